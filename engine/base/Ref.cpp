@@ -1,0 +1,57 @@
+#include "engine/base/Ref.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Ref::~Ref() = default;
+
+void Ref::retain()
+{
+    ++_referenceCount;
+}
+
+void Ref::release()
+{
+    if (_referenceCount == 0) {
+        logMessage("engine", "release of an object with no references left");
+        return;
+    }
+    if (--_referenceCount == 0)
+        delete this;
+}
+
+Ref* Ref::autorelease()
+{
+    ReleasePool::shared().add(this);
+    return this;
+}
+
+ReleasePool& ReleasePool::shared()
+{
+    static ReleasePool pool;
+    return pool;
+}
+
+void ReleasePool::add(Ref* object)
+{
+    _objects.push_back(object);
+}
+
+void ReleasePool::clear()
+{
+    // Releasing may free objects that autorelease others; those wait for the next frame.
+    std::vector<Ref*> pending;
+    pending.swap(_objects);
+    for (Ref* object : pending)
+        object->release();
+}
+
+bool ReleasePool::contains(const Ref* object) const
+{
+    return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
+}
+
+} // namespace engine
