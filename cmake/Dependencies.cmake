@@ -32,14 +32,17 @@ if(ZH_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 
-# One static library per source folder, from every .cpp below the given folders.
+# One static library per source folder, from every .cpp below the given folders (less the excluded ones).
 # A folder with no sources yet becomes an interface library, so the tree configures at every stage.
 function(zh_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
