@@ -1,0 +1,88 @@
+#pragma once
+// Delivers events to listeners in priority order; safe to change listeners while it dispatches.
+
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventListener.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class EventListenerCustom;
+class EventTouch;
+class Node;
+
+/// Keeps listeners per listener id and calls them for each event: fixed priorities below zero first
+/// (lowest first), then scene-graph listeners topmost node first (the reverse of draw order), then fixed
+/// priorities above zero. Listeners added during a dispatch receive the next event; listeners removed
+/// during a dispatch receive nothing more, and are released once the outermost dispatch ends.
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    /// Registers a listener that belongs to the node: it runs in scene-graph order and pauses with the
+    /// node. The dispatcher retains the listener. A listener registers once.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    /// Registers a listener at a fixed priority (not 0, which is the scene graph's); lower runs first.
+    void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
+    /// Registers a custom-event listener at fixed priority 1 and returns it.
+    EventListenerCustom* addCustomEventListener(const std::string& eventName,
+                                                std::function<void(EventCustom*)> callback);
+    /// Unregisters a listener; unknown or already removed listeners are ignored.
+    void removeEventListener(EventListener* listener);
+    /// Unregisters every listener of the custom event.
+    void removeCustomEventListeners(const std::string& eventName);
+    /// Unregisters every listener of the kind.
+    void removeEventListenersForType(EventListener::Type type);
+    /// Unregisters every listener.
+    void removeAllEventListeners();
+    /// Changes a fixed-priority listener's priority.
+    void setPriority(EventListener* listener, int fixedPriority);
+
+    /// Holds the node's scene-graph listeners (and its subtree's when recursive).
+    void pauseEventListenersForTarget(Node* target, bool recursive = false);
+    /// Lets the node's listeners run again.
+    void resumeEventListenersForTarget(Node* target, bool recursive = false);
+    /// Unregisters the node's listeners.
+    void removeEventListenersForTarget(Node* target, bool recursive = false);
+
+    /// Delivers the event to the listeners of its kind.
+    void dispatchEvent(Event* event);
+    /// Builds a custom event with the user data and delivers it.
+    void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
+
+    /// A disabled dispatcher delivers nothing.
+    void setEnabled(bool enabled) { _enabled = enabled; }
+    bool isEnabled() const { return _enabled; }
+    /// True when any listener is registered under the id (pending additions count).
+    bool hasEventListener(const std::string& listenerID) const;
+
+private:
+    using ListenerList = std::vector<EventListener*>;
+
+    void addListener(EventListener* listener);
+    void commitPendingListeners();
+    void releaseRemovedListeners();
+    void markRemoved(EventListener* listener);
+    ListenerList sortedListeners(const std::string& listenerID);
+    void dispatchTouchEvent(EventTouch* event);
+    void forEachListener(const std::string& listenerID, Event* event,
+                         const std::function<bool(EventListener*)>& onListener);
+    void forEachTargetListener(Node* target, bool recursive, const std::function<void(EventListener*)>& onListener);
+
+    std::unordered_map<std::string, ListenerList> _listeners;
+    std::unordered_map<const Node*, ListenerList> _nodeListeners;
+    ListenerList _pendingListeners;
+    ListenerList _removedListeners;
+    std::unordered_map<std::string, bool> _fixedOrderDirty;
+    int _dispatchDepth = 0;
+    bool _enabled = true;
+};
+
+} // namespace engine

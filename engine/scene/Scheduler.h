@@ -1,0 +1,89 @@
+#pragma once
+// Per-frame updates by priority and keyed, timed callbacks, both per target.
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// Repeat count that never ends, for Node::schedule and Scheduler::schedule.
+constexpr unsigned kRepeatForever = 0xffffffffu - 1;
+
+/// Runs callbacks once per frame. Each target (a node or any object) has at most one update callback,
+/// with a priority, and any number of keyed callbacks. Order in a frame: update callbacks by priority,
+/// lower first, equal priorities in the order scheduled; then keyed callbacks, target by target in the
+/// order the targets were first scheduled. Adding or removing during a frame is safe: additions start
+/// with the next frame, removals take effect at once.
+class Scheduler {
+public:
+    /// Priority of the engine's own updates (the action manager): before every other update.
+    static constexpr int kPrioritySystem = INT_MIN;
+    /// The lowest priority open to other targets.
+    static constexpr int kPriorityNonSystemMin = INT_MIN + 1;
+
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    /// Schedules a keyed callback: after delay, then every interval (0: every frame) until it ran
+    /// repeat + 1 times (kRepeatForever: no end). It first counts time at the frame after this call.
+    /// An existing key of the target keeps its timing and gets the new interval and callback.
+    /// A target's first schedule sets whether it starts paused.
+    void schedule(std::function<void(float)> callback, void* target, float interval, unsigned repeat, float delay,
+                  bool paused, const std::string& key);
+    /// Schedules a keyed callback every interval seconds, for ever.
+    void schedule(std::function<void(float)> callback, void* target, float interval, bool paused,
+                  const std::string& key);
+    /// Cancels a keyed callback; unknown keys are ignored.
+    void unschedule(const std::string& key, void* target);
+    /// True while the keyed callback is scheduled.
+    bool isScheduled(const std::string& key, const void* target) const;
+    /// Calls the callback every frame at the priority (lower first); replaces the target's earlier update.
+    void scheduleUpdate(void* target, int priority, bool paused, std::function<void(float)> callback);
+    /// Stops the target's update callback.
+    void unscheduleUpdate(void* target);
+    /// Cancels the update and every keyed callback of the target.
+    void unscheduleAllForTarget(void* target);
+    /// Cancels everything of every target.
+    void unscheduleAll();
+    /// Holds the target's callbacks (their time stands still) until resumeTarget.
+    void pauseTarget(void* target);
+    /// Lets the target's callbacks run again.
+    void resumeTarget(void* target);
+    /// True when the target is paused; false for unknown targets.
+    bool isTargetPaused(const void* target) const;
+
+    /// Multiplies the delta time of every callback (1 by default).
+    void setTimeScale(float scale) { _timeScale = scale; }
+    float getTimeScale() const { return _timeScale; }
+
+    /// Runs one frame of callbacks with the frame's delta time.
+    void update(float dt);
+
+private:
+    struct Timer;
+    struct UpdateEntry;
+    struct TargetEntry;
+
+    TargetEntry& targetEntry(void* target, bool paused);
+    TargetEntry* findTarget(const void* target);
+    const TargetEntry* findTarget(const void* target) const;
+    void runTimers(TargetEntry& entry, float dt);
+    void removeDeadEntries();
+
+    std::vector<UpdateEntry> _updates;
+    bool _updatesOrderDirty = false;
+    std::vector<TargetEntry*> _targets;
+    std::unordered_map<const void*, TargetEntry*> _targetIndex;
+    std::uint64_t _nextOrder = 0;
+    float _timeScale = 1.0f;
+    bool _updating = false;
+    bool _hasDeadEntries = false;
+};
+
+} // namespace engine
