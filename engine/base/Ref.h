@@ -45,6 +45,19 @@ private:
     std::vector<Ref*> _objects;
 };
 
+/// The usual end of a create function: the object goes to the release pool when its init succeeded;
+/// otherwise it is deleted and the result is nullptr.
+template <typename T>
+T* autoreleaseIfInitialized(T* object, bool initialized)
+{
+    if (!initialized) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 /// Releases and clears a pointer; a null pointer is allowed.
 template <typename T>
 void safeRelease(T*& object)

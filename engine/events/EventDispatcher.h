@@ -14,6 +14,7 @@ namespace engine {
 class EventListenerCustom;
 class EventTouch;
 class Node;
+class Touch;
 
 /// Keeps listeners per listener id and calls them for each event: fixed priorities below zero first
 /// (lowest first), then scene-graph listeners topmost node first (the reverse of draw order), then fixed
@@ -64,23 +65,29 @@ public:
     bool hasEventListener(const std::string& listenerID) const;
 
 private:
-    using ListenerList = std::vector<EventListener*>;
+    /// The listeners of one listener id, kept in dispatch order once sorted.
+    struct Group {
+        std::vector<EventListener*> listeners;
+        std::size_t sceneGraphCount = 0;
+        bool fixedOrderDirty = false;
+        int dispatching = 0;
+    };
 
-    void addListener(EventListener* listener);
-    void commitPendingListeners();
-    void releaseRemovedListeners();
-    void markRemoved(EventListener* listener);
-    ListenerList sortedListeners(const std::string& listenerID);
+    bool canRegister(EventListener* listener, const char* caller) const;
+    void registerListener(EventListener* listener);
+    void insertIntoGroup(EventListener* listener);
+    void sortGroup(Group& group);
+    void finishDispatch();
+    void dispatchToGroup(const std::string& listenerID, Event* event,
+                         const std::function<void(EventListener*)>& deliver);
     void dispatchTouchEvent(EventTouch* event);
-    void forEachListener(const std::string& listenerID, Event* event,
-                         const std::function<bool(EventListener*)>& onListener);
-    void forEachTargetListener(Node* target, bool recursive, const std::function<void(EventListener*)>& onListener);
+    void forgetTouch(const Touch* touch);
+    void forEachTargetListener(Node* target, bool recursive, const std::function<void(EventListener*)>& visit);
 
-    std::unordered_map<std::string, ListenerList> _listeners;
-    std::unordered_map<const Node*, ListenerList> _nodeListeners;
-    ListenerList _pendingListeners;
-    ListenerList _removedListeners;
-    std::unordered_map<std::string, bool> _fixedOrderDirty;
+    std::unordered_map<std::string, Group> _groups;
+    std::unordered_map<const Node*, std::vector<EventListener*>> _nodeListeners;
+    std::vector<EventListener*> _pendingListeners;
+    std::vector<EventListener*> _removedListeners;
     int _dispatchDepth = 0;
     bool _enabled = true;
 };

@@ -8,7 +8,9 @@
 #include "engine/scene/Scheduler.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -29,9 +31,11 @@ public:
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
 
-    /// Makes the scene the running one (retained); refused with a log line when one runs already.
+    /// Makes the scene the running one at once (retained; it enters and finishes its transition);
+    /// refused with a log line when one runs already.
     void runWithScene(Scene* scene);
-    /// Swaps the running scene for this one at the start of the next frame; the old one is cleaned up.
+    /// Swaps the running scene for this one in the next frame, after the scheduler and before the visit;
+    /// the old one leaves and is cleaned up. Without a running scene it is runWithScene.
     void replaceScene(Scene* scene);
     /// Fades the running scene to the colour, swaps in the new one at the half, then fades in.
     /// The old scene leaves (onExitTransitionDidStart at the start, onExit at the half) and the new one
@@ -57,8 +61,10 @@ public:
     void end();
     /// True once end has taken effect.
     bool hasEnded() const { return _ended; }
-    /// Drops cached data (the render side's caches register here); nothing is cached by the core.
+    /// Drops cached data: calls every registered purger.
     void purgeCachedData();
+    /// Registers a cache's purge function (the render side's caches register here).
+    void addCachePurger(std::function<void()> purger) { _cachePurgers.push_back(std::move(purger)); }
 
     /// Runs one frame.
     void mainLoop();
@@ -90,7 +96,7 @@ public:
     /// Seconds per frame (1/60 by default); values of zero or less are refused.
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return _animationInterval; }
-    /// The time step of the current frame in seconds (0 in the first frame after a pause or start).
+    /// The time step of the current frame in seconds: always the animation interval.
     float getDeltaTime() const { return _deltaTime; }
     /// Statistics display flag; headless, only recorded.
     void setDisplayStats(bool display) { _displayStats = display; }
@@ -110,11 +116,13 @@ private:
     ~Director();
 
     void setNextScene();
-    void enterScene(Scene* scene, bool finishTransition);
-    void exitScene(Scene* scene);
-    void stepFade(float dt);
+    void leaveScene(Scene* scene);
+    void startFade(Scene* scene, float duration, const Color3B& color);
+    void stepFade(double dt);
+    void abortFade();
     void finishEnd();
     void visitScene();
+    void scheduleActionManager();
 
     Scheduler _scheduler;
     ActionManager* _actionManager = nullptr;
@@ -134,10 +142,10 @@ private:
     bool _displayStats = false;
     double _animationInterval = 1.0 / 60.0;
     float _deltaTime = 0.0f;
-    bool _nextDeltaTimeZero = false;
     float _contentScaleFactor = 1.0f;
     Color4F _clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     std::uint64_t _totalFrames = 0;
+    std::vector<std::function<void()>> _cachePurgers;
 };
 
 } // namespace engine

@@ -59,7 +59,7 @@ public:
     Node* getChildByTag(int tag) const;
     /// The first child with the name, or nullptr.
     Node* getChildByName(const std::string& name) const;
-    /// The children in the order they were added (not draw order).
+    /// The children; each visit sorts them into draw order (z-order, then order of arrival).
     const std::vector<Node*>& getChildren() const { return _children; }
     /// Number of children.
     std::size_t getChildrenCount() const { return _children.size(); }
@@ -256,7 +256,7 @@ protected:
     /// Adds the child at the z-order, with tag or name already set.
     void insertChild(Node* child, int localZOrder);
     /// Takes a child out of the list, with the exit callbacks when running.
-    void detachChild(Node* child, std::size_t index, bool cleanup);
+    void detachChild(Node* child, bool cleanup);
     /// True when the node is paused or not in a running tree, so new callbacks start paused.
     bool startsPaused() const { return _paused || !_running; }
 

@@ -16,7 +16,16 @@ struct DrawCommand {
     /// What the command draws; render classes add kinds as they need them.
     enum class Kind {
         Quad,  ///< a textured or coloured rectangle of `size` at `transform`
-        Custom ///< a state change or a drawing that only its `name` describes
+        Custom, ///< a state change or a drawing that only its `name` describes
+        Label,  ///< a label's text box of `size`; `text` holds the text, `name` the font
+        Dot,    ///< a filled circle of `radius` around points[0]
+        Segment, ///< a line from points[0] to points[1], `radius` wide on each side
+        Polygon, ///< `points` filled with `color` and outlined with `borderColor` at `borderWidth`
+        ScissorOn,  ///< the scissor test on, with the box `rect` in window pixels
+        ScissorOff, ///< the scissor test off
+        ClipBegin,  ///< the commands up to ClipStencilEnd draw a clipping node's stencil
+        ClipStencilEnd, ///< what follows, up to ClipEnd, draws only inside the stencil (outside when `inverted`)
+        ClipEnd     ///< the clipping node's content is done
     };
 
     Kind kind = Kind::Quad;
@@ -32,6 +41,23 @@ struct DrawCommand {
     float globalZOrder = 0.0f;
     /// Frame name for quads, a label for custom commands.
     std::string name;
+    /// Bottom-left corner of the drawn rectangle in the node's space (trimmed frames, nine-slice pieces).
+    Vec2 origin;
+    /// The text of a label.
+    std::string text;
+    /// Vertices of a primitive in the node's space.
+    std::vector<Vec2> points;
+    /// Radius of a dot, half width of a segment.
+    float radius = 0.0f;
+    /// Outline of a polygon; nothing is outlined at width 0.
+    Color4B borderColor{0, 0, 0, 0};
+    float borderWidth = 0.0f;
+    /// Scissor box in window pixels.
+    Rect rect;
+    /// Clipping: draw outside the stencil instead of inside.
+    bool inverted = false;
+    /// Clipping: stencil pixels count only when their alpha is above this (1 counts every drawn pixel).
+    float alphaThreshold = 1.0f;
 };
 
 /// Collects the draw commands of one frame; the director clears it before each visit.

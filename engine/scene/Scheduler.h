@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -71,16 +72,21 @@ private:
     struct TargetEntry;
 
     TargetEntry& targetEntry(void* target, bool paused);
-    TargetEntry* findTarget(const void* target);
-    const TargetEntry* findTarget(const void* target) const;
+    TargetEntry* findTarget(const void* target) const;
+    Timer* findTimer(const TargetEntry& entry, const std::string& key) const;
+    void runUpdate(UpdateEntry& entry, float dt);
     void runTimers(TargetEntry& entry, float dt);
+    void fireTimer(TargetEntry& entry, Timer& timer, float dt);
+    void dropTargetIfEmpty(TargetEntry& entry);
+    void insertUpdate(std::unique_ptr<UpdateEntry> entry);
     void removeDeadEntries();
 
-    std::vector<UpdateEntry> _updates;
-    bool _updatesOrderDirty = false;
-    std::vector<TargetEntry*> _targets;
+    std::vector<std::unique_ptr<UpdateEntry>> _updates;
+    std::vector<std::unique_ptr<UpdateEntry>> _pendingUpdates;
+    std::vector<std::unique_ptr<TargetEntry>> _targets;
     std::unordered_map<const void*, TargetEntry*> _targetIndex;
     std::uint64_t _nextOrder = 0;
+    std::uint64_t _pass = 0;
     float _timeScale = 1.0f;
     bool _updating = false;
     bool _hasDeadEntries = false;

@@ -1,0 +1,314 @@
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+struct Scheduler::Timer {
+    std::string key;
+    std::function<void(float)> callback;
+    float interval = 0.0f;
+    unsigned repeat = 0;
+    float delay = 0.0f;
+    bool useDelay = false;
+    // -1 until the first frame after scheduling, which only starts the count.
+    float elapsed = -1.0f;
+    unsigned timesExecuted = 0;
+    std::uint64_t addedInPass = 0;
+    bool dead = false;
+
+    bool runsForever() const { return repeat == kRepeatForever; }
+};
+
+struct Scheduler::UpdateEntry {
+    TargetEntry* owner = nullptr;
+    int priority = 0;
+    std::uint64_t order = 0;
+    std::function<void(float)> callback;
+    bool dead = false;
+};
+
+struct Scheduler::TargetEntry {
+    void* target = nullptr;
+    bool paused = false;
+    bool dead = false;
+    UpdateEntry* update = nullptr;
+    std::vector<std::unique_ptr<Timer>> timers;
+    std::size_t liveTimers = 0;
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+Scheduler::TargetEntry* Scheduler::findTarget(const void* target) const
+{
+    const auto it = _targetIndex.find(target);
+    return it == _targetIndex.end() ? nullptr : it->second;
+}
+
+Scheduler::TargetEntry& Scheduler::targetEntry(void* target, bool paused)
+{
+    if (TargetEntry* entry = findTarget(target))
+        return *entry;
+    auto entry = std::make_unique<TargetEntry>();
+    entry->target = target;
+    entry->paused = paused;
+    TargetEntry& result = *entry;
+    _targets.push_back(std::move(entry));
+    _targetIndex.emplace(target, &result);
+    return result;
+}
+
+Scheduler::Timer* Scheduler::findTimer(const TargetEntry& entry, const std::string& key) const
+{
+    for (const auto& timer : entry.timers)
+        if (!timer->dead && timer->key == key)
+            return timer.get();
+    return nullptr;
+}
+
+void Scheduler::schedule(std::function<void(float)> callback, void* target, float interval, unsigned repeat,
+                         float delay, bool paused, const std::string& key)
+{
+    if (!callback || !target)
+        return;
+    TargetEntry& entry = targetEntry(target, paused);
+    if (Timer* existing = findTimer(entry, key)) {
+        // The key keeps its timing and repeat count; only what it calls and how often change.
+        existing->interval = std::max(interval, 0.0f);
+        existing->callback = std::move(callback);
+        return;
+    }
+    auto timer = std::make_unique<Timer>();
+    timer->key = key;
+    timer->callback = std::move(callback);
+    timer->interval = std::max(interval, 0.0f);
+    timer->repeat = repeat;
+    timer->delay = delay;
+    timer->useDelay = delay > 0.0f;
+    // Timers added while a frame runs wait for the next frame.
+    timer->addedInPass = _updating ? _pass : 0;
+    entry.timers.push_back(std::move(timer));
+    ++entry.liveTimers;
+}
+
+void Scheduler::schedule(std::function<void(float)> callback, void* target, float interval, bool paused,
+                         const std::string& key)
+{
+    schedule(std::move(callback), target, interval, kRepeatForever, 0.0f, paused, key);
+}
+
+void Scheduler::unschedule(const std::string& key, void* target)
+{
+    TargetEntry* entry = findTarget(target);
+    if (!entry)
+        return;
+    Timer* timer = findTimer(*entry, key);
+    if (!timer)
+        return;
+    timer->dead = true;
+    --entry->liveTimers;
+    _hasDeadEntries = true;
+    dropTargetIfEmpty(*entry);
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* target) const
+{
+    const TargetEntry* entry = findTarget(target);
+    return entry && findTimer(*entry, key);
+}
+
+void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry)
+{
+    const auto before = [](const std::unique_ptr<UpdateEntry>& a, const std::unique_ptr<UpdateEntry>& b) {
+        return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
+    };
+    const auto at = std::upper_bound(_updates.begin(), _updates.end(), entry, before);
+    _updates.insert(at, std::move(entry));
+}
+
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, std::function<void(float)> callback)
+{
+    if (!callback || !target)
+        return;
+    TargetEntry& owner = targetEntry(target, paused);
+    if (owner.update) {
+        if (owner.update->priority == priority) {
+            owner.update->callback = std::move(callback);
+            return;
+        }
+        owner.update->dead = true;
+        owner.update = nullptr;
+        _hasDeadEntries = true;
+    }
+    auto entry = std::make_unique<UpdateEntry>();
+    entry->owner = &owner;
+    entry->priority = priority;
+    entry->order = _nextOrder++;
+    entry->callback = std::move(callback);
+    owner.update = entry.get();
+    if (_updating)
+        _pendingUpdates.push_back(std::move(entry));
+    else
+        insertUpdate(std::move(entry));
+}
+
+void Scheduler::unscheduleUpdate(void* target)
+{
+    TargetEntry* entry = findTarget(target);
+    if (!entry || !entry->update)
+        return;
+    entry->update->dead = true;
+    entry->update = nullptr;
+    _hasDeadEntries = true;
+    dropTargetIfEmpty(*entry);
+}
+
+void Scheduler::unscheduleAllForTarget(void* target)
+{
+    TargetEntry* entry = findTarget(target);
+    if (!entry)
+        return;
+    for (auto& timer : entry->timers)
+        timer->dead = true;
+    entry->liveTimers = 0;
+    if (entry->update) {
+        entry->update->dead = true;
+        entry->update = nullptr;
+    }
+    _hasDeadEntries = true;
+    dropTargetIfEmpty(*entry);
+}
+
+void Scheduler::unscheduleAll()
+{
+    std::vector<void*> targets;
+    targets.reserve(_targetIndex.size());
+    for (const auto& target : _targets)
+        if (!target->dead)
+            targets.push_back(target->target);
+    for (void* target : targets)
+        unscheduleAllForTarget(target);
+}
+
+void Scheduler::dropTargetIfEmpty(TargetEntry& entry)
+{
+    // An empty target forgets its paused state, so a new object at the same address starts clean.
+    if (entry.liveTimers > 0 || entry.update)
+        return;
+    entry.dead = true;
+    _targetIndex.erase(entry.target);
+    _hasDeadEntries = true;
+}
+
+void Scheduler::pauseTarget(void* target)
+{
+    if (TargetEntry* entry = findTarget(target))
+        entry->paused = true;
+}
+
+void Scheduler::resumeTarget(void* target)
+{
+    if (TargetEntry* entry = findTarget(target))
+        entry->paused = false;
+}
+
+bool Scheduler::isTargetPaused(const void* target) const
+{
+    const TargetEntry* entry = findTarget(target);
+    return entry && entry->paused;
+}
+
+void Scheduler::runUpdate(UpdateEntry& entry, float dt)
+{
+    // The callback may replace itself (scheduleUpdate again) while it runs: keep it alive until it returns.
+    std::function<void(float)> callback = std::move(entry.callback);
+    entry.callback = nullptr;
+    callback(dt);
+    if (!entry.callback && !entry.dead)
+        entry.callback = std::move(callback);
+}
+
+void Scheduler::fireTimer(TargetEntry& entry, Timer& timer, float dt)
+{
+    std::function<void(float)> callback = std::move(timer.callback);
+    timer.callback = nullptr;
+    callback(dt);
+    if (!timer.callback && !timer.dead)
+        timer.callback = std::move(callback);
+    ++timer.timesExecuted;
+    if (!timer.dead && !timer.runsForever() && timer.timesExecuted > timer.repeat) {
+        timer.dead = true;
+        --entry.liveTimers;
+        _hasDeadEntries = true;
+        dropTargetIfEmpty(entry);
+    }
+}
+
+void Scheduler::runTimers(TargetEntry& entry, float dt)
+{
+    for (std::size_t i = 0; i < entry.timers.size() && !entry.dead && !entry.paused; ++i) {
+        Timer& timer = *entry.timers[i];
+        if (timer.dead || timer.addedInPass == _pass)
+            continue;
+        if (timer.elapsed < 0.0f) {
+            timer.elapsed = 0.0f;
+            continue;
+        }
+        timer.elapsed += dt;
+        if (timer.useDelay) {
+            if (timer.elapsed < timer.delay)
+                continue;
+            timer.elapsed -= timer.delay;
+            timer.useDelay = false;
+            fireTimer(entry, timer, timer.delay);
+        }
+        // Catch up when a frame is longer than the interval; interval 0 fires once with the frame's time.
+        while (!timer.dead && !entry.paused) {
+            const float interval = timer.interval > 0.0f ? timer.interval : timer.elapsed;
+            if (timer.elapsed < interval)
+                break;
+            timer.elapsed -= interval;
+            fireTimer(entry, timer, interval);
+            if (timer.elapsed <= 0.0f)
+                break;
+        }
+    }
+}
+
+void Scheduler::update(float dt)
+{
+    dt *= _timeScale;
+    _updating = true;
+    ++_pass;
+    for (std::size_t i = 0; i < _updates.size(); ++i) {
+        UpdateEntry& entry = *_updates[i];
+        if (!entry.dead && !entry.owner->paused)
+            runUpdate(entry, dt);
+    }
+    // Targets added by the callbacks above are appended and their timers skip this pass.
+    for (std::size_t i = 0; i < _targets.size(); ++i) {
+        TargetEntry& entry = *_targets[i];
+        if (!entry.dead && !entry.paused && entry.liveTimers > 0)
+            runTimers(entry, dt);
+    }
+    _updating = false;
+    for (auto& pending : _pendingUpdates)
+        if (!pending->dead)
+            insertUpdate(std::move(pending));
+    _pendingUpdates.clear();
+    removeDeadEntries();
+}
+
+void Scheduler::removeDeadEntries()
+{
+    if (!_hasDeadEntries)
+        return;
+    _hasDeadEntries = false;
+    std::erase_if(_updates, [](const std::unique_ptr<UpdateEntry>& entry) { return entry->dead; });
+    for (auto& target : _targets)
+        std::erase_if(target->timers, [](const std::unique_ptr<Timer>& timer) { return timer->dead; });
+    std::erase_if(_targets, [](const std::unique_ptr<TargetEntry>& target) { return target->dead; });
+}
+
+} // namespace engine
