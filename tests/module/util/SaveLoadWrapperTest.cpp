@@ -1,0 +1,72 @@
+#include "module/util/SaveLoadWrapper.h"
+
+#include "WritableFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using qv::SaveLoadWrapper;
+
+TEST(SaveLoadWrapper, MissingFilesReadAsNothingStored)
+{
+    WritableFolder folder;
+    std::string text = "kept";
+    EXPECT_FALSE(SaveLoadWrapper::loadStringFromFile(text, "absent"));
+    EXPECT_EQ(text, "kept");
+    EXPECT_TRUE(SaveLoadWrapper::loadDictionary("absent").empty());
+    json11::Json value = json11::Json::object{{"a", 1}};
+    EXPECT_FALSE(SaveLoadWrapper::createUserDefaultDictionary(value, "absent"));
+    EXPECT_EQ(value["a"].int_value(), 1);
+}
+
+TEST(SaveLoadWrapper, WritesAndReadsFilesDirectlyUnderTheWritableFolder)
+{
+    WritableFolder folder;
+    const std::string bytes("{\"k\":\"\xff\x00\"}", 10);
+    EXPECT_TRUE(SaveLoadWrapper::writeStringToFile(bytes, "account"));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("account")));
+    std::string back;
+    EXPECT_TRUE(SaveLoadWrapper::loadStringFromFile(back, "account"));
+    EXPECT_EQ(back, bytes);
+
+    EXPECT_TRUE(SaveLoadWrapper::writeStringToFile("", "empty"));
+    EXPECT_EQ(std::filesystem::file_size(folder.file("empty")), 0u);
+    back = "x";
+    EXPECT_TRUE(SaveLoadWrapper::loadStringFromFile(back, "empty"));
+    EXPECT_EQ(back, "");
+
+    const unsigned char raw[] = {0, 1, 2, 255};
+    EXPECT_TRUE(SaveLoadWrapper::writeDataToFile(raw, sizeof raw, "raw"));
+    EXPECT_EQ(std::filesystem::file_size(folder.file("raw")), 4u);
+
+    engine::ValueMap dictionary{{"count", engine::Value(3)}, {"name", engine::Value("z")}};
+    EXPECT_TRUE(SaveLoadWrapper::writeDictionary(dictionary, "dict"));
+    const engine::ValueMap loaded = SaveLoadWrapper::loadDictionary("dict");
+    EXPECT_EQ(loaded.at("count").asInt(), 3);
+    EXPECT_EQ(loaded.at("name").asString(), "z");
+}
+
+TEST(SaveLoadWrapper, FailedWritesAreReported)
+{
+    WritableFolder folder;
+    EXPECT_TRUE(SaveLoadWrapper::writeStringToFile("x", "plain"));
+    // A name below a plain file cannot be written.
+    EXPECT_FALSE(SaveLoadWrapper::writeStringToFile("x", "plain/inner"));
+    EXPECT_FALSE(SaveLoadWrapper::writeDictionary({}, "plain/inner"));
+    const unsigned char raw[] = {1};
+    EXPECT_FALSE(SaveLoadWrapper::writeDataToFile(raw, 1, "plain/inner"));
+}
+
+TEST(SaveLoadWrapper, JsonFilesParseOrGiveNull)
+{
+    WritableFolder folder;
+    SaveLoadWrapper::writeStringToFile("{\"a\":2}", "good");
+    SaveLoadWrapper::writeStringToFile("{\"a\":", "bad");
+    json11::Json value;
+    EXPECT_FALSE(SaveLoadWrapper::createUserDefaultDictionary(value, "good"));
+    EXPECT_EQ(value["a"].int_value(), 2);
+    EXPECT_FALSE(SaveLoadWrapper::createUserDefaultDictionary(value, "bad"));
+    EXPECT_TRUE(value.is_null());
+}
