@@ -1,0 +1,37 @@
+#pragma once
+// Paints a draw list into a picture: each frame name gets a stable colour, so a screen can be looked at
+// without the art. Scissor boxes and clipping stencils apply as they would on a screen.
+
+#include "engine/base/Color.h"
+#include "engine/scene/Renderer.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Image;
+
+/// How a draw list is painted.
+struct RasterOptions {
+    /// Image pixels per design point.
+    float pixelsPerPoint = 1.0f;
+    /// Outline quads and labels with a darker line one pixel wide.
+    bool outline = true;
+};
+
+/// The stable placeholder colour of a frame name (opaque, never very dark or very light).
+Color4B colorForFrameName(const std::string& name);
+
+/// Paints the commands, sorted by global z-order (equal values in list order), over the image.
+/// Quads fill with their frame's colour times their colour and opacity; labels as a translucent box.
+void rasterizeDrawList(const std::vector<DrawCommand>& commands, Image& target, const RasterOptions& options);
+
+/// Paints the commands over a transparent width x height picture and writes it as PNG; false on failure.
+bool writeDrawListPng(const std::vector<DrawCommand>& commands, int width, int height, const std::string& path,
+                      const RasterOptions& options = {});
+
+/// Writes the director's last frame at the window's pixel size; false on failure.
+bool writeLastFramePng(const std::string& path);
+
+} // namespace engine

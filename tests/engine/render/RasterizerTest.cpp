@@ -1,0 +1,176 @@
+#include "engine/render/Rasterizer.h"
+
+#include "engine/render/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace {
+
+DrawCommand quad(const std::string& name, float x, float y, float w, float h)
+{
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Quad;
+    command.name = name;
+    command.transform = AffineTransform::translation(x, y);
+    command.size = Size(w, h);
+    return command;
+}
+
+DrawCommand marker(DrawCommand::Kind kind)
+{
+    DrawCommand command;
+    command.kind = kind;
+    return command;
+}
+
+/// Paints the commands on a transparent 20 x 20 picture without outlines; pixel (x, y) is counted from the bottom.
+class Canvas20 {
+public:
+    explicit Canvas20(const std::vector<DrawCommand>& commands, bool outline = false)
+    {
+        image.initWithColor(20, 20, Color4B(0, 0, 0, 0));
+        RasterOptions options;
+        options.outline = outline;
+        rasterizeDrawList(commands, image, options);
+    }
+    Color4B at(int x, int y) const { return image.pixelAt(x, 19 - y); }
+    Image image;
+};
+
+const Color4B kClear(0, 0, 0, 0);
+
+TEST(Rasterizer, FrameColoursAreStableAndDistinct)
+{
+    const Color4B a = colorForFrameName("zombie_head.png");
+    EXPECT_EQ(a, colorForFrameName("zombie_head.png"));
+    EXPECT_NE(a, colorForFrameName("zombie_body.png"));
+    EXPECT_EQ(a.a, 255);
+    for (uint8_t channel : {a.r, a.g, a.b}) {
+        EXPECT_GE(channel, 48);
+        EXPECT_LT(channel, 240);
+    }
+}
+
+TEST(Rasterizer, QuadFillsItsTransformedBoxWithTheFrameColourTimesItsTint)
+{
+    DrawCommand tinted = quad("a.png", 2, 3, 5, 4);
+    tinted.color = Color4B(255, 0, 255, 255);
+    const Canvas20 canvas({tinted});
+    const Color4B frame = colorForFrameName("a.png");
+    EXPECT_EQ(canvas.at(2, 3), Color4B(frame.r, 0, frame.b, 255));
+    EXPECT_EQ(canvas.at(6, 6), canvas.at(2, 3));
+    EXPECT_EQ(canvas.at(7, 3), kClear);
+    EXPECT_EQ(canvas.at(2, 7), kClear);
+    EXPECT_EQ(canvas.at(1, 3), kClear);
+
+    // Rotated a quarter turn about its origin, the box lies to the left of it.
+    DrawCommand turned = quad("a.png", 10, 10, 5, 2);
+    turned.transform = AffineTransform::translation(10, 10).after(AffineTransform::rotation(kPi / 2));
+    const Canvas20 rotated({turned});
+    EXPECT_EQ(rotated.at(9, 12), frame);
+    EXPECT_EQ(rotated.at(10, 12), kClear);
+}
+
+TEST(Rasterizer, OutlinesAreDarkerAndOpacityBlends)
+{
+    const Canvas20 outlined({quad("a.png", 0, 0, 10, 10)}, true);
+    const Color4B frame = colorForFrameName("a.png");
+    EXPECT_EQ(outlined.at(0, 5), Color4B(frame.r / 2, frame.g / 2, frame.b / 2, 255));
+    EXPECT_EQ(outlined.at(5, 5), frame);
+
+    DrawCommand faint = quad("a.png", 0, 0, 10, 10);
+    faint.color.a = 0;
+    EXPECT_EQ(Canvas20({faint}).at(5, 5), kClear);
+}
+
+TEST(Rasterizer, ScissorLimitsWhatIsDrawnUntilSwitchedOff)
+{
+    DrawCommand on = marker(DrawCommand::Kind::ScissorOn);
+    on.rect = Rect(5, 5, 5, 5);
+    const Canvas20 canvas({on, quad("clipped.png", 0, 0, 20, 10), marker(DrawCommand::Kind::ScissorOff),
+                           quad("free.png", 0, 15, 20, 5)});
+    EXPECT_EQ(canvas.at(6, 6), colorForFrameName("clipped.png"));
+    EXPECT_EQ(canvas.at(4, 6), kClear);
+    EXPECT_EQ(canvas.at(10, 6), kClear);
+    EXPECT_EQ(canvas.at(6, 4), kClear);
+    EXPECT_EQ(canvas.at(0, 16), colorForFrameName("free.png"));
+}
+
+TEST(Rasterizer, StencilClipsInsideOrOutside)
+{
+    DrawCommand stencil = marker(DrawCommand::Kind::Polygon);
+    stencil.points = {{0, 0}, {10, 0}, {10, 20}, {0, 20}};
+    stencil.color = Color4B(255, 255, 255, 255);
+    for (const bool inverted : {false, true}) {
+        DrawCommand stencilEnd = marker(DrawCommand::Kind::ClipStencilEnd);
+        stencilEnd.inverted = inverted;
+        const Canvas20 canvas({marker(DrawCommand::Kind::ClipBegin), stencil, stencilEnd, quad("c.png", 0, 0, 20, 20),
+                               marker(DrawCommand::Kind::ClipEnd), quad("after.png", 0, 0, 20, 2)});
+        const Color4B content = colorForFrameName("c.png");
+        EXPECT_EQ(canvas.at(5, 10), inverted ? kClear : content) << inverted; // the stencil itself is not drawn
+        EXPECT_EQ(canvas.at(15, 10), inverted ? content : kClear) << inverted;
+        EXPECT_EQ(canvas.at(15, 1), colorForFrameName("after.png")) << inverted;
+    }
+}
+
+TEST(Rasterizer, GlobalZOrderSortsAndEqualValuesKeepListOrder)
+{
+    DrawCommand top = quad("top.png", 0, 0, 10, 10);
+    top.globalZOrder = 1;
+    const Canvas20 canvas({top, quad("first.png", 0, 0, 20, 20), quad("second.png", 5, 0, 15, 20)});
+    EXPECT_EQ(canvas.at(2, 2), colorForFrameName("top.png"));
+    EXPECT_EQ(canvas.at(2, 15), colorForFrameName("first.png"));
+    EXPECT_EQ(canvas.at(15, 15), colorForFrameName("second.png"));
+}
+
+TEST(Rasterizer, PrimitivesPaintDotsSegmentsAndBorders)
+{
+    DrawCommand dot = marker(DrawCommand::Kind::Dot);
+    dot.points = {{10, 10}};
+    dot.radius = 3;
+    dot.color = Color4B(255, 0, 0, 255);
+    DrawCommand segment = marker(DrawCommand::Kind::Segment);
+    segment.points = {{0, 2}, {19, 2}};
+    segment.radius = 0.5f;
+    segment.color = Color4B(0, 255, 0, 255);
+    DrawCommand box = marker(DrawCommand::Kind::Polygon);
+    box.points = {{14, 14}, {19, 14}, {19, 19}, {14, 19}};
+    box.color = Color4B(0, 0, 0, 0); // outline only
+    box.borderColor = Color4B(0, 0, 255, 255);
+    box.borderWidth = 0.6f;
+    const Canvas20 canvas({dot, segment, box});
+    EXPECT_EQ(canvas.at(10, 10), dot.color);
+    EXPECT_EQ(canvas.at(10, 14), kClear);
+    EXPECT_EQ(canvas.at(7, 2), segment.color);
+    EXPECT_EQ(canvas.at(7, 4), kClear);
+    EXPECT_EQ(canvas.at(14, 16), box.borderColor);
+    EXPECT_EQ(canvas.at(16, 16), kClear);
+}
+
+TEST(Rasterizer, WritesAReadablePng)
+{
+    const std::string path = testing::TempDir() + "draw_list.png";
+    RasterOptions flat;
+    flat.outline = false;
+    ASSERT_TRUE(writeDrawListPng({quad("a.png", 0, 0, 4, 2)}, 8, 6, path, flat));
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Image image;
+    ASSERT_TRUE(image.initWithImageData(bytes));
+    EXPECT_EQ(image.getWidth(), 8);
+    EXPECT_EQ(image.getHeight(), 6);
+    EXPECT_EQ(image.pixelAt(1, 4), colorForFrameName("a.png")); // rows from the top: y 1 is row 4
+    EXPECT_EQ(image.pixelAt(1, 1), kClear);
+    std::remove(path.c_str());
+
+    EXPECT_FALSE(writeDrawListPng({}, 4, 4, "/no/such/folder/x.png"));
+    EXPECT_FALSE(Image().initWithImageData({1, 2, 3}));
+}
+
+} // namespace
+} // namespace engine
