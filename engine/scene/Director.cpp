@@ -137,9 +137,11 @@ void Director::startFade(Scene* scene, float duration, const Color3B& color)
 void Director::stepFade(double dt)
 {
     Fade& fade = *_fade;
+    // Frame times and float durations round; a hair short of the mark counts as reaching it.
+    constexpr double kSlack = 1e-6;
     fade.elapsed += dt;
     const double half = fade.duration / 2.0;
-    if (!fade.swapped && fade.elapsed >= half) {
+    if (!fade.swapped && fade.elapsed + kSlack >= half) {
         // Fully covered: the old scene leaves and the new one enters behind the colour.
         leaveScene(_runningScene);
         _runningScene = fade.incoming;
@@ -149,7 +151,7 @@ void Director::stepFade(double dt)
     }
     const double cover = fade.swapped ? 1.0 - (fade.elapsed - half) / half : fade.elapsed / half;
     fade.overlay->setOpacity(static_cast<uint8_t>(std::clamp(cover, 0.0, 1.0) * 255.0 + 0.5));
-    if (fade.elapsed >= fade.duration) {
+    if (fade.elapsed + kSlack >= fade.duration) {
         Scene* arrived = _runningScene;
         abortFade();
         arrived->onEnterTransitionDidFinish();

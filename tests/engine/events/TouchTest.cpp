@@ -1,0 +1,134 @@
+#include "tests/engine/scene/DirectorFixture.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/InputInjector.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Event;
+using engine::EventListenerTouchOneByOne;
+using engine::Node;
+using engine::Touch;
+using engine::Vec2;
+using enginetest::DirectorTest;
+
+// A 100 x 100 button at a z-order that claims touches inside itself and logs every phase.
+class TouchTest : public DirectorTest {
+protected:
+    void SetUp() override
+    {
+        DirectorTest::SetUp();
+        scene = engine::Scene::create();
+        director().runWithScene(scene);
+    }
+
+    EventListenerTouchOneByOne* button(const std::string& name, const Vec2& position, int z, bool swallow)
+    {
+        auto* node = Node::create();
+        node->setContentSize({100, 100});
+        node->setPosition(position);
+        scene->addChild(node, z);
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(swallow);
+        listener->onTouchBegan = [this, name, node](Touch* touch, Event*) {
+            const Vec2 local = node->convertTouchToNodeSpace(touch);
+            const bool inside = engine::Rect{0, 0, 100, 100}.containsPoint(local);
+            log.push_back(name + (inside ? " began" : " declined"));
+            return inside;
+        };
+        listener->onTouchMoved = [this, name](Touch* touch, Event*) {
+            log.push_back(name + " moved " + std::to_string(static_cast<int>(touch->getDelta().x)));
+        };
+        listener->onTouchEnded = [this, name](Touch* touch, Event*) {
+            log.push_back(name + " ended " + std::to_string(touch->getID()));
+        };
+        listener->onTouchCancelled = [this, name](Touch*, Event*) { log.push_back(name + " cancelled"); };
+        director().getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        return listener;
+    }
+
+    engine::InputInjector& input() { return *director().getInputInjector(); }
+
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(TouchTest, TheTopmostClaimerSwallowsAndAloneGetsTheRest)
+{
+    button("bottom", {0, 0}, 0, true);
+    button("top", {50, 50}, 1, true);
+    input().touchBegan(1, {75, 75}); // inside both
+    input().touchMoved(1, {80, 75});
+    input().touchEnded(1, {80, 75});
+    EXPECT_EQ(log, (std::vector<std::string>{"top began", "top moved 5", "top ended 1"}));
+
+    log.clear();
+    input().tap(2, {10, 10}); // only inside the bottom one
+    EXPECT_EQ(log, (std::vector<std::string>{"top declined", "bottom began", "bottom ended 2"}));
+}
+
+TEST_F(TouchTest, WithoutSwallowingEveryClaimerFollowsTheTouch)
+{
+    button("bottom", {0, 0}, 0, false);
+    button("top", {50, 50}, 1, false);
+    input().touchBegan(1, {75, 75});
+    input().touchCancelled(1, {75, 75});
+    EXPECT_EQ(log, (std::vector<std::string>{"top began", "bottom began", "top cancelled", "bottom cancelled"}));
+}
+
+TEST_F(TouchTest, AllAtOnceListenersGetTheTouchesNoOneSwallowed)
+{
+    button("button", {0, 0}, 0, true);
+    auto* all = engine::EventListenerTouchAllAtOnce::create();
+    std::vector<std::vector<int>> began;
+    all->onTouchesBegan = [&](const std::vector<Touch*>& touches, Event*) {
+        std::vector<int> ids;
+        for (const Touch* touch : touches)
+            ids.push_back(touch->getID());
+        began.push_back(ids);
+    };
+    director().getEventDispatcher()->addEventListenerWithFixedPriority(all, 1);
+    input().touchesBegan({{1, {10, 10}}, {2, {500, 500}}, {3, {600, 10}}});
+    EXPECT_EQ(began, (std::vector<std::vector<int>>{{2, 3}}));
+    EXPECT_EQ(input().activeTouchCount(), 3u);
+    input().touchesEnded({{1, {10, 10}}, {2, {500, 500}}, {3, {600, 10}}});
+    EXPECT_EQ(input().activeTouchCount(), 0u);
+}
+
+TEST_F(TouchTest, TouchesKeepTheirIdsAndLocations)
+{
+    auto* listener = EventListenerTouchOneByOne::create();
+    std::vector<Touch*> seen;
+    listener->onTouchBegan = [&](Touch* touch, Event*) {
+        seen.push_back(touch);
+        return true;
+    };
+    listener->onTouchMoved = [&](Touch* touch, Event*) { seen.push_back(touch); };
+    director().getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+    input().touchesBegan({{7, {1, 2}}, {9, {5, 5}}});
+    input().touchMoved(7, {4, 6});
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], seen[2]);
+    EXPECT_EQ(seen[2]->getID(), 7);
+    EXPECT_EQ(seen[2]->getStartLocation(), (Vec2{1, 2}));
+    EXPECT_EQ(seen[2]->getPreviousLocation(), (Vec2{1, 2}));
+    EXPECT_EQ(seen[2]->getLocation(), (Vec2{4, 6}));
+    EXPECT_EQ(seen[2]->getDelta(), (Vec2{3, 4}));
+    input().touchBegan(7, {0, 0}); // already down: ignored
+    input().touchMoved(42, {0, 0}); // unknown: ignored
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(TouchTest, AListenerRemovedMidTouchHearsNoMore)
+{
+    auto* top = button("top", {0, 0}, 1, true);
+    input().touchBegan(1, {10, 10});
+    director().getEventDispatcher()->removeEventListener(top);
+    input().touchEnded(1, {10, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"top began"}));
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "tests/engine/scene/DirectorFixture.h"
+
+#include "engine/base/MainThreadQueue.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Node;
+using enginetest::DirectorTest;
+
+class SchedulerTest : public DirectorTest {
+protected:
+    void SetUp() override
+    {
+        DirectorTest::SetUp();
+        scene = engine::Scene::create();
+        director().runWithScene(scene);
+    }
+
+    Node* addNode()
+    {
+        auto* node = Node::create();
+        scene->addChild(node);
+        return node;
+    }
+
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(SchedulerTest, UpdatesRunByPriorityLowerFirstThenKeyedCallbacks)
+{
+    std::vector<int> order;
+    int targets[6];
+    engine::Scheduler& scheduler = *director().getScheduler();
+    // Scheduled out of order on purpose; equal priorities keep the order they were scheduled in.
+    const int priorities[] = {1, -1, 0, -10, -2, 0};
+    for (int i = 0; i < 6; ++i)
+        scheduler.scheduleUpdate(&targets[i], priorities[i], false, [&order, i, &priorities](float) {
+            order.push_back(priorities[i] * 10 + i);
+        });
+    Node* node = addNode();
+    node->schedule([&order](float) { order.push_back(1000); }, "keyed");
+
+    director().stepFrames(2); // keyed callbacks start counting in the frame after they were scheduled
+    EXPECT_EQ(order, (std::vector<int>{-97, -16, -9, 2, 5, 10, -97, -16, -9, 2, 5, 10, 1000}));
+}
+
+TEST_F(SchedulerTest, IntervalRepeatAndDelay)
+{
+    director().setAnimationInterval(0.25);
+    Node* node = addNode();
+    std::vector<std::pair<std::uint64_t, float>> fired;
+    node->schedule([&](float dt) { fired.push_back({director().getTotalFrames() + 1, dt}); }, 1.0f, 2, 0.5f, "tick");
+    director().stepFrames(20);
+    // Frame 1 starts the count; the delay ends at frame 3, then one second (4 frames) per repeat.
+    EXPECT_EQ(fired, (std::vector<std::pair<std::uint64_t, float>>{{3, 0.5f}, {7, 1.0f}, {11, 1.0f}}));
+    EXPECT_FALSE(node->isScheduled("tick"));
+
+    int once = 0;
+    node->scheduleOnce([&](float) { ++once; }, 0.5f, "once");
+    director().stepFrames(10);
+    EXPECT_EQ(once, 1);
+}
+
+TEST_F(SchedulerTest, ShortIntervalsCatchUpWithinALongFrame)
+{
+    director().setAnimationInterval(0.5);
+    int fired = 0;
+    addNode()->schedule([&](float dt) {
+        EXPECT_FLOAT_EQ(dt, 0.125f);
+        ++fired;
+    }, 0.125f, "fast");
+    director().stepFrames(3);
+    EXPECT_EQ(fired, 8);
+}
+
+TEST_F(SchedulerTest, SchedulingAnExistingKeyReplacesIntervalAndCallback)
+{
+    director().setAnimationInterval(0.25);
+    Node* node = addNode();
+    int oldCalls = 0, newCalls = 0;
+    node->schedule([&](float) { ++oldCalls; }, 1.0f, "key");
+    director().stepFrames(1);
+    node->schedule([&](float) { ++newCalls; }, 0.5f, "key");
+    director().stepFrames(8); // 2 s
+    EXPECT_EQ(oldCalls, 0);
+    EXPECT_EQ(newCalls, 4);
+    node->unschedule("key");
+    director().stepFrames(4);
+    EXPECT_EQ(newCalls, 4);
+}
+
+TEST_F(SchedulerTest, CallbacksCanUnscheduleAndScheduleWhileAFrameRuns)
+{
+    Node* node = addNode();
+    int selfRemoving = 0, added = 0;
+    node->schedule([&](float) {
+        ++selfRemoving;
+        node->unschedule("self");
+        node->schedule([&](float) { ++added; }, "added");
+    }, "self");
+    director().stepFrames(2);
+    EXPECT_EQ(selfRemoving, 1);
+    EXPECT_EQ(added, 0); // counts from the next frame
+    director().stepFrames(2);
+    EXPECT_EQ(added, 1);
+}
+
+TEST_F(SchedulerTest, RemovingWithCleanupCancelsCallbacksWithoutCleanupKeepsThem)
+{
+    Node* kept = addNode();
+    Node* cleaned = addNode();
+    kept->retain();
+    cleaned->retain();
+    int keptCalls = 0, cleanedCalls = 0;
+    kept->schedule([&](float) { ++keptCalls; }, "k");
+    cleaned->schedule([&](float) { ++cleanedCalls; }, "c");
+    cleaned->scheduleUpdate();
+    director().stepFrames(2);
+    ASSERT_EQ(keptCalls, 1);
+
+    kept->removeFromParentAndCleanup(false);
+    cleaned->removeFromParentAndCleanup(true);
+    EXPECT_TRUE(kept->isScheduled("k"));
+    EXPECT_FALSE(cleaned->isScheduled("c"));
+    director().stepFrames(2);
+    EXPECT_EQ(keptCalls, 1); // off the stage it is paused...
+    scene->addChild(kept);
+    scene->addChild(cleaned);
+    director().stepFrames(2);
+    EXPECT_EQ(keptCalls, 3); // ...and runs again once back
+    EXPECT_EQ(cleanedCalls, 1);
+    kept->release();
+    cleaned->release();
+}
+
+TEST_F(SchedulerTest, NodePauseHoldsOnlyThatNode)
+{
+    Node* parent = addNode();
+    auto* child = Node::create();
+    parent->addChild(child);
+    int parentCalls = 0, childCalls = 0;
+    parent->schedule([&](float) { ++parentCalls; }, "p");
+    child->schedule([&](float) { ++childCalls; }, "c");
+    director().stepFrames(1);
+    parent->pause();
+    director().stepFrames(3);
+    EXPECT_EQ(parentCalls, 0);
+    EXPECT_EQ(childCalls, 3);
+    // Callbacks scheduled while paused start paused.
+    parent->schedule([&](float) { ++parentCalls; }, "later");
+    director().stepFrames(2);
+    EXPECT_EQ(parentCalls, 0);
+    parent->resume();
+    director().stepFrames(2);
+    EXPECT_EQ(parentCalls, 3); // "p" twice, "later" once after its first counting frame
+}
+
+TEST_F(SchedulerTest, DirectorPauseStopsUpdatesButTheMainThreadQueueStillDrains)
+{
+    Node* node = addNode();
+    int updates = 0, posted = 0;
+    node->schedule([&](float) { ++updates; }, "u");
+    director().stepFrames(2);
+    ASSERT_EQ(updates, 1);
+
+    director().pause();
+    engine::performInMainThread([&] { ++posted; });
+    director().stepFrames(3);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(posted, 1);
+    director().resume();
+    director().stepFrames(1);
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(SchedulerTest, PlainObjectTargetsAndTimeScale)
+{
+    engine::Scheduler& scheduler = *director().getScheduler();
+    int target = 0;
+    float total = 0.0f;
+    scheduler.scheduleUpdate(&target, 0, false, [&](float dt) { total += dt; });
+    scheduler.setTimeScale(2.0f);
+    director().setAnimationInterval(0.25);
+    director().stepFrames(2);
+    EXPECT_FLOAT_EQ(total, 1.0f);
+    scheduler.pauseTarget(&target);
+    EXPECT_TRUE(scheduler.isTargetPaused(&target));
+    director().stepFrames(2);
+    EXPECT_FLOAT_EQ(total, 1.0f);
+    scheduler.unscheduleAllForTarget(&target);
+    EXPECT_FALSE(scheduler.isTargetPaused(&target));
+}
+
+} // namespace
