@@ -1,0 +1,73 @@
+#include "module/util/TextManager.h"
+
+#include "module/util/ValueListParser.h"
+#include "TextFixture.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextManager, LooksUpTextsByKey)
+{
+    useTestTexts();
+    const TextManager* texts = TextManager::sharedManager();
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"POSITIONAL", "Hello %d of %d, %s and %2$s"},
+        {"ESCAPES", "a\nb \"q\" it's & <ok>"},
+        {"TWICE", "second"},
+        {"ANY_ATTRIBUTE", "named by the first attribute"},
+        {"NESTED", "outer bold tail"},
+        {"SPACES", "  padded  "},
+        {"NOT_A_STRING", "NOT_A_STRING"},
+        {"MISSING_KEY", "MISSING_KEY"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(texts->localizedStringForKey(c.key), c.text) << c.key;
+}
+
+TEST(TextManager, MissingOrMalformedFilesGiveWhatWasRead)
+{
+    useTestTexts();
+    EXPECT_TRUE(ValueListParser::dictionaryWithContentsOfFile("no-such-texts.xml").empty());
+    const engine::ValueMap partial = ValueListParser::dictionaryWithContentsOfFile("broken.xml");
+    ASSERT_TRUE(partial.count("BEFORE"));
+    EXPECT_EQ(partial.at("BEFORE").asString(), "kept");
+}
+
+TEST(TextManager, FormatsFromTextsMustFitTheArguments)
+{
+    useTestTexts();
+    const TextManager* texts = TextManager::sharedManager();
+    EXPECT_EQ(texts->localizedFormatForKey("COUNT_FORMAT", "ds"), "%d of %s");
+    EXPECT_EQ(texts->localizedFormatForKey("BAD_FORMAT", "ds"), "BAD_FORMAT");
+    EXPECT_EQ(texts->localizedFormatForKey("MISSING_KEY", "d"), "MISSING_KEY");
+
+    struct Case {
+        const char* format;
+        const char* conversions;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"%d%%", "d", true},      {"%5.2f and %-3s", "fs", true}, {"%lf", "f", true},   {"%d", "ds", true},
+        {"%d %d", "d", false},    {"%s", "d", false},             {"%n", "d", false},   {"%*d", "dd", false},
+        {"%2$d", "dd", false},    {"%ld", "d", false},            {"trailing %", "", false},
+        {"%x %c %i", "ddd", true}, {"no conversions", "", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextManager::formatMatches(c.format, c.conversions), c.fits) << c.format;
+}
+
+TEST(TextManager, GroupsLongNumbersBySpaces)
+{
+    struct Case {
+        int number;
+        const char* text;
+    };
+    const Case cases[] = {{999, "999"},         {1000, "1 000"}, {1234, "1 234"}, {123456, "123 456"},
+                          {1234567, "1 234 567"}, {0, "0"},       {-1234, "-1 234"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TextManager::formatLongNumber(c.number), c.text) << c.number;
+}

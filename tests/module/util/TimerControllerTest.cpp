@@ -1,0 +1,53 @@
+#include "module/util/TimerController.h"
+
+#include "module/util/Clock.h"
+#include "TextFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+TEST(TimerController, WritesDurationsInEveryLayout)
+{
+    useTestTexts();
+    struct Case {
+        int seconds;
+        int layout;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3725, 4, "1h 2m"},    {3605, 4, "1h"},          {125, 4, "2m 5s"},   {0, 4, ""},
+        {3725, 0, "1h 2m"},    {3720, 4, "1h 2m"},       {59, 4, "59s"},
+        {3725, 5, "1h 2m 5s"}, {3605, 5, "1h 5s"},       {3600, 5, "1h"},     {125, 9, "2m 5s"},
+        {-5, 5, "-1h-1m-5s"},  {0, 5, ""},
+        {60, 2, "1m 00s"},     {0, 2, "00:00:00"},
+        {3725, 3, "1h2m"},     {125, 3, "2m5s"},         {0, 3, ""},
+        {3725, 1, "1h02m"},    {59, 1, "59s"},           {0, 1, "00:00:00"},  {-5, 1, "00:00:00"},
+        {90000, 6, "1 天"},    {360000, 6, "4 天"},      {3725, 6, "1:02"},   {125, 6, "2:05"}, {7, 6, "7"},
+        {3725, 7, "01:02:05"}, {360000, 7, "100:00:00"}, {125, 7, "00:02:05"}, {7, 7, "00:00:07"},
+        {-5, 7, "00:00:00"},
+        {125, 8, "02      05"}, {3725, 8, "01      02"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimerController::formatTime(c.seconds, c.layout), c.text) << c.seconds << " in " << c.layout;
+    EXPECT_EQ(TimerController::formatTime(3725), "1h 2m");
+}
+
+TEST(TimerController, TimeStampsAndDatesFollowTheClock)
+{
+    qv::setClock([] { return 1700000000.25; });
+    EXPECT_DOUBLE_EQ(TimerController::currentTimeStamp(), 1700000000.25);
+    EXPECT_DOUBLE_EQ(TimerController::currentTimeStampInternal(), 1700000000.25);
+
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(TimerController::formatDate(TimerController::currentTimeStamp()), "2023.11.14 22:13:20");
+    setenv("TZ", "Asia/Shanghai", 1);
+    tzset();
+    EXPECT_EQ(TimerController::formatDate(1700000000.9), "2023.11.15 06:13:20");
+    EXPECT_EQ(TimerController::formatDate(1.0 / 0.0), "");
+    qv::setClock(nullptr);
+    const double now = TimerController::currentTimeStamp();
+    EXPECT_NEAR(now, static_cast<double>(std::time(nullptr)), 2.0);
+}
