@@ -175,12 +175,15 @@ HttpClient::~HttpClient()
         safeRelease(job->request);
 }
 
-void HttpClient::startWorker()
+bool HttpClient::startWorker()
 {
     static std::once_flag curlReady;
     std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     _multi = curl_multi_init();
+    if (!_multi)
+        return false;
     _worker = std::thread([this] { workerLoop(); });
+    return true;
 }
 
 void HttpClient::send(HttpRequest* request)
@@ -197,8 +200,11 @@ void HttpClient::send(HttpRequest* request)
     job->connectTimeout = _connectTimeout;
     job->readTimeout = _readTimeout;
 
-    if (!_worker.joinable())
-        startWorker();
+    if (!_worker.joinable() && !startWorker()) {
+        job->result = CURLE_FAILED_INIT;
+        deliver(std::move(job));
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _queue.push_back(std::move(job));

@@ -121,7 +121,7 @@ private:
     struct Job;
 
     HttpClient();
-    void startWorker();
+    bool startWorker();
     void workerLoop();
     void deliver(std::unique_ptr<Job> job);
 
