@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/Ref.h"
@@ -28,7 +29,8 @@ Director& Director::instance()
 }
 
 Director::Director()
-    : _eventDispatcher(std::make_unique<EventDispatcher>())
+    : _actionManager(new ActionManager())
+    , _eventDispatcher(std::make_unique<EventDispatcher>())
     , _inputInjector(std::make_unique<InputInjector>(*_eventDispatcher))
 {
     scheduleActionManager();
@@ -38,6 +40,9 @@ Director::~Director() = default;
 
 void Director::scheduleActionManager()
 {
+    // Actions run before every other update, so updates see this frame's positions.
+    ActionManager* actions = _actionManager;
+    _scheduler.scheduleUpdate(actions, Scheduler::kPrioritySystem, false, [actions](float dt) { actions->update(dt); });
 }
 
 // --- scenes ---
@@ -207,6 +212,7 @@ void Director::finishEnd()
         _runningScene = nullptr;
     }
     _scheduler.unscheduleAll();
+    _actionManager->removeAllActions();
     _eventDispatcher->removeAllEventListeners();
     _renderer.clear();
     _animating = false;
@@ -275,6 +281,7 @@ void Director::reset()
     }
     _scheduler.unscheduleAll();
     _scheduler.setTimeScale(1.0f);
+    _actionManager->removeAllActions();
     _eventDispatcher->removeAllEventListeners();
     _eventDispatcher->setEnabled(true);
     _inputInjector->cancelAllTouches();

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
@@ -523,43 +524,49 @@ bool Node::isScheduled(const std::string& key) const
     return _scheduler->isScheduled(key, this);
 }
 
-// --- actions (stand-ins until the action manager lands) ---
+// --- actions ---
 
 Action* Node::runAction(Action* action)
 {
+    _actionManager->addAction(action, this, startsPaused());
     return action;
 }
 
-void Node::stopAction(Action*)
+void Node::stopAction(Action* action)
 {
+    _actionManager->removeAction(action);
 }
 
-void Node::stopActionByTag(int)
+void Node::stopActionByTag(int tag)
 {
+    _actionManager->removeActionByTag(tag, this);
 }
 
-void Node::stopAllActionsByTag(int)
+void Node::stopAllActionsByTag(int tag)
 {
+    _actionManager->removeAllActionsByTag(tag, this);
 }
 
 void Node::stopAllActions()
 {
+    _actionManager->removeAllActionsFromTarget(this);
 }
 
-Action* Node::getActionByTag(int) const
+Action* Node::getActionByTag(int tag) const
 {
-    return nullptr;
+    return _actionManager->getActionByTag(tag, this);
 }
 
 std::size_t Node::getNumberOfRunningActions() const
 {
-    return 0;
+    return _actionManager->getNumberOfRunningActionsInTarget(this);
 }
 
 void Node::pause()
 {
     _paused = true;
     _scheduler->pauseTarget(this);
+    _actionManager->pauseTarget(this);
     _eventDispatcher->pauseEventListenersForTarget(this);
 }
 
@@ -567,6 +574,7 @@ void Node::resume()
 {
     _paused = false;
     _scheduler->resumeTarget(this);
+    _actionManager->resumeTarget(this);
     _eventDispatcher->resumeEventListenersForTarget(this);
 }
 
