@@ -1,0 +1,17 @@
+package engine.host;
+
+/** The engine's entry points in the module library: the host's surface and frame loop drive them. */
+public final class EngineRenderer {
+    private EngineRenderer() {}
+
+    /** The surface exists: sets the frame size and density and launches the application once. */
+    public static native void nativeInit(int widthPixels, int heightPixels, int dpi);
+    /** Runs one frame. */
+    public static native void nativeRender();
+    /** The activity paused: the application goes to the background. */
+    public static native void nativeOnPause();
+    /** The activity resumed: the application comes back to the foreground. */
+    public static native void nativeOnResume();
+    /** A short name of the running scene, or an empty text when none runs. */
+    public static native String nativeRunningScene();
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The game's compiled-in tuning values and feature switches, and the gameplay recording's state.
+
+#include "engine/scene/Node.h"
+
+#include <array>
+#include <memory>
+
+/// One shared node of tuning values. Every value is set by _init and, apart from the run-time values
+/// noted below, never changes in a release build. Main thread only.
+class DebugVariables : public engine::Node {
+public:
+    /// The instance, created and initialised on first use.
+    static std::shared_ptr<DebugVariables> sharedVariables();
+
+    /// Sets every value to its default.
+    void _init();
+
+    /// Starts a recording when enabled and none runs or waits; it stops by itself after 120 seconds.
+    void startRecording();
+    /// Ends a running recording; it then waits for processing.
+    void stopRecording();
+    /// The 120-second limit's end of a recording.
+    void stopRecordingFromTimer();
+    /// When ok, the processed recording is done and recording is enabled again.
+    void videoFinishedProcessing(bool ok);
+    /// Free storage for recordings: always 0.
+    int getFreeSpace() const;
+
+    // Build and platform switches.
+    bool releaseBuild;
+    bool debugOverlayLocked;
+    bool thirtyFps;
+    /// The frame-rate tracker's switches: [0] takes the median of the last three frame times,
+    /// [1] uses the raw frame time instead of the smoothed one.
+    std::array<bool, 2> fpsDebug;
+    bool analyticsOff;
+    bool analyticsServiceOff;
+    bool videoAdsOff;
+    bool gamesServiceOff;
+    bool leaderboardCheckOn;
+    bool factoryTapScores;
+    bool moreGamesOff;
+    bool notificationsBeforeTutorial;
+    bool trailerMode;
+    bool hideHuntControls;
+    bool realTimings;
+    bool printZombieArrays;
+
+    // Hunt tuning.
+    int levelOverride;
+    /// Run-time: the hunt controls write the selected harpoon's values on every weapon change.
+    float harpoonBaseSpeed;
+    float harpoonChargeSpeed;
+    float harpoonReload;
+    float harpoonCountBase;
+    float harpoonCountScale;
+    bool harpoonCountRounded;
+    int ropePieceCount;
+    float ropePieceLength;
+    bool ropeCollides;
+    float spawnIntervalBase;
+    int maxZombiesOnLevel;
+    int difficultyFloor;
+    bool forceHardZombies;
+    int extraInitialZombies;
+    int zombieTemplateOverride;
+    float zombieNoticeDelay;
+    bool zombiesIgnorePlayer;
+    bool zombiesWander;
+    bool zombiesHide;
+    bool zombieMoodIconsOff;
+    bool baitBites;
+    bool playerMeleeReaction;
+    bool rayCastDebug;
+    bool decorationAlways;
+    /// Also switched on by the level record of level 212.
+    bool hazardTest;
+    bool catchingMissions;
+    bool firstChallengeFixed;
+    bool rankListLayout;
+    bool mysteriousHintsOff;
+    int surfboardWaitMin;
+    int surfboardWaitMax;
+    int surfboardMoveMin;
+    int surfboardMoveMax;
+    int mysteriousZombieArmour;
+    /// Run-time: the armour a mysterious zombie starts with, carried over a retry.
+    int mysteriousZombieArmourLeft;
+    /// The cage ship hovers lower (380 instead of 420).
+    bool lowShipHeight;
+
+    // Further fixed switches of the hunt.
+    bool testLevelBounds;
+    bool levelBuildDebug;
+    bool christmasTestObjects;
+    std::array<bool, 2> skyLayers;
+    bool testEmptySprite;
+    bool playerTestEquipment;
+    std::array<bool, 2> spawnPointsActive;
+    bool zombieExtraMove;
+    bool zombieHideDebug;
+    bool aimAssist;
+    bool aimGuide;
+    bool aimDebug;
+    bool crosshairDebug;
+    int harpoonStunMode;
+
+    // Recording state (run-time).
+    bool recordingEnabled;
+    bool recording;
+    bool recordingFinished;
+    bool recordingProcessing;
+
+protected:
+    DebugVariables() { _init(); }
+};
