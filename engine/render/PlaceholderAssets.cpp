@@ -1,0 +1,93 @@
+#include "engine/render/PlaceholderAssets.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTag = "Placeholder";
+
+} // namespace
+
+PlaceholderAssets& PlaceholderAssets::instance()
+{
+    static PlaceholderAssets assets;
+    return assets;
+}
+
+bool PlaceholderAssets::loadManifest(const std::string& file)
+{
+    FileUtils& files = FileUtils::instance();
+    const std::string path = files.fullPathForFilename(file);
+    if (path.empty())
+        return false;
+    addManifestRows(files.getStringFromFile(path), file);
+    return true;
+}
+
+int PlaceholderAssets::addManifestRows(const std::string& text, const std::string& sourceName)
+{
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    int added = 0;
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        if (const std::size_t hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        std::istringstream fields(line);
+        std::string name;
+        if (!(fields >> name))
+            continue;
+        float width = 0.0f, height = 0.0f;
+        std::string extra;
+        if (!(fields >> width >> height) || (fields >> extra) || !(width > 0.0f) || !(height > 0.0f) ||
+            width > 16384.0f || height > 16384.0f) {
+            logMessage(kTag, "%s:%d: skipped malformed row: %s", sourceName.c_str(), lineNumber, line.c_str());
+            continue;
+        }
+        _sizes[name] = Size(width, height);
+        ++added;
+    }
+    return added;
+}
+
+void PlaceholderAssets::loadDefaultManifestOnce()
+{
+    // Until the search paths reach the manifest, each new name tries again.
+    if (!_defaultManifestLoaded)
+        _defaultManifestLoaded = loadManifest(kManifestFile);
+}
+
+bool PlaceholderAssets::isListed(const std::string& name)
+{
+    loadDefaultManifestOnce();
+    return _sizes.count(name) != 0;
+}
+
+Size PlaceholderAssets::sizeFor(const std::string& name)
+{
+    loadDefaultManifestOnce();
+    const auto found = _sizes.find(name);
+    return found == _sizes.end() ? kDefaultSize : found->second;
+}
+
+void PlaceholderAssets::noteSupplied(const std::string& kind, const std::string& name, const Size& size)
+{
+    if (_logged.insert(kind + '\n' + name).second)
+        logMessage(kTag, "placeholder %s %s (%g x %g)", kind.c_str(), name.c_str(), size.width, size.height);
+}
+
+void PlaceholderAssets::reset()
+{
+    _enabled = true;
+    _defaultManifestLoaded = false;
+    _sizes.clear();
+    _logged.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,233 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/ShaderState.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTag = "Sprite";
+
+/// Runs init on a new sprite: the sprite in the release pool, or nullptr (deleted) on failure.
+template <typename Init>
+Sprite* makeSprite(Sprite* sprite, Init init)
+{
+    if (!init(sprite)) {
+        sprite->release();
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+
+} // namespace
+
+// Sprite's constructor is protected; this local subclass lets the factories reach it.
+struct SpriteFactory : Sprite {
+    static Sprite* make() { return new SpriteFactory(); }
+};
+
+Sprite* Sprite::create()
+{
+    return makeSprite(SpriteFactory::make(), [](Sprite* s) { return s->init(); });
+}
+
+Sprite* Sprite::create(const std::string& file)
+{
+    return makeSprite(SpriteFactory::make(), [&](Sprite* s) { return s->initWithFile(file); });
+}
+
+Sprite* Sprite::create(const std::string& file, const Rect& rect)
+{
+    return makeSprite(SpriteFactory::make(), [&](Sprite* s) { return s->initWithFile(file, rect); });
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture)
+{
+    return makeSprite(SpriteFactory::make(), [&](Sprite* s) { return s->initWithTexture(texture); });
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
+{
+    return makeSprite(SpriteFactory::make(), [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
+{
+    return makeSprite(SpriteFactory::make(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name)
+{
+    return makeSprite(SpriteFactory::make(), [&](Sprite* s) { return s->initWithSpriteFrameName(name); });
+}
+
+Sprite::~Sprite()
+{
+    safeRelease(_frame);
+    safeRelease(_texture);
+    safeRelease(_programState);
+}
+
+bool Sprite::init()
+{
+    if (!Node::init())
+        return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    return true;
+}
+
+bool Sprite::initWithFile(const std::string& file)
+{
+    Texture2D* texture = TextureCache::instance().addImage(file);
+    return texture && initWithTexture(texture);
+}
+
+bool Sprite::initWithFile(const std::string& file, const Rect& rect)
+{
+    Texture2D* texture = TextureCache::instance().addImage(file);
+    return texture && initWithTexture(texture, rect, false);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture)
+{
+    return texture && initWithTexture(texture, Rect(Vec2(), texture->getContentSize()), false);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
+{
+    if (!texture || !init())
+        return false;
+    setTexture(texture);
+    setTextureRect(rect, rotated, rect.size);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
+{
+    if (!frame || !init())
+        return false;
+    setSpriteFrame(frame);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrameName(const std::string& name)
+{
+    return initWithSpriteFrame(SpriteFrameCache::instance().getSpriteFrameByName(name));
+}
+
+void Sprite::setSpriteFrame(const std::string& name)
+{
+    SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(name);
+    if (!frame) {
+        logMessage(kTag, "sprite frame not found: %s", name.c_str());
+        return;
+    }
+    setSpriteFrame(frame);
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame)
+{
+    if (!frame || frame == _frame)
+        return;
+    frame->retain();
+    safeRelease(_frame);
+    _frame = frame;
+    safeRelease(_texture);
+    _textureName = frame->getTextureName();
+    _drawName = frame->getName().empty() ? _textureName : frame->getName();
+    _unflippedOffset = frame->getOffset();
+    setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+}
+
+bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const
+{
+    if (!frame)
+        return false;
+    return frame == _frame || (frame->getTextureName() == _textureName && frame->getRect() == _rect &&
+                               frame->isRotated() == _rectRotated && frame->getOffset() == _unflippedOffset);
+}
+
+void Sprite::setTexture(Texture2D* texture)
+{
+    if (texture == _texture)
+        return;
+    if (texture)
+        texture->retain();
+    safeRelease(_texture);
+    _texture = texture;
+    _textureName = texture ? texture->getKey() : std::string();
+    _drawName = _textureName;
+    _unflippedOffset = Vec2();
+    safeRelease(_frame);
+}
+
+Texture2D* Sprite::getTexture() const
+{
+    return _texture ? _texture : TextureCache::instance().getTextureForKey(_textureName);
+}
+
+void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+
+void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize)
+{
+    _rect = rect;
+    _rectRotated = rotated;
+    setContentSize(untrimmedSize);
+    updateOffsetPosition();
+}
+
+void Sprite::setFlippedX(bool flipped)
+{
+    _flippedX = flipped;
+    updateOffsetPosition();
+}
+
+void Sprite::setFlippedY(bool flipped)
+{
+    _flippedY = flipped;
+    updateOffsetPosition();
+}
+
+void Sprite::updateOffsetPosition()
+{
+    // A flip mirrors the picture inside the content, so a trimmed rectangle's offset mirrors too.
+    const Vec2 offset(_flippedX ? -_unflippedOffset.x : _unflippedOffset.x,
+                      _flippedY ? -_unflippedOffset.y : _unflippedOffset.y);
+    _offsetPosition = Vec2(offset.x + (_contentSize.width - _rect.size.width) * 0.5f,
+                           offset.y + (_contentSize.height - _rect.size.height) * 0.5f);
+}
+
+void Sprite::setGLProgramState(GLProgramState* state)
+{
+    if (state == _programState)
+        return;
+    if (state)
+        state->retain();
+    safeRelease(_programState);
+    _programState = state;
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& transform)
+{
+    if (_drawName.empty() || _rect.size.width <= 0.0f || _rect.size.height <= 0.0f)
+        return;
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Quad;
+    command.node = this;
+    command.transform = transform;
+    command.origin = _offsetPosition;
+    command.size = _rect.size;
+    command.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
+    command.globalZOrder = _globalZOrder;
+    command.name = _drawName;
+    renderer.addCommand(std::move(command));
+}
+
+} // namespace engine

@@ -1,0 +1,190 @@
+#include "engine/render/SpriteFrameCache.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Plist.h"
+#include "engine/render/AtlasFormat.h"
+#include "engine/render/PlaceholderAssets.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kTag = "SpriteFrameCache";
+
+std::string defaultTextureName(const std::string& plist)
+{
+    const std::size_t dot = plist.rfind('.');
+    const std::size_t slash = plist.rfind('/');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (hasExtension ? plist.substr(0, dot) : plist) + ".png";
+}
+
+/// The texture name relative to the description's folder, as the description gives it.
+std::string textureBesidePlist(const std::string& plist, const std::string& texture)
+{
+    const std::size_t slash = plist.rfind('/');
+    if (slash == std::string::npos || texture.empty() || texture.front() == '/')
+        return texture;
+    return plist.substr(0, slash + 1) + texture;
+}
+
+} // namespace
+
+SpriteFrameCache& SpriteFrameCache::instance()
+{
+    static SpriteFrameCache cache;
+    return cache;
+}
+
+SpriteFrameCache::SpriteFrameCache()
+{
+    Director::instance().addCachePurger([] { SpriteFrameCache::instance().removeUnusedSpriteFrames(); });
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return loadAtlas(plist, nullptr); }
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile)
+{
+    return loadAtlas(plist, &textureFile);
+}
+
+bool SpriteFrameCache::loadAtlas(const std::string& plist, const std::string* textureFile)
+{
+    if (_loadedFiles.count(plist))
+        return true;
+    FileUtils& files = FileUtils::instance();
+    if (files.fullPathForFilename(plist).empty()) {
+        logMessage(kTag, "atlas not found: %s", plist.c_str());
+        return false;
+    }
+    // Parsed here rather than through getValueMapFromFile, so a bad file gives one line with the reason.
+    Value root;
+    std::string error;
+    std::optional<AtlasDescription> atlas;
+    if (!parsePlist(files.getStringFromFile(plist), root, error))
+        error = "not a plist: " + error;
+    else if (root.getType() != Value::Type::MAP)
+        error = "the root is not a dictionary";
+    else
+        atlas = parseAtlas(root.asValueMap(), error);
+    if (!atlas) {
+        logMessage(kTag, "malformed atlas %s: %s", plist.c_str(), error.c_str());
+        return false;
+    }
+    std::string texture;
+    if (textureFile)
+        texture = *textureFile;
+    else if (!atlas->textureFileName.empty())
+        texture = textureBesidePlist(plist, atlas->textureFileName);
+    else
+        texture = defaultTextureName(plist);
+    // Headless the texture's pixels are never needed, so the picture is not read: frames load without it.
+
+    for (const AtlasFrame& entry : atlas->frames) {
+        SpriteFrame* frame = SpriteFrame::create(texture, entry.rect, entry.rotated, entry.offset, entry.originalSize);
+        addSpriteFrame(frame, entry.name);
+        _frameSource[entry.name] = plist;
+    }
+    _loadedFiles.insert(plist);
+    return true;
+}
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const
+{
+    return _loadedFiles.count(plist) != 0;
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
+{
+    for (auto it = _frames.begin(); it != _frames.end();) {
+        const auto source = _frameSource.find(it->first);
+        auto next = std::next(it);
+        if (source != _frameSource.end() && source->second == plist)
+            eraseFrame(_frames, it);
+        it = next;
+    }
+    _loadedFiles.erase(plist);
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name)
+{
+    if (!frame)
+        return;
+    frame->retain();
+    frame->setName(name);
+    auto [it, inserted] = _frames.try_emplace(name, frame);
+    if (!inserted) {
+        it->second->release();
+        it->second = frame;
+    }
+    _frameSource.erase(name);
+}
+
+void SpriteFrameCache::eraseFrame(std::map<std::string, SpriteFrame*>& frames,
+                                  std::map<std::string, SpriteFrame*>::iterator it)
+{
+    const auto source = _frameSource.find(it->first);
+    if (&frames == &_frames && source != _frameSource.end()) {
+        // A description with a frame gone is no longer loaded whole; adding it again reloads it.
+        _loadedFiles.erase(source->second);
+        _frameSource.erase(source);
+    }
+    it->second->release();
+    frames.erase(it);
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
+{
+    if (const auto it = _frames.find(name); it != _frames.end())
+        eraseFrame(_frames, it);
+    if (const auto it = _placeholders.find(name); it != _placeholders.end())
+        eraseFrame(_placeholders, it);
+}
+
+void SpriteFrameCache::removeSpriteFrames()
+{
+    for (auto& [name, frame] : _frames)
+        frame->release();
+    for (auto& [name, frame] : _placeholders)
+        frame->release();
+    _frames.clear();
+    _placeholders.clear();
+    _frameSource.clear();
+    _loadedFiles.clear();
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames()
+{
+    for (auto* frames : {&_frames, &_placeholders}) {
+        for (auto it = frames->begin(); it != frames->end();) {
+            auto next = std::next(it);
+            if (it->second->referenceCount() == 1)
+                eraseFrame(*frames, it);
+            it = next;
+        }
+    }
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name)
+{
+    if (const auto it = _frames.find(name); it != _frames.end())
+        return it->second;
+    PlaceholderAssets& placeholders = PlaceholderAssets::instance();
+    if (!placeholders.isEnabled() || name.empty())
+        return nullptr;
+    if (const auto it = _placeholders.find(name); it != _placeholders.end())
+        return it->second;
+    const Size size = placeholders.sizeFor(name);
+    SpriteFrame* frame = SpriteFrame::create(name, Rect(Vec2(), size));
+    frame->retain();
+    frame->setName(name);
+    frame->setPlaceholder(true);
+    _placeholders[name] = frame;
+    placeholders.noteSupplied("frame", name, size);
+    return frame;
+}
+
+} // namespace engine

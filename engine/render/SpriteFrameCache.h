@@ -1,0 +1,55 @@
+#pragma once
+// The sprite-frame cache: frames by name, loaded from atlas descriptions and removed by file.
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace engine {
+
+class SpriteFrame;
+
+/// Frames by name. In the placeholder mode a name no atlas holds gets a made-up frame (manifest size or
+/// the default, logged once per name, the same frame on every lookup); with the mode off it is missing.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& instance();
+
+    /// Loads the frames of an atlas description (a plist found through the search paths) on the texture it
+    /// names, or on the description's name with ".png" when it names none. A file loaded already is kept
+    /// as it is. A missing or malformed description logs and loads nothing (false).
+    bool addSpriteFramesWithFile(const std::string& plist);
+    /// As above, on the given texture file whatever the description names.
+    bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
+    /// True when the description's frames are loaded.
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    /// Removes the frames a description loaded (those another file replaced since stay).
+    void removeSpriteFramesFromFile(const std::string& plist);
+
+    /// Adds or replaces a frame under the name (retained).
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    /// Removes one frame.
+    void removeSpriteFrameByName(const std::string& name);
+    /// Removes every frame, placeholders included.
+    void removeSpriteFrames();
+    /// Removes the frames nothing but the cache holds.
+    void removeUnusedSpriteFrames();
+
+    /// The frame of the name; a placeholder in the placeholder mode, otherwise nullptr when no atlas has it.
+    SpriteFrame* getSpriteFrameByName(const std::string& name);
+    /// True when a loaded atlas or addSpriteFrame supplied the name (placeholders do not count).
+    bool hasSpriteFrame(const std::string& name) const { return _frames.count(name) != 0; }
+
+private:
+    SpriteFrameCache();
+    bool loadAtlas(const std::string& plist, const std::string* textureFile);
+    void eraseFrame(std::map<std::string, SpriteFrame*>& frames, std::map<std::string, SpriteFrame*>::iterator it);
+
+    std::map<std::string, SpriteFrame*> _frames;
+    std::map<std::string, SpriteFrame*> _placeholders;
+    /// Which description loaded each frame, so removal by file removes only its own.
+    std::map<std::string, std::string> _frameSource;
+    std::set<std::string> _loadedFiles;
+};
+
+} // namespace engine
