@@ -1,0 +1,39 @@
+#pragma once
+// Smoothed frame time and the frame-rate ratio (1 at 60 frames per second, 2 at 30) that makes
+// per-frame motion independent of the frame rate.
+
+#include "module/util/QVBase.h"
+
+#include <memory>
+
+/// The shared frame-rate tracker; updated every frame before every other update.
+class FPSManager : public QVBase<engine::Node> {
+public:
+    /// The shared tracker; the first call creates it and schedules its update at priority -10.
+    static std::shared_ptr<FPSManager> sharedManager();
+
+    /// Takes the frame's time step and publishes the new frame time and ratio.
+    void update(float dt) override;
+    /// The ratio of the last update: 60 divided by the frames per second, between 1.00002 and 1.99998.
+    float FPSRatio() const { return _ratio; }
+    /// The clamped frame time of the last update in seconds.
+    float frameTime() const { return _frameTime; }
+    /// The frame rate the player's per-frame logic aims at (60 unless set).
+    int getTargetFPS() const { return _targetFPS; }
+    void setTargetFPS(int targetFPS) { _targetFPS = targetFPS; }
+
+protected:
+    FPSManager() = default;
+
+private:
+    /// The middle one of the three recent frame times.
+    float medianOfRecent() const;
+
+    float _frameTime = 0.016667f;
+    float _ratio = 1.0f;
+    int _targetFPS = 60;
+
+    float _smoothed = 0.016f;
+    float _recent[3] = {0.016667f, 0.016667f, 0.016667f};
+    int _nextSlot = 1; // slots are written 1, 2, 3, 1, ...
+};

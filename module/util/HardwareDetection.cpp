@@ -1,0 +1,91 @@
+#include "module/util/HardwareDetection.h"
+
+#include "engine/scene/Director.h"
+#include "module/platform/HardwareDetectionWrapper.h"
+
+namespace {
+
+int& cachedPlatformType()
+{
+    static int kind = 0;
+    return kind;
+}
+
+} // namespace
+
+float HardwareDetection::contentScale()
+{
+    return 1.0f;
+}
+
+float HardwareDetection::UIScale()
+{
+    return 1.0f;
+}
+
+float HardwareDetection::HUDScale()
+{
+    return 1.0f;
+}
+
+float HardwareDetection::gScale()
+{
+    return 1.0f;
+}
+
+float HardwareDetection::gScaleI()
+{
+    return 1.0f;
+}
+
+engine::Vec2 HardwareDetection::scalePoint(const engine::Vec2& point)
+{
+    return point;
+}
+
+engine::Size HardwareDetection::realWinSize()
+{
+    return engine::Director::instance().getWinSize();
+}
+
+engine::Size HardwareDetection::scaledWinSize()
+{
+    static const engine::Size size = realWinSize() * contentScale();
+    return size;
+}
+
+engine::Size HardwareDetection::scaledWinSizeInverted()
+{
+    static const engine::Size size = realWinSize() / contentScale();
+    return size;
+}
+
+int HardwareDetection::platformType()
+{
+    int& kind = cachedPlatformType();
+    if (kind == 0) {
+        kind = kPlatformPhone; // answered to any call made while the platform is asked
+        if (qv::HardwareDetectionWrapper::isTabletInterface())
+            kind = kPlatformTablet;
+        else if (qv::HardwareDetectionWrapper::isPhoneInterface())
+            kind = kPlatformPhone;
+        else
+            kind = kPlatformOther;
+    }
+    return kind;
+}
+
+std::string HardwareDetection::currentDevice()
+{
+    return qv::HardwareDetectionWrapper::getCurrentDevice();
+}
+
+std::string HardwareDetection::currentDeviceId()
+{
+    return qv::HardwareDetectionWrapper::getCurrentDeviceId();
+}
+
+int HardwareDetection::getIOSVersion()
+{
+    return qv::HardwareDetectionWrapper::getIOSVersion();
+}
