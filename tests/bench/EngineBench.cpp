@@ -1,0 +1,58 @@
+// Engine budgets on this machine (median): one frame of 10,000 nodes each running an action under 2 ms,
+// one custom event dispatched to 1,000 listeners under 50 us. Figures only; nothing fails on them.
+#include "engine/actions/ActionInterval.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using engine::Director;
+
+// A frame: main-thread queue, actions, updates, visit into the draw list, release pool.
+void BM_FrameOf10000NodesWithActions(benchmark::State& state)
+{
+    Director& director = Director::instance();
+    director.reset();
+    auto* scene = engine::Scene::create();
+    director.runWithScene(scene);
+    const int nodes = static_cast<int>(state.range(0));
+    for (int i = 0; i < nodes; ++i) {
+        auto* node = engine::Node::create();
+        node->setPosition(static_cast<float>(i % 100) * 10.0f, static_cast<float>(i / 100) * 6.0f);
+        node->setContentSize({8, 8});
+        scene->addChild(node, i % 7);
+        auto* there = engine::MoveBy::create(1.0f, {20, 10});
+        node->runAction(engine::RepeatForever::create(engine::Sequence::create(there, there->reverse())));
+    }
+    director.mainLoop(); // sorts the children and starts every action once
+    for (auto _ : state)
+        director.mainLoop();
+    state.SetLabel("budget 2 ms");
+    director.reset();
+}
+BENCHMARK(BM_FrameOf10000NodesWithActions)->Arg(10000)->Unit(benchmark::kMicrosecond)->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+void BM_CustomEventTo1000Listeners(benchmark::State& state)
+{
+    Director& director = Director::instance();
+    director.reset();
+    engine::EventDispatcher& dispatcher = *director.getEventDispatcher();
+    const int listeners = static_cast<int>(state.range(0));
+    long long received = 0;
+    for (int i = 0; i < listeners; ++i)
+        dispatcher.addCustomEventListener("bench.event", [&received](engine::EventCustom*) { ++received; });
+    int payload = 7;
+    for (auto _ : state)
+        dispatcher.dispatchCustomEvent("bench.event", &payload);
+    benchmark::DoNotOptimize(received);
+    state.SetLabel("budget 50 us");
+    director.reset();
+}
+BENCHMARK(BM_CustomEventTo1000Listeners)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
