@@ -1,7 +1,9 @@
 #include "module/util/HardwareDetection.h"
 
 #include "engine/scene/Director.h"
+#include "module/app/GameApplication.h"
 #include "module/platform/HardwareDetectionWrapper.h"
+#include "module/platform/JNI.h"
 
 namespace {
 
@@ -58,6 +60,23 @@ engine::Size HardwareDetection::scaledWinSizeInverted()
 {
     static const engine::Size size = realWinSize() / contentScale();
     return size;
+}
+
+engine::Size HardwareDetection::realWinSizeForMasks()
+{
+    return realWinSize() * GameApplication::getScreenScaleFactor();
+}
+
+float HardwareDetection::ipXmatching()
+{
+    static const float margin = [] {
+        const engine::Size frame = engine::Director::instance().getOpenGLView()->getFrameSize();
+        if (frame.width <= 0.0f || frame.height / frame.width >= 0.5f)
+            return 0.0f;
+        const float scale = GameApplication::getScreenScaleFactor();
+        return scale > 0.0f ? static_cast<float>(JNI::getStatusBarHeight()) / scale : 0.0f;
+    }();
+    return margin;
 }
 
 int HardwareDetection::platformType()
