@@ -1,6 +1,7 @@
 #pragma once
 // The sprite: a node that draws one frame or one rectangle of a texture.
 
+#include "engine/actions/Flippable.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/scene/Node.h"
 
@@ -14,7 +15,7 @@ class Texture2D;
 
 /// A node drawing a picture. Its content size is the picture's untrimmed size; its anchor is the centre.
 /// It adds one quad to the draw list, named after its frame (or its texture for a sprite made from one).
-class Sprite : public Node {
+class Sprite : public Node, public Flippable {
 public:
     /// An empty sprite: no picture, no size, draws nothing.
     static Sprite* create();
@@ -63,11 +64,11 @@ public:
     const Vec2& getOffsetPosition() const { return _offsetPosition; }
 
     /// Mirrors the picture about the vertical axis (the node's transform is unchanged).
-    void setFlippedX(bool flipped);
+    void setFlippedX(bool flipped) override;
     /// Mirrors the picture about the horizontal axis.
-    void setFlippedY(bool flipped);
-    bool isFlippedX() const { return _flippedX; }
-    bool isFlippedY() const { return _flippedY; }
+    void setFlippedY(bool flipped) override;
+    bool isFlippedX() const override { return _flippedX; }
+    bool isFlippedY() const override { return _flippedY; }
 
     void setBlendFunc(const BlendFunc& blend) { _blend = blend; }
     const BlendFunc& getBlendFunc() const { return _blend; }
