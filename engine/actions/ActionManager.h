@@ -1,0 +1,86 @@
+#pragma once
+// Runs the actions of every node: the director owns one and steps it once a frame.
+
+#include "engine/base/Ref.h"
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+/// Holds the running actions, target by target in the order the targets got their first action, and
+/// steps them once per update. It retains each running action and each target that has one, so a node
+/// removed without clean-up keeps running its actions. Actions and targets may be added or removed from
+/// inside an update (by a callback, a remove-self or a clean-up): a removal takes effect at once, and an
+/// action added during an update takes its first step in the next one.
+class ActionManager : public Ref {
+public:
+    ActionManager() = default;
+    ~ActionManager() override;
+
+    /// Starts the action on the target. `paused` applies when the target has no running action yet;
+    /// otherwise the target keeps its paused state. A null argument, or an action already running, is
+    /// refused with a log line.
+    void addAction(Action* action, Node* target, bool paused);
+    /// Stops and drops the action; its pending callbacks never run. Unknown actions are ignored.
+    void removeAction(Action* action);
+    /// Stops the target's first action with the tag.
+    void removeActionByTag(int tag, Node* target);
+    /// Stops every action of the target with the tag.
+    void removeAllActionsByTag(int tag, Node* target);
+    /// Stops every action of the target.
+    void removeAllActionsFromTarget(Node* target);
+    /// Stops every action of every target.
+    void removeAllActions();
+
+    /// The target's first running action with the tag, or nullptr.
+    Action* getActionByTag(int tag, const Node* target) const;
+    /// Number of actions running on the target.
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    /// Number of actions running on all targets.
+    std::size_t getNumberOfRunningActions() const;
+
+    /// Holds the target's actions where they are until resumed.
+    void pauseTarget(Node* target);
+    /// Lets the target's actions run again.
+    void resumeTarget(Node* target);
+    /// True while the target's actions are held.
+    bool isTargetPaused(const Node* target) const;
+
+    /// Steps every action of every target that is not paused by dt seconds; finished actions are
+    /// stopped and dropped.
+    void update(float dt);
+
+private:
+    struct Slot {
+        Action* action = nullptr; ///< null once removed
+        bool fresh = false;       ///< added during the current update: first stepped in the next one
+    };
+    struct Entry {
+        Node* target = nullptr; ///< null once the target has no action left
+        std::vector<Slot> slots;
+        std::size_t running = 0;
+        bool paused = false;
+    };
+
+    Entry* entryFor(const Node* target) const;
+    /// Stops and releases the action in the slot; drops the entry when it was the last one.
+    void removeSlot(Entry& entry, std::size_t index);
+    /// Forgets the entry's target and hands its reference to the release pool, so that a node whose last
+    /// holder was this manager is not destroyed in the middle of a call of its own.
+    void dropEntry(Entry& entry);
+    /// Erases removed slots and emptied entries; only outside an update.
+    void compact();
+
+    std::vector<std::unique_ptr<Entry>> _entries;
+    std::unordered_map<const Node*, Entry*> _entryByTarget;
+    bool _updating = false;
+    bool _needsCompaction = false;
+};
+
+} // namespace engine
