@@ -14,9 +14,12 @@ namespace engine {
 
 namespace {
 
-// 0: fixed priorities below zero, 1: scene graph, 2: fixed priorities above zero.
+// 0: fixed priorities below zero, 1: scene graph, 2: fixed priorities above zero, 3: removed, awaiting
+// release (its node may be gone already, so it is never looked at).
 int band(const EventListener* listener)
 {
+    if (!listener->isRegistered())
+        return 3;
     if (listener->getAssociatedNode())
         return 1;
     return listener->getFixedPriority() < 0 ? 0 : 2;
@@ -314,10 +317,12 @@ void EventDispatcher::sortGroup(Group& group)
     keyed.reserve(group.listeners.size());
     for (EventListener* listener : group.listeners)
         keyed.push_back({listener, band(listener),
-                         listener->_node ? pathFromRoot(listener->_node) : std::vector<const Node*>{}});
+                         band(listener) == 1 ? pathFromRoot(listener->_node) : std::vector<const Node*>{}});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.band != b.band)
             return a.band < b.band;
+        if (a.band == 3)
+            return false;
         if (a.band != 1)
             return a.listener->getFixedPriority() < b.listener->getFixedPriority();
         const float za = a.listener->_node->getGlobalZOrder(), zb = b.listener->_node->getGlobalZOrder();

@@ -131,4 +131,18 @@ TEST_F(TouchTest, AListenerRemovedMidTouchHearsNoMore)
     EXPECT_EQ(log, (std::vector<std::string>{"top began"}));
 }
 
+TEST_F(TouchTest, ANodeDestroyedInsideAnotherDispatchIsNeverLookedAtAgain)
+{
+    auto* doomed = button("doomed", {0, 0}, 2, true);
+    button("kept", {0, 0}, 1, true);
+    director().mainLoop(); // the pool lets go: the scene alone holds the buttons
+    Node* doomedNode = doomed->getAssociatedNode();
+    director().getEventDispatcher()->addCustomEventListener("destroy", [&](engine::EventCustom*) {
+        doomedNode->removeFromParent(); // destroyed here; its listener waits for the dispatch to end
+        input().tap(1, {10, 10});
+    });
+    director().getEventDispatcher()->dispatchCustomEvent("destroy");
+    EXPECT_EQ(log, (std::vector<std::string>{"kept began", "kept ended 1"}));
+}
+
 } // namespace
