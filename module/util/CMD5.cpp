@@ -168,42 +168,38 @@ CMD5::CMD5(const char* plainText)
 
 bool CMD5::setPlainText(const char* plainText)
 {
-    if (!plainText)
-        return false;
-    _plainText = plainText;
-    digestText<MD5_CTX>(plainText, _digest, MD5Init, MD5Update, MD5Final);
-    storeHex();
-    return true;
+    return storeDigest(plainText, [](const char* text, unsigned char digest[16]) {
+        digestText<MD5_CTX>(text, digest, MD5Init, MD5Update, MD5Final);
+    });
 }
 
 bool CMD5::setPlainText_32_(const char* plainText)
 {
-    if (!plainText)
-        return false;
-    _plainText = plainText;
-    digestText<MD5_CTX>(plainText, _digest, MD5Init_32_, MD5Update_32_, MD5Final_32_);
-    storeHex();
-    return true;
+    return storeDigest(plainText, [](const char* text, unsigned char digest[16]) {
+        digestText<MD5_CTX>(text, digest, MD5Init_32_, MD5Update_32_, MD5Final_32_);
+    });
 }
 
 bool CMD5::setPlainText_64_(const char* plainText)
 {
+    return storeDigest(plainText, [](const char* text, unsigned char digest[16]) {
+        digestText<MD5_CTX_64>(text, digest, MD5Init_64_, MD5Update_64_, MD5Final_64_);
+    });
+}
+
+bool CMD5::storeDigest(const char* plainText, void (*compute)(const char*, unsigned char[16]))
+{
     if (!plainText)
         return false;
     _plainText = plainText;
-    digestText<MD5_CTX_64>(plainText, _digest, MD5Init_64_, MD5Update_64_, MD5Final_64_);
-    storeHex();
+    compute(plainText, _digest);
+    for (int i = 0; i < 16; ++i)
+        std::snprintf(_hex + i * 2, 3, "%02x", _digest[i]);
+    _hasDigest = true;
     return true;
 }
 
 const char* CMD5::getMD5Digest() const
 {
     return _hasDigest ? _hex : nullptr;
-}
-
-void CMD5::storeHex()
-{
-    for (int i = 0; i < 16; ++i)
-        std::snprintf(_hex + i * 2, 3, "%02x", _digest[i]);
-    _hasDigest = true;
 }

@@ -57,8 +57,8 @@ public:
     const char* getMD5Digest() const;
 
 private:
-    /// Writes the hex text of the digest and marks it present.
-    void storeHex();
+    /// Keeps the text, computes its digest with the routine and writes the hex text; false for a null text.
+    bool storeDigest(const char* plainText, void (*compute)(const char*, unsigned char[16]));
 
     const char* _plainText = nullptr;
     unsigned char _digest[16] = {};
