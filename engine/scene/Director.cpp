@@ -201,9 +201,8 @@ void Director::end()
     _endRequested = true;
 }
 
-void Director::finishEnd()
+void Director::tearDown()
 {
-    _endRequested = false;
     abortFade();
     safeRelease(_nextScene);
     if (_runningScene) {
@@ -215,6 +214,12 @@ void Director::finishEnd()
     _actionManager->removeAllActions();
     _eventDispatcher->removeAllEventListeners();
     _renderer.clear();
+}
+
+void Director::finishEnd()
+{
+    _endRequested = false;
+    tearDown();
     _animating = false;
     _ended = true;
 }
@@ -272,23 +277,13 @@ void Director::stepFrames(int n)
 
 void Director::reset()
 {
-    abortFade();
-    safeRelease(_nextScene);
-    if (_runningScene) {
-        _runningScene->onExitTransitionDidStart();
-        leaveScene(_runningScene);
-        _runningScene = nullptr;
-    }
-    _scheduler.unscheduleAll();
+    tearDown();
     _scheduler.setTimeScale(1.0f);
-    _actionManager->removeAllActions();
-    _eventDispatcher->removeAllEventListeners();
     _eventDispatcher->setEnabled(true);
     _inputInjector->cancelAllTouches();
     _inputInjector->setEnabled(true);
     scheduleActionManager();
     ReleasePool::shared().clear();
-    _renderer.clear();
     _view = GLView();
     _paused = false;
     _animating = true;

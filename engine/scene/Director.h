@@ -120,6 +120,8 @@ private:
     void startFade(Scene* scene, float duration, const Color3B& color);
     void stepFade(double dt);
     void abortFade();
+    /// Ends the running and pending scenes and drops every callback, action, listener and draw command.
+    void tearDown();
     void finishEnd();
     void visitScene();
     void scheduleActionManager();

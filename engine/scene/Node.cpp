@@ -53,22 +53,29 @@ bool Node::init()
 
 void Node::addChild(Node* child, int localZOrder, int tag)
 {
-    if (!child || child == this || child->_parent) {
-        logMessage("engine", "addChild refused: %s", !child ? "null child" : child == this ? "a node cannot be its own child" : "the child already has a parent");
+    if (!canAdopt(child))
         return;
-    }
     child->_tag = tag;
     insertChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name)
 {
-    if (!child || child == this || child->_parent) {
-        logMessage("engine", "addChild refused: %s", !child ? "null child" : child == this ? "a node cannot be its own child" : "the child already has a parent");
+    if (!canAdopt(child))
         return;
-    }
     child->_name = name;
     insertChild(child, localZOrder);
+}
+
+bool Node::canAdopt(const Node* child) const
+{
+    const char* reason = !child          ? "null child"
+                         : child == this ? "a node cannot be its own child"
+                         : child->_parent ? "the child already has a parent"
+                                          : nullptr;
+    if (reason)
+        logMessage("engine", "addChild refused: %s", reason);
+    return !reason;
 }
 
 void Node::insertChild(Node* child, int localZOrder)

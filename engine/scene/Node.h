@@ -253,6 +253,8 @@ protected:
 
     /// Marks the transform for recomputation at the next visit or query.
     void markTransformDirty();
+    /// False (with a log line) for a null child, this node itself, or a child that has a parent.
+    bool canAdopt(const Node* child) const;
     /// Adds the child at the z-order, with tag or name already set.
     void insertChild(Node* child, int localZOrder);
     /// Takes a child out of the list, with the exit callbacks when running.

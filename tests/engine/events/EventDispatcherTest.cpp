@@ -13,17 +13,10 @@ namespace {
 using engine::EventCustom;
 using engine::EventListenerCustom;
 using engine::Node;
-using enginetest::DirectorTest;
+using enginetest::RunningSceneTest;
 
-class EventDispatch : public DirectorTest {
+class EventDispatch : public RunningSceneTest {
 protected:
-    void SetUp() override
-    {
-        DirectorTest::SetUp();
-        scene = engine::Scene::create();
-        director().runWithScene(scene);
-    }
-
     engine::EventDispatcher& dispatcher() { return *director().getEventDispatcher(); }
 
     // A custom listener that appends its label when called.
@@ -39,7 +32,6 @@ protected:
         return node;
     }
 
-    engine::Scene* scene = nullptr;
     std::vector<std::string> calls;
 };
 

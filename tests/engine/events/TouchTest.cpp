@@ -14,18 +14,11 @@ using engine::EventListenerTouchOneByOne;
 using engine::Node;
 using engine::Touch;
 using engine::Vec2;
-using enginetest::DirectorTest;
+using enginetest::RunningSceneTest;
 
 // A 100 x 100 button at a z-order that claims touches inside itself and logs every phase.
-class TouchTest : public DirectorTest {
+class TouchTest : public RunningSceneTest {
 protected:
-    void SetUp() override
-    {
-        DirectorTest::SetUp();
-        scene = engine::Scene::create();
-        director().runWithScene(scene);
-    }
-
     EventListenerTouchOneByOne* button(const std::string& name, const Vec2& position, int z, bool swallow)
     {
         auto* node = Node::create();
@@ -53,7 +46,6 @@ protected:
 
     engine::InputInjector& input() { return *director().getInputInjector(); }
 
-    engine::Scene* scene = nullptr;
 };
 
 TEST_F(TouchTest, TheTopmostClaimerSwallowsAndAloneGetsTheRest)

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,19 @@ protected:
 
     /// Life-cycle and callback records; a member, so that nodes the reset tears down can still write.
     std::vector<std::string> log;
+};
+
+/// A fresh director already running an empty scene.
+class RunningSceneTest : public DirectorTest {
+protected:
+    void SetUp() override
+    {
+        DirectorTest::SetUp();
+        scene = engine::Scene::create();
+        director().runWithScene(scene);
+    }
+
+    engine::Scene* scene = nullptr;
 };
 
 /// A node that draws one named quad and appends its life-cycle calls to a shared log.

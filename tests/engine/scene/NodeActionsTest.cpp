@@ -10,17 +10,10 @@ namespace {
 
 using engine::Node;
 using engine::Vec2;
-using enginetest::DirectorTest;
+using enginetest::RunningSceneTest;
 
-class NodeActions : public DirectorTest {
+class NodeActions : public RunningSceneTest {
 protected:
-    void SetUp() override
-    {
-        DirectorTest::SetUp();
-        scene = engine::Scene::create();
-        director().runWithScene(scene);
-    }
-
     Node* addNode(Node* parent)
     {
         auto* node = Node::create();
@@ -31,7 +24,6 @@ protected:
     // Moves 60 points along x in one second (60 frames).
     static engine::MoveBy* slide() { return engine::MoveBy::create(1.0f, {60, 0}); }
 
-    engine::Scene* scene = nullptr;
 };
 
 TEST_F(NodeActions, CleanupCancelsActionsAndTheirPendingCallbacks)

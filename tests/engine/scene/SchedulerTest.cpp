@@ -9,17 +9,10 @@
 namespace {
 
 using engine::Node;
-using enginetest::DirectorTest;
+using enginetest::RunningSceneTest;
 
-class SchedulerTest : public DirectorTest {
+class SchedulerTest : public RunningSceneTest {
 protected:
-    void SetUp() override
-    {
-        DirectorTest::SetUp();
-        scene = engine::Scene::create();
-        director().runWithScene(scene);
-    }
-
     Node* addNode()
     {
         auto* node = Node::create();
@@ -27,7 +20,6 @@ protected:
         return node;
     }
 
-    engine::Scene* scene = nullptr;
 };
 
 TEST_F(SchedulerTest, UpdatesRunByPriorityLowerFirstThenKeyedCallbacks)
