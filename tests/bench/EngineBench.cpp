@@ -11,7 +11,7 @@ namespace {
 
 using engine::Director;
 
-// A frame: main-thread queue, actions, updates, visit into the draw list, release pool.
+// A frame: main-thread queue, actions, each node's update, visit into the draw list, release pool.
 void BM_FrameOf10000NodesWithActions(benchmark::State& state)
 {
     Director& director = Director::instance();
@@ -26,6 +26,7 @@ void BM_FrameOf10000NodesWithActions(benchmark::State& state)
         scene->addChild(node, i % 7);
         auto* there = engine::MoveBy::create(1.0f, {20, 10});
         node->runAction(engine::RepeatForever::create(engine::Sequence::create(there, there->reverse())));
+        node->scheduleUpdateWithPriority(i % 3 - 1);
     }
     director.mainLoop(); // sorts the children and starts every action once
     for (auto _ : state)
