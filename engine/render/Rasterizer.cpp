@@ -61,12 +61,6 @@ Rect boundsOf(const std::vector<Vec2>& points, float margin)
     return {x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
 }
 
-Color4B modulate(const Color4B& base, const Color4B& tint)
-{
-    auto mul = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
-    return {mul(base.r, tint.r), mul(base.g, tint.g), mul(base.b, tint.b), mul(base.a, tint.a)};
-}
-
 Color4B darker(const Color4B& c) { return {static_cast<uint8_t>(c.r / 2), static_cast<uint8_t>(c.g / 2), static_cast<uint8_t>(c.b / 2), c.a}; }
 
 /// Paints shapes given in points into the image, through the scissor box and the clipping masks.
@@ -208,9 +202,14 @@ void paintCommand(Canvas& canvas, const DrawCommand& command, const RasterOption
     const float onePixel = 1.0f / (options.pixelsPerPoint > 0.0f ? options.pixelsPerPoint : 1.0f);
     switch (command.kind) {
     case DrawCommand::Kind::Quad: {
-        if (command.name.empty() || command.size.width == 0.0f || command.size.height == 0.0f)
+        if (command.size.width == 0.0f || command.size.height == 0.0f)
             return;
-        const Color4B fill = modulate(colorForFrameName(command.name), command.color);
+        // A quad without a frame is a solid colour (colour layers), and has no outline.
+        if (command.name.empty()) {
+            paintBox(canvas, worldBox(command), command.color, std::nullopt, onePixel);
+            return;
+        }
+        const Color4B fill = modulateColor(colorForFrameName(command.name), command.color);
         paintBox(canvas, worldBox(command), fill, options.outline ? std::optional(darker(fill)) : std::nullopt, onePixel);
         return;
     }
@@ -290,6 +289,12 @@ Color4B colorForFrameName(const std::string& name)
     }
     auto channel = [](uint32_t bits) { return static_cast<uint8_t>(48 + bits % 192); };
     return {channel(hash & 0xFF), channel((hash >> 8) & 0xFF), channel((hash >> 16) & 0xFF), 255};
+}
+
+Color4B modulateColor(const Color4B& base, const Color4B& tint)
+{
+    auto mul = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
+    return {mul(base.r, tint.r), mul(base.g, tint.g), mul(base.b, tint.b), mul(base.a, tint.a)};
 }
 
 void rasterizeDrawList(const std::vector<DrawCommand>& commands, Image& target, const RasterOptions& options)

@@ -23,8 +23,12 @@ struct RasterOptions {
 /// The stable placeholder colour of a frame name (opaque, never very dark or very light).
 Color4B colorForFrameName(const std::string& name);
 
+/// Channel-wise product of two colours (255 is one).
+Color4B modulateColor(const Color4B& base, const Color4B& tint);
+
 /// Paints the commands, sorted by global z-order (equal values in list order), over the image.
-/// Quads fill with their frame's colour times their colour and opacity; labels as a translucent box.
+/// Quads fill with their frame's colour times their colour and opacity (a quad without a frame name with
+/// its colour alone); labels as a translucent box.
 void rasterizeDrawList(const std::vector<DrawCommand>& commands, Image& target, const RasterOptions& options);
 
 /// Paints the commands over a transparent width x height picture and writes it as PNG; false on failure.

@@ -14,58 +14,48 @@ namespace {
 
 constexpr const char* kTag = "Sprite";
 
-/// Runs init on a new sprite: the sprite in the release pool, or nullptr (deleted) on failure.
-template <typename Init>
-Sprite* makeSprite(Sprite* sprite, Init init)
-{
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 } // namespace
-
-// Sprite's constructor is protected; this local subclass lets the factories reach it.
-struct SpriteFactory : Sprite {
-    static Sprite* make() { return new SpriteFactory(); }
-};
 
 Sprite* Sprite::create()
 {
-    return makeSprite(SpriteFactory::make(), [](Sprite* s) { return s->init(); });
+    auto* sprite = new Sprite();
+    return autoreleaseIfInitialized(sprite, sprite->init());
 }
 
 Sprite* Sprite::create(const std::string& file)
 {
-    return makeSprite(SpriteFactory::make(), [&](Sprite* s) { return s->initWithFile(file); });
+    auto* sprite = new Sprite();
+    return autoreleaseIfInitialized(sprite, sprite->initWithFile(file));
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect)
 {
-    return makeSprite(SpriteFactory::make(), [&](Sprite* s) { return s->initWithFile(file, rect); });
+    auto* sprite = new Sprite();
+    return autoreleaseIfInitialized(sprite, sprite->initWithFile(file, rect));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture)
 {
-    return makeSprite(SpriteFactory::make(), [&](Sprite* s) { return s->initWithTexture(texture); });
+    auto* sprite = new Sprite();
+    return autoreleaseIfInitialized(sprite, sprite->initWithTexture(texture));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
 {
-    return makeSprite(SpriteFactory::make(), [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+    auto* sprite = new Sprite();
+    return autoreleaseIfInitialized(sprite, sprite->initWithTexture(texture, rect, rotated));
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
 {
-    return makeSprite(SpriteFactory::make(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    auto* sprite = new Sprite();
+    return autoreleaseIfInitialized(sprite, sprite->initWithSpriteFrame(frame));
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name)
 {
-    return makeSprite(SpriteFactory::make(), [&](Sprite* s) { return s->initWithSpriteFrameName(name); });
+    auto* sprite = new Sprite();
+    return autoreleaseIfInitialized(sprite, sprite->initWithSpriteFrameName(name));
 }
 
 Sprite::~Sprite()
