@@ -59,8 +59,6 @@ void Director::runWithScene(Scene* scene)
     }
     scene->retain();
     _runningScene = scene;
-    _ended = false;
-    _endRequested = false;
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
 }
