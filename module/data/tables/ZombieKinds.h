@@ -81,3 +81,25 @@ enum ZombieCountModifiers : int32_t {
     ZombieCountZeroToOneSometimes = 5,
     ZombieCountMiddle = 6,
 };
+
+/// The boss number 1 to 25 of a boss kind (501, 521, 541, then 560 to 980 in steps of 20); 0 for any other kind.
+constexpr int bossNumberForZombieId(int zombieId)
+{
+    switch (zombieId) {
+    case ZombieIdBoss1: return 1;
+    case ZombieIdBoss2: return 2;
+    case ZombieIdBoss3: return 3;
+    default:
+        if (zombieId >= ZombieIdBoss4 && zombieId <= ZombieIdBoss25 && (zombieId - ZombieIdBoss4) % 20 == 0)
+            return 4 + (zombieId - ZombieIdBoss4) / 20;
+        return 0;
+    }
+}
+
+/// The regular kind 1 to 25 of an elite kind (4000 + 20 x (kind - 1)); 0 for any other kind.
+constexpr int regularKindForEliteZombieId(int zombieId)
+{
+    if (zombieId >= ZombieIdFirstElite && zombieId <= ZombieIdLastElite && (zombieId - ZombieIdFirstElite) % 20 == 0)
+        return 1 + (zombieId - ZombieIdFirstElite) / 20;
+    return 0;
+}
