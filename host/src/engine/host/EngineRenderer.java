@@ -4,6 +4,8 @@ package engine.host;
 public final class EngineRenderer {
     private EngineRenderer() {}
 
+    /** The folder the asset files are read from (the package's assets). Call before nativeInit. */
+    public static native void nativeSetResourceRoot(String path);
     /** The surface exists: sets the frame size and density and launches the application once. */
     public static native void nativeInit(int widthPixels, int heightPixels, int dpi);
     /** Runs one frame. */

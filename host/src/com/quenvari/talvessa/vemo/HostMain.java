@@ -1,0 +1,76 @@
+package com.quenvari.talvessa.vemo;
+
+import com.talvessa.utils.NativeBridge;
+import engine.host.EngineRenderer;
+
+import java.nio.file.Path;
+
+/**
+ * The game's main job through the host's road: loads the module library, hands over the activity,
+ * creates the surface, drives frames and prints the host calls and scene changes it saw.
+ * Options: --library PATH (else java.library.path), --assets DIR, --frames N, --size WxH, --dpi N,
+ * --script FILE, --background-at N (the activity pauses for a second at frame N).
+ */
+public final class HostMain {
+    private HostMain() {}
+
+    public static void main(String[] args) throws Exception {
+        String library = "";
+        String assets = "";
+        String script = "";
+        int frames = 120;
+        int width = 1920;
+        int height = 1080;
+        int dpi = 480;
+        int backgroundAt = -1;
+        for (int i = 0; i + 1 < args.length; i += 2) {
+            String value = args[i + 1];
+            switch (args[i]) {
+            case "--library" -> library = value;
+            case "--assets" -> assets = value;
+            case "--script" -> script = value;
+            case "--frames" -> frames = Integer.parseInt(value);
+            case "--dpi" -> dpi = Integer.parseInt(value);
+            case "--background-at" -> backgroundAt = Integer.parseInt(value);
+            case "--size" -> {
+                String[] parts = value.split("x");
+                width = Integer.parseInt(parts[0]);
+                height = Integer.parseInt(parts[1]);
+            }
+            default -> throw new IllegalArgumentException("unknown option " + args[i]);
+            }
+        }
+
+        GameActivity activity = new GameActivity(script.isEmpty() ? new HostScript() : HostScript.load(Path.of(script)));
+        int[] frame = {0};
+        activity.setCallListener(call -> System.out.printf("frame %4d  host call   %s%n", frame[0], call));
+
+        System.out.println("host: loading the module library");
+        GameActivity.loadModule(library);
+        NativeBridge.initActivity(activity);
+        if (!assets.isEmpty())
+            EngineRenderer.nativeSetResourceRoot(assets);
+        System.out.printf("host: surface %dx%d at %d dpi%n", width, height, dpi);
+        EngineRenderer.nativeInit(width, height, dpi);
+
+        String scene = "";
+        for (frame[0] = 1; frame[0] <= frames; ++frame[0]) {
+            if (frame[0] == backgroundAt) {
+                System.out.printf("frame %4d  activity    paused%n", frame[0]);
+                EngineRenderer.nativeOnPause();
+            } else if (backgroundAt > 0 && frame[0] == backgroundAt + 60) {
+                System.out.printf("frame %4d  activity    resumed%n", frame[0]);
+                EngineRenderer.nativeOnResume();
+            }
+            EngineRenderer.nativeRender();
+            String running = EngineRenderer.nativeRunningScene();
+            if (!running.equals(scene)) {
+                System.out.printf("frame %4d  scene       %s%n", frame[0], running.isEmpty() ? "(none)" : running);
+                scene = running;
+            }
+        }
+        activity.awaitAnswers();
+        System.out.printf("host: %d frames, %d host calls, running scene %s%n", frames, activity.calls().length,
+                scene.isEmpty() ? "(none)" : scene);
+    }
+}
