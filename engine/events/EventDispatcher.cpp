@@ -57,36 +57,6 @@ bool drawnAfter(const std::vector<const Node*>& a, const std::vector<const Node*
 
 } // namespace
 
-bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const
-{
-    return std::find(_claimedTouches.begin(), _claimedTouches.end(), touch) != _claimedTouches.end();
-}
-
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::create()
-{
-    auto* listener = new EventListenerTouchOneByOne();
-    return autoreleaseIfInitialized(listener, true);
-}
-
-EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create()
-{
-    auto* listener = new EventListenerTouchAllAtOnce();
-    return autoreleaseIfInitialized(listener, true);
-}
-
-EventListenerKeyboard* EventListenerKeyboard::create()
-{
-    auto* listener = new EventListenerKeyboard();
-    return autoreleaseIfInitialized(listener, true);
-}
-
-EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
-                                                 std::function<void(EventCustom*)> callback)
-{
-    auto* listener = new EventListenerCustom(eventName, std::move(callback));
-    return autoreleaseIfInitialized(listener, true);
-}
-
 EventDispatcher::EventDispatcher() = default;
 
 EventDispatcher::~EventDispatcher()
