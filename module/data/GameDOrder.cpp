@@ -1,0 +1,76 @@
+#include "module/data/GameDOrder.h"
+
+#include <map>
+
+#include "module/data/GameData.h"
+#include "module/net/NetDataMgr.h"
+#include "module/util/QVLog.h"
+
+namespace {
+
+struct OrderRunState {
+    bool fileRead = false;
+    std::map<int32_t, GameDOrder::DeliveryHook> hooks;
+};
+
+OrderRunState& runState()
+{
+    static OrderRunState state;
+    return state;
+}
+
+} // namespace
+
+ProductOrderPtr GameDOrder::getProductOrderData(int32_t buttonId, int32_t screenCode)
+{
+    auto order = std::make_shared<ProductOrderData>();
+    order->screenCode = screenCode;
+    order->buttonId = buttonId;
+    order->setPderId();
+    return order;
+}
+
+void GameDOrder::checkOrder()
+{
+    const std::shared_ptr<GameData> data = GameData::sharedData();
+    if (!runState().fileRead) {
+        data->loadOrderData();
+        runState().fileRead = true;
+    }
+    // A copy: replies may settle orders while the queries are still being sent.
+    const auto pending = data->pendingOrders();
+    for (const ProductOrderPtr& order : pending)
+        NetDataMgr::getInstance()->productOrderQuery(order->orderId, nullptr);
+}
+
+bool GameDOrder::compensation(const std::string& orderId)
+{
+    const ProductOrderPtr order = GameData::sharedData()->getProductOrderByid(orderId);
+    if (!order)
+        return false;
+    const auto hook = runState().hooks.find(order->screenCode);
+    if (hook == runState().hooks.end() || !hook->second) {
+        qv::log("order %s of screen %d has no delivery; kept for a later start", orderId.c_str(), order->screenCode);
+        return false;
+    }
+    hook->second(order);
+    return true;
+}
+
+void GameDOrder::clearOrder()
+{
+    GameData::sharedData()->clearOrderData();
+}
+
+void GameDOrder::setDeliveryHook(int32_t screenCode, DeliveryHook hook)
+{
+    if (hook)
+        runState().hooks[screenCode] = std::move(hook);
+    else
+        runState().hooks.erase(screenCode);
+}
+
+void GameDOrder::resetRunState()
+{
+    runState().fileRead = false;
+}

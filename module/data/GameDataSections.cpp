@@ -1,0 +1,181 @@
+// Saving the sections of the player record: each image packed and handed to the upload batch.
+
+#include "module/data/GameData.h"
+
+#include "engine/base/Base64.h"
+#include "module/data/SaveImage.h"
+#include "module/data/SectionPacking.h"
+#include "module/data/StoredZombiesSection.h"
+#include "module/data/tables/MachineIds.h"
+#include "module/net/NetDataMgr.h"
+#include "module/util/Clock.h"
+
+namespace {
+
+// Writer buffer sizes of the packed sections; the images never outgrow them.
+constexpr std::size_t kMiscWriterSize = 312;
+constexpr std::size_t kGeneralWriterSize = 440;
+constexpr std::size_t kHomeWriterSize = 488;
+constexpr std::size_t kBossWriterSize = 164;
+constexpr std::size_t kMachineWriterSize = 6560;
+constexpr std::size_t kWaveWriterSize = 64;
+
+} // namespace
+
+void GameData::uploadPackedSection(const char* key, const SaveImageWriter& image)
+{
+    if (const auto text = packSectionImage(image.bytes()))
+        NetDataMgr::getInstance()->dataUpload(*text, key);
+}
+
+std::string GameData::createTutorialsDataDictionary() const
+{
+    return std::string(_completedTutorials->begin(), _completedTutorials->end());
+}
+
+void GameData::saveCompletedTutorials()
+{
+    NetDataMgr::getInstance()->dataUpload(createTutorialsDataDictionary(), kTutorialsKey);
+}
+
+void GameData::saveMiscData()
+{
+    if (!_miscData)
+        return;
+    SaveImageWriter writer(kMiscWriterSize);
+    _miscData->writeImage(writer);
+    uploadPackedSection(kMiscDataKey, writer);
+}
+
+void GameData::saveGeneralData()
+{
+    if (!_generalInfo)
+        return;
+    SaveImageWriter writer(kGeneralWriterSize);
+    _generalInfo->writeImage(writer);
+    uploadPackedSection(kGeneralInfoKey, writer);
+}
+
+void GameData::saveHomeData()
+{
+    if (!_home)
+        return;
+    SaveImageWriter writer(kHomeWriterSize);
+    for (const auto& plant : _home->plants)
+        plant->writeEntry(writer);
+    writer.writeInt32(_home->power);
+    writer.writeInt32(_home->smelting);
+    writer.writeInt32(_home->laboratory);
+    writer.writeInt32(_home->water);
+    uploadPackedSection(kHomeLandKey, writer);
+}
+
+void GameData::saveAccessoryData()
+{
+    SaveImageWriter writer(28 * _accessories.size() + 32);
+    writer.writeInt32(static_cast<int32_t>(_accessories.size()));
+    for (const auto& accessory : _accessories) {
+        writer.writeTwoCharId(accessory->textId);
+        writer.writeBool(accessory->bought);
+    }
+    uploadPackedSection(kAccessoryInfoKey, writer);
+}
+
+void GameData::saveEquipmentData()
+{
+    SaveImageWriter writer(56 * _equipment.size() + 32);
+    writer.writeInt32(static_cast<int32_t>(_equipment.size()));
+    for (const auto& item : _equipment)
+        item->writeEntry(writer);
+    uploadPackedSection(kEquipmentInfoKey, writer);
+}
+
+std::string GameData::createZombieDataArray() const
+{
+    const StoredZombiesImage image{_zombiesStoredTotal, _zombiesStoredFromHunts, _storedZombies};
+    return packSectionImage(writeStoredZombiesImage(image)).value_or(std::string());
+}
+
+void GameData::saveZombieData()
+{
+    const std::string text = createZombieDataArray();
+    if (!text.empty())
+        NetDataMgr::getInstance()->dataUpload(text, kZombieDataKey);
+}
+
+void GameData::saveKioskData()
+{
+    if (!_kiosk)
+        return;
+    _kiosk->lastSaveTime = qv::clockNow();
+    SaveImageWriter writer(GameDataForKiosk::kImageSize);
+    _kiosk->writeImage(writer);
+    NetDataMgr::getInstance()->dataUpload(engine::base64Encode(writer.bytes()), kKioskInfoKey);
+}
+
+void GameData::saveCompetitionData()
+{
+    if (!_competition)
+        return;
+    SaveImageWriter writer(80 * _competition->history.size() + 264);
+    _competition->writeImage(writer);
+    uploadPackedSection(kCompetitionInfoKey, writer);
+}
+
+void GameData::saveBossChallengeTimeData()
+{
+    if (!_bossChallenge)
+        return;
+    SaveImageWriter writer(kBossWriterSize);
+    _bossChallenge->writeImage(writer);
+    uploadPackedSection(kBossChallengeKey, writer);
+}
+
+void GameData::saveMachineData()
+{
+    SaveImageWriter writer(kMachineWriterSize);
+    for (const auto& machine : _machines) {
+        if (machine->machineId != MachineIdPlaceholder)
+            machine->writeEntry(writer);
+    }
+    uploadPackedSection(kMachineDataKey, writer);
+    if (_generalInfo && !_generalInfo->machineDataExtended) {
+        _generalInfo->machineDataExtended = true;
+        saveGeneralData();
+    }
+}
+
+void GameData::saveMachineDataWithObject(const std::shared_ptr<GameDataForMachine>& machine, bool save)
+{
+    if (!machine || machine->textId.empty())
+        return;
+    machine->stateTime = qv::clockNow();
+    if (save)
+        saveMachineData();
+}
+
+void GameData::saveZombieWaveData()
+{
+    if (!_zombieWave)
+        return;
+    SaveImageWriter writer(kWaveWriterSize);
+    _zombieWave->writeImage(writer);
+    uploadPackedSection(kZombieWaveInfoKey, writer);
+}
+
+void GameData::saveDroidData()
+{
+    const std::size_t count = _normalDroids.size() + _bossDroids.size();
+    SaveImageWriter writer(44 * count + 32);
+    writer.writeInt32(static_cast<int32_t>(count));
+    for (const auto* list : {&_normalDroids, &_bossDroids}) {
+        for (const auto& droid : *list) {
+            writer.writeInt32(droid->droidType);
+            writer.writeInt32(droid->theme);
+            writer.writeBool(droid->hasFoundZombies);
+            writer.writeFloat32(droid->spotX);
+            writer.writeFloat32(droid->spotY);
+        }
+    }
+    uploadPackedSection(kDroidInfoKey, writer);
+}

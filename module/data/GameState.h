@@ -1,0 +1,74 @@
+#pragma once
+// The running state of the current hunt: level, mode, zombies to spawn and caught, loadout effects,
+// a frame counter, and flags scenes leave for each other. Never saved.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "module/data/StoredZombiesDataObject.h"
+
+class GameDataForReward;
+class ZombieInfoForGameplay;
+
+/// The one running-hunt record (main thread only).
+class GameState {
+public:
+    /// The record, made on first use with its start values and the debug level override applied.
+    static std::shared_ptr<GameState> sharedState();
+
+    /// Applies the debug level override when it is set.
+    void updateLevelNumber();
+    /// Sets the level to play, or the debug level override when it is set.
+    void updateLevelNumberWithNumber(int32_t level);
+    /// Clears the mode flags and the loadout effects.
+    void clearData();
+    void addSpawnedZombie(const std::shared_ptr<ZombieInfoForGameplay>& zombie);
+    /// Makes the caught zombie's storage record by the normal or boss rules and lists both.
+    void addCaughtZombie(const std::shared_ptr<ZombieInfoForGameplay>& zombie);
+    /// Empties the per-hunt result lists; the planned zombies stay.
+    void levelStarted() { resetZombieArrays(); }
+    void resetZombieArrays();
+    void resetFrameNumber() { frameNumber = 1; }
+    void resetSpawnedZombieCount() { spawnedZombieCount = 0; }
+    void resetNeedShowPowerUpDialogFlag() { needShowPowerUpDialog = false; }
+    /// Counts 1 to 500, then 1 again.
+    void advanceOneFrame() { frameNumber = frameNumber < 500 ? frameNumber + 1 : 1; }
+    /// True every n-th frame; n must be positive.
+    bool matchesFrameNumber(int32_t n) const { return n > 0 && frameNumber % n == 0; }
+
+    bool needShowPowerUpDialog = false;
+    bool cityJetpack = false;
+    bool bossHunt = false;
+    bool zombieWaveHunt = false;
+    int32_t bloodSuckHeal = 0;
+    float bloodSuckChance = 0;
+    float christmasWeakening = 0;
+    bool damageCap = false;
+    bool zombiesDropItems = false;
+    bool zombiesDropCoins = false;
+    float stunReduction = 0;
+    int32_t frameNumber = 1;
+    int32_t zombiesToCatch = 0;
+    int32_t spawnedZombieCount = 0;
+    /// Per area the normal drone whose search the map shows, then the same for boss drones; -1 for none.
+    std::array<int32_t, 10> searchDroidIds{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<bool, 5> videoSpeedUpOffered{};
+    bool startFlag = true;
+    bool ignoreNextForeground = false;
+    bool appInBackground = false;
+    int32_t levelNumber = 205;
+    int32_t levelTheme = 0;
+    std::vector<std::shared_ptr<ZombieInfoForGameplay>> zombiesToSpawn;
+    std::vector<std::shared_ptr<ZombieInfoForGameplay>> spawnedZombies;
+    std::vector<std::shared_ptr<ZombieInfoForGameplay>> caughtZombies;
+    std::vector<StoredZombiePtr> caughtStoredZombies;
+    std::vector<std::shared_ptr<GameDataForReward>> zombieWaveRewards;
+    int32_t challengeWeapon = 0;
+    bool openHomeLevelUp = false;
+    bool squeezeZombiesChosen = false;
+
+private:
+    GameState();
+};

@@ -1,0 +1,28 @@
+#pragma once
+// One pending premium-currency order.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+/// An order of the server-held premium currency, from placing until the server settles it.
+class ProductOrderData {
+public:
+    /// Gives the order a fresh id: the account's user id, the local time "-%Y%m%d%H%M%S-" and a
+    /// number from 1001 to 9999.
+    void setPderId();
+
+    std::string orderId;
+    /// The server's product id of what is bought.
+    std::string productId;
+    /// Which screen placed the order.
+    int32_t screenCode = -1;
+    /// The placing screen's view, -1 elsewhere.
+    int32_t viewId = -1;
+    /// The item of that view, -1 elsewhere.
+    int32_t itemId = -1;
+    /// The pressed price button, or the value a caller passes.
+    int32_t buttonId = -1;
+};
+
+using ProductOrderPtr = std::shared_ptr<ProductOrderData>;

@@ -1,0 +1,7 @@
+#include "module/net/FyberHelper.h"
+
+std::shared_ptr<FyberHelper> FyberHelper::sharedHelper()
+{
+    static const std::shared_ptr<FyberHelper> instance(new FyberHelper());
+    return instance;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The local account record: who the player is on the game server, kept in "s_userDataFile".
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "module/util/Json.h"
+
+/// The single account record of the device.
+class QVStorageCloud {
+public:
+    /// The account fields; the saved ones travel in the account file.
+    struct userData {
+        std::string sdkId;
+        std::string sdkToken;
+        std::string extraStr;
+        std::string sessionToken;
+        std::string mineuserid;
+        std::string pendingUserId;
+        std::string pendingAccessToken;
+        std::string accessToken;
+        std::string accountEmail;
+        /// The bind password's digest; the password itself is never stored.
+        std::string password;
+        /// 0 no session yet, 1 a session was opened, 2 bound to an e-mail login.
+        int32_t userCloudStatus = 0;
+        std::string locaTimegame;
+        std::string nickname;
+        bool changeName = false;
+        bool switchPending = false;
+        /// A session reply arrived in this run; not saved.
+        bool sessionOpened = false;
+        bool hasAcceptPrivacy = false;
+        bool playTimeLimited = false;
+        bool resetRequested = false;
+
+        /// Fills the saved fields from the file's object; a missing or mistyped key gives empty, 0 or false.
+        void jsonTo(const json11::Json& json);
+        /// The object of the ten saved keys.
+        json11::Json to_json() const;
+    };
+
+    /// The shared record, read from the account file on first use; never empty.
+    static std::shared_ptr<QVStorageCloud> sharedUtil();
+
+    /// Reads the account file when it exists; always true.
+    bool init();
+    /// Writes the saved fields to the account file; false when the write failed.
+    bool saveUserDataToFile() const;
+    /// The return-to-game hook the player record calls on every return to the foreground.
+    void enteredForeground();
+
+    /// The account fields of this device.
+    userData userInfo;
+
+private:
+    QVStorageCloud() = default;
+};
