@@ -48,30 +48,39 @@ TEST_F(DirectorScenes, ReplaceSceneSwapsInTheNextFrameAndCleansTheOldOneUp)
 
 TEST_F(DirectorScenes, FadeSwapsScenesHalfwayThroughTheColour)
 {
-    director().runWithScene(recordingScene("A", &log));
-    Scene* second = recordingScene("B", &log);
-    log.clear();
-    director().replaceSceneWithFade(second, 0.5f);
-    EXPECT_EQ(log, (std::vector<std::string>{"A exitStart"}));
-    EXPECT_TRUE(director().isInTransition());
+    struct Rate {
+        double interval;
+        int swapFrame, lastFrame; // 0.5 s: covered after a quarter second, uncovered after half a second
+    };
+    for (const Rate rate : {Rate{1.0 / 60.0, 15, 30}, Rate{1.0 / 30.0, 8, 15}}) {
+        SCOPED_TRACE(1.0 / rate.interval);
+        director().reset();
+        log.clear();
+        director().setAnimationInterval(rate.interval);
+        director().runWithScene(recordingScene("A", &log));
+        Scene* second = recordingScene("B", &log);
+        log.clear();
+        director().replaceSceneWithFade(second, 0.5f);
+        EXPECT_EQ(log, (std::vector<std::string>{"A exitStart"}));
+        EXPECT_TRUE(director().isInTransition());
 
-    // 0.5 s at 60 frames a second: covered after 15 frames, uncovered after 30.
-    auto overlayAlpha = [&] { return director().getRenderer()->commands().back().color.a; };
-    director().stepFrames(14);
-    EXPECT_EQ(log.size(), 1u);
-    EXPECT_GT(overlayAlpha(), 200);
-    director().mainLoop();
-    EXPECT_EQ(log, (std::vector<std::string>{"A exitStart", "A exit", "B enter"}));
-    EXPECT_EQ(director().getRunningScene(), second);
-    EXPECT_EQ(overlayAlpha(), 255);
-    EXPECT_EQ(director().getRenderer()->commands().back().color.rgb(), engine::Color3B::black());
-    director().stepFrames(14);
-    EXPECT_EQ(log.size(), 3u);
-    director().mainLoop();
-    EXPECT_EQ(log.back(), "B enterDone");
-    EXPECT_FALSE(director().isInTransition());
-    director().mainLoop();
-    EXPECT_EQ(enginetest::drawnNames(), (std::vector<std::string>{"B"}));
+        auto overlay = [&] { return director().getRenderer()->commands().back().color; };
+        director().stepFrames(rate.swapFrame - 1);
+        EXPECT_EQ(log.size(), 1u);
+        EXPECT_GT(overlay().a, 200);
+        director().mainLoop();
+        EXPECT_EQ(log, (std::vector<std::string>{"A exitStart", "A exit", "B enter"}));
+        EXPECT_EQ(director().getRunningScene(), second);
+        EXPECT_GT(overlay().a, 230); // fully covered at the half itself; a frame past it at 30 per second
+        EXPECT_EQ(overlay().rgb(), engine::Color3B::black());
+        director().stepFrames(rate.lastFrame - rate.swapFrame - 1);
+        EXPECT_EQ(log.size(), 3u);
+        director().mainLoop();
+        EXPECT_EQ(log.back(), "B enterDone");
+        EXPECT_FALSE(director().isInTransition());
+        director().mainLoop();
+        EXPECT_EQ(enginetest::drawnNames(), (std::vector<std::string>{"B"}));
+    }
 }
 
 TEST_F(DirectorScenes, InputIsIgnoredDuringAFade)
