@@ -399,18 +399,16 @@ void EventDispatcher::forgetTouch(const Touch* touch)
             std::erase(static_cast<EventListenerTouchOneByOne*>(listener)->_claimedTouches, touch);
 }
 
-void EventDispatcher::dispatchTouchEvent(EventTouch* event)
+bool EventDispatcher::dispatchTouchesOneByOne(EventTouch* event, std::vector<Touch*>& unswallowed)
 {
     const EventTouch::EventCode code = event->getEventCode();
-    std::vector<Touch*> unswallowed = event->getTouches();
-
     for (Touch* touch : event->getTouches()) {
         bool stopped = false;
         dispatchToGroup(EventListenerTouchOneByOne::kListenerID, event, [&](EventListener* base) {
             auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
             bool claimed = false;
             if (code == EventTouch::EventCode::BEGAN) {
-                claimed = listener->onTouchBegan(touch, event);
+                claimed = listener->onTouchBegan && listener->onTouchBegan(touch, event);
                 if (claimed && listener->_registered)
                     listener->_claimedTouches.push_back(touch);
             } else if (listener->hasClaimed(touch)) {
@@ -435,14 +433,22 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event)
                 event->stopPropagation(); // ends this touch's round only
             }
         });
-        if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED)
-            forgetTouch(touch);
         if (stopped)
-            return;
+            return true;
         event->resetStopped();
     }
+    return false;
+}
 
-    if (unswallowed.empty())
+void EventDispatcher::dispatchTouchEvent(EventTouch* event)
+{
+    const EventTouch::EventCode code = event->getEventCode();
+    std::vector<Touch*> unswallowed = event->getTouches();
+    const bool stopped = dispatchTouchesOneByOne(event, unswallowed);
+    if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED)
+        for (const Touch* touch : event->getTouches())
+            forgetTouch(touch);
+    if (stopped || unswallowed.empty())
         return;
     dispatchToGroup(EventListenerTouchAllAtOnce::kListenerID, event, [&](EventListener* base) {
         const auto* listener = static_cast<EventListenerTouchAllAtOnce*>(base);

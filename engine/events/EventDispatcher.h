@@ -81,6 +81,8 @@ private:
     void dispatchToGroup(const std::string& listenerID, Event* event,
                          const std::function<void(EventListener*)>& deliver);
     void dispatchTouchEvent(EventTouch* event);
+    /// Runs the one-by-one listeners touch by touch; takes swallowed touches out; true when stopped.
+    bool dispatchTouchesOneByOne(EventTouch* event, std::vector<Touch*>& unswallowed);
     void forgetTouch(const Touch* touch);
     void forEachTargetListener(Node* target, bool recursive, const std::function<void(EventListener*)>& visit);
 
