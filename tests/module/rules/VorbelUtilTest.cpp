@@ -1,0 +1,134 @@
+// The small UI and math helpers: random whole numbers, tints, label fitting, rotations and shuffles.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "module/ui/VorbelMathUtil.h"
+#include "module/ui/VorbelUtil.h"
+
+namespace {
+
+engine::Node* nodeOfWidth(float width)
+{
+    engine::Node* node = engine::Node::create();
+    node->retain();
+    node->setContentSize(engine::Size(width, 10));
+    return node;
+}
+
+TEST(VorbelMathUtilTest, RandomNumberFromCoversBothEndsOnly)
+{
+    srand48(7);
+    EXPECT_EQ(VorbelMathUtil::randomNumberFrom(4, 4), 4.0f);
+    bool sawLow = false;
+    bool sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        const float value = VorbelMathUtil::randomNumberFrom(2, 5);
+        ASSERT_GE(value, 2.0f);
+        ASSERT_LE(value, 5.0f);
+        ASSERT_EQ(value, static_cast<float>(static_cast<int>(value)));
+        sawLow |= value == 2.0f;
+        sawHigh |= value == 5.0f;
+    }
+    EXPECT_TRUE(sawLow);
+    EXPECT_TRUE(sawHigh);
+    for (int i = 0; i < 200; ++i) {
+        const float value = VorbelMathUtil::randomFloatFrom(1.5f, 2.5f);
+        ASSERT_GE(value, 1.5f);
+        ASSERT_LT(value, 2.5f);
+    }
+}
+
+TEST(VorbelMathUtilTest, BezierAndCentredRect)
+{
+    EXPECT_FLOAT_EQ(VorbelMathUtil::bezierValAt(1, 5, 7, 3, 0), 1);
+    EXPECT_FLOAT_EQ(VorbelMathUtil::bezierValAt(1, 5, 7, 3, 1), 3);
+    EXPECT_FLOAT_EQ(VorbelMathUtil::bezierValAt(0, 0, 1, 1, 0.5f), 0.5f);
+    const engine::Rect rect = VorbelMathUtil::centeredRectFromWidth(40, 10);
+    EXPECT_FLOAT_EQ(rect.origin.x, -20);
+    EXPECT_FLOAT_EQ(rect.origin.y, -5);
+    EXPECT_FLOAT_EQ(rect.size.width, 40);
+}
+
+TEST(VorbelMathUtilTest, RandomObjectNeverPicksTheLastOfSeveral)
+{
+    const std::vector<std::shared_ptr<int>> none;
+    EXPECT_EQ(VorbelMathUtil::randomObjectFromArray(none), nullptr);
+    const std::vector<std::shared_ptr<int>> one{std::make_shared<int>(9)};
+    EXPECT_EQ(VorbelMathUtil::randomObjectFromArray(one), one[0]);
+    const std::vector<std::shared_ptr<int>> three{std::make_shared<int>(0), std::make_shared<int>(1),
+                                                  std::make_shared<int>(2)};
+    srand48(3);
+    for (int i = 0; i < 500; ++i)
+        ASSERT_NE(VorbelMathUtil::randomObjectFromArray(three), three[2]);
+}
+
+TEST(VorbelMathUtilTest, ShuffleFollowsTheFixedSourceAndKeepsEveryElement)
+{
+    std::vector<std::shared_ptr<int>> items;
+    for (int i = 0; i < 5; ++i)
+        items.push_back(std::make_shared<int>(i));
+    // Always 0: each pass swaps every position with the first, a rotation by one per pass.
+    VorbelMathUtil::setArc4randomSource([] { return 0u; });
+    VorbelMathUtil::shuffleArray(items);
+    VorbelMathUtil::setArc4randomSource(nullptr);
+    std::vector<int> order;
+    for (const auto& item : items)
+        order.push_back(*item);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 0}));
+    std::vector<std::shared_ptr<int>> empty;
+    VorbelMathUtil::shuffleArray(empty);
+    EXPECT_TRUE(empty.empty());
+}
+
+TEST(VorbelUtilTest, TintColours)
+{
+    const engine::Color3B base(125, 154, 158);
+    const engine::Color3B white = VorbelUtil::colorForTintingColor(base, base);
+    EXPECT_EQ(white.r, 255);
+    EXPECT_EQ(white.g, 255);
+    EXPECT_EQ(white.b, 255);
+    const engine::Color3B wanted(10, 20, 30);
+    const engine::Color3B same = VorbelUtil::colorForTintingColor(engine::Color3B(255, 255, 255), wanted);
+    EXPECT_EQ(same.r, 10);
+    EXPECT_EQ(same.g, 20);
+    EXPECT_EQ(same.b, 30);
+    // Brighter than the artwork cannot be tinted: full brightness, not a wrapped byte; a black base too.
+    const engine::Color3B capped = VorbelUtil::colorForTintingColor(engine::Color3B(100, 0, 50), engine::Color3B(200, 9, 25));
+    EXPECT_EQ(capped.r, 255);
+    EXPECT_EQ(capped.g, 255);
+    EXPECT_EQ(capped.b, 127);
+    EXPECT_EQ(VorbelUtil::colorWithByte(77).g, 77);
+}
+
+TEST(VorbelUtilTest, ScaleLabelStepsDownUntilItFits)
+{
+    engine::Node* label = nodeOfWidth(300);
+    EXPECT_NEAR(VorbelUtil::scaleLabel(label, 200, 1), 0.66f, 1e-4);
+    EXPECT_NEAR(label->getScale(), 0.66f, 1e-4);
+    EXPECT_NEAR(VorbelUtil::scaleLabel(label, 400, 0.01f), 0.05f, 1e-6);
+    // A maximum below 1 counts as 1; the loop still ends.
+    EXPECT_LE(VorbelUtil::scaleLabel(label, 0, 1), 1.0f / 300);
+    engine::Node* other = nodeOfWidth(100);
+    EXPECT_NEAR(VorbelUtil::scaleLabels(label, other, 210, 1), 0.52f, 1e-4);
+    EXPECT_NEAR(other->getScale(), 0.52f, 1e-4);
+    label->release();
+    other->release();
+}
+
+TEST(VorbelUtilTest, RotationsRoundTripThroughARotatedNode)
+{
+    engine::Node* parent = engine::Node::create();
+    parent->retain();
+    parent->setRotation(30);
+    parent->setPosition(50, 20);
+    EXPECT_NEAR(VorbelUtil::convertRotationToWorldSpace(10, parent), 40, 1e-3);
+    EXPECT_NEAR(VorbelUtil::convertRotationToNodeSpace(40, parent), 10, 1e-3);
+    parent->release();
+}
+
+} // namespace
