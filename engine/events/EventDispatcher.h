@@ -61,6 +61,8 @@ public:
     /// A disabled dispatcher delivers nothing.
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
+    /// Drops every claim on the touch; for a touch that goes away without an ended or cancelled phase.
+    void forgetTouch(const Touch* touch);
     /// True when any listener is registered under the id (pending additions count).
     bool hasEventListener(const std::string& listenerID) const;
 
@@ -83,7 +85,6 @@ private:
     void dispatchTouchEvent(EventTouch* event);
     /// Runs the one-by-one listeners touch by touch; takes swallowed touches out; true when stopped.
     bool dispatchTouchesOneByOne(EventTouch* event, std::vector<Touch*>& unswallowed);
-    void forgetTouch(const Touch* touch);
     void forEachTargetListener(Node* target, bool recursive, const std::function<void(EventListener*)>& visit);
 
     std::unordered_map<std::string, Group> _groups;

@@ -26,12 +26,17 @@ void InputInjector::touchesBegan(const std::vector<TouchPoint>& points)
         }
         auto* touch = new Touch(point.id, point.location);
         _touches.emplace(point.id, touch);
+        touch->retain(); // alive through the dispatch even if a listener cancels everything
         began.push_back(touch);
     }
-    if (began.empty())
-        return;
-    EventTouch event(EventTouch::EventCode::BEGAN, began);
-    _dispatcher.dispatchEvent(&event);
+    dispatchTouches(EventTouch::EventCode::BEGAN, began);
+    // A listener may have cancelled the touches while they were beginning: no claim may outlive them.
+    for (Touch* touch : began) {
+        const auto it = _touches.find(touch->getID());
+        if (it == _touches.end() || it->second != touch)
+            _dispatcher.forgetTouch(touch);
+        touch->release();
+    }
 }
 
 void InputInjector::touchesMoved(const std::vector<TouchPoint>& points)
@@ -53,32 +58,33 @@ void InputInjector::dispatchPhase(EventTouch::EventCode code, const std::vector<
 {
     if (!_enabled)
         return;
+    const bool lifted = code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
     std::vector<Touch*> touches;
     for (const TouchPoint& point : points) {
         auto it = _touches.find(point.id);
         if (it == _touches.end())
             continue;
-        it->second->moveTo(point.location);
-        touches.push_back(it->second);
+        Touch* touch = it->second;
+        touch->moveTo(point.location);
+        touches.push_back(touch);
+        // A lifted finger is gone before the listeners hear of it, so its id can go down again at once;
+        // the map's reference carries the touch through the dispatch. Others are held for it.
+        if (lifted)
+            _touches.erase(it);
+        else
+            touch->retain();
     }
-    if (touches.empty())
-        return;
-    // The touches stay alive through the dispatch even if a listener cancels everything meanwhile.
-    for (Touch* touch : touches)
-        touch->retain();
-    EventTouch event(code, touches);
-    _dispatcher.dispatchEvent(&event);
-    if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) {
-        for (Touch* touch : touches) {
-            auto it = _touches.find(touch->getID());
-            if (it != _touches.end() && it->second == touch) {
-                _touches.erase(it);
-                touch->release();
-            }
-        }
-    }
+    dispatchTouches(code, touches);
     for (Touch* touch : touches)
         touch->release();
+}
+
+void InputInjector::dispatchTouches(EventTouch::EventCode code, const std::vector<Touch*>& touches)
+{
+    if (touches.empty())
+        return;
+    EventTouch event(code, touches);
+    _dispatcher.dispatchEvent(&event);
 }
 
 void InputInjector::tap(int id, const Vec2& location)

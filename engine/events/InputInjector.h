@@ -65,6 +65,7 @@ public:
 
 private:
     void dispatchPhase(EventTouch::EventCode code, const std::vector<TouchPoint>& points);
+    void dispatchTouches(EventTouch::EventCode code, const std::vector<Touch*>& touches);
 
     EventDispatcher& _dispatcher;
     std::map<int, Touch*> _touches;

@@ -137,4 +137,34 @@ TEST_F(TouchTest, ANodeDestroyedInsideAnotherDispatchIsNeverLookedAtAgain)
     EXPECT_EQ(log, (std::vector<std::string>{"kept began", "kept ended 1"}));
 }
 
+TEST_F(TouchTest, ListenersMayCancelEveryTouchFromInsideADispatch)
+{
+    auto* listener = EventListenerTouchOneByOne::create();
+    bool cancelOnBegan = true;
+    std::vector<std::string> calls;
+    listener->onTouchBegan = [&](Touch* touch, Event*) {
+        calls.push_back("began " + std::to_string(touch->getID()));
+        if (cancelOnBegan) {
+            cancelOnBegan = false;
+            input().cancelAllTouches();
+        }
+        return true;
+    };
+    listener->onTouchMoved = [&](Touch* touch, Event*) {
+        calls.push_back("moved " + std::to_string(touch->getID()));
+        input().cancelAllTouches();
+    };
+    listener->onTouchCancelled = [&](Touch* touch, Event*) { calls.push_back("cancelled " + std::to_string(touch->getID())); };
+    director().getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+
+    // Cancelled before anyone claimed it, the touch leaves no claim behind.
+    input().touchesBegan({{1, {1, 1}}, {2, {2, 2}}});
+    EXPECT_EQ(input().activeTouchCount(), 0u);
+    input().touchesBegan({{3, {1, 1}}, {4, {2, 2}}});
+    input().touchMoved(3, {5, 5});
+    EXPECT_EQ(input().activeTouchCount(), 0u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"began 1", "began 2", "began 3", "began 4", "moved 3", "cancelled 3",
+                                               "cancelled 4"}));
+}
+
 } // namespace
