@@ -1,9 +1,8 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/Plist.h"
 #include "engine/render/AtlasFormat.h"
+#include "engine/render/DescriptionFile.h"
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
@@ -55,23 +54,12 @@ bool SpriteFrameCache::loadAtlas(const std::string& plist, const std::string* te
 {
     if (_loadedFiles.count(plist))
         return true;
-    FileUtils& files = FileUtils::instance();
-    if (files.fullPathForFilename(plist).empty()) {
-        logMessage(kTag, "atlas not found: %s", plist.c_str());
-        return false;
-    }
-    // Parsed here rather than through getValueMapFromFile, so a bad file gives one line with the reason.
-    Value root;
     std::string error;
     std::optional<AtlasDescription> atlas;
-    if (!parsePlist(files.getStringFromFile(plist), root, error))
-        error = "not a plist: " + error;
-    else if (root.getType() != Value::Type::MAP)
-        error = "the root is not a dictionary";
-    else
-        atlas = parseAtlas(root.asValueMap(), error);
+    if (const std::optional<ValueMap> description = readDescriptionFile(plist, error))
+        atlas = parseAtlas(*description, error);
     if (!atlas) {
-        logMessage(kTag, "malformed atlas %s: %s", plist.c_str(), error.c_str());
+        logMessage(kTag, "atlas %s: %s", plist.c_str(), error.c_str());
         return false;
     }
     std::string texture;

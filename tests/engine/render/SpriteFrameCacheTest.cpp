@@ -147,7 +147,7 @@ TEST_F(SpriteFrameCacheTest, MalformedAtlasesLogAndLoadNothing)
     }
     test::LogCapture log;
     EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("missing.plist"));
-    EXPECT_EQ(log.count("atlas not found: missing.plist"), 1u);
+    EXPECT_EQ(log.count("atlas missing.plist: not found"), 1u);
 }
 
 TEST_F(SpriteFrameCacheTest, RemovingAFileRemovesOnlyItsOwnFrames)
