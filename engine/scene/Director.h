@@ -40,7 +40,7 @@ public:
     /// Fades the running scene to the colour, swaps in the new one at the half, then fades in.
     /// The old scene leaves (onExitTransitionDidStart at the start, onExit at the half) and the new one
     /// enters (onEnter at the half, onEnterTransitionDidFinish at the end). Touches and keys are ignored
-    /// meanwhile. A duration of zero or less replaces at once.
+    /// meanwhile. A duration of zero or less replaces at once; without a running scene it runs the scene at once.
     void replaceSceneWithFade(Scene* scene, float duration, const Color3B& color = Color3B::black());
     /// The running scene, or nullptr before the first one and after end.
     Scene* getRunningScene() const { return _runningScene; }
