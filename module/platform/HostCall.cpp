@@ -80,7 +80,7 @@ bool checkException(JNIEnv* env, const char* operation, const char* format)
     return true;
 }
 
-JNIEnv* prepare(jmethodID method, const char* operation)
+JNIEnv* prepare(const jmethodID& method, const char* operation)
 {
     JNI::init();
     if (!Env::jni || !Env::activity || !method) {

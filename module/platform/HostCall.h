@@ -32,11 +32,12 @@ bool checkException(JNIEnv* env, const char* operation, const char* format = "JN
 
 /// Fills the method table and answers the environment for calling the method, or null when the call
 /// cannot be made (no activity, or the host lacks the method), which is logged as a failed call.
-JNIEnv* prepare(jmethodID method, const char* operation);
+/// The method is the table's own field, read only once the table is filled.
+JNIEnv* prepare(const jmethodID& method, const char* operation);
 
 /// Calls a void method of the activity. Answers false when the call was not made or threw.
 template <typename... Args>
-bool callVoid(jmethodID method, const char* operation, Args... args)
+bool callVoid(const jmethodID& method, const char* operation, Args... args)
 {
     JNIEnv* env = prepare(method, operation);
     if (!env)
@@ -47,7 +48,7 @@ bool callVoid(jmethodID method, const char* operation, Args... args)
 
 /// Calls a boolean method; any non-zero answer is true; false when the call failed.
 template <typename... Args>
-bool callBool(jmethodID method, const char* operation, Args... args)
+bool callBool(const jmethodID& method, const char* operation, Args... args)
 {
     JNIEnv* env = prepare(method, operation);
     if (!env)
@@ -58,7 +59,7 @@ bool callBool(jmethodID method, const char* operation, Args... args)
 
 /// Calls an int method; 0 when the call failed.
 template <typename... Args>
-int callInt(jmethodID method, const char* operation, Args... args)
+int callInt(const jmethodID& method, const char* operation, Args... args)
 {
     JNIEnv* env = prepare(method, operation);
     if (!env)
@@ -69,7 +70,7 @@ int callInt(jmethodID method, const char* operation, Args... args)
 
 /// Calls a method answering a string; empty for null or when the call failed.
 template <typename... Args>
-std::string callString(jmethodID method, const char* operation, Args... args)
+std::string callString(const jmethodID& method, const char* operation, Args... args)
 {
     JNIEnv* env = prepare(method, operation);
     if (!env)

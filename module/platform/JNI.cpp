@@ -87,7 +87,7 @@ jmethodID getMethodID(JNIEnv* env, jclass hostClass, const char* name, const cha
 }
 
 // The two methods outside the table are looked up when first used, then kept.
-jmethodID lookUpOnFirstUse(jmethodID& id, const char* name, const char* signature)
+jmethodID& lookUpOnFirstUse(jmethodID& id, const char* name, const char* signature)
 {
     JNI::init();
     if (!id && Env::jni && Env::activity) {

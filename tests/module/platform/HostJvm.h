@@ -50,7 +50,19 @@ inline jclass findClass(const char* name)
     return found;
 }
 
-inline jstring text(const std::string& value) { return env()->NewStringUTF(value.c_str()); }
+/// A Java string from UTF-8 bytes (the JNI's own form cannot carry characters outside the BMP).
+inline jstring text(const std::string& value)
+{
+    JNIEnv* e = env();
+    jbyteArray bytes = e->NewByteArray(static_cast<jsize>(value.size()));
+    e->SetByteArrayRegion(bytes, 0, static_cast<jsize>(value.size()), reinterpret_cast<const jbyte*>(value.data()));
+    jclass stringClass = e->FindClass("java/lang/String");
+    auto made = static_cast<jstring>(
+        e->NewObject(stringClass, e->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V"), bytes, e->NewStringUTF("UTF-8")));
+    e->DeleteLocalRef(bytes);
+    e->DeleteLocalRef(stringClass);
+    return made;
+}
 
 inline std::string toString(jstring value)
 {

@@ -97,6 +97,7 @@ public final class HostScript {
     public synchronized void reply(String method, String... values) {
         replies.put(method, values.clone());
         silent.remove(method);
+        failing.remove(method);
     }
 
     /** The request is never answered. */
