@@ -25,6 +25,8 @@ struct Scheduler::UpdateEntry {
     int priority = 0;
     std::uint64_t order = 0;
     std::function<void(float)> callback;
+    // The owner's paused state, copied here so the frame's walk over updates touches one object each.
+    bool paused = false;
     bool dead = false;
 };
 
@@ -35,6 +37,7 @@ struct Scheduler::TargetEntry {
     UpdateEntry* update = nullptr;
     std::vector<std::unique_ptr<Timer>> timers;
     std::size_t liveTimers = 0;
+    bool listedForTimers = false;
 };
 
 Scheduler::Scheduler() = default;
@@ -90,6 +93,10 @@ void Scheduler::schedule(std::function<void(float)> callback, void* target, floa
     timer->addedInPass = _updating ? _pass : 0;
     entry.timers.push_back(std::move(timer));
     ++entry.liveTimers;
+    if (!entry.listedForTimers) {
+        entry.listedForTimers = true;
+        _timerTargets.push_back(&entry);
+    }
 }
 
 void Scheduler::schedule(std::function<void(float)> callback, void* target, float interval, bool paused,
@@ -146,6 +153,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, std::fun
     entry->priority = priority;
     entry->order = _nextOrder++;
     entry->callback = std::move(callback);
+    entry->paused = owner.paused;
     owner.update = entry.get();
     if (_updating)
         _pendingUpdates.push_back(std::move(entry));
@@ -203,14 +211,20 @@ void Scheduler::dropTargetIfEmpty(TargetEntry& entry)
 
 void Scheduler::pauseTarget(void* target)
 {
-    if (TargetEntry* entry = findTarget(target))
+    if (TargetEntry* entry = findTarget(target)) {
         entry->paused = true;
+        if (entry->update)
+            entry->update->paused = true;
+    }
 }
 
 void Scheduler::resumeTarget(void* target)
 {
-    if (TargetEntry* entry = findTarget(target))
+    if (TargetEntry* entry = findTarget(target)) {
         entry->paused = false;
+        if (entry->update)
+            entry->update->paused = false;
+    }
 }
 
 bool Scheduler::isTargetPaused(const void* target) const
@@ -283,12 +297,12 @@ void Scheduler::update(float dt)
     ++_pass;
     for (std::size_t i = 0; i < _updates.size(); ++i) {
         UpdateEntry& entry = *_updates[i];
-        if (!entry.dead && !entry.owner->paused)
+        if (!entry.dead && !entry.paused)
             runUpdate(entry, dt);
     }
-    // Targets added by the callbacks above are appended and their timers skip this pass.
-    for (std::size_t i = 0; i < _targets.size(); ++i) {
-        TargetEntry& entry = *_targets[i];
+    // Targets given timers by the callbacks above are appended, and their new timers skip this pass.
+    for (std::size_t i = 0; i < _timerTargets.size(); ++i) {
+        TargetEntry& entry = *_timerTargets[i];
         if (!entry.dead && !entry.paused && entry.liveTimers > 0)
             runTimers(entry, dt);
     }
@@ -306,6 +320,10 @@ void Scheduler::removeDeadEntries()
         return;
     _hasDeadEntries = false;
     std::erase_if(_updates, [](const std::unique_ptr<UpdateEntry>& entry) { return entry->dead; });
+    std::erase_if(_timerTargets, [](TargetEntry* target) {
+        target->listedForTimers = !target->dead && target->liveTimers > 0;
+        return !target->listedForTimers;
+    });
     for (auto& target : _targets)
         std::erase_if(target->timers, [](const std::unique_ptr<Timer>& timer) { return timer->dead; });
     std::erase_if(_targets, [](const std::unique_ptr<TargetEntry>& target) { return target->dead; });

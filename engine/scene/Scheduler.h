@@ -17,7 +17,7 @@ constexpr unsigned kRepeatForever = 0xffffffffu - 1;
 /// Runs callbacks once per frame. Each target (a node or any object) has at most one update callback,
 /// with a priority, and any number of keyed callbacks. Order in a frame: update callbacks by priority,
 /// lower first, equal priorities in the order scheduled; then keyed callbacks, target by target in the
-/// order the targets were first scheduled. Adding or removing during a frame is safe: additions start
+/// order the targets got their first keyed callback, each target's in the order scheduled. Adding or removing during a frame is safe: additions start
 /// with the next frame, removals take effect at once.
 class Scheduler {
 public:
@@ -84,6 +84,8 @@ private:
     std::vector<std::unique_ptr<UpdateEntry>> _updates;
     std::vector<std::unique_ptr<UpdateEntry>> _pendingUpdates;
     std::vector<std::unique_ptr<TargetEntry>> _targets;
+    /// The targets with keyed callbacks, in the order they got their first one.
+    std::vector<TargetEntry*> _timerTargets;
     std::unordered_map<const void*, TargetEntry*> _targetIndex;
     std::uint64_t _nextOrder = 0;
     std::uint64_t _pass = 0;
