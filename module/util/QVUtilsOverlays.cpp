@@ -1,6 +1,8 @@
 // The toast and the waiting layer: overlays on the running scene, shared for the whole run.
 #include "module/util/QVUtils.h"
 
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/render/Sprite.h"
@@ -8,10 +10,19 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/TextContainer.h"
 
 namespace {
 
 constexpr int kOverlayZOrder = 1000;
+
+// The toast of the last call while it is in its first second. A toast whose scene left before that
+// second ended no longer counts, so a scene change cannot block every later toast.
+std::shared_ptr<TextContainer>& busyToast()
+{
+    static std::shared_ptr<TextContainer> toast;
+    return toast;
+}
 
 struct WaitingLayer {
     std::shared_ptr<engine::LayerColor> layer;
@@ -67,6 +78,30 @@ void hideLayer(WaitingLayer& shared)
 }
 
 } // namespace
+
+void displayTipsMsg(const std::string& text)
+{
+    std::shared_ptr<TextContainer>& busy = busyToast();
+    if (busy && busy->isRunning())
+        return;
+    busy.reset();
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene)
+        return;
+    std::shared_ptr<TextContainer> toast = TextContainer::create(text, 0, 0.5f, false, 600.0f,
+                                                                 TextContainer::kAlignCenter,
+                                                                 TextContainer::kAlignMiddle);
+    if (!toast)
+        return;
+    QVUtils::setCascadeOpacityEnabledForAllChildren(toast, true);
+    toast->setPosition(windowCentre());
+    scene->addChild(toast.get(), kOverlayZOrder);
+    toast->runAction(engine::EaseOut::create(engine::MoveBy::create(5.0f, engine::Vec2{0.0f, 50.0f}), 3.0f));
+    toast->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                              engine::CallFunc::create([] { busyToast().reset(); }),
+                                              engine::FadeOut::create(1.0f), engine::RemoveSelf::create(true)));
+    busy = toast;
+}
 
 void disPlayLoader(int flag)
 {

@@ -1,6 +1,7 @@
 // QVUtils: sprites and labels adopted by shared pointers.
 #include "module/util/QVUtils.h"
 
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVLog.h"
@@ -23,4 +24,9 @@ std::shared_ptr<engine::Sprite> QVUtils::createSprite(const std::string& frameNa
     sprite->setAnchorPoint(anchor);
     sprite->setScale(scale);
     return qv_adopt(sprite);
+}
+
+std::shared_ptr<engine::Label> QVUtils::createTTFLabel(const std::string& text, const std::string& fontName, float size)
+{
+    return qv_adopt(engine::Label::createWithSystemFont(text, fontName, size));
 }

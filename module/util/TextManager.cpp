@@ -1,11 +1,13 @@
 #include "module/util/TextManager.h"
 
+#include "engine/render/Label.h"
 #include "module/data/GameSettings.h"
 #include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TimerController.h"
 #include "module/util/ValueListParser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -139,4 +141,47 @@ std::string TextManager::localizedGameName()
     if (language == "zh")
         return "昆瓦里";
     return {};
+}
+
+float TextManager::scaleBmLabel(engine::Label* label, float maxWidth, float scale)
+{
+    if (!label)
+        return scale;
+    scale = std::max(scale, 0.05f);
+    maxWidth = std::max(maxWidth, 1.0f);
+    label->setScale(scale);
+    while (label->getContentSize().width * scale > maxWidth) {
+        scale -= 0.02f;
+        label->setScale(scale);
+    }
+    return scale;
+}
+
+namespace {
+
+void setFontSize(engine::Label& label, float fontSize)
+{
+    if (label.getKind() == engine::Label::Kind::TTF)
+        label.setTTFConfig(engine::TTFConfig(label.getTTFConfig().fontFilePath, fontSize));
+    else
+        label.setSystemFontSize(fontSize);
+}
+
+} // namespace
+
+float TextManager::scaleTTFLabel(engine::Label* label, float maxWidth, float fontSize)
+{
+    if (!label)
+        return fontSize;
+    constexpr float kSmallestFontSize = 2.0f;
+    fontSize = std::max(fontSize, kSmallestFontSize);
+    maxWidth = std::max(maxWidth, 10.0f);
+    setFontSize(*label, fontSize);
+    while (label->getContentSize().width * label->getScale() > maxWidth && fontSize > kSmallestFontSize) {
+        const float excess = label->getContentSize().width * label->getScale() - maxWidth;
+        // Large steps never go below the smallest size.
+        fontSize = std::max(fontSize - (excess > 100.0f ? 8.0f : 1.0f), kSmallestFontSize);
+        setFontSize(*label, fontSize);
+    }
+    return fontSize;
 }
