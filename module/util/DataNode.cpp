@@ -3,6 +3,7 @@
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // QVUtils: formatted texts, splitting, engine value lookups and the multi-byte filter.
 #include "module/util/QVUtils.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
