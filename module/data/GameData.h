@@ -4,6 +4,7 @@
 // concern (GameDataSections.cpp, GameDataCurrencies.cpp, GameDataStoredZombies.cpp, ...); a rule
 // family added later gets its own GameData<Concern>.cpp beside them.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -108,6 +109,12 @@ public:
     int32_t zombiesStoredFromHunts() const { return _zombiesStoredFromHunts; }
     /// The player level from the general record (0 before the first restore).
     int32_t playerLevel() const;
+    /// The player levels at which the areas and the leaderboards open.
+    static constexpr int32_t levelWhenBeachUnlocks() { return 18; }
+    static constexpr int32_t levelWhenSnowUnlocks() { return 32; }
+    static constexpr int32_t levelWhenCityUnlocks() { return 46; }
+    static constexpr int32_t levelWhenLagoonUnlocks() { return 68; }
+    static constexpr int32_t levelWhenLeaderboardsUnlocks() { return 6; }
     /// Whether a shortage of currency opens the shortage popup.
     bool shortagePopupAllowed() const { return _shortagePopupAllowed; }
     bool isInBackground() const { return _inBackground; }
@@ -188,8 +195,8 @@ public:
     void raiseLevelStartTimeCount();
     /// Marks the mysterious zombie of themes 0 to 4 as caught (no save of its own).
     void MysteriousCatched(int32_t theme);
-    /// The accessories' high-quality zombie bonus, as the accessory rules last summed it.
-    float statIncreaseHighQualityZombie() const { return _highQualityBonus; }
+    /// The accessories' high-quality zombie bonus, as `updateStatIncreaseValues` last summed it.
+    float statIncreaseHighQualityZombie() const { return _accessoryTotals.highQualityBonus; }
     /// A boss kind drawn by weight from the last boss line-up's kinds; kind 1 before any line-up.
     int32_t getbossidrandom();
     /// The boss kinds of the last boss line-up.
@@ -334,6 +341,36 @@ public:
     int32_t equipmentIdWithIdString(const std::string& textId) const;
     int32_t ammoIdWithIdString(const std::string& textId) const;
     std::string equipmentInfoWithIdString(const std::string& textId) const;
+    /// The player's record whose item or ammunition is the id, or empty when the player has none.
+    std::shared_ptr<GameDataForEquipment> equipmentDataWithId(int32_t equipmentId) const;
+
+    /// The owned accessories' bonuses, summed by `updateStatIncreaseValues`.
+    struct AccessoryStatTotals {
+        float coinBonus = 0;
+        int32_t productCountBonus = 0;
+        std::array<int32_t, 5> themeProductBonus{};
+        int32_t zombieCountBonus = 0;
+        float bossDroneCooldownBonus = 0;
+        float stunTimeReduction = 0;
+        float highQualityBonus = 0;
+        int32_t homeDefenceHealthBonus = 0;
+        float weaponBonus = 0;
+        float jetpackBonus = 0;
+        float plantOutputBonus = 0;
+        bool damageProtection = false;
+    };
+    const AccessoryStatTotals& accessoryStatTotals() const { return _accessoryTotals; }
+    float statIncreaseCoins() const { return _accessoryTotals.coinBonus; }
+    int32_t statIncreaseProductCount() const { return _accessoryTotals.productCountBonus; }
+    int32_t statIncreaseProductCountSwamp() const { return _accessoryTotals.themeProductBonus[0]; }
+    int32_t statIncreaseProductCountBeach() const { return _accessoryTotals.themeProductBonus[1]; }
+    int32_t statIncreaseProductCountSnow() const { return _accessoryTotals.themeProductBonus[2]; }
+    int32_t statIncreaseProductCountCity() const { return _accessoryTotals.themeProductBonus[3]; }
+    int32_t statIncreaseProductCountLagoon() const { return _accessoryTotals.themeProductBonus[4]; }
+    int32_t statIncreaseZombieCount() const { return _accessoryTotals.zombieCountBonus; }
+    float statIncreaseBossDroidCoolDown() const { return _accessoryTotals.bossDroneCooldownBonus; }
+    float statIncreaseStunTimeReduce() const { return _accessoryTotals.stunTimeReduction; }
+    int32_t statIncreaseHomelandPlayerHP() const { return _accessoryTotals.homeDefenceHealthBonus; }
 
 private:
     GameData() = default;
@@ -419,6 +456,6 @@ private:
     std::shared_ptr<MachinePartsInfo> _partsSpentTotal;
     std::shared_ptr<MachinePartsInfo> _partsAffordable;
     std::shared_ptr<GameDataLonge> _longData;
-    float _highQualityBonus = 0;
+    AccessoryStatTotals _accessoryTotals;
     std::vector<int32_t> _bossZombieIds;
 };

@@ -458,12 +458,3 @@ void GameData::updateLastSpecialAtHalfPrice()
     _miscData->halfPriceDayStamp = dayStampText(localTimeOf(static_cast<double>(now)));
     saveMiscData();
 }
-
-int32_t GameData::checkToSpeedUpProductionNewDaty() const
-{
-    if (!_miscData)
-        return 0;
-    qv::log("StringToTime src Str: %s", _miscData->speedUpDayStamp.c_str());
-    const int64_t stamp = timeFromDayStamp(_miscData->speedUpDayStamp).value_or(0);
-    return dayNumberUtc8(stamp) < dayNumberUtc8(qv::clockSeconds()) ? 1 : 0;
-}

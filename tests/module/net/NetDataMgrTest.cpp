@@ -1,0 +1,112 @@
+// The server client's request frame and its pending upload batch of save sections.
+
+#include "../data/PlayerDataFixture.h"
+
+#include "engine/base/Log.h"
+#include "module/net/QVStorageCloud.h"
+
+namespace {
+
+class UploadBatch : public PlayerDataTest {
+protected:
+    void SetUp() override
+    {
+        PlayerDataTest::SetUp();
+        // Start from no batch: whatever earlier tests left is sent to a server that drops it.
+        FakeServer drain;
+        NetDataMgr::getInstance()->Uploaddata();
+        QVStorageCloud::sharedUtil()->userInfo.sessionToken = "";
+        pendingBefore = client().pendingTelegrams().size();
+    }
+    NetDataMgr& client() { return *NetDataMgr::getInstance(); }
+    /// Requests of earlier tests that no server ever answered.
+    std::size_t pendingBefore = 0;
+};
+
+} // namespace
+
+TEST_F(UploadBatch, ANewerTextOfASectionReplacesTheOlderOne)
+{
+    FakeServer server;
+    client().dataUpload("misc-1", "MISC_DATA");
+    client().dataUpload("user", "USER_DEFAULT");
+    client().dataUpload("misc-2", "MISC_DATA");
+    client().dataUpload("misc-3", "MISC_DATA");
+    EXPECT_EQ(server.count(), 0u);
+    client().Uploaddata();
+    client().Uploaddata();
+    ASSERT_EQ(server.count(), 1u);
+    EXPECT_EQ(server.path(0), "data/upload");
+    const json11::Json pairs = server.body(0)["pairs"];
+    EXPECT_EQ(pairs.object_items().size(), 2u);
+    EXPECT_EQ(pairs["MISC_DATA"].string_value(), "misc-3");
+    EXPECT_EQ(pairs["USER_DEFAULT"].string_value(), "user");
+    EXPECT_EQ(server.body(0)["gameId"].string_value(), "0001");
+}
+
+TEST_F(UploadBatch, TheTokenIsTheOneOfTheBatchsCreation)
+{
+    FakeServer server;
+    client().dataUpload("t", "TUTORIALS");
+    QVStorageCloud::sharedUtil()->userInfo.sessionToken = "opened-later";
+    client().Uploaddata();
+    ASSERT_EQ(server.count(), 1u);
+    EXPECT_EQ(server.body(0)["sessionToken"].string_value(), "");
+}
+
+TEST_F(UploadBatch, ASectionSavedWhileABatchIsInFlightStartsANewOne)
+{
+    FakeServer server;
+    client().dataUpload("a", "MISC_DATA");
+    const int firstMid = client().pendingUploadBatch()->mid;
+    client().Uploaddata();
+    client().dataUpload("b", "MISC_DATA");
+    ASSERT_TRUE(client().pendingUploadBatch());
+    EXPECT_GT(client().pendingUploadBatch()->mid, firstMid);
+    server.reply(0, "{}");
+    client().Uploaddata();
+    ASSERT_EQ(server.count(), 2u);
+    EXPECT_EQ(server.body(1)["pairs"]["MISC_DATA"].string_value(), "b");
+}
+
+TEST_F(UploadBatch, AFailedBatchIsSentAgainUnderNewerTexts)
+{
+    FakeServer server;
+    client().dataUpload("misc-old", "MISC_DATA");
+    client().dataUpload("general", "GENERAL_INFO");
+    client().Uploaddata();
+    client().dataUpload("misc-new", "MISC_DATA");
+    server.lose(0);
+    client().Uploaddata();
+    ASSERT_EQ(server.count(), 2u);
+    const json11::Json pairs = server.body(1)["pairs"];
+    EXPECT_EQ(pairs["MISC_DATA"].string_value(), "misc-new");
+    EXPECT_EQ(pairs["GENERAL_INFO"].string_value(), "general");
+
+    // A refusal or a bad status keeps the sections too.
+    server.status(1, 503);
+    client().Uploaddata();
+    ASSERT_EQ(server.count(), 3u);
+    EXPECT_EQ(server.body(2)["pairs"]["GENERAL_INFO"].string_value(), "general");
+    server.reply(2, "{}");
+    EXPECT_FALSE(client().pendingUploadBatch());
+    EXPECT_EQ(client().pendingTelegrams().size(), pendingBefore);
+}
+
+TEST_F(UploadBatch, RepliesFindTheirOwnRequestAndSecretsStayOutOfTheLog)
+{
+    std::vector<std::string> lines;
+    engine::setLogSink([&](const std::string&, const std::string& line) { lines.push_back(line); });
+    FakeServer server;
+    QVStorageCloud::sharedUtil()->userInfo.sessionToken = "s3cr3t-token";
+    std::vector<int> told;
+    client().productOrderQuery("o1", [&](const ErrorNetMsg& e) { told.push_back(1 * 10 + e.kind); });
+    client().productOrderQuery("o2", [&](const ErrorNetMsg& e) { told.push_back(2 * 10 + e.kind); });
+    server.reply(1, R"({"error":{"code":"7"},"sessionToken":"s3cr3t-token"})");
+    server.reply(0, "not json");
+    engine::setLogSink(nullptr);
+    EXPECT_EQ(told, (std::vector<int>{21, 10}));
+    EXPECT_EQ(client().pendingTelegrams().size(), pendingBefore);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+}
