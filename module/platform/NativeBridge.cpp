@@ -48,6 +48,26 @@ void postAnswer(jlong handle, Deliver deliver)
     });
 }
 
+// An answer of one flag: logged with the format (one %s) on the main thread, then handed over.
+template <typename Callback>
+void postFlagAnswer(jlong handle, const char* format, jboolean value)
+{
+    const bool flagValue = value != JNI_FALSE;
+    postAnswer<Callback>(handle, [format, flagValue](Callback& callback) {
+        qv::log(format, flag(flagValue));
+        callback(flagValue);
+    });
+}
+
+// An answer of one number for a JNI::CallbackInt: logged with the format (one %d), then handed over.
+void postNumberAnswer(jlong handle, const char* format, int value)
+{
+    postAnswer<JNI::CallbackInt>(handle, [format, value](JNI::CallbackInt& callback) {
+        qv::log(format, value);
+        callback(value);
+    });
+}
+
 } // namespace
 
 extern "C" {
@@ -120,52 +140,33 @@ JNIEXPORT void JNICALL Java_com_talvessa_utils_NativeBridge_signInResult(JNIEnv*
 
 JNIEXPORT void JNICALL Java_com_talvessa_utils_NativeBridge_unlockResult(JNIEnv* env, jclass, jboolean unlocked, jlong handle)
 {
-    const bool ok = unlocked != JNI_FALSE;
-    postAnswer<UnlockAchievementCallback>(handle, [ok](UnlockAchievementCallback& callback) {
-        qv::log("JNI::UnlockAchievementCallback(unlocked: %s)", flag(ok));
-        callback(ok);
-    });
+    postFlagAnswer<UnlockAchievementCallback>(handle, "JNI::UnlockAchievementCallback(unlocked: %s)", unlocked);
     logPendingException(env, __PRETTY_FUNCTION__);
 }
 
 JNIEXPORT void JNICALL Java_com_talvessa_utils_NativeBridge_submitScoreResult(JNIEnv* env, jclass, jboolean success, jlong handle)
 {
-    const bool ok = success != JNI_FALSE;
-    postAnswer<SubmitScoreCallback>(handle, [ok](SubmitScoreCallback& callback) {
-        qv::log("JNI::SubmitScoreCallback(success: %s)", flag(ok));
-        callback(ok);
-    });
+    postFlagAnswer<SubmitScoreCallback>(handle, "JNI::SubmitScoreCallback(success: %s)", success);
     logPendingException(env, __PRETTY_FUNCTION__);
 }
 
 JNIEXPORT void JNICALL Java_com_talvessa_utils_NativeBridge_getPlayerScoreResult(JNIEnv* env, jclass, jlong points, jlong handle)
 {
     // The game's score callback takes an int: the lower 32 bits of the host's long.
-    const int score = static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(points)));
-    postAnswer<JNI::CallbackInt>(handle, [score](JNI::CallbackInt& callback) {
-        qv::log("JNI::GetPlayerScoreCallback(points: %d)", score);
-        callback(score);
-    });
+    postNumberAnswer(handle, "JNI::GetPlayerScoreCallback(points: %d)",
+                     static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(points))));
     logPendingException(env, __PRETTY_FUNCTION__);
 }
 
 JNIEXPORT void JNICALL Java_com_talvessa_utils_NativeBridge_playAdCallback(JNIEnv* env, jclass, jint result, jlong handle)
 {
-    const int code = result;
-    postAnswer<JNI::CallbackInt>(handle, [code](JNI::CallbackInt& callback) {
-        qv::log("JNI::playAdCallback(result: %d)", code);
-        callback(code);
-    });
+    postNumberAnswer(handle, "JNI::playAdCallback(result: %d)", result);
     logPendingException(env, __PRETTY_FUNCTION__);
 }
 
 JNIEXPORT void JNICALL Java_com_talvessa_utils_NativeBridge_verifyCallback(JNIEnv* env, jclass, jint level, jlong handle)
 {
-    const int verifyLevel = level;
-    postAnswer<JNI::CallbackInt>(handle, [verifyLevel](JNI::CallbackInt& callback) {
-        qv::log("JNI::CallbackInt(verifyLevel: %d)", verifyLevel);
-        callback(verifyLevel);
-    });
+    postNumberAnswer(handle, "JNI::CallbackInt(verifyLevel: %d)", level);
     logPendingException(env, __PRETTY_FUNCTION__);
 }
 
@@ -214,12 +215,8 @@ JNIEXPORT void JNICALL Java_com_talvessa_utils_NativeBridge_nativeCallback(JNIEn
 
 JNIEXPORT void JNICALL Java_com_talvessa_utils_NativeBridge_nativeCallbackBool(JNIEnv* env, jclass, jboolean status, jlong handle)
 {
-    const bool ok = status != JNI_FALSE;
-    qv::log("Enter %s (%s, %08llx)", __PRETTY_FUNCTION__, flag(ok), static_cast<unsigned long long>(handle));
-    postAnswer<CallbackBool>(handle, [ok](CallbackBool& callback) {
-        qv::log("JNI::CallbackBool(status: %s)", flag(ok));
-        callback(ok);
-    });
+    qv::log("Enter %s (%s, %08llx)", __PRETTY_FUNCTION__, flag(status != JNI_FALSE), static_cast<unsigned long long>(handle));
+    postFlagAnswer<CallbackBool>(handle, "JNI::CallbackBool(status: %s)", status);
     logPendingException(env, __PRETTY_FUNCTION__);
 }
 

@@ -72,7 +72,10 @@ public final class HostScript {
             String[] words = line.split("\\s+");
             String method = words.length > 1 ? words[1] : "";
             switch (words[0]) {
-            case "answer" -> script.answer(method, words.length > 2 ? line.substring(line.indexOf(method) + method.length()).trim() : "");
+            case "answer" -> {
+                String[] parts = line.split("\\s+", 3);
+                script.answer(method, parts.length > 2 ? parts[2] : "");
+            }
             case "fail" -> script.fail(method);
             case "reply" -> script.reply(method, java.util.Arrays.copyOfRange(words, 2, words.length));
             case "silent" -> script.silent(method);
