@@ -152,8 +152,9 @@ public:
     void updateAccessoryDefaultInfo();
     /// Adds every missing equipment item and sorts the list by design order.
     void updateEquipmentDefaultInfo();
-    /// Makes machine `textId` for the restore, reading its entry when `fromSave` is set.
-    void machineDataWithIdString(const std::string& textId, SaveImageReader* entries, bool fromSave);
+    /// Makes machine `textId` for the restore: read from the section's entries when given (their four
+    /// counters too when the entries carry them), else with new-player values.
+    void machineDataWithIdString(const std::string& textId, SaveImageReader* entries, bool withCounters);
 
     // Stored zombies.
     /// Adds the bonus of one skill to the zombie's stat bonuses.

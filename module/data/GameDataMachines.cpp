@@ -8,13 +8,13 @@
 #include "module/data/tables/MachineInfo.h"
 #include "module/util/Clock.h"
 
-void GameData::machineDataWithIdString(const std::string& textId, SaveImageReader* entries, bool fromSave)
+void GameData::machineDataWithIdString(const std::string& textId, SaveImageReader* entries, bool withCounters)
 {
     auto machine = std::make_shared<GameDataForMachine>();
     machine->textId = textId;
     machine->machineId = machineIdNumberWithString(textId);
-    if (fromSave && entries) {
-        machine->readEntry(*entries, _generalInfo && _generalInfo->machineDataExtended);
+    if (entries) {
+        machine->readEntry(*entries, withCounters);
     } else {
         machine->bought = textId == "mA";
         machine->stateTime = qv::clockNow();

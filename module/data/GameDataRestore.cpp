@@ -1,0 +1,354 @@
+// Restoring the player record from downloaded sections, in the fixed order; a missing section gets the
+// new-player defaults, and so does a damaged one (with a log line), so bad data never crashes the restore.
+
+#include "module/data/GameData.h"
+
+#include <functional>
+
+#include "engine/base/Base64.h"
+#include "module/data/PlayerDataTime.h"
+#include "module/data/SaveImage.h"
+#include "module/data/SectionPacking.h"
+#include "module/data/StoredZombiesSection.h"
+#include "module/data/tables/DroidTypes.h"
+#include "module/data/tables/MachineIds.h"
+#include "module/net/AntiIndulgence.h"
+#include "module/net/FyberHelper.h"
+#include "module/util/Clock.h"
+#include "module/util/QVLog.h"
+#include "module/util/QVUserDefault.h"
+
+namespace {
+
+constexpr std::size_t kMiscReadCapacity = 312;
+constexpr std::size_t kGeneralReadCapacity = 440;
+constexpr std::size_t kHomeReadCapacity = 488;
+constexpr std::size_t kBossReadCapacity = 164;
+constexpr std::size_t kMachineReadCapacity = 6560;
+constexpr std::size_t kWaveReadCapacity = 64;
+constexpr std::size_t kMachineEntryCount = 50;
+
+/// The text of a section that is present.
+const std::string* sectionText(const json11::Json& pairs, const char* key)
+{
+    const json11::Json& value = pairs[key];
+    return value.is_string() ? &value.string_value() : nullptr;
+}
+
+/// Unpacks a present section and runs the reader on it; false (with a log line) when it is damaged,
+/// false without one when it is missing.
+bool readPackedSection(const json11::Json& pairs, const char* key, std::size_t capacity,
+                       const std::function<bool(SaveImageReader&)>& reader)
+{
+    const std::string* text = sectionText(pairs, key);
+    if (!text)
+        return false;
+    const auto image = unpackSectionText(*text, capacity, key);
+    if (!image)
+        return false;
+    SaveImageReader imageReader(*image);
+    if (!reader(imageReader) || !imageReader.ok()) {
+        qv::log("save section %s is damaged; new-player values instead", key);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void GameData::updateGameProgressWithDictionary(const json11::Json& pairs)
+{
+    _completedTutorials = std::make_shared<std::set<uint8_t>>();
+    if (const std::string* text = sectionText(pairs, kTutorialsKey))
+        updateCompletedTutorialsWithDictionary(*text);
+
+    if (readPackedSection(pairs, kMiscDataKey, kMiscReadCapacity, [this](auto& r) { return updateMiscDataWithDictionary(r); }))
+        updateLastSpecialAtHalfPrice();
+    else
+        applyMiscDefaults();
+
+    if (!readPackedSection(pairs, kGeneralInfoKey, kGeneralReadCapacity,
+                           [this](auto& r) { return updateGeneralDataWithDictionary(r); }))
+        applyGeneralDefaults();
+
+    if (!readPackedSection(pairs, kHomeLandKey, kHomeReadCapacity, [this](auto& r) { return updateHomeDataWithDictionary(r); }))
+        applyHomeDefaults();
+    FactoryStarToProduce();
+
+    _accessories.clear();
+    if (!readPackedSection(pairs, kAccessoryInfoKey, 0, [this](auto& r) { return updateAccessoryDataWithArray(r); })) {
+        _accessories.clear();
+        updateAccessoryDefaultInfo();
+    }
+
+    _equipment.clear();
+    if (!readPackedSection(pairs, kEquipmentInfoKey, 0, [this](auto& r) { return updateEquipmentDataWithArray(r); })) {
+        _equipment.clear();
+        updateEquipmentDefaultInfo();
+    }
+
+    _storedZombies.clear();
+    _zombiesStoredTotal = 0;
+    if (const std::string* text = sectionText(pairs, kZombieDataKey))
+        updateZombieDataWithArray(*text);
+
+    bool kioskRead = false;
+    if (const std::string* text = sectionText(pairs, kKioskInfoKey)) {
+        std::vector<uint8_t> image;
+        if (engine::base64Decode(*text, image)) {
+            SaveImageReader reader(image);
+            kioskRead = updateKioskDataWithDictionary(reader);
+        }
+        if (!kioskRead)
+            qv::log("save section %s is damaged; new-player values instead", kKioskInfoKey);
+    }
+    if (!kioskRead)
+        applyKioskDefaults();
+
+    if (!readPackedSection(pairs, kCompetitionInfoKey, 0, [this](auto& r) { return updateCompetitionDataWithDictionary(r); })) {
+        applyCompetitionDefaults();
+        generateRandomChallenges();
+    }
+    checkIfChallengesAreOver();
+
+    if (!readPackedSection(pairs, kBossChallengeKey, kBossReadCapacity, [this](auto& r) { return updateBossChallengeTime(r); }))
+        _bossChallenge = std::make_shared<BossChallengeInfo>();
+
+    restoreMachines(pairs);
+
+    if (!readPackedSection(pairs, kZombieWaveInfoKey, kWaveReadCapacity,
+                           [this](auto& r) { return updateZombieWaveDataWithDictionary(r); }))
+        applyZombieWaveDefaults();
+
+    _normalDroids.clear();
+    _bossDroids.clear();
+    if (!readPackedSection(pairs, kDroidInfoKey, 0, [this](auto& r) { return updateDroidDataWithArray(r); })) {
+        _normalDroids.clear();
+        _bossDroids.clear();
+    }
+    if (_normalDroids.empty())
+        droidBoughtWithType(DroidTypeNormal, false);
+
+    QVUserDefault::getInstance()->clear();
+    if (const std::string* text = sectionText(pairs, kUserDefaultKey))
+        QVUserDefault::getInstance()->setValueDict(*text);
+
+    FyberHelper::sharedHelper()->clearAdData();
+    if (const std::string* text = sectionText(pairs, kAdInfoKey)) {
+        if (const auto image = unpackSectionText(*text, 0, kAdInfoKey))
+            FyberHelper::sharedHelper()->updateAdData(*image);
+    }
+}
+
+void GameData::updateCompletedTutorialsWithDictionary(const std::string& text)
+{
+    for (const char c : text)
+        _completedTutorials->insert(static_cast<uint8_t>(c));
+}
+
+bool GameData::updateMiscDataWithDictionary(SaveImageReader& reader)
+{
+    auto misc = std::make_shared<GameDataForMiscData>();
+    misc->readImage(reader);
+    if (!reader.ok())
+        return false;
+    if (misc->newLevelPackageStep == 0)
+        misc->newLevelPackageStep = 1;
+    if (misc->createdTime == 0)
+        misc->createdTime = static_cast<int32_t>(qv::clockSeconds());
+    AntiIndulgence::setAntiIndulgencePlayTime(misc->playTimeWall, misc->playTimeFrames);
+    const int today = localTimeOf(qv::clockNow()).tm_mday;
+    if (misc->lastPlayDay != today) {
+        misc->lastPlayDay = today;
+        AntiIndulgence::resetAntiIndulgenceData();
+    }
+    _miscData = std::move(misc);
+    return true;
+}
+
+bool GameData::updateGeneralDataWithDictionary(SaveImageReader& reader)
+{
+    auto general = std::make_shared<GameDataForGeneralInfo>();
+    general->readImage(reader);
+    if (!reader.ok())
+        return false;
+    _generalInfo = std::move(general);
+    return true;
+}
+
+bool GameData::updateHomeDataWithDictionary(SaveImageReader& reader)
+{
+    auto home = std::make_shared<GameDataForHome>();
+    for (int i = 0; i < GameDataForHome::kPlantCount; ++i) {
+        auto plant = std::make_shared<FactoryDataObject>();
+        plant->readEntry(reader);
+        if (checkToSpeedUpProductionNewDaty() == 1)
+            plant->speedUpsToday = 0;
+        home->plants.push_back(std::move(plant));
+    }
+    home->power = reader.readInt32();
+    home->smelting = reader.readInt32();
+    home->laboratory = reader.readInt32();
+    home->water = reader.readInt32();
+    if (!reader.ok())
+        return false;
+    _home = std::move(home);
+    return true;
+}
+
+bool GameData::updateAccessoryDataWithArray(SaveImageReader& reader)
+{
+    _accessories.clear();
+    const int32_t count = reader.readInt32();
+    if (!reader.canHold(count, GameDataForAccessory::kEntrySize))
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        auto accessory = std::make_shared<GameDataForAccessory>();
+        accessory->textId = reader.readTwoCharId();
+        accessory->bought = reader.readBool();
+        accessory->accessoryId = accessoryIdWithIdString(accessory->textId);
+        _accessories.push_back(std::move(accessory));
+    }
+    updateAccessoryDefaultInfo();
+    return true;
+}
+
+bool GameData::updateEquipmentDataWithArray(SaveImageReader& reader)
+{
+    _equipment.clear();
+    const int32_t count = reader.readInt32();
+    if (!reader.canHold(count, GameDataForEquipment::kEntrySize))
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        auto item = std::make_shared<GameDataForEquipment>();
+        item->readEntry(reader);
+        item->equipmentId = equipmentIdWithIdString(item->textId);
+        item->ammoId = ammoIdWithIdString(item->textId);
+        item->infoId = equipmentInfoWithIdString(item->textId);
+        _equipment.push_back(std::move(item));
+    }
+    updateEquipmentDefaultInfo();
+    return true;
+}
+
+bool GameData::updateKioskDataWithDictionary(SaveImageReader& reader)
+{
+    auto kiosk = std::make_shared<GameDataForKiosk>();
+    kiosk->readImage(reader);
+    if (!reader.ok())
+        return false;
+    _kiosk = std::move(kiosk);
+    return true;
+}
+
+bool GameData::updateCompetitionDataWithDictionary(SaveImageReader& reader)
+{
+    auto competition = std::make_shared<GameDataForCompetitionInfo>();
+    competition->readImage(reader);
+    if (!reader.ok())
+        return false;
+    const double now = qv::clockNow();
+    if (competition->dayStamp > now)
+        competition->dayStamp = localMidnightOf(now);
+    _competition = std::move(competition);
+    return true;
+}
+
+bool GameData::updateBossChallengeTime(SaveImageReader& reader)
+{
+    auto boss = std::make_shared<BossChallengeInfo>();
+    boss->readImage(reader);
+    if (!reader.ok())
+        return false;
+    _bossChallenge = std::move(boss);
+    return true;
+}
+
+bool GameData::updateZombieWaveDataWithDictionary(SaveImageReader& reader)
+{
+    auto wave = std::make_shared<GameDataForZombieWave>();
+    wave->readImage(reader);
+    if (!reader.ok())
+        return false;
+    _zombieWave = std::move(wave);
+    return true;
+}
+
+bool GameData::updateZombieDataWithArray(const std::string& text)
+{
+    _storedZombies.clear();
+    const auto bytes = unpackSectionText(text, 0, kZombieDataKey);
+    const auto image = bytes ? readStoredZombiesImage(*bytes) : std::nullopt;
+    if (!image) {
+        if (bytes)
+            qv::log("save section %s is damaged; no stored zombies instead", kZombieDataKey);
+        return false;
+    }
+    _zombiesStoredTotal = image->zombiesStoredTotal;
+    _zombiesStoredFromHunts = image->zombiesStoredFromHunts;
+    for (const StoredZombiePtr& zombie : image->zombies) {
+        for (const int32_t skill : zombie->skills)
+            setZombieStatIncrease(*zombie, skill);
+        setStoreZombieOnlyID(*zombie);
+        _storedZombies.push_back(zombie);
+    }
+    return true;
+}
+
+void GameData::restoreMachines(const json11::Json& pairs)
+{
+    _machines.clear();
+    std::optional<std::vector<uint8_t>> image;
+    if (const std::string* text = sectionText(pairs, kMachineDataKey))
+        image = unpackSectionText(*text, kMachineReadCapacity, kMachineDataKey);
+    if (image) {
+        SaveImageReader reader(*image);
+        // The flag can be lost with a damaged general section; an image long enough for the
+        // counters carries them either way.
+        const bool withCounters = (_generalInfo && _generalInfo->machineDataExtended)
+                                  || image->size() >= kMachineEntryCount * GameDataForMachine::kExtendedEntrySize;
+        for (int32_t id = MachineIdFirst; id <= MachineIdLast; ++id)
+            machineDataWithIdString(machineIdStringWithIdNumber(id), &reader, withCounters);
+        if (reader.ok()) {
+            machineDataWithIdString(machineIdStringWithIdNumber(MachineIdPlaceholder), nullptr, false);
+            return;
+        }
+        qv::log("save section %s is damaged; new-player values instead", kMachineDataKey);
+        _machines.clear();
+    }
+    for (int32_t id = MachineIdFirst; id <= MachineIdLast; ++id)
+        machineDataWithIdString(machineIdStringWithIdNumber(id), nullptr, false);
+    machineDataWithIdString(machineIdStringWithIdNumber(MachineIdPlaceholder), nullptr, false);
+}
+
+bool GameData::updateDroidDataWithArray(SaveImageReader& reader)
+{
+    _normalDroids.clear();
+    _bossDroids.clear();
+    const int32_t count = reader.readInt32();
+    if (!reader.canHold(count, GameDataForDroids::kEntrySize))
+        return false;
+    int32_t kept = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        auto droid = std::make_shared<GameDataForDroids>();
+        droid->droidId = kept;
+        droid->droidType = reader.readInt32();
+        if (!restoredDroidFits(droid->droidType)) {
+            reader.skip(GameDataForDroids::kEntrySize - 4);
+            continue;
+        }
+        droid->theme = restoredDroidTheme(reader.readInt32());
+        droid->findInterval = droidFindInterval(droid->droidType, droid->theme);
+        droid->hasFoundZombies = reader.readBool();
+        droid->spotX = reader.readFloat32();
+        droid->spotY = reader.readFloat32();
+        if (droid->droidType == DroidTypeBoss) {
+            _bossDroids.push_back(std::move(droid));
+            ++kept;
+        } else if (droid->droidType == DroidTypeNormal) {
+            _normalDroids.push_back(std::move(droid));
+            ++kept;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,486 @@
+// Restoring the player record from section pairs: new-player defaults, round trips of every section,
+// the restore's own rules, and damaged or hostile sections.
+
+#include "PlayerDataFixture.h"
+
+#include "engine/base/Base64.h"
+#include "module/data/GameData.h"
+#include "module/data/GameDataLonge.h"
+#include "module/data/SaveImage.h"
+#include "module/data/SectionPacking.h"
+#include "module/data/StoredZombiesSection.h"
+#include "module/data/tables/DroidTypes.h"
+#include "module/guide/TutorialLayer.h"
+#include "module/net/AntiIndulgence.h"
+#include "module/net/FyberHelper.h"
+#include "module/util/QVUserDefault.h"
+
+#include <zlib.h>
+
+namespace {
+
+class Restore : public PlayerDataTest {
+protected:
+    void SetUp() override
+    {
+        PlayerDataTest::SetUp();
+        data = GameData::sharedData();
+        ASSERT_TRUE(data);
+        // Sections saved by the tests go to a server that never answers.
+        server = std::make_unique<FakeServer>();
+        NetDataMgr::getInstance()->Uploaddata();
+    }
+    void TearDown() override
+    {
+        server.reset();
+        PlayerDataTest::TearDown();
+    }
+
+    void restore(const json11::Json::object& pairs) { data->updateGameProgressWithDictionary(json11::Json(pairs)); }
+
+    /// The texts of every section saved since the last send.
+    json11::Json::object savedPairs()
+    {
+        const auto& batch = NetDataMgr::getInstance()->pendingUploadBatch();
+        return batch ? batch->body["pairs"].object_items() : json11::Json::object{};
+    }
+
+    /// Saves every section of the record and returns their texts.
+    json11::Json::object saveEverything()
+    {
+        NetDataMgr::getInstance()->Uploaddata();
+        data->saveCompletedTutorials();
+        data->saveMiscData();
+        data->saveGeneralData();
+        data->saveHomeData();
+        data->saveAccessoryData();
+        data->saveEquipmentData();
+        data->saveZombieData();
+        data->saveKioskData();
+        data->saveCompetitionData();
+        data->saveBossChallengeTimeData();
+        data->saveMachineData();
+        data->saveZombieWaveData();
+        data->saveDroidData();
+        return savedPairs();
+    }
+
+    static std::string packed(const SaveImageWriter& writer) { return packSectionImage(writer.bytes()).value(); }
+
+    static std::vector<uint8_t> unpacked(const std::string& text)
+    {
+        return unpackSectionText(text, 0, "test").value_or(std::vector<uint8_t>{});
+    }
+
+    std::shared_ptr<GameData> data;
+    std::unique_ptr<FakeServer> server;
+};
+
+} // namespace
+
+TEST_F(Restore, NoSectionsMakeANewPlayer)
+{
+    restore({});
+    const auto& general = *data->getGeneralInfo();
+    EXPECT_EQ(general.cash, 50);
+    EXPECT_EQ(general.playerLevel, 1);
+    EXPECT_EQ(general.zombieCapacity, 400);
+    EXPECT_EQ(general.openedCardCount, 1);
+    EXPECT_TRUE(general.partDropped);
+    for (const DroidSearchTimer& timer : general.droidTimers) {
+        EXPECT_EQ(timer.searchStart, kStartTime);
+        EXPECT_EQ(timer.searchAdvance, 0);
+    }
+
+    ASSERT_EQ(data->normalDroids().size(), 1u);
+    EXPECT_EQ(data->normalDroids()[0]->theme, 0);
+    EXPECT_EQ(data->normalDroids()[0]->droidId, 1);
+    EXPECT_TRUE(data->bossDroids().empty());
+    // Buying the drone saved its section.
+    EXPECT_TRUE(savedPairs().contains(GameData::kDroidInfoKey));
+
+    ASSERT_EQ(data->getHomeData()->plants.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(data->getHomeData()->plants[i]->plantType, i);
+        EXPECT_EQ(data->getHomeData()->plants[i]->resourceSlot, i);
+        EXPECT_EQ(data->getHomeData()->plants[i]->plantLevel, 1);
+    }
+
+    const auto& equipment = data->equipmentDataArray();
+    ASSERT_EQ(equipment.size(), 17u);
+    for (const auto& item : equipment)
+        EXPECT_EQ(item->bought, item->equipmentId == 0 || item->equipmentId == 17) << item->equipmentId;
+    EXPECT_TRUE(std::is_sorted(equipment.begin(), equipment.end(),
+                               [](const auto& a, const auto& b) { return a->sortValue < b->sortValue; }));
+    ASSERT_TRUE(data->equipmentDataWithId(4));
+    EXPECT_EQ(data->equipmentDataWithId(4)->textId, "eD");
+    EXPECT_EQ(data->equipmentDataWithId(11), data->equipmentDataWithId(4));
+
+    EXPECT_EQ(data->accessoryDataArray().size(), 42u);
+    for (const auto& accessory : data->accessoryDataArray())
+        EXPECT_FALSE(accessory->bought);
+
+    ASSERT_EQ(data->machineDataArray().size(), 51u);
+    for (const auto& machine : data->machineDataArray())
+        EXPECT_EQ(machine->bought, machine->textId == "mA") << machine->textId;
+    EXPECT_EQ(data->machineDataArray().back()->textId, "m~");
+
+    const auto& misc = *data->getMiscData();
+    EXPECT_EQ(misc.primaryWeaponId, 0);
+    EXPECT_EQ(misc.secondaryWeaponId, -3);
+    EXPECT_EQ(misc.specialEquipmentId, -3);
+    EXPECT_EQ(misc.spareCount, 10);
+    EXPECT_EQ(misc.mysteriousWeekStamp, "2024-3-5-0-0-0");
+    EXPECT_EQ(misc.halfPriceDayStamp, "2024-3-4-0-0-0");
+    EXPECT_EQ(misc.speedUpDayStamp, "2024-3-4-0-0-0");
+    EXPECT_EQ(misc.specialBossStamp, "2024-3-4-0-0-0");
+    EXPECT_EQ(misc.blackMarketStamp, "2024-3-5-6-0-0");
+    EXPECT_EQ(misc.remainingTimes, 2);
+    EXPECT_EQ(misc.onlineRewardIndex, 0);
+    EXPECT_EQ(misc.createdTime, static_cast<int32_t>(kStartTime));
+
+    EXPECT_EQ(data->getKioskInfo()->kioskLevelValue, 3);
+    EXPECT_TRUE(data->getKioskInfo()->factoryHintFlag);
+    EXPECT_EQ(data->getKioskInfo()->lastSaveTime, kStartTime);
+    EXPECT_TRUE(data->getZombieWaveData()->active);
+    EXPECT_EQ(data->getZombieWaveData()->health, 1000);
+    EXPECT_EQ(data->getZombieWaveData()->resetStamp, "2024-3-5-0-0-0");
+    EXPECT_EQ(data->getCompetitionInfo()->dayStamp, 1709596800.0);
+    EXPECT_TRUE(data->getStoredZombies().empty());
+    EXPECT_TRUE(data->completedTutorials()->empty());
+}
+
+TEST_F(Restore, TheDayBeforeTheFirstOfAMonthIsDayZero)
+{
+    now = 1709287200.0; // 2024-03-01 10:00 UTC
+    restore({});
+    EXPECT_EQ(data->getMiscData()->halfPriceDayStamp, "2024-3-0-0-0-0");
+}
+
+TEST_F(Restore, EverySectionRoundTrips)
+{
+    restore({});
+    data->updateTutorialAsCompleted('o');
+    data->updateTutorialAsCompleted('A');
+    auto& general = *data->getGeneralInfo();
+    general.cash = 123456;
+    general.playerLevel = 47;
+    general.cashSpentTotal = 1LL << 40;
+    general.perfectHunts = {1, 2, 3, 4, 5};
+    general.droidTimers[3] = {kStartTime - 50, 7.5};
+    auto& misc = *data->getMiscData();
+    misc.halfPriceDayStamp = "2024-3-5-9-0-0";
+    misc.mysteriousChances[4] = 0.75;
+    misc.onlineCountdown = -6;
+    misc.lastPlayDay = 5;
+    data->getHomeData()->plants[2]->plantLevel = 9;
+    data->getHomeData()->plants[2]->productionEnd = static_cast<int32_t>(kStartTime + 600);
+    data->getHomeData()->water = 77;
+    data->accessoryDataArray()[3]->bought = true;
+    data->equipmentDataWithId(8)->amount = 12;
+    data->equipmentDataWithId(8)->upgradeLevel2 = 3;
+    data->addZombieToStorageWithZombieID(9, 4, 3, 2);
+    data->addSpecialZombieToStorageWithZombieID(38, 1);
+    data->getKioskInfo()->lastProductId = 551;
+    auto challenge = std::make_shared<GameDataForChallengeItem>();
+    challenge->type = 3;
+    challenge->status = 4;
+    data->getCompetitionInfo()->currentChallenge = challenge;
+    data->getCompetitionInfo()->history.push_back(challenge);
+    data->bossChallengeInfo()->bestResults[7] = 61000;
+    data->machineDataWithIdString("mB")->bought = true;
+    data->machineDataWithIdString("mB")->productLevel = 2;
+    data->machineDataWithIdString("mB")->zombieSlots[1] = {std::make_shared<ZombieDataObject>(ZombieDataObject{2})};
+    data->machineDataWithIdString("mB")->productCount = 40;
+    data->getZombieWaveData()->waveNumber = 4;
+    data->droidBoughtWithType(DroidTypeBoss, true);
+
+    const auto pairs = saveEverything();
+    const auto storedBefore = data->getStoredZombies();
+    restore(pairs);
+
+    EXPECT_EQ(*data->completedTutorials(), (std::set<uint8_t>{'A', 'o'}));
+    EXPECT_EQ(data->getGeneralInfo()->cash, 123456);
+    EXPECT_EQ(data->getGeneralInfo()->playerLevel, 47);
+    EXPECT_EQ(data->getGeneralInfo()->cashSpentTotal, 1LL << 40);
+    EXPECT_EQ(data->getGeneralInfo()->perfectHunts[4], 5);
+    EXPECT_EQ(data->getGeneralInfo()->droidTimers[3].searchAdvance, 7.5);
+    EXPECT_TRUE(data->getGeneralInfo()->machineDataExtended);
+    EXPECT_EQ(data->getMiscData()->halfPriceDayStamp, "2024-3-5-9-0-0");
+    EXPECT_EQ(data->getMiscData()->mysteriousChances[4], 0.75);
+    EXPECT_EQ(data->getMiscData()->onlineCountdown, -6);
+    EXPECT_EQ(data->getHomeData()->plants[2]->plantLevel, 9);
+    EXPECT_EQ(data->getHomeData()->plants[2]->productionEnd, static_cast<int32_t>(kStartTime + 600));
+    EXPECT_EQ(data->getHomeData()->water, 77);
+    EXPECT_EQ(data->accessoryDataArray().size(), 42u);
+    EXPECT_EQ(std::count_if(data->accessoryDataArray().begin(), data->accessoryDataArray().end(),
+                            [](const auto& a) { return a->bought; }),
+              1);
+    EXPECT_EQ(data->equipmentDataWithId(8)->amount, 12);
+    EXPECT_EQ(data->equipmentDataWithId(8)->upgradeLevel2, 3);
+    EXPECT_EQ(data->equipmentDataWithId(8)->ammoId, 15);
+
+    ASSERT_EQ(data->getStoredZombies().size(), storedBefore.size());
+    for (std::size_t i = 0; i < storedBefore.size(); ++i) {
+        EXPECT_EQ(data->getStoredZombies()[i]->zombieId, storedBefore[i]->zombieId);
+        EXPECT_EQ(data->getStoredZombies()[i]->level, storedBefore[i]->level);
+        EXPECT_EQ(data->getStoredZombies()[i]->skills, storedBefore[i]->skills);
+        EXPECT_EQ(data->getStoredZombies()[i]->statBonus, storedBefore[i]->statBonus);
+        // Serials run on from the counter.
+        EXPECT_GT(data->getStoredZombies()[i]->serial, storedBefore.back()->serial);
+    }
+    EXPECT_EQ(data->zombiesStoredTotal(), 3);
+
+    EXPECT_EQ(data->getKioskInfo()->lastProductId, 551);
+    ASSERT_TRUE(data->getCompetitionInfo()->currentChallenge);
+    EXPECT_EQ(data->getCompetitionInfo()->currentChallenge->status, 4);
+    EXPECT_EQ(data->getCompetitionInfo()->history.size(), 1u);
+    EXPECT_EQ(data->bossChallengeInfo()->bestResults[7], 61000);
+    const auto machine = data->machineDataWithIdString("mB");
+    EXPECT_TRUE(machine->bought);
+    EXPECT_EQ(machine->productLevel, 2);
+    ASSERT_EQ(machine->zombieSlots[1].size(), 1u);
+    EXPECT_EQ(machine->zombieSlots[1][0]->zombieId, 2);
+    EXPECT_EQ(machine->productCount, 40);
+    EXPECT_EQ(data->getZombieWaveData()->waveNumber, 4);
+    ASSERT_EQ(data->bossDroids().size(), 1u);
+    EXPECT_TRUE(data->bossDroids()[0]->hasFoundZombies);
+    EXPECT_EQ(data->normalDroids().size(), 1u);
+}
+
+TEST_F(Restore, TutorialTextsAreSetsOfCharacters)
+{
+    restore({{GameData::kTutorialsKey, ""}});
+    EXPECT_TRUE(data->completedTutorials()->empty());
+    restore({{GameData::kTutorialsKey, "bab"}});
+    EXPECT_EQ(*data->completedTutorials(), (std::set<uint8_t>{'a', 'b'}));
+    EXPECT_EQ(data->createTutorialsDataDictionary(), "ab");
+}
+
+TEST_F(Restore, KioskIsBase64OfTwentyFiveBytes)
+{
+    restore({});
+    data->saveKioskData();
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(engine::base64Decode(savedPairs()[GameData::kKioskInfoKey].string_value(), bytes));
+    EXPECT_EQ(bytes.size(), 25u);
+
+    data->getKioskInfo()->kioskLevelValue = 9;
+    restore({{GameData::kKioskInfoKey, engine::base64Encode(std::string("short"))}});
+    EXPECT_EQ(data->getKioskInfo()->kioskLevelValue, 3);
+}
+
+TEST_F(Restore, ThePlaceholderMachineIsNeverRead)
+{
+    // Entries in the extended form are recognised by their length even when the general section is missing.
+    SaveImageWriter writer;
+    GameDataForMachine bought;
+    bought.bought = true;
+    for (int i = 0; i < 51; ++i)
+        bought.writeEntry(writer);
+    restore({{GameData::kMachineDataKey, packed(writer)}});
+    EXPECT_TRUE(data->machineDataArray()[49]->bought);
+    EXPECT_FALSE(data->machineDataArray()[50]->bought);
+    EXPECT_EQ(data->machineDataArray()[50]->textId, "m~");
+}
+
+TEST_F(Restore, MachineLevelsAreCappedAndShortEntriesReadWithoutCounters)
+{
+    GameDataForMachine machine;
+    machine.productLevel = 7;
+    machine.speedLevel = 4;
+    machine.productCount = 99;
+    SaveImageWriter shortEntries;
+    for (int i = 0; i < 50; ++i)
+        machine.writeEntry(shortEntries);
+    // Cut every entry to its first 31 bytes, as written before the counters existed.
+    SaveImageWriter oldForm;
+    for (int i = 0; i < 50; ++i)
+        for (std::size_t b = 0; b < GameDataForMachine::kShortEntrySize; ++b)
+            oldForm.writeUInt8(shortEntries.bytes()[i * GameDataForMachine::kExtendedEntrySize + b]);
+    restore({{GameData::kMachineDataKey, packed(oldForm)}});
+    const auto first = data->machineDataWithIdString("mA");
+    EXPECT_EQ(first->productLevel, 5);
+    EXPECT_EQ(first->speedLevel, 0);
+    EXPECT_EQ(first->productCount, 0);
+    EXPECT_EQ(data->machineDataWithIdString("mD")->productLevel, 3);
+}
+
+TEST_F(Restore, DronesBeyondTheirMaximumAreSkippedInPlace)
+{
+    SaveImageWriter writer;
+    writer.writeInt32(9);
+    const auto entry = [&](int32_t type, int32_t theme, float x) {
+        writer.writeInt32(type);
+        writer.writeInt32(theme);
+        writer.writeBool(false);
+        writer.writeFloat32(x);
+        writer.writeFloat32(0.5f);
+    };
+    for (int i = 0; i < 7; ++i)
+        entry(DroidTypeNormal, 0, static_cast<float>(i));
+    entry(77, 0, 70); // no such type: dropped
+    entry(DroidTypeBoss, 2, 0.25f);
+    SaveImageWriter general;
+    GameDataForGeneralInfo record;
+    record.playerLevel = 40;
+    record.writeImage(general);
+    restore({{GameData::kDroidInfoKey, packed(writer)}, {GameData::kGeneralInfoKey, packed(general)}});
+
+    ASSERT_EQ(data->normalDroids().size(), 6u);
+    EXPECT_EQ(data->normalDroids()[5]->spotX, 5.0f);
+    ASSERT_EQ(data->bossDroids().size(), 1u);
+    EXPECT_EQ(data->bossDroids()[0]->spotX, 0.25f);
+    EXPECT_EQ(data->bossDroids()[0]->spotY, 0.5f);
+    EXPECT_EQ(data->bossDroids()[0]->theme, 2);
+    EXPECT_EQ(data->bossDroids()[0]->droidId, 6);
+
+    // Below the snow's opening level the boss drone searches the swamp.
+    SaveImageWriter lowGeneral;
+    record.playerLevel = 20;
+    record.writeImage(lowGeneral);
+    restore({{GameData::kDroidInfoKey, packed(writer)}, {GameData::kGeneralInfoKey, packed(lowGeneral)}});
+    EXPECT_EQ(data->bossDroids()[0]->theme, 0);
+}
+
+TEST_F(Restore, HomeLandAlwaysReadsFivePlants)
+{
+    SaveImageWriter six;
+    for (int i = 0; i < 6; ++i) {
+        FactoryDataObject plant;
+        plant.plantType = i;
+        plant.resourceSlot = i;
+        plant.plantLevel = static_cast<uint8_t>(i + 1);
+        plant.writeEntry(six);
+    }
+    for (int32_t value : {1, 2, 3, 4})
+        six.writeInt32(value);
+    restore({{GameData::kHomeLandKey, packed(six)}});
+    ASSERT_EQ(data->getHomeData()->plants.size(), 5u);
+    EXPECT_EQ(data->getHomeData()->plants[4]->plantLevel, 5);
+    // The four resources are read from where the sixth plant begins.
+    EXPECT_EQ(data->getHomeData()->power, 5);
+    EXPECT_EQ(data->getHomeData()->smelting, 5);
+}
+
+TEST_F(Restore, DamagedSectionsGiveThatSectionsDefaults)
+{
+    restore({});
+    data->getGeneralInfo()->cash = 999;
+    data->saveGeneralData();
+    const std::vector<uint8_t> general = unpacked(savedPairs()[GameData::kGeneralInfoKey].string_value());
+    ASSERT_EQ(general.size(), 404u);
+
+    SaveImageWriter truncated;
+    for (std::size_t i = 0; i < 300; ++i)
+        truncated.writeUInt8(general[i]);
+    SaveImageWriter hostileAccessories;
+    hostileAccessories.writeInt32(0x7FFFFFFF);
+    SaveImageWriter hostileCompetition;
+    GameDataForCompetitionInfo competition;
+    competition.writeImage(hostileCompetition);
+    std::vector<uint8_t> competitionBytes = hostileCompetition.bytes();
+    competitionBytes[44] = 0x7F;
+
+    struct Case {
+        const char* what;
+        json11::Json::object pairs;
+    };
+    const std::vector<Case> cases{
+        {"not Base64", {{GameData::kGeneralInfoKey, "%%%not base64%%%"}}},
+        {"not zlib", {{GameData::kGeneralInfoKey, engine::base64Encode(std::string("plain bytes"))}}},
+        {"truncated image", {{GameData::kGeneralInfoKey, packed(truncated)}}},
+        {"hostile counts",
+         {{GameData::kAccessoryInfoKey, packed(hostileAccessories)},
+          {GameData::kCompetitionInfoKey, packSectionImage(competitionBytes).value()},
+          {GameData::kEquipmentInfoKey, packed(hostileAccessories)},
+          {GameData::kDroidInfoKey, packed(hostileAccessories)}}},
+        {"zombies not a section", {{GameData::kZombieDataKey, "AAAA"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restore(c.pairs);
+        EXPECT_EQ(data->getGeneralInfo()->cash, 50);
+        EXPECT_EQ(data->accessoryDataArray().size(), 42u);
+        EXPECT_EQ(data->equipmentDataArray().size(), 17u);
+        EXPECT_EQ(data->normalDroids().size(), 1u);
+        EXPECT_TRUE(data->getCompetitionInfo()->history.empty());
+        EXPECT_TRUE(data->getStoredZombies().empty());
+    }
+}
+
+TEST_F(Restore, AZombieSectionThatUnpacksFarBeyondSixteenTimesItsSizeIsKept)
+{
+    restore({});
+    // Thousands of alike entries compress far better than 16 to 1.
+    TutorialLayer::setCurrentTutorial('o');
+    data->addZombieToStorageWithZombieID(3, 2, 2, 4000);
+    TutorialLayer::setCurrentTutorial(0);
+    data->saveZombieData();
+    const std::string text = savedPairs()[GameData::kZombieDataKey].string_value();
+    std::vector<uint8_t> packedBytes;
+    ASSERT_TRUE(engine::base64Decode(text, packedBytes));
+    ASSERT_GT(unpacked(text).size(), 16 * packedBytes.size());
+    restore({{GameData::kZombieDataKey, text}});
+    EXPECT_EQ(data->getStoredZombies().size(), 4000u);
+}
+
+TEST_F(Restore, MiscReadingRulesAndTheDailyRefill)
+{
+    GameDataForMiscData misc;
+    misc.newLevelPackageStep = 0;
+    misc.createdTime = 0;
+    misc.playTimeWall = 300;
+    misc.playTimeFrames = 200;
+    misc.lastPlayDay = 5; // today
+    // 18:00 of 4 March in UTC+8, the day before.
+    misc.halfPriceDayStamp = "2024-3-4-10-0-0";
+    misc.dailyAllowanceA = 0;
+    misc.blackMarketBuysLeft = 1;
+    SaveImageWriter writer;
+    misc.writeImage(writer);
+    restore({{GameData::kMiscDataKey, packed(writer)}});
+    const auto& read = *data->getMiscData();
+    EXPECT_EQ(read.newLevelPackageStep, 1);
+    EXPECT_EQ(read.createdTime, static_cast<int32_t>(kStartTime));
+    EXPECT_EQ(AntiIndulgence::wallSeconds(), 300);
+    EXPECT_EQ(AntiIndulgence::frameSeconds(), 200);
+    // The stamp lies on yesterday (UTC+8 days): the allowances are refilled and the stamp is now.
+    EXPECT_EQ(read.dailyAllowanceA, 10);
+    EXPECT_EQ(read.blackMarketBuysLeft, 5);
+    EXPECT_EQ(read.halfPriceDayStamp, "2024-3-5-10-30-0");
+
+    // Another day of month resets the play-time counters.
+    misc.lastPlayDay = 4;
+    misc.halfPriceDayStamp = "2024-3-5-9-0-0";
+    SaveImageWriter other;
+    misc.writeImage(other);
+    restore({{GameData::kMiscDataKey, packed(other)}});
+    EXPECT_EQ(data->getMiscData()->lastPlayDay, 5);
+    EXPECT_EQ(AntiIndulgence::wallSeconds(), 0);
+    EXPECT_EQ(data->getMiscData()->dailyAllowanceA, 0);
+}
+
+TEST_F(Restore, AFutureChallengeDayBecomesTodaysMidnight)
+{
+    GameDataForCompetitionInfo competition;
+    competition.dayStamp = kStartTime + 5 * 86400;
+    SaveImageWriter writer;
+    competition.writeImage(writer);
+    restore({{GameData::kCompetitionInfoKey, packed(writer)}});
+    EXPECT_EQ(data->getCompetitionInfo()->dayStamp, 1709596800.0);
+}
+
+TEST_F(Restore, TheKeyValueStoreAndTheAdCountersComeBackToo)
+{
+    QVUserDefault::getInstance()->setUploader([](const std::string&, const std::string&) {});
+    SaveImageWriter ad;
+    ad.writeInt32(3);
+    restore({{GameData::kUserDefaultKey, R"({"seen":true})"}, {GameData::kAdInfoKey, packed(ad)}});
+    EXPECT_TRUE(QVUserDefault::getInstance()->getBoolForKey("seen"));
+    EXPECT_EQ(FyberHelper::sharedHelper()->adDataImage(), (std::vector<uint8_t>{3, 0, 0, 0, 0, 0, 0, 0}));
+    restore({});
+    EXPECT_FALSE(QVUserDefault::getInstance()->getBoolForKey("seen"));
+    EXPECT_TRUE(FyberHelper::sharedHelper()->adDataImage().empty());
+    QVUserDefault::getInstance()->setUploader(nullptr);
+}
