@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 
 #include <charconv>
 #include <map>
@@ -59,6 +60,9 @@ bool readNumber(const std::unordered_map<std::string, std::string>& pairs, const
 std::map<std::string, std::shared_ptr<const BitmapFont>>& fontCache()
 {
     static std::map<std::string, std::shared_ptr<const BitmapFont>> cache;
+    // Labels hold their fonts, so a purge only drops what no label uses any more.
+    static const bool purgeRegistered = (Director::instance().addCachePurger(&BitmapFont::purgeCache), true);
+    (void)purgeRegistered;
     return cache;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 
-#include <gtest/gtest.h>
+#include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine::ui {
 namespace {
@@ -23,26 +23,17 @@ public:
     std::vector<std::string> calls;
 };
 
-class EditBoxTest : public ::testing::Test {
+class EditBoxTest : public test::RenderTest {
 protected:
     void SetUp() override
     {
-        Director::instance().reset();
-        PlaceholderAssets::instance().reset();
+        RenderTest::SetUp();
         scene = Scene::create();
         Director::instance().runWithScene(scene);
         box = EditBox::create(Size(330, 55), "green_edit.png", TextureResType::PLIST);
         box->setPosition(200, 100);
         box->setDelegate(&delegate);
         scene->addChild(box);
-    }
-
-    void TearDown() override
-    {
-        Director::instance().reset();
-        SpriteFrameCache::instance().removeSpriteFrames();
-        TextureCache::instance().removeAllTextures();
-        PlaceholderAssets::instance().reset();
     }
 
     Scene* scene = nullptr;

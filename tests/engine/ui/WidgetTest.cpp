@@ -10,31 +10,22 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Slider.h"
 
-#include <gtest/gtest.h>
+#include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine::ui {
 namespace {
 
 /// A running scene and the placeholder manifest sizes the widgets' pictures take.
-class WidgetTest : public ::testing::Test {
+class WidgetTest : public test::RenderTest {
 protected:
     void SetUp() override
     {
-        Director::instance().reset();
-        PlaceholderAssets::instance().reset();
+        RenderTest::SetUp();
         PlaceholderAssets::instance().addManifestRows("button.png 100 40\nbar.png 200 20\nball.png 10 10\n"
                                                       "box.png 30 30\ncross.png 20 20\n",
                                                       "test");
         scene = Scene::create();
         Director::instance().runWithScene(scene);
-    }
-
-    void TearDown() override
-    {
-        Director::instance().reset();
-        SpriteFrameCache::instance().removeSpriteFrames();
-        TextureCache::instance().removeAllTextures();
-        PlaceholderAssets::instance().reset();
     }
 
     InputInjector& input() { return *Director::instance().getInputInjector(); }
