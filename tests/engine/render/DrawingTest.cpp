@@ -329,5 +329,33 @@ TEST_F(DrawingTest, SpriteBatchNodeIsAPlainParent)
     EXPECT_EQ(commands[0].name, "b.png");
 }
 
+TEST_F(DrawingTest, LastFrameIsWrittenAtTheWindowsPixelSize)
+{
+    GLView* view = Director::instance().getOpenGLView();
+    view->setFrameSize(200, 100);
+    view->setDesignResolutionSize(100, 50, ResolutionPolicy::FIXED_HEIGHT); // two pixels per point
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255), 10, 50));
+    PlaceholderAssets::instance().addManifestRows("flag.png 20 10\n", "test");
+    Sprite* flag = Sprite::createWithSpriteFrameName("flag.png");
+    flag->setPosition(50, 25);
+    scene->addChild(flag);
+    Director::instance().runWithScene(scene);
+    Director::instance().stepFrames(1);
+
+    const std::string path = (folder / "frame.png").string();
+    ASSERT_TRUE(writeLastFramePng(path));
+    Image image;
+    bool found = false;
+    const std::vector<uint8_t> bytes = FileUtils::instance().getDataFromFile(path, &found);
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(image.initWithImageData(bytes));
+    EXPECT_EQ(image.getWidth(), 200);
+    EXPECT_EQ(image.getHeight(), 100);
+    EXPECT_EQ(image.pixelAt(5, 50), Color4B(0, 0, 255, 255));    // the layer, 20 pixels wide
+    EXPECT_EQ(image.pixelAt(25, 50), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(image.pixelAt(100, 50), colorForFrameName("flag.png")); // the sprite's middle
+}
+
 } // namespace
 } // namespace engine
