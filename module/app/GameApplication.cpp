@@ -67,14 +67,8 @@ float GameApplication::getScreenScaleFactor()
 
 void GameApplication::initGLContextAttrs()
 {
-    engine::GLContextAttrs attrs;
-    attrs.redBits = 8;
-    attrs.greenBits = 8;
-    attrs.blueBits = 8;
-    attrs.alphaBits = 8;
-    attrs.depthBits = 24;
-    attrs.stencilBits = 8;
-    setGLContextAttrs(attrs);
+    setGLContextAttrs(
+        {.redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8, .multisamplingCount = 0});
 }
 
 bool GameApplication::applicationDidFinishLaunching()
