@@ -1,0 +1,227 @@
+#include "module/data/tables/MachineInfo.h"
+#include "module/data/tables/MachinePartsInfo.h"
+#include "module/data/tables/ProductsInfo.h"
+
+#include "PlayerRecordFixture.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+class MachineTable : public PlayerRecordTest {
+protected:
+    void SetUp() override
+    {
+        PlayerRecordTest::SetUp();
+        setPlayerLevel(20);
+    }
+    static std::shared_ptr<MachineInfo> machine(int id, int level = 0, bool withoutBonus = false)
+    {
+        return MachineInfo::infoWithMachineId(static_cast<MachineIds>(id), level, 0, withoutBonus);
+    }
+};
+
+TEST_F(MachineTable, Rows)
+{
+    struct Case {
+        int id;
+        bool threeLevels;
+        int productType, juice;
+        int zombies[3][2];
+        int mysterious, build, upgrade;
+        const char* analyticsName;
+        const char* title;
+    };
+    const Case cases[] = {
+        {1, false, 100, 1, {{1, 3}, {0, 0}, {0, 0}}, 31, 1, 5, "Machine1", "product_1_title_graphics.png"},
+        {4, true, 130, 6, {{1, 2}, {3, 2}, {0, 0}}, 31, 10, 11, "Machine4", "product_4_title_graphics.png"},
+        {15, false, 240, 15, {{11, 4}, {0, 0}, {0, 0}}, 33, 32, 34, "Machine15", "product_15_title_graphics.png"},
+        {29, true, 380, 29, {{8, 3}, {13, 3}, {3, 3}}, 31, 62, 63, "Machine29", "product_29_title_graphics.png"},
+        {41, false, 500, 41, {{26, 3}, {14, 3}, {24, 3}}, 31, 86, 87, "Machine41", "product_41_title_graphics.png"},
+        {42, false, 520, 39, {{27, 3}, {0, 0}, {0, 0}}, 32, 88, 89, "Machine42", "product_42_title_graphics.png"},
+        {50, false, 620, 41, {{29, 3}, {20, 3}, {25, 3}}, 34, 104, 105, "Machine50", "product_50_title_graphics.png"},
+        {52, false, 100, 1, {{1, 1}, {0, 0}, {0, 0}}, 0, 9999, 0, "Undefined", "product_1_title_graphics.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto info = machine(c.id);
+        EXPECT_EQ(info->machineId, c.id);
+        EXPECT_EQ(info->threeLevelMachine, c.threeLevels);
+        EXPECT_EQ(info->maxProductLevel, c.threeLevels ? 3 : 5);
+        EXPECT_EQ(info->maxSpeedLevel, 0);
+        EXPECT_EQ(info->productType, c.productType);
+        EXPECT_EQ(info->juiceType, c.juice);
+        EXPECT_EQ(info->zombieId1, c.zombies[0][0]);
+        EXPECT_EQ(info->zombieCapacity1, c.zombies[0][1]);
+        EXPECT_EQ(info->zombieId2, c.zombies[1][0]);
+        EXPECT_EQ(info->zombieCapacity2, c.zombies[1][1]);
+        EXPECT_EQ(info->zombieId3, c.zombies[2][0]);
+        EXPECT_EQ(info->zombieCapacity3, c.zombies[2][1]);
+        EXPECT_EQ(info->mysteriousZombieId, c.mysterious);
+        EXPECT_EQ(info->levelWhenCanBuild, c.build);
+        EXPECT_EQ(info->levelWhenCanUpgrade, c.upgrade);
+        EXPECT_EQ(info->boostPrice, 10);
+        EXPECT_EQ(info->boostMinSeconds, 5);
+        EXPECT_EQ(info->analyticsName, c.analyticsName);
+        EXPECT_EQ(info->titleGraphics, c.title);
+    }
+}
+
+TEST_F(MachineTable, ThreeLevelMachinesAndOwnNames)
+{
+    const std::set<int> threeLevels = {4, 6, 11, 13, 18, 20, 25, 27, 29, 30, 31, 35, 37};
+    std::set<std::string> names;
+    for (int id = 1; id <= 50; ++id) {
+        const auto info = machine(id);
+        EXPECT_EQ(info->threeLevelMachine, threeLevels.count(id) == 1) << id;
+        names.insert(info->analyticsName);
+        // The machine's product agrees with its product kind.
+        for (int level = 0; level <= 5; ++level)
+            EXPECT_EQ(MachineInfo::productIdWithMachineId(static_cast<MachineIds>(id), level),
+                ProductsInfo::productIdWithProductType(info->productType, level)) << id << " " << level;
+    }
+    EXPECT_EQ(names.size(), 50u);
+}
+
+TEST_F(MachineTable, BatchesAndTimesByLevel)
+{
+    struct Case {
+        int id, level, amount, size, seconds;
+    };
+    const Case cases[] = {
+        {2, 0, 10, 1, 90}, {2, 1, 20, 2, 120}, {2, 2, 20, 2, 150}, {2, 3, 40, 3, 180}, {2, 4, 40, 3, 210},
+        {2, 5, 60, 4, 240}, {2, 9, 60, 4, 240}, {2, -2, 10, 1, 90},
+        {4, 0, 10, 1, 2400}, {4, 1, 20, 2, 3000}, {4, 2, 40, 3, 3600}, {4, 3, 60, 4, 4800}, {4, 5, 60, 4, 4800},
+        {6, 5, 60, 4, 5400}, {7, 3, 40, 3, 780}, {41, 5, 60, 4, 2400}, {44, 2, 20, 2, 2520}, {47, 4, 40, 3, 4800},
+        {52, 0, 10, 1, 240}, {52, 5, 60, 4, 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(c.level));
+        const auto info = machine(c.id, c.level);
+        EXPECT_EQ(info->productAmount, c.amount);
+        EXPECT_EQ(info->machineSize, c.size);
+        EXPECT_EQ(info->productionSeconds, c.seconds);
+    }
+}
+
+TEST_F(MachineTable, FirstMachineIsFastForNewPlayers)
+{
+    setPlayerLevel(5);
+    EXPECT_EQ(machine(1, 3)->productionSeconds, 150);
+    setPlayerLevel(4);
+    EXPECT_EQ(machine(1, 3)->productionSeconds, 20);
+    EXPECT_EQ(machine(1, 0)->productionSeconds, 20);
+    EXPECT_EQ(machine(2, 0)->productionSeconds, 90);
+}
+
+TEST_F(MachineTable, IdsWithoutARowReadAsMachineOne)
+{
+    for (int id : {0, 51, 53, 60, -4}) {
+        const auto info = machine(id, 2);
+        EXPECT_EQ(info->machineId, id);
+        EXPECT_EQ(info->productType, 100) << id;
+        EXPECT_EQ(info->zombieId1, 1) << id;
+        EXPECT_EQ(info->analyticsName, "Machine1") << id;
+        EXPECT_EQ(MachineInfo::productIdWithMachineId(static_cast<MachineIds>(id), 2), 501) << id;
+    }
+}
+
+TEST_F(MachineTable, ThemeBonusIsTheLargestStatOfTheMachinesThemes)
+{
+    ownAccessories({4, 10, 31}); // swamp +5, snow +5, every theme +5
+    ASSERT_EQ(data->statIncreaseProductCountSwamp(), 10);
+    ASSERT_EQ(data->statIncreaseProductCountBeach(), 5);
+    ASSERT_EQ(data->statIncreaseProductCountSnow(), 10);
+    const std::pair<int, int> cases[] = {
+        {29, 20}, {30, 20}, {2, 20}, {39, 20}, {42, 15}, {31, 20}, {48, 15}, {32, 15}, {8, 15},
+    };
+    for (const auto& [id, amount] : cases) {
+        EXPECT_EQ(machine(id)->productAmount, amount) << id;
+        EXPECT_EQ(machine(id, 0, true)->productAmount, 10) << id;
+    }
+    ownAccessories({4, 13}); // swamp +5, beach +5: the snow and city machine 31 starts from 0
+    EXPECT_EQ(machine(31)->productAmount, 10);
+    EXPECT_EQ(machine(29, 3)->productAmount, 65);
+    EXPECT_EQ(MachineInfo::infoWithMachineId(MachineIds(29))->productAmount, 15);
+}
+
+TEST_F(MachineTable, ProductsByLevelAndPumpingSpeed)
+{
+    const std::pair<int, int> machineOne[] = {{0, 500}, {1, 500}, {2, 501}, {3, 501}, {4, 502}, {5, 502}};
+    for (const auto& [level, product] : machineOne)
+        EXPECT_EQ(MachineInfo::productIdWithMachineId(MachineIds(1), level), product) << level;
+    for (int level = 0; level <= 5; ++level)
+        EXPECT_EQ(MachineInfo::productIdWithMachineId(MachineIds(4), level), 701);
+    EXPECT_EQ(MachineInfo::productIdWithMachineId(MachineIds(2), 5), 553);
+    EXPECT_EQ(MachineInfo::productIdWithMachineId(MachineIds(50), 3), 5302);
+    EXPECT_EQ(MachineInfo::pumpingSpeedWithId(MachineIds(7), 3, 0, true), 0.3f);
+    EXPECT_EQ(MachineInfo::pumpingSpeedWithId(MachineIds(7), 3, 0, false), 1.0f);
+}
+
+TEST_F(MachineTable, MachineOfAProductTypeAmongThePlayersMachines)
+{
+    EXPECT_EQ(MachineInfo::machineIdWithProductType(ProductTypes(999)), MachineIdNone);
+    const auto& owned = data->machineDataArray();
+    ASSERT_FALSE(owned.empty());
+    for (const auto& machine : owned) {
+        // The first record of the list with the type answers, in list order.
+        const auto first = std::find_if(owned.begin(), owned.end(),
+            [&](const auto& other) { return other->productType() == machine->productType(); });
+        EXPECT_EQ(MachineInfo::machineIdWithProductType(static_cast<ProductTypes>(machine->productType())),
+            (*first)->machineId) << machine->machineId;
+    }
+}
+
+TEST(MachineCosts, CoinsAndParts)
+{
+    struct Case {
+        int id, level;
+        int build, upgrade, buildParts, upgradeParts;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 20, 0, 0}, {1, 1, 0, 300, 0, 12}, {1, 4, 0, 20000, 0, 800},
+        {4, 2, 500, 35000, 30, 1500}, {4, 3, 500, 0, 30, 0}, {4, 4, 500, 0, 30, 0},
+        {5, 5, 1500, 40000, 120, 3200}, {5, 7, 1500, 40000, 120, 3200},
+        {9, 0, 4000, 5000, 500, 625}, {50, 4, 1300000, 6000000, 650000, 3000000},
+        {0, 0, 0, 0, 0, 0}, {51, 1, 0, 0, 0, 0}, {52, 1, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0}, {-1, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(c.level));
+        const auto id = static_cast<MachineIds>(c.id);
+        EXPECT_EQ(MachineInfo::buildCostWithId(id), c.build);
+        EXPECT_EQ(MachineInfo::upgradeCostWithId(id, c.level), c.upgrade);
+        const auto building = MachineInfo::partsNeededForUpgradeWithId(id, c.level, false);
+        const auto raising = MachineInfo::partsNeededForUpgradeWithId(id, c.level, true);
+        for (int part = 0; part <= 3; ++part) {
+            EXPECT_EQ(building->partCountWithMachinePartsId(static_cast<MachinePartIds>(part)), c.buildParts);
+            EXPECT_EQ(raising->partCountWithMachinePartsId(static_cast<MachinePartIds>(part)), c.upgradeParts);
+        }
+    }
+    // A level below 0, which no caller should pass, reads no column before the first.
+    EXPECT_EQ(MachineInfo::upgradeCostWithId(MachineIds(3), -5), 300);
+}
+
+TEST(MachinePartsInfo, CountsGoBelowZeroAndIgnoreBadInput)
+{
+    MachinePartsInfo parts;
+    parts.addPartsWithPartId(MachinePartSmelting, 3);
+    EXPECT_EQ(parts.machinePartSmelting, 3);
+    parts.removePartsWithPartId(MachinePartSmelting, 5);
+    EXPECT_EQ(parts.partCountWithMachinePartsId(MachinePartSmelting), -2);
+    parts.removePartsWithPartId(MachinePartSmelting, -5);
+    parts.addPartsWithPartId(MachinePartSmelting, 0);
+    EXPECT_EQ(parts.machinePartSmelting, -2);
+    parts.addPartsWithPartId(MachinePart1, 1);
+    parts.addPartsWithPartId(MachinePart2, 2);
+    parts.addPartsWithPartId(MachinePart3, 3);
+    EXPECT_EQ(parts.machinePart1, 1);
+    EXPECT_EQ(parts.machinePart2, 2);
+    EXPECT_EQ(parts.machinePart3, 3);
+    parts.addPartsWithPartId(static_cast<MachinePartIds>(4), 9);
+    parts.removePartsWithPartId(static_cast<MachinePartIds>(-1), 9);
+    EXPECT_EQ(parts.partCountWithMachinePartsId(static_cast<MachinePartIds>(4)), 0);
+    EXPECT_EQ(parts.machinePart1 + parts.machinePart2 + parts.machinePart3 + parts.machinePartSmelting, 4);
+}
+
+} // namespace
