@@ -30,3 +30,14 @@ enum ActorSubTypes : int32_t {
     ActorSubTypeFirst = 1,
     ActorSubTypeSecond = 2,
 };
+
+/// The template of a regular zombie kind 1 to 25.
+constexpr int actorTemplateForRegularKind(int kind)
+{
+    switch (kind) {
+    case 1: return 12;
+    case 2: return 15;
+    case 3: return 18;
+    default: return kind + 16;
+    }
+}

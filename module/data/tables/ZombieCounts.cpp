@@ -125,8 +125,8 @@ float ZombieInfoForGameplay::zombieRandomProbability(ZombieIds zombieId)
 {
     if (zombieId >= ZombieIdFirstRegular && zombieId <= ZombieIdLastRegular)
         return kRegularWeights[zombieId - 1];
-    if (zombieId >= ZombieIdFirstElite && zombieId <= ZombieIdLastElite && (zombieId - ZombieIdFirstElite) % 20 == 0)
-        return kRegularWeights[(zombieId - ZombieIdFirstElite) / 20];
+    if (const int kind = regularKindForEliteZombieId(zombieId); kind != 0)
+        return kRegularWeights[kind - 1];
     for (const WeightRow& row : kOtherWeights) {
         if (row.zombieId == zombieId)
             return row.weight;

@@ -172,17 +172,6 @@ int regularKindForTemplate(int actorTemplate)
     }
 }
 
-/// The template of a regular kind 1 to 25.
-int templateForRegularKind(int kind)
-{
-    switch (kind) {
-    case 1: return 12;
-    case 2: return 15;
-    case 3: return 18;
-    default: return kind + 16;
-    }
-}
-
 /// Pictures and laugh of regular kind k; elite kinds show the same.
 void applyRegularKindLook(ZombieInfoForGameplay& info, int kind)
 {
@@ -288,7 +277,7 @@ bool templateForZombieId(int zombieId, int& actorTemplate)
         return true;
     }
     if (zombieId >= ZombieIdFirstRegular && zombieId <= ZombieIdLastRegular) {
-        actorTemplate = templateForRegularKind(zombieId);
+        actorTemplate = actorTemplateForRegularKind(zombieId);
         return true;
     }
     if (zombieId >= ZombieIdFirstSpecial && zombieId <= ZombieIdLastSpecial) {
@@ -299,20 +288,18 @@ bool templateForZombieId(int zombieId, int& actorTemplate)
         actorTemplate = 67 + zombieId - ZombieIdFirstSuper;
         return true;
     }
-    if (zombieId >= ZombieIdBoss4 && zombieId <= ZombieIdBoss25 && (zombieId - ZombieIdBoss4) % 20 == 0) {
-        actorTemplate = 45 + (zombieId - ZombieIdBoss4) / 20;
+    // Bosses 1 to 25 use templates 42 to 66.
+    if (const int boss = bossNumberForZombieId(zombieId); boss != 0) {
+        actorTemplate = ActorTemplateFirstBoss + boss - 1;
         return true;
     }
-    if (zombieId >= ZombieIdFirstElite && zombieId <= ZombieIdLastElite && (zombieId - ZombieIdFirstElite) % 20 == 0) {
-        actorTemplate = ActorTemplateFirstElite + (zombieId - ZombieIdFirstElite) / 20;
+    if (const int kind = regularKindForEliteZombieId(zombieId); kind != 0) {
+        actorTemplate = ActorTemplateFirstElite + kind - 1;
         return true;
     }
     switch (zombieId) {
     case ZombieIdLastSuper: actorTemplate = 119; return true;
     case 78: actorTemplate = 78; return true;
-    case ZombieIdBoss1: actorTemplate = 42; return true;
-    case ZombieIdBoss2: actorTemplate = 43; return true;
-    case ZombieIdBoss3: actorTemplate = 44; return true;
     case ZombieIdBossHelper1: actorTemplate = 77; return true;
     case ZombieIdBossHelper3: actorTemplate = 79; return true;
     case ZombieIdChristmas1: actorTemplate = 114; return true;

@@ -95,16 +95,6 @@ constexpr std::array<const char*, 5> kPlutoniumNames = {
     "plutonium swamp", "plutonium beach", "plutonium snow", "plutonium city", "plutonium lagoon",
 };
 
-int regularTemplate(int kind)
-{
-    switch (kind) {
-    case 1: return 12;
-    case 2: return 15;
-    case 3: return 18;
-    default: return kind + 16;
-    }
-}
-
 WorldThemes areaOfRegularKind(int kind)
 {
     return static_cast<WorldThemes>((kind - 1) / 5);
@@ -124,7 +114,7 @@ void applyPictures(ZombieInfoForProducts& info, int number, bool withGreenIcon, 
 
 void applyRegularKind(ZombieInfoForProducts& info, int kind)
 {
-    info.actorTemplate = static_cast<ActorTemplates>(regularTemplate(kind));
+    info.actorTemplate = static_cast<ActorTemplates>(actorTemplateForRegularKind(kind));
     // Kind 17 has no green machine icon.
     applyPictures(info, kind, kind != 17);
     info.theme = areaOfRegularKind(kind);
