@@ -79,6 +79,23 @@ std::shared_ptr<GameConfig> GameConfig::sharedData()
     return instance;
 }
 
+void GameConfig::resetForNewRun()
+{
+    _parsed = false;
+    _rowsLoaded = false;
+    for (auto& kind : _upgrades)
+        kind.fill(nullptr);
+    _awardTable.Clear();
+    _awardText.clear();
+    clearIndex(_awardIndex);
+    _props.clear();
+    _offeredProps.clear();
+    _activeProps.clear();
+    _weightSum = 0;
+    _chanceTable.Clear();
+    clearIndex(_chanceIndex);
+}
+
 void GameConfig::parseConfig(const json11::Json& settings)
 {
     if (_parsed)

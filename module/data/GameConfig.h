@@ -114,6 +114,10 @@ public:
     /// Whether an active prop is of the kind.
     bool isPropKindActive(int32_t kind) const;
     bool isParsed() const { return _parsed; }
+    /// Forgets every table, as a new run starts (tests).
+    void resetForNewRun();
+    /// Whether the server settings carried the upgrade rows.
+    bool rowsLoaded() const { return _rowsLoaded; }
 
 private:
     GameConfig() = default;

@@ -10,9 +10,11 @@
 #include "module/data/PlayerDataTime.h"
 #include "module/data/ProductOrderData.h"
 #include "module/net/NetDataMgr.h"
+#include "module/platform/JNI.h"
 #include "module/net/QVStorageCloud.h"
 #include "module/scenes/MainMenu.h"
 #include "module/util/Clock.h"
+#include "module/util/HardwareDetection.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUserDefault.h"
 
@@ -158,6 +160,21 @@ std::shared_ptr<GameDataForMachine> GameData::machineDataWithIdString(const std:
             return machine;
     }
     return nullptr;
+}
+
+int32_t GameData::currentGameVersionInteger() const
+{
+    return JNI::getVersionCode();
+}
+
+std::string GameData::currentGameVersionString() const
+{
+    return JNI::getVersionName();
+}
+
+std::string GameData::currentDeviceId() const
+{
+    return HardwareDetection::currentDeviceId();
 }
 
 bool GameData::breltoEventIsActivating() const

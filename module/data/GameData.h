@@ -85,6 +85,11 @@ public:
     /// The player's machines in table order.
     const std::vector<std::shared_ptr<GameDataForMachine>>& machineDataArray() const { return _machines; }
 
+    /// The host's version code and version name, and the hardware's device id.
+    int32_t currentGameVersionInteger() const;
+    std::string currentGameVersionString() const;
+    std::string currentDeviceId() const;
+
     // The city event banner.
     /// True from 21 October 2019 to 3 November 2019 inclusive, local time.
     bool breltoEventIsActivating() const;

@@ -15,6 +15,7 @@
 #include "module/net/NetDataMgr.h"
 #include "module/util/Clock.h"
 #include "module/util/QVLog.h"
+#include "module/util/QVUtils.h"
 
 namespace {
 
@@ -47,12 +48,6 @@ struct PremiumStep {
 };
 // Zombies per premium-currency reward by the rewards already earned from zombies.
 constexpr std::array<PremiumStep, 7> kZombiesForPremium{{{4, 3}, {7, 4}, {11, 5}, {15, 6}, {19, 7}, {25, 8}, {31, 9}}};
-
-/// A floating tip for the player.
-void showTip(const std::string& text)
-{
-    qv::log("%s", text.c_str());
-}
 
 } // namespace
 
@@ -127,17 +122,17 @@ int32_t GameData::cashAmountForZombieInfo(const ZombieInfoForGameplay& zombie) c
 
 void GameData::updateCurrentPremiumCurrencyAmount(int32_t)
 {
-    showTip("debug updateCurrentPremiumCurrencyAmount  error  ");
+    displayTipsMsg("debug updateCurrentPremiumCurrencyAmount  error  ");
 }
 
 void GameData::addPremiumCurrencyWithAmount(int32_t)
 {
-    showTip("debug  addPremiumCurrencyWithAmount  error  ");
+    displayTipsMsg("debug  addPremiumCurrencyWithAmount  error  ");
 }
 
 void GameData::removePremiumCurrencyWithAmount(int32_t)
 {
-    showTip("debug removePremiumCurrencyWithAmount  error  ");
+    displayTipsMsg("debug removePremiumCurrencyWithAmount  error  ");
 }
 
 void GameData::addEarnedPremiumCurrencyFromRankUp(int32_t amount)
@@ -213,7 +208,7 @@ void GameData::addMachinePartWithId(int32_t partId, int32_t amount, int32_t from
     case 8:
         NetDataMgr::getInstance()->pieceGet(partId, amount, from, [](const ErrorNetMsg& outcome) {
             if (outcome.kind != 0)
-                showTip(outcome.message);
+                displayTipsMsg(outcome.message);
         });
         break;
     case 9:
