@@ -4,6 +4,7 @@
 #include "module/data/InitialZombieInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/level/SpawnPositionInfo.h"
+#include "module/util/HardwareDetection.h"
 
 #include <gtest/gtest.h>
 
@@ -279,8 +280,16 @@ TEST(LevelInfo, EmptyRecordStartsBlack)
     const auto info = LevelInfo::create();
     EXPECT_EQ(info->tintColor, engine::Color3B::black());
     EXPECT_EQ(info->leftBorder, 0.0f);
+    EXPECT_EQ(info->bottomBorder, 0.0f);
     EXPECT_EQ(info->tutorialLetter, 0);
     EXPECT_TRUE(info->spawnPositions.empty());
+}
+
+TEST(LevelInfo, LowerBorderFollowsTheDeviceKind)
+{
+    const float expected = HardwareDetection::platformType() == HardwareDetection::kPlatformPhone ? -280.0f : -300.0f;
+    for (int number : {2, 130, 205, 232})
+        EXPECT_EQ(level(number)->bottomBorder, expected) << number;
 }
 
 TEST(LevelInfo, BuildingLevel212SwitchesOnTheHazardRule)
