@@ -1,3 +1,5 @@
+// The layout of every level number that has one: borders, area, counts, flags, spawn positions and zombies.
+
 #include "module/data/tables/LevelCatalogue.h"
 
 #include "module/data/tables/WorldThemes.h"
