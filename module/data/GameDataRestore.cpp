@@ -20,12 +20,6 @@
 
 namespace {
 
-constexpr std::size_t kMiscReadCapacity = 312;
-constexpr std::size_t kGeneralReadCapacity = 440;
-constexpr std::size_t kHomeReadCapacity = 488;
-constexpr std::size_t kBossReadCapacity = 164;
-constexpr std::size_t kMachineReadCapacity = 6560;
-constexpr std::size_t kWaveReadCapacity = 64;
 constexpr std::size_t kMachineEntryCount = 50;
 
 /// The text of a section that is present.
@@ -62,16 +56,16 @@ void GameData::updateGameProgressWithDictionary(const json11::Json& pairs)
     if (const std::string* text = sectionText(pairs, kTutorialsKey))
         updateCompletedTutorialsWithDictionary(*text);
 
-    if (readPackedSection(pairs, kMiscDataKey, kMiscReadCapacity, [this](auto& r) { return updateMiscDataWithDictionary(r); }))
+    if (readPackedSection(pairs, kMiscDataKey, SectionBufferSizes::kMisc, [this](auto& r) { return updateMiscDataWithDictionary(r); }))
         updateLastSpecialAtHalfPrice();
     else
         applyMiscDefaults();
 
-    if (!readPackedSection(pairs, kGeneralInfoKey, kGeneralReadCapacity,
+    if (!readPackedSection(pairs, kGeneralInfoKey, SectionBufferSizes::kGeneral,
                            [this](auto& r) { return updateGeneralDataWithDictionary(r); }))
         applyGeneralDefaults();
 
-    if (!readPackedSection(pairs, kHomeLandKey, kHomeReadCapacity, [this](auto& r) { return updateHomeDataWithDictionary(r); }))
+    if (!readPackedSection(pairs, kHomeLandKey, SectionBufferSizes::kHome, [this](auto& r) { return updateHomeDataWithDictionary(r); }))
         applyHomeDefaults();
     FactoryStarToProduce();
 
@@ -111,12 +105,12 @@ void GameData::updateGameProgressWithDictionary(const json11::Json& pairs)
     }
     checkIfChallengesAreOver();
 
-    if (!readPackedSection(pairs, kBossChallengeKey, kBossReadCapacity, [this](auto& r) { return updateBossChallengeTime(r); }))
+    if (!readPackedSection(pairs, kBossChallengeKey, SectionBufferSizes::kBossChallenge, [this](auto& r) { return updateBossChallengeTime(r); }))
         _bossChallenge = std::make_shared<BossChallengeInfo>();
 
     restoreMachines(pairs);
 
-    if (!readPackedSection(pairs, kZombieWaveInfoKey, kWaveReadCapacity,
+    if (!readPackedSection(pairs, kZombieWaveInfoKey, SectionBufferSizes::kZombieWave,
                            [this](auto& r) { return updateZombieWaveDataWithDictionary(r); }))
         applyZombieWaveDefaults();
 
@@ -300,7 +294,7 @@ void GameData::restoreMachines(const json11::Json& pairs)
     _machines.clear();
     std::optional<std::vector<uint8_t>> image;
     if (const std::string* text = sectionText(pairs, kMachineDataKey))
-        image = unpackSectionText(*text, kMachineReadCapacity, kMachineDataKey);
+        image = unpackSectionText(*text, SectionBufferSizes::kMachine, kMachineDataKey);
     if (image) {
         SaveImageReader reader(*image);
         // The flag can be lost with a damaged general section; an image long enough for the

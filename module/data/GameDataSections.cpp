@@ -10,18 +10,6 @@
 #include "module/net/NetDataMgr.h"
 #include "module/util/Clock.h"
 
-namespace {
-
-// Writer buffer sizes of the packed sections; the images never outgrow them.
-constexpr std::size_t kMiscWriterSize = 312;
-constexpr std::size_t kGeneralWriterSize = 440;
-constexpr std::size_t kHomeWriterSize = 488;
-constexpr std::size_t kBossWriterSize = 164;
-constexpr std::size_t kMachineWriterSize = 6560;
-constexpr std::size_t kWaveWriterSize = 64;
-
-} // namespace
-
 void GameData::uploadPackedSection(const char* key, const SaveImageWriter& image)
 {
     if (const auto text = packSectionImage(image.bytes()))
@@ -42,7 +30,7 @@ void GameData::saveMiscData()
 {
     if (!_miscData)
         return;
-    SaveImageWriter writer(kMiscWriterSize);
+    SaveImageWriter writer(SectionBufferSizes::kMisc);
     _miscData->writeImage(writer);
     uploadPackedSection(kMiscDataKey, writer);
 }
@@ -51,7 +39,7 @@ void GameData::saveGeneralData()
 {
     if (!_generalInfo)
         return;
-    SaveImageWriter writer(kGeneralWriterSize);
+    SaveImageWriter writer(SectionBufferSizes::kGeneral);
     _generalInfo->writeImage(writer);
     uploadPackedSection(kGeneralInfoKey, writer);
 }
@@ -60,7 +48,7 @@ void GameData::saveHomeData()
 {
     if (!_home)
         return;
-    SaveImageWriter writer(kHomeWriterSize);
+    SaveImageWriter writer(SectionBufferSizes::kHome);
     for (const auto& plant : _home->plants)
         plant->writeEntry(writer);
     writer.writeInt32(_home->power);
@@ -126,14 +114,14 @@ void GameData::saveBossChallengeTimeData()
 {
     if (!_bossChallenge)
         return;
-    SaveImageWriter writer(kBossWriterSize);
+    SaveImageWriter writer(SectionBufferSizes::kBossChallenge);
     _bossChallenge->writeImage(writer);
     uploadPackedSection(kBossChallengeKey, writer);
 }
 
 void GameData::saveMachineData()
 {
-    SaveImageWriter writer(kMachineWriterSize);
+    SaveImageWriter writer(SectionBufferSizes::kMachine);
     for (const auto& machine : _machines) {
         if (machine->machineId != MachineIdPlaceholder)
             machine->writeEntry(writer);
@@ -158,7 +146,7 @@ void GameData::saveZombieWaveData()
 {
     if (!_zombieWave)
         return;
-    SaveImageWriter writer(kWaveWriterSize);
+    SaveImageWriter writer(SectionBufferSizes::kZombieWave);
     _zombieWave->writeImage(writer);
     uploadPackedSection(kZombieWaveInfoKey, writer);
 }

@@ -7,6 +7,17 @@
 #include <string>
 #include <vector>
 
+/// Buffer sizes of the packed sections: what their writers reserve and what their readers unpack into
+/// at least.
+struct SectionBufferSizes {
+    static constexpr std::size_t kMisc = 312;
+    static constexpr std::size_t kGeneral = 440;
+    static constexpr std::size_t kHome = 488;
+    static constexpr std::size_t kBossChallenge = 164;
+    static constexpr std::size_t kMachine = 6560;
+    static constexpr std::size_t kZombieWave = 64;
+};
+
 /// The section text of a record image: the image and four zero bytes, compressed with zlib and encoded
 /// with Base64. Empty when compression fails (nothing is then uploaded and the server keeps its copy).
 std::optional<std::string> packSectionImage(const std::vector<uint8_t>& image);

@@ -10,21 +10,8 @@
 
 namespace {
 
-class Currencies : public PlayerDataTest {
+class Currencies : public NewPlayerTest {
 protected:
-    void SetUp() override
-    {
-        PlayerDataTest::SetUp();
-        server = std::make_unique<FakeServer>();
-        data = GameData::sharedData();
-        data->updateGameProgressWithDictionary(json11::Json::object{});
-        NetDataMgr::getInstance()->Uploaddata();
-    }
-    void TearDown() override
-    {
-        server.reset();
-        PlayerDataTest::TearDown();
-    }
     /// The sections saved since the last call.
     std::set<std::string> savedSections()
     {
@@ -35,9 +22,6 @@ protected:
         NetDataMgr::getInstance()->Uploaddata();
         return keys;
     }
-
-    std::unique_ptr<FakeServer> server;
-    std::shared_ptr<GameData> data;
 };
 
 const std::set<std::string> kGeneral{GameData::kGeneralInfoKey};

@@ -7,15 +7,11 @@
 
 namespace {
 
-class GameDataLife : public PlayerDataTest {
+class GameDataLife : public NewPlayerTest {
 protected:
     void SetUp() override
     {
-        PlayerDataTest::SetUp();
-        server = std::make_unique<FakeServer>();
-        data = GameData::sharedData();
-        data->updateGameProgressWithDictionary(json11::Json::object{});
-        NetDataMgr::getInstance()->Uploaddata();
+        NewPlayerTest::SetUp();
         data->enteredForeground();
         // Spend what earlier tests left in the accumulators, so each later update of more than
         // ten seconds makes exactly one tick and one countdown step.
@@ -23,11 +19,6 @@ protected:
             data->update(0);
         NetDataMgr::getInstance()->Uploaddata();
         sentBefore = server->count();
-    }
-    void TearDown() override
-    {
-        server.reset();
-        PlayerDataTest::TearDown();
     }
     bool pending(const char* key) const
     {
@@ -41,8 +32,6 @@ protected:
         data->update(1.0f / 60);
     }
 
-    std::unique_ptr<FakeServer> server;
-    std::shared_ptr<GameData> data;
     std::size_t sentBefore = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
+#include "module/data/GameData.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/net/NetDataMgr.h"
 #include "module/util/Clock.h"
@@ -107,4 +108,26 @@ protected:
 private:
     static inline int _count = 0;
     std::filesystem::path _folder;
+};
+
+/// A new player restored from no sections, a fake server behind the client, and no batch pending.
+class NewPlayerTest : public PlayerDataTest {
+protected:
+    void SetUp() override
+    {
+        PlayerDataTest::SetUp();
+        server = std::make_unique<FakeServer>();
+        data = GameData::sharedData();
+        ASSERT_TRUE(data);
+        data->updateGameProgressWithDictionary(json11::Json::object{});
+        NetDataMgr::getInstance()->Uploaddata();
+    }
+    void TearDown() override
+    {
+        server.reset();
+        PlayerDataTest::TearDown();
+    }
+
+    std::unique_ptr<FakeServer> server;
+    std::shared_ptr<GameData> data;
 };

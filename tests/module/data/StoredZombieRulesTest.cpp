@@ -10,21 +10,17 @@
 
 namespace {
 
-class StoredZombieRules : public PlayerDataTest {
+class StoredZombieRules : public NewPlayerTest {
 protected:
     void SetUp() override
     {
-        PlayerDataTest::SetUp();
-        server = std::make_unique<FakeServer>();
-        data = GameData::sharedData();
-        data->updateGameProgressWithDictionary(json11::Json::object{});
+        NewPlayerTest::SetUp();
         TutorialLayer::setCurrentTutorial(0);
     }
     void TearDown() override
     {
         GameState::sharedState()->bossHunt = false;
-        server.reset();
-        PlayerDataTest::TearDown();
+        NewPlayerTest::TearDown();
     }
     StoredZombiePtr caught(int32_t kind)
     {
@@ -34,9 +30,6 @@ protected:
         data->storeZombieSetLevel(*zombie);
         return zombie;
     }
-
-    std::unique_ptr<FakeServer> server;
-    std::shared_ptr<GameData> data;
 };
 
 } // namespace
