@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Value.h"
@@ -28,6 +30,10 @@ class ProductOrderData;
 class SaveImageReader;
 class SaveImageWriter;
 class ZombieInfoForGameplay;
+class ZombieInfoForProducts;
+class DataNode;
+class DroidSearchInfo;
+struct ConjureData;
 struct MachinePartsInfo;
 
 /// The player record. Made on first use through `sharedData` and kept for the whole run.
@@ -378,6 +384,375 @@ public:
     float statIncreaseStunTimeReduce() const { return _accessoryTotals.stunTimeReduction; }
     int32_t statIncreaseHomelandPlayerHP() const { return _accessoryTotals.homeDefenceHealthBonus; }
 
+    // ---- The game's rules on the record (GameDataSelection.cpp, GameDataSummon.cpp, GameDataMachines.cpp,
+    // GameDataEquipment.cpp, GameDataLevels.cpp, GameDataChallenges.cpp, GameDataChallengeTexts.cpp,
+    // GameDataStrengthen.cpp, GameDataPlants.cpp, GameDataWaves.cpp, GameDataLeague.cpp, GameDataDroids.cpp,
+    // GameDataCounters.cpp). ----
+
+    using ZombieProductList = std::vector<std::shared_ptr<ZombieInfoForProducts>>;
+    using ZombieGameplayList = std::vector<std::shared_ptr<ZombieInfoForGameplay>>;
+
+    // Random zombie selection.
+    /// The kinds of an area in list order (8: all five areas); the mysterious kind only when asked.
+    ZombieProductList arrayWithAllZombiesWithTheme(int32_t theme, bool includeMysterious) const;
+    ZombieProductList arrayWithAllZombies(bool includeMysterious) const;
+    ZombieProductList arrayWithAllEliteZombiesWithTheme(int32_t theme) const;
+    /// The area's kinds the player level has unlocked.
+    ZombieProductList arrayWithCurrentlyUnlockedZombiesWithTheme(int32_t theme, bool includeMysterious) const;
+    ZombieProductList arrayWithCurrentlyUnlockedEliteZombiesWithTheme(int32_t theme) const;
+    /// The unlocked kinds of all areas, no mysterious kinds.
+    ZombieProductList arrayWithCurrentlyUnlockedZombies() const;
+    /// Of those, the kinds whose unlock level lies in the band 1 to 4 (any other band: all).
+    ZombieProductList arrayWithCurrentlyUnlockedZombies(int32_t band) const;
+    ZombieProductList arrayWithCurrentlyLockedZombies(int32_t theme) const;
+    /// The locked kind of the area that unlocks first; empty when none.
+    std::shared_ptr<ZombieInfoForProducts> nextUnlockedZombie(int32_t theme) const;
+    ZombieProductList arrayWithCurrentlyFiveStars() const;
+    ZombieProductList arrayWithCurrentlyUnlockedBossZombies() const;
+    bool MysteriousCatchedAtleastOnce(int32_t theme) const;
+    int32_t getZombieCountWithZombieId(int32_t zombieId) const;
+    /// Minimum and spread of a line-up of the area.
+    std::pair<int32_t, int32_t> preferedZombieCountWithTheme(int32_t theme);
+    /// A line-up whose size lies within the preferred count (at most 501 tries).
+    ZombieGameplayList arrayOfRandomZombiesWithTheme(int32_t theme);
+    /// That line-up shuffled again and cut to its first count zombies.
+    ZombieGameplayList arrayOfRandomZombiesWithZombieCount(int32_t count, int32_t theme);
+    /// A weighted line-up of at most count zombies.
+    ZombieGameplayList arrayOfRandomZombiesWithThemeAndCount(int32_t theme, int32_t count, bool elite, bool masks);
+    /// Boss zombies of the area's boss chain; refills `bossZombieIds`.
+    ZombieGameplayList arrayOfBossZombieWithTheme(int32_t theme, int32_t count, bool single);
+    int32_t numberOfHazardsOnLevel();
+    int32_t zombieDifficultyLevelForRandomZombie(const std::shared_ptr<ZombieInfoForGameplay>& zombie) const;
+    int32_t zombieHealthLevelForRandomZombie() const { return 1; }
+    /// The level itself; 1 for 0 or below.
+    int32_t zombieHealthForHealthLevel(int32_t level) const;
+    int32_t randomZombieCountWithTheme(int32_t theme) const;
+    static constexpr int32_t levelWhenPlutoniumZombiesUnlocks() { return 16; }
+    static constexpr int32_t levelWhenHalloweenMasksAppear() { return 5; }
+    /// The plutonium zombie's body template of the area.
+    int32_t plutoniumZombieWithTheme(int32_t theme) const;
+    /// The boss kind of a boss body template; 1 for any other template.
+    int32_t gettypereawboss(int32_t actorTemplate) const;
+    /// Counts chances of the challenge in progress when it has the type and sub-type.
+    void increaseOpportunityCountBy(int32_t count, int32_t type, int32_t subType);
+    void printCurrentRandomZombieArrayWithTheme(int32_t theme);
+    void printAllZombieCountVariations() const;
+
+    // Summons.
+    /// One ordinary summon (quality 4 when guaranteed), stored but not saved; empty without unlocked kinds.
+    StoredZombiePtr zombieConjureOnce(bool guaranteed);
+    /// count ordinary summons, one of ten or more guaranteed (the first when asked); saves once.
+    std::vector<StoredZombiePtr> zombieConjureWithTimes(int32_t count, bool firstGuaranteed);
+    /// One zombie of a random unlocked kind with the quality and level, stored but not saved.
+    StoredZombiePtr zombieConjureOnce(int32_t level, int32_t quality);
+    /// One zombie of the kind (-1: random among the unlocked kinds of the band), stored but not saved.
+    StoredZombiePtr zombieConjureOnce(int32_t level, int32_t quality, int32_t zombieId, int32_t band);
+    /// count of the above; saves once.
+    std::vector<StoredZombiePtr> zombieForceConjureWithTimes(int32_t count, int32_t level, int32_t quality, int32_t zombieId,
+                                                             int32_t band);
+    /// One step of the weekly mysterious ladder; the results in the order they were made.
+    std::vector<std::shared_ptr<ConjureData>> zombieMysteriousConjure();
+    /// Restarts the ladder when its week is over.
+    void checkAndUpdateMysteriousConjureTime();
+
+    // Machines.
+    void buyMachine(const std::shared_ptr<GameDataForMachine>& machine);
+    /// Raises the product level below its maximum; saves in any case.
+    void buyUpgradeForProduct(const std::shared_ptr<GameDataForMachine>& machine);
+    void buyUpgradeForCapacity(const std::shared_ptr<GameDataForMachine>& machine);
+    void buyUpgradeForSpeed(const std::shared_ptr<GameDataForMachine>& machine);
+    void buyUpgradeForProductionAmount(const std::shared_ptr<GameDataForMachine>& machine);
+    void startMachineProduction(const std::shared_ptr<GameDataForMachine>& machine);
+    void machineProductionFinished(const std::shared_ptr<GameDataForMachine>& machine);
+    /// The running batch counts as finished at the next pay-out.
+    void machineBoosted(const std::shared_ptr<GameDataForMachine>& machine);
+    /// Pays the products running machines finished while the factory was not shown.
+    void updateKioskSceneDataToCurrentTime();
+    std::shared_ptr<GameDataForMachine> machineDataWithIdNumber(int32_t machineId) const;
+    /// The product of the first machine making the type at its level; 500 when none makes it.
+    int32_t currentProductLevelWithProductType(int32_t productType) const;
+    /// One data node per bought machine holding its product type.
+    std::vector<std::shared_ptr<DataNode>> unlockedProductTypes() const;
+    static bool isValidProductId(int32_t productId);
+    void unlockAllMachine();
+    /// Recomputes a plant's production from the zombies working in it; saves "HOME_LAND" when asked.
+    void setProducPrepareLvup(int32_t plant, bool save);
+
+    // Equipment, ammunition and accessories.
+    static int32_t stringIdTranslatedEquipmentId(const std::string& textId);
+    static int32_t stringIdTranslatedPropId(const std::string& textId);
+    /// The player level from which a black-market item may appear.
+    static int32_t stringIdTranslatedPlayLevel(const std::string& textId);
+    static bool isValidEquipmentIdString(const std::string& textId);
+    static int32_t stringIdTranslatedAccessoryId(const std::string& textId);
+    static bool isValidAccessoryIdString(const std::string& textId);
+    static int32_t getAccessoryExtraLifeById(int32_t accessoryId);
+    std::vector<std::shared_ptr<GameDataForEquipment>> getEquipmentData() const { return _equipment; }
+    std::vector<std::shared_ptr<GameDataForAccessory>> getAccessoryData() const { return _accessories; }
+    std::shared_ptr<GameDataForAccessory> accessoryDataWithId(int32_t accessoryId) const;
+    /// Makes the record of an item the player does not have yet (not saved).
+    void addEquipmentWithItemId(int32_t equipmentId);
+    void addAccessoryWithItemId(int32_t accessoryId);
+    void buyEquipmentWithId(int32_t equipmentId);
+    void buyFullAmmoForEquipment(int32_t equipmentId);
+    /// Adds to the stock, capped unless overMax; stocks stay within 0 to 127.
+    void buyFiveAmmoForEquipment(int32_t equipmentId, int32_t count, bool overMax);
+    /// Adds to the stock without a cap (within 0 to 127).
+    void buyOneAmmoForEquipment(int32_t equipmentId, int32_t count);
+    /// The stock cap: by the arsenal's level for the arsenal's products, else by the first upgrade level.
+    int32_t getMaxAmmoForEquipmen(int32_t equipmentId) const;
+    void itemUsedWithEquipmentWithId(int32_t equipmentId);
+    void itemPickUpWithEquipmentWithId(int32_t) const {}
+    void equipmentUpgradedGeneralLevel1(int32_t equipmentId);
+    void equipmentUpgradedGeneralLevel2(int32_t equipmentId);
+    void equipmentUpgradedAmmoCount(int32_t equipmentId);
+    void equipmentUpgradedRefillRate(int32_t equipmentId);
+    void equipmentUpgradedSecondaryWeapon1(int32_t equipmentId);
+    void equipmentUpgradedSecondaryWeapon2(int32_t equipmentId);
+    /// The selected primary weapon's first level over its maximum; 0 for a weapon without upgrades.
+    float currentHarpoonPowerUpgradeRatio() const;
+    float weaponDefaultAngleWithId(int32_t equipmentId) const;
+    int32_t getUpgradeWeaponForPowerup() const;
+    int32_t getUpgradeWeaponForPowerup2() const;
+    void updateSelectedPrimaryWeaponWithId(int32_t equipmentId);
+    void updateSelectedSecondaryWeaponWithId(int32_t equipmentId);
+    void updateSelectedSpecialEquipmentWithId(int32_t equipmentId);
+    void updateSelectedShipWithId(int32_t accessoryId);
+    /// Wears the accessory unless it is a ship.
+    void updateSelectedAccessoryWithId(int32_t accessoryId);
+    void buyAccessoryWithId(int32_t accessoryId, bool silent);
+    int32_t getUnboughtAccessory() const;
+    int32_t totalNumberOfAccessories() const;
+    int32_t numberOfBoughtAccessories() const;
+    void unlockAllEquipment();
+    void unlockAllAccessories();
+
+    // Player level, unlocks and achievements.
+    static constexpr int32_t levelWhenChallengesUnlocks() { return 12; }
+    static constexpr int32_t levelWhenCanWatchVideos() { return 4; }
+    static constexpr int32_t levelWhenCanWatchVideosForBoost() { return 4; }
+    static constexpr int32_t levelWhenCanFreeGetDiamond() { return 6; }
+    static constexpr int32_t levelWhenCanFreePlantProduct() { return 10; }
+    static int32_t levelWhenThemeUnlocks(int32_t theme);
+    static int32_t levelWhenMysteriousLevelForThemeUnlocks(int32_t theme);
+    static std::string themeNameWithTheme(int32_t theme);
+    /// Sets the level within 1 to 106.
+    void setPlayerLevel(int32_t level);
+    /// Raises the level (up to 106) and clears the per-level counters.
+    void playerLeveledUp();
+    void updateOpenedZombieCardAmount(int32_t count);
+    /// The theme's perfect hunts; any other theme counts as the lagoon.
+    int32_t perfectHuntsForTheme(int32_t theme) const;
+    void addPerfectHuntsForTheme(int32_t theme, int32_t count);
+    int32_t scoreFromAllZombiesWithTheme(int32_t theme) const { return theme == 0 ? 10 : 30; }
+    bool allowBonusMission() const { return false; }
+    bool givePlayerACatchingMission() const;
+    /// Reports every achievement's score to the games service, which only raises them.
+    void updateAchievements() const;
+
+    // Daily challenges.
+    std::shared_ptr<GameDataForChallengeItem> getCurrentChallengeData() const;
+    /// The current challenge while it is in progress, else empty.
+    std::shared_ptr<GameDataForChallengeItem> getCurrentChallengeDataInProgress() const;
+    bool isAnyChallengeRunning() const;
+    /// False during a zombie wave; else whether the challenge in progress has the type and sub-type.
+    bool matchesCurrentChallengeType(int32_t type, int32_t subType) const;
+    void challengeAcceptedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    void acceptFirstChallenge();
+    void challengeChangedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    void changeChallengeToNewWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    void challengeRewardClaimedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    void challengeFinishAnimationPlayed();
+    void challengeSkipToNextDay();
+    void challengeCanceledWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    void challengeSkippedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    void increaseChallengeScoreBy(int32_t points, int32_t type, int32_t subType);
+    void updateChallengeScoreTo(int32_t score, int32_t type, int32_t subType);
+    void increaseCompletedLevelCountForChallenge();
+    void addTestChallengePoint();
+    int32_t numberOfChallengesCompleted() const;
+    int32_t randomChallengeDifficulty() const;
+    static constexpr int32_t challengeMaxTimeLimit() { return 3600; }
+    /// Today's local midnight in seconds.
+    double timeStampForMidnight() const;
+    /// The next challenge, avoiding the types of the history (newest last).
+    std::shared_ptr<GameDataForChallengeItem> randomChallengeWithOldChallenges(
+        const std::vector<std::shared_ptr<GameDataForChallengeItem>>& history);
+
+    // Challenge icons of the hunt.
+    void resetChallengeIcons();
+    bool shouldAddChallengeIconForMulticatch() const { return challengeIconShown(1); }
+    bool shouldAddChallengeIconForHazard() const { return challengeIconShown(2); }
+    bool shouldAddChallengeIconForHeadshot() const { return challengeIconShown(3); }
+    bool shouldAddChallengeIconForArmor() const { return challengeIconShown(4); }
+    bool shouldAddChallengeIconForCatchWithCertainEquipment() const { return challengeIconShown(5); }
+    bool shouldAddChallengeIconForPerfectHunt() const { return challengeIconShown(6); }
+    bool shouldAddChallengeIconForCatchingSmallZombies() const { return challengeIconShown(7); }
+    bool shouldAddChallengeIconForCatchingBigZombies() const { return challengeIconShown(8); }
+    bool shouldAddChallengeIconForStunnedByZombie() const { return challengeIconShown(9); }
+    bool shouldAddChallengeIconForNailToGround() const { return challengeIconShown(10); }
+    bool shouldAddChallengeIconForCollectCoins() const { return challengeIconShown(11); }
+    bool shouldAddChallengeIconForMachineParts() const { return challengeIconShown(12); }
+    bool shouldAddChallengeIconForScareZombies() const { return challengeIconShown(13); }
+    bool shouldAddChallengeIconForFeedBrains() const { return challengeIconShown(14); }
+    /// The equipment of the type-5 challenge in progress; -3 otherwise.
+    int32_t challengeActiveForEquipment() const;
+    void printOldChallenges() const {}
+
+    // Strengthening and stored-zombie lists (none of these saves "ZOMBIE_DATA").
+    /// Base stat 0 to 4 (strength, power, intelligence, agility, master) by quality, level and attribute.
+    static int32_t baseStatOfZombie(const StoredZombiesDataObject& zombie, int32_t stat);
+    /// Feeds the foods to the target, removes them from storage and recomputes the target's plant.
+    void StoredZombiesReinforcement(const StoredZombiePtr& target, const std::vector<StoredZombiePtr>& foods, int32_t multiplier);
+    /// The whole part of the foods' worth for the target.
+    int32_t ExGet(const StoredZombiePtr& target, const std::vector<StoredZombiePtr>& foods) const;
+    /// The levels the target would gain with that much more experience.
+    int32_t LevelGet(const StoredZombiePtr& target, int32_t gained) const;
+    /// Experience from the level to the next; 0 outside 1 to 10.
+    int32_t GetMaxExpWithLevel(int32_t level) const;
+    /// 1 when a zombie with the serial was removed, else 0.
+    int32_t removeStoredZombiesByID(int32_t serial);
+    std::vector<StoredZombiePtr> sortStoredZombiesByLevel() const;
+    std::vector<StoredZombiePtr> sortStoredZombiesByLevelReverse() const;
+    std::vector<StoredZombiePtr> sortStoredZombiesByQuality() const;
+    std::vector<StoredZombiePtr> sortStoredZombiesByQualityReverse() const;
+    std::vector<StoredZombiePtr> sortStoredZombiesByStrength() const;
+    std::vector<StoredZombiePtr> sortStoredZombiesByPower() const;
+    std::vector<StoredZombiePtr> sortStoredZombiesByIntelligence() const;
+    std::vector<StoredZombiePtr> sortStoredZombiesByAgile() const;
+    std::vector<StoredZombiePtr> sortStoredZombiesByStrengthReverse() const;
+    std::vector<StoredZombiePtr> sortStoredZombiesByPowerReverse() const;
+    std::vector<StoredZombiePtr> sortStoredZombiesByIntelligenceReverse() const;
+    std::vector<StoredZombiePtr> sortStoredZombiesByAgileReverse() const;
+    std::vector<StoredZombiePtr> sortStoredZombiesByMaster(int32_t row) const;
+    std::vector<StoredZombiePtr> sortStoredZombiesByMasterReverse(int32_t row) const;
+    std::vector<StoredZombiePtr> GetStoredZombiesByLevelWithIds(const std::vector<int32_t>& kinds, bool reverse) const;
+    std::vector<StoredZombiePtr> GetStoredZombiesByQualityWithIds(const std::vector<int32_t>& kinds, bool reverse) const;
+    std::vector<StoredZombiePtr> GetStoredZombiesByStrengthWithIds(const std::vector<int32_t>& kinds, bool reverse) const;
+    std::vector<StoredZombiePtr> GetStoredZombiesByPowerWithIds(const std::vector<int32_t>& kinds, bool reverse) const;
+    std::vector<StoredZombiePtr> GetStoredZombiesByIntelligenceWithIds(const std::vector<int32_t>& kinds, bool reverse) const;
+    std::vector<StoredZombiePtr> GetStoredZombiesByAgileWithIds(const std::vector<int32_t>& kinds, bool reverse) const;
+    std::vector<StoredZombiePtr> GetStoredZombiesByMasterWithIds(const std::vector<int32_t>& kinds, bool reverse, int32_t row) const;
+    /// All zombies, those of the kind first.
+    std::vector<StoredZombiePtr> sortStoredZombiesForFeedZombies(int32_t kind) const;
+    /// The quality-1 zombies in stacks of up to 20 per kind, the kind's stacks first.
+    std::vector<std::vector<StoredZombiePtr>> getQualityOneLevelOneZombieCount(int32_t kind) const;
+    /// Up to 10 zombies proposed as food for a zombie of the kind.
+    std::vector<StoredZombiePtr> GetStroedZombiesForFeedZombies(int32_t kind) const;
+    bool playerHasMysteriousZombie() const;
+    int32_t GetCurrentUpgradeZombieId() const;
+    bool getIsVioletZombie() const;
+    bool getIsGoldenZombie() const;
+    int32_t getMaxLevelZombie() const;
+
+    // Home-base production.
+    /// What `getProductionPrepare` previews for a worker list.
+    struct ProductionPreview {
+        int32_t own = 0;
+        int32_t other = 0;
+        /// Plants 0 to 3: the cycle's yield; arsenal: the row's minutes.
+        int32_t yieldOrMinutes = 0;
+        /// Plants 0 to 3: the cycle's minutes; arsenal: the minutes saved.
+        int32_t cycleOrSavedMinutes = 0;
+        int32_t bonus = 0;
+        int32_t timeBonus = 0;
+    };
+    /// Puts the workers to work in the plant and recomputes its production; saves.
+    void setProductionpPrepare(int32_t plant, const std::vector<StoredZombiePtr>& workers, int32_t arsenalRow);
+    ProductionPreview getProductionPrepare(int32_t plant, const std::vector<StoredZombiePtr>& workers, int32_t arsenalRow) const;
+    void StartProductionType(int32_t plant, int32_t row);
+    void StartProduction(int32_t plant, bool resume);
+    /// Finishes the cycles whose end has passed.
+    void FactoryTimerCallback();
+    /// Finishes a cycle now.
+    void factoryREsGEg(int32_t plant);
+    /// Banks the output made so far at the current yield.
+    void FactoryTimerCallbackLastRes(int32_t plant);
+    /// Moves the ready output to the player: the amount, or 1 (arsenal, or gathered already), 2 or 0.
+    int32_t gatherProduction(int32_t plant);
+    bool CouldGetRes() const;
+    int32_t ToSpeedUpProduction(int32_t plant);
+    int32_t ToSpeedUpProductionBack(int32_t plant, bool paid);
+    bool CheckCanSpeedUp(int32_t plant) const;
+    int32_t priceSpeedUpProduction(int32_t plant) const;
+    void setcanSpeedUp(int32_t plant);
+    bool plantCouldLvup(int32_t plant);
+    int32_t getGameDataForHomeAnyLeve() const;
+    int32_t getGameDataForHomeWeaponsLeve() const;
+    /// A random resource amount for rewards: 20 to 65 per count times the level of the resource's plant.
+    int32_t getResourceBaseNumber(int32_t resourceType, int32_t count) const;
+    int32_t updetToSpeedUpProductionNewDaty();
+    static bool isEquipment(int32_t equipmentId);
+    static bool isCostEquipment(int32_t) { return true; }
+    /// Called with `CouldGetRes` whenever a cycle finishes; empty for none.
+    void setGatherReadyCallback(std::function<void(bool)> callback) { _gatherReadyCallback = std::move(callback); }
+    int32_t pendingSpeedUpPlant() const { return _pendingSpeedUpPlant; }
+
+    // Zombie waves and rewards.
+    /// Normal, elite and boss zombies of a wave; (0, 0, 0) beyond the table.
+    std::vector<int32_t> getZombieNumbersByCurrentWaveNumber(int32_t wave) const;
+    int32_t getMaxWaveForZombieWaves() const;
+    int32_t getLevelForNextWave(int32_t wavesOpen) const;
+    int32_t getHomelandDurabilityMax() const;
+    /// The daily reset of the wave state (days in UTC+8).
+    void checkRestoreTime();
+    /// Grants every reward of the running hunt's wave rewards.
+    void claimRewardFromZombieWaveReward();
+    /// The damage of one stun by its reason.
+    int32_t getDamageByReasn(int32_t reason) const;
+    /// Clears the try-out marks of every item and accessory.
+    void clearProbation();
+    /// A new zombie of the kind, quality (1 to 5) and level (1 to 10; 1 for quality 1) with attribute and skills, not stored.
+    StoredZombiePtr makeRewardZombie(int32_t zombieId, int32_t quality, int32_t level);
+
+    // League and competition helpers.
+    /// Seconds left of the competition day; 0 (and the day's check) when it is over.
+    int32_t timeLeftForCompetitionToday();
+    void resetWinStreak();
+    void updatePlayerGlobalRank(int32_t rank, int32_t value);
+    void playerRefreshedRank();
+    void checkLeagueRewards() const {}
+
+    // Search drones.
+    std::vector<std::shared_ptr<GameDataForDroids>> getDroidData(int32_t droidType) const;
+    int32_t currentDroidCountForDroidType(int32_t droidType) const;
+    int32_t currentDroidCountWithWorldTheme(int32_t theme, int32_t droidType) const;
+    int32_t currentSearchingDroidCountWithWorldTheme(int32_t theme) const;
+    int32_t droidTypeForWorldTheme(int32_t) const { return 100; }
+    std::shared_ptr<GameDataForDroids> droidWithDroidId(int32_t droidId) const;
+    /// The search state of the area, or empty when no drone of the type searches it.
+    std::shared_ptr<DroidSearchInfo> nextDroidToFindZombiesWithTheme(int32_t droidType, int32_t theme) const;
+    /// The area whose search ends first, or empty.
+    std::shared_ptr<DroidSearchInfo> nextDroidToFindZombies() const;
+    bool allDroidsHaveFoundZombies() const;
+    bool droidsHaveFoundZombies() const;
+    int32_t timeUntilAllDroidsFindZombiesWithTheme(int32_t theme) const;
+    /// The longest of the five areas, plus 60 s when padded and above 0.
+    int32_t timeUntilAllZombiesFound(bool pad) const;
+    /// Finishes one area's search at once.
+    void makeDroidFindOneZombie();
+    void resetFirstDroidForWorldMapTutorial();
+
+    // Timed counters and day stamps.
+    /// 1 when the black market is due for new offers (its stamp moves to the next 6:00 or 18:00).
+    int32_t checkBlackMarketUpdateTime();
+    int32_t getUpdateNum() const;
+    void addUpdateNum();
+    void initUpdateNum();
+    void setButtonId(int32_t index) { _blackMarketOfferIndex = index; }
+    int32_t blackMarketOfferIndex() const { return _blackMarketOfferIndex; }
+    /// 1 when the special boss's stamp lies on an earlier day (UTC+8).
+    int32_t checkSpecialBossCD() const;
+    void updateLastSpecialBossCDTime();
+    int32_t tenRemainingtimes() const;
+    void removeOneRemainingtimes();
+    void resetOneRemainingtimes();
+    /// Whole days from the creation day's local midnight to today's.
+    int32_t HowManyDays() const;
+    /// The day within the sign-in week, 0 to 6.
+    int32_t checkHowManyDays();
+    int32_t checkSpecialConjure() const { return 0; }
+
 private:
     GameData() = default;
     template <typename T>
@@ -464,4 +839,35 @@ private:
     std::shared_ptr<GameDataLonge> _longData;
     AccessoryStatTotals _accessoryTotals;
     std::vector<int32_t> _bossZombieIds;
+
+    // ---- Run-time values and steps of the game's rules (see the public block of the same name). ----
+    struct WorkerSums {
+        float production = 0;
+        float time = 0;
+        float quality = 0;
+        float level = 0;
+        float own = 0;
+        float other = 0;
+    };
+    void applyLineUpFeatures(ZombieGameplayList& lineUp, int32_t theme, bool fixedCount);
+    int32_t randomUnlockedZombieKind(int32_t band) const;
+    int32_t challengeDifficultyForHistory(const std::vector<std::shared_ptr<GameDataForChallengeItem>>& history) const;
+    bool challengeIconShown(int32_t type) const;
+    float foodSumForTarget(const StoredZombiesDataObject& target, const std::vector<StoredZombiePtr>& foods) const;
+    std::shared_ptr<FactoryDataObject> plantData(int32_t plant) const;
+    int32_t* homeResource(int32_t slot) const;
+    WorkerSums workerSums(int32_t plant, const std::vector<StoredZombiePtr>& workers, int32_t row) const;
+    int32_t cycleYieldOf(const FactoryDataObject& plant, const WorkerSums& sums) const;
+    void applyWorkerSums(int32_t plant, const WorkerSums& sums);
+    void clearPlantProduction(FactoryDataObject& plant);
+    void raiseUpgradeLevel(GameDataForEquipment& item, bool first) const;
+    bool isEquipmentComplete(const GameDataForEquipment& item) const;
+    void updateSelection(int32_t GameDataForMiscData::*field, int32_t id);
+    double elapsedSearchTime(int32_t theme) const;
+
+    std::array<bool, 15> _challengeIcons{};
+    int32_t _challengeEquipment = -3;
+    int32_t _pendingSpeedUpPlant = -1;
+    std::function<void(bool)> _gatherReadyCallback;
+    int32_t _blackMarketOfferIndex = 0;
 };

@@ -1,13 +1,462 @@
-// Daily challenges of the competition record.
+// The daily challenge: generating it without repeating recent tasks, its difficulty from the recent
+// record, its states and timers, and its score.
 
 #include "module/data/GameData.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "module/data/DebugVariables.h"
+#include "module/data/GameState.h"
+#include "module/data/PlayerDataRandom.h"
+#include "module/data/PlayerDataTime.h"
+#include "module/data/tables/ItemsInfo.h"
+#include "module/data/tables/ZombieInfoForProducts.h"
+#include "module/net/AnalyticsHelper.h"
+#include "module/ui/VorbelMathUtil.h"
+#include "module/util/TimerController.h"
+
+namespace {
+
+using ChallengePtr = std::shared_ptr<GameDataForChallengeItem>;
+
+constexpr int32_t kChallengeTimeLimit = 3600;
+constexpr int32_t kRefreshSeconds = 3600;
+
+enum ChallengeStatus : int32_t { StatusNew = 0, StatusChanged = 1, StatusSuccess = 2, StatusFailed = 3, StatusInProgress = 4 };
+enum ChallengeDifficulty : int32_t { DifficultyNormal = 1, DifficultyHard = 2 };
+
+/// The equipment a type-5 challenge names by its sub-type, and the stock accepting it guarantees.
+struct EquipmentChallenge {
+    int32_t subType;
+    int32_t equipmentId;
+    bool trap;
+};
+constexpr EquipmentChallenge kEquipmentChallenges[] = {
+    {4, 4, false}, {5, 5, false}, {6, 7, false}, {7, 20, true}, {8, 21, true}, {9, 8, false},
+};
+
+int32_t between(int32_t a, int32_t b)
+{
+    return PlayerDataRandom::wholeNumber(a, b);
+}
+
+int32_t unlockLevelOfKind(int32_t kind)
+{
+    return ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(static_cast<ZombieIds>(kind));
+}
+
+/// The stock accepting a type-5 challenge of the target guarantees.
+int32_t guaranteedStock(int32_t equipmentId, int32_t target)
+{
+    switch (equipmentId) {
+    case 4: return static_cast<int32_t>(std::ceil(target * 0.5));
+    case 5: return static_cast<int32_t>(std::ceil(target * 1.5));
+    case 7: return static_cast<int32_t>(std::ceil(target / 2.5));
+    case 21: return static_cast<int32_t>(std::ceil(target * 0.5));
+    default: return target;
+    }
+}
+
+void trimHistory(std::vector<ChallengePtr>& history, int32_t limit)
+{
+    const auto keep = static_cast<std::size_t>(std::max(limit, 0));
+    if (history.size() > keep)
+        history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(keep));
+}
+
+} // namespace
+
+// ---- The challenge record ----
+
+void GameDataForChallengeItem::init()
+{
+    *this = GameDataForChallengeItem();
+    timeLimit = kChallengeTimeLimit;
+}
+
+std::shared_ptr<GameDataForChallengeItem> GameDataForChallengeItem::copy() const
+{
+    return std::make_shared<GameDataForChallengeItem>(*this);
+}
+
+void GameDataForChallengeItem::updateDataWithData(const GameDataForChallengeItem& other)
+{
+    *this = other;
+}
+
+int32_t GameDataForChallengeItem::timeLeftForChallenge()
+{
+    if (status == StatusSuccess || status == StatusFailed)
+        return 0;
+    if (status != StatusInProgress)
+        return timeLimit;
+    const double now = TimerController::currentTimeStamp();
+    const auto left = static_cast<int32_t>(timeLimit - std::ceil(now - startTime));
+    if (left > 0)
+        return left;
+    status = StatusFailed;
+    endTime = now;
+    timedOut = true;
+    return 0;
+}
+
+int32_t GameDataForChallengeItem::timeUntilChallengeRefresh()
+{
+    if (status != StatusFailed)
+        return 0;
+    const auto left = static_cast<int32_t>(kRefreshSeconds - std::ceil(TimerController::currentTimeStamp() - endTime));
+    if (left > 0)
+        return left;
+    status = StatusNew;
+    endTime = 0;
+    return 0;
+}
+
+void GameDataForChallengeItem::increaseScore(int32_t added)
+{
+    if (added < 0)
+        return;
+    points = std::min(points + added, target - score);
+    updateCurrentScoreTo(score + added);
+}
+
+void GameDataForChallengeItem::updateCurrentScoreTo(int32_t newScore)
+{
+    if (newScore < 0)
+        return;
+    score = std::min(newScore, target);
+    if (newScore >= target && status != StatusSuccess) {
+        levelsCompleted += 1;
+        AnalyticsHelper::trackChallengeFinishedEventWithChallengeItem(*this, true);
+        status = StatusSuccess;
+    }
+}
+
+// ---- The rules of the player record ----
+
+int32_t GameData::challengeDifficultyForHistory(const std::vector<std::shared_ptr<GameDataForChallengeItem>>& history) const
+{
+    if (history.empty())
+        return DifficultyNormal;
+    int32_t timedOut = 0;
+    int32_t sinceHard = 0;
+    bool hardFound = false;
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        timedOut += (*it)->timedOut ? 1 : 0;
+        if ((*it)->difficulty == DifficultyHard)
+            hardFound = true;
+        if (!hardFound)
+            ++sinceHard;
+    }
+    if (history.back()->status != StatusSuccess || timedOut > 1)
+        return DifficultyNormal;
+    if (sinceHard >= 5)
+        return DifficultyHard;
+    if (sinceHard == 4)
+        return PlayerDataRandom::uniform() < 0.6 ? DifficultyHard : DifficultyNormal;
+    if (sinceHard == 3)
+        return PlayerDataRandom::uniform() < 0.3 ? DifficultyHard : DifficultyNormal;
+    return DifficultyNormal;
+}
+
+std::shared_ptr<GameDataForChallengeItem> GameData::randomChallengeWithOldChallenges(
+    const std::vector<std::shared_ptr<GameDataForChallengeItem>>& history)
+{
+    auto challenge = std::make_shared<GameDataForChallengeItem>();
+    challenge->init();
+    challenge->difficulty = challengeDifficultyForHistory(history);
+
+    std::vector<int32_t> types = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
+    VorbelMathUtil::shuffleArray(types);
+    const int32_t level = playerLevel();
+    const auto usable = [&history, level](int32_t type) {
+        if (std::any_of(history.begin(), history.end(), [type](const ChallengePtr& old) { return old->type == type; }))
+            return false;
+        if (type == 7)
+            return level >= unlockLevelOfKind(4);
+        if (type == 8)
+            return level >= unlockLevelOfKind(5);
+        return true;
+    };
+    const auto chosen = std::find_if(types.begin(), types.end(), usable);
+    challenge->type = chosen == types.end() ? 3 : *chosen;
+
+    const bool hard = challenge->difficulty == DifficultyHard;
+    int32_t target = 0;
+    switch (challenge->type) {
+    case 1: {
+        const bool triple = PlayerDataRandom::uniform() < 0.3;
+        challenge->subType = triple ? 1 : 0;
+        target = triple ? (hard ? 3 : 2) : (hard ? between(10, 12) : between(6, 8));
+        break;
+    }
+    case 2: target = hard ? between(13, 15) : between(10, 12); break;
+    case 3: target = hard ? between(16, 18) : between(10, 13); break;
+    case 4: target = hard ? between(12, 15) : between(8, 10); break;
+    case 5: {
+        std::vector<int32_t> subTypes = {4};
+        for (const auto [subType, equipmentId] : {std::pair{5, 5}, std::pair{7, 20}, std::pair{6, 7}, std::pair{8, 21}, std::pair{9, 8}}) {
+            if (level >= ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(equipmentId))->unlockLevel)
+                subTypes.push_back(subType);
+        }
+        VorbelMathUtil::shuffleArray(subTypes);
+        challenge->subType = subTypes.front();
+        if (challenge->subType == 9)
+            target = hard ? between(12, 18) : between(10, 12);
+        else if (challenge->subType == 7)
+            target = hard ? between(7, 8) : between(4, 5);
+        else
+            target = hard ? between(20, 24) : between(12, 18);
+        break;
+    }
+    case 6: target = hard ? between(5, 6) : between(3, 4); break;
+    case 7:
+    case 8: target = hard ? 5 : 3; break;
+    case 9: target = hard ? between(7, 8) : between(5, 6); break;
+    case 10: target = hard ? between(7, 8) : between(4, 6); break;
+    case 11: {
+        const int32_t base = level <= 18 ? 180 : level <= 32 ? 240 : 300;
+        const bool lower = PlayerDataRandom::uniform() < 0.5;
+        target = base * (hard ? (lower ? 7 : 8) : (lower ? 5 : 6));
+        break;
+    }
+    case 13: target = hard ? between(40, 50) : between(25, 30); break;
+    case 14:
+        challenge->difficulty = DifficultyNormal;
+        target = between(12, 20);
+        break;
+    default: break;
+    }
+    challenge->target = target;
+    challenge->startTime = TimerController::currentTimeStamp();
+    challenge->score = 0;
+    challenge->rewardClaimed = false;
+    challenge->changed = false;
+    challenge->finishShown = false;
+    challenge->status = StatusNew;
+
+    const bool firstEver = _competition && _competition->successCount == 0 && _competition->failCount == 0;
+    if (DebugVariables::sharedVariables()->firstChallengeFixed && (firstEver || history.empty())) {
+        challenge->type = 4;
+        challenge->subType = 0;
+        challenge->target = 5;
+        challenge->difficulty = DifficultyNormal;
+        challenge->changed = true;
+    }
+    return challenge;
+}
+
 void GameData::generateRandomChallenges()
 {
-    // Choosing the next challenge belongs to the daily-challenge rules, which join here.
+    if (!_competition)
+        return;
+    GameDataForCompetitionInfo& competition = *_competition;
+    if (competition.currentChallenge)
+        competition.history.push_back(competition.currentChallenge->copy());
+    trimHistory(competition.history, _challengeChoiceCount);
+    const auto next = randomChallengeWithOldChallenges(competition.history);
+    if (competition.currentChallenge)
+        competition.currentChallenge->updateDataWithData(*next);
+    else
+        competition.currentChallenge = next;
+    saveCompetitionData();
+}
+
+void GameData::changeChallengeToNewWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge)
+{
+    if (!_competition || !challenge)
+        return;
+    challenge->status = StatusChanged;
+    _competition->history.push_back(challenge->copy());
+    trimHistory(_competition->history, _challengeChoiceCount);
+    AnalyticsHelper::trackChallengeChangedEventWithChallengeItem(*challenge);
+    challenge->updateDataWithData(*randomChallengeWithOldChallenges(_competition->history));
+    challenge->status = StatusChanged;
+    challenge->changed = true;
+    saveCompetitionData();
 }
 
 void GameData::checkIfChallengesAreOver()
 {
-    // Starting a new day's challenge belongs to the daily-challenge rules, which join here.
+    if (!_competition)
+        return;
+    GameDataForCompetitionInfo& competition = *_competition;
+    const auto& current = competition.currentChallenge;
+    if (current && (current->status == StatusInProgress || (current->status == StatusSuccess && !current->rewardClaimed)))
+        return;
+    const double midnight = timeStampForMidnight();
+    if (competition.dayStamp >= midnight)
+        return;
+    if (current && current->status == StatusFailed) {
+        AnalyticsHelper::trackChallengeFinishedEventWithChallengeItem(*current, false);
+        competition.failCount += 1;
+    }
+    competition.dayStamp = midnight;
+    generateRandomChallenges();
+}
+
+std::shared_ptr<GameDataForChallengeItem> GameData::getCurrentChallengeData() const
+{
+    return _competition ? _competition->currentChallenge : nullptr;
+}
+
+std::shared_ptr<GameDataForChallengeItem> GameData::getCurrentChallengeDataInProgress() const
+{
+    const auto current = getCurrentChallengeData();
+    return current && current->status == StatusInProgress ? current : nullptr;
+}
+
+bool GameData::isAnyChallengeRunning() const
+{
+    return getCurrentChallengeDataInProgress() != nullptr;
+}
+
+bool GameData::matchesCurrentChallengeType(int32_t type, int32_t subType) const
+{
+    if (GameState::sharedState()->zombieWaveHunt)
+        return false;
+    const auto challenge = getCurrentChallengeDataInProgress();
+    return challenge && challenge->type == type && challenge->subType == subType;
+}
+
+void GameData::challengeAcceptedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge)
+{
+    if (!challenge)
+        return;
+    AnalyticsHelper::trackChallengeStartedEventWithChallengeItem(*challenge);
+    challenge->status = StatusInProgress;
+    challenge->startTime = TimerController::currentTimeStamp();
+    if (challenge->type == 5) {
+        for (const EquipmentChallenge& entry : kEquipmentChallenges) {
+            if (entry.subType != challenge->subType)
+                continue;
+            const int32_t stock = std::min(guaranteedStock(entry.equipmentId, challenge->target), 127);
+            if (const auto item = equipmentDataWithId(entry.equipmentId); item && item->amount < stock) {
+                item->amount = static_cast<int8_t>(stock);
+                item->timeStamp = TimerController::currentTimeStamp();
+                saveEquipmentData();
+            }
+            if (_miscData) {
+                (entry.trap ? _miscData->specialEquipmentId : _miscData->secondaryWeaponId) = entry.equipmentId;
+                saveMiscData();
+            }
+        }
+    }
+    resetChallengeIcons();
+    saveCompetitionData();
+}
+
+void GameData::acceptFirstChallenge()
+{
+    challengeAcceptedWithData(getCurrentChallengeData());
+}
+
+void GameData::challengeChangedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge)
+{
+    changeChallengeToNewWithData(challenge);
+}
+
+void GameData::challengeRewardClaimedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge)
+{
+    if (!challenge || challenge->rewardClaimed)
+        return;
+    challenge->rewardClaimed = true;
+    checkIfChallengesAreOver();
+    saveCompetitionData();
+}
+
+void GameData::challengeFinishAnimationPlayed()
+{
+    if (const auto current = getCurrentChallengeData()) {
+        current->finishShown = true;
+        saveCompetitionData();
+    }
+}
+
+void GameData::challengeSkipToNextDay()
+{
+    if (!_competition)
+        return;
+    _competition->nextDayFlag = false;
+    saveCompetitionData();
+}
+
+void GameData::challengeCanceledWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge)
+{
+    if (!challenge)
+        return;
+    challenge->status = StatusFailed;
+    challenge->challengeCanceled();
+    challenge->endTime = TimerController::currentTimeStamp();
+    saveCompetitionData();
+}
+
+void GameData::challengeSkippedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge)
+{
+    if (!challenge)
+        return;
+    challenge->status = StatusNew;
+    challenge->score = 0;
+    saveCompetitionData();
+}
+
+void GameData::increaseChallengeScoreBy(int32_t points, int32_t type, int32_t subType)
+{
+    if (!matchesCurrentChallengeType(type, subType))
+        return;
+    const auto challenge = getCurrentChallengeDataInProgress();
+    if (challenge->timeLeftForChallenge() <= 0)
+        return;
+    challenge->increaseScore(points);
+    if (challenge->status == StatusSuccess) {
+        _competition->successCount += 1;
+        _competition->winStreak += 1;
+    }
+    saveCompetitionData();
+}
+
+void GameData::updateChallengeScoreTo(int32_t score, int32_t type, int32_t subType)
+{
+    if (!matchesCurrentChallengeType(type, subType))
+        return;
+    const auto challenge = getCurrentChallengeDataInProgress();
+    if (challenge->timeLeftForChallenge() <= 0)
+        return;
+    challenge->updateCurrentScoreTo(score);
+    saveCompetitionData();
+}
+
+void GameData::increaseCompletedLevelCountForChallenge()
+{
+    const auto challenge = getCurrentChallengeDataInProgress();
+    if (!challenge)
+        return;
+    challenge->levelsCompleted += 1;
+    challenge->lastLevelOpportunities = challenge->levelOpportunities;
+    challenge->levelOpportunities = 0;
+    saveCompetitionData();
+}
+
+void GameData::addTestChallengePoint()
+{
+    if (const auto challenge = getCurrentChallengeDataInProgress())
+        challenge->increaseScore(1);
+}
+
+int32_t GameData::numberOfChallengesCompleted() const
+{
+    const auto current = getCurrentChallengeData();
+    return current && current->rewardClaimed ? 1 : 0;
+}
+
+int32_t GameData::randomChallengeDifficulty() const
+{
+    return PlayerDataRandom::uniform() < 0.85 ? DifficultyNormal : DifficultyHard;
+}
+
+double GameData::timeStampForMidnight() const
+{
+    return localMidnightOf(TimerController::currentTimeStamp());
 }

@@ -8,7 +8,8 @@
 
 #include "module/data/tables/AccessoryInfo.h"
 #include "module/data/tables/ItemsInfo.h"
-#include "module/util/Clock.h"
+#include "module/net/AnalyticsHelper.h"
+#include "module/util/TimerController.h"
 
 namespace {
 
@@ -109,10 +110,7 @@ void GameData::updateAccessoryDefaultInfo()
                                          [id](const auto& accessory) { return accessory->accessoryId == id; });
         if (present)
             continue;
-        auto accessory = std::make_shared<GameDataForAccessory>();
-        accessory->accessoryId = id;
-        accessory->textId = ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(id))->saveId;
-        _accessories.push_back(std::move(accessory));
+        addAccessoryWithItemId(id);
     }
     std::stable_sort(_accessories.begin(), _accessories.end(), [](const auto& a, const auto& b) {
         return ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(a->accessoryId))->sortOrder
@@ -129,16 +127,7 @@ void GameData::updateEquipmentDefaultInfo()
             std::any_of(_equipment.begin(), _equipment.end(), [id](const auto& item) { return item->equipmentId == id; });
         if (present)
             continue;
-        const auto design = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(id));
-        auto item = std::make_shared<GameDataForEquipment>();
-        item->equipmentId = id;
-        item->textId = design->saveId;
-        item->ammoId = design->ammoItemId;
-        item->infoId = equipmentInfoWithIdString(item->textId);
-        item->amount = static_cast<int8_t>(design->baseAmmo);
-        item->timeStamp = qv::clockNow();
-        item->bought = id == EquipmentIdHarpoon1 || id == EquipmentIdBrainBait;
-        _equipment.push_back(std::move(item));
+        addEquipmentWithItemId(id);
     }
     for (const auto& item : _equipment)
         item->sortValue = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(item->equipmentId))->unlockLevel;
@@ -177,4 +166,417 @@ void GameData::updateStatIncreaseValues()
         totals.damageProtection = totals.damageProtection || design->capsDamage;
     }
     _accessoryTotals = totals;
+}
+
+namespace {
+
+constexpr int32_t kMostStock = 127;
+
+struct TextIdValue {
+    std::string_view textId;
+    int32_t value;
+};
+
+template <std::size_t N>
+int32_t valueOf(const TextIdValue (&rows)[N], const std::string& textId, int32_t fallback)
+{
+    for (const TextIdValue& row : rows) {
+        if (row.textId == textId)
+            return row.value;
+    }
+    return fallback;
+}
+
+constexpr std::array<int8_t, 43> kAccessoryExtraLives = {0, 1, 1, 2, 2, 4, 2, 2, 4, 2, 3, 5, 2, 2, 5, 3, 0, 0, 0, 0, 0, 0,
+                                                         5, 2, 5, 0, 8, 5, 4, 5, 6, 5, 5, 10, 3, 8, 8, 1, 2, 2, 3, 0, 4};
+
+/// Stocks are one signed byte: sums stay within 0 to 127 instead of wrapping.
+int8_t stockOf(int32_t amount)
+{
+    return static_cast<int8_t>(std::clamp(amount, 0, kMostStock));
+}
+
+bool isAccessorySaveId(const std::string& textId)
+{
+    return std::any_of(kAccessorySaveIds.begin(), kAccessorySaveIds.end(), [&textId](const AccessorySaveId& row) { return row.textId == textId; });
+}
+
+} // namespace
+
+
+int32_t GameData::stringIdTranslatedEquipmentId(const std::string& textId)
+{
+    static constexpr TextIdValue kIds[] = {{"eD", 4}, {"eE", 5}, {"eI", 7}, {"eM", -1}};
+    return valueOf(kIds, textId, -3);
+}
+
+int32_t GameData::stringIdTranslatedPropId(const std::string& textId)
+{
+    static constexpr TextIdValue kIds[] = {{"eF", 20}, {"eK", 21}, {"eT", 24}, {"eN", 19}, {"eO", 18},
+                                           {"eD", 4},  {"eE", 5},  {"eI", 7},  {"eM", -1}};
+    return valueOf(kIds, textId, -3);
+}
+
+int32_t GameData::stringIdTranslatedPlayLevel(const std::string& textId)
+{
+    static constexpr TextIdValue kLevels[] = {{"eO", 14}, {"eT", 10}, {"eF", 20}, {"eN", 25}, {"eK", 49},
+                                              {"zb1", 0}, {"zb2", 18}, {"zb3", 32}, {"zb4", 48}};
+    return valueOf(kLevels, textId, 0);
+}
+
+bool GameData::isValidEquipmentIdString(const std::string& textId)
+{
+    // Every save id but "eU".
+    return equipmentRow(textId) != nullptr && textId != "eU";
+}
+
+int32_t GameData::stringIdTranslatedAccessoryId(const std::string& textId)
+{
+    if (textId == "ai" || textId == "aj" || textId == "ak")
+        return 0;
+    for (const AccessorySaveId& row : kAccessorySaveIds) {
+        if (row.textId == textId)
+            return row.accessoryId;
+    }
+    return 0;
+}
+
+bool GameData::isValidAccessoryIdString(const std::string& textId)
+{
+    if (textId == "aA" || textId == "ad" || textId == "ar")
+        return false;
+    return isAccessorySaveId(textId);
+}
+
+int32_t GameData::getAccessoryExtraLifeById(int32_t accessoryId)
+{
+    return accessoryId >= 0 && accessoryId < static_cast<int32_t>(kAccessoryExtraLives.size())
+        ? kAccessoryExtraLives[static_cast<std::size_t>(accessoryId)]
+        : 0;
+}
+
+std::shared_ptr<GameDataForAccessory> GameData::accessoryDataWithId(int32_t id) const
+{
+    for (const auto& accessory : _accessories) {
+        if (accessory->accessoryId == id)
+            return accessory;
+    }
+    return nullptr;
+}
+
+void GameData::addEquipmentWithItemId(int32_t id)
+{
+    if (std::any_of(_equipment.begin(), _equipment.end(), [id](const auto& item) { return item->equipmentId == id; }))
+        return;
+    const auto design = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(id));
+    auto item = std::make_shared<GameDataForEquipment>();
+    item->equipmentId = id;
+    item->amount = stockOf(design->baseAmmo);
+    item->textId = design->saveId;
+    item->infoId = equipmentInfoWithIdString(design->saveId);
+    item->ammoId = design->ammoItemId;
+    item->timeStamp = TimerController::currentTimeStamp();
+    item->bought = id == 0 || id == 17;
+    item->sortValue = design->unlockLevel;
+    _equipment.push_back(item);
+}
+
+void GameData::addAccessoryWithItemId(int32_t id)
+{
+    if (accessoryDataWithId(id))
+        return;
+    auto accessory = std::make_shared<GameDataForAccessory>();
+    accessory->accessoryId = id;
+    accessory->textId = ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(id))->saveId;
+    _accessories.push_back(accessory);
+}
+
+void GameData::buyEquipmentWithId(int32_t id)
+{
+    if (const auto item = equipmentDataWithId(id)) {
+        item->bought = true;
+        saveEquipmentData();
+    }
+}
+
+void GameData::buyFullAmmoForEquipment(int32_t id)
+{
+    if (const auto item = equipmentDataWithId(id))
+        item->fullAmmoBought = true;
+}
+
+int32_t GameData::getMaxAmmoForEquipmen(int32_t id) const
+{
+    switch (id) {
+    case 5: case 12: case 18: case 19: case 20: case 21: case 24: {
+        const int32_t level = getGameDataForHomeWeaponsLeve();
+        return level <= 3 ? 5 : level <= 6 ? 10 : level <= 8 ? 15 : 20;
+    }
+    default: break;
+    }
+    const auto design = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(id));
+    const auto item = equipmentDataWithId(id);
+    return design->baseAmmo + (item ? item->upgradeLevel1 : 0) * design->ammoPerUpgrade;
+}
+
+void GameData::buyFiveAmmoForEquipment(int32_t id, int32_t count, bool overMax)
+{
+    const auto item = equipmentDataWithId(id);
+    if (!item)
+        return;
+    const int32_t sum = item->amount + count;
+    const int32_t cap = getMaxAmmoForEquipmen(id);
+    item->amount = stockOf(sum <= cap || overMax ? sum : cap);
+    item->timeStamp = TimerController::currentTimeStamp();
+    AnalyticsHelper::trackBuyItemEventForSingleAmmoStock(id);
+    saveEquipmentData();
+}
+
+void GameData::buyOneAmmoForEquipment(int32_t id, int32_t count)
+{
+    const auto item = equipmentDataWithId(id);
+    if (!item)
+        return;
+    item->amount = stockOf(item->amount + count);
+    item->timeStamp = TimerController::currentTimeStamp();
+    const auto design = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(item->equipmentId));
+    const auto priced = design->ammoItemId != -3 ? ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(design->ammoItemId)) : design;
+    AnalyticsHelper::trackUsedPlutoniumForAmmoStock(priced->premiumPrice, design->name);
+    saveEquipmentData();
+}
+
+void GameData::itemUsedWithEquipmentWithId(int32_t id)
+{
+    if (const auto item = equipmentDataWithId(id)) {
+        item->amount = stockOf(item->amount - 1);
+        saveEquipmentData();
+    }
+}
+
+void GameData::raiseUpgradeLevel(GameDataForEquipment& item, bool first) const
+{
+    const auto design = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(item.equipmentId));
+    if (first)
+        item.upgradeLevel1 = static_cast<uint8_t>(std::min<int32_t>(item.upgradeLevel1 + 1, std::max(design->maxUpgradeLevel1, 0)));
+    else
+        item.upgradeLevel2 = static_cast<uint8_t>(std::min<int32_t>(item.upgradeLevel2 + 1, std::max(design->maxUpgradeLevel2, 0)));
+}
+
+void GameData::equipmentUpgradedGeneralLevel1(int32_t id)
+{
+    if (const auto item = equipmentDataWithId(id)) {
+        raiseUpgradeLevel(*item, true);
+        saveEquipmentData();
+    }
+}
+
+void GameData::equipmentUpgradedGeneralLevel2(int32_t id)
+{
+    if (const auto item = equipmentDataWithId(id)) {
+        raiseUpgradeLevel(*item, false);
+        saveEquipmentData();
+    }
+}
+
+void GameData::equipmentUpgradedAmmoCount(int32_t id)
+{
+    if (const auto item = equipmentDataWithId(id)) {
+        raiseUpgradeLevel(*item, true);
+        const auto design = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(item->equipmentId));
+        item->amount = stockOf(std::min(item->amount + design->ammoPerUpgrade, getMaxAmmoForEquipmen(id)));
+        saveEquipmentData();
+    }
+}
+
+void GameData::equipmentUpgradedRefillRate(int32_t id)
+{
+    equipmentUpgradedGeneralLevel2(id);
+}
+
+void GameData::equipmentUpgradedSecondaryWeapon1(int32_t id)
+{
+    const auto item = equipmentDataWithId(id);
+    if (!item)
+        return;
+    raiseUpgradeLevel(*item, true);
+    if (id == 4 || id == 7) {
+        static constexpr std::array<int32_t, 5> kBonus = {0, 3, 6, 10, 15};
+        const int32_t bonus = item->upgradeLevel1 < kBonus.size() ? kBonus[item->upgradeLevel1] : 0;
+        item->amount = stockOf(std::min(item->amount + bonus, getMaxAmmoForEquipmen(id)));
+    } else if (id != 5 && id != 8) {
+        const auto design = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(item->equipmentId));
+        item->amount = stockOf(item->amount + design->ammoPerUpgrade);
+    }
+    saveEquipmentData();
+}
+
+void GameData::equipmentUpgradedSecondaryWeapon2(int32_t id)
+{
+    equipmentUpgradedGeneralLevel2(id);
+}
+
+float GameData::currentHarpoonPowerUpgradeRatio() const
+{
+    if (!_miscData)
+        return 0;
+    const auto item = equipmentDataWithId(_miscData->primaryWeaponId);
+    const int32_t most = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(_miscData->primaryWeaponId))->maxUpgradeLevel1;
+    // A weapon without upgrades has no ratio to show.
+    if (!item || most <= 0)
+        return 0;
+    return static_cast<float>(item->upgradeLevel1) / static_cast<float>(most);
+}
+
+float GameData::weaponDefaultAngleWithId(int32_t id) const
+{
+    const bool flat = _miscData && _miscData->selectedAccessoryId == 21;
+    const float r = currentHarpoonPowerUpgradeRatio();
+    switch (id) {
+    case 0: return flat ? 0 : 5 - 2 * r;
+    case 1: return flat ? 0 : 4 - r;
+    case 2:
+    case 10: return flat ? 0 : 3 - r;
+    case 4: return 30;
+    case 5:
+    case 9: return flat ? 0 : 2;
+    case 7: return 0;
+    case 8: return flat ? 30 : 40;
+    default: return flat ? 0 : 3;
+    }
+}
+
+bool GameData::isEquipmentComplete(const GameDataForEquipment& item) const
+{
+    const auto design = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(item.equipmentId));
+    return item.upgradeLevel1 >= design->maxUpgradeLevel1 && item.upgradeLevel2 >= design->maxUpgradeLevel2;
+}
+
+int32_t GameData::getUpgradeWeaponForPowerup() const
+{
+    if (!_miscData)
+        return -3;
+    const auto primary = equipmentDataWithId(_miscData->primaryWeaponId);
+    if (primary && !isEquipmentComplete(*primary))
+        return _miscData->primaryWeaponId;
+    return _miscData->secondaryWeaponId;
+}
+
+int32_t GameData::getUpgradeWeaponForPowerup2() const
+{
+    if (!_miscData)
+        return -3;
+    const auto primary = equipmentDataWithId(_miscData->primaryWeaponId);
+    if (primary && !isEquipmentComplete(*primary))
+        return _miscData->primaryWeaponId;
+    const auto secondary = equipmentDataWithId(_miscData->secondaryWeaponId);
+    if (secondary && isEquipmentComplete(*secondary)) {
+        for (auto it = _equipment.rbegin(); it != _equipment.rend(); ++it) {
+            if ((*it)->bought && !isEquipmentComplete(**it))
+                return (*it)->equipmentId;
+        }
+    }
+    return _miscData->secondaryWeaponId;
+}
+
+void GameData::updateSelection(int32_t GameDataForMiscData::*field, int32_t id)
+{
+    if (!_miscData)
+        return;
+    (*_miscData).*field = id;
+    saveMiscData();
+}
+
+void GameData::updateSelectedPrimaryWeaponWithId(int32_t id)
+{
+    updateSelection(&GameDataForMiscData::primaryWeaponId, id);
+}
+
+void GameData::updateSelectedSecondaryWeaponWithId(int32_t id)
+{
+    updateSelection(&GameDataForMiscData::secondaryWeaponId, id);
+}
+
+void GameData::updateSelectedSpecialEquipmentWithId(int32_t id)
+{
+    updateSelection(&GameDataForMiscData::specialEquipmentId, id);
+}
+
+void GameData::updateSelectedShipWithId(int32_t id)
+{
+    updateSelection(&GameDataForMiscData::selectedShipId, id);
+}
+
+void GameData::updateSelectedAccessoryWithId(int32_t id)
+{
+    if (!ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(id))->isShip)
+        updateSelection(&GameDataForMiscData::selectedAccessoryId, id);
+}
+
+void GameData::buyAccessoryWithId(int32_t id, bool silent)
+{
+    const auto accessory = accessoryDataWithId(id);
+    if (!accessory)
+        return;
+    accessory->bought = true;
+    if (!silent)
+        AnalyticsHelper::trackBuyItemEventForAccessory(id);
+    updateStatIncreaseValues();
+    if (id == 34 || id == 35) {
+        for (int32_t plant = 0; plant <= 2; ++plant)
+            setProducPrepareLvup(plant, false);
+        setProducPrepareLvup(3, true);
+    }
+    saveAccessoryData();
+}
+
+int32_t GameData::getUnboughtAccessory() const
+{
+    const auto hat = accessoryDataWithId(11);
+    if (!hat || !hat->bought)
+        return 11;
+    for (const auto& accessory : _accessories) {
+        if (!accessory->bought)
+            return accessory->accessoryId;
+    }
+    return 2;
+}
+
+int32_t GameData::totalNumberOfAccessories() const
+{
+    int32_t total = 0;
+    for (const auto& accessory : _accessories) {
+        const auto design = ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(accessory->accessoryId));
+        if (!design->isShip && (!design->rewardOnly || accessory->bought))
+            ++total;
+    }
+    return total;
+}
+
+int32_t GameData::numberOfBoughtAccessories() const
+{
+    int32_t bought = 0;
+    for (const auto& accessory : _accessories) {
+        if (accessory->bought && !ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(accessory->accessoryId))->isShip)
+            ++bought;
+    }
+    return bought;
+}
+
+void GameData::unlockAllEquipment()
+{
+    for (const auto& item : _equipment) {
+        const auto design = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(item->equipmentId));
+        item->bought = true;
+        item->upgradeLevel1 = static_cast<uint8_t>(std::max(design->maxUpgradeLevel1, 0));
+        item->upgradeLevel2 = static_cast<uint8_t>(std::max(design->maxUpgradeLevel2, 0));
+        item->amount = 99;
+    }
+    saveEquipmentData();
+}
+
+void GameData::unlockAllAccessories()
+{
+    for (const auto& accessory : _accessories)
+        accessory->bought = true;
+    saveAccessoryData();
 }

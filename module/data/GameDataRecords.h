@@ -11,6 +11,7 @@
 
 class SaveImageReader;
 class SaveImageWriter;
+class ZombieInfoForGameplay;
 
 /// The factory counter's state ("KIOSK_INFO", 25 bytes, Base64 without compression).
 struct GameDataForKiosk {
@@ -40,6 +41,12 @@ struct GameDataForZombieWave {
 
     void writeImage(SaveImageWriter& writer) const;
     void readImage(SaveImageReader& reader);
+
+    // The wave rules (GameDataWaves.cpp).
+    /// Back to wave 0 with full health, one restore used (never below 0); not saved here.
+    void restore();
+    /// Full defence health.
+    void fullHealth();
 };
 
 /// One search drone; its 17-byte entry of "DROID_INFO" is read by GameData, which applies the drone rules.
@@ -53,6 +60,16 @@ struct GameDataForDroids {
     float spotX = 0;
     float spotY = 0;
     int32_t droidId = 0;
+
+    // The drone rules (GameDataDroids.cpp); not saved.
+    /// Set with `hasFoundZombies` when the drone was bought already full.
+    bool foundAtPurchase = false;
+    /// The zombies the drone found.
+    std::vector<std::shared_ptr<ZombieInfoForGameplay>> foundZombies;
+    /// A new drone of the type with a 900-second interval.
+    static std::shared_ptr<GameDataForDroids> create(int32_t droidType);
+    /// Sends the drone to an area and takes the area's interval.
+    void updateCurrentTheme(int32_t newTheme);
 };
 
 /// One accessory the player knows ("ACCESSORY_INFO" entry: 2-character id, bought flag).
@@ -62,6 +79,8 @@ struct GameDataForAccessory {
     int32_t accessoryId = 0;
     std::string textId;
     bool bought = false;
+    /// Usable for one hunt after a reward video (not saved; cleared when a hunt ends).
+    bool probation = false;
 };
 
 /// One equipment item the player knows ("EQUIPMENT_INFO" entry, 14 bytes).
@@ -80,6 +99,10 @@ struct GameDataForEquipment {
     int32_t sortValue = 0;
     /// The design-record key derived from the text id.
     std::string infoId;
+    /// A full stock was bought (not saved).
+    bool fullAmmoBought = false;
+    /// Usable for one hunt after a reward video (not saved; cleared when a hunt ends).
+    bool probation = false;
 
     /// Writes the saved fields of the entry.
     void writeEntry(SaveImageWriter& writer) const;
@@ -277,6 +300,30 @@ struct GameDataForChallengeItem {
 
     void writeEntry(SaveImageWriter& writer) const;
     void readEntry(SaveImageReader& reader);
+
+    // The daily-challenge rules (GameDataChallenges.cpp, GameDataChallengeTexts.cpp).
+    /// A fresh challenge: type and sub-type 0, difficulty 1, an hour's time limit.
+    void init();
+    std::shared_ptr<GameDataForChallengeItem> copy() const;
+    /// Copies every field of the other challenge.
+    void updateDataWithData(const GameDataForChallengeItem& other);
+    /// Seconds left of a challenge in progress; a challenge whose hour ran out fails here.
+    int32_t timeLeftForChallenge();
+    /// Seconds until a failed challenge is offered again; it becomes new here when they are over.
+    int32_t timeUntilChallengeRefresh();
+    /// Adds points, never past the target.
+    void increaseScore(int32_t points);
+    /// Sets the score, never past the target; reaching it is a success.
+    void updateCurrentScoreTo(int32_t score);
+    void challengeCanceled() { score = 0; }
+    std::string titleString() const;
+    std::string descriptionString() const;
+    std::string titleLabelForProgressBar() const;
+    std::string trackingNameString() const;
+    std::string iconFrameName() const;
+    std::string statusString() const;
+    std::string difficultyNameString() const;
+    void printDescription() const {}
 };
 
 /// League values and the daily challenges ("COMPETITION_INFO"). Construction values are all 0.

@@ -30,6 +30,8 @@ public:
     /// Empties the per-hunt result lists; the planned zombies stay.
     void levelStarted() { resetZombieArrays(); }
     void resetZombieArrays();
+    /// Appends the rewards of the zombie wave just won (the wave rules, GameDataWaves.cpp).
+    void getRandomZombieWaveRewards();
     void resetFrameNumber() { frameNumber = 1; }
     void resetSpawnedZombieCount() { spawnedZombieCount = 0; }
     void resetNeedShowPowerUpDialogFlag() { needShowPowerUpDialog = false; }

@@ -27,6 +27,9 @@ public:
     /// The account's cumulative premium spending.
     int32_t cumulativeConsumption() const { return _cumulativeConsumption; }
     void setCumulativeConsumption(int32_t amount) { _cumulativeConsumption = amount; }
+    /// The player's league score (perfect hunts) as last received from the server.
+    int32_t perfectCurrentScore() const { return _perfectCurrentScore; }
+    void updatePerfectCurrentScore(int32_t score) { _perfectCurrentScore = score; }
     /// The count of each collectible piece by piece id.
     const std::map<std::string, int32_t>& pieces() const { return _pieces; }
     /// Takes "pieceInfoForClient" of a piece reply: the named piece's count is replaced.
@@ -43,6 +46,7 @@ private:
 
     int32_t _premiumCurrency = 0;
     int32_t _cumulativeConsumption = 0;
+    int32_t _perfectCurrentScore = 0;
     std::map<std::string, int32_t> _pieces;
     std::vector<std::shared_ptr<ActivityData>> _activities;
 };

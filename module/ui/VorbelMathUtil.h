@@ -31,7 +31,7 @@ public:
 
     /// Shuffles in place: four passes, each swapping every position in turn with one drawn by `arc4random`.
     template <typename T>
-    static void shuffleArray(std::vector<std::shared_ptr<T>>& items)
+    static void shuffleArray(std::vector<T>& items)
     {
         if (items.empty())
             return;

@@ -1,0 +1,153 @@
+// The player level and what it unlocks, perfect hunts per area, and the platform achievements.
+
+#include "module/data/GameData.h"
+
+#include <algorithm>
+#include <string>
+
+#include "module/data/DebugVariables.h"
+#include "module/data/tables/ItemsInfo.h"
+#include "module/data/tables/MachineInfo.h"
+#include "module/data/tables/ZombieInfoForProducts.h"
+#include "module/net/AnalyticsHelper.h"
+#include "module/net/GameCenterHelper.h"
+#include "module/platform/JNI.h"
+#include "module/platform/TalkingDataHelper.h"
+#include "module/util/TextManager.h"
+
+namespace {
+
+constexpr int32_t kMaxPlayerLevel = 106;
+
+/// The counter of a theme; any theme outside the five areas counts as the lagoon.
+std::size_t perfectHuntIndex(int32_t theme)
+{
+    return theme >= 0 && theme <= 3 ? static_cast<std::size_t>(theme) : 4;
+}
+
+} // namespace
+
+int32_t GameData::levelWhenThemeUnlocks(int32_t theme)
+{
+    switch (theme) {
+    case 0: return 1;
+    case 1: return levelWhenBeachUnlocks();
+    case 2: return levelWhenSnowUnlocks();
+    case 3: return levelWhenCityUnlocks();
+    default: return levelWhenLagoonUnlocks();
+    }
+}
+
+int32_t GameData::levelWhenMysteriousLevelForThemeUnlocks(int32_t theme)
+{
+    const int32_t kind = theme >= 0 && theme <= 3 ? 31 + theme : 35;
+    return ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(static_cast<ZombieIds>(kind));
+}
+
+std::string GameData::themeNameWithTheme(int32_t theme)
+{
+    static const char* const kKeys[] = {"TEXT_WORLD_MAP_LEVEL_THEME_SWAMP", "TEXT_WORLD_MAP_LEVEL_THEME_BEACH",
+                                        "TEXT_WORLD_MAP_LEVEL_THEME_SNOW", "TEXT_WORLD_MAP_LEVEL_THEME_CITY",
+                                        "TEXT_WORLD_MAP_LEVEL_THEME_LAGOON"};
+    return TextManager::sharedManager()->localizedStringForKey(kKeys[perfectHuntIndex(theme)]);
+}
+
+void GameData::setPlayerLevel(int32_t level)
+{
+    if (!_generalInfo)
+        return;
+    _generalInfo->playerLevel = std::clamp(level, 1, kMaxPlayerLevel);
+    saveGeneralData();
+}
+
+void GameData::playerLeveledUp()
+{
+    if (!_generalInfo)
+        return;
+    GameDataForGeneralInfo& general = *_generalInfo;
+    if (general.playerLevel <= kMaxPlayerLevel - 1) {
+        AnalyticsHelper::trackCurrentLevelUpInformation();
+        general.playerLevel += 1;
+    }
+    general.cashBoughtSinceLevelUp = 0;
+    general.cashSpentSinceLevelUp = 0;
+    general.cashEarnedSinceLevelUp = 0;
+    general.storedSinceLevelUp = 0;
+    general.levelStartsSinceLevelUp = 0;
+    general.levelCounterA = 0;
+    general.levelCounterC = 0;
+    saveGeneralData();
+    TalkingDataHelper::SetLevel(general.playerLevel);
+    JNI::uploadUMCustomEvent("player_level", std::to_string(general.playerLevel));
+}
+
+void GameData::updateOpenedZombieCardAmount(int32_t count)
+{
+    if (!_generalInfo || count <= 0)
+        return;
+    _generalInfo->openedCardCount = count;
+    saveGeneralData();
+}
+
+int32_t GameData::perfectHuntsForTheme(int32_t theme) const
+{
+    return _generalInfo ? _generalInfo->perfectHunts[perfectHuntIndex(theme)] : 0;
+}
+
+void GameData::addPerfectHuntsForTheme(int32_t theme, int32_t count)
+{
+    if (!_generalInfo)
+        return;
+    _generalInfo->perfectHunts[perfectHuntIndex(theme)] += count;
+    saveGeneralData();
+}
+
+bool GameData::givePlayerACatchingMission() const
+{
+    return DebugVariables::sharedVariables()->catchingMissions && playerLevel() < kMaxPlayerLevel;
+}
+
+void GameData::updateAchievements() const
+{
+    if (!_generalInfo)
+        return;
+    const GameDataForGeneralInfo& general = *_generalInfo;
+    const auto helper = GameCenterHelper::sharedHelper();
+    const auto report = [&helper](int32_t id, int32_t score) { helper->updateAchievementScoreWithId(id, score); };
+    const auto earned = static_cast<int32_t>(general.cashEarnedTotal);
+    for (int32_t id : {13, 14, 15})
+        report(id, earned);
+    for (int32_t id : {16, 17, 18})
+        report(id, general.storedTotal);
+    report(26, static_cast<int32_t>(general.cashSpentTotal));
+    report(27, general.achievementCounter);
+    report(32, general.levelStartsTotal);
+
+    int32_t completeMachines = 0;
+    for (const auto& machine : _machines) {
+        if (machine->bought && machine->productLevel >= MachineInfo::infoWithMachineId(static_cast<MachineIds>(machine->machineId))->maxProductLevel)
+            ++completeMachines;
+    }
+    report(22, completeMachines);
+    report(23, completeMachines);
+
+    for (const auto& item : _equipment) {
+        if (item->equipmentId != 22)
+            continue;
+        const auto design = ItemsInfo::infoWithEquipmentId(EquipmentIdJetpack);
+        if (item->upgradeLevel1 >= design->maxUpgradeLevel1 && item->upgradeLevel2 >= design->maxUpgradeLevel2)
+            report(24, 1);
+    }
+
+    report(25, static_cast<int32_t>(std::count_if(_accessories.begin(), _accessories.end(),
+                                                  [](const auto& accessory) { return accessory->bought; })));
+    int32_t unlockedKinds = 1;
+    for (int32_t kind = 2; kind <= 10; ++kind) {
+        if (ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(static_cast<ZombieIds>(kind)) <= general.playerLevel)
+            ++unlockedKinds;
+    }
+    report(31, unlockedKinds);
+    for (int32_t id : {10, 11, 12})
+        report(id, general.playerLevel);
+    report(1, static_cast<int32_t>(_normalDroids.size() + _bossDroids.size()));
+}
