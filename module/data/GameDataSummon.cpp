@@ -236,7 +236,7 @@ std::vector<ConjureDataPtr> GameData::zombieMysteriousConjure()
         }
     }
 
-    misc.mysteriousSummons = std::min(misc.mysteriousSummons + 1, kLadderSteps - 1);
+    misc.mysteriousSummons = std::min(static_cast<int32_t>(step) + 1, kLadderSteps - 1);
     saveZombieData();
     saveMiscData();
     return results;
