@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 #include <optional>
 
 namespace engine {
@@ -277,7 +276,74 @@ void paintCommand(Canvas& canvas, const DrawCommand& command, const RasterOption
     }
 }
 
+/// Index of the command that closes the clipping group opened at `begin` (its ClipEnd), or `end` when none does.
+std::size_t clipGroupEnd(const std::vector<DrawCommand>& commands, std::size_t begin, std::size_t end)
+{
+    int depth = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (commands[i].kind == DrawCommand::Kind::ClipBegin)
+            ++depth;
+        else if (commands[i].kind == DrawCommand::Kind::ClipEnd && --depth == 0)
+            return i;
+    }
+    return end;
+}
+
+/// Appends the paint order of commands[begin, end) to `order` (see paintOrder).
+void appendPaintOrder(const std::vector<DrawCommand>& commands, std::size_t begin, std::size_t end,
+                      std::vector<std::size_t>& order)
+{
+    struct Unit {
+        std::size_t first, last; // [first, last): one command, or a whole clipping group
+    };
+    std::vector<Unit> units;
+    for (std::size_t i = begin; i < end;) {
+        const std::size_t last =
+            commands[i].kind == DrawCommand::Kind::ClipBegin ? std::min(end, clipGroupEnd(commands, i, end) + 1) : i + 1;
+        units.push_back({i, last});
+        i = last;
+    }
+    std::stable_sort(units.begin(), units.end(), [&](const Unit& a, const Unit& b) {
+        return commands[a.first].globalZOrder < commands[b.first].globalZOrder;
+    });
+    for (const Unit& unit : units) {
+        order.push_back(unit.first);
+        if (unit.last == unit.first + 1)
+            continue;
+        const bool closed = commands[unit.last - 1].kind == DrawCommand::Kind::ClipEnd;
+        const std::size_t contentEnd = closed ? unit.last - 1 : unit.last;
+        // The stencil ends at this group's own ClipStencilEnd, not at one of a group nested in the stencil.
+        std::size_t stencilEnd = contentEnd;
+        for (std::size_t i = unit.first + 1, depth = 0; i < contentEnd; ++i) {
+            const DrawCommand::Kind kind = commands[i].kind;
+            if (kind == DrawCommand::Kind::ClipBegin) {
+                ++depth;
+            } else if (kind == DrawCommand::Kind::ClipEnd && depth > 0) {
+                --depth;
+            } else if (kind == DrawCommand::Kind::ClipStencilEnd && depth == 0) {
+                stencilEnd = i;
+                break;
+            }
+        }
+        appendPaintOrder(commands, unit.first + 1, stencilEnd, order);
+        if (stencilEnd < contentEnd) {
+            order.push_back(stencilEnd);
+            appendPaintOrder(commands, stencilEnd + 1, contentEnd, order);
+        }
+        if (closed)
+            order.push_back(contentEnd);
+    }
+}
+
 } // namespace
+
+std::vector<std::size_t> paintOrder(const std::vector<DrawCommand>& commands)
+{
+    std::vector<std::size_t> order;
+    order.reserve(commands.size());
+    appendPaintOrder(commands, 0, commands.size(), order);
+    return order;
+}
 
 Color4B colorForFrameName(const std::string& name)
 {
@@ -299,13 +365,8 @@ Color4B modulateColor(const Color4B& base, const Color4B& tint)
 
 void rasterizeDrawList(const std::vector<DrawCommand>& commands, Image& target, const RasterOptions& options)
 {
-    std::vector<std::size_t> order(commands.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return commands[a].globalZOrder < commands[b].globalZOrder;
-    });
     Canvas canvas(target, options.pixelsPerPoint);
-    for (const std::size_t i : order)
+    for (const std::size_t i : paintOrder(commands))
         paintCommand(canvas, commands[i], options);
 }
 

@@ -26,7 +26,12 @@ Color4B colorForFrameName(const std::string& name);
 /// Channel-wise product of two colours (255 is one).
 Color4B modulateColor(const Color4B& base, const Color4B& tint);
 
-/// Paints the commands, sorted by global z-order (equal values in list order), over the image.
+/// The order commands are painted in: by global z-order, equal values in list order. A clipping group (ClipBegin
+/// to its ClipEnd) moves as one at its ClipBegin's z-order, so its stencil and content stay together; inside,
+/// the stencil's commands and the content's each sort the same way.
+std::vector<std::size_t> paintOrder(const std::vector<DrawCommand>& commands);
+
+/// Paints the commands in paintOrder over the image.
 /// Quads fill with their frame's colour times their colour and opacity (a quad without a frame name with
 /// its colour alone); labels as a translucent box.
 void rasterizeDrawList(const std::vector<DrawCommand>& commands, Image& target, const RasterOptions& options);

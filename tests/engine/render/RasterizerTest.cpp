@@ -128,6 +128,34 @@ TEST(Rasterizer, GlobalZOrderSortsAndEqualValuesKeepListOrder)
     EXPECT_EQ(canvas.at(15, 15), colorForFrameName("second.png"));
 }
 
+TEST(Rasterizer, ClippingGroupsSortAsOneAtTheirOwnZOrder)
+{
+    using K = DrawCommand::Kind;
+    auto at = [](DrawCommand command, float z) {
+        command.globalZOrder = z;
+        return command;
+    };
+    DrawCommand stencil = marker(K::Polygon);
+    stencil.points = {{0, 0}, {10, 0}, {10, 20}, {0, 20}};
+    stencil.color = Color4B(255, 255, 255, 255);
+    // The group's markers carry the clipping node's z-order; what it holds keeps the default.
+    const std::vector<DrawCommand> commands{at(marker(K::ClipBegin), 2), stencil,
+                                            at(marker(K::ClipStencilEnd), 2), at(quad("high.png", 0, 0, 20, 20), 1),
+                                            quad("low.png", 0, 0, 20, 20), at(marker(K::ClipEnd), 2),
+                                            at(quad("under.png", 0, 0, 20, 20), 1)};
+    EXPECT_EQ(paintOrder(commands), (std::vector<std::size_t>{6, 0, 1, 2, 4, 3, 5}));
+    const Canvas20 canvas(commands);
+    EXPECT_EQ(canvas.at(5, 10), colorForFrameName("high.png"));
+    EXPECT_EQ(canvas.at(15, 10), colorForFrameName("under.png")); // the stencil itself never shows
+
+    // A group nested in the content, and a group left open, stay whole.
+    const std::vector<DrawCommand> nested{at(marker(K::ClipBegin), 1), marker(K::ClipStencilEnd),
+                                          at(marker(K::ClipBegin), -1), marker(K::ClipStencilEnd),
+                                          marker(K::ClipEnd), at(quad("a.png", 0, 0, 1, 1), -2), marker(K::ClipEnd),
+                                          marker(K::ClipBegin), at(quad("b.png", 0, 0, 1, 1), 3)};
+    EXPECT_EQ(paintOrder(nested), (std::vector<std::size_t>{7, 8, 0, 1, 5, 2, 3, 4, 6}));
+}
+
 TEST(Rasterizer, PrimitivesPaintDotsSegmentsAndBorders)
 {
     DrawCommand dot = marker(DrawCommand::Kind::Dot);
