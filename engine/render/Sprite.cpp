@@ -160,7 +160,9 @@ void Sprite::setTexture(Texture2D* texture)
 
 Texture2D* Sprite::getTexture() const
 {
-    return _texture ? _texture : TextureCache::instance().getTextureForKey(_textureName);
+    if (_texture)
+        return _texture;
+    return _frame ? _frame->getTexture() : nullptr;
 }
 
 void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }

@@ -52,7 +52,8 @@ public:
 
     /// Draws from the texture (retained); the rectangle stays as it is.
     void setTexture(Texture2D* texture);
-    /// The texture drawn from, or nullptr when unknown (frames whose atlas picture is not cached).
+    /// The texture drawn from: the one set, else the frame's (added to the texture cache on first need);
+    /// nullptr for an empty sprite or a frame whose picture cannot be had.
     Texture2D* getTexture() const;
     /// Shows a rectangle of the texture, unrotated and untrimmed; the content size becomes its size.
     void setTextureRect(const Rect& rect);

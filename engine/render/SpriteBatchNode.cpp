@@ -27,7 +27,9 @@ SpriteBatchNode::~SpriteBatchNode() { safeRelease(_texture); }
 
 Texture2D* SpriteBatchNode::getTexture() const
 {
-    return _texture ? _texture : TextureCache::instance().getTextureForKey(_textureName);
+    if (_texture || _textureName.empty())
+        return _texture;
+    return TextureCache::instance().addImage(_textureName);
 }
 
 } // namespace engine

@@ -19,7 +19,7 @@ public:
     static SpriteBatchNode* createWithTexture(Texture2D* texture, int capacity = kDefaultCapacity);
     ~SpriteBatchNode() override;
 
-    /// The texture, looked up in the texture cache when made from a file name.
+    /// The texture; made from a file name, the texture cache's, added on first need (nullptr when it cannot be had).
     Texture2D* getTexture() const;
     const std::string& getTextureName() const { return _textureName; }
     void setBlendFunc(const BlendFunc& blend) { _blend = blend; }

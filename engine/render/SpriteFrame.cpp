@@ -22,7 +22,7 @@ SpriteFrame* SpriteFrame::create(const std::string& textureName, const Rect& rec
     return frame;
 }
 
-Texture2D* SpriteFrame::getTexture() const { return TextureCache::instance().getTextureForKey(_textureName); }
+Texture2D* SpriteFrame::getTexture() const { return TextureCache::instance().addImage(_textureName); }
 
 bool SpriteFrame::showsSamePicture(const SpriteFrame& other) const
 {

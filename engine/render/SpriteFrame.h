@@ -22,7 +22,8 @@ public:
 
     /// The texture file (or texture cache key) the frame lies in.
     const std::string& getTextureName() const { return _textureName; }
-    /// The texture from the texture cache, or nullptr when it holds none under that name.
+    /// The texture from the texture cache, added on first need (the picture read for its size, or a placeholder);
+    /// nullptr when it cannot be had. Sprites made from it and a rectangle show the same picture.
     Texture2D* getTexture() const;
     /// The rectangle in the atlas, in points.
     const Rect& getRect() const { return _rect; }

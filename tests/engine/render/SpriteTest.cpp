@@ -1,7 +1,9 @@
 #include "engine/render/Animation.h"
+#include "engine/render/Image.h"
 #include "engine/render/ShaderState.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 
 #include "tests/engine/render/RenderTestSupport.h"
@@ -104,6 +106,45 @@ TEST_F(SpriteTest, FileAndTextureSpritesUseTheTextureSize)
     Sprite* turned = Sprite::createWithTexture(whole->getTexture(), Rect(0, 0, 8, 4), true);
     EXPECT_TRUE(turned->isTextureRectRotated());
     EXPECT_EQ(Sprite::createWithTexture(nullptr), nullptr);
+}
+
+TEST_F(SpriteTest, FrameSpritesLendTheirTextureToNewSprites)
+{
+    // Copies made from another sprite's texture and rectangle need the atlas texture of a frame sprite.
+    Sprite* item = Sprite::createWithSpriteFrameName("plain.png");
+    Texture2D* sheet = item->getTexture();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getKey(), "sheet.png");
+    EXPECT_EQ(TextureCache::instance().getTextureForKey("sheet.png"), sheet);
+    Sprite* copy = Sprite::createWithTexture(sheet, item->getTextureRect());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getContentSize(), Size(30, 40));
+    EXPECT_EQ(copy->getDrawName(), "sheet.png");
+
+    // Dropping the texture, as leaving a scene does, leaves the frame able to give it again.
+    TextureCache::instance().removeTextureForKey("sheet.png");
+    EXPECT_EQ(TextureCache::instance().getTextureForKey("sheet.png"), nullptr);
+    EXPECT_NE(item->getTexture(), nullptr);
+    EXPECT_EQ(copy->getTexture(), sheet);
+
+    // A picture that exists gives its own size; a placeholder frame's texture has the frame's size.
+    TextureCache::instance().removeAllTextures();
+    Image picture;
+    ASSERT_TRUE(picture.initWithColor(100, 50, Color4B(1, 2, 3, 255)));
+    ASSERT_TRUE(picture.saveToFile((folder / "sheet.png").string()));
+    EXPECT_EQ(item->getTexture()->getPixelsWide(), 100);
+    EXPECT_FALSE(item->getTexture()->isPlaceholder());
+    PlaceholderAssets::instance().addManifestRows("loose.png 12 8\n", "test");
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("loose.png")->getTexture()->getContentSize(), Size(12, 8));
+
+    // Without the placeholder mode a missing picture gives no texture.
+    TextureCache::instance().removeAllTextures();
+    std::filesystem::remove(folder / "sheet.png");
+    PlaceholderAssets::instance().setEnabled(false);
+    test::LogCapture log;
+    EXPECT_EQ(item->getTexture(), nullptr);
+    EXPECT_EQ(log.count("image not found: sheet.png"), 1u);
+    EXPECT_EQ(Sprite::create()->getTexture(), nullptr);
 }
 
 TEST_F(SpriteTest, EmptyAndHiddenSpritesDrawNothing)
