@@ -1,0 +1,80 @@
+// The player level: its cap, the level-up's cleared counters, unlock levels, perfect hunts and achievements.
+
+#include "tests/module/rules/RulesFixture.h"
+
+#include "module/data/tables/ZombieInfoForProducts.h"
+#include "module/net/GameCenterHelper.h"
+
+namespace {
+
+class LevelsTest : public RulesTest {};
+
+TEST_F(LevelsTest, LevelIsCappedAndLevelUpClearsItsCounters)
+{
+    data->setPlayerLevel(120);
+    EXPECT_EQ(data->playerLevel(), 106);
+    EXPECT_EQ(saved().count(GameData::kGeneralInfoKey), 1u);
+
+    auto& general = *data->getGeneralInfo();
+    const auto fill = [&general] {
+        general.cashBoughtSinceLevelUp = 1;
+        general.cashSpentSinceLevelUp = 2;
+        general.cashEarnedSinceLevelUp = 3;
+        general.storedSinceLevelUp = 4;
+        general.levelStartsSinceLevelUp = 5;
+        general.levelCounterA = 6;
+        general.levelCounterC = 7;
+        general.cashEarnedTotal = 99;
+    };
+    fill();
+    data->playerLeveledUp();
+    EXPECT_EQ(data->playerLevel(), 106);
+    EXPECT_EQ(general.cashBoughtSinceLevelUp + general.cashSpentSinceLevelUp + general.cashEarnedSinceLevelUp
+                  + general.storedSinceLevelUp + general.levelStartsSinceLevelUp + general.levelCounterA + general.levelCounterC,
+              0);
+    EXPECT_EQ(general.cashEarnedTotal, 99);
+
+    data->setPlayerLevel(11);
+    fill();
+    data->playerLeveledUp();
+    EXPECT_EQ(data->playerLevel(), 12);
+    EXPECT_EQ(general.levelCounterC, 0);
+}
+
+TEST_F(LevelsTest, UnlockLevelsAndPerfectHunts)
+{
+    EXPECT_EQ(GameData::levelWhenThemeUnlocks(0), 1);
+    EXPECT_EQ(GameData::levelWhenThemeUnlocks(3), 46);
+    EXPECT_EQ(GameData::levelWhenThemeUnlocks(6), 68);
+    EXPECT_EQ(GameData::levelWhenMysteriousLevelForThemeUnlocks(0),
+              ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(static_cast<ZombieIds>(31)));
+    EXPECT_EQ(GameData::themeNameWithTheme(9), GameData::themeNameWithTheme(4));
+
+    data->addPerfectHuntsForTheme(6, 2);
+    data->addPerfectHuntsForTheme(4, 1);
+    EXPECT_EQ(data->perfectHuntsForTheme(4), 3);
+    EXPECT_EQ(data->perfectHuntsForTheme(-1), 3);
+    EXPECT_EQ(data->perfectHuntsForTheme(0), 0);
+
+    data->updateOpenedZombieCardAmount(0);
+    EXPECT_EQ(data->getGeneralInfo()->openedCardCount, 1);
+    data->updateOpenedZombieCardAmount(7);
+    EXPECT_EQ(data->getGeneralInfo()->openedCardCount, 7);
+}
+
+TEST_F(LevelsTest, AchievementsReportTheRecord)
+{
+    setLevel(1);
+    data->getGeneralInfo()->storedTotal = 42;
+    data->updateAchievements();
+    const auto helper = GameCenterHelper::sharedHelper();
+    EXPECT_GE(helper->achievementScore(16), 42);
+    EXPECT_GE(helper->achievementScore(31), 1);
+    EXPECT_GE(helper->achievementScore(1), 1);
+    // Scores only rise.
+    data->getGeneralInfo()->storedTotal = 5;
+    data->updateAchievements();
+    EXPECT_GE(helper->achievementScore(16), 42);
+}
+
+} // namespace
