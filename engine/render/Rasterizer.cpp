@@ -196,6 +196,27 @@ void paintBox(Canvas& canvas, const std::vector<Vec2>& box, const Color4B& fill,
     });
 }
 
+/// Paints a quad's image pixels, nearest first, times the quad's colour and opacity.
+void paintImage(Canvas& canvas, const DrawCommand& command)
+{
+    const Image& image = *command.image;
+    const AffineTransform toLocal = command.transform.inverted();
+    const Size size = command.size;
+    canvas.paint(boundsOf(worldBox(command), 0.0f), [&](const Vec2& p) -> std::optional<Color4B> {
+        const Vec2 local = toLocal.apply(p) - command.origin;
+        if (local.x < 0.0f || local.y < 0.0f || local.x >= size.width || local.y >= size.height)
+            return std::nullopt;
+        // Image rows count from the top, the quad's y from the bottom.
+        const float u = local.x / size.width, v = 1.0f - local.y / size.height;
+        const Rect& from = command.rect;
+        const int x = static_cast<int>(std::floor(from.origin.x + u * from.size.width));
+        const int y = static_cast<int>(std::floor(from.origin.y + v * from.size.height));
+        if (x < 0 || y < 0 || x >= image.getWidth() || y >= image.getHeight())
+            return std::nullopt;
+        return modulateColor(image.pixelAt(x, y), command.color);
+    });
+}
+
 void paintCommand(Canvas& canvas, const DrawCommand& command, const RasterOptions& options)
 {
     const float onePixel = 1.0f / (options.pixelsPerPoint > 0.0f ? options.pixelsPerPoint : 1.0f);
@@ -203,6 +224,10 @@ void paintCommand(Canvas& canvas, const DrawCommand& command, const RasterOption
     case DrawCommand::Kind::Quad: {
         if (command.size.width == 0.0f || command.size.height == 0.0f)
             return;
+        if (command.image) {
+            paintImage(canvas, command);
+            return;
+        }
         // A quad without a frame is a solid colour (colour layers), and has no outline.
         if (command.name.empty()) {
             paintBox(canvas, worldBox(command), command.color, std::nullopt, onePixel);

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Renderer.h"
 
 namespace engine {
@@ -206,11 +207,29 @@ void Sprite::setGLProgramState(GLProgramState* state)
     _programState = state;
 }
 
+void Sprite::attachPixels(DrawCommand& command) const
+{
+    // Only unrotated rectangles: the atlases that store pictures turned are never decoded here.
+    const Texture2D* texture = _texture ? _texture : TextureCache::instance().getTextureForKey(_textureName);
+    if (!texture || !texture->getImage() || _rectRotated)
+        return;
+    const float scale = Director::instance().getContentScaleFactor();
+    const Rect pixels(_rect.origin * scale, _rect.size * scale);
+    command.image = texture->shareImage();
+    command.rect = Rect(_flippedX ? pixels.maxX() : pixels.minX(), _flippedY ? pixels.maxY() : pixels.minY(),
+                        _flippedX ? -pixels.size.width : pixels.size.width,
+                        _flippedY ? -pixels.size.height : pixels.size.height);
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& transform)
 {
-    if (_drawName.empty() || _rect.size.width <= 0.0f || _rect.size.height <= 0.0f)
+    if (_rect.size.width <= 0.0f || _rect.size.height <= 0.0f)
         return;
     DrawCommand command;
+    attachPixels(command);
+    // A texture made from pixels has no name, but it has something to show.
+    if (_drawName.empty() && !command.image)
+        return;
     command.kind = DrawCommand::Kind::Quad;
     command.node = this;
     command.transform = transform;

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+struct DrawCommand;
 class GLProgramState;
 class SpriteFrame;
 class Texture2D;
@@ -90,6 +91,8 @@ protected:
 
 private:
     void updateOffsetPosition();
+    /// Gives a quad the pixels of a texture made from an image.
+    void attachPixels(DrawCommand& command) const;
 
     SpriteFrame* _frame = nullptr;
     Texture2D* _texture = nullptr;

@@ -5,15 +5,12 @@
 
 namespace engine {
 
-Texture2D::~Texture2D() { safeRelease(_image); }
-
 bool Texture2D::initWithImage(Image* image)
 {
     if (!image || image->getWidth() <= 0 || image->getHeight() <= 0)
         return false;
     image->retain();
-    safeRelease(_image);
-    _image = image;
+    _image = std::shared_ptr<Image>(image, [](Image* held) { held->release(); });
     _pixelsWide = image->getWidth();
     _pixelsHigh = image->getHeight();
     return true;
@@ -23,7 +20,7 @@ bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh)
 {
     if (pixelsWide <= 0 || pixelsHigh <= 0)
         return false;
-    safeRelease(_image);
+    _image.reset();
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
     return true;

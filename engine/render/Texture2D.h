@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -15,7 +16,6 @@ class Texture2D : public Ref {
 public:
     /// A texture with no size, owned by its creator; initialise it with one of the init functions.
     Texture2D() = default;
-    ~Texture2D() override;
 
     /// Takes the image's size and keeps the image (retained) for its pixels; false for a null or empty image.
     bool initWithImage(Image* image);
@@ -27,7 +27,9 @@ public:
     /// Size in points: pixels divided by the director's content scale factor.
     Size getContentSize() const;
     /// The pixels, when the texture was made from an image; nullptr otherwise.
-    Image* getImage() const { return _image; }
+    Image* getImage() const { return _image.get(); }
+    /// The same pixels held for as long as the handle lives (draw commands keep them past the texture).
+    std::shared_ptr<const Image> shareImage() const { return _image; }
 
     /// The texture cache key, or empty for a texture the cache does not hold.
     const std::string& getKey() const { return _key; }
@@ -39,7 +41,7 @@ public:
 private:
     int _pixelsWide = 0;
     int _pixelsHigh = 0;
-    Image* _image = nullptr;
+    std::shared_ptr<Image> _image; // holds one reference, released with the last handle
     std::string _key;
     bool _placeholder = false;
 };

@@ -4,11 +4,13 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+class Image;
 class Node;
 
 /// One entry of the draw list. Nodes that draw nothing add no command.
@@ -52,8 +54,11 @@ struct DrawCommand {
     /// Outline of a polygon; nothing is outlined at width 0.
     Color4B borderColor{0, 0, 0, 0};
     float borderWidth = 0.0f;
-    /// Scissor box in window pixels.
+    /// Scissor box in window pixels. For a quad with an `image`: the image pixels it shows, the origin under the
+    /// quad's top-left corner and the size reaching its bottom-right one (negative where the picture is flipped).
     Rect rect;
+    /// Pixels a quad shows instead of its frame's colour (sprites of textures made from pixels).
+    std::shared_ptr<const Image> image;
     /// Clipping: draw outside the stencil instead of inside.
     bool inverted = false;
     /// Clipping: stencil pixels count only when their alpha is above this (1 counts every drawn pixel).

@@ -303,6 +303,64 @@ TEST_F(DrawingTest, RenderTextureReadsBackPlaceholderPixels)
     EXPECT_EQ(RenderTexture::create(0, 5), nullptr);
 }
 
+TEST_F(DrawingTest, SpriteOfReadBackPixelsShowsThosePixels)
+{
+    // A grey copy: a sprite drawn off screen, its pixels turned grey, a sprite made of them.
+    PlaceholderAssets::instance().addManifestRows("badge.png 4 2\n", "test");
+    Sprite* badge = Sprite::createWithSpriteFrameName("badge.png");
+    badge->setPosition(2, 1);
+    RenderTexture* target = RenderTexture::create(4, 2);
+    target->render(badge);
+    Image* image = target->newImage();
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const Color4B c = image->pixelAt(x, y);
+            const auto grey = static_cast<uint8_t>(0.1 * c.r + 0.6 * c.g + 0.3 * c.b);
+            image->setPixel(x, y, Color4B(grey, grey, grey, c.a));
+        }
+    }
+    image->setPixel(0, 0, Color4B(255, 0, 0, 255)); // marks the top-left corner
+    auto* texture = new Texture2D();
+    ASSERT_TRUE(texture->initWithImage(image));
+    Sprite* grey = Sprite::createWithTexture(texture);
+    texture->release();
+    ASSERT_NE(grey, nullptr);
+
+    // The texture has no name, yet the sprite is in the draw list with its pixels.
+    const std::vector<DrawCommand> commands = drawn(grey);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].kind, DrawCommand::Kind::Quad);
+    EXPECT_EQ(commands[0].image.get(), image);
+
+    grey->setPosition(2, 1);
+    RenderTexture* again = RenderTexture::create(4, 2);
+    again->render(grey);
+    Image* shown = again->newImage();
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(shown->pixelAt(x, y), image->pixelAt(x, y)) << x << "," << y;
+    }
+    shown->release();
+
+    grey->setFlippedX(true);
+    again->clear(0, 0, 0, 0);
+    again->render(grey);
+    Image* mirrored = again->newImage();
+    EXPECT_EQ(mirrored->pixelAt(3, 0), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(mirrored->pixelAt(0, 0), image->pixelAt(3, 0));
+    mirrored->release();
+
+    // The commands keep the pixels after the sprite and its texture are gone.
+    Renderer kept;
+    grey->visit(kept, AffineTransform::identity(), true);
+    image->release();
+    ReleasePool::shared().clear();
+    Image picture;
+    picture.initWithColor(4, 2, Color4B(0, 0, 0, 0));
+    rasterizeDrawList(kept.commands(), picture, RasterOptions{});
+    EXPECT_EQ(picture.pixelAt(3, 0), Color4B(255, 0, 0, 255));
+}
+
 TEST_F(DrawingTest, RenderTextureRestoresTheWorldTransformOfASceneNode)
 {
     Node* parent = Node::create();
