@@ -214,6 +214,8 @@ TEST(LevelInfo, ShipHeightsAndStart)
     // City: the ship clears the left end block by 350.
     EXPECT_EQ(level(146)->leftEndHeight, 320.0f);
     EXPECT_EQ(level(146)->shipHeight, 670.0f);
+    EXPECT_EQ(level(132)->leftEndHeight, 400.0f);
+    EXPECT_EQ(level(132)->shipHeight, 750.0f);
     EXPECT_EQ(level(130)->shipHeight, 420.0f);
     EXPECT_EQ(level(178)->shipHeight, 500.0f);
     EXPECT_EQ(level(130)->topBorder, 940.0f);

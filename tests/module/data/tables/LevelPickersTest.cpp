@@ -1,5 +1,7 @@
 #include "module/data/tables/LevelInfo.h"
 
+#include "module/ui/VorbelMathUtil.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,6 +97,27 @@ TEST(LevelPickers, ZombieCountLevels)
         EXPECT_GE(number, 2);
         EXPECT_LE(number, 24);
     }
+}
+
+TEST(LevelPickers, ZombieCountDrawFollowsTheFixedShuffleSource)
+{
+    std::vector<int> fitting;
+    for (int number = 130; number <= 154; ++number) {
+        const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(number));
+        if (info->minZombieCount <= 5 && 5 <= info->maxZombieCount)
+            fitting.push_back(number);
+    }
+    ASSERT_GT(fitting.size(), 4u);
+    int draws = 0;
+    VorbelMathUtil::setArc4randomSource([&draws] {
+        ++draws;
+        return 0u;
+    });
+    const int number = LevelInfo::levelNumberForZombieCount(5, WorldThemeCity);
+    VorbelMathUtil::setArc4randomSource(nullptr);
+    // Always swapping with the first place turns each pass into a rotation by one: four passes, one draw per place.
+    EXPECT_EQ(draws, 4 * static_cast<int>(fitting.size()));
+    EXPECT_EQ(number, fitting[fitting.size() - 4]);
 }
 
 } // namespace
