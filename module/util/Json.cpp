@@ -281,7 +281,10 @@ Json Json::parse(const std::string& in, std::string& err)
     Builder builder;
     rapidjson::Reader reader;
     rapidjson::MemoryStream stream(in.data(), in.size());
-    const rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder);
+    // Full precision reads every number as strtod would; the fast path is off by a bit for about one
+    // double in seven, so saved numbers would drift with each load and save.
+    const rapidjson::ParseResult result
+        = reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(stream, builder);
     if (result.IsError()) {
         err = builder.tooDeep() ? std::string("exceeded maximum nesting depth")
                                 : std::string(rapidjson::GetParseError_En(result.Code())) + " at offset "

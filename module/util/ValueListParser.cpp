@@ -5,6 +5,12 @@
 
 #include <pugixml.hpp>
 
+#include <cstddef>
+#include <cstring>
+#include <set>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to)
@@ -25,15 +31,98 @@ std::string rewritten(std::string text)
     return text;
 }
 
-// Replays the document as start, text and end events, in document order.
-void replay(const pugi::xml_node& node, ValueListParser& parser)
+using OpenElements = std::set<pugi::xml_node>;
+
+// Position just after the raw token that starts at `at` and ends with `terminator`; npos when it never ends.
+size_t afterToken(const std::string& content, size_t at, const char* terminator)
+{
+    const size_t end = content.find(terminator, at);
+    return end == std::string::npos ? end : end + std::strlen(terminator);
+}
+
+// Position after the start tag whose name begins at `at` (quoted values may hold '>'); npos when it never
+// ends. `selfClosed` tells whether it ended with "/>".
+size_t afterStartTag(const std::string& content, size_t at, bool& selfClosed)
+{
+    char quote = 0;
+    for (; at < content.size(); ++at) {
+        const char ch = content[at];
+        if (quote) {
+            quote = ch == quote ? 0 : quote;
+        } else if (ch == '"' || ch == '\'') {
+            quote = ch;
+        } else if (ch == '>') {
+            selfClosed = content[at - 1] == '/';
+            return at + 1;
+        }
+    }
+    return std::string::npos;
+}
+
+// A failed parse leaves a partial tree in which the elements still open at the fault are the last
+// child, its last child and so on. An event parser never ends them, so their entries were not read:
+// this finds them by reading the raw text after the last node for the end tags that did close some.
+OpenElements elementsLeftOpen(const pugi::xml_document& document, const std::string& content,
+                              pugi::xml_encoding encoding)
+{
+    std::vector<pugi::xml_node> chain;
+    pugi::xml_node last = document.last_child();
+    for (; last && last.type() == pugi::node_element; last = last.last_child())
+        chain.push_back(last);
+    const OpenElements allOfThem(chain.begin(), chain.end());
+    // Offsets point into the raw text only when it was not converted from another encoding.
+    if (chain.empty() || encoding != pugi::encoding_utf8)
+        return allOfThem;
+    const pugi::xml_node lastNode = last ? last : chain.back();
+    if (lastNode.offset_debug() < 0)
+        return allOfThem;
+    size_t at = static_cast<size_t>(lastNode.offset_debug());
+    size_t closed = 0;
+    if (lastNode.type() == pugi::node_element) {
+        bool selfClosed = false;
+        at = afterStartTag(content, at, selfClosed);
+        closed = selfClosed ? 1 : 0;
+    } else if (lastNode.type() == pugi::node_cdata) {
+        at = afterToken(content, at, "]]>");
+    } else {
+        at = content.find('<', at);
+    }
+    // After the last node only end tags, comments and instructions can stand before the fault.
+    while (at < content.size() && closed < chain.size()) {
+        if (content.compare(at, 4, "<!--") == 0) {
+            at = afterToken(content, at, "-->");
+        } else if (content.compare(at, 2, "<?") == 0) {
+            at = afterToken(content, at, "?>");
+        } else if (content.compare(at, 2, "</") == 0) {
+            const std::string expected = chain[chain.size() - 1 - closed].name();
+            size_t end = at + 2 + expected.size();
+            if (content.compare(at + 2, expected.size(), expected) != 0)
+                break;
+            end = content.find_first_not_of(" \t\r\n", end);
+            if (end == std::string::npos || content[end] != '>')
+                break;
+            ++closed;
+            at = end + 1;
+        } else if (std::string_view(" \t\r\n").find(content[at]) != std::string_view::npos) {
+            ++at;
+        } else {
+            break;
+        }
+    }
+    return OpenElements(chain.begin(), chain.end() - static_cast<std::ptrdiff_t>(closed));
+}
+
+// Replays the document as start, text and end events, in document order; elements left open by a
+// fault get no end event.
+void replay(const pugi::xml_node& node, ValueListParser& parser, const OpenElements& open)
 {
     for (const pugi::xml_node& child : node.children()) {
         switch (child.type()) {
         case pugi::node_element:
             parser.startElement(child.name(), child.first_attribute().value());
-            replay(child, parser);
-            parser.endElement(child.name());
+            replay(child, parser, open);
+            if (!open.count(child))
+                parser.endElement(child.name());
             break;
         case pugi::node_pcdata:
         case pugi::node_cdata:
@@ -83,9 +172,12 @@ engine::ValueMap ValueListParser::dictionaryWithContentsOfFile(const std::string
     // Character data is kept exactly, spaces included; entities are resolved.
     const pugi::xml_parse_result result = document.load_buffer(content.data(), content.size(),
                                                                pugi::parse_default | pugi::parse_ws_pcdata);
-    if (!result)
+    OpenElements open;
+    if (!result) {
         qv::log("text table %s is malformed at offset %td: %s", fileName.c_str(), result.offset, result.description());
+        open = elementsLeftOpen(document, content, result.encoding);
+    }
     ValueListParser parser;
-    replay(document, parser);
+    replay(document, parser, open);
     return std::move(parser.table());
 }

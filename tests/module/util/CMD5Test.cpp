@@ -40,9 +40,25 @@ TEST(CMD5, StandardDigestsMatchTheReferenceValues)
 
 TEST(CMD5, WideWordVariantDiffersFromMd5)
 {
-    CMD5 wide;
-    EXPECT_TRUE(wide.setPlainText_64_("abc"));
-    EXPECT_STREQ(wide.getMD5Digest(), "7999dc75e8da648c6727e137c5b77803");
+    // Beyond abc, values of an independent implementation of the variant; 55, 56 and 64 bytes take the
+    // one- and two-block completion paths.
+    struct Case {
+        std::string text;
+        const char* digest;
+    };
+    const Case cases[] = {
+        {"abc", "7999dc75e8da648c6727e137c5b77803"},
+        {"", "e4c23762ed2823a27e62a64b95c024e7"},
+        {"message digest", "840793371ec58a6cc84896a5153095de"},
+        {std::string(55, 'a'), "82dadb2ee3fcce5c089ff84ba50ab9cc"},
+        {std::string(56, 'a'), "fcbd969a5a67e1cfde102ed511c96542"},
+        {std::string(64, 'a'), "a5326833fd339a96b416ee48a71529c3"},
+    };
+    for (const Case& c : cases) {
+        CMD5 wide;
+        EXPECT_TRUE(wide.setPlainText_64_(c.text.c_str()));
+        EXPECT_STREQ(wide.getMD5Digest(), c.digest) << c.text.size();
+    }
 }
 
 TEST(CMD5, IncrementalUpdatesMatchOneCall)

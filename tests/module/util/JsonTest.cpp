@@ -65,6 +65,21 @@ TEST(Json, NumbersConvertSafely)
     EXPECT_EQ(Json(2), Json(2.0));
 }
 
+TEST(Json, DoublesComeBackBitForBit)
+{
+    double tenTenths = 0;
+    for (int i = 0; i < 10; ++i)
+        tenTenths += 0.1;
+    const double values[] = {tenTenths, 0.9936527282127801, 0.26761136341805699, 5.4097607429647384e+124,
+                             1.3927926388013963e-143, 0.1, -2.5e-308, 1.7976931348623157e308};
+    for (const double value : values) {
+        const std::string text = Json(Json::array{value}).dump();
+        std::string err;
+        EXPECT_EQ(Json::parse(text, err)[0].number_value(), value) << text;
+        EXPECT_TRUE(err.empty()) << err;
+    }
+}
+
 TEST(Json, WrongKindAccessorsGiveEmptyValues)
 {
     const Json text("abc");
@@ -102,8 +117,9 @@ TEST(Json, AdditionsLeaveOtherKindsAlone)
         if (!value.is_object())
             value.inster("k", 5);
         EXPECT_EQ(value.dump(), before);
-        if (!value.is_object())
+        if (!value.is_object()) {
             EXPECT_FALSE(value.hasObject("k")) << before;
+        }
     }
 }
 

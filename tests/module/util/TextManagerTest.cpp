@@ -2,6 +2,7 @@
 
 #include "module/util/ValueListParser.h"
 #include "TextFixture.h"
+#include "WritableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,33 @@ TEST(TextManager, MissingOrMalformedFilesGiveWhatWasRead)
     const engine::ValueMap partial = ValueListParser::dictionaryWithContentsOfFile("broken.xml");
     ASSERT_TRUE(partial.count("BEFORE"));
     EXPECT_EQ(partial.at("BEFORE").asString(), "kept");
+    EXPECT_FALSE(partial.count("BROKEN")); // its end was never read
+}
+
+TEST(TextManager, EntriesCutOffByAFaultAreNotStored)
+{
+    // Each text breaks after entry A is complete; B (if any) is cut off and must show its key, not a
+    // piece of its text.
+    const char* texts[] = {
+        "<r><string name=\"A\">x</string><string name=\"B\">Hello wor",
+        "<r><string name=\"A\">x</string><string name=\"B\">y</strin></r>",
+        "<r><string name=\"A\">x</string><string name=\"B\"><![CDATA[open",
+        "<r><string name=\"A\">x</string><string name=\"B",
+        "<r><string name=\"A\">x</string>",
+        "<r><string name=\"A\">x</string >  <!-- </r> --> <",
+        "<r><string name=\"A\">x</string></r><",
+        "<r><string name=\"B\"/><string name=\"A\">x</string></r",
+        "\xef\xbb\xbf<r><string name=\"A\" note='a>b'>x</string><string name=\"B\">y<",
+    };
+    WritableFolder folder;
+    for (const char* text : texts) {
+        ASSERT_TRUE(engine::FileUtils::instance().writeStringToFile(text, folder.file("t.xml")));
+        const engine::ValueMap table = ValueListParser::dictionaryWithContentsOfFile(folder.file("t.xml"));
+        EXPECT_EQ(table.count("A") ? table.at("A").asString() : "(missing)", "x") << text;
+        if (table.count("B")) {
+            EXPECT_EQ(table.at("B").asString(), "") << text; // only the empty element closed by "/>"
+        }
+    }
 }
 
 TEST(TextManager, FormatsFromTextsMustFitTheArguments)
