@@ -1,0 +1,189 @@
+// Home-base production: yields from workers, cycle lengths, accrual when workers change and while away,
+// gathering, speed-up prices and the random resource amounts.
+
+#include "tests/module/rules/RulesFixture.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "module/scenes/HomelandPlantViews.h"
+
+#include <cmath>
+
+namespace {
+
+class PlantsTest : public RulesTest {
+protected:
+    /// A stored quality-2, level-1 zombie of attribute 0 (stats 1, 1, 1, 0, 0) without bonuses.
+    StoredZombiePtr worker()
+    {
+        auto zombie = data->makeRewardZombie(1, 2, 1);
+        zombie->attribute = 0;
+        auto list = data->getStoredZombies();
+        list.push_back(zombie);
+        data->replaceStoredZombiesWithArray(list);
+        return zombie;
+    }
+    FactoryDataObject& plant(int index) { return *data->getHomeData()->plants[static_cast<std::size_t>(index)]; }
+};
+
+TEST_F(PlantsTest, WorkersSetTheYieldAndTheCycle)
+{
+    const auto zombie = worker();
+    clearSaved();
+    data->setProductionpPrepare(0, {zombie}, 0);
+    EXPECT_EQ(plant(0).cycleYield, 15);
+    EXPECT_EQ(zombie->plant, 0);
+    EXPECT_EQ(saved(), (std::set<std::string>{GameData::kZombieDataKey, GameData::kHomeLandKey}));
+    EXPECT_EQ(HomelandPlantView::viewOfPlant(0)->workerCount, 1);
+    const auto preview = data->getProductionPrepare(0, {zombie}, 0);
+    EXPECT_EQ(preview.yieldOrMinutes, 15);
+    EXPECT_EQ(preview.cycleOrSavedMinutes, 120);
+    EXPECT_EQ(preview.own, 1);
+    EXPECT_EQ(preview.other, 2);
+
+    data->StartProduction(0, false);
+    EXPECT_EQ(plant(0).productionEnd, static_cast<int32_t>(now) + 7200);
+
+    // Half the time: the cycle keeps its start and takes the new length.
+    zombie->statBonus[1] = 0.5f;
+    data->setProductionpPrepare(0, {zombie}, 0);
+    EXPECT_EQ(plant(0).productionEnd, static_cast<int32_t>(now) + 3600);
+
+    // A time bonus of 1.2 is capped at 0.98: a cycle of 143 seconds.
+    zombie->statBonus[1] = 1.2f;
+    data->setProductionpPrepare(0, {zombie}, 0);
+    plant(0).productionEnd = 0;
+    data->StartProduction(0, false);
+    EXPECT_EQ(plant(0).productionEnd, static_cast<int32_t>(now) + 143);
+
+    // Without workers the plant stops.
+    data->setProductionpPrepare(0, {}, 0);
+    EXPECT_EQ(plant(0).cycleYield, -1);
+    EXPECT_EQ(zombie->plant, -1);
+    data->StartProduction(0, false);
+    EXPECT_EQ(plant(0).productionEnd, 0);
+}
+
+TEST_F(PlantsTest, ReassigningHalfwayBanksTheFirstHalf)
+{
+    const auto first = worker();
+    data->setProductionpPrepare(0, {first}, 0);
+    data->StartProduction(0, false);
+    const int32_t end = plant(0).productionEnd;
+    now += 3600;
+    const auto second = worker();
+    second->level = 5;
+    data->setProductionpPrepare(0, {first, second}, 0);
+    const int32_t newYield = plant(0).cycleYield;
+    ASSERT_GT(newYield, 15);
+    EXPECT_EQ(plant(0).productionEnd, end);
+
+    // Away past the end: the 0.1-second tick finishes the cycle.
+    now = end + 500;
+    data->FactoryTimerCallback();
+    EXPECT_EQ(plant(0).readyCount, 1);
+    EXPECT_EQ(plant(0).readyAmount[0], static_cast<int32_t>(std::lround(15 / 2.0 + newYield / 2.0)));
+    EXPECT_EQ(plant(0).productionEnd, 0);
+    EXPECT_TRUE(data->CouldGetRes());
+    EXPECT_EQ(HomelandPlantView::viewOfPlant(0)->readyAmount, plant(0).readyAmount[0]);
+
+    // Output waits: no new cycle until it is gathered.
+    data->StartProduction(0, false);
+    EXPECT_EQ(plant(0).productionEnd, 0);
+    const int32_t ready = plant(0).readyAmount[0];
+    EXPECT_EQ(data->gatherProduction(0), ready);
+    EXPECT_EQ(data->getHomeData()->power, ready);
+    EXPECT_EQ(data->gatherProduction(0), 1);
+    EXPECT_EQ(data->getHomeData()->power, ready);
+    data->setcanSpeedUp(0);
+    EXPECT_EQ(data->gatherProduction(0), 0);
+}
+
+TEST_F(PlantsTest, RestartedGamePicksUpTheTimerAndFinishesCycles)
+{
+    const auto zombie = worker();
+    data->setProductionpPrepare(2, {zombie}, 0);
+    data->StartProduction(2, false);
+    now += 8000;
+    bool told = false;
+    data->setGatherReadyCallback([&told](bool ready) { told = ready; });
+    data->FactoryStarToProduce();
+    // The scheduler counts time from the frame after scheduling.
+    engine::Director::instance().getScheduler()->update(0.2f);
+    engine::Director::instance().getScheduler()->update(0.2f);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(plant(2).readyCount, 1);
+    EXPECT_EQ(plant(2).readyAmount[0], plant(2).cycleYield);
+    data->setGatherReadyCallback(nullptr);
+}
+
+TEST_F(PlantsTest, SpeedUpPriceAndCount)
+{
+    const auto zombie = worker();
+    data->setProductionpPrepare(1, {zombie}, 0);
+    data->StartProduction(1, false);
+    now += 3600;
+    EXPECT_EQ(data->priceSpeedUpProduction(1), 6);
+    plant(1).speedUpsToday = 5;
+    EXPECT_EQ(data->priceSpeedUpProduction(1), 18);
+    plant(1).speedUpsToday = 200;
+    EXPECT_EQ(data->priceSpeedUpProduction(1), 18);
+    plant(1).speedUpsToday = 0;
+    now += 3590;
+    EXPECT_EQ(data->priceSpeedUpProduction(1), 1);
+    EXPECT_EQ(data->priceSpeedUpProduction(4), 0);
+
+    EXPECT_TRUE(data->CheckCanSpeedUp(1));
+    EXPECT_EQ(data->ToSpeedUpProduction(1), 1);
+    EXPECT_EQ(data->ToSpeedUpProduction(1), 0);
+    EXPECT_EQ(data->ToSpeedUpProductionBack(1, true), 0);
+    EXPECT_EQ(plant(1).speedUpsToday, 1);
+    EXPECT_EQ(plant(1).readyAmount[0], plant(1).cycleYield);
+    EXPECT_EQ(data->pendingSpeedUpPlant(), -1);
+    EXPECT_FALSE(data->CheckCanSpeedUp(1));
+}
+
+TEST_F(PlantsTest, LevelUpTestAndResourceAmounts)
+{
+    setLevel(12);
+    plant(0).plantLevel = 2;
+    data->getHomeData()->power = 60;
+    data->getHomeData()->laboratory = 59;
+    EXPECT_FALSE(data->plantCouldLvup(0));
+    data->getHomeData()->laboratory = 60;
+    EXPECT_TRUE(data->plantCouldLvup(0));
+    plant(0).plantLevel = 9;
+    EXPECT_FALSE(data->plantCouldLvup(0));
+    plant(0).plantLevel = 200;
+    EXPECT_FALSE(data->plantCouldLvup(0));
+
+    for (auto& each : data->getHomeData()->plants)
+        each->plantLevel = 1;
+    plant(0).plantLevel = 3;
+    for (int i = 0; i < 300; ++i) {
+        const int32_t amount = data->getResourceBaseNumber(1, 2);
+        ASSERT_GE(amount, 2 * 60);
+        ASSERT_LE(amount, 2 * 195);
+    }
+    EXPECT_EQ(data->getGameDataForHomeAnyLeve(), 3);
+}
+
+TEST_F(PlantsTest, ArsenalMakesAmmunitionForItsRow)
+{
+    const auto zombie = worker();
+    data->StartProductionType(4, 3);
+    data->setProductionpPrepare(4, {zombie}, 3);
+    data->StartProduction(4, false);
+    ASSERT_GT(plant(4).productionEnd, 0);
+    EXPECT_EQ(data->gatherProduction(4), 2);
+    now = plant(4).productionEnd;
+    data->FactoryTimerCallback();
+    EXPECT_EQ(plant(4).readyAmount[0], 1);
+    EXPECT_EQ(plant(4).cycleYield, -1);
+    const int32_t traps = data->equipmentDataWithId(20)->amount;
+    EXPECT_EQ(data->gatherProduction(4), 1);
+    EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + 1);
+    EXPECT_EQ(data->gatherProduction(4), 0);
+}
+
+} // namespace
