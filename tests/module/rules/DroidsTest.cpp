@@ -1,0 +1,86 @@
+// Search drones: their area by level and tutorials, the shared search timer of an area, the next find and
+// the shortcuts that finish a search.
+
+#include "tests/module/rules/RulesFixture.h"
+
+#include "module/data/tables/DroidInfo.h"
+
+#include <cmath>
+
+namespace {
+
+class DroidsTest : public RulesTest {
+protected:
+    float interval(int32_t theme) const { return DroidInfo::zombieFindIntervalWithDroidType(DroidTypeNormal, static_cast<WorldThemes>(theme)); }
+    DroidSearchTimer& timer(int32_t theme) { return data->getGeneralInfo()->droidTimers[static_cast<std::size_t>(theme)]; }
+};
+
+TEST_F(DroidsTest, NewDroneAreaByLevelAndTutorials)
+{
+    setLevel(40);
+    data->droidBoughtWithType(100, false);
+    EXPECT_EQ(data->normalDroids().back()->theme, 1);
+    data->updateTutorialAsCompleted('U');
+    data->droidBoughtWithType(100, true);
+    EXPECT_EQ(data->normalDroids().back()->theme, 2);
+    EXPECT_TRUE(data->normalDroids().back()->foundAtPurchase);
+    EXPECT_EQ(data->currentDroidCountForDroidType(100), 3);
+    EXPECT_EQ(data->highestDroidId(), 3);
+    for (int i = 0; i < 5; ++i)
+        data->droidBoughtWithType(100, false);
+    EXPECT_EQ(data->currentDroidCountForDroidType(100), 6);
+    EXPECT_EQ(data->droidWithDroidId(3), data->normalDroids()[2]);
+    EXPECT_FALSE(data->droidWithDroidId(99));
+}
+
+TEST_F(DroidsTest, AreaTimerFindsOneDroneAfterAnother)
+{
+    setLevel(10);
+    data->droidBoughtWithType(100, false);
+    ASSERT_EQ(data->currentDroidCountWithWorldTheme(0, 100), 2);
+    const double step = interval(0);
+    timer(0).searchStart = now - (step + 100);
+    timer(0).searchAdvance = 0;
+    const auto search = data->nextDroidToFindZombiesWithTheme(100, 0);
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(search->found);
+    EXPECT_EQ(data->timeUntilAllDroidsFindZombiesWithTheme(0), static_cast<int32_t>(std::lround(step - 100)));
+    EXPECT_EQ(data->timeUntilAllZombiesFound(true), static_cast<int32_t>(std::lround(step - 100)) + 60);
+    EXPECT_TRUE(data->droidsHaveFoundZombies());
+
+    timer(0).searchStart = now - 10;
+    const auto waiting = data->nextDroidToFindZombies();
+    ASSERT_TRUE(waiting);
+    EXPECT_FALSE(waiting->found);
+    EXPECT_EQ(waiting->secondsLeft, static_cast<int32_t>(std::ceil(step - 10)));
+    EXPECT_FALSE(data->nextDroidToFindZombiesWithTheme(100, 3));
+    EXPECT_FALSE(data->nextDroidToFindZombiesWithTheme(1000, 0));
+}
+
+TEST_F(DroidsTest, WorldMapTutorialFindsInThreeSeconds)
+{
+    data->resetFirstDroidForWorldMapTutorial();
+    ASSERT_EQ(data->normalDroids().size(), 1u);
+    EXPECT_EQ(data->nextDroidToFindZombies()->secondsLeft, 3);
+    now += 3;
+    EXPECT_TRUE(data->nextDroidToFindZombies()->found);
+    // Every drone found: nothing left to wait for.
+    data->normalDroids()[0]->hasFoundZombies = true;
+    EXPECT_EQ(data->timeUntilAllZombiesFound(true), 0);
+    EXPECT_TRUE(data->allDroidsHaveFoundZombies());
+}
+
+TEST_F(DroidsTest, FinishingOneSearchPicksTheAreaByLevel)
+{
+    setLevel(30);
+    data->droidBoughtWithType(100, false);
+    data->normalDroids()[1]->updateCurrentTheme(1);
+    clearSaved();
+    data->makeDroidFindOneZombie();
+    EXPECT_DOUBLE_EQ(timer(1).searchAdvance, interval(1));
+    EXPECT_DOUBLE_EQ(timer(0).searchAdvance, 0);
+    EXPECT_EQ(saved().count(GameData::kGeneralInfoKey), 1u);
+    EXPECT_EQ(data->currentSearchingDroidCountWithWorldTheme(1), 1);
+}
+
+} // namespace

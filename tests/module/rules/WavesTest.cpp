@@ -1,0 +1,183 @@
+// Zombie waves: line-ups, limits by player level, the daily reset in UTC+8, rewards of a won wave and
+// the damage of a stun.
+
+#include "tests/module/rules/RulesFixture.h"
+
+#include "module/data/GameDataForReward.h"
+#include "module/data/ProductOrderData.h"
+
+#include <map>
+
+namespace {
+
+class WavesTest : public RulesTest {
+protected:
+    std::vector<std::shared_ptr<GameDataForReward>>& rewards() { return GameState::sharedState()->zombieWaveRewards; }
+};
+
+TEST_F(WavesTest, LineUpsAndLimits)
+{
+    EXPECT_EQ(data->getZombieNumbersByCurrentWaveNumber(9), (std::vector<int32_t>{15, 3, 2}));
+    EXPECT_EQ(data->getZombieNumbersByCurrentWaveNumber(24), (std::vector<int32_t>{10, 4, 3}));
+    EXPECT_EQ(data->getZombieNumbersByCurrentWaveNumber(25), (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(data->getZombieNumbersByCurrentWaveNumber(-1), (std::vector<int32_t>{0, 0, 0}));
+
+    setLevel(44);
+    EXPECT_EQ(data->getMaxWaveForZombieWaves(), 10);
+    EXPECT_EQ(data->getLevelForNextWave(10), 44);
+    EXPECT_EQ(data->getLevelForNextWave(25), 999);
+    setLevel(16);
+    EXPECT_EQ(data->getMaxWaveForZombieWaves(), 25);
+    data->unlockAllAccessories();
+    EXPECT_EQ(data->getHomelandDurabilityMax(), 0);
+    setLevel(30);
+    EXPECT_EQ(data->getHomelandDurabilityMax(), 20 + 2 * static_cast<int32_t>(data->getAccessoryData().size()));
+}
+
+TEST_F(WavesTest, RestoreAndDailyResetInUtc8)
+{
+    auto& wave = *data->getZombieWaveData();
+    wave.resetCount = 0;
+    wave.restore();
+    EXPECT_EQ(wave.resetCount, 0);
+    EXPECT_EQ(wave.health, 1000);
+    EXPECT_TRUE(wave.active);
+
+    // Local time is UTC: a reset at 15:00 UTC and a check at 17:00 UTC lie on two UTC+8 days.
+    now = 1709650800.0; // 2024-03-05 15:00 UTC
+    wave.resetStamp = "2024-3-5-15-0-0";
+    wave.waveNumber = 7;
+    data->checkRestoreTime();
+    EXPECT_EQ(wave.waveNumber, 7);
+    EXPECT_TRUE(saved().empty());
+    now = 1709658000.0; // 17:00 UTC, 1:00 the next day in UTC+8
+    data->checkRestoreTime();
+    EXPECT_EQ(wave.waveNumber, 0);
+    EXPECT_EQ(wave.resetCount, 2);
+    EXPECT_EQ(wave.resetStamp, "2024-3-5-17-0-0");
+    EXPECT_EQ(saved().count(GameData::kZombieWaveInfoKey), 1u);
+}
+
+TEST_F(WavesTest, WonWaveThreePaysCoinsFirst)
+{
+    setLevel(20);
+    data->getZombieWaveData()->waveNumber = 3;
+    GameState::sharedState()->getRandomZombieWaveRewards();
+    ASSERT_GE(rewards().size(), 2u);
+    ASSERT_TRUE(rewards()[0]);
+    EXPECT_EQ(rewards()[0]->rewardKind, GameDataForReward::Coins);
+    EXPECT_EQ(rewards()[0]->coins, 300);
+    const int32_t cash = data->currentCashAmount();
+    data->claimRewardFromZombieWaveReward();
+    EXPECT_EQ(data->currentCashAmount(), cash + 300);
+}
+
+TEST_F(WavesTest, WaveTenPaysPremiumAndAGrantedPart)
+{
+    setLevel(20);
+    data->getZombieWaveData()->waveNumber = 10;
+    GameState::sharedState()->getRandomZombieWaveRewards();
+    ASSERT_EQ(rewards().size(), 3u);
+    const auto& premium = *rewards()[1];
+    EXPECT_EQ(premium.rewardKind, GameDataForReward::Premium);
+    EXPECT_EQ(premium.premiumAmount, 5);
+    const int product = std::stoi(premium.productId.substr(7));
+    EXPECT_GE(product, 1101);
+    EXPECT_LE(product, 1104);
+    const auto& part = *rewards()[2];
+    EXPECT_EQ(part.rewardKind, GameDataForReward::SpecialPart);
+    EXPECT_EQ(part.partId, 5 + product - 1101);
+    EXPECT_EQ(part.partCount, 1);
+    EXPECT_TRUE(part.partGranted);
+
+    // The premium reward becomes a pending order sent to the server; the granted part asks for nothing.
+    const std::size_t telegrams = NetDataMgr::getInstance()->pendingTelegrams().size();
+    data->claimRewardFromZombieWaveReward();
+    ASSERT_EQ(data->pendingOrders().size(), 1u);
+    EXPECT_EQ(data->pendingOrders()[0]->productId, premium.productId);
+    EXPECT_EQ(data->pendingOrders()[0]->screenCode, -1);
+    EXPECT_EQ(NetDataMgr::getInstance()->pendingTelegrams().size(), telegrams + 1);
+}
+
+TEST_F(WavesTest, RewardDrawsOverManyWaves)
+{
+    setLevel(30);
+    data->equipmentDataWithId(20)->bought = true;
+    std::map<int32_t, int> kinds;
+    for (int32_t w = 11; w <= 40; ++w) {
+        if (w % 5 == 0)
+            continue;
+        for (int run = 0; run < 20; ++run) {
+            rewards().clear();
+            data->getZombieWaveData()->waveNumber = w;
+            GameState::sharedState()->getRandomZombieWaveRewards();
+            for (std::size_t i = 1; i < rewards().size(); ++i) {
+                if (!rewards()[i])
+                    continue;
+                ++kinds[rewards()[i]->rewardKind];
+                if (rewards()[i]->rewardKind == GameDataForReward::Zombie) {
+                    EXPECT_EQ(rewards()[i]->zombie->quality, 2);
+                    EXPECT_LE(rewards()[i]->zombie->level, 3);
+                }
+                if (rewards()[i]->rewardKind == GameDataForReward::Item)
+                    EXPECT_EQ(rewards()[i]->itemId, 20);
+            }
+        }
+    }
+    EXPECT_GT(kinds[GameDataForReward::Item], 0);
+    EXPECT_GT(kinds[GameDataForReward::Zombie], 0);
+    EXPECT_GT(kinds[GameDataForReward::Power] + kinds[GameDataForReward::Smelting] + kinds[GameDataForReward::Water]
+                  + kinds[GameDataForReward::Laboratory],
+              0);
+    const std::size_t stored = data->getStoredZombies().size();
+    const int32_t traps = data->equipmentDataWithId(20)->amount;
+    data->claimRewardFromZombieWaveReward();
+    EXPECT_GE(data->getStoredZombies().size(), stored);
+    EXPECT_GE(data->equipmentDataWithId(20)->amount, traps);
+}
+
+TEST_F(WavesTest, RewardMakers)
+{
+    // Nothing bought: an item reward is empty.
+    for (const auto& item : data->getEquipmentData())
+        item->bought = false;
+    EXPECT_FALSE(GameDataForReward::createRewardItem(1));
+    // A quality-1 zombie with a level carries quality 2, so its level survives a save.
+    setLevel(20);
+    const auto levelled = GameDataForReward::createRewardZombieWithLevel(5);
+    EXPECT_EQ(levelled->zombie->quality, 2);
+    EXPECT_EQ(levelled->zombie->level, 5);
+    EXPECT_EQ(GameDataForReward::createRewardZombie(1, 1)->zombie->quality, 2);
+    const auto part = GameDataForReward::createRewardRandomSpecialZombiePart(3);
+    EXPECT_GE(part->partId, 5);
+    EXPECT_LE(part->partId, 8);
+    EXPECT_FALSE(part->partGranted);
+    EXPECT_EQ(GameDataForReward::createRewardCoin(7)->iconFile, "cash_amount_icon_currency.png");
+    const auto order = GameDataForReward::createRewardPlutonium(5, "product1101")->getProductOrderData(4);
+    EXPECT_EQ(order->buttonId, 4);
+    EXPECT_FALSE(order->orderId.empty());
+}
+
+TEST_F(WavesTest, StunDamageByReason)
+{
+    EXPECT_EQ(data->getDamageByReasn(0), 1);
+    EXPECT_EQ(data->getDamageByReasn(5), 2);
+    EXPECT_EQ(data->getDamageByReasn(14), 0);
+    EXPECT_EQ(data->getDamageByReasn(16), 0);
+    GameState::sharedState()->levelTheme = 3;
+    EXPECT_EQ(data->getDamageByReasn(1), 2);
+    GameState::sharedState()->levelTheme = 6;
+    EXPECT_EQ(data->getDamageByReasn(1), 0);
+    GameState::sharedState()->levelTheme = 3;
+    GameState::sharedState()->damageCap = true;
+    EXPECT_EQ(data->getDamageByReasn(1), 1);
+    EXPECT_EQ(data->getDamageByReasn(8), 1);
+
+    data->equipmentDataWithId(20)->probation = true;
+    data->getAccessoryData()[0]->probation = true;
+    data->clearProbation();
+    EXPECT_FALSE(data->equipmentDataWithId(20)->probation);
+    EXPECT_FALSE(data->getAccessoryData()[0]->probation);
+}
+
+} // namespace
