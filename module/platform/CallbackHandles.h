@@ -6,10 +6,11 @@
 #include <optional>
 #include <unordered_map>
 
-/// The waiting callbacks of the host bridge. A handle is the address of the callback's heap copy,
-/// passed to the host whole (64 bits); it is looked up here before use, so a handle that the bridge
-/// never issued, or one that was already answered, is ignored instead of being dereferenced.
-/// Main thread only: the result functions look handles up inside their main-thread closures.
+/// The waiting callbacks of the host bridge. A handle names the callback's heap copy and is passed to
+/// the host whole (64 bits); it is looked up here before use, so a handle that the bridge never issued,
+/// or one that was already answered, is ignored instead of being dereferenced. Handles are never
+/// reused (an address would be, once freed), so a late repeat of an old answer cannot reach a newer
+/// request. Main thread only: the result functions look handles up inside their main-thread closures.
 class CallbackHandles {
 public:
     /// Keeps a copy of the callback and answers its handle; 0 for an empty callback.
@@ -18,9 +19,8 @@ public:
     {
         if (!callback)
             return 0;
-        auto pending = std::make_unique<Typed<Callback>>(std::move(callback));
-        const auto handle = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pending.get()));
-        _pending.emplace(handle, std::move(pending));
+        const std::uint64_t handle = _next++;
+        _pending.emplace(handle, std::make_unique<Typed<Callback>>(std::move(callback)));
         return handle;
     }
 
@@ -56,5 +56,7 @@ private:
         Callback callback;
     };
 
+    // Above 32 bits, so that a host that cut a handle to 32 bits would name nothing.
+    std::uint64_t _next = 0x1'0000'0001ull;
     std::unordered_map<std::uint64_t, std::unique_ptr<Pending>> _pending;
 };

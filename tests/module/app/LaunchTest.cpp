@@ -4,11 +4,14 @@
 #include "tests/module/platform/HostJvm.h"
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "module/app/GameApplication.h"
 #include "module/data/DebugVariables.h"
+#include "module/net/NetDataMgr.h"
+#include "module/util/Json.h"
 #include "module/platform/PauseManager.h"
 #include "module/platform/TalkingDataKit.h"
 #include "module/util/Clock.h"
@@ -87,11 +90,26 @@ protected:
         view->setScreenDensity(480);
         callsBefore = hosttest::calls(activity);
         tableFilledBefore = Env::jni != nullptr;
+        // The server requests are recorded instead of sent.
+        NetDataMgr::getInstance()->setSender([](engine::HttpRequest* request) {
+            const std::vector<char>& data = request->getRequestData();
+            sent.push_back({request->getUrl(), std::string(data.begin(), data.end())});
+        });
         launched = engine::Application::getInstance()->run();
         firstDraw = lrand48();
         callsAfter = hosttest::calls(activity);
+        sentAtLaunch = sent;
     }
-    static void TearDownTestSuite() { qv::setClock({}); }
+    static void TearDownTestSuite()
+    {
+        qv::setClock({});
+        NetDataMgr::getInstance()->setSender({});
+    }
+
+    struct SentRequest {
+        std::string url;
+        std::string body;
+    };
 
     static inline jobject activity = nullptr;
     static inline bool launched = false;
@@ -99,6 +117,8 @@ protected:
     static inline long firstDraw = 0;
     static inline std::vector<std::string> callsBefore;
     static inline std::vector<std::string> callsAfter;
+    static inline std::vector<SentRequest> sent;
+    static inline std::vector<SentRequest> sentAtLaunch;
 };
 
 TEST_F(Launch, TheLoadHookMadeTheApplicationAndHandedOverTheVm)
@@ -143,6 +163,18 @@ TEST_F(Launch, FixesScreenColourAndFrameRate)
     EXPECT_EQ(attrs.depthBits, 24);
     EXPECT_EQ(attrs.stencilBits, 8);
     EXPECT_EQ(attrs.alphaBits, 8);
+}
+
+TEST_F(Launch, AsksTheServerForItsSettingsOnce)
+{
+    ASSERT_EQ(sentAtLaunch.size(), 1u);
+    EXPECT_NE(sentAtLaunch[0].url.find("settings/fetch"), std::string::npos) << sentAtLaunch[0].url;
+    std::string error;
+    const json11::Json body = json11::Json::parse(sentAtLaunch[0].body, error);
+    EXPECT_EQ(body["platform"].string_value(), "android");
+    EXPECT_EQ(body["version"].string_value(), "1.5.0");
+    EXPECT_TRUE(body["sessionToken"].is_string()) << "the account record's token, empty before login";
+    EXPECT_FALSE(body["gameId"].string_value().empty());
 }
 
 TEST_F(Launch, TheHealthNoticeFadesInFromBlack)

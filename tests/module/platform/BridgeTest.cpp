@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <set>
 #include <thread>
 
 namespace {
@@ -49,6 +52,39 @@ TEST_F(HostBridge, FirstCallFillsTheWholeTableOnceWithExactSignatures)
     JNI::isSignedIn();
     EXPECT_EQ(log.count("getMethodID"), 0) << "a second init looks nothing up";
     EXPECT_NE(Env::gameAnalyticsHelper, nullptr) << "initActivity kept the host's analytics object";
+}
+
+TEST_F(HostBridge, EveryNativeOfTheHostsBridgeClassIsExportedByTheModule)
+{
+    // The host's class declares them; a name the module does not export fails only when the host calls it.
+    const std::set<std::string> expected = {
+        "initActivity", "gamePause", "gameResume", "GsADcallback", "signInResult", "unlockResult", "submitScoreResult",
+        "getPlayerScoreResult", "playAdCallback", "verifyCallback", "sdkLoginCallback", "sdkLogoutCallback", "adNoRefreshCallback",
+        "nativeCallback", "nativeCallbackBool", "loadSnapshotCallback", "preloadDictionaryCallback", "dialogResult", "initSDKState",
+        "fbBestScoreCallback", "fbLoginCallback",
+    };
+    JNIEnv* e = hosttest::env();
+    jclass bridge = hosttest::findClass("com/talvessa/utils/NativeBridge");
+    jclass classClass = hosttest::findClass("java/lang/Class");
+    jclass methodClass = hosttest::findClass("java/lang/reflect/Method");
+    auto methods = static_cast<jobjectArray>(
+        e->CallObjectMethod(bridge, e->GetMethodID(classClass, "getDeclaredMethods", "()[Ljava/lang/reflect/Method;")));
+    const jmethodID getName = e->GetMethodID(methodClass, "getName", "()Ljava/lang/String;");
+    const jmethodID getModifiers = e->GetMethodID(methodClass, "getModifiers", "()I");
+    constexpr jint kNative = 0x100;
+    std::set<std::string> declared;
+    for (jsize i = 0; i < e->GetArrayLength(methods); ++i) {
+        jobject method = e->GetObjectArrayElement(methods, i);
+        if (e->CallIntMethod(method, getModifiers) & kNative)
+            declared.insert(hosttest::toString(static_cast<jstring>(e->CallObjectMethod(method, getName))));
+    }
+    EXPECT_EQ(declared, expected);
+
+    void* module = dlopen(ZH_MODULE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(module, nullptr);
+    for (const std::string& name : expected)
+        EXPECT_NE(dlsym(module, ("Java_com_talvessa_utils_NativeBridge_" + name).c_str()), nullptr) << name;
+    dlclose(module);
 }
 
 TEST_F(HostBridge, AnswersAreConvertedBackToGameValues)
@@ -126,6 +162,26 @@ TEST_F(HostBridge, AnAnswerFromTheHostThreadRunsOnceOnTheMainThread)
     hosttest::drainMainThread();
     EXPECT_EQ(runs, 1) << "a handle answered twice runs its callback once";
     EXPECT_TRUE(log.contains("already answered handle"));
+}
+
+TEST_F(HostBridge, AnOldAnswerNeverReachesALaterRequest)
+{
+    hosttest::scriptReply(activity, "playAd", {"1"});
+    std::vector<std::string> answers;
+    JNI::playAd([&](int code) { answers.push_back("first " + std::to_string(code)); });
+    const long long first = hosttest::lastHandle(activity);
+    hosttest::awaitAnswers(activity);
+    hosttest::drainMainThread();
+
+    // The second request of the same kind stays unanswered; the host then repeats the first answer.
+    hosttest::scriptSilent(activity, "playAd");
+    JNI::playAd([&](int code) { answers.push_back("second " + std::to_string(code)); });
+    EXPECT_NE(hosttest::lastHandle(activity), first) << "a handle is never issued twice";
+    hosttest::answerAgain(activity);
+    hosttest::awaitAnswers(activity);
+    hosttest::drainMainThread();
+    EXPECT_EQ(answers, std::vector<std::string>{"first 1"});
+    hosttest::scriptReply(activity, "playAd", {"1"});
 }
 
 TEST_F(HostBridge, UnknownZeroAndMistypedHandlesAreIgnored)

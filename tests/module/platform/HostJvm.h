@@ -128,6 +128,14 @@ inline void scriptFail(jobject activity, const std::string& method)
     expectNoException(env());
 }
 
+/// The request is never answered.
+inline void scriptSilent(jobject activity, const std::string& method)
+{
+    jobject script = scriptOf(activity);
+    env()->CallVoidMethod(script, env()->GetMethodID(env()->GetObjectClass(script), "silent", "(Ljava/lang/String;)V"), text(method));
+    expectNoException(env());
+}
+
 /// The request's answer carries these values.
 inline void scriptReply(jobject activity, const std::string& method, const std::vector<std::string>& values)
 {
