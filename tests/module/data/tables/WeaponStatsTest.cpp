@@ -4,6 +4,7 @@
 #include "PlayerRecordFixture.h"
 #include "module/data/GameConfig.h"
 #include "module/data/GameDataLonge.h"
+#include "module/data/GameState.h"
 
 namespace {
 
@@ -167,6 +168,51 @@ TEST_F(WeaponStats, LongRangeShotsAndJetpackFollowTheLongRangeTables)
     const auto jetpack = ItemsInfo::jetpackInfoLonge();
     EXPECT_FLOAT_EQ(jetpack->thrust, 0.25f * thrust + 0.25f);
     EXPECT_FLOAT_EQ(jetpack->fuel, 30 * flyTime + 30);
+}
+
+TEST_F(WeaponStats, LongRangePropsFeedTheirOwnValuesOnlyInALongRangeHunt)
+{
+    // Three props of distinct values, so that a prop read for the wrong value shows.
+    engine::FileUtils::instance().setResourceRoot(ZH_SOURCE_DIR "/tests/module/data/tables/fixtures");
+    engine::FileUtils::instance().setSearchPaths({"values"});
+    const auto config = GameConfig::sharedData();
+    config->resetForNewRun();
+    config->parseConfig(json11::Json::object{}); // no upgrade rows: only the props count
+    engine::FileUtils::instance().setResourceRoot("");
+    engine::FileUtils::instance().setSearchPaths({});
+    auto propOfKind = [&](int kind) -> LongePropPtr {
+        for (const LongePropPtr& prop : config->props()) {
+            if (prop->kind == kind)
+                return prop;
+        }
+        return nullptr;
+    };
+    const LongePropPtr power = propOfKind(LongePropHarpoonPower);
+    const LongePropPtr range = propOfKind(LongePropHarpoonRange);
+    const LongePropPtr thrust = propOfKind(LongePropJetpack);
+    ASSERT_TRUE(power && range && thrust);
+    data->loadLongData();
+    GameDataLonge& progress = *data->longData();
+    progress.hPower = progress.hRange = progress.jPower = progress.jFlytime = 0;
+    // The jetpack prop in its second form.
+    config->longePropData(std::string{static_cast<char>('A' + power->index), static_cast<char>('A' + range->index),
+        static_cast<char>('a' + thrust->index)});
+
+    GameState::sharedState()->levelTheme = 6;
+    const auto shot = ItemsInfo::harpoonInfLonge(EquipmentIdHarpoon3);
+    const auto jetpack = ItemsInfo::jetpackInfoLonge();
+    GameState::sharedState()->levelTheme = 0;
+    EXPECT_EQ(shot->baseSpeedBonus, static_cast<float>(power->value / 4.5 * static_cast<double>(0.3f)));
+    EXPECT_EQ(shot->chargePower, static_cast<int>(2 * power->value + 3));
+    EXPECT_EQ(shot->ropePiecesBonus, static_cast<int>(range->value * 0.5f));
+    EXPECT_FLOAT_EQ(jetpack->thrust, 0.25f * thrust->secondValue + 0.25f);
+    EXPECT_EQ(jetpack->fuel, 30.0f);
+
+    // Outside a long-range hunt the props give nothing.
+    EXPECT_EQ(ItemsInfo::harpoonInfLonge(EquipmentIdHarpoon3)->ropePiecesBonus, 0);
+    EXPECT_EQ(ItemsInfo::jetpackInfoLonge()->thrust, 0.25f);
+    config->longePropClearAll();
+    config->resetForNewRun();
 }
 
 } // namespace
