@@ -61,6 +61,7 @@ void CSV::Clear()
     _text = nullptr;
     _ownsBuffer = true;
     _cells.clear();
+    _rowStarts.clear();
     _lines.clear();
     _nullLine = TableLine(this, -1);
     _rowCount = 0;
@@ -73,7 +74,7 @@ void CSV::Clear()
 void CSV::parseBuffer()
 {
     scan(false);
-    _cells.assign(static_cast<size_t>(_columnCount) * (_rowCount + 1), nullptr);
+    _cells.assign(_rowStarts.back(), nullptr);
     _lines.clear();
     _lines.reserve(_rowCount);
     for (unsigned int row = 0; row < _rowCount; ++row)
@@ -95,15 +96,18 @@ void CSV::scan(bool cut)
     bool stopped = false;
     unsigned int rows = 0;
     unsigned int widest = 0;
+    unsigned int cells = 0;
+    if (!cut)
+        _rowStarts.assign(1, 0);
 
     auto endCell = [&] {
         if (cut) {
-            if (row >= _rowCount || column >= _columnCount) {
+            if (row >= _rowCount || column >= _rowStarts[row + 1] - _rowStarts[row]) {
                 stopped = true; // only the unfinished last row of a text ending in a separator
                 return;
             }
             _text[write++] = '\0';
-            _cells[static_cast<size_t>(row) * _columnCount + column] = _text + cellStart;
+            _cells[_rowStarts[row] + column] = _text + cellStart;
             cellStart = write;
         }
         ++column;
@@ -111,6 +115,9 @@ void CSV::scan(bool cut)
     auto endRow = [&] {
         if (column > widest)
             widest = column;
+        cells += column;
+        if (!cut)
+            _rowStarts.push_back(cells);
         ++rows;
         ++row;
         column = 0;
@@ -169,10 +176,10 @@ void CSV::scan(bool cut)
 
 const char* CSV::cell(int row, int column) const
 {
-    if (row < 0 || column < 0 || static_cast<unsigned int>(row) >= _rowCount
-        || static_cast<unsigned int>(column) >= _columnCount)
+    if (row < 0 || column < 0 || static_cast<unsigned int>(row) >= _rowCount)
         return nullptr;
-    return _cells[static_cast<size_t>(row) * _columnCount + column];
+    const unsigned int length = _rowStarts[row + 1] - _rowStarts[row];
+    return static_cast<unsigned int>(column) < length ? _cells[_rowStarts[row] + column] : nullptr;
 }
 
 const char* CSV::GetString(int row, int column) const

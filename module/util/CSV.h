@@ -6,7 +6,8 @@
 #include <vector>
 
 /// A table of text cells with lookups by index, by key (first column) and by column name (first row).
-/// Cells are cut out of one text buffer: no per-cell allocation.
+/// Cells are cut out of one text buffer: no per-cell allocation. Only the cells present are kept, row
+/// by row, so a table never takes more pointers than its text has characters.
 class CSV {
 public:
     /// One row of a table; a row of -1 is the null line answered for a key that is not found.
@@ -98,7 +99,8 @@ private:
     char* _text = nullptr;
     std::string _ownedText;
     bool _ownsBuffer = true;
-    std::vector<const char*> _cells;
+    std::vector<const char*> _cells;       // the cells present, row by row
+    std::vector<unsigned int> _rowStarts; // index in _cells of each row's first cell, and the end
     std::vector<TableLine> _lines;
     TableLine _nullLine{this, -1};
     unsigned int _rowCount = 0;

@@ -75,6 +75,28 @@ TEST(CSV, SplitsRowsAndCellsByTheScannerRules)
     }
 }
 
+TEST(CSV, AWideRowAndManyShortRowsStayAsSmallAsTheirText)
+{
+    // 40,000 cells in the first row, then 40,000 rows of one cell: a full rows-by-columns grid would
+    // need 1.6 billion cell pointers for a text of 160 KB.
+    constexpr unsigned int kCount = 40000;
+    std::string text;
+    for (unsigned int i = 0; i < kCount; ++i)
+        text += i + 1 < kCount ? "w," : "w\n";
+    for (unsigned int i = 0; i < kCount; ++i)
+        text += "r\n";
+    auto parsed = parse(text);
+    ASSERT_TRUE(parsed->ok);
+    const CSV& table = parsed->table;
+    EXPECT_EQ(table.rowCount(), kCount + 1);
+    EXPECT_EQ(table.columnCount(), kCount);
+    EXPECT_STREQ(table.GetString(0, kCount - 1), "w");
+    EXPECT_STREQ(table.GetString(kCount, 0), "r");
+    EXPECT_STREQ(table.GetString(kCount, kCount - 1), ""); // missing in a short row
+    EXPECT_EQ(table.GetString(kCount, kCount), nullptr);
+    EXPECT_EQ(table.FindLineByString("r"), 1);
+}
+
 TEST(CSV, LooksUpByKeyAndColumnName)
 {
     auto parsed = parse("id,name,count\nk1,apple,3\nk2,pear, 12x\nk3\n");
