@@ -61,15 +61,18 @@ TEST(SearchPaths, AreTheTwentyInOrderAndTheFirstMatchWins)
     EXPECT_EQ(GameApplication::assetSearchPaths(), expected);
 
     const std::filesystem::path root = std::filesystem::temp_directory_path() / ("launch_paths_" + std::to_string(::getpid()));
-    for (const char* folder : {"resources-hd", "resources-hd/titlescreen", "sounds/zombie vo"})
+    for (const char* folder : {"resources-hd", "resources-hd/titlescreen", "resources-hd/worldmap", "sounds/zombie vo"})
         std::filesystem::create_directories(root / folder);
     std::ofstream(root / "resources-hd" / "logo.png") << "first";
-    std::ofstream(root / "resources-hd/titlescreen" / "logo.png") << "fourth";
+    std::ofstream(root / "resources-hd/worldmap" / "logo.png") << "fourth";
+    std::ofstream(root / "resources-hd/titlescreen" / "map.png") << "third";
+    std::ofstream(root / "resources-hd/worldmap" / "map.png") << "fourth";
     std::ofstream(root / "sounds/zombie vo" / "groan.ogg") << "vo";
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setResourceRoot(root.string());
     files.setSearchPaths(GameApplication::assetSearchPaths());
     EXPECT_EQ(files.getStringFromFile("logo.png"), "first");
+    EXPECT_EQ(files.getStringFromFile("map.png"), "third");
     EXPECT_EQ(files.getStringFromFile("groan.ogg"), "vo") << "a folder name with a space";
     files.setResourceRoot("");
     std::filesystem::remove_all(root);
