@@ -78,8 +78,13 @@ Size PlaceholderAssets::sizeFor(const std::string& name)
 
 void PlaceholderAssets::noteSupplied(const std::string& kind, const std::string& name, const Size& size)
 {
-    if (_logged.insert(kind + '\n' + name).second)
+    if (!_logged.insert(kind + '\n' + name).second)
+        return;
+    // Fonts have no size of their own: their metrics come from the label's font size.
+    if (size.width > 0.0f && size.height > 0.0f)
         logMessage(kTag, "placeholder %s %s (%g x %g)", kind.c_str(), name.c_str(), size.width, size.height);
+    else
+        logMessage(kTag, "placeholder %s %s", kind.c_str(), name.c_str());
 }
 
 void PlaceholderAssets::reset()

@@ -34,7 +34,8 @@ public:
     bool isListed(const std::string& name);
     /// The manifest's size for the name, else kDefaultSize.
     Size sizeFor(const std::string& name);
-    /// Logs the first time a placeholder of this kind ("frame", "image", "font") is supplied for the name.
+    /// Logs the first time a placeholder of this kind ("frame", "image", "font") is supplied for the name, with
+    /// its size unless that is empty.
     void noteSupplied(const std::string& kind, const std::string& name, const Size& size);
 
     /// Drops the manifest rows and the names logged, and switches the mode back on.

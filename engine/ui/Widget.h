@@ -51,7 +51,7 @@ public:
     /// True when the world point lies on the content rectangle.
     bool hitTest(const Vec2& worldPoint) const;
     /// When on (the default), the content size follows the widget's picture; off, it keeps the size set.
-    void ignoreContentAdaptWithSize(bool ignore);
+    virtual void ignoreContentAdaptWithSize(bool ignore);
     bool isIgnoreContentAdaptWithSize() const { return _ignoreSize; }
     /// The size asked for; shown only when content adaptation is off.
     void setContentSize(const Size& size) override;
