@@ -1,6 +1,7 @@
 #include "module/util/CSV.h"
 
 #include "engine/platform/FileUtils.h"
+#include "module/util/QVLog.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -33,8 +34,10 @@ bool CSV::Load(const std::string& fileName)
     Clear();
     bool found = false;
     std::string content = engine::FileUtils::instance().getStringFromFile(fileName, &found);
-    if (!found || content.empty() || content[0] == '\0')
+    if (!found || content.empty() || content[0] == '\0') {
+        qv::log("CSV table %s is missing or empty", fileName.c_str());
         return false;
+    }
     _fileName = fileName;
     _ownedText = std::move(content); // std::string keeps a terminating zero after the bytes
     _text = _ownedText.data();
@@ -171,6 +174,8 @@ void CSV::scan(bool cut)
     if (!cut) {
         _rowCount = rows;
         _columnCount = widest;
+        if (quoted)
+            qv::log("a CSV table ends inside a quoted cell: cut off?");
     }
 }
 
