@@ -315,14 +315,17 @@ void Json::inster(const Json& value)
 {
     if (!is_array())
         return;
-    std::get<array>(ownContent().value).push_back(value);
+    // Held before the change, so a value added to itself is its old content, never a cycle.
+    const Json item = value;
+    std::get<array>(ownContent().value).push_back(item);
 }
 
 void Json::inster(const std::string& key, const Json& value)
 {
     if (!is_object() || hasObject(key))
         return;
-    std::get<object>(ownContent().value).emplace(key, value);
+    const Json item = value;
+    std::get<object>(ownContent().value).emplace(key, item);
 }
 
 bool Json::hasObject(const std::string& key) const

@@ -130,6 +130,13 @@ TEST(Json, ChangingOneCopyLeavesTheOtherAsItWas)
     first.inster("b", 2);
     EXPECT_EQ(second.dump(), R"({"a":1})");
     EXPECT_EQ(first.dump(), R"({"a":1,"b":2})");
+
+    // A value added to itself goes in as it was, not as a loop that could never be written out.
+    Json list = Json::array{1};
+    list.inster(list);
+    EXPECT_EQ(list.dump(), "[1,[1]]");
+    first.inster("self", first);
+    EXPECT_EQ(first.dump(), R"({"a":1,"b":2,"self":{"a":1,"b":2}})");
 }
 
 TEST(Json, ConvertsStandardContainers)
