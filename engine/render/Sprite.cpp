@@ -209,8 +209,8 @@ void Sprite::setGLProgramState(GLProgramState* state)
 
 void Sprite::attachPixels(DrawCommand& command) const
 {
-    // Only unrotated rectangles: the atlases that store pictures turned are never decoded here.
-    const Texture2D* texture = _texture ? _texture : TextureCache::instance().getTextureForKey(_textureName);
+    // Only sprites given a texture (frames' atlas pictures are never decoded here), and only unrotated rectangles.
+    const Texture2D* texture = _texture;
     if (!texture || !texture->getImage() || _rectRotated)
         return;
     const float scale = Director::instance().getContentScaleFactor();
