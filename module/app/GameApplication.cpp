@@ -2,6 +2,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "module/app/BackgroundHandling.h"
 #include "module/data/DebugVariables.h"
 #include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
@@ -106,10 +107,12 @@ void GameApplication::applicationDidEnterBackground()
 {
     engine::Director::instance().pause();
     PauseManager::sharedManager()->devicePaused();
+    BackgroundHandling::didEnterBackground();
 }
 
 void GameApplication::applicationWillEnterForeground()
 {
     engine::Director::instance().resume();
     PauseManager::sharedManager()->deviceResumed();
+    BackgroundHandling::willEnterForeground();
 }

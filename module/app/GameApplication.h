@@ -17,9 +17,9 @@ public:
     /// clear colour and frame rate, asks for the server settings, opens the account record and fades in
     /// the health notice. Always answers true.
     bool applicationDidFinishLaunching() override;
-    /// Pauses the director and sets the device pause source.
+    /// Pauses the director and sets the device pause source; with a session open, `BackgroundHandling` goes on.
     void applicationDidEnterBackground() override;
-    /// Resumes the director and clears the device pause source.
+    /// Resumes the director and clears the device pause source; with a session open, `BackgroundHandling` goes on.
     void applicationWillEnterForeground() override;
     /// 8-bit colour and alpha, 24-bit depth, 8-bit stencil.
     void initGLContextAttrs() override;
