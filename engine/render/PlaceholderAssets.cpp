@@ -87,6 +87,22 @@ void PlaceholderAssets::noteSupplied(const std::string& kind, const std::string&
         logMessage(kTag, "placeholder %s %s", kind.c_str(), name.c_str());
 }
 
+Vec2 PlaceholderAssets::frameOrigin(const std::string& name)
+{
+    const uint32_t hash = stableHash(name);
+    return Vec2(static_cast<float>(hash % 4096u), static_cast<float>((hash / 4096u) % 4096u));
+}
+
+uint32_t PlaceholderAssets::stableHash(const std::string& name)
+{
+    uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= static_cast<uint8_t>(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
 void PlaceholderAssets::reset()
 {
     _enabled = true;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -40,6 +41,12 @@ public:
 
     /// Drops the manifest rows and the names logged, and switches the mode back on.
     void reset();
+
+    /// Where a placeholder frame of the name lies in its made-up atlas. Frames of one real atlas never share a
+    /// rectangle, and code that tells frames apart by their rectangles relies on it; this place is the name's own.
+    static Vec2 frameOrigin(const std::string& name);
+    /// FNV-1a of the name: the same on every run and machine, unlike std::hash.
+    static uint32_t stableHash(const std::string& name);
 
 private:
     PlaceholderAssets() = default;

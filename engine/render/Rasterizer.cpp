@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include "engine/render/Image.h"
+#include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -372,12 +373,7 @@ std::vector<std::size_t> paintOrder(const std::vector<DrawCommand>& commands)
 
 Color4B colorForFrameName(const std::string& name)
 {
-    // FNV-1a: stable across runs and machines, unlike std::hash.
-    uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash ^= static_cast<uint8_t>(c);
-        hash *= 16777619u;
-    }
+    const uint32_t hash = PlaceholderAssets::stableHash(name);
     auto channel = [](uint32_t bits) { return static_cast<uint8_t>(48 + bits % 192); };
     return {channel(hash & 0xFF), channel((hash >> 8) & 0xFF), channel((hash >> 16) & 0xFF), 255};
 }

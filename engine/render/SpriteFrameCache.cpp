@@ -166,7 +166,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name)
     if (const auto it = _placeholders.find(name); it != _placeholders.end())
         return it->second;
     const Size size = placeholders.sizeFor(name);
-    SpriteFrame* frame = SpriteFrame::create(name, Rect(Vec2(), size));
+    SpriteFrame* frame = SpriteFrame::create(name, Rect(PlaceholderAssets::frameOrigin(name), size));
     frame->retain();
     frame->setName(name);
     frame->setPlaceholder(true);

@@ -7,6 +7,8 @@
 
 #include "tests/engine/render/RenderTestSupport.h"
 
+#include <set>
+
 namespace engine {
 namespace {
 
@@ -218,6 +220,27 @@ TEST_F(SpriteFrameCacheTest, PlaceholderModeSuppliesMissingFramesOnce)
     placeholders.setEnabled(false);
     EXPECT_EQ(cache.getSpriteFrameByName("unknown.png"), nullptr);
     EXPECT_EQ(cache.getSpriteFrameByName("never_seen.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, PlaceholderFramesNeverShareARectangle)
+{
+    // Code that asks "does the sprite show this frame already?" by comparing rectangles must see them differ.
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    std::set<std::pair<float, float>> origins;
+    std::vector<Rect> first;
+    for (int tier = 0; tier < 300; ++tier) {
+        const SpriteFrame* frame = cache.getSpriteFrameByName("kiosk_tier_" + std::to_string(tier) + ".png");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getRect().size, PlaceholderAssets::kDefaultSize);
+        EXPECT_EQ(frame->getOriginalSize(), PlaceholderAssets::kDefaultSize);
+        origins.insert({frame->getRect().origin.x, frame->getRect().origin.y});
+        first.push_back(frame->getRect());
+    }
+    EXPECT_EQ(origins.size(), 300u);
+
+    // The place is the name's own: the same on a later run, whatever was looked up before.
+    cache.removeSpriteFrames();
+    EXPECT_EQ(cache.getSpriteFrameByName("kiosk_tier_7.png")->getRect(), first[7]);
 }
 
 TEST_F(SpriteFrameCacheTest, ProjectManifestIsReadFromTheSearchPaths)
