@@ -4,6 +4,8 @@
 #include "module/data/GameData.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/base/Base64.h"
 #include "module/data/PlayerDataTime.h"
@@ -29,15 +31,37 @@ const std::string* sectionText(const json11::Json& pairs, const char* key)
     return value.is_string() ? &value.string_value() : nullptr;
 }
 
-/// Unpacks a present section and runs the reader on it; false (with a log line) when it is damaged,
-/// false without one when it is missing.
-bool readPackedSection(const json11::Json& pairs, const char* key, std::size_t capacity,
-                       const std::function<bool(SaveImageReader&)>& reader)
+/// The unpacked image of a present section, zero-filled up to `fixedLayoutBuffer`: a record image written
+/// by an older, shorter layout keeps the fields it has and reads the later ones as 0.
+std::optional<std::vector<uint8_t>> unpackedSection(const json11::Json& pairs, const char* key,
+                                                    std::size_t fixedLayoutBuffer, std::size_t& unpackedSize)
 {
     const std::string* text = sectionText(pairs, key);
     if (!text)
-        return false;
-    const auto image = unpackSectionText(*text, capacity, key);
+        return std::nullopt;
+    auto image = unpackSectionText(*text, fixedLayoutBuffer, key);
+    if (!image)
+        return std::nullopt;
+    unpackedSize = image->size();
+    if (image->size() < fixedLayoutBuffer)
+        image->resize(fixedLayoutBuffer, 0);
+    return image;
+}
+
+void logShortImage(const char* key, const SaveImageReader& reader, std::size_t unpackedSize)
+{
+    if (reader.position() > unpackedSize)
+        qv::log("save section %s is shorter than its layout; the missing fields read as 0", key);
+}
+
+/// Unpacks a present section and runs the reader on it; false (with a log line) when it is damaged,
+/// false without one when it is missing. List sections pass no fixed layout buffer: their counts must
+/// fit in what was unpacked.
+bool readPackedSection(const json11::Json& pairs, const char* key, std::size_t fixedLayoutBuffer,
+                       const std::function<bool(SaveImageReader&)>& reader)
+{
+    std::size_t unpackedSize = 0;
+    const auto image = unpackedSection(pairs, key, fixedLayoutBuffer, unpackedSize);
     if (!image)
         return false;
     SaveImageReader imageReader(*image);
@@ -45,6 +69,7 @@ bool readPackedSection(const json11::Json& pairs, const char* key, std::size_t c
         qv::log("save section %s is damaged; new-player values instead", key);
         return false;
     }
+    logShortImage(key, imageReader, unpackedSize);
     return true;
 }
 
@@ -83,6 +108,8 @@ void GameData::updateGameProgressWithDictionary(const json11::Json& pairs)
 
     _storedZombies.clear();
     _zombiesStoredTotal = 0;
+    // Nothing of a previous player survives, and a restore without the section is a new player.
+    _zombiesStoredFromHunts = 0;
     if (const std::string* text = sectionText(pairs, kZombieDataKey))
         updateZombieDataWithArray(*text);
 
@@ -292,18 +319,18 @@ bool GameData::updateZombieDataWithArray(const std::string& text)
 void GameData::restoreMachines(const json11::Json& pairs)
 {
     _machines.clear();
-    std::optional<std::vector<uint8_t>> image;
-    if (const std::string* text = sectionText(pairs, kMachineDataKey))
-        image = unpackSectionText(*text, SectionBufferSizes::kMachine, kMachineDataKey);
+    std::size_t unpackedSize = 0;
+    const auto image = unpackedSection(pairs, kMachineDataKey, SectionBufferSizes::kMachine, unpackedSize);
     if (image) {
         SaveImageReader reader(*image);
         // The flag can be lost with a damaged general section; an image long enough for the
         // counters carries them either way.
         const bool withCounters = (_generalInfo && _generalInfo->machineDataExtended)
-                                  || image->size() >= kMachineEntryCount * GameDataForMachine::kExtendedEntrySize;
+                                  || unpackedSize >= kMachineEntryCount * GameDataForMachine::kExtendedEntrySize;
         for (int32_t id = MachineIdFirst; id <= MachineIdLast; ++id)
             machineDataWithIdString(machineIdStringWithIdNumber(id), &reader, withCounters);
         if (reader.ok()) {
+            logShortImage(kMachineDataKey, reader, unpackedSize);
             machineDataWithIdString(machineIdStringWithIdNumber(MachineIdPlaceholder), nullptr, false);
             return;
         }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-/// Buffer sizes of the packed sections: what their writers reserve and what their readers unpack into
-/// at least.
+/// Buffer sizes of the packed sections of fixed layout: what their writers reserve, and what their
+/// readers unpack into at least, zero-filled, so that fields past a shorter image read as 0.
 struct SectionBufferSizes {
     static constexpr std::size_t kMisc = 312;
     static constexpr std::size_t kGeneral = 440;

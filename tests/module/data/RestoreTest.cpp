@@ -6,6 +6,7 @@
 #include "engine/base/Base64.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataLonge.h"
+#include "module/data/ProductOrderData.h"
 #include "module/data/SaveImage.h"
 #include "module/data/SectionPacking.h"
 #include "module/data/StoredZombiesSection.h"
@@ -148,6 +149,34 @@ TEST_F(Restore, NoSectionsMakeANewPlayer)
     EXPECT_EQ(data->getCompetitionInfo()->dayStamp, 1709596800.0);
     EXPECT_TRUE(data->getStoredZombies().empty());
     EXPECT_TRUE(data->completedTutorials()->empty());
+}
+
+TEST_F(Restore, AResetThenARestoreFromNothingLeavesExactlyANewPlayer)
+{
+    restore({});
+    data->getGeneralInfo()->cash = 5000;
+    data->updateTutorialAsCompleted('q');
+    auto caught = std::make_shared<StoredZombiesDataObject>();
+    caught->zombieId = 1;
+    data->addZombiesToStorageWithZombieInfo({caught, caught});
+    ASSERT_EQ(data->zombiesStoredFromHunts(), 2);
+    auto order = std::make_shared<ProductOrderData>();
+    order->orderId = "left over";
+    data->addOrderData(order, false);
+
+    data->resetCurrentGameProgressWithDefaultData();
+    EXPECT_TRUE(data->pendingOrders().empty());
+    EXPECT_FALSE(data->getGeneralInfo());
+    restore({});
+    EXPECT_EQ(data->getGeneralInfo()->cash, 50);
+    EXPECT_TRUE(data->completedTutorials()->empty());
+    EXPECT_TRUE(data->getStoredZombies().empty());
+    EXPECT_EQ(data->zombiesStoredTotal(), 0);
+    EXPECT_EQ(data->zombiesStoredFromHunts(), 0);
+    EXPECT_EQ(data->normalDroids().size(), 1u);
+    EXPECT_EQ(data->machineDataArray().size(), 51u);
+    // The reset leaves the update stopped; the callers carry the game on.
+    data->scheduleUpdateWithPriority(-1);
 }
 
 TEST_F(Restore, TheDayBeforeTheFirstOfAMonthIsDayZero)
@@ -371,9 +400,6 @@ TEST_F(Restore, DamagedSectionsGiveThatSectionsDefaults)
     const std::vector<uint8_t> general = unpacked(savedPairs()[GameData::kGeneralInfoKey].string_value());
     ASSERT_EQ(general.size(), 404u);
 
-    SaveImageWriter truncated;
-    for (std::size_t i = 0; i < 300; ++i)
-        truncated.writeUInt8(general[i]);
     SaveImageWriter hostileAccessories;
     hostileAccessories.writeInt32(0x7FFFFFFF);
     SaveImageWriter hostileCompetition;
@@ -389,7 +415,6 @@ TEST_F(Restore, DamagedSectionsGiveThatSectionsDefaults)
     const std::vector<Case> cases{
         {"not Base64", {{GameData::kGeneralInfoKey, "%%%not base64%%%"}}},
         {"not zlib", {{GameData::kGeneralInfoKey, engine::base64Encode(std::string("plain bytes"))}}},
-        {"truncated image", {{GameData::kGeneralInfoKey, packed(truncated)}}},
         {"hostile counts",
          {{GameData::kAccessoryInfoKey, packed(hostileAccessories)},
           {GameData::kCompetitionInfoKey, packSectionImage(competitionBytes).value()},
@@ -407,6 +432,68 @@ TEST_F(Restore, DamagedSectionsGiveThatSectionsDefaults)
         EXPECT_TRUE(data->getCompetitionInfo()->history.empty());
         EXPECT_TRUE(data->getStoredZombies().empty());
     }
+}
+
+TEST_F(Restore, AnImageShorterThanItsLayoutKeepsItsFieldsAndReadsTheRestAsZero)
+{
+    // Images of older, shorter layouts: what they hold is kept, the fields past their end read as 0.
+    GameDataForGeneralInfo general;
+    general.cash = 999;
+    general.playerLevel = 30;
+    general.openedCardCount = 6;
+    general.fireCrackers = 12;
+    SaveImageWriter generalImage;
+    general.writeImage(generalImage);
+    const std::vector<uint8_t> generalHead(generalImage.bytes().begin(), generalImage.bytes().begin() + 300);
+
+    GameDataForMiscData misc;
+    misc.primaryWeaponId = 4;
+    misc.halfPriceDayStamp = "2024-3-5-9-0-0";
+    misc.keptFlag = true;
+    misc.spareCount = 7;
+    misc.createdTime = 1000;
+    misc.newLevelPackageStep = 3;
+    SaveImageWriter miscImage;
+    misc.writeImage(miscImage);
+    // Cut after the second spare count, before the creation time and everything after it.
+    const std::size_t miscHeadSize = miscImage.size() - 8 - 8 * 4;
+    const std::vector<uint8_t> miscHead(miscImage.bytes().begin(), miscImage.bytes().begin() + miscHeadSize);
+
+    GameDataForMachine machine;
+    machine.bought = true;
+    machine.productLevel = 2;
+    // Three entries in the form before the counters (the general image above lacks the flag).
+    SaveImageWriter entry;
+    machine.writeEntry(entry);
+    SaveImageWriter machines;
+    for (int i = 0; i < 3; ++i)
+        for (std::size_t b = 0; b < GameDataForMachine::kShortEntrySize; ++b)
+            machines.writeUInt8(entry.bytes()[b]);
+
+    restore({{GameData::kGeneralInfoKey, packSectionImage(generalHead).value()},
+             {GameData::kMiscDataKey, packSectionImage(miscHead).value()},
+             {GameData::kMachineDataKey, packed(machines)}});
+
+    EXPECT_EQ(data->getGeneralInfo()->cash, 999);
+    EXPECT_EQ(data->getGeneralInfo()->playerLevel, 30);
+    EXPECT_EQ(data->getGeneralInfo()->openedCardCount, 6);
+    EXPECT_EQ(data->getGeneralInfo()->zombieCapacity, 0);
+    EXPECT_EQ(data->getGeneralInfo()->fireCrackers, 0);
+
+    const auto& readMisc = *data->getMiscData();
+    EXPECT_EQ(readMisc.primaryWeaponId, 4);
+    EXPECT_EQ(readMisc.spareCount, 7);
+    EXPECT_TRUE(readMisc.keptFlag);
+    // The reading rules fill what an older image lacks.
+    EXPECT_EQ(readMisc.createdTime, static_cast<int32_t>(kStartTime));
+    EXPECT_EQ(readMisc.newLevelPackageStep, 1);
+    EXPECT_EQ(readMisc.lastPlayDay, 5);
+
+    ASSERT_EQ(data->machineDataArray().size(), 51u);
+    EXPECT_TRUE(data->machineDataWithIdString("mC")->bought);
+    EXPECT_EQ(data->machineDataWithIdString("mC")->productLevel, 2);
+    EXPECT_FALSE(data->machineDataWithIdString("mD")->bought);
+    EXPECT_EQ(data->machineDataWithIdString("mD")->productLevel, 0);
 }
 
 TEST_F(Restore, AZombieSectionThatUnpacksFarBeyondSixteenTimesItsSizeIsKept)
