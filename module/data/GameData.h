@@ -864,6 +864,10 @@ private:
     bool isEquipmentComplete(const GameDataForEquipment& item) const;
     void updateSelection(int32_t GameDataForMiscData::*field, int32_t id);
     double elapsedSearchTime(int32_t theme) const;
+    /// The seconds of a day stamp read as local time (the text logged first); empty when damaged.
+    static std::optional<int64_t> parsedDayStamp(const std::string& stamp);
+    /// Whether the stamp's day (UTC+8) lies before today's; a damaged stamp counts as long past.
+    static bool dayStampBeforeTodayUtc8(const std::string& stamp);
 
     std::array<bool, 15> _challengeIcons{};
     int32_t _challengeEquipment = -3;

@@ -9,23 +9,24 @@
 #include "module/util/Clock.h"
 #include "module/util/QVLog.h"
 
-namespace {
-
-/// The stamp's seconds, or empty after logging the text the readers parse.
-std::optional<int64_t> parsedStamp(const std::string& stamp)
+std::optional<int64_t> GameData::parsedDayStamp(const std::string& stamp)
 {
     qv::log("StringToTime src Str: %s", stamp.c_str());
     return timeFromDayStamp(stamp);
 }
 
-} // namespace
+bool GameData::dayStampBeforeTodayUtc8(const std::string& stamp)
+{
+    const std::optional<int64_t> seconds = parsedDayStamp(stamp);
+    return !seconds || dayNumberUtc8(*seconds) < dayNumberUtc8(qv::clockSeconds());
+}
 
 int32_t GameData::checkBlackMarketUpdateTime()
 {
     if (!_miscData)
         return 0;
     qv::log("checkBlackMarketUpdateTime Start");
-    const std::optional<int64_t> stamp = parsedStamp(_miscData->blackMarketStamp);
+    const std::optional<int64_t> stamp = parsedDayStamp(_miscData->blackMarketStamp);
     const double now = qv::clockNow();
     // A damaged stamp is due, so the refresh writes a good one.
     if (stamp && now < static_cast<double>(*stamp))
@@ -74,8 +75,7 @@ int32_t GameData::checkSpecialBossCD() const
 {
     if (!_miscData)
         return 0;
-    const std::optional<int64_t> stamp = parsedStamp(_miscData->specialBossStamp);
-    return !stamp || dayNumberUtc8(*stamp) < dayNumberUtc8(qv::clockSeconds()) ? 1 : 0;
+    return dayStampBeforeTodayUtc8(_miscData->specialBossStamp) ? 1 : 0;
 }
 
 void GameData::updateLastSpecialBossCDTime()

@@ -508,7 +508,5 @@ int32_t GameData::checkToSpeedUpProductionNewDaty() const
 {
     if (!_miscData)
         return 0;
-    qv::log("StringToTime src Str: %s", _miscData->speedUpDayStamp.c_str());
-    const int64_t stamp = timeFromDayStamp(_miscData->speedUpDayStamp).value_or(0);
-    return dayNumberUtc8(stamp) < dayNumberUtc8(qv::clockSeconds()) ? 1 : 0;
+    return dayStampBeforeTodayUtc8(_miscData->speedUpDayStamp) ? 1 : 0;
 }

@@ -247,8 +247,7 @@ void GameData::checkAndUpdateMysteriousConjureTime()
     if (!_miscData)
         return;
     GameDataForMiscData& misc = *_miscData;
-    qv::log("StringToTime src Str: %s", misc.mysteriousWeekStamp.c_str());
-    const std::optional<int64_t> stamp = timeFromDayStamp(misc.mysteriousWeekStamp);
+    const std::optional<int64_t> stamp = parsedDayStamp(misc.mysteriousWeekStamp);
     const auto now = static_cast<int64_t>(qv::clockSeconds());
     // A damaged stamp restarts the ladder too, which also repairs the stamp.
     if (stamp && now - *stamp < 604801)

@@ -107,12 +107,10 @@ void GameData::checkRestoreTime()
     if (!_zombieWave)
         return;
     GameDataForZombieWave& wave = *_zombieWave;
-    qv::log("StringToTime src Str: %s", wave.resetStamp.c_str());
-    const std::optional<int64_t> stamp = timeFromDayStamp(wave.resetStamp);
-    const auto now = static_cast<int64_t>(qv::clockSeconds());
     // A damaged stamp counts as an earlier day, so the day's reset repairs it.
-    if (stamp && dayNumberUtc8(*stamp) >= dayNumberUtc8(now))
+    if (!dayStampBeforeTodayUtc8(wave.resetStamp))
         return;
+    const auto now = static_cast<int64_t>(qv::clockSeconds());
     wave.restore();
     wave.resetCount = kRestoresPerDay;
     wave.resetStamp = dayStampText(localTimeOf(static_cast<double>(now)));

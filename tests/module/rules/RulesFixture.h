@@ -1,41 +1,21 @@
 #pragma once
-// Set-up of the rule tests: a fresh writable folder, a fixed clock, seed and time zone, a new player's
-// record restored from no sections, and a look at which sections a rule saved.
+// Set-up of the rule tests: on top of the player-data tests' fresh folder, fixed clock and time zone, a
+// new player's record restored from no sections, a fixed seed, and a look at which sections a rule saved.
 
-#include <gtest/gtest.h>
+#include "tests/module/data/PlayerDataFixture.h"
 
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/HttpClient.h"
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
-#include "module/data/PlayerDataRandom.h"
-#include "module/net/NetDataMgr.h"
 #include "module/net/NetDataTelegram.h"
-#include "module/util/Clock.h"
-#include "module/util/Json.h"
 
-class RulesTest : public ::testing::Test {
+class RulesTest : public PlayerDataTest {
 protected:
-    /// Tuesday 2024-03-05 10:30:00 UTC.
-    static constexpr double kStartTime = 1709634600.0;
-
     void SetUp() override
     {
-        _folder = std::filesystem::temp_directory_path() / ("rules_tests_" + std::to_string(::getpid()) + "_" + std::to_string(_count++));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        engine::FileUtils::instance().setWritablePath(_folder.string() + "/");
-        setTimeZone("UTC");
-        now = kStartTime;
-        qv::setClock([this] { return now; });
-        PlayerDataRandom::resetSeeding();
+        PlayerDataTest::SetUp();
         NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
         const auto state = GameState::sharedState();
         state->clearData();
@@ -51,16 +31,9 @@ protected:
 
     void TearDown() override
     {
-        NetDataMgr::getInstance()->Uploaddata();
+        clearSaved();
         NetDataMgr::getInstance()->setSender(nullptr);
-        qv::setClock(nullptr);
-        std::filesystem::remove_all(_folder);
-    }
-
-    static void setTimeZone(const char* zone)
-    {
-        ::setenv("TZ", zone, 1);
-        ::tzset();
+        PlayerDataTest::TearDown();
     }
 
     /// The sections saved since the last `clearSaved`.
@@ -78,10 +51,5 @@ protected:
 
     void setLevel(int32_t level) { data->getGeneralInfo()->playerLevel = level; }
 
-    double now = kStartTime;
     std::shared_ptr<GameData> data;
-
-private:
-    static inline int _count = 0;
-    std::filesystem::path _folder;
 };
