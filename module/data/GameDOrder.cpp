@@ -1,5 +1,7 @@
 #include "module/data/GameDOrder.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "module/data/GameData.h"
@@ -7,6 +9,14 @@
 #include "module/util/QVLog.h"
 
 namespace {
+
+// Screens whose order-completion hook exists by design; an order of any other code has nothing to deliver.
+constexpr std::array<int32_t, 11> kScreensWithHooks{11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22};
+
+bool screenHasHook(int32_t screenCode)
+{
+    return std::find(kScreensWithHooks.begin(), kScreensWithHooks.end(), screenCode) != kScreensWithHooks.end();
+}
 
 struct OrderRunState {
     bool fileRead = false;
@@ -48,9 +58,13 @@ bool GameDOrder::compensation(const std::string& orderId)
     const ProductOrderPtr order = GameData::sharedData()->getProductOrderByid(orderId);
     if (!order)
         return false;
+    if (!screenHasHook(order->screenCode)) {
+        qv::log("order %s of screen %d has nothing to deliver", orderId.c_str(), order->screenCode);
+        return true;
+    }
     const auto hook = runState().hooks.find(order->screenCode);
     if (hook == runState().hooks.end() || !hook->second) {
-        qv::log("order %s of screen %d has no delivery; kept for a later start", orderId.c_str(), order->screenCode);
+        qv::log("order %s of screen %d has no delivery yet; kept for a later start", orderId.c_str(), order->screenCode);
         return false;
     }
     hook->second(order);

@@ -17,8 +17,9 @@ public:
     static ProductOrderPtr getProductOrderData(int32_t buttonId, int32_t screenCode);
     /// At entry into the game: reads the order file once per run, then asks the server about every pending order.
     static void checkOrder();
-    /// Delivers a confirmed order through the hook of its screen code. Answers whether it was delivered;
-    /// an order whose screen has no hook stays pending, so a confirmed purchase is never dropped undelivered.
+    /// Delivers a confirmed order through the hook of its screen code. Answers whether the order is settled:
+    /// delivered, or of a screen that has no hook by design (nothing to deliver). An order whose screen's
+    /// hook is not registered yet answers false and stays pending, so a purchase is never dropped undelivered.
     static bool compensation(const std::string& orderId);
     /// Empties the pending list and rewrites the order file (account reset).
     static void clearOrder();

@@ -184,15 +184,27 @@ TEST_F(Orders, ALostReplyKeepsTheOrderAndTheNextStartDeliversIt)
     EXPECT_EQ(server.count(), 2u);
 }
 
-TEST_F(Orders, AConfirmedOrderWithoutADeliveryStaysPending)
+TEST_F(Orders, ARecoveredOrderStaysPendingOnlyWhileItsScreensHookIsMissing)
 {
+    struct Case {
+        int screenCode;
+        bool staysPending;
+    };
+    // 23, 24 and -1 have no hook by design: nothing to deliver, so the confirmation settles them.
+    // 13 and 21 have one, but it is not registered yet.
+    const std::vector<Case> cases{{24, false}, {23, false}, {-1, false}, {14, false}, {13, true}, {21, true}};
     FakeServer server;
-    const ProductOrderPtr order = place("lure", 24, 2);
-    GameDOrder::checkOrder();
-    ASSERT_EQ(server.count(), 1u);
-    server.reply(0, R"({"jewel_nums":5})");
-    EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 5);
-    EXPECT_EQ(data->getProductOrderByid(order->orderId), order);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].screenCode);
+        data->clearOrderData();
+        const ProductOrderPtr order = place("lure", cases[i].screenCode, 2);
+        GameDOrder::checkOrder();
+        ASSERT_EQ(server.count(), i + 1);
+        server.reply(i, R"({"jewel_nums":5})");
+        EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 5);
+        EXPECT_EQ(data->getProductOrderByid(order->orderId) != nullptr, cases[i].staysPending);
+        EXPECT_EQ(fileRows().size(), cases[i].staysPending ? 1u : 0u);
+    }
 }
 
 TEST_F(Orders, TheServerAnswerSettlesAnOrderAndATransferFailureDoesNot)
