@@ -361,14 +361,17 @@ int32_t GameData::gatherProduction(int32_t plantIndex)
     }
     if (plant->readyCount == 0)
         return 0;
+    // A slot from damaged data would drop the output: it goes to the plant's own resource instead.
+    int32_t* resource = homeResource(plant->resourceSlot);
+    if (!resource)
+        resource = homeResource(plantIndex);
     int64_t sum = 0;
     const auto valid = std::min<std::size_t>(plant->readyCount, plant->readyAmount.size());
     for (std::size_t i = 0; i < valid; ++i) {
         sum += plant->readyAmount[i];
         plant->readyAmount[i] = 0;
     }
-    int32_t* resource = homeResource(plant->resourceSlot);
-    if (sum == 0 || !resource)
+    if (sum == 0)
         return 0;
     const auto amount = static_cast<int32_t>(sum);
     *resource += amount;

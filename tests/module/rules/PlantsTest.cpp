@@ -97,6 +97,13 @@ TEST_F(PlantsTest, ReassigningHalfwayBanksTheFirstHalf)
     EXPECT_EQ(data->getHomeData()->power, ready);
     data->setcanSpeedUp(0);
     EXPECT_EQ(data->gatherProduction(0), 0);
+
+    // A resource slot from damaged data: the output still reaches the plant's own resource.
+    plant(0).resourceSlot = 77;
+    plant(0).readyCount = 1;
+    plant(0).readyAmount[0] = 12;
+    EXPECT_EQ(data->gatherProduction(0), 12);
+    EXPECT_EQ(data->getHomeData()->power, ready + 12);
 }
 
 TEST_F(PlantsTest, RestartedGamePicksUpTheTimerAndFinishesCycles)
