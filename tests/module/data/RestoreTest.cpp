@@ -18,6 +18,8 @@
 
 #include <zlib.h>
 
+#include <bit>
+
 namespace {
 
 class Restore : public PlayerDataTest {
@@ -284,6 +286,61 @@ TEST_F(Restore, TutorialTextsAreSetsOfCharacters)
     restore({{GameData::kTutorialsKey, "bab"}});
     EXPECT_EQ(*data->completedTutorials(), (std::set<uint8_t>{'a', 'b'}));
     EXPECT_EQ(data->createTutorialsDataDictionary(), "ab");
+}
+
+TEST_F(Restore, ListAndHomeSectionsAreWrittenInTheirLayouts)
+{
+    restore({});
+    data->accessoryDataArray()[1]->bought = true;
+    data->getHomeData()->power = 0x01020304;
+    data->getHomeData()->water = -2;
+    data->normalDroids()[0]->theme = 3;
+    data->normalDroids()[0]->spotX = 0.5f;
+    data->droidBoughtWithType(DroidTypeBoss, true);
+    data->bossDroids()[0]->spotY = -1.0f;
+    NetDataMgr::getInstance()->Uploaddata();
+    data->saveAccessoryData();
+    data->saveHomeData();
+    data->saveDroidData();
+    const auto pairs = savedPairs();
+    const auto le32 = [](const std::vector<uint8_t>& b, std::size_t at) {
+        return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24);
+    };
+    const auto tail = [](const std::vector<uint8_t>& b) { return std::vector<uint8_t>(b.end() - 4, b.end()); };
+    const std::vector<uint8_t> fourZeros(4, 0);
+
+    // Count, then per accessory its 2-character id and the bought byte; the packing's four zero bytes.
+    const auto accessories = unpacked(pairs.at(GameData::kAccessoryInfoKey).string_value());
+    ASSERT_EQ(accessories.size(), 4 + 3 * 42 + 4u);
+    EXPECT_EQ(le32(accessories, 0), 42);
+    const auto& second = *data->accessoryDataArray()[1];
+    EXPECT_EQ(accessories[7], static_cast<uint8_t>(second.textId[0]));
+    EXPECT_EQ(accessories[8], static_cast<uint8_t>(second.textId[1]));
+    EXPECT_EQ(accessories[9], 1);
+    EXPECT_EQ(accessories[6], 0);
+    EXPECT_EQ(tail(accessories), fourZeros);
+
+    // Five 50-byte plants, then power, smelting, laboratory and water.
+    const auto home = unpacked(pairs.at(GameData::kHomeLandKey).string_value());
+    ASSERT_EQ(home.size(), 5 * 50 + 16 + 4u);
+    EXPECT_EQ(le32(home, 4 * 50), 4);
+    EXPECT_EQ(le32(home, 4 * 50 + 4), 4);
+    EXPECT_EQ(le32(home, 250), 0x01020304);
+    EXPECT_EQ(le32(home, 254), 0);
+    EXPECT_EQ(le32(home, 262), -2);
+
+    // The total, then the normal drones and the boss drones, 17 bytes each.
+    const auto drones = unpacked(pairs.at(GameData::kDroidInfoKey).string_value());
+    ASSERT_EQ(drones.size(), 4 + 2 * 17 + 4u);
+    EXPECT_EQ(le32(drones, 0), 2);
+    EXPECT_EQ(le32(drones, 4), DroidTypeNormal);
+    EXPECT_EQ(le32(drones, 8), 3);
+    EXPECT_EQ(drones[12], 0);
+    EXPECT_EQ(static_cast<uint32_t>(le32(drones, 13)), std::bit_cast<uint32_t>(0.5f));
+    EXPECT_EQ(le32(drones, 21), DroidTypeBoss);
+    EXPECT_EQ(drones[29], 1);
+    EXPECT_EQ(static_cast<uint32_t>(le32(drones, 34)), std::bit_cast<uint32_t>(-1.0f));
+    EXPECT_EQ(tail(drones), fourZeros);
 }
 
 TEST_F(Restore, KioskIsBase64OfTwentyFiveBytes)
