@@ -202,10 +202,12 @@ void Scheduler::unscheduleAll()
 void Scheduler::dropTargetIfEmpty(TargetEntry& entry)
 {
     // An empty target forgets its paused state, so a new object at the same address starts clean.
-    if (entry.liveTimers > 0 || entry.update)
+    if (entry.dead || entry.liveTimers > 0 || entry.update)
         return;
     entry.dead = true;
-    _targetIndex.erase(entry.target);
+    // A callback may have emptied this entry and scheduled the target anew: keep the new entry's index.
+    if (const auto it = _targetIndex.find(entry.target); it != _targetIndex.end() && it->second == &entry)
+        _targetIndex.erase(it);
     _hasDeadEntries = true;
 }
 
@@ -245,18 +247,22 @@ void Scheduler::runUpdate(UpdateEntry& entry, float dt)
 
 void Scheduler::fireTimer(TargetEntry& entry, Timer& timer, float dt)
 {
+    // A timer on its last call is over before the call, so a callback that schedules its own key
+    // again (a one-shot that re-arms itself) gets a new timer instead of changing the dying one.
+    ++timer.timesExecuted;
+    const bool last = !timer.runsForever() && timer.timesExecuted > timer.repeat;
+    if (last) {
+        timer.dead = true;
+        --entry.liveTimers;
+        _hasDeadEntries = true;
+    }
     std::function<void(float)> callback = std::move(timer.callback);
     timer.callback = nullptr;
     callback(dt);
     if (!timer.callback && !timer.dead)
         timer.callback = std::move(callback);
-    ++timer.timesExecuted;
-    if (!timer.dead && !timer.runsForever() && timer.timesExecuted > timer.repeat) {
-        timer.dead = true;
-        --entry.liveTimers;
-        _hasDeadEntries = true;
+    if (last)
         dropTargetIfEmpty(entry);
-    }
 }
 
 void Scheduler::runTimers(TargetEntry& entry, float dt)

@@ -85,6 +85,32 @@ TEST_F(SchedulerTest, SchedulingAnExistingKeyReplacesIntervalAndCallback)
     EXPECT_EQ(newCalls, 4);
 }
 
+TEST_F(SchedulerTest, ACallbackOnItsLastCallCanScheduleItsOwnKeyAgain)
+{
+    director().setAnimationInterval(0.5);
+    Node* node = addNode();
+    std::vector<std::uint64_t> onceFrames, repeatFrames;
+    // A one-shot that re-arms itself, as a sound repeated every second does.
+    std::function<void(float)> rearm = [&](float) {
+        onceFrames.push_back(director().getTotalFrames() + 1);
+        node->scheduleOnce(rearm, 1.0f, "again");
+    };
+    node->scheduleOnce(rearm, 1.0f, "again");
+    // A timer with repeats that schedules its key again on its last call starts over.
+    std::function<void(float)> restart = [&](float) {
+        repeatFrames.push_back(director().getTotalFrames() + 1);
+        if (repeatFrames.size() == 2)
+            node->schedule(restart, 0.5f, 1, 0.0f, "burst");
+    };
+    node->schedule(restart, 0.5f, 1, 0.0f, "burst");
+    director().stepFrames(12);
+    // Each new timer counts from the frame after its scheduling frame, as every new timer does.
+    EXPECT_EQ(onceFrames, (std::vector<std::uint64_t>{3, 6, 9, 12}));
+    EXPECT_EQ(repeatFrames, (std::vector<std::uint64_t>{2, 3, 5, 6}));
+    EXPECT_TRUE(node->isScheduled("again"));
+    EXPECT_FALSE(node->isScheduled("burst"));
+}
+
 TEST_F(SchedulerTest, CallbacksCanUnscheduleAndScheduleWhileAFrameRuns)
 {
     Node* node = addNode();
