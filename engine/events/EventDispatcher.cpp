@@ -428,7 +428,10 @@ bool EventDispatcher::dispatchTouchesOneByOne(EventTouch* event, std::vector<Tou
                 stopped = true;
                 return;
             }
-            if (claimed && listener->_registered && listener->_swallowTouches) {
+            // A claimer that leaves during a later phase (a close button removing its popup) still
+            // swallows it: the listeners below never saw the touch begin.
+            const bool stillClaims = code != EventTouch::EventCode::BEGAN || listener->_registered;
+            if (claimed && stillClaims && listener->_swallowTouches) {
                 std::erase(unswallowed, touch);
                 event->stopPropagation(); // ends this touch's round only
             }

@@ -71,6 +71,37 @@ TEST_F(TouchTest, WithoutSwallowingEveryClaimerFollowsTheTouch)
     EXPECT_EQ(log, (std::vector<std::string>{"top began", "bottom began", "top cancelled", "bottom cancelled"}));
 }
 
+TEST_F(TouchTest, ASwallowingClaimerBelowAnOpenOneStopsTheTouchThere)
+{
+    button("bottom", {0, 0}, 0, false);
+    button("middle", {0, 0}, 1, true);
+    button("top", {0, 0}, 2, false);
+    input().touchBegan(1, {10, 10});
+    input().touchMoved(1, {12, 10});
+    input().touchEnded(1, {12, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"top began", "middle began", "top moved 2", "middle moved 2",
+                                             "top ended 1", "middle ended 1"}));
+}
+
+TEST_F(TouchTest, ASwallowedTouchStaysSwallowedWhenItsClaimerGoesAwayOnTheLift)
+{
+    // A close button that removes its popup when the finger lifts: the lift must not reach the layers
+    // below, which never saw the touch begin.
+    auto* close = button("close", {0, 0}, 1, true);
+    Node* popup = close->getAssociatedNode();
+    close->onTouchEnded = [this, popup](Touch*, Event*) {
+        log.push_back("close ended");
+        popup->removeFromParent();
+    };
+    auto* below = engine::EventListenerTouchAllAtOnce::create();
+    below->onTouchesBegan = [this](const std::vector<Touch*>&, Event*) { log.push_back("below began"); };
+    below->onTouchesEnded = [this](const std::vector<Touch*>&, Event*) { log.push_back("below ended"); };
+    director().getEventDispatcher()->addEventListenerWithFixedPriority(below, 1);
+    director().mainLoop(); // the scene alone holds the popup, so removing it destroys it
+    input().tap(1, {10, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"close began", "close ended"}));
+}
+
 TEST_F(TouchTest, AllAtOnceListenersGetTheTouchesNoOneSwallowed)
 {
     button("button", {0, 0}, 0, true);
