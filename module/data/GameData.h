@@ -456,13 +456,18 @@ public:
     void checkAndUpdateMysteriousConjureTime();
 
     // Machines.
+    /// Marks the machine owned; saves "MACHINE_DATA" and "HOME_LAND".
     void buyMachine(const std::shared_ptr<GameDataForMachine>& machine);
     /// Raises the product level below its maximum; saves in any case.
     void buyUpgradeForProduct(const std::shared_ptr<GameDataForMachine>& machine);
+    /// Raises the product level like `buyUpgradeForProduct`; no screen calls it.
     void buyUpgradeForCapacity(const std::shared_ptr<GameDataForMachine>& machine);
+    /// Raises the speed level below its maximum; no screen calls it.
     void buyUpgradeForSpeed(const std::shared_ptr<GameDataForMachine>& machine);
     void buyUpgradeForProductionAmount(const std::shared_ptr<GameDataForMachine>& machine);
+    /// Starts a batch unless one runs; the tenth running machine raises achievement 33.
     void startMachineProduction(const std::shared_ptr<GameDataForMachine>& machine);
+    /// Ends the running batch: slots emptied, the finished batches counted.
     void machineProductionFinished(const std::shared_ptr<GameDataForMachine>& machine);
     /// The running batch counts as finished at the next pay-out.
     void machineBoosted(const std::shared_ptr<GameDataForMachine>& machine);
@@ -474,6 +479,7 @@ public:
     /// One data node per bought machine holding its product type.
     std::vector<std::shared_ptr<DataNode>> unlockedProductTypes() const;
     static bool isValidProductId(int32_t productId);
+    /// Debug: every machine bought at its top levels.
     void unlockAllMachine();
     /// Recomputes a plant's production from the zombies working in it; saves "HOME_LAND" when asked.
     void setProducPrepareLvup(int32_t plant, bool save);
@@ -492,6 +498,7 @@ public:
     std::shared_ptr<GameDataForAccessory> accessoryDataWithId(int32_t accessoryId) const;
     /// Makes the record of an item the player does not have yet (not saved).
     void addEquipmentWithItemId(int32_t equipmentId);
+    /// Makes the record of an accessory the player does not have yet (not saved).
     void addAccessoryWithItemId(int32_t accessoryId);
     void buyEquipmentWithId(int32_t equipmentId);
     void buyFullAmmoForEquipment(int32_t equipmentId);
@@ -501,8 +508,10 @@ public:
     void buyOneAmmoForEquipment(int32_t equipmentId, int32_t count);
     /// The stock cap: by the arsenal's level for the arsenal's products, else by the first upgrade level.
     int32_t getMaxAmmoForEquipmen(int32_t equipmentId) const;
+    /// One unit used, never below 0.
     void itemUsedWithEquipmentWithId(int32_t equipmentId);
     void itemPickUpWithEquipmentWithId(int32_t) const {}
+    /// The upgrades: each raises a level up to the design maximum and saves, even at the maximum.
     void equipmentUpgradedGeneralLevel1(int32_t equipmentId);
     void equipmentUpgradedGeneralLevel2(int32_t equipmentId);
     void equipmentUpgradedAmmoCount(int32_t equipmentId);
@@ -512,7 +521,9 @@ public:
     /// The selected primary weapon's first level over its maximum; 0 for a weapon without upgrades.
     float currentHarpoonPowerUpgradeRatio() const;
     float weaponDefaultAngleWithId(int32_t equipmentId) const;
+    /// The selected primary weapon while it can still be upgraded, else the secondary weapon.
     int32_t getUpgradeWeaponForPowerup() const;
+    /// As above, then the last owned item that can still be upgraded.
     int32_t getUpgradeWeaponForPowerup2() const;
     void updateSelectedPrimaryWeaponWithId(int32_t equipmentId);
     void updateSelectedSecondaryWeaponWithId(int32_t equipmentId);
@@ -520,10 +531,15 @@ public:
     void updateSelectedShipWithId(int32_t accessoryId);
     /// Wears the accessory unless it is a ship.
     void updateSelectedAccessoryWithId(int32_t accessoryId);
+    /// Owns the accessory and sums the bonuses again; the plant bonuses recompute the plants.
     void buyAccessoryWithId(int32_t accessoryId, bool silent);
+    /// 11 until it is owned, then the first accessory not owned; 2 when all are owned.
     int32_t getUnboughtAccessory() const;
+    /// Accessories that count: no ships, reward-only ones once owned.
     int32_t totalNumberOfAccessories() const;
+    /// Owned accessories that are not ships.
     int32_t numberOfBoughtAccessories() const;
+    /// Debug: every item owned at its top levels with 99 in stock; every accessory owned.
     void unlockAllEquipment();
     void unlockAllAccessories();
 
@@ -557,17 +573,23 @@ public:
     bool isAnyChallengeRunning() const;
     /// False during a zombie wave; else whether the challenge in progress has the type and sub-type.
     bool matchesCurrentChallengeType(int32_t type, int32_t subType) const;
+    /// Starts the challenge's hour; an equipment challenge hands out its weapon or trap and stock.
     void challengeAcceptedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
     void acceptFirstChallenge();
     void challengeChangedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    /// Exchanges the challenge for a new task (once: `changed` is set).
     void changeChallengeToNewWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    /// Marks the reward taken (once) and lets the next day's challenge come.
     void challengeRewardClaimedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
     void challengeFinishAnimationPlayed();
     void challengeSkipToNextDay();
+    /// The challenge fails now with score 0.
     void challengeCanceledWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
     void challengeSkippedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    /// Scores a matching challenge in progress with time left; a success raises the counts.
     void increaseChallengeScoreBy(int32_t points, int32_t type, int32_t subType);
     void updateChallengeScoreTo(int32_t score, int32_t type, int32_t subType);
+    /// A hunt of the running challenge ended: its level chances move to the last level's.
     void increaseCompletedLevelCountForChallenge();
     void addTestChallengePoint();
     int32_t numberOfChallengesCompleted() const;
@@ -660,7 +682,9 @@ public:
     /// Puts the workers to work in the plant and recomputes its production; saves.
     void setProductionpPrepare(int32_t plant, const std::vector<StoredZombiePtr>& workers, int32_t arsenalRow);
     ProductionPreview getProductionPrepare(int32_t plant, const std::vector<StoredZombiePtr>& workers, int32_t arsenalRow) const;
+    /// The arsenal's product row, while it is not producing.
     void StartProductionType(int32_t plant, int32_t row);
+    /// Starts a cycle when the plant has workers and no waiting output; a resume never starts the arsenal.
     void StartProduction(int32_t plant, bool resume);
     /// Finishes the cycles whose end has passed.
     void FactoryTimerCallback();
@@ -671,16 +695,23 @@ public:
     /// Moves the ready output to the player: the amount, or 1 (arsenal, or gathered already), 2 or 0.
     int32_t gatherProduction(int32_t plant);
     bool CouldGetRes() const;
+    /// Reserves a speed-up of a producing plant 0 to 3; 1 when reserved.
     int32_t ToSpeedUpProduction(int32_t plant);
+    /// Completes the reserved speed-up: the cycle finishes now (counted when paid).
     int32_t ToSpeedUpProductionBack(int32_t plant, bool paid);
     bool CheckCanSpeedUp(int32_t plant) const;
+    /// The premium price of finishing the cycle now.
     int32_t priceSpeedUpProduction(int32_t plant) const;
+    /// Clears the gathered mark, so the plant can gather and speed up again.
     void setcanSpeedUp(int32_t plant);
+    /// Tests every plant's level-up (player level and resources); the given plant's answer.
     bool plantCouldLvup(int32_t plant);
+    /// The highest level of plants 0 to 3, and the arsenal's level.
     int32_t getGameDataForHomeAnyLeve() const;
     int32_t getGameDataForHomeWeaponsLeve() const;
     /// A random resource amount for rewards: 20 to 65 per count times the level of the resource's plant.
     int32_t getResourceBaseNumber(int32_t resourceType, int32_t count) const;
+    /// Moves the speed-up day stamp to now; answers 1.
     int32_t updetToSpeedUpProductionNewDaty();
     static bool isEquipment(int32_t equipmentId);
     static bool isCostEquipment(int32_t) { return true; }
@@ -691,8 +722,11 @@ public:
     // Zombie waves and rewards.
     /// Normal, elite and boss zombies of a wave; (0, 0, 0) beyond the table.
     std::vector<int32_t> getZombieNumbersByCurrentWaveNumber(int32_t wave) const;
+    /// The waves open at the player level.
     int32_t getMaxWaveForZombieWaves() const;
+    /// The player level that opens more waves.
     int32_t getLevelForNextWave(int32_t wavesOpen) const;
+    /// The defence base of the player level plus 2 per owned accessory; 0 while the base is 0.
     int32_t getHomelandDurabilityMax() const;
     /// The daily reset of the wave state (days in UTC+8).
     void checkRestoreTime();
@@ -709,12 +743,16 @@ public:
     /// Seconds left of the competition day; 0 (and the day's check) when it is over.
     int32_t timeLeftForCompetitionToday();
     void resetWinStreak();
+    /// The rank the games service reported; the pair the player last saw is kept beside it.
     void updatePlayerGlobalRank(int32_t rank, int32_t value);
+    /// The rank display caught up: the seen pair becomes the current one.
     void playerRefreshedRank();
     void checkLeagueRewards() const {}
 
     // Search drones.
+    /// Normal drones for 100, both lists for 0, boss drones for any other type.
     std::vector<std::shared_ptr<GameDataForDroids>> getDroidData(int32_t droidType) const;
+    /// Drones of a type (0: all) in all areas, in one area, and those of an area still searching.
     int32_t currentDroidCountForDroidType(int32_t droidType) const;
     int32_t currentDroidCountWithWorldTheme(int32_t theme, int32_t droidType) const;
     int32_t currentSearchingDroidCountWithWorldTheme(int32_t theme) const;
@@ -724,13 +762,16 @@ public:
     std::shared_ptr<DroidSearchInfo> nextDroidToFindZombiesWithTheme(int32_t droidType, int32_t theme) const;
     /// The area whose search ends first, or empty.
     std::shared_ptr<DroidSearchInfo> nextDroidToFindZombies() const;
+    /// Every normal drone has found (true without drones); any drone has found or the next search is over.
     bool allDroidsHaveFoundZombies() const;
     bool droidsHaveFoundZombies() const;
+    /// Seconds until the area's last drone has found.
     int32_t timeUntilAllDroidsFindZombiesWithTheme(int32_t theme) const;
     /// The longest of the five areas, plus 60 s when padded and above 0.
     int32_t timeUntilAllZombiesFound(bool pad) const;
     /// Finishes one area's search at once.
     void makeDroidFindOneZombie();
+    /// Leaves one normal drone whose search ends 3 seconds from now.
     void resetFirstDroidForWorldMapTutorial();
 
     // Timed counters and day stamps.
@@ -745,6 +786,7 @@ public:
     int32_t checkSpecialBossCD() const;
     void updateLastSpecialBossCDTime();
     int32_t tenRemainingtimes() const;
+    /// The single-summon countdown: one less, and back to 9.
     void removeOneRemainingtimes();
     void resetOneRemainingtimes();
     /// Whole days from the creation day's local midnight to today's.
