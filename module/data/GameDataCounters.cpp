@@ -3,6 +3,7 @@
 
 #include "module/data/GameData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "module/data/PlayerDataTime.h"
@@ -113,8 +114,9 @@ int32_t GameData::HowManyDays() const
         return 0;
     const double created = localMidnightOf(static_cast<double>(_miscData->createdTime));
     const double today = localMidnightOf(qv::clockNow());
-    // Rounded, so a daylight-saving day of 23 or 25 hours still counts as one.
-    return static_cast<int32_t>(std::lround((today - created) / 86400.0));
+    // Rounded, so a daylight-saving day of 23 or 25 hours still counts as one; a creation time in the
+    // future (clock set back, damaged data) counts as today, so the sign-in day stays within its week.
+    return std::max(0, static_cast<int32_t>(std::lround((today - created) / 86400.0)));
 }
 
 int32_t GameData::checkHowManyDays()

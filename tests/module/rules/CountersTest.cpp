@@ -87,6 +87,10 @@ TEST_F(CountersTest, SignInWeekStartsAgainOnTheEighthDay)
     EXPECT_EQ(data->checkHowManyDays(), 2);
     EXPECT_EQ(misc.signInDay, 2);
     EXPECT_TRUE(saved().empty());
+
+    misc.createdTime = static_cast<int32_t>(localTime(2024, 5, 1, 12, 0));
+    EXPECT_EQ(data->HowManyDays(), 0);
+    EXPECT_EQ(data->checkHowManyDays(), 0);
 }
 
 TEST_F(CountersTest, SummonCountdownAndUpdateCounter)
