@@ -164,7 +164,8 @@ TEST_F(HttpClientTest, ANotFoundStatusIsACompletedTransfer)
 
 TEST_F(HttpClientTest, ARefusedConnectionFailsWithCurlsErrorText)
 {
-    // A port that was just free: bound, then closed, so nothing listens there.
+    // A port held bound but never listening: connections to it are refused, and no other test's
+    // server can take it meanwhile (a port closed at once could be reused by a parallel test).
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -172,10 +173,10 @@ TEST_F(HttpClientTest, ARefusedConnectionFailsWithCurlsErrorText)
     ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     socklen_t length = sizeof address;
     ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    ::close(probe);
-
     send("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/", HttpRequest::Type::GET, {}, "refused");
-    ASSERT_TRUE(waitForReplies(1));
+    const bool replied = waitForReplies(1);
+    ::close(probe);
+    ASSERT_TRUE(replied);
     EXPECT_FALSE(replies[0].succeed);
     EXPECT_EQ(replies[0].code, 0);
     EXPECT_FALSE(replies[0].error.empty());
