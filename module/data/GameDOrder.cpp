@@ -10,12 +10,13 @@
 
 namespace {
 
-// Screens whose order-completion hook exists by design; an order of any other code has nothing to deliver.
-constexpr std::array<int32_t, 11> kScreensWithHooks{11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22};
+// Screens whose order-completion hook grants something: the black market, the two summons and the shop.
+// The hooks of the other screens do nothing, and some codes have none.
+constexpr std::array<int32_t, 4> kScreensThatDeliver{13, 19, 20, 21};
 
-bool screenHasHook(int32_t screenCode)
+bool screenDelivers(int32_t screenCode)
 {
-    return std::find(kScreensWithHooks.begin(), kScreensWithHooks.end(), screenCode) != kScreensWithHooks.end();
+    return std::find(kScreensThatDeliver.begin(), kScreensThatDeliver.end(), screenCode) != kScreensThatDeliver.end();
 }
 
 struct OrderRunState {
@@ -58,16 +59,16 @@ bool GameDOrder::compensation(const std::string& orderId)
     const ProductOrderPtr order = GameData::sharedData()->getProductOrderByid(orderId);
     if (!order)
         return false;
-    if (!screenHasHook(order->screenCode)) {
-        qv::log("order %s of screen %d has nothing to deliver", orderId.c_str(), order->screenCode);
+    const auto hook = runState().hooks.find(order->screenCode);
+    if (hook != runState().hooks.end() && hook->second) {
+        hook->second(order);
         return true;
     }
-    const auto hook = runState().hooks.find(order->screenCode);
-    if (hook == runState().hooks.end() || !hook->second) {
+    if (screenDelivers(order->screenCode)) {
         qv::log("order %s of screen %d has no delivery yet; kept for a later start", orderId.c_str(), order->screenCode);
         return false;
     }
-    hook->second(order);
+    qv::log("order %s of screen %d has nothing to deliver", orderId.c_str(), order->screenCode);
     return true;
 }
 

@@ -18,8 +18,9 @@ public:
     /// At entry into the game: reads the order file once per run, then asks the server about every pending order.
     static void checkOrder();
     /// Delivers a confirmed order through the hook of its screen code. Answers whether the order is settled:
-    /// delivered, or of a screen that has no hook by design (nothing to deliver). An order whose screen's
-    /// hook is not registered yet answers false and stays pending, so a purchase is never dropped undelivered.
+    /// delivered, or of a screen whose hook does nothing or that has none. An order of a screen that grants
+    /// (codes 13, 19, 20, 21) whose hook is not registered yet answers false and stays pending, so a
+    /// purchase is never dropped undelivered.
     static bool compensation(const std::string& orderId);
     /// Empties the pending list and rewrites the order file (account reset).
     static void clearOrder();

@@ -25,7 +25,7 @@ protected:
         std::filesystem::remove(file(GameData::kOrderFileName));
         GameDOrder::resetRunState();
         QVStorageCloud::sharedUtil()->userInfo.mineuserid = "u42";
-        for (int code : {11, 13, 21, 23, 24, -1})
+        for (int code : {11, 12, 13, 17, 19, 20, 21, 22, 23, 24, -1})
             GameDOrder::setDeliveryHook(code, nullptr);
     }
 
@@ -109,10 +109,10 @@ TEST_F(Orders, TheFileMirrorsTheListAfterEveryChange)
 
 TEST_F(Orders, RowsLoadByTheirSixParts)
 {
-    writeFileRows({"o1,p1,21,9,11,5050", "broken,row", "o3,p3,13,-1,-1,2"});
+    writeFileRows({"o1,p1,21,9,11,5050", "broken,row", "o3,p3,13,-1,-1,2", "o4,,12,-1,-1,3"});
     data->loadOrderData();
     const auto& orders = data->pendingOrders();
-    ASSERT_EQ(orders.size(), 3u);
+    ASSERT_EQ(orders.size(), 4u);
     EXPECT_EQ(orders[0]->orderId, "o1");
     EXPECT_EQ(orders[0]->screenCode, 21);
     EXPECT_EQ(orders[0]->viewId, 9);
@@ -122,11 +122,15 @@ TEST_F(Orders, RowsLoadByTheirSixParts)
     EXPECT_EQ(orders[1]->screenCode, -1);
     EXPECT_EQ(orders[1]->buttonId, -1);
     EXPECT_EQ(orders[2]->screenCode, 13);
+    // An order without a product id keeps its place in the row.
+    EXPECT_EQ(orders[3]->orderId, "o4");
+    EXPECT_TRUE(orders[3]->productId.empty());
+    EXPECT_EQ(orders[3]->screenCode, 12);
 
     // With orders pending the file is not read again.
     writeFileRows({"o9,p9,21,1,1,1"});
     data->loadOrderData();
-    EXPECT_EQ(data->pendingOrders().size(), 3u);
+    EXPECT_EQ(data->pendingOrders().size(), 4u);
 }
 
 TEST_F(Orders, AFailedWriteIsReportedAndTheOrderKept)
@@ -184,15 +188,16 @@ TEST_F(Orders, ALostReplyKeepsTheOrderAndTheNextStartDeliversIt)
     EXPECT_EQ(server.count(), 2u);
 }
 
-TEST_F(Orders, ARecoveredOrderStaysPendingOnlyWhileItsScreensHookIsMissing)
+TEST_F(Orders, ARecoveredOrderStaysPendingOnlyWhileTheHookThatGrantsItIsMissing)
 {
     struct Case {
         int screenCode;
         bool staysPending;
     };
-    // 23, 24 and -1 have no hook by design: nothing to deliver, so the confirmation settles them.
-    // 13 and 21 have one, but it is not registered yet.
-    const std::vector<Case> cases{{24, false}, {23, false}, {-1, false}, {14, false}, {13, true}, {21, true}};
+    // The hooks of 11, 12, 15 to 18 and 22 do nothing and 14, 23, 24 and -1 have none: the confirmation
+    // settles them. 13, 19, 20 and 21 grant the purchase, and their hooks are not registered here.
+    const std::vector<Case> cases{{11, false}, {12, false}, {17, false}, {22, false}, {14, false}, {23, false},
+                                  {24, false}, {-1, false}, {13, true},  {19, true},  {20, true},  {21, true}};
     FakeServer server;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].screenCode);
