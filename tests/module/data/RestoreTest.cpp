@@ -447,6 +447,24 @@ TEST_F(Restore, HomeLandAlwaysReadsFivePlants)
     // The four resources are read from where the sixth plant begins.
     EXPECT_EQ(data->getHomeData()->power, 5);
     EXPECT_EQ(data->getHomeData()->smelting, 5);
+
+    // Four plants: the fifth is read from the resources and what lies past the image reads as 0.
+    SaveImageWriter four;
+    for (int i = 0; i < 4; ++i) {
+        FactoryDataObject plant;
+        plant.plantType = i;
+        plant.plantLevel = 3;
+        plant.writeEntry(four);
+    }
+    for (int32_t value : {7, 8, 9, 10})
+        four.writeInt32(value);
+    restore({{GameData::kHomeLandKey, packed(four)}});
+    ASSERT_EQ(data->getHomeData()->plants.size(), 5u);
+    EXPECT_EQ(data->getHomeData()->plants[3]->plantLevel, 3);
+    EXPECT_EQ(data->getHomeData()->plants[4]->plantType, 7);
+    EXPECT_EQ(data->getHomeData()->plants[4]->resourceSlot, 8);
+    EXPECT_EQ(data->getHomeData()->power, 0);
+    EXPECT_EQ(data->getHomeData()->water, 0);
 }
 
 TEST_F(Restore, DamagedSectionsGiveThatSectionsDefaults)
