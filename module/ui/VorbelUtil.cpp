@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Node.h"
+#include "module/util/TextManager.h"
 
 namespace {
 
@@ -38,20 +40,15 @@ engine::Color3B VorbelUtil::colorForTintingColor(const engine::Color3B& base, co
     return {tintChannel(base.r, wanted.r), tintChannel(base.g, wanted.g), tintChannel(base.b, wanted.b)};
 }
 
-float VorbelUtil::scaleLabel(engine::Node* label, float maxWidth, float startScale)
+float VorbelUtil::scaleLabel(engine::Label* label, float maxWidth, float startScale)
 {
-    float scale = std::max(startScale, kMinimumScale);
-    const float width = std::max(maxWidth, 1.0f);
-    label->setScale(scale);
-    while (label->getContentSize().width * scale > width) {
-        scale -= kScaleStep;
-        label->setScale(scale);
-    }
-    return scale;
+    return TextManager::scaleBmLabel(label, maxWidth, startScale);
 }
 
-float VorbelUtil::scaleLabels(engine::Node* labelA, engine::Node* labelB, float maxWidth, float startScale)
+float VorbelUtil::scaleLabels(engine::Label* labelA, engine::Label* labelB, float maxWidth, float startScale)
 {
+    if (!labelA || !labelB)
+        return startScale;
     float scale = std::max(startScale, kMinimumScale);
     const float width = std::max(maxWidth, 1.0f);
     labelA->setScale(scale);

@@ -7,6 +7,7 @@
 #include "engine/base/Color.h"
 
 namespace engine {
+class Label;
 class Node;
 class Sprite;
 } // namespace engine
@@ -26,9 +27,9 @@ public:
 
     /// Sets the label's scale to the start scale (at least 0.05), then lowers it by 0.02 while its width
     /// exceeds the maximum (at least 1); returns the final scale.
-    static float scaleLabel(engine::Node* label, float maxWidth, float startScale);
+    static float scaleLabel(engine::Label* label, float maxWidth, float startScale);
     /// The same for two labels side by side, whose widths are added; returns label A's final scale.
-    static float scaleLabels(engine::Node* labelA, engine::Node* labelB, float maxWidth, float startScale);
+    static float scaleLabels(engine::Label* labelA, engine::Label* labelB, float maxWidth, float startScale);
 
     /// Shows the named frame of the sprite-frame cache; nothing when the cache has no such frame.
     static void changeFrameForSprite(engine::Sprite* sprite, const std::string& frameName);

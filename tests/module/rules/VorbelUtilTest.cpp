@@ -6,19 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Label.h"
 #include "engine/scene/Node.h"
 #include "module/ui/VorbelMathUtil.h"
 #include "module/ui/VorbelUtil.h"
 
 namespace {
-
-engine::Node* nodeOfWidth(float width)
-{
-    engine::Node* node = engine::Node::create();
-    node->retain();
-    node->setContentSize(engine::Size(width, 10));
-    return node;
-}
 
 TEST(VorbelMathUtilTest, RandomNumberFromCoversBothEndsOnly)
 {
@@ -107,15 +100,23 @@ TEST(VorbelUtilTest, TintColours)
 
 TEST(VorbelUtilTest, ScaleLabelStepsDownUntilItFits)
 {
-    engine::Node* label = nodeOfWidth(300);
-    EXPECT_NEAR(VorbelUtil::scaleLabel(label, 200, 1), 0.66f, 1e-4);
+    engine::Label* label = engine::Label::createWithSystemFont("A label to fit", "Arial", 20);
+    ASSERT_TRUE(label);
+    label->retain();
+    const float width = label->getContentSize().width;
+    ASSERT_GT(width, 1.0f);
+    // The first step of 0.02 at or below the maximum's share of the width.
+    EXPECT_NEAR(VorbelUtil::scaleLabel(label, width * 0.661f, 1), 0.66f, 1e-4);
     EXPECT_NEAR(label->getScale(), 0.66f, 1e-4);
-    EXPECT_NEAR(VorbelUtil::scaleLabel(label, 400, 0.01f), 0.05f, 1e-6);
+    EXPECT_NEAR(VorbelUtil::scaleLabel(label, width * 4, 0.01f), 0.05f, 1e-6);
     // A maximum below 1 counts as 1; the loop still ends.
-    EXPECT_LE(VorbelUtil::scaleLabel(label, 0, 1), 1.0f / 300);
-    engine::Node* other = nodeOfWidth(100);
-    EXPECT_NEAR(VorbelUtil::scaleLabels(label, other, 210, 1), 0.52f, 1e-4);
+    EXPECT_LE(VorbelUtil::scaleLabel(label, 0, 1), 1.0f / width + 0.02f);
+
+    engine::Label* other = engine::Label::createWithSystemFont("A label to fit", "Arial", 20);
+    other->retain();
+    EXPECT_NEAR(VorbelUtil::scaleLabels(label, other, width * 2 * 0.521f, 1), 0.52f, 1e-4);
     EXPECT_NEAR(other->getScale(), 0.52f, 1e-4);
+    EXPECT_FLOAT_EQ(VorbelUtil::scaleLabels(label, nullptr, 10, 0.8f), 0.8f);
     label->release();
     other->release();
 }
