@@ -21,6 +21,12 @@ public:
     const Vec2& getStartLocation() const { return _start; }
     /// Movement of the last move.
     Vec2 getDelta() const { return _location - _previous; }
+    /// Where the touch is now in view points: origin top left, y downwards (Director::convertToGL undoes it).
+    Vec2 getLocationInView() const;
+    /// Where the touch was before the last move, in view points.
+    Vec2 getPreviousLocationInView() const;
+    /// Where the touch began, in view points.
+    Vec2 getStartLocationInView() const;
 
     /// Moves the touch; the old location becomes the previous one.
     void moveTo(const Vec2& location)

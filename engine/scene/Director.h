@@ -87,6 +87,10 @@ public:
     Size getWinSize() const { return _view.getDesignResolutionSize(); }
     /// Window size in pixels: the window size times the content scale factor.
     Size getWinSizeInPixels() const { return getWinSize() * _contentScaleFactor; }
+    /// A view point (origin top left, y downwards) as a window point (origin bottom left).
+    Vec2 convertToGL(const Vec2& viewPoint) const { return {viewPoint.x, getWinSize().height - viewPoint.y}; }
+    /// A window point as a view point; the inverse of convertToGL.
+    Vec2 convertToUI(const Vec2& windowPoint) const { return convertToGL(windowPoint); }
     Size getVisibleSize() const { return _view.getVisibleSize(); }
     Vec2 getVisibleOrigin() const { return _view.getVisibleOrigin(); }
     /// Ratio of asset pixels to design points (1 by default).

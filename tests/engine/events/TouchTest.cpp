@@ -140,6 +140,11 @@ TEST_F(TouchTest, TouchesKeepTheirIdsAndLocations)
     EXPECT_EQ(seen[2]->getPreviousLocation(), (Vec2{1, 2}));
     EXPECT_EQ(seen[2]->getLocation(), (Vec2{4, 6}));
     EXPECT_EQ(seen[2]->getDelta(), (Vec2{3, 4}));
+    // In view points y runs down from the top of the window; converting back gives the window point.
+    const float height = director().getWinSize().height;
+    EXPECT_EQ(seen[2]->getLocationInView(), (Vec2{4, height - 6}));
+    EXPECT_EQ(seen[2]->getStartLocationInView(), (Vec2{1, height - 2}));
+    EXPECT_EQ(director().convertToGL(seen[2]->getLocationInView()), seen[2]->getLocation());
     input().touchBegan(7, {0, 0}); // already down: ignored
     input().touchMoved(42, {0, 0}); // unknown: ignored
     EXPECT_EQ(seen.size(), 3u);
