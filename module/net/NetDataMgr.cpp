@@ -139,7 +139,11 @@ void NetDataMgr::httpRequestCompleted(engine::HttpClient* client, engine::HttpRe
         const std::string text(response->getResponseData().begin(), response->getResponseData().end());
         std::string error;
         reply = json11::Json::parse(text, error);
-        if (!reply["error"].is_null()) {
+        if (!error.empty()) {
+            // A body that is not JSON (a proxy's page, a cut transfer) proves nothing: no order is settled on it.
+            qv::log("revce :error %s  === reply is not JSON: %s", telegram->path.c_str(), error.c_str());
+            outcome = ErrorNetMsg{2, status, error};
+        } else if (!reply["error"].is_null()) {
             qv::log("revce :error %s  ===   %s", telegram->path.c_str(), maskedForLog(text).c_str());
             const std::string codeText = reply["error"]["code"].string_value();
             outcome = ErrorNetMsg{1, leadingNumber(codeText), _errorTexts[telegram->path][codeText].string_value()};
@@ -156,12 +160,9 @@ void NetDataMgr::httpRequestCompleted(engine::HttpClient* client, engine::HttpRe
         removeTelegram(telegram->mid);
         return;
     }
-    bool drop = true;
-    if (telegram->onFail) {
-        drop = telegram->onFail(outcome, telegram);
-        if (drop && telegram->onComplete)
-            telegram->onComplete(outcome);
-    }
+    const bool drop = telegram->onFail ? telegram->onFail(outcome, telegram) : true;
+    if (drop && telegram->onComplete)
+        telegram->onComplete(outcome);
     if (outcome.kind == 3)
         qv::log("revce :error   %s  === code: %d  %s", telegram->path.c_str(), status, response->getErrorBuffer().c_str());
     if (drop)

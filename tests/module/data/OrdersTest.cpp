@@ -225,12 +225,20 @@ TEST_F(Orders, TheServerAnswerSettlesAnOrderAndATransferFailureDoesNot)
     server.status(1, 500);
     EXPECT_FALSE(data->getProductOrderByid(refused->orderId));
     EXPECT_TRUE(data->getProductOrderByid(timedOut->orderId));
+    // A status 200 whose body is not JSON settles nothing and leaves the mirrored balance alone.
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(77);
+    int garbled = -1;
+    NetDataMgr::getInstance()->productOrderQuery(timedOut->orderId, [&](const ErrorNetMsg& e) { garbled = e.kind; });
+    server.reply(3, "<html>sign in to the hotspot</html>");
+    EXPECT_EQ(garbled, 2);
+    EXPECT_TRUE(data->getProductOrderByid(timedOut->orderId));
+    EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 77);
     // The popup's own query grants through its callback, not through a delivery hook.
     int told = -1;
     GameDOrder::setDeliveryHook(21, [](const ProductOrderPtr&) { FAIL() << "delivered twice"; });
     server.reply(2, R"({"jewel_nums":1})");
     NetDataMgr::getInstance()->productOrderQuery(timedOut->orderId, [&](const ErrorNetMsg& e) { told = e.kind; });
-    server.reply(3, R"({"jewel_nums":0})");
+    server.reply(4, R"({"jewel_nums":0})");
     EXPECT_EQ(told, 0);
     EXPECT_FALSE(data->getProductOrderByid(refused->orderId));
     EXPECT_FALSE(data->getProductOrderByid(timedOut->orderId));

@@ -105,7 +105,8 @@ TEST_F(UploadBatch, RepliesFindTheirOwnRequestAndSecretsStayOutOfTheLog)
     server.reply(1, R"({"error":{"code":"7"},"sessionToken":"s3cr3t-token"})");
     server.reply(0, "not json");
     engine::setLogSink(nullptr);
-    EXPECT_EQ(told, (std::vector<int>{21, 10}));
+    // A body that is not JSON is a failed transfer, not a success.
+    EXPECT_EQ(told, (std::vector<int>{21, 12}));
     EXPECT_EQ(client().pendingTelegrams().size(), pendingBefore);
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
