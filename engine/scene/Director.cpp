@@ -126,7 +126,7 @@ void Director::setNextScene()
 void Director::startFade(Scene* scene, float duration, const Color3B& color)
 {
     scene->retain();
-    _fade = std::make_unique<Fade>();
+    _fade = std::make_shared<Fade>();
     _fade->incoming = scene;
     _fade->duration = duration;
     _fade->overlay = LayerColor::create(Color4B(color, 0));
@@ -139,18 +139,23 @@ void Director::startFade(Scene* scene, float duration, const Color3B& color)
 
 void Director::stepFade(double dt)
 {
-    Fade& fade = *_fade;
+    // Held here: a scene leaving or entering may replace the scene again, which ends this fade.
+    const std::shared_ptr<Fade> held = _fade;
+    Fade& fade = *held;
     // Frame times and float durations round; a hair short of the mark counts as reaching it.
     constexpr double kSlack = 1e-6;
     fade.elapsed += dt;
     const double half = fade.duration / 2.0;
     if (!fade.swapped && fade.elapsed + kSlack >= half) {
         // Fully covered: the old scene leaves and the new one enters behind the colour.
-        leaveScene(_runningScene);
-        _runningScene = fade.incoming;
+        Scene* incoming = fade.incoming;
         fade.incoming = nullptr;
-        _runningScene->onEnter();
         fade.swapped = true;
+        leaveScene(_runningScene);
+        _runningScene = incoming;
+        incoming->onEnter();
+        if (_fade != held)
+            return;
     }
     const double cover = fade.swapped ? 1.0 - (fade.elapsed - half) / half : fade.elapsed / half;
     fade.overlay->setOpacity(static_cast<uint8_t>(std::clamp(cover, 0.0, 1.0) * 255.0 + 0.5));
@@ -165,7 +170,7 @@ void Director::abortFade()
 {
     if (!_fade)
         return;
-    std::unique_ptr<Fade> fade = std::move(_fade);
+    std::shared_ptr<Fade> fade = std::move(_fade);
     // Cut short before the half, the old scene simply stays; after it the new one has entered already.
     safeRelease(fade->incoming);
     safeRelease(fade->overlay);

@@ -139,7 +139,7 @@ private:
 
     Scene* _runningScene = nullptr;
     Scene* _nextScene = nullptr;
-    std::unique_ptr<Fade> _fade;
+    std::shared_ptr<Fade> _fade;
 
     bool _paused = false;
     bool _animating = true;

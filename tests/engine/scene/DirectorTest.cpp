@@ -83,6 +83,68 @@ TEST_F(DirectorScenes, FadeSwapsScenesHalfwayThroughTheColour)
     }
 }
 
+// A scene that runs a hook when it enters or leaves, as a scene that moves on at once does.
+class HookScene : public Scene {
+public:
+    static HookScene* create(std::function<void()> onEnterHook, std::function<void()> onExitHook = {})
+    {
+        auto* scene = new HookScene();
+        scene->_onEnterHook = std::move(onEnterHook);
+        scene->_onExitHook = std::move(onExitHook);
+        return engine::autoreleaseIfInitialized(scene, scene->init());
+    }
+    void onEnter() override
+    {
+        Scene::onEnter();
+        if (_onEnterHook)
+            _onEnterHook();
+    }
+    void onExit() override
+    {
+        Scene::onExit();
+        if (_onExitHook)
+            _onExitHook();
+    }
+
+private:
+    std::function<void()> _onEnterHook;
+    std::function<void()> _onExitHook;
+};
+
+TEST_F(DirectorScenes, AReplaceFromInsideTheFadesSwapCutsTheFadeShort)
+{
+    struct Case {
+        const char* name;
+        bool fromExit;
+        bool withFade;
+    };
+    for (const Case c : {Case{"enter, plain", false, false}, Case{"enter, fade", false, true},
+                         Case{"exit, plain", true, false}, Case{"exit, fade", true, true}}) {
+        SCOPED_TRACE(c.name);
+        director().reset();
+        log.clear();
+        Scene* last = recordingScene("C", &log);
+        last->retain(); // the hook runs after the pool let go of it
+        const auto moveOn = [&, c] {
+            if (c.withFade)
+                director().replaceSceneWithFade(last, 0.2f);
+            else
+                director().replaceScene(last);
+        };
+        Scene* first = c.fromExit ? static_cast<Scene*>(HookScene::create({}, moveOn)) : Scene::create();
+        director().runWithScene(first);
+        Scene* second = c.fromExit ? Scene::create() : static_cast<Scene*>(HookScene::create(moveOn));
+        director().replaceSceneWithFade(second, 0.5f);
+        director().stepFrames(60);
+        EXPECT_EQ(director().getRunningScene(), last);
+        EXPECT_FALSE(director().isInTransition());
+        EXPECT_EQ(log, (std::vector<std::string>{"C enter", "C enterDone"}));
+        director().getInputInjector()->tap(1, {10, 10}); // input is back on
+        EXPECT_TRUE(director().getInputInjector()->isEnabled());
+        last->release();
+    }
+}
+
 TEST_F(DirectorScenes, InputIsIgnoredDuringAFade)
 {
     director().runWithScene(Scene::create());
