@@ -48,6 +48,8 @@ void GameData::_init()
     // Trailer recordings keep the screen free of shortage offers.
     _shortagePopupAllowed = !DebugVariables::sharedVariables()->trailerMode;
     scheduleUpdateWithPriority(-1);
+    // The record is never on stage, and the engine holds an off-stage node's callbacks paused.
+    resume();
     _lastUpdateTime = qv::clockNow();
 }
 

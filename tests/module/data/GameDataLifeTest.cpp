@@ -5,6 +5,8 @@
 
 #include "module/data/GameData.h"
 
+#include "engine/scene/Director.h"
+
 namespace {
 
 class GameDataLife : public NewPlayerTest {
@@ -123,4 +125,14 @@ TEST_F(GameDataLife, TheCityEventRunsFromTwentyFirstOctoberToThirdNovember2019)
     EXPECT_EQ(data->needShowBreltoEvent(), true);
     data->breltoEventShowed();
     EXPECT_FALSE(data->needShowBreltoEvent());
+}
+
+TEST_F(GameDataLife, TheDirectorsFramesPaceTheUploads)
+{
+    // The record is never added to a scene, yet its update must run with the engine's frames.
+    data->saveGeneralData();
+    now += 10.5;
+    engine::Director::instance().mainLoop();
+    ASSERT_EQ(server->count(), sentBefore + 1);
+    EXPECT_TRUE(server->body(sentBefore)["pairs"][GameData::kGeneralInfoKey].is_string());
 }
