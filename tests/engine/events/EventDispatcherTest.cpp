@@ -186,4 +186,32 @@ TEST_F(EventDispatch, KeyboardListenersGetTheBackKey)
     EXPECT_EQ(keys, (std::vector<std::pair<int, bool>>{{6, true}, {6, false}}));
 }
 
+TEST_F(EventDispatch, TheTopmostNodeTakesTheBackKeyAndKeepsItFromTheOnesBelow)
+{
+    // Two popups answer the back key; each closes itself and stops the key while it is on the stage.
+    std::vector<std::string> closed;
+    const auto popup = [&](const std::string& name, int z) {
+        Node* node = addNode(scene, z);
+        auto* listener = engine::EventListenerKeyboard::create();
+        listener->onKeyReleased = [&closed, name, node](engine::EventKeyboard::KeyCode code, engine::Event* event) {
+            if (code != engine::EventKeyboard::KeyCode::KEY_BACK)
+                return;
+            event->stopPropagation();
+            closed.push_back(name);
+            node->removeFromParent();
+        };
+        dispatcher().addEventListenerWithSceneGraphPriority(listener, node);
+    };
+    popup("lower", 800);
+    popup("upper", 801);
+    engine::InputInjector& input = *director().getInputInjector();
+    input.keyPress(engine::EventKeyboard::KeyCode::KEY_MENU);
+    EXPECT_TRUE(closed.empty());
+    input.keyPress(engine::EventKeyboard::KeyCode::KEY_BACK);
+    EXPECT_EQ(closed, (std::vector<std::string>{"upper"}));
+    input.keyPress(engine::EventKeyboard::KeyCode::KEY_BACK);
+    input.keyPress(engine::EventKeyboard::KeyCode::KEY_BACK);
+    EXPECT_EQ(closed, (std::vector<std::string>{"upper", "lower"}));
+}
+
 } // namespace
