@@ -150,6 +150,22 @@ TEST_F(TouchTest, TouchesKeepTheirIdsAndLocations)
     EXPECT_EQ(seen.size(), 3u);
 }
 
+TEST_F(TouchTest, TwoFingersOnTwoButtonsEachStayWithTheirOwnButton)
+{
+    button("left", {0, 0}, 0, true);
+    button("right", {200, 0}, 0, true);
+    input().touchesBegan({{1, {10, 10}}, {2, {210, 10}}});
+    input().touchEnded(1, {10, 10});
+    input().touchBegan(1, {20, 20}); // the lifted id goes down again while the other finger holds
+    input().touchesMoved({{1, {23, 20}}, {2, {214, 10}}});
+    input().touchesEnded({{2, {214, 10}}, {1, {23, 20}}});
+    // Each listener declines the other's finger; right sits above left (added later at the same z).
+    EXPECT_EQ(log, (std::vector<std::string>{"right declined", "left began", "right began", "left ended 1",
+                                             "right declined", "left began", "left moved 3", "right moved 4",
+                                             "right ended 2", "left ended 1"}));
+    EXPECT_EQ(input().activeTouchCount(), 0u);
+}
+
 TEST_F(TouchTest, AListenerRemovedMidTouchHearsNoMore)
 {
     auto* top = button("top", {0, 0}, 1, true);
