@@ -1,8 +1,8 @@
 #include "module/data/PlayerDataRandom.h"
 
-#include <cmath>
 #include <cstdlib>
 
+#include "module/ui/VorbelMathUtil.h"
 #include "module/util/Clock.h"
 
 bool PlayerDataRandom::_seeded = false;
@@ -30,7 +30,9 @@ int32_t PlayerDataRandom::below(int32_t n)
 
 int32_t PlayerDataRandom::wholeNumber(int32_t a, int32_t b)
 {
-    return a + static_cast<int32_t>(std::floor((b - a + 0.99999) * uniform()));
+    // The same draw as the shared math helper, after this run's seeding.
+    seedOnce();
+    return static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(a, b));
 }
 
 void PlayerDataRandom::resetSeeding()

@@ -8,6 +8,7 @@
 
 #include "engine/render/Label.h"
 #include "engine/scene/Node.h"
+#include "module/data/PlayerDataRandom.h"
 #include "module/ui/VorbelMathUtil.h"
 #include "module/ui/VorbelUtil.h"
 
@@ -34,6 +35,21 @@ TEST(VorbelMathUtilTest, RandomNumberFromCoversBothEndsOnly)
         ASSERT_GE(value, 1.5f);
         ASSERT_LT(value, 2.5f);
     }
+}
+
+TEST(VorbelMathUtilTest, PlayerDataWholeNumberIsTheSameDraw)
+{
+    PlayerDataRandom::seedOnce();
+    const std::pair<int, int> ranges[] = {{0, 3}, {1, 3}, {4, 6}, {-2, 2}, {7, 7}};
+    srand48(99);
+    std::vector<int32_t> rules;
+    for (int i = 0; i < 50; ++i)
+        for (const auto& [a, b] : ranges)
+            rules.push_back(PlayerDataRandom::wholeNumber(a, b));
+    srand48(99);
+    for (int i = 0, k = 0; i < 50; ++i)
+        for (const auto& [a, b] : ranges)
+            ASSERT_EQ(rules[static_cast<std::size_t>(k++)], static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(a, b)));
 }
 
 TEST(VorbelMathUtilTest, BezierAndCentredRect)
