@@ -48,6 +48,11 @@ protected:
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         serverThread = std::thread([this] { server.listen_after_bind(); });
+        // A stop that comes before the server runs is lost, and the join in TearDown would wait for ever.
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_TRUE(server.is_running());
     }
 
     void TearDown() override
