@@ -197,14 +197,15 @@ TEST_F(HostBridge, UnknownZeroAndMistypedHandlesAreIgnored)
     hosttest::drainMainThread();
 
     int points = 0;
-    hosttest::scriptReply(activity, "getPlayerScoreOnLeaderboard", {"4294967301"}); // 2^32 + 5
+    // The host stays silent, so the two answers below arrive in this order and no other.
+    hosttest::scriptSilent(activity, "getPlayerScoreOnLeaderboard");
     JNI::getPlayerScoreOnLeaderboard("board", [&](int value) { points = value; });
     const jlong handle = hosttest::lastHandle(activity);
     // The wrong answering function for this handle: ignored, and the callback keeps waiting.
     e->CallStaticVoidMethod(bridge, e->GetStaticMethodID(bridge, "unlockResult", "(ZJ)V"), JNI_TRUE, handle);
     hosttest::drainMainThread();
     EXPECT_EQ(points, 0);
-    hosttest::awaitAnswers(activity);
+    e->CallStaticVoidMethod(bridge, e->GetStaticMethodID(bridge, "getPlayerScoreResult", "(JJ)V"), jlong{4294967301LL}, handle); // 2^32 + 5
     hosttest::drainMainThread();
     EXPECT_EQ(points, 5) << "the score is cut to its lower 32 bits";
 }
