@@ -8,7 +8,9 @@
 #include "module/data/GameDataLonge.h"
 #include "module/data/GameState.h"
 #include "module/data/PlayerDataRandom.h"
+#include "module/net/GameDataNew.h"
 #include "module/net/NetDataMgr.h"
+#include "module/popups/PopupLucky.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVLog.h"
 
@@ -18,6 +20,8 @@ constexpr int32_t kLongRangeTheme = 6;
 constexpr int kAwardHeaderRows = 3;
 constexpr int kAwardFirstAmountColumn = 3;
 constexpr std::size_t kMostActiveProps = 9;
+constexpr int32_t kPieceAward = 7;
+constexpr int32_t kPremiumAward = 9;
 
 int intCell(const CSV& table, int row, int column)
 {
@@ -240,25 +244,37 @@ std::vector<QVStoreData> GameConfig::LongeGetAward(int32_t level, int32_t stage,
             if (total < 1)
                 continue;
             QVStoreData award;
-            award.kind = intCell(_awardTable, 0, column);
-            award.subKind = award.kind == 7 ? PlayerDataRandom::below(4) : intCell(_awardTable, 1, column);
-            award.thirdValue = intCell(_awardTable, 2, column);
-            award.amount = static_cast<int32_t>(total);
+            award.type = intCell(_awardTable, 0, column);
+            award.subType = award.type == kPieceAward ? PlayerDataRandom::below(4) : intCell(_awardTable, 1, column);
+            // An empty third header cell keeps the entry's own quality rather than an invalid 0.
+            if (const int32_t quality = intCell(_awardTable, 2, column); quality >= 1)
+                award.quality = quality;
+            award.num = static_cast<int32_t>(total);
+            award.initProductName(award.type, award.subType);
             awards.push_back(award);
         }
     }
     if (grant && !awards.empty()) {
-        for (const QVStoreData& award : awards) {
-            if (award.kind == 9)
-                NetDataMgr::getInstance()->titanHermes(nullptr, award.amount);
-            else
-                qv::log("long-range award of kind %d waits for the reward grants", award.kind);
-        }
+        for (const QVStoreData& award : awards)
+            grantAward(award);
+        // Only now: the record's reset ends the run whose awards were just handed over.
         GameData::sharedData()->loadLongData();
         GameData::sharedData()->longData()->getaward();
     }
     NetDataMgr::getInstance()->longeUpload();
     return awards;
+}
+
+void GameConfig::grantAward(const QVStoreData& award)
+{
+    if (award.type == kPieceAward) {
+        // Won rather than picked up in a hunt: source 0.
+        GameData::sharedData()->addMachinePartWithId(PopupLucky::getZombieChipIdBySubType(award.subType), award.num, 0);
+    } else if (award.type == kPremiumAward) {
+        NetDataMgr::getInstance()->titanHermes(nullptr, award.num);
+    } else if (!GameDataNew::sharedData()->getProduct(award, 1)) {
+        qv::log("long-range award of type %d sub type %d has no grant; not granted", award.type, award.subType);
+    }
 }
 
 bool GameConfig::LongeGetProp()

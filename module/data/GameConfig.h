@@ -128,6 +128,8 @@ private:
     void parseAwardTable(const std::string& text);
     void loadProps();
     void loadChances();
+    /// Hands one award entry to the grant its type goes through.
+    void grantAward(const QVStoreData& award);
     /// The award-table amount of stages, shared by the three rows of a level.
     double awardAmount(int32_t level, int column, int32_t stages) const;
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "module/data/StoredZombiesDataObject.h"
+#include "module/net/QVStoreData.h"
 #include "module/util/Json.h"
 
 /// One timed activity of the server.
@@ -41,6 +43,28 @@ public:
     /// Writes the mirror after a good reply; the mirror's file joins with the online services.
     void savePlayerData() const {}
 
+    // Grants: each hands the reward to the player record's rule, which saves its own section.
+    /// Grants a reward entry `times` over; false for the types granted elsewhere (7 and 9 by the server) or unknown.
+    bool getProduct(const QVStoreData& entry, int32_t times);
+    /// One plant resource: kind 0 power, 1 smelting, 2 laboratory, 3 water.
+    void addRes(int32_t kind, int32_t amount);
+    /// Kind 0: the amount to every plant resource.
+    void addRess(int32_t kind, int32_t amount);
+    /// Stores zombies of a kind (zombie id not 0) or conjures them with the conjure kind (zombie id 0).
+    void addZombies(int32_t count, int32_t level, int32_t quality, int32_t zombieId, int32_t conjureKind);
+    /// Raises an equipment item's stock, or adds ammunition beyond its cap.
+    void addProperty(int32_t equipmentId, int32_t amount);
+    /// Owns and wears the accessory.
+    void addFashion(int32_t accessoryId);
+    /// Kind 0 the amount of coins; kind 1 the coins of the player's level band.
+    void addGloda(int32_t kind, int32_t amount);
+    /// Mode 1 sets the player level to the value, mode 0 raises it by the value.
+    void addPlayerLevel(int32_t mode, int32_t value);
+    /// The zombies of the last zombie grant, and whether the summoning popup should show them.
+    const std::vector<StoredZombiePtr>& grantedZombies() const { return _grantedZombies; }
+    bool showGrantedZombies() const { return _showGrantedZombies; }
+    void setShowGrantedZombies(bool show) { _showGrantedZombies = show; }
+
 private:
     GameDataNew() = default;
 
@@ -49,4 +73,6 @@ private:
     int32_t _perfectCurrentScore = 0;
     std::map<std::string, int32_t> _pieces;
     std::vector<std::shared_ptr<ActivityData>> _activities;
+    std::vector<StoredZombiePtr> _grantedZombies;
+    bool _showGrantedZombies = false;
 };

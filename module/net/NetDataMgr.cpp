@@ -13,6 +13,7 @@
 #include "module/data/PlayerDataRandom.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/QVStorageCloud.h"
+#include "module/platform/TalkingDataHelper.h"
 #include "module/util/QVLog.h"
 
 namespace {
@@ -304,6 +305,31 @@ bool NetDataMgr::productOrderQueryFail(const ErrorNetMsg& error, const std::shar
 {
     if (error.kind == 1)
         GameData::sharedData()->removeOrderDaataById(orderIdOf(telegram));
+    return true;
+}
+
+void NetDataMgr::accountJewelConsume(int amount, const std::string& orderId, NetDataTelegram::Completion completion)
+{
+    if (amount < 1) {
+        if (completion)
+            completion(ErrorNetMsg{});
+        return;
+    }
+    TalkingDataHelper::onPurchase("product_other", 1, amount);
+    auto telegram = makeTelegram("account/jewelConsume", {{"jewel_nums", amount}, {"order_id", orderId}});
+    telegram->onSucceed = [this](const json11::Json& reply, const auto& sent) { accountJewelConsumeSucceed(reply, sent); };
+    telegram->onFail = [this](const ErrorNetMsg& error, const auto& sent) { return accountJewelConsumeFail(error, sent); };
+    telegram->onComplete = std::move(completion);
+    sendHttpPostTelegram(telegram);
+}
+
+void NetDataMgr::accountJewelConsumeSucceed(const json11::Json& reply, const std::shared_ptr<NetDataTelegram>&)
+{
+    applyOrderReply(reply);
+}
+
+bool NetDataMgr::accountJewelConsumeFail(const ErrorNetMsg&, const std::shared_ptr<NetDataTelegram>&)
+{
     return true;
 }
 

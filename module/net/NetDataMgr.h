@@ -69,6 +69,12 @@ public:
     void productOrderQuerySucceed(const json11::Json& reply, const std::shared_ptr<NetDataTelegram>& telegram);
     bool productOrderQueryFail(const ErrorNetMsg& error, const std::shared_ptr<NetDataTelegram>& telegram);
 
+    /// Spends a bare premium amount on the server; an amount below 1 succeeds at once without a request.
+    void accountJewelConsume(int amount, const std::string& orderId, NetDataTelegram::Completion completion);
+    void accountJewelConsumeSucceed(const json11::Json& reply, const std::shared_ptr<NetDataTelegram>& telegram);
+    /// Keeps no order: a failure only reaches the completion.
+    bool accountJewelConsumeFail(const ErrorNetMsg& error, const std::shared_ptr<NetDataTelegram>& telegram);
+
     // Grants.
     /// Asks the server to grant special-zombie parts (part ids 5 to 8).
     void pieceGet(int partId, int count, int from, NetDataTelegram::Completion completion);

@@ -84,14 +84,14 @@ TEST_F(LongRange, AwardsPayStagesRowByRow)
     // Level 1: the first row covers 4 stages, so 2 stages pay half of it.
     auto awards = config->LongeGetAward(1, 2, false, 0);
     ASSERT_EQ(awards.size(), 1u);
-    EXPECT_EQ(awards[0].kind, 1);
-    EXPECT_EQ(awards[0].amount, 5);
+    EXPECT_EQ(awards[0].type, 1);
+    EXPECT_EQ(awards[0].num, 5);
     // Six stages: the whole first row, then half of the second; totals below 1 pay nothing.
     awards = config->LongeGetAward(1, 3, false, 3);
     ASSERT_EQ(awards.size(), 2u);
-    EXPECT_EQ(awards[0].amount, 20);
-    EXPECT_EQ(awards[1].kind, 9);
-    EXPECT_EQ(awards[1].amount, 1);
+    EXPECT_EQ(awards[0].num, 20);
+    EXPECT_EQ(awards[1].type, 9);
+    EXPECT_EQ(awards[1].num, 1);
     // A row that covers no stage pays nothing; levels outside the table pay nothing.
     EXPECT_TRUE(config->LongeGetAward(2, 5, false, 0).empty());
     EXPECT_TRUE(config->LongeGetAward(0, 5, false, 0).empty());
