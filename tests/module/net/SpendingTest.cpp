@@ -1,0 +1,112 @@
+// Spending a bare premium amount on the server: the request, the mirror's balance and the outcome.
+
+#include "../data/PlayerDataFixture.h"
+
+#include "module/data/GameDOrder.h"
+#include "module/data/GameData.h"
+#include "module/data/ProductOrderData.h"
+#include "module/net/GameDataNew.h"
+#include "module/net/QVStorageCloud.h"
+
+namespace {
+
+constexpr const char* kOrderId = "u42-20240305103000-1234";
+
+class Spending : public PlayerDataTest {
+protected:
+    void SetUp() override
+    {
+        PlayerDataTest::SetUp();
+        server = std::make_unique<FakeServer>();
+        QVStorageCloud::sharedUtil()->userInfo.sessionToken = "token";
+        GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(100);
+        GameDataNew::sharedData()->setCumulativeConsumption(40);
+        GameData::sharedData()->clearOrderData();
+    }
+    void TearDown() override
+    {
+        GameData::sharedData()->clearOrderData();
+        QVStorageCloud::sharedUtil()->userInfo.sessionToken = "";
+        server.reset();
+        PlayerDataTest::TearDown();
+    }
+    NetDataMgr& client() { return *NetDataMgr::getInstance(); }
+
+    std::unique_ptr<FakeServer> server;
+    std::vector<ErrorNetMsg> told;
+    NetDataTelegram::Completion record = [this](const ErrorNetMsg& outcome) { told.push_back(outcome); };
+};
+
+} // namespace
+
+TEST_F(Spending, TheReplysBalanceIsInTheMirrorBeforeTheCompletionRuns)
+{
+    int32_t balanceWhenTold = -1;
+    int32_t spentWhenTold = -1;
+    client().accountJewelConsume(30, kOrderId, [&](const ErrorNetMsg& outcome) {
+        told.push_back(outcome);
+        balanceWhenTold = GameDataNew::sharedData()->currentPremiumCurrencyAmount();
+        spentWhenTold = GameDataNew::sharedData()->cumulativeConsumption();
+    });
+    ASSERT_EQ(server->count(), 1u);
+    EXPECT_EQ(server->path(0), "account/jewelConsume");
+    const json11::Json body = server->body(0);
+    EXPECT_EQ(body["jewel_nums"].int_value(), 30);
+    EXPECT_EQ(body["order_id"].string_value(), kOrderId);
+    EXPECT_EQ(body["sessionToken"].string_value(), "token");
+    EXPECT_EQ(body["gameId"].string_value(), "0001");
+    EXPECT_EQ(body.object_items().size(), 4u);
+    // The request itself debits nothing.
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 100);
+
+    server->reply(0, R"({"jewel_nums":70,"cum_consume":130})");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, 0);
+    EXPECT_EQ(balanceWhenTold, 70);
+    EXPECT_EQ(spentWhenTold, 130);
+}
+
+TEST_F(Spending, AnAmountBelowOneSucceedsAtOnceWithoutARequest)
+{
+    for (const int amount : {0, -5}) {
+        told.clear();
+        client().accountJewelConsume(amount, kOrderId, record);
+        ASSERT_EQ(told.size(), 1u) << amount;
+        EXPECT_EQ(told[0].kind, 0);
+        EXPECT_EQ(told[0].code, 0);
+        EXPECT_TRUE(told[0].message.empty());
+    }
+    client().accountJewelConsume(0, kOrderId, nullptr);
+    EXPECT_EQ(server->count(), 0u);
+    EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 100);
+}
+
+TEST_F(Spending, FailuresReachTheCompletionAndLeaveBalanceAndOrdersAlone)
+{
+    // This request keeps no order: even an order that happens to share the id stays pending.
+    ProductOrderPtr order = GameDOrder::getProductOrderData(1, 20);
+    order->orderId = kOrderId;
+    ASSERT_TRUE(GameData::sharedData()->addOrderData(order, false));
+
+    struct Case {
+        const char* name;
+        std::function<void(FakeServer&, std::size_t)> answer;
+        int kind;
+    };
+    const std::vector<Case> cases{
+        {"refused", [](FakeServer& s, std::size_t i) { s.reply(i, R"({"error":{"code":"7"},"jewel_nums":0})"); }, 1},
+        {"lost", [](FakeServer& s, std::size_t i) { s.lose(i); }, 2},
+        {"bad status", [](FakeServer& s, std::size_t i) { s.status(i, 502); }, 3},
+    };
+    for (const Case& c : cases) {
+        told.clear();
+        client().accountJewelConsume(25, kOrderId, record);
+        c.answer(*server, server->count() - 1);
+        ASSERT_EQ(told.size(), 1u) << c.name;
+        EXPECT_EQ(told[0].kind, c.kind) << c.name;
+        EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 100) << c.name;
+        EXPECT_TRUE(GameData::sharedData()->getProductOrderByid(kOrderId)) << c.name;
+    }
+    EXPECT_EQ(told[0].code, 502);
+}
