@@ -7,6 +7,8 @@
 #include "module/data/GameData.h"
 #include "module/data/GameDataLonge.h"
 #include "module/data/GameState.h"
+#include "module/data/tables/ZombieKinds.h"
+#include "module/popups/PopupLucky.h"
 
 namespace {
 
@@ -25,6 +27,13 @@ constexpr const char* kAwards = "h,h,h,1,9,7\n"
                                 "0,0,4,10,1,0\n"
                                 "0,1,4,20,0,0.3\n"
                                 "1,0,0,50,50,50\n";
+
+// One stage of level 1 pays one column of each granted type: laboratory, all resources, coins, a piece,
+// premium currency and zombies of kind 1 at quality 3.
+constexpr const char* kGrantAwards = "h,h,h,0,1,6,7,9,2\n"
+                                     "h,h,h,2,0,0,0,0,1\n"
+                                     "h,h,h,0,0,0,0,0,3\n"
+                                     "0,0,1,30,4,50,2,3,2\n";
 
 class LongRange : public PlayerDataTest {
 protected:
@@ -170,4 +179,90 @@ TEST_F(LongRange, PropsAreOfferedByTheChanceTable)
     EXPECT_LT(offered, 90);
     record->level = 8; // beyond stage 1's span of 8 levels
     EXPECT_FALSE(config->LongeGetProp());
+}
+
+namespace {
+
+/// The long-range award table of every granted type, paid to a new player.
+class LongRangeGrants : public LongRange {
+protected:
+    void SetUp() override
+    {
+        LongRange::SetUp();
+        config->resetForNewRun();
+        config->parseConfig(json11::Json::object{{"longeAward", kGrantAwards}});
+        data = GameData::sharedData();
+        data->updateGameProgressWithDictionary(json11::Json::object{});
+        NetDataMgr::getInstance()->Uploaddata();
+        data->loadLongData();
+        record = data->longData();
+        *record = GameDataLonge{};
+    }
+    /// The four plant resources and the coins.
+    std::array<int32_t, 5> wealth() const
+    {
+        const auto& home = *data->getHomeData();
+        return {home.power, home.smelting, home.laboratory, home.water, data->getGeneralInfo()->cash};
+    }
+    std::vector<std::string> pathsSince(std::size_t first) const
+    {
+        std::vector<std::string> paths;
+        for (std::size_t i = first; i < server->count(); ++i)
+            paths.push_back(server->path(i));
+        return paths;
+    }
+    int storedOfKindOne() const
+    {
+        int count = 0;
+        for (const auto& zombie : data->getStoredZombies())
+            count += zombie->zombieId == ZombieIdFirstRegular && zombie->quality == 3;
+        return count;
+    }
+
+    std::shared_ptr<GameData> data;
+};
+
+} // namespace
+
+TEST_F(LongRangeGrants, EveryTypeReachesThePlayerBeforeTheRecordIsReset)
+{
+    // Listed only: nothing is granted and nothing but the record goes to the server.
+    const auto before = wealth();
+    std::size_t sent = server->count();
+    const auto listed = config->LongeGetAward(1, 1, false, 0);
+    ASSERT_EQ(listed.size(), 6u);
+    EXPECT_EQ(listed[0].icon, "reslaboratoryIcons.png");
+    EXPECT_EQ(listed[5].quality, 3);
+    EXPECT_EQ(wealth(), before);
+    EXPECT_EQ(pathsSince(sent), (std::vector<std::string>{"longe/data/upload"}));
+
+    record->date = 5;
+    record->prop = "A";
+    const int zombiesBefore = storedOfKindOne();
+    sent = server->count();
+    const auto awards = config->LongeGetAward(1, 1, true, 0);
+    ASSERT_EQ(awards.size(), 6u);
+    const auto after = wealth();
+    EXPECT_EQ(after[0] - before[0], 4);
+    EXPECT_EQ(after[1] - before[1], 4);
+    EXPECT_EQ(after[2] - before[2], 34);
+    EXPECT_EQ(after[3] - before[3], 4);
+    EXPECT_EQ(after[4] - before[4], 50);
+    EXPECT_EQ(storedOfKindOne() - zombiesBefore, 2);
+
+    // The piece and the premium currency go to the server, then the reset record is uploaded.
+    EXPECT_EQ(pathsSince(sent), (std::vector<std::string>{"piece/get", "titan/zeus", "longe/data/upload"}));
+    const QVStoreData& piece = awards[3];
+    EXPECT_EQ(piece.type, 7);
+    EXPECT_EQ(server->body(sent)["piece_id"].string_value(), std::to_string(PopupLucky::getZombieChipIdBySubType(piece.subType)));
+    EXPECT_EQ(server->body(sent)["piece_nums"].int_value(), 2);
+    EXPECT_EQ(record->date, 1709596800.0);
+    EXPECT_TRUE(record->prop.empty());
+    EXPECT_EQ(server->body(sent + 2)["data"]["date"].string_value(), "20240305");
+}
+
+TEST(LongRangePieces, SubTypesNameTheSpecialZombieParts)
+{
+    for (const auto& [subType, partId] : std::vector<std::pair<int32_t, int32_t>>{{0, 5}, {1, 6}, {2, 7}, {3, 8}, {-1, 5}, {4, 5}})
+        EXPECT_EQ(PopupLucky::getZombieChipIdBySubType(subType), partId) << subType;
 }
