@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
+#include "engine/render/LabelMetrics.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -40,6 +41,24 @@ Scale9Sprite* makeBackground(const std::string& name, TextureResType type)
     return background;
 }
 
+/// The longest start (or end) of the text whose advances fit the width; the box's label is a system font.
+std::string fitOneLine(const std::string& text, float width, float fontSize, bool keepEnd)
+{
+    const SizedFontMetrics metrics(fontSize);
+    const std::u32string points = utf8ToCodePoints(text);
+    float used = 0.0f;
+    std::size_t kept = 0;
+    for (; kept < points.size(); ++kept) {
+        used += metrics.advance(points[keepEnd ? points.size() - 1 - kept : kept]);
+        if (used > width)
+            break;
+    }
+    if (kept == points.size())
+        return text;
+    const std::u32string_view view(points);
+    return codePointsToUtf8(keepEnd ? view.substr(points.size() - kept) : view.substr(0, kept));
+}
+
 } // namespace
 
 EditBox* EditBox::create(const Size& size, const std::string& background, TextureResType type)
@@ -61,7 +80,6 @@ bool EditBox::initWithSize(const Size& size, const std::string& background, Text
     _label->setAnchorPoint(Vec2(0.0f, 0.5f));
     addChild(_label);
     setContentSize(size);
-    refreshLabel();
     return true;
 }
 
@@ -82,7 +100,7 @@ void EditBox::setContentSize(const Size& size)
     }
     if (_label) {
         _label->setPosition(kTextInset, _contentSize.height / 2);
-        _label->setDimensions(std::max(0.0f, _contentSize.width - 2 * kTextInset), 0);
+        refreshLabel();
     }
 }
 
@@ -177,9 +195,19 @@ void EditBox::refreshLabel()
     if (!_label)
         return;
     const bool placeholder = _text.empty();
-    _label->setSystemFontSize(placeholder ? _placeholderFontSize : _fontSize);
+    const float fontSize = placeholder ? _placeholderFontSize : _fontSize;
+    const float width = std::max(0.0f, _contentSize.width - 2 * kTextInset);
+    _label->setSystemFontSize(fontSize);
     _label->setTextColor(placeholder ? _placeholderColor : _fontColor);
-    _label->setString(_shown);
+    if (_inputMode == InputMode::ANY) {
+        _label->setDimensions(width, 0);
+        _label->setString(_shown);
+        return;
+    }
+    // One line, never wrapped: typing happens at the end, so typed text keeps its end in view; the
+    // placeholder is read from its start.
+    _label->setDimensions(0, 0);
+    _label->setString(fitOneLine(_shown, width, fontSize, !placeholder));
 }
 
 const std::string& EditBox::getDisplayedText() const { return _shown; }

@@ -32,7 +32,9 @@ public:
 /// A text field on a nine-slice background. A tap that lifts inside starts editing (one box edits at a
 /// time); injectText types, injectBackspace deletes, injectReturn or closeKeyboard ends editing. Text set
 /// by setText reaches no delegate. The shown label holds the placeholder (in its colour) while the text
-/// is empty, the text otherwise, or one "●" per character for a password.
+/// is empty, the text otherwise, or one "●" per character for a password. In ANY mode the label wraps at
+/// the box's width; every other mode shows one line: the end of text too wide for the box, or the start
+/// of a placeholder too wide.
 class EditBox : public Widget {
 public:
     enum class InputMode { ANY, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
@@ -96,7 +98,7 @@ public:
     /// The return key: ends editing as closeKeyboard does.
     void injectReturn() { closeKeyboard(); }
 
-    /// What the box shows now.
+    /// What the box shows now, whole (on one line the label holds the part that fits).
     const std::string& getDisplayedText() const;
     Label* getLabel() const { return _label; }
     Scale9Sprite* getBackground() const { return _background; }

@@ -4,6 +4,7 @@
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/Utf8.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
@@ -98,6 +99,63 @@ TEST_F(EditBoxTest, InputModesAndPasswordShapeWhatIsKeptAndShown)
         bullets += "\u25CF";
     EXPECT_EQ(box->getDisplayedText(), bullets);
     EXPECT_EQ(box->getLabel()->getString(), bullets);
+}
+
+TEST_F(EditBoxTest, OneLineModesShowOneLineWithTheTypedEndInView)
+{
+    // The box is 330 wide with 5 points inside each edge; at size 20 a digit advances 11 and a bullet 12,
+    // so 29 digits or 26 bullets fit the 320 points.
+    const std::string digits = "0123456789012345678901234567890123456789";
+    const float inside = 320.0f;
+    const std::string bullet = "\u25CF";
+    std::string bullets26;
+    for (int i = 0; i < 26; ++i)
+        bullets26 += bullet;
+
+    for (const EditBox::InputMode mode : {EditBox::InputMode::SINGLE_LINE, EditBox::InputMode::EMAIL_ADDRESS,
+                                          EditBox::InputMode::NUMERIC}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        box->setInputFlag(EditBox::InputFlag::SENSITIVE);
+        box->setInputMode(mode);
+        Label* label = box->getLabel();
+
+        box->setText("");
+        box->setPlaceHolder(digits + " and more words after");
+        EXPECT_EQ(label->getString(), digits.substr(0, 29)); // a placeholder reads from its start
+        EXPECT_EQ(label->getStringNumLines(), 1u);
+
+        box->setText("short one");
+        EXPECT_EQ(label->getString(), "short one");
+        box->setText(digits);
+        EXPECT_EQ(box->getText(), digits);
+        EXPECT_EQ(box->getDisplayedText(), digits);
+        EXPECT_EQ(label->getString(), digits.substr(11));
+        EXPECT_EQ(label->getStringNumLines(), 1u);
+        EXPECT_LE(label->getContentSize().width, inside);
+        box->injectText("z"); // typing keeps the end in view
+        EXPECT_EQ(label->getString(), digits.substr(12) + "z");
+        box->setText("words with spaces that would wrap in a box as narrow as this one");
+        EXPECT_EQ(label->getStringNumLines(), 1u);
+        EXPECT_EQ(label->getString().back(), 'e');
+
+        box->setInputFlag(EditBox::InputFlag::PASSWORD);
+        box->setText(digits.substr(0, 30));
+        EXPECT_EQ(label->getString(), bullets26);
+        EXPECT_EQ(utf8Length(box->getDisplayedText()), 30u);
+        box->closeKeyboard();
+    }
+
+    // A wider box shows more; the multi-line mode wraps the whole text again.
+    box->setInputFlag(EditBox::InputFlag::SENSITIVE);
+    box->setText(digits);
+    box->setContentSize(Size(450, 55));
+    EXPECT_EQ(box->getLabel()->getString(), digits);
+    box->setContentSize(Size(330, 55));
+    box->setInputMode(EditBox::InputMode::ANY);
+    EXPECT_EQ(box->getLabel()->getString(), digits);
+    EXPECT_EQ(box->getLabel()->getStringNumLines(), 2u);
+    box->setText("words with spaces that would wrap in a box as narrow as this one");
+    EXPECT_GT(box->getLabel()->getStringNumLines(), 1u);
 }
 
 TEST_F(EditBoxTest, PlaceholderShowsWhileEmptyInItsColour)
