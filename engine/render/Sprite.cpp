@@ -9,11 +9,22 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Renderer.h"
 
+#include <cstdio>
+
 namespace engine {
 
 namespace {
 
 constexpr const char* kTag = "Sprite";
+
+/// The draw name of a rectangle no known frame shows: the texture's key and the rectangle.
+std::string textureRectName(const std::string& textureName, const Rect& rect)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "{{%g,%g},{%g,%g}}", rect.origin.x, rect.origin.y, rect.size.width,
+                  rect.size.height);
+    return textureName + text;
+}
 
 } // namespace
 
@@ -96,7 +107,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
     if (!texture || !init())
         return false;
     setTexture(texture);
-    setTextureRect(rect, rotated, rect.size);
+    showRect(rect, rotated, rect.size);
     return true;
 }
 
@@ -125,7 +136,8 @@ void Sprite::setSpriteFrame(const std::string& name)
 
 void Sprite::setSpriteFrame(SpriteFrame* frame)
 {
-    if (!frame || frame == _frame)
+    // The frame set already may show another rectangle since a setTextureRect.
+    if (!frame || (frame == _frame && isFrameDisplayed(frame)))
         return;
     frame->retain();
     safeRelease(_frame);
@@ -134,15 +146,15 @@ void Sprite::setSpriteFrame(SpriteFrame* frame)
     _textureName = frame->getTextureName();
     _drawName = frame->getName().empty() ? _textureName : frame->getName();
     _unflippedOffset = frame->getOffset();
-    setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+    showRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }
 
 bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const
 {
     if (!frame)
         return false;
-    return frame == _frame || (frame->getTextureName() == _textureName && frame->getRect() == _rect &&
-                               frame->isRotated() == _rectRotated && frame->getOffset() == _unflippedOffset);
+    return frame->getTextureName() == _textureName && frame->getRect() == _rect && frame->isRotated() == _rectRotated &&
+           frame->getOffset() == _unflippedOffset;
 }
 
 void Sprite::setTexture(Texture2D* texture)
@@ -169,6 +181,25 @@ Texture2D* Sprite::getTexture() const
 void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize)
+{
+    const bool moved = rect != _rect || rotated != _rectRotated;
+    showRect(rect, rotated, untrimmedSize);
+    if (moved)
+        _drawName = drawNameOfRect();
+}
+
+std::string Sprite::drawNameOfRect() const
+{
+    if (_textureName.empty())
+        return std::string();
+    if (_frame && _frame->getRect() == _rect && _frame->isRotated() == _rectRotated)
+        return _frame->getName().empty() ? _textureName : _frame->getName();
+    if (const SpriteFrame* frame = SpriteFrameCache::instance().findSpriteFrame(_textureName, _rect, _rectRotated))
+        return frame->getName();
+    return textureRectName(_textureName, _rect);
+}
+
+void Sprite::showRect(const Rect& rect, bool rotated, const Size& untrimmedSize)
 {
     _rect = rect;
     _rectRotated = rotated;

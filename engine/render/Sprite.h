@@ -57,6 +57,7 @@ public:
     /// nullptr for an empty sprite or a frame whose picture cannot be had.
     Texture2D* getTexture() const;
     /// Shows a rectangle of the texture, unrotated and untrimmed; the content size becomes its size.
+    /// A new rectangle renames the quad (getDrawName); the frame set stays the texture's source.
     void setTextureRect(const Rect& rect);
     /// Shows a rectangle; `untrimmedSize` becomes the content size and the rectangle sits at its centre.
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
@@ -81,7 +82,9 @@ public:
     void setGLProgramState(GLProgramState* state);
     GLProgramState* getGLProgramState() const { return _programState; }
 
-    /// The name the sprite's quad carries in the draw list: the frame's name, else the texture's.
+    /// The name the sprite's quad carries in the draw list: the frame's name, else the texture's; after
+    /// setTextureRect moved the rectangle, the frame the rectangle belongs to, else the texture's key and
+    /// the rectangle ("sheet.png{{40,0},{20,10}}").
     const std::string& getDrawName() const { return _drawName; }
 
     void draw(Renderer& renderer, const AffineTransform& transform) override;
@@ -90,6 +93,9 @@ protected:
     Sprite() = default;
 
 private:
+    void showRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
+    /// What a rectangle set by setTextureRect shows, for the draw list.
+    std::string drawNameOfRect() const;
     void updateOffsetPosition();
     /// Gives a quad the pixels of a texture made from an image.
     void attachPixels(DrawCommand& command) const;

@@ -156,6 +156,15 @@ void SpriteFrameCache::removeUnusedSpriteFrames()
     }
 }
 
+const SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& textureName, const Rect& rect, bool rotated) const
+{
+    for (const auto& [name, frame] : _frames) {
+        if (frame->getTextureName() == textureName && frame->getRect() == rect && frame->isRotated() == rotated)
+            return frame;
+    }
+    return nullptr;
+}
+
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name)
 {
     if (const auto it = _frames.find(name); it != _frames.end())

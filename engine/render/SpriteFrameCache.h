@@ -1,6 +1,8 @@
 #pragma once
 // The sprite-frame cache: frames by name, loaded from atlas descriptions and removed by file.
 
+#include "engine/base/Geometry.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -37,6 +39,9 @@ public:
 
     /// The frame of the name; a placeholder in the placeholder mode, otherwise nullptr when no atlas has it.
     SpriteFrame* getSpriteFrameByName(const std::string& name);
+    /// A frame a loaded atlas or addSpriteFrame supplied with this texture, rectangle and rotation (the first
+    /// by name), or nullptr.
+    const SpriteFrame* findSpriteFrame(const std::string& textureName, const Rect& rect, bool rotated) const;
     /// True when a loaded atlas or addSpriteFrame supplied the name (placeholders do not count).
     bool hasSpriteFrame(const std::string& name) const { return _frames.count(name) != 0; }
 

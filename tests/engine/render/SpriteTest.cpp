@@ -91,6 +91,49 @@ TEST_F(SpriteTest, SetFrameByNameAndDisplayedFrame)
     EXPECT_EQ(Sprite::create("missing_picture.png"), nullptr);
 }
 
+TEST_F(SpriteTest, TextureRectChangesRenameTheQuad)
+{
+    Sprite* sprite = Sprite::createWithSpriteFrameName("plain.png");
+    SpriteFrame* plain = sprite->getSpriteFrame();
+    struct Case {
+        Rect rect;
+        bool rotated;
+        const char* name;
+    };
+    const Case cases[] = {
+        {Rect(40, 0, 20, 10), true, "trimmed.png"},                  // another frame's rectangle
+        {Rect(40, 0, 20, 10), false, "sheet.png{{40,0},{20,10}}"},   // no frame stores it unrotated
+        {Rect(0, 0, 30, 40), false, "plain.png"},                    // back to the frame set
+        {Rect(2.5f, 0, 8, 4), false, "sheet.png{{2.5,0},{8,4}}"},
+    };
+    for (const Case& c : cases) {
+        sprite->setTextureRect(c.rect, c.rotated, c.rect.size);
+        EXPECT_EQ(sprite->getDrawName(), c.name);
+        const std::vector<DrawCommand> commands = drawn(sprite);
+        ASSERT_EQ(commands.size(), 1u);
+        EXPECT_EQ(commands[0].name, c.name);
+        EXPECT_EQ(commands[0].size, c.rect.size);
+    }
+    EXPECT_FALSE(sprite->isFrameDisplayed(plain));
+    EXPECT_EQ(sprite->getTexture()->getKey(), "sheet.png"); // the frame set still gives the texture
+
+    // Setting the frame again shows it again, rectangle and name.
+    sprite->setSpriteFrame(plain);
+    EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 30, 40));
+    EXPECT_EQ(sprite->getDrawName(), "plain.png");
+    EXPECT_TRUE(sprite->isFrameDisplayed(plain));
+
+    // A texture sprite keeps its texture's name until the rectangle moves; an empty sprite stays unnamed.
+    Sprite* copy = Sprite::createWithTexture(sprite->getTexture(), Rect(0, 0, 30, 40));
+    copy->setTextureRect(Rect(0, 0, 30, 40));
+    EXPECT_EQ(copy->getDrawName(), "sheet.png");
+    copy->setTextureRect(Rect(40, 0, 20, 10), true, Size(28, 14));
+    EXPECT_EQ(copy->getDrawName(), "trimmed.png");
+    Sprite* empty = Sprite::create();
+    empty->setTextureRect(Rect(0, 0, 10, 10));
+    EXPECT_TRUE(drawn(empty).empty());
+}
+
 TEST_F(SpriteTest, FileAndTextureSpritesUseTheTextureSize)
 {
     PlaceholderAssets::instance().addManifestRows("bg.jpg 320 200\n", "test");
