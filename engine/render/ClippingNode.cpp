@@ -70,18 +70,18 @@ void ClippingNode::onExit()
 
 void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty)
 {
-    if (!_visible) {
+    if (!isVisible()) {
         Node::visit(renderer, parentTransform, parentDirty);
         return;
     }
-    const bool dirty = parentDirty || _worldTransformDirty;
-    const AffineTransform world = dirty ? parentTransform.after(getNodeToParentTransform()) : _worldTransform;
+    const bool dirty = parentDirty || isWorldTransformDirty();
+    const AffineTransform world = dirty ? parentTransform.after(getNodeToParentTransform()) : getVisitedWorldTransform();
 
     DrawCommand marker;
     marker.node = this;
     marker.transform = world;
-    marker.globalZOrder = _globalZOrder;
-    marker.size = _contentSize;
+    marker.globalZOrder = getGlobalZOrder();
+    marker.size = getContentSize();
     marker.kind = DrawCommand::Kind::ClipBegin;
     marker.alphaThreshold = _alphaThreshold;
     renderer.addCommand(marker);

@@ -138,7 +138,7 @@ void DrawNode::draw(Renderer& renderer, const AffineTransform& transform)
         DrawCommand command = shape;
         command.node = this;
         command.transform = transform;
-        command.globalZOrder = _globalZOrder;
+        command.globalZOrder = getGlobalZOrder();
         command.color.a = static_cast<uint8_t>(command.color.a * opacity / 255);
         command.borderColor.a = static_cast<uint8_t>(command.borderColor.a * opacity / 255);
         renderer.addCommand(std::move(command));

@@ -257,9 +257,9 @@ void Label::draw(Renderer& renderer, const AffineTransform& transform)
     command.kind = DrawCommand::Kind::Label;
     command.node = this;
     command.transform = transform;
-    command.size = _contentSize;
+    command.size = getContentSize();
     command.color = modulateColor(_textColor, Color4B(getDisplayedColor(), getDisplayedOpacity()));
-    command.globalZOrder = _globalZOrder;
+    command.globalZOrder = getGlobalZOrder();
     command.name = getFontName();
     command.text = _text;
     renderer.addCommand(std::move(command));

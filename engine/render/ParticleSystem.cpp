@@ -189,7 +189,7 @@ Vec2 ParticleSystem::currentOrigin() const
     case ParticlePositionType::FREE:
         return convertToWorldSpace(Vec2());
     case ParticlePositionType::RELATIVE:
-        return _position;
+        return getPosition();
     case ParticlePositionType::GROUPED:
         break;
     }
@@ -199,7 +199,7 @@ Vec2 ParticleSystem::currentOrigin() const
 void ParticleSystem::update(float dt)
 {
     _simulation.update(dt, currentOrigin());
-    if (_autoRemoveOnFinish && _simulation.isFinished() && _parent)
+    if (_autoRemoveOnFinish && _simulation.isFinished() && getParent())
         removeFromParentAndCleanup(true);
 }
 
@@ -225,7 +225,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform)
         command.origin = centre - Vec2(particle.size, particle.size) * 0.5f;
         command.size = Size(particle.size, particle.size);
         command.color = modulateColor(particle.color.toColor4B(), tint);
-        command.globalZOrder = _globalZOrder;
+        command.globalZOrder = getGlobalZOrder();
         command.name = _simulation.config().textureFileName;
         renderer.addCommand(std::move(command));
     }

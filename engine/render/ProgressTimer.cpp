@@ -98,7 +98,7 @@ Rect ProgressTimer::visibleBarRect() const
         if (rate.x > 0.0f) { low.x = 1.0f - shownHigh.x; high.x = 1.0f - shownLow.x; }
         if (rate.y > 0.0f) { low.y = 1.0f - shownHigh.y; high.y = 1.0f - shownLow.y; }
     }
-    const float w = _contentSize.width, h = _contentSize.height;
+    const float w = getContentSize().width, h = getContentSize().height;
     return Rect(low.x * w, low.y * h, (high.x - low.x) * w, (high.y - low.y) * h);
 }
 
@@ -106,7 +106,7 @@ std::vector<Vec2> ProgressTimer::visibleSweep() const
 {
     if (_percentage <= 0.0f)
         return {};
-    const Size box = _contentSize;
+    const Size box = getContentSize();
     const Vec2 centre(_midpoint.x * box.width, _midpoint.y * box.height);
     const float sweep = _percentage / 100.0f * 2.0f * kPi;
     // Clockwise angles; a reversed timer mirrors them.
@@ -139,7 +139,7 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& transform)
     DrawCommand command;
     command.node = this;
     command.transform = transform;
-    command.globalZOrder = _globalZOrder;
+    command.globalZOrder = getGlobalZOrder();
     command.name = _sprite->getDrawName();
     // The timer's displayed colour and opacity tint the sprite's own.
     command.color = modulateColor(Color4B(getDisplayedColor(), getDisplayedOpacity()),
@@ -151,7 +151,7 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& transform)
         command.size = shown.size;
     } else {
         command.kind = DrawCommand::Kind::Polygon;
-        command.size = _contentSize;
+        command.size = getContentSize();
         command.points = visibleSweep();
         command.color = modulateColor(colorForFrameName(command.name), command.color);
     }

@@ -96,8 +96,8 @@ std::array<Scale9Sprite::Slice, 9> Scale9Sprite::slices() const
     const float w = _originalSize.width, h = _originalSize.height;
     const float left = _capInsets.origin.x, centreW = _capInsets.size.width, right = w - left - centreW;
     const float top = _capInsets.origin.y, centreH = _capInsets.size.height, bottom = h - top - centreH;
-    const Span across = stretch(left, centreW, right, _contentSize.width);
-    const Span up = stretch(bottom, centreH, top, _contentSize.height);
+    const Span across = stretch(left, centreW, right, getContentSize().width);
+    const Span up = stretch(bottom, centreH, top, getContentSize().height);
 
     // Source columns and rows in picture space (y from the top); destinations in content space (y up).
     const float sourceX[3] = {0.0f, left, left + centreW};
@@ -135,7 +135,7 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& transform)
         command.origin = piece.dest.origin;
         command.size = piece.dest.size;
         command.color = color;
-        command.globalZOrder = _globalZOrder;
+        command.globalZOrder = getGlobalZOrder();
         command.name = _drawName;
         renderer.addCommand(std::move(command));
     }

@@ -41,7 +41,7 @@ public:
     const Rect& getCapInsets() const { return _capInsets; }
     /// The size to stretch to: the content size.
     void setPreferredSize(const Size& size) { setContentSize(size); }
-    const Size& getPreferredSize() const { return _contentSize; }
+    const Size& getPreferredSize() const { return getContentSize(); }
     /// The picture's own size.
     const Size& getOriginalSize() const { return _originalSize; }
 

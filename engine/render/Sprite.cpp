@@ -224,8 +224,8 @@ void Sprite::updateOffsetPosition()
     // A flip mirrors the picture inside the content, so a trimmed rectangle's offset mirrors too.
     const Vec2 offset(_flippedX ? -_unflippedOffset.x : _unflippedOffset.x,
                       _flippedY ? -_unflippedOffset.y : _unflippedOffset.y);
-    _offsetPosition = Vec2(offset.x + (_contentSize.width - _rect.size.width) * 0.5f,
-                           offset.y + (_contentSize.height - _rect.size.height) * 0.5f);
+    _offsetPosition = Vec2(offset.x + (getContentSize().width - _rect.size.width) * 0.5f,
+                           offset.y + (getContentSize().height - _rect.size.height) * 0.5f);
 }
 
 void Sprite::setGLProgramState(GLProgramState* state)
@@ -267,7 +267,7 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& transform)
     command.origin = _offsetPosition;
     command.size = _rect.size;
     command.color = Color4B(getDisplayedColor(), getDisplayedOpacity());
-    command.globalZOrder = _globalZOrder;
+    command.globalZOrder = getGlobalZOrder();
     command.name = _drawName;
     renderer.addCommand(std::move(command));
 }

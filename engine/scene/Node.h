@@ -261,7 +261,12 @@ protected:
     void detachChild(Node* child, bool cleanup);
     /// True when the node is paused or not in a running tree, so new callbacks start paused.
     bool startsPaused() const { return _paused || !_running; }
+    /// True when the transform changed since the last visit (the visit then recomputes the subtree).
+    bool isWorldTransformDirty() const { return _worldTransformDirty; }
+    /// Node-to-world transform as of the last visit.
+    const AffineTransform& getVisitedWorldTransform() const { return _worldTransform; }
 
+private:
     Node* _parent = nullptr;
     std::vector<Node*> _children;
     bool _childrenOrderDirty = false;

@@ -77,7 +77,7 @@ void Button::layoutChildren()
     for (Sprite* picture : {_normal, _pressed, _disabled})
         centrePicture(picture);
     if (_title)
-        _title->setPosition(_contentSize.width / 2, _contentSize.height / 2);
+        _title->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     onPressStateChanged();
 }
 
@@ -98,7 +98,7 @@ Label* Button::getTitleLabel()
     if (!_title) {
         _title = Label::createWithSystemFont("", "Arial", 14);
         addChild(_title, 1);
-        _title->setPosition(_contentSize.width / 2, _contentSize.height / 2);
+        _title->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     }
     return _title;
 }

@@ -95,11 +95,11 @@ void EditBox::setContentSize(const Size& size)
 {
     Widget::setContentSize(size);
     if (_background) {
-        _background->setPreferredSize(_contentSize);
-        _background->setPosition(_contentSize.width / 2, _contentSize.height / 2);
+        _background->setPreferredSize(getContentSize());
+        _background->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     }
     if (_label) {
-        _label->setPosition(kTextInset, _contentSize.height / 2);
+        _label->setPosition(kTextInset, getContentSize().height / 2);
         refreshLabel();
     }
 }
@@ -196,7 +196,7 @@ void EditBox::refreshLabel()
         return;
     const bool placeholder = _text.empty();
     const float fontSize = placeholder ? _placeholderFontSize : _fontSize;
-    const float width = std::max(0.0f, _contentSize.width - 2 * kTextInset);
+    const float width = std::max(0.0f, getContentSize().width - 2 * kTextInset);
     _label->setSystemFontSize(fontSize);
     _label->setTextColor(placeholder ? _placeholderColor : _fontColor);
     if (_inputMode == InputMode::ANY) {

@@ -78,7 +78,7 @@ void Slider::layoutChildren()
 {
     centrePicture(_bar);
     const float share = static_cast<float>(_percent) / static_cast<float>(_maxPercent);
-    const float x = _contentSize.width * share, y = _contentSize.height / 2;
+    const float x = getContentSize().width * share, y = getContentSize().height / 2;
     if (_ball)
         _ball->setPosition(x, y);
     if (_progress) {
@@ -97,7 +97,7 @@ void Slider::report(EventType type)
 void Slider::followTouch(const Touch* touch)
 {
     const float x = convertToNodeSpace(touch->getLocation()).x;
-    const float width = _contentSize.width;
+    const float width = getContentSize().width;
     const int percent = width > 0.0f ? static_cast<int>(std::lround(x / width * static_cast<float>(_maxPercent))) : 0;
     const int before = _percent;
     setPercent(percent);

@@ -50,7 +50,7 @@ Sprite* Widget::replacePicture(Sprite* old, const std::string& name, TextureResT
 void Widget::centrePicture(Sprite* picture) const
 {
     if (picture)
-        picture->setPosition(_contentSize.width / 2, _contentSize.height / 2);
+        picture->setPosition(getContentSize().width / 2, getContentSize().height / 2);
 }
 
 void Widget::setEnabled(bool enabled)
@@ -74,7 +74,7 @@ bool Widget::isSwallowTouches() const { return _listener && _listener->isSwallow
 bool Widget::hitTest(const Vec2& worldPoint) const
 {
     const Vec2 local = convertToNodeSpace(worldPoint);
-    return Rect(Vec2(), _contentSize).containsPoint(local);
+    return Rect(Vec2(), getContentSize()).containsPoint(local);
 }
 
 void Widget::ignoreContentAdaptWithSize(bool ignore)
