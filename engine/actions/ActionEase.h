@@ -1,7 +1,7 @@
 #pragma once
 // Easing: an interval action run through a curve that reshapes its progress.
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionIntervalBase.h"
 
 namespace engine {
 

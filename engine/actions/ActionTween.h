@@ -1,7 +1,7 @@
 #pragma once
 // The tween of a named float property: each step hands the current value and its key to the target.
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionIntervalBase.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Frame animations and the action that plays them on a sprite.
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionIntervalBase.h"
 #include "engine/base/Ref.h"
 
 #include <vector>

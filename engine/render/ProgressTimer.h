@@ -1,7 +1,7 @@
 #pragma once
 // The progress timer: shows part of a sprite as a bar or a clock-hand sweep, and the actions that drive it.
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionIntervalBase.h"
 #include "engine/scene/Node.h"
 
 #include <vector>

@@ -1,6 +1,7 @@
 // Engine budgets on this machine (median): one frame of 10,000 nodes each running an action under 2 ms,
 // one custom event dispatched to 1,000 listeners under 50 us. Figures only; nothing fails on them.
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionComposition.h"
+#include "engine/actions/ActionMove.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

@@ -1,7 +1,8 @@
 #include "tests/engine/actions/ActionTestSupport.h"
 
+#include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionTransform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 

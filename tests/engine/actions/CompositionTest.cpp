@@ -1,8 +1,11 @@
 #include "tests/engine/actions/ActionTestSupport.h"
 
+#include "engine/actions/ActionAppearance.h"
+#include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionMove.h"
+#include "engine/actions/ActionTransform.h"
 
 #include <string>
 #include <vector>

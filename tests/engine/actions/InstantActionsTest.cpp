@@ -1,7 +1,7 @@
 #include "tests/engine/actions/ActionTestSupport.h"
 
+#include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include "tests/engine/scene/DirectorFixture.h"
 
+#include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionMove.h"
+#include "engine/actions/ActionTransform.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-// Interval actions that change how the target looks: fade, tint and blink.
+// Actions that change how their target looks: fade, tint and blink.
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionAppearance.h"
 
 #include "engine/scene/Node.h"
 

@@ -1,11 +1,10 @@
-// The interval base and the actions that compose others: sequence, spawn, repeat, repeat forever, delay.
+// The actions that compose others: sequence, spawn, repeat, repeat forever; and the delay.
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionComposition.h"
 
 #include "engine/base/Log.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -51,41 +50,6 @@ std::vector<FiniteTimeAction*> clonesOf(const std::vector<FiniteTimeAction*>& ac
 }
 
 } // namespace
-
-// --- ActionInterval ---
-
-bool ActionInterval::initWithDuration(float duration)
-{
-    if (std::isnan(duration) || duration < 0.0f) {
-        logMessage("engine", "action duration %f taken as 0", static_cast<double>(duration));
-        duration = 0.0f;
-    }
-    _duration = duration;
-    return true;
-}
-
-float ActionInterval::timeTolerance(float duration)
-{
-    return 1e-5f * std::max(1.0f, duration);
-}
-
-bool ActionInterval::isDone() const
-{
-    return _elapsed + timeTolerance(_duration) >= _duration;
-}
-
-void ActionInterval::startWithTarget(Node* target)
-{
-    FiniteTimeAction::startWithTarget(target);
-    _elapsed = 0.0;
-}
-
-void ActionInterval::step(float dt)
-{
-    _elapsed += dt;
-    const bool ended = _elapsed + timeTolerance(_duration) >= _duration;
-    update(ended ? 1.0f : std::max(0.0f, static_cast<float>(_elapsed / _duration)));
-}
 
 // --- Sequence ---
 

@@ -1,0 +1,45 @@
+// Elapsed time and progress of the actions that take time.
+
+#include "engine/actions/ActionIntervalBase.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+bool ActionInterval::initWithDuration(float duration)
+{
+    if (std::isnan(duration) || duration < 0.0f) {
+        logMessage("engine", "action duration %f taken as 0", static_cast<double>(duration));
+        duration = 0.0f;
+    }
+    _duration = duration;
+    return true;
+}
+
+float ActionInterval::timeTolerance(float duration)
+{
+    return 1e-5f * std::max(1.0f, duration);
+}
+
+bool ActionInterval::isDone() const
+{
+    return _elapsed + timeTolerance(_duration) >= _duration;
+}
+
+void ActionInterval::startWithTarget(Node* target)
+{
+    FiniteTimeAction::startWithTarget(target);
+    _elapsed = 0.0;
+}
+
+void ActionInterval::step(float dt)
+{
+    _elapsed += dt;
+    const bool ended = _elapsed + timeTolerance(_duration) >= _duration;
+    update(ended ? 1.0f : std::max(0.0f, static_cast<float>(_elapsed / _duration)));
+}
+
+} // namespace engine
