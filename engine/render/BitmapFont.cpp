@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "BitmapFont";
+// Larger than any font is drawn at; a negative size (as generators write it) means the same size.
+constexpr long kMaxFontSize = 4096;
 
 /// The key=value pairs of one .fnt line after its tag; values may be quoted.
 std::unordered_map<std::string, std::string> readPairs(const std::string& line, std::size_t pos)
@@ -85,8 +87,8 @@ std::optional<BitmapFont> BitmapFont::parse(const std::string& text, const std::
         bool ok = true;
         if (tag == "info") {
             long size = 0;
-            ok = readNumber(pairs, "size", 0, size);
-            font._fontSize = static_cast<float>(size < 0 ? -size : size);
+            ok = readNumber(pairs, "size", 0, size) && size >= -kMaxFontSize && size <= kMaxFontSize;
+            font._fontSize = ok ? static_cast<float>(size < 0 ? -size : size) : 0.0f;
         } else if (tag == "common") {
             long lineHeight = 0, base = 0;
             ok = readNumber(pairs, "lineHeight", 0, lineHeight) && readNumber(pairs, "base", 0, base) && lineHeight > 0;

@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr png_uint_32 kMaxSide = 16384;
+// Decoded pictures are held whole in memory (4 bytes a pixel): 64 MiB at most, whatever a header claims.
+constexpr std::uint64_t kMaxPixels = 4096 * 4096;
 
 } // namespace
 
@@ -29,7 +31,8 @@ bool Image::initWithImageData(const std::vector<unsigned char>& bytes)
     if (bytes.empty() || !png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
         return false;
     // A header may claim any size; refuse pictures no texture could hold before allocating.
-    if (png.width > kMaxSide || png.height > kMaxSide) {
+    if (png.width > kMaxSide || png.height > kMaxSide
+        || static_cast<std::uint64_t>(png.width) * png.height > kMaxPixels) {
         logMessage("Image", "picture too large: %u x %u", png.width, png.height);
         png_image_free(&png);
         return false;

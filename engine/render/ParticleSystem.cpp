@@ -51,6 +51,26 @@ private:
     std::string _badKey;
 };
 
+// The whole number (truncated) a float stands for when that lies in [low, high]. Checked before the
+// cast, which is undefined for a float beyond the int range.
+std::optional<int> wholeNumberIn(float value, int low, int high)
+{
+    if (!(value > static_cast<float>(low) - 1.0f && value < static_cast<float>(high) + 1.0f))
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// A blend factor number that GL knows.
+std::optional<uint32_t> blendFactor(float value)
+{
+    const std::optional<int> factor = wholeNumberIn(value, 0, 0x8004);
+    if (!factor)
+        return std::nullopt;
+    const bool known = *factor == 0 || *factor == 1 || (*factor >= 0x0300 && *factor <= 0x0308)
+                    || (*factor >= 0x8001 && *factor <= 0x8004);
+    return known ? std::optional<uint32_t>(static_cast<uint32_t>(*factor)) : std::nullopt;
+}
+
 Color4F readColor(NumberReader& number, const std::string& prefix, float fallbackAlpha)
 {
     return Color4F(number((prefix + "Red").c_str()), number((prefix + "Green").c_str()), number((prefix + "Blue").c_str()),
@@ -76,12 +96,12 @@ std::optional<ParticleEmitterConfig> ParticleSystem::parseDescription(const Valu
     }
     c.totalParticles = static_cast<int>(total);
     c.duration = number("duration", -1.0f);
-    const int emitterType = static_cast<int>(number("emitterType"));
-    if (emitterType != 0 && emitterType != 1) {
+    const std::optional<int> emitterType = wholeNumberIn(number("emitterType"), 0, 1);
+    if (!emitterType) {
         error = "unknown emitterType";
         return std::nullopt;
     }
-    c.mode = emitterType == 0 ? ParticleEmitterMode::GRAVITY : ParticleEmitterMode::RADIUS;
+    c.mode = *emitterType == 0 ? ParticleEmitterMode::GRAVITY : ParticleEmitterMode::RADIUS;
     c.life = number("particleLifespan");
     c.lifeVariance = number("particleLifespanVariance");
     // Without a rate the emitter keeps its pool full on average.
@@ -117,19 +137,26 @@ std::optional<ParticleEmitterConfig> ParticleSystem::parseDescription(const Valu
     c.endRadiusVariance = number("minRadiusVariance");
     c.rotatePerSecond = number("rotatePerSecond");
     c.rotatePerSecondVariance = number("rotatePerSecondVariance");
-    c.blendSource = static_cast<uint32_t>(number("blendFuncSource", static_cast<float>(BlendFactor::ONE)));
-    c.blendDestination =
-        static_cast<uint32_t>(number("blendFuncDestination", static_cast<float>(BlendFactor::ONE_MINUS_SRC_ALPHA)));
-    const int type = static_cast<int>(number("positionType"));
+    const std::optional<uint32_t> blendSource
+        = blendFactor(number("blendFuncSource", static_cast<float>(BlendFactor::ONE)));
+    const std::optional<uint32_t> blendDestination
+        = blendFactor(number("blendFuncDestination", static_cast<float>(BlendFactor::ONE_MINUS_SRC_ALPHA)));
+    const std::optional<int> type = wholeNumberIn(number("positionType"), 0, 2);
     if (!number.badKey().empty()) {
         error = "\"" + number.badKey() + "\" is not a number";
         return std::nullopt;
     }
-    if (type < 0 || type > 2) {
+    if (!blendSource || !blendDestination) {
+        error = "unknown blend factor";
+        return std::nullopt;
+    }
+    c.blendSource = *blendSource;
+    c.blendDestination = *blendDestination;
+    if (!type) {
         error = "unknown positionType";
         return std::nullopt;
     }
-    positionType = static_cast<ParticlePositionType>(type);
+    positionType = static_cast<ParticlePositionType>(*type);
     const auto texture = description.find("textureFileName");
     if (texture != description.end())
         c.textureFileName = texture->second.asString();

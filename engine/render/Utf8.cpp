@@ -40,6 +40,13 @@ char32_t decodeOne(std::string_view text, std::size_t& pos)
         }
         cp = (cp << 6) | (next & 0x3F);
     }
+    // Overlong forms, surrogates and values past Unicode are malformed too: an overlong "/" must not
+    // slip past a check that looks for "/".
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++pos;
+        return kReplacement;
+    }
     pos += extra + 1;
     return cp;
 }
@@ -61,6 +68,8 @@ std::string codePointsToUtf8(std::u32string_view codePoints)
     std::string out;
     out.reserve(codePoints.size());
     for (char32_t cp : codePoints) {
+        if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+            cp = kReplacement; // has no UTF-8 form
         if (cp < 0x80) {
             out.push_back(static_cast<char>(cp));
         } else if (cp < 0x800) {

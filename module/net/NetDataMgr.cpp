@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <regex>
+#include <string_view>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
@@ -30,11 +30,44 @@ bool isNetworkAvailable()
     return true;
 }
 
-/// The logged form of a body or reply: secrets shown as three asterisks.
+/// The logged form of a body or reply: secrets shown as three asterisks. One pass over the text, so a
+/// huge token costs no more than its length; a secret cut off by the end of the text is masked to the end.
 std::string maskedForLog(const std::string& text)
 {
-    static const std::regex secrets(R"re("(sessionToken|accessToken|sdk_token|newAccess|bindPassword)":"(\\.|[^"\\])*")re");
-    return std::regex_replace(text, secrets, "\"$1\":\"***\"");
+    static constexpr std::string_view kSecretKeys[] = {"sessionToken", "accessToken", "sdk_token", "newAccess",
+                                                        "bindPassword"};
+    const std::string_view all(text);
+    std::string masked;
+    masked.reserve(text.size());
+    std::size_t at = 0;
+    while (at < all.size()) {
+        const std::size_t quote = all.find('"', at);
+        if (quote == std::string_view::npos)
+            break;
+        std::size_t valueAt = std::string_view::npos;
+        for (const std::string_view key : kSecretKeys) {
+            const std::string_view rest = all.substr(quote + 1);
+            if (rest.substr(0, key.size()) == key && rest.substr(key.size(), 3) == "\":\"") {
+                valueAt = quote + 1 + key.size() + 3;
+                break;
+            }
+        }
+        if (valueAt == std::string_view::npos) {
+            masked.append(all.substr(at, quote + 1 - at));
+            at = quote + 1;
+            continue;
+        }
+        std::size_t end = valueAt;
+        while (end < all.size() && all[end] != '"')
+            end += all[end] == '\\' ? 2 : 1;
+        masked.append(all.substr(at, valueAt - at)).append("***");
+        if (end >= all.size())
+            return masked;
+        masked.push_back('"');
+        at = end + 1;
+    }
+    masked.append(all.substr(std::min(at, all.size())));
+    return masked;
 }
 
 /// The leading decimal digits of a text as a number; 0 without any.

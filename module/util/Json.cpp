@@ -5,9 +5,14 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <string_view>
+#include <system_error>
 #include <variant>
 
 namespace json11 {
@@ -52,21 +57,72 @@ const Json::object& emptyObject()
 // Deeper documents are refused rather than risking the stack while writing or comparing them.
 constexpr int kMaxDepth = 200;
 
+// Whether a number text that is out of the double range is too large (rather than too small) for it.
+// The text has JSON's number form, so its magnitude is at least 1 exactly when its leading digit sits
+// at or above the units place.
+bool overflowsDouble(std::string_view text)
+{
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    const std::size_t expAt = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, expAt);
+    const std::size_t pointAt = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t leadAt = mantissa.find_first_of("123456789");
+    if (leadAt == std::string_view::npos)
+        return false; // all zeros cannot overflow
+    long long leadExponent
+        = leadAt < pointAt ? static_cast<long long>(pointAt - leadAt) - 1 : -static_cast<long long>(leadAt - pointAt);
+    if (expAt != std::string_view::npos) {
+        std::string_view exp = text.substr(expAt + 1);
+        const bool negative = !exp.empty() && exp.front() == '-';
+        if (!exp.empty() && (exp.front() == '-' || exp.front() == '+'))
+            exp.remove_prefix(1);
+        long long value = 0;
+        for (const char digit : exp)
+            value = std::min(value * 10 + (digit - '0'), 1'000'000'000LL); // saturate: any more is out of range anyway
+        leadExponent += negative ? -value : value;
+    }
+    return leadExponent >= 0;
+}
+
+// The double a JSON number text stands for, rounded to nearest; none when it is beyond the double
+// range. A value too small for a double is zero, as the nearest double is.
+std::optional<double> numberFromText(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size())
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        if (overflowsDouble(text))
+            return std::nullopt;
+        return text.front() == '-' ? -0.0 : 0.0;
+    }
+    if (error != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 // Builds values from RapidJSON's events; containers wait on a stack until their end event.
+// Numbers arrive as their text, converted here: RapidJSON's own conversion misreads some inputs.
 class Builder {
 public:
     bool Null() { return add(Json()); }
     bool Bool(bool value) { return add(Json(value)); }
-    bool Int(int value) { return add(Json(value)); }
-    bool Uint(unsigned value)
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(int64_t) { return false; }
+    bool Uint64(uint64_t) { return false; }
+    bool Double(double) { return false; }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool)
     {
-        return value <= static_cast<unsigned>(std::numeric_limits<int>::max()) ? add(Json(static_cast<int>(value)))
-                                                                                : add(Json(static_cast<double>(value)));
+        const std::optional<double> value = numberFromText(std::string_view(text, length));
+        if (!value) {
+            _outOfRange = true;
+            return false;
+        }
+        return add(Json(*value));
     }
-    bool Int64(int64_t value) { return add(Json(static_cast<double>(value))); }
-    bool Uint64(uint64_t value) { return add(Json(static_cast<double>(value))); }
-    bool Double(double value) { return add(Json(value)); }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
     bool String(const char* text, rapidjson::SizeType length, bool) { return add(Json(std::string(text, length))); }
     bool StartObject() { return open(Frame{true, {}, {}, {}}); }
     bool Key(const char* text, rapidjson::SizeType length, bool)
@@ -89,6 +145,7 @@ public:
     }
 
     bool tooDeep() const { return _tooDeep; }
+    bool outOfRange() const { return _outOfRange; }
     Json takeResult() { return std::move(_result); }
 
 private:
@@ -126,7 +183,13 @@ private:
     std::vector<Frame> _stack;
     Json _result;
     bool _tooDeep = false;
+    bool _outOfRange = false;
 };
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
@@ -281,14 +344,26 @@ Json Json::parse(const std::string& in, std::string& err)
     Builder builder;
     rapidjson::Reader reader;
     rapidjson::MemoryStream stream(in.data(), in.size());
-    // Full precision reads every number as strtod would; the fast path is off by a bit for about one
-    // double in seven, so saved numbers would drift with each load and save.
-    const rapidjson::ParseResult result
-        = reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(stream, builder);
+    // RapidJSON stops at a zero byte as if the text ended there, so it parses the document alone and the
+    // rest is checked here.
+    constexpr unsigned kFlags
+        = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag;
+    const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
     if (result.IsError()) {
-        err = builder.tooDeep() ? std::string("exceeded maximum nesting depth")
-                                : std::string(rapidjson::GetParseError_En(result.Code())) + " at offset "
-                                      + std::to_string(result.Offset());
+        if (builder.tooDeep())
+            err = "exceeded maximum nesting depth";
+        else if (builder.outOfRange())
+            err = "number out of range at offset " + std::to_string(result.Offset());
+        else
+            err = std::string(rapidjson::GetParseError_En(result.Code())) + " at offset "
+                + std::to_string(result.Offset());
+        return Json();
+    }
+    std::size_t rest = stream.Tell();
+    while (rest < in.size() && isJsonSpace(in[rest]))
+        ++rest;
+    if (rest < in.size()) {
+        err = "unexpected text after the document at offset " + std::to_string(rest);
         return Json();
     }
     err.clear();

@@ -68,6 +68,15 @@ char argumentKind(char letter)
     return 0;
 }
 
+// Moves past the digits at `at`; false when there are more than three of them.
+bool skipDigits(const std::string& format, size_t& at)
+{
+    const size_t start = at;
+    while (at < format.size() && std::isdigit(static_cast<unsigned char>(format[at])))
+        ++at;
+    return at - start <= 3;
+}
+
 } // namespace
 
 bool TextManager::formatMatches(const std::string& format, const std::string& conversions)
@@ -83,8 +92,11 @@ bool TextManager::formatMatches(const std::string& format, const std::string& co
             continue;
         while (at < format.size() && std::strchr("-+ #0", format[at]) && format[at] != '\0')
             ++at;
-        while (at < format.size() && (std::isdigit(static_cast<unsigned char>(format[at])) || format[at] == '.'))
-            ++at;
+        // Widths and precisions of more than three digits would make printf allocate or loop for ever.
+        if (!skipDigits(format, at))
+            return false;
+        if (at < format.size() && format[at] == '.' && !skipDigits(format, ++at))
+            return false;
         // Widths from arguments, positions, %n and size modifiers other than %lf are refused.
         bool longDouble = false;
         if (at < format.size() && format[at] == 'l') {

@@ -113,24 +113,30 @@ OpenElements elementsLeftOpen(const pugi::xml_document& document, const std::str
 }
 
 // Replays the document as start, text and end events, in document order; elements left open by a
-// fault get no end event.
-void replay(const pugi::xml_node& node, ValueListParser& parser, const OpenElements& open)
+// fault get no end event. Walks the tree by its links rather than by recursion, so a file of deeply
+// nested elements cannot exhaust the stack.
+void replay(const pugi::xml_node& root, ValueListParser& parser, const OpenElements& open)
 {
-    for (const pugi::xml_node& child : node.children()) {
-        switch (child.type()) {
-        case pugi::node_element:
-            parser.startElement(child.name(), child.first_attribute().value());
-            replay(child, parser, open);
-            if (!open.count(child))
-                parser.endElement(child.name());
-            break;
-        case pugi::node_pcdata:
-        case pugi::node_cdata:
-            parser.textHandler(child.value());
-            break;
-        default:
-            break;
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        if (node.type() == pugi::node_element) {
+            parser.startElement(node.name(), node.first_attribute().value());
+            if (node.first_child()) {
+                node = node.first_child();
+                continue;
+            }
+            if (!open.count(node))
+                parser.endElement(node.name());
+        } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            parser.textHandler(node.value());
         }
+        // Climb past every element whose children are done, ending each.
+        while (!node.next_sibling() && node.parent() != root) {
+            node = node.parent();
+            if (!open.count(node))
+                parser.endElement(node.name());
+        }
+        node = node.next_sibling();
     }
 }
 

@@ -46,6 +46,8 @@ TEST(BitmapFont, MalformedFilesLogAndLoadNothing)
         "common lineHeight=40 base=32\nchar id=abc xadvance=10\n",           // bad number
         "common lineHeight=40 base=32\nchar id=65 xadvance=99999999999999999999\n", // out of range
         "common lineHeight=40 base=32\nchar id=-4 xadvance=10\n",            // negative id
+        "info size=-9223372036854775808\ncommon lineHeight=40 base=32\nchar id=65 xadvance=10\n", // size beyond any font
+        "info size=5000\ncommon lineHeight=40 base=32\nchar id=65 xadvance=10\n",
         "\x89PNG\r\n\x1a\n binary",                                         // not a text font at all
     };
     for (const char* text : cases) {

@@ -132,6 +132,12 @@ TEST_F(ParticleSystemTest, MalformedDescriptionsLogAndLoadNothing)
         description("<key>maxParticles</key><integer>5</integer><key>speed</key><string>fast</string>"),
         description("<key>maxParticles</key><integer>5</integer><key>emitterType</key><integer>4</integer>"),
         description("<key>maxParticles</key><integer>5</integer><key>positionType</key><integer>9</integer>"),
+        // Numbers beyond the range of the field they are cast to.
+        description("<key>maxParticles</key><integer>5</integer><key>emitterType</key><real>1.2e10</real>"),
+        description("<key>maxParticles</key><integer>5</integer><key>positionType</key><real>-3e9</real>"),
+        description("<key>maxParticles</key><integer>5</integer><key>blendFuncSource</key><integer>-70</integer>"),
+        description("<key>maxParticles</key><integer>5</integer><key>blendFuncDestination</key><real>1e12</real>"),
+        description("<key>maxParticles</key><integer>5</integer><key>blendFuncDestination</key><integer>5</integer>"),
         "<plist><array><integer>1</integer></array></plist>",                             // not a dictionary
         "garbage",
     };

@@ -111,3 +111,29 @@ TEST_F(UploadBatch, RepliesFindTheirOwnRequestAndSecretsStayOutOfTheLog)
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
 }
+
+TEST_F(UploadBatch, HugeSecretsAreMaskedInTheLog)
+{
+    std::vector<std::string> lines;
+    engine::setLogSink([&](const std::string&, const std::string& line) { lines.push_back(line); });
+    FakeServer server;
+    // Long enough to overflow the stack of a backtracking matcher; quotes inside are escaped in the body.
+    const std::string token = std::string(20000, 'k') + "\"q\\";
+    QVStorageCloud::sharedUtil()->userInfo.sessionToken = token;
+    client().productOrderQuery("o1", [](const ErrorNetMsg&) {});
+    server.reply(0, R"({"accessToken":")" + std::string(20000, 'r') + R"(\"","newAccess":"n","x":"sessionToken"})");
+    QVStorageCloud::sharedUtil()->userInfo.sessionToken = "";
+    engine::setLogSink(nullptr);
+    ASSERT_GE(lines.size(), 2u);
+    bool sawRequest = false;
+    bool sawReply = false;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("kkkk"), std::string::npos) << line.substr(0, 200);
+        EXPECT_EQ(line.find("rrrr"), std::string::npos) << line.substr(0, 200);
+        sawRequest = sawRequest || line.find(R"("sessionToken":"***")") != std::string::npos;
+        sawReply = sawReply
+            || line.find(R"({"accessToken":"***","newAccess":"***","x":"sessionToken"})") != std::string::npos;
+    }
+    EXPECT_TRUE(sawRequest);
+    EXPECT_TRUE(sawReply);
+}

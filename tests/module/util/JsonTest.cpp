@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+
 using json11::Json;
 
 TEST(Json, ParsesAndDumpsCompactWithSortedKeys)
@@ -78,6 +83,67 @@ TEST(Json, DoublesComeBackBitForBit)
         EXPECT_EQ(Json::parse(text, err)[0].number_value(), value) << text;
         EXPECT_TRUE(err.empty()) << err;
     }
+    // Every finite bit pattern, subnormals included, must survive a save and a load.
+    std::mt19937_64 bits(13);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t pattern = bits();
+        double value;
+        std::memcpy(&value, &pattern, sizeof value);
+        if (!std::isfinite(value) || value == 0)
+            continue;
+        if (i % 2)
+            value = std::ldexp(std::fabs(value) / std::pow(2.0, std::ilogb(value)), -1060 + i % 40); // subnormal
+        std::string err;
+        const double back = Json::parse(Json(Json::array{value}).dump(), err)[0].number_value();
+        ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << Json(Json::array{value}).dump();
+    }
+}
+
+TEST(Json, NumbersAreReadExactlyOrRefused)
+{
+    struct Case {
+        const char* text;
+        bool parses;
+        double value;
+    };
+    const Case cases[] = {
+        {"[1e-324]", true, 0.0},           // below the smallest double: rounds to zero, never NaN
+        {"[-1e-400]", true, -0.0},
+        {"[3e-324]", true, 4.9406564584124654e-324},
+        {"[1.1111111111111111e-340]", true, 0.0},
+        {"[143013011e301]", false, 0},     // beyond the double range
+        {"[1e309]", false, 0},
+        {"[-1.8e308]", false, 0},
+        {"[0.00000000000000000000000000001e330]", true, 1e301},
+        {"[0.00000000000000000000000000001e340]", false, 0},
+        {"[100000000000000000000e-20]", true, 1.0},
+        {"[1.7976931348623157e308]", true, 1.7976931348623157e308},
+        {"[9007199254740993]", true, 9007199254740992.0}, // ties round to even
+        {"[-3000000000]", true, -3e9},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        const Json value = Json::parse(c.text, err);
+        if (!c.parses) {
+            EXPECT_TRUE(value.is_null()) << c.text;
+            EXPECT_FALSE(err.empty()) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(err.empty()) << c.text << ": " << err;
+        const double number = value[0].number_value();
+        EXPECT_EQ(std::memcmp(&number, &c.value, sizeof number), 0) << c.text << " read as " << number;
+    }
+}
+
+TEST(Json, RefusesTextAfterAZeroByte)
+{
+    std::string err;
+    EXPECT_TRUE(Json::parse(std::string("[1]\0x", 5), err).is_null());
+    EXPECT_FALSE(err.empty());
+    EXPECT_TRUE(Json::parse(std::string("[1] \0", 5), err).is_null());
+    EXPECT_FALSE(err.empty());
+    EXPECT_EQ(Json::parse(std::string("[1] \r\n\t"), err), Json(Json::array{1}));
+    EXPECT_TRUE(err.empty()) << err;
 }
 
 TEST(Json, WrongKindAccessorsGiveEmptyValues)

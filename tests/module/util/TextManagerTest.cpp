@@ -65,6 +65,28 @@ TEST(TextManager, EntriesCutOffByAFaultAreNotStored)
     }
 }
 
+TEST(TextManager, DeeplyNestedFilesAreReadWithoutExhaustingTheStack)
+{
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<a>";
+    std::string closes;
+    for (int i = 0; i < 100000; ++i)
+        closes += "</a>";
+    WritableFolder folder;
+    const std::string whole = "<r>" + deep + "<string name=\"A\">x</string>" + closes + "<string name=\"B\">y</string></r>";
+    ASSERT_TRUE(engine::FileUtils::instance().writeStringToFile(whole, folder.file("deep.xml")));
+    engine::ValueMap table = ValueListParser::dictionaryWithContentsOfFile(folder.file("deep.xml"));
+    EXPECT_EQ(table.count("A") ? table.at("A").asString() : "(missing)", "x");
+    EXPECT_EQ(table.count("B") ? table.at("B").asString() : "(missing)", "y");
+
+    const std::string cut = "<r><string name=\"A\">x</string>" + deep;
+    ASSERT_TRUE(engine::FileUtils::instance().writeStringToFile(cut, folder.file("cut.xml")));
+    table = ValueListParser::dictionaryWithContentsOfFile(folder.file("cut.xml"));
+    EXPECT_EQ(table.count("A") ? table.at("A").asString() : "(missing)", "x");
+    EXPECT_EQ(table.size(), 1u);
+}
+
 TEST(TextManager, FormatsFromTextsMustFitTheArguments)
 {
     useTestTexts();
@@ -83,6 +105,9 @@ TEST(TextManager, FormatsFromTextsMustFitTheArguments)
         {"%d %d", "d", false},    {"%s", "d", false},             {"%n", "d", false},   {"%*d", "dd", false},
         {"%2$d", "dd", false},    {"%ld", "d", false},            {"trailing %", "", false},
         {"%x %c %i", "ddd", true}, {"no conversions", "", true},
+        // Huge widths or precisions make printf allocate gigabytes or run for seconds.
+        {"%.999999999f", "f", false}, {"%999999999d", "d", false}, {"%-999.999f", "f", true},
+        {"%1000s", "s", false},       {"%1.2.3d", "d", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextManager::formatMatches(c.format, c.conversions), c.fits) << c.format;
