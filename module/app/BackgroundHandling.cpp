@@ -1,8 +1,8 @@
 #include "module/app/BackgroundHandling.h"
 
+#include "module/app/LocalNotificationHandler.h"
 #include "module/data/GameState.h"
 #include "module/net/QVStorageCloud.h"
-#include "module/platform/LocalNotificationHandler.h"
 #include "module/util/QVUtils.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "module/app/BackgroundHandling.h"
-#include "module/data/DebugVariables.h"
+#include "module/app/LocalNotificationHandler.h"
 #include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
-#include "module/platform/LocalNotificationHandler.h"
-#include "module/platform/PauseManager.h"
 #include "module/scenes/NoticeGameOfHealth.h"
 #include "module/util/Clock.h"
+#include "module/util/DebugVariables.h"
+#include "module/util/PauseManager.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -2,8 +2,11 @@
 // application delegate and hands the Java VM to the host bridge and the analytics kit.
 
 #include "module/app/GameApplication.h"
+#include "module/net/ServerClientRegistration.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/platform/JNI.h"
 #include "module/platform/TalkingDataKit.h"
+#include "module/scenes/ScreenRegistration.h"
 #include "module/util/QVLog.h"
 
 #include "engine/scene/Application.h"
@@ -12,9 +15,18 @@
 
 namespace {
 
+/// Lower folders ask the higher ones through interfaces they declare; the higher ones answer from here on.
+void registerWithLowerLayers()
+{
+    HardwareDetection::setScreenScaleFactorSource(GameApplication::getScreenScaleFactor);
+    registerServerClient();
+    registerScreensWithPlayerData();
+}
+
 void gameStartupHook(JNIEnv* env)
 {
     qv::log("game module loaded: starting the application");
+    registerWithLowerLayers();
     // Made once for the run and never destroyed; constructing it makes it the engine's application.
     new GameApplication();
     JavaVM* vm = nullptr;

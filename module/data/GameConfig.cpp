@@ -8,9 +8,7 @@
 #include "module/data/GameDataLonge.h"
 #include "module/data/GameState.h"
 #include "module/data/PlayerDataRandom.h"
-#include "module/net/GameDataNew.h"
-#include "module/net/NetDataMgr.h"
-#include "module/popups/PopupLucky.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVLog.h"
 
@@ -261,7 +259,7 @@ std::vector<QVStoreData> GameConfig::LongeGetAward(int32_t level, int32_t stage,
         GameData::sharedData()->loadLongData();
         GameData::sharedData()->longData()->getaward();
     }
-    NetDataMgr::getInstance()->longeUpload();
+    PlayerDataServer::sharedServer().longeUpload();
     return awards;
 }
 
@@ -269,10 +267,10 @@ void GameConfig::grantAward(const QVStoreData& award)
 {
     if (award.type == kPieceAward) {
         // Won rather than picked up in a hunt: source 0.
-        GameData::sharedData()->addMachinePartWithId(PopupLucky::getZombieChipIdBySubType(award.subType), award.num, 0);
+        GameData::sharedData()->addMachinePartWithId(QVStoreData::zombieChipIdBySubType(award.subType), award.num, 0);
     } else if (award.type == kPremiumAward) {
-        NetDataMgr::getInstance()->titanHermes(nullptr, award.num);
-    } else if (!GameDataNew::sharedData()->getProduct(award, 1)) {
+        PlayerDataServer::sharedServer().titanHermes(nullptr, award.num);
+    } else if (!PlayerDataServer::sharedServer().getProduct(award, 1)) {
         qv::log("long-range award of type %d sub type %d has no grant; not granted", award.type, award.subType);
     }
 }

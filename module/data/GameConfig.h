@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "module/net/QVStoreData.h"
+#include "module/data/QVStoreData.h"
 #include "module/util/CSV.h"
 #include "module/util/Json.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "module/data/GameData.h"
-#include "module/net/NetDataMgr.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/util/QVLog.h"
 
 namespace {
@@ -51,7 +51,7 @@ void GameDOrder::checkOrder()
     // A copy: replies may settle orders while the queries are still being sent.
     const auto pending = data->pendingOrders();
     for (const ProductOrderPtr& order : pending)
-        NetDataMgr::getInstance()->productOrderQuery(order->orderId, nullptr);
+        PlayerDataServer::sharedServer().productOrderQuery(order->orderId, nullptr);
 }
 
 bool GameDOrder::compensation(const std::string& orderId)

@@ -5,16 +5,15 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "module/data/DebugVariables.h"
 #include "module/data/GameDataLonge.h"
+#include "module/data/PlayerDataScreens.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/PlayerDataTime.h"
 #include "module/data/ProductOrderData.h"
-#include "module/net/NetDataMgr.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/platform/JNI.h"
-#include "module/net/QVStorageCloud.h"
-#include "module/scenes/MainMenu.h"
 #include "module/util/Clock.h"
-#include "module/util/HardwareDetection.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUserDefault.h"
 
@@ -81,13 +80,13 @@ void GameData::update(float)
             saveMiscData();
         if (_orderFileUnwritten)
             saveOrderData();
-        NetDataMgr::getInstance()->Uploaddata();
+        PlayerDataServer::sharedServer().Uploaddata();
     }
 }
 
 void GameData::enteredBackground()
 {
-    NetDataMgr::getInstance()->Uploaddata();
+    PlayerDataServer::sharedServer().Uploaddata();
     _inBackground = true;
 }
 
@@ -95,13 +94,13 @@ void GameData::enteredForeground()
 {
     _inBackground = false;
     _lastUpdateTime = qv::clockNow();
-    QVStorageCloud::sharedUtil()->enteredForeground();
+    PlayerDataServer::sharedServer().enteredForeground();
 }
 
 void GameData::resetCurrentGameProgressWithDefaultData()
 {
     unscheduleUpdate();
-    MainMenu::setfirstTime();
+    PlayerDataScreens::shared().setfirstTime();
     _equipment.clear();
     _accessories.clear();
     _normalDroids.clear();

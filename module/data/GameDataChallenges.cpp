@@ -7,15 +7,15 @@
 #include <cmath>
 #include <vector>
 
-#include "module/data/DebugVariables.h"
+#include "module/data/AnalyticsHelper.h"
 #include "module/data/GameState.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/PlayerDataTime.h"
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
-#include "module/net/AnalyticsHelper.h"
-#include "module/ui/VorbelMathUtil.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/TimerController.h"
+#include "module/util/VorbelMathUtil.h"
 
 namespace {
 

@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <array>
 
+#include "module/data/AnalyticsHelper.h"
 #include "module/data/GameDataLonge.h"
 #include "module/data/GameState.h"
 #include "module/data/PlayerDataRandom.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/PlayerDataTime.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
-#include "module/net/AnalyticsHelper.h"
-#include "module/net/GameDataNew.h"
-#include "module/net/NetDataMgr.h"
 #include "module/util/Clock.h"
 #include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
@@ -206,7 +205,7 @@ void GameData::addMachinePartWithId(int32_t partId, int32_t amount, int32_t from
     case 6:
     case 7:
     case 8:
-        NetDataMgr::getInstance()->pieceGet(partId, amount, from, [](const ErrorNetMsg& outcome) {
+        PlayerDataServer::sharedServer().pieceGet(partId, amount, from, [](const ErrorNetMsg& outcome) {
             if (outcome.kind != 0)
                 displayTipsMsg(outcome.message);
         });
@@ -221,13 +220,13 @@ void GameData::addMachinePartWithId(int32_t partId, int32_t amount, int32_t from
     case 14:
         loadLongData();
         _longData->battery += amount;
-        NetDataMgr::getInstance()->longeUpload();
+        PlayerDataServer::sharedServer().longeUpload();
         break;
     case 15:
         addtravelBadgeAmount(amount);
         break;
     case 16:
-        NetDataMgr::getInstance()->titanHermes(nullptr, 1);
+        PlayerDataServer::sharedServer().titanHermes(nullptr, 1);
         break;
     default:
         break;
@@ -418,7 +417,7 @@ int32_t GameData::activitiesPartToDropFromZombie(int32_t theme)
 {
     if (playerLevel() < 4)
         return -1;
-    const int32_t fallback = GameDataNew::sharedData()->findActidataFroid(kFirecrackerActivity) ? 4 : -1;
+    const int32_t fallback = PlayerDataServer::sharedServer().findActidataFroid(kFirecrackerActivity) ? 4 : -1;
     if (theme < 0 || theme >= static_cast<int32_t>(kTravelBadgeChance.size()))
         return -1;
     return PlayerDataRandom::uniform() <= kTravelBadgeChance[theme] ? 15 : fallback;

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "module/data/AnalyticsHelper.h"
 #include "module/data/tables/DroidInfo.h"
 #include "module/data/tables/DroidTypes.h"
-#include "module/net/AnalyticsHelper.h"
 #include <cmath>
 #include "module/util/TimerController.h"
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <string_view>
 
+#include "module/data/AnalyticsHelper.h"
 #include "module/data/tables/AccessoryInfo.h"
 #include "module/data/tables/ItemsInfo.h"
-#include "module/net/AnalyticsHelper.h"
 #include "module/util/TimerController.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "module/net/GameDataNew.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/util/TextManager.h"
 
 namespace {
@@ -47,7 +47,7 @@ constexpr int32_t kTopRank = GameDataForRankInfo::kRankCount - 1;
 
 std::shared_ptr<GameDataForRankInfo> GameDataForRankInfo::createWithStatus(bool pending)
 {
-    return createWithScore(GameDataNew::sharedData()->perfectCurrentScore() + (pending ? 1 : 0));
+    return createWithScore(PlayerDataServer::sharedServer().perfectCurrentScore() + (pending ? 1 : 0));
 }
 
 std::shared_ptr<GameDataForRankInfo> GameDataForRankInfo::createWithScore(int32_t score)

@@ -10,10 +10,10 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "module/data/AnalyticsHelper.h"
+#include "module/data/HomelandPlantView.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/PlayerDataTime.h"
-#include "module/net/AnalyticsHelper.h"
-#include "module/scenes/HomelandPlantViews.h"
 #include "module/util/Clock.h"
 #include "module/util/QVLog.h"
 #include "module/util/SoundPlayer.h"
@@ -350,7 +350,8 @@ int32_t GameData::gatherProduction(int32_t plantIndex)
     if (plantIndex == kArsenal) {
         if (plant->readyAmount[0] <= 0)
             return plant->productionEnd > 0 ? 2 : 0;
-        HomelandPlantView::viewOfPlant(plantIndex)->cGatherOver(0);
+        if (HomelandPlantView* view = HomelandPlantView::viewOfPlant(plantIndex))
+            view->cGatherOver(0);
         SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("_squeezer_part_collect_2.aifc", 1.0f);
         plant->readyAmount[0] = 0;
         const ArsenalRow& row = arsenalRow(plant->resourceSlot);

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <string>
 
-#include "module/data/DebugVariables.h"
+#include "module/data/AnalyticsHelper.h"
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/MachineInfo.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
-#include "module/net/AnalyticsHelper.h"
-#include "module/net/GameCenterHelper.h"
+#include "module/platform/GameCenterHelper.h"
 #include "module/platform/JNI.h"
 #include "module/platform/TalkingDataHelper.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/TextManager.h"
 
 namespace {

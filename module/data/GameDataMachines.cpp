@@ -10,7 +10,7 @@
 #include "module/util/Clock.h"
 #include <cmath>
 #include "module/data/tables/ProductsInfo.h"
-#include "module/net/GameCenterHelper.h"
+#include "module/platform/GameCenterHelper.h"
 #include "module/util/DataNode.h"
 #include "module/util/TimerController.h"
 

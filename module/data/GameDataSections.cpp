@@ -3,17 +3,17 @@
 #include "module/data/GameData.h"
 
 #include "engine/base/Base64.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/SaveImage.h"
 #include "module/data/SectionPacking.h"
 #include "module/data/StoredZombiesSection.h"
 #include "module/data/tables/MachineIds.h"
-#include "module/net/NetDataMgr.h"
 #include "module/util/Clock.h"
 
 void GameData::uploadPackedSection(const char* key, const SaveImageWriter& image)
 {
     if (const auto text = packSectionImage(image.bytes()))
-        NetDataMgr::getInstance()->dataUpload(*text, key);
+        PlayerDataServer::sharedServer().dataUpload(*text, key);
 }
 
 std::string GameData::createTutorialsDataDictionary() const
@@ -23,7 +23,7 @@ std::string GameData::createTutorialsDataDictionary() const
 
 void GameData::saveCompletedTutorials()
 {
-    NetDataMgr::getInstance()->dataUpload(createTutorialsDataDictionary(), kTutorialsKey);
+    PlayerDataServer::sharedServer().dataUpload(createTutorialsDataDictionary(), kTutorialsKey);
 }
 
 void GameData::saveMiscData()
@@ -88,7 +88,7 @@ void GameData::saveZombieData()
 {
     const std::string text = createZombieDataArray();
     if (!text.empty())
-        NetDataMgr::getInstance()->dataUpload(text, kZombieDataKey);
+        PlayerDataServer::sharedServer().dataUpload(text, kZombieDataKey);
 }
 
 void GameData::saveKioskData()
@@ -98,7 +98,7 @@ void GameData::saveKioskData()
     _kiosk->lastSaveTime = qv::clockNow();
     SaveImageWriter writer(GameDataForKiosk::kImageSize);
     _kiosk->writeImage(writer);
-    NetDataMgr::getInstance()->dataUpload(engine::base64Encode(writer.bytes()), kKioskInfoKey);
+    PlayerDataServer::sharedServer().dataUpload(engine::base64Encode(writer.bytes()), kKioskInfoKey);
 }
 
 void GameData::saveCompetitionData()

@@ -8,14 +8,14 @@
 #include <cstdlib>
 
 #include "engine/base/Random.h"
-#include "module/data/DebugVariables.h"
 #include "module/data/GameConfig.h"
 #include "module/data/GameState.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/tables/GameplayDifficultyInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
-#include "module/ui/VorbelMathUtil.h"
+#include "module/util/DebugVariables.h"
+#include "module/util/VorbelMathUtil.h"
 
 namespace {
 

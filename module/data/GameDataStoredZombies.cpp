@@ -7,9 +7,9 @@
 
 #include "module/data/GameState.h"
 #include "module/data/PlayerDataRandom.h"
+#include "module/data/PlayerDataScreens.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
-#include "module/guide/TutorialLayer.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void GameData::storeZombieSetLevel(StoredZombiesDataObject& zombie)
 
 void GameData::storeZombieSetAttribute(StoredZombiesDataObject& zombie)
 {
-    zombie.attribute = TutorialLayer::isCurrentTutorial(kAttributeTutorial) ? 1 : PlayerDataRandom::below(5);
+    zombie.attribute = PlayerDataScreens::shared().isCurrentTutorial(kAttributeTutorial) ? 1 : PlayerDataRandom::below(5);
 }
 
 void GameData::storeZombieSetSkill(StoredZombiesDataObject& zombie)

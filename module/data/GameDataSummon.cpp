@@ -8,9 +8,9 @@
 
 #include "module/data/ConjureData.h"
 #include "module/data/PlayerDataRandom.h"
+#include "module/data/PlayerDataScreens.h"
 #include "module/data/PlayerDataTime.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
-#include "module/guide/TutorialLayer.h"
 #include "module/util/Clock.h"
 #include "module/util/QVLog.h"
 
@@ -84,7 +84,7 @@ StoredZombiePtr GameData::zombieConjureOnce(bool guaranteed)
     int32_t quality = 3;
     int32_t level = 1;
     int32_t kind = 0;
-    if (TutorialLayer::isCurrentTutorial(kSummonTutorial)) {
+    if (PlayerDataScreens::shared().isCurrentTutorial(kSummonTutorial)) {
         const ZombieProductList kinds = arrayWithCurrentlyUnlockedZombies();
         kind = kinds.empty() ? 0 : kinds.front()->zombieId;
     } else {

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <array>
 
+#include "module/data/ErrorNetMsg.h"
 #include "module/data/GameDataForReward.h"
 #include "module/data/GameState.h"
 #include "module/data/PlayerDataRandom.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/PlayerDataTime.h"
 #include "module/data/ProductOrderData.h"
-#include "module/net/ErrorNetMsg.h"
-#include "module/net/NetDataMgr.h"
 #include "module/util/Clock.h"
 #include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
@@ -140,13 +140,13 @@ void GameData::claimRewardFromZombieWaveReward()
             break;
         case GameDataForReward::SpecialPart:
             if (!reward->partGranted)
-                NetDataMgr::getInstance()->pieceGet(reward->partId, reward->partCount, 3, tipOnFailure);
+                PlayerDataServer::sharedServer().pieceGet(reward->partId, reward->partCount, 3, tipOnFailure);
             break;
         case GameDataForReward::Coins: addCashWithAmount(reward->coins, false); break;
         case GameDataForReward::Premium: {
             const auto order = reward->getProductOrderData(0);
             addOrderData(order, true);
-            NetDataMgr::getInstance()->productBuy(reward->productId, order->orderId, tipOnFailure, 0);
+            PlayerDataServer::sharedServer().productBuy(reward->productId, order->orderId, tipOnFailure, 0);
             break;
         }
         default: break;

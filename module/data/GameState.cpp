@@ -1,8 +1,8 @@
 #include "module/data/GameState.h"
 
-#include "module/data/DebugVariables.h"
 #include "module/data/GameData.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/util/DebugVariables.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "module/ui/VorbelMathUtil.h"
 #include "module/util/Clock.h"
+#include "module/util/VorbelMathUtil.h"
 
 bool PlayerDataRandom::_seeded = false;
 

@@ -4,8 +4,8 @@
 #include <ctime>
 
 #include "module/data/PlayerDataRandom.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/PlayerDataTime.h"
-#include "module/net/QVStorageCloud.h"
 #include "module/util/Clock.h"
 
 void ProductOrderData::setPderId()
@@ -14,5 +14,5 @@ void ProductOrderData::setPderId()
     char timeText[256];
     std::strftime(timeText, sizeof timeText, "-%Y%m%d%H%M%S-", &local);
     const int32_t number = PlayerDataRandom::below(8999) + 1001;
-    orderId = QVStorageCloud::sharedUtil()->userInfo.mineuserid + timeText + std::to_string(number);
+    orderId = PlayerDataServer::sharedServer().mineuserid() + timeText + std::to_string(number);
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "module/data/QVStoreData.h"
 #include "module/data/StoredZombiesDataObject.h"
-#include "module/net/QVStoreData.h"
 #include "module/util/Json.h"
 
 /// One timed activity of the server.

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "module/net/ErrorNetMsg.h"
+#include "module/data/ErrorNetMsg.h"
 #include "module/util/Json.h"
 
 /// A request to the game server, shared by the request that built it, the pending list and the handlers.

@@ -1,7 +1,8 @@
 #include "module/popups/PopupLucky.h"
 
+#include "module/data/QVStoreData.h"
+
 int32_t PopupLucky::getZombieChipIdBySubType(int32_t subType)
 {
-    constexpr int32_t kFirstPartId = 5;
-    return subType >= 0 && subType <= 3 ? kFirstPartId + subType : kFirstPartId;
+    return QVStoreData::zombieChipIdBySubType(subType);
 }

@@ -16,15 +16,3 @@ Homeland_SmelterPlant* Homeland_SmelterPlant::Instance() { return singleton<Home
 Homeland_LaboratoryPlant* Homeland_LaboratoryPlant::Instance() { return singleton<Homeland_LaboratoryPlant>(); }
 Homeland_waterPlant* Homeland_waterPlant::Instance() { return singleton<Homeland_waterPlant>(); }
 Homeland_WeaponsPlant* Homeland_WeaponsPlant::Instance() { return singleton<Homeland_WeaponsPlant>(); }
-
-HomelandPlantView* HomelandPlantView::viewOfPlant(int32_t plant)
-{
-    switch (plant) {
-    case 0: return Homeland_PowerPlant::Instance();
-    case 1: return Homeland_SmelterPlant::Instance();
-    case 2: return Homeland_LaboratoryPlant::Instance();
-    case 3: return Homeland_waterPlant::Instance();
-    case 4: return Homeland_WeaponsPlant::Instance();
-    default: return nullptr;
-    }
-}

@@ -1,13 +1,22 @@
 #include "module/util/QVUserDefault.h"
 
-#include "module/net/NetDataMgr.h"
 #include "module/util/QVLog.h"
 
 namespace {
 
+/// The game-server client's upload, which the client registers at start-up from its higher layer.
+QVUserDefault::Uploader& serverUploader()
+{
+    static QVUserDefault::Uploader uploader;
+    return uploader;
+}
+
 void uploadToServer(const std::string& text, const std::string& section)
 {
-    NetDataMgr::getInstance()->dataUpload(text, section);
+    if (serverUploader())
+        serverUploader()(text, section);
+    else
+        qv::log("no game-server client registered: section %s not uploaded", section.c_str());
 }
 
 } // namespace
@@ -115,4 +124,9 @@ void QVUserDefault::initDict() {}
 void QVUserDefault::setUploader(Uploader uploader)
 {
     _uploader = uploader ? std::move(uploader) : Uploader(uploadToServer);
+}
+
+void QVUserDefault::setServerUploader(Uploader uploader)
+{
+    serverUploader() = std::move(uploader);
 }

@@ -54,6 +54,9 @@ public:
     std::string dump() const { return _content.dump(); }
     /// Replaces where uploads go (tests capture them); an empty uploader restores the server client.
     void setUploader(Uploader uploader);
+    /// Where every store's default uploader sends the section: the game-server client registers itself
+    /// here at start-up, since it lives above this folder.
+    static void setServerUploader(Uploader uploader);
 
 private:
     /// Inserts the value when the key is absent, then flushes.

@@ -1,8 +1,8 @@
 #include "module/util/SoundPlayer.h"
 
-#include "module/data/GameSettings.h"
-#include "module/platform/PauseManager.h"
-#include "module/util/HardwareDetection.h"
+#include "engine/scene/Director.h"
+#include "module/util/GameSettings.h"
+#include "module/util/PauseManager.h"
 #include "module/util/QVAllocator.h"
 
 namespace {
@@ -86,7 +86,8 @@ void SoundPlayer::stopGlobalSoundWithId(const soundlib::Channel&) {}
 
 bool SoundPlayer::isPointOnScreen(const engine::Vec2& point, float margin) const
 {
-    const engine::Size window = HardwareDetection::realWinSize();
+    // The window size `HardwareDetection::realWinSize` answers, read here below the platform folder.
+    const engine::Size window = engine::Director::instance().getWinSize();
     const engine::Rect screen(-_cameraX - margin - (window.width - window.width * _cameraScale) * 0.5f,
                               -_cameraY - margin - (window.height - window.height * _cameraScale) * 0.5f,
                               window.width + 2.0f * margin, window.height + 2.0f * margin);

@@ -1,7 +1,7 @@
 #include "module/util/TextContainer.h"
 
 #include "engine/render/Label.h"
-#include "module/data/GameSettings.h"
+#include "module/util/GameSettings.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/TextManager.h"
 

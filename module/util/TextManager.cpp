@@ -1,7 +1,7 @@
 #include "module/util/TextManager.h"
 
 #include "engine/render/Label.h"
-#include "module/data/GameSettings.h"
+#include "module/util/GameSettings.h"
 #include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TimerController.h"

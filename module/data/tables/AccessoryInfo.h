@@ -2,7 +2,7 @@
 // The design data of one accessory: what the player wears, two ships, and items that are only won.
 
 #include "module/data/tables/AccessoryIds.h"
-#include "module/ui/CurrencyTypes.h"
+#include "module/data/tables/CurrencyTypes.h"
 
 #include <cstdint>
 #include <string>

@@ -2,9 +2,9 @@
 // The search drones: their pictures, how many the player may own, what the next one costs, and how long
 // a drone searches an area before it finds zombies.
 
+#include "module/data/tables/CurrencyTypes.h"
 #include "module/data/tables/DroidTypes.h"
 #include "module/data/tables/WorldThemes.h"
-#include "module/ui/CurrencyTypes.h"
 
 #include <cstdint>
 #include <memory>

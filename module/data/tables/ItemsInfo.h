@@ -3,8 +3,8 @@
 // harpoons and jetpacks, and the accessories. Every call builds a fresh record; nothing is cached.
 
 #include "module/data/tables/AccessoryIds.h"
+#include "module/data/tables/CurrencyTypes.h"
 #include "module/data/tables/EquipmentIds.h"
-#include "module/ui/CurrencyTypes.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "module/data/tables/ItemsInfo.h"
 
-#include "module/data/DebugVariables.h"
+#include "module/util/DebugVariables.h"
 
 #include <array>
 

@@ -3,9 +3,9 @@
 
 #include "engine/base/Color.h"
 #include "module/data/tables/LevelNumbers.h"
+#include "module/data/tables/TutorialIds.h"
 #include "module/data/tables/WorldThemes.h"
 #include "module/data/tables/ZombieKinds.h"
-#include "module/guide/TutorialIds.h"
 
 #include <map>
 #include <memory>

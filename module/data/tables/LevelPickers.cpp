@@ -2,9 +2,9 @@
 
 #include "module/data/tables/LevelInfo.h"
 
-#include "module/ui/VorbelMathUtil.h"
 #include "module/util/Clock.h"
 #include "module/util/QVLog.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <cstdlib>
 #include <utility>

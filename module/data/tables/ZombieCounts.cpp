@@ -3,7 +3,7 @@
 #include "module/data/tables/ZombieInfoForGameplay.h"
 
 #include "module/data/GameData.h"
-#include "module/ui/VorbelMathUtil.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The tuning switches' defaults and the gameplay recording's state machine.
 
 #include "engine/scene/Director.h"
-#include "module/data/DebugVariables.h"
+#include "module/util/DebugVariables.h"
 
 #include <gtest/gtest.h>
 

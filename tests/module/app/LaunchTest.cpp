@@ -9,10 +9,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "module/app/GameApplication.h"
-#include "module/data/DebugVariables.h"
+#include "module/util/DebugVariables.h"
 #include "module/net/NetDataMgr.h"
 #include "module/util/Json.h"
-#include "module/platform/PauseManager.h"
+#include "module/util/PauseManager.h"
 #include "module/platform/TalkingDataKit.h"
 #include "module/util/Clock.h"
 

@@ -1,6 +1,6 @@
 // The running hunt state: the frame counter, the level number and the per-hunt lists.
 
-#include "module/data/DebugVariables.h"
+#include "module/util/DebugVariables.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 

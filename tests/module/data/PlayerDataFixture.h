@@ -7,6 +7,8 @@
 #include "module/data/GameData.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/net/NetDataMgr.h"
+#include "module/net/ServerClientRegistration.h"
+#include "module/scenes/ScreenRegistration.h"
 #include "module/util/Clock.h"
 #include "module/util/Json.h"
 
@@ -90,6 +92,8 @@ protected:
         now = kStartTime;
         qv::setClock([this] { return now; });
         PlayerDataRandom::resetSeeding();
+        registerServerClient();
+        registerScreensWithPlayerData();
     }
     void TearDown() override
     {

@@ -12,8 +12,8 @@
 #include "module/data/StoredZombiesSection.h"
 #include "module/data/tables/DroidTypes.h"
 #include "module/guide/TutorialLayer.h"
-#include "module/net/AntiIndulgence.h"
-#include "module/net/FyberHelper.h"
+#include "module/platform/AntiIndulgence.h"
+#include "module/platform/FyberHelper.h"
 #include "module/util/QVUserDefault.h"
 
 #include <zlib.h>

@@ -8,7 +8,7 @@
 #include "module/data/GameDataRecords.h"
 #include "module/data/tables/ZombieKinds.h"
 #include "module/net/GameDataNew.h"
-#include "module/net/QVStoreData.h"
+#include "module/data/QVStoreData.h"
 #include "module/util/QVUtils.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Pause sources stacking and releasing: the director and the sound output follow the arbitration.
 
 #include "engine/scene/Director.h"
-#include "module/platform/PauseManager.h"
+#include "module/util/PauseManager.h"
 #include "module/util/SoundPlayer.h"
 #include "module/util/SoundWrapper.h"
 #include "soundlib/System.h"

@@ -7,10 +7,10 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "module/app/GameApplication.h"
-#include "module/data/DebugVariables.h"
+#include "module/util/DebugVariables.h"
 #include "module/net/QVStorageCloud.h"
-#include "module/platform/LocalNotificationHandler.h"
-#include "module/platform/PauseManager.h"
+#include "module/app/LocalNotificationHandler.h"
+#include "module/util/PauseManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "tests/module/rules/RulesFixture.h"
 
 #include "module/data/tables/ZombieInfoForProducts.h"
-#include "module/net/GameCenterHelper.h"
+#include "module/platform/GameCenterHelper.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/base/Random.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
-#include "module/ui/VorbelMathUtil.h"
+#include "module/util/VorbelMathUtil.h"
 
 namespace {
 

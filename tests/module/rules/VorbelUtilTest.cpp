@@ -9,7 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/scene/Node.h"
 #include "module/data/PlayerDataRandom.h"
-#include "module/ui/VorbelMathUtil.h"
+#include "module/util/VorbelMathUtil.h"
 #include "module/ui/VorbelUtil.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
-#include "module/data/GameSettings.h"
-#include "module/platform/PauseManager.h"
+#include "module/util/GameSettings.h"
+#include "module/util/PauseManager.h"
 #include "module/util/SoundEmitter.h"
 #include "module/util/SoundPlayer.h"
 #include "module/util/SoundWrapper.h"

@@ -1,6 +1,6 @@
 #include "module/data/tables/ItemsInfo.h"
 
-#include "module/data/DebugVariables.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/TextManager.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "module/data/tables/LevelInfo.h"
 
-#include "module/data/DebugVariables.h"
+#include "module/util/DebugVariables.h"
 #include "module/data/InitialZombieInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
-#include "module/hunt/level/SpawnPositionInfo.h"
-#include "module/util/HardwareDetection.h"
+#include "module/data/tables/SpawnPositionInfo.h"
+#include "module/platform/HardwareDetection.h"
 
 #include <gtest/gtest.h>
 

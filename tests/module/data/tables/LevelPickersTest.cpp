@@ -1,6 +1,6 @@
 #include "module/data/tables/LevelInfo.h"
 
-#include "module/ui/VorbelMathUtil.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <gtest/gtest.h>
 

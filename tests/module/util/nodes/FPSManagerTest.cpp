@@ -1,7 +1,7 @@
 #include "module/util/FPSManager.h"
 
 #include "engine/scene/Director.h"
-#include "module/data/DebugVariables.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 
 #include <gtest/gtest.h>

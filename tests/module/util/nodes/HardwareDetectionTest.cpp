@@ -1,4 +1,4 @@
-#include "module/util/HardwareDetection.h"
+#include "module/platform/HardwareDetection.h"
 
 #include "engine/scene/Director.h"
 

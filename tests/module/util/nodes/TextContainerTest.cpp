@@ -3,7 +3,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
-#include "module/data/GameSettings.h"
+#include "module/util/GameSettings.h"
 #include "../WritableFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "module/net/GameCenterHelper.h"
+#include "module/platform/GameCenterHelper.h"
 
 std::shared_ptr<GameCenterHelper> GameCenterHelper::sharedHelper()
 {

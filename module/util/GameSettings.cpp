@@ -1,4 +1,4 @@
-#include "module/data/GameSettings.h"
+#include "module/util/GameSettings.h"
 
 #include "engine/platform/UserDefault.h"
 

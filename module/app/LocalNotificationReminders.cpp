@@ -1,16 +1,16 @@
 // The reminders worked out when the game goes to the background: found zombies, the daily return and a
 // daily challenge about to end.
 
-#include "module/platform/LocalNotificationHandler.h"
+#include "module/app/LocalNotificationHandler.h"
 
 #include <algorithm>
 
-#include "module/data/DebugVariables.h"
 #include "module/data/GameData.h"
-#include "module/data/GameSettings.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/platform/JNI.h"
 #include "module/platform/LocalNotificationWrapper.h"
-#include "module/util/HardwareDetection.h"
+#include "module/util/DebugVariables.h"
+#include "module/util/GameSettings.h"
 #include "module/util/TextManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "module/ui/VorbelMathUtil.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <cmath>
 #include <cstdlib>

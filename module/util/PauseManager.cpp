@@ -1,4 +1,4 @@
-#include "module/platform/PauseManager.h"
+#include "module/util/PauseManager.h"
 
 #include "engine/scene/Director.h"
 #include "module/util/QVAllocator.h"

@@ -1,4 +1,4 @@
-#include "module/net/FyberHelper.h"
+#include "module/platform/FyberHelper.h"
 
 std::shared_ptr<FyberHelper> FyberHelper::sharedHelper()
 {

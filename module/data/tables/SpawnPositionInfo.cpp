@@ -1,4 +1,4 @@
-#include "module/hunt/level/SpawnPositionInfo.h"
+#include "module/data/tables/SpawnPositionInfo.h"
 
 #include "module/util/QVAllocator.h"
 

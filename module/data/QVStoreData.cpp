@@ -1,4 +1,4 @@
-#include "module/net/QVStoreData.h"
+#include "module/data/QVStoreData.h"
 
 #include <array>
 
@@ -80,4 +80,10 @@ const std::string& QVStoreData::initProductName(int32_t entryType, int32_t entry
         break;
     }
     return icon;
+}
+
+int32_t QVStoreData::zombieChipIdBySubType(int32_t subType)
+{
+    constexpr int32_t kFirstPartId = 5;
+    return subType >= 0 && subType <= 3 ? kFirstPartId + subType : kFirstPartId;
 }

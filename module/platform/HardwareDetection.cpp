@@ -1,11 +1,22 @@
-#include "module/util/HardwareDetection.h"
+#include "module/platform/HardwareDetection.h"
 
 #include "engine/scene/Director.h"
-#include "module/app/GameApplication.h"
 #include "module/platform/HardwareDetectionWrapper.h"
 #include "module/platform/JNI.h"
 
 namespace {
+
+HardwareDetection::ScaleFactorSource& scaleFactorSource()
+{
+    static HardwareDetection::ScaleFactorSource source;
+    return source;
+}
+
+/// The application's screen scale factor; 1 until the application registered its source.
+float screenScaleFactor()
+{
+    return scaleFactorSource() ? scaleFactorSource()() : 1.0f;
+}
 
 int& cachedPlatformType()
 {
@@ -14,6 +25,11 @@ int& cachedPlatformType()
 }
 
 } // namespace
+
+void HardwareDetection::setScreenScaleFactorSource(ScaleFactorSource source)
+{
+    scaleFactorSource() = std::move(source);
+}
 
 float HardwareDetection::contentScale()
 {
@@ -64,7 +80,7 @@ engine::Size HardwareDetection::scaledWinSizeInverted()
 
 engine::Size HardwareDetection::realWinSizeForMasks()
 {
-    return realWinSize() * GameApplication::getScreenScaleFactor();
+    return realWinSize() * screenScaleFactor();
 }
 
 float HardwareDetection::ipXmatching()
@@ -73,7 +89,7 @@ float HardwareDetection::ipXmatching()
         const engine::Size frame = engine::Director::instance().getOpenGLView()->getFrameSize();
         if (frame.width <= 0.0f || frame.height / frame.width >= 0.5f)
             return 0.0f;
-        const float scale = GameApplication::getScreenScaleFactor();
+        const float scale = screenScaleFactor();
         return scale > 0.0f ? static_cast<float>(JNI::getStatusBarHeight()) / scale : 0.0f;
     }();
     return margin;

@@ -1,4 +1,4 @@
-#include "module/platform/LocalNotificationHandler.h"
+#include "module/app/LocalNotificationHandler.h"
 
 #include "module/platform/LocalNotificationWrapper.h"
 

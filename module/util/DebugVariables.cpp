@@ -1,4 +1,4 @@
-#include "module/data/DebugVariables.h"
+#include "module/util/DebugVariables.h"
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"

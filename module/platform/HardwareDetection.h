@@ -4,11 +4,17 @@
 
 #include "engine/base/Geometry.h"
 
+#include <functional>
 #include <string>
 
 /// All static; the cached answers are computed once and never refreshed (main thread only).
 class HardwareDetection {
 public:
+    using ScaleFactorSource = std::function<float()>;
+    /// The application registers its screen scale factor here at start-up (it lives above this folder);
+    /// without a source the factor is 1.
+    static void setScreenScaleFactorSource(ScaleFactorSource source);
+
     /// Device kinds answered by platformType.
     enum PlatformTypes { kPlatformTablet = 1, kPlatformPhone = 2, kPlatformOther = 4 };
 

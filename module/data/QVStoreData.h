@@ -22,6 +22,9 @@ struct QVStoreData {
     std::string text;
     float iconScale = 1.0f;
 
+    /// The special-zombie part id (5 to 8) of a piece entry's sub type 0 to 3; any other sub type gives 5.
+    /// The long-range award and the lucky-draw popup share it.
+    static int32_t zombieChipIdBySubType(int32_t subType);
     /// Sets the entry's icon frame (and its scale where the kind has one) for the type and sub type.
     const std::string& initProductName(int32_t type, int32_t subType);
 };

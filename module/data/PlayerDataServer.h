@@ -1,0 +1,52 @@
+#pragma once
+// What the player record asks of the game-server client, the account mirror and the account record,
+// which live above this folder: the client registers itself here at start-up.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "module/data/ErrorNetMsg.h"
+
+struct QVStoreData;
+
+/// The server side of the player record; each operation forwards to the operation of the same name
+/// on the client (`NetDataMgr`), the account mirror (`GameDataNew`) or the account record
+/// (`QVStorageCloud`). Main thread only.
+class PlayerDataServer {
+public:
+    using Completion = std::function<void(const ErrorNetMsg&)>;
+
+    virtual ~PlayerDataServer() = default;
+
+    /// The registered server; before a registration, one that keeps nothing and logs each drop.
+    static PlayerDataServer& sharedServer();
+    /// Makes the server the record talks to; null returns to the unregistered one. Not owned.
+    static void registerServer(PlayerDataServer* server);
+
+    // Save sections (`NetDataMgr`).
+    /// Puts a section text into the pending upload batch.
+    virtual void dataUpload(const std::string& text, const std::string& key) = 0;
+    /// Sends the pending batch, if any.
+    virtual void Uploaddata() = 0;
+    /// Uploads the long-range record.
+    virtual void longeUpload() = 0;
+
+    // Orders and grants (`NetDataMgr`).
+    virtual void productBuy(const std::string& productId, const std::string& orderId, Completion completion, int price) = 0;
+    virtual void productOrderQuery(const std::string& orderId, Completion completion) = 0;
+    virtual void pieceGet(int partId, int count, int from, Completion completion) = 0;
+    virtual void titanHermes(Completion completion, int amount) = 0;
+
+    // The account mirror (`GameDataNew`).
+    /// Whether the mirror holds the activity with this id.
+    virtual bool findActidataFroid(int32_t id) = 0;
+    virtual int32_t perfectCurrentScore() = 0;
+    /// Grants a reward entry the given number of times; false when the entry grants nothing.
+    virtual bool getProduct(const QVStoreData& entry, int32_t times) = 0;
+
+    // The account record (`QVStorageCloud`).
+    virtual void enteredForeground() = 0;
+    /// The player's id on the server.
+    virtual std::string mineuserid() = 0;
+};

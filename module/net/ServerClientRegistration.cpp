@@ -1,0 +1,46 @@
+#include "module/net/ServerClientRegistration.h"
+
+#include "module/data/PlayerDataServer.h"
+#include "module/data/QVStoreData.h"
+#include "module/net/GameDataNew.h"
+#include "module/net/NetDataMgr.h"
+#include "module/net/QVStorageCloud.h"
+#include "module/util/QVUserDefault.h"
+
+namespace {
+
+/// The record's server: each call goes to the shared client, mirror or account record of its name.
+class ServerClientForPlayerData final : public PlayerDataServer {
+public:
+    void dataUpload(const std::string& text, const std::string& key) override { NetDataMgr::getInstance()->dataUpload(text, key); }
+    void Uploaddata() override { NetDataMgr::getInstance()->Uploaddata(); }
+    void longeUpload() override { NetDataMgr::getInstance()->longeUpload(); }
+    void productBuy(const std::string& productId, const std::string& orderId, Completion completion, int price) override
+    {
+        NetDataMgr::getInstance()->productBuy(productId, orderId, std::move(completion), price);
+    }
+    void productOrderQuery(const std::string& orderId, Completion completion) override
+    {
+        NetDataMgr::getInstance()->productOrderQuery(orderId, std::move(completion));
+    }
+    void pieceGet(int partId, int count, int from, Completion completion) override
+    {
+        NetDataMgr::getInstance()->pieceGet(partId, count, from, std::move(completion));
+    }
+    void titanHermes(Completion completion, int amount) override { NetDataMgr::getInstance()->titanHermes(std::move(completion), amount); }
+    bool findActidataFroid(int32_t id) override { return GameDataNew::sharedData()->findActidataFroid(id) != nullptr; }
+    int32_t perfectCurrentScore() override { return GameDataNew::sharedData()->perfectCurrentScore(); }
+    bool getProduct(const QVStoreData& entry, int32_t times) override { return GameDataNew::sharedData()->getProduct(entry, times); }
+    void enteredForeground() override { QVStorageCloud::sharedUtil()->enteredForeground(); }
+    std::string mineuserid() override { return QVStorageCloud::sharedUtil()->userInfo.mineuserid; }
+};
+
+} // namespace
+
+void registerServerClient()
+{
+    static ServerClientForPlayerData server;
+    PlayerDataServer::registerServer(&server);
+    QVUserDefault::setServerUploader(
+        [](const std::string& text, const std::string& section) { NetDataMgr::getInstance()->dataUpload(text, section); });
+}
