@@ -1,0 +1,129 @@
+#include "server/Database.h"
+
+#include <sqlite3.h>
+
+namespace server {
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, const char* what)
+{
+    throw DatabaseError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+}
+
+} // namespace
+
+Statement::Statement(sqlite3* db, std::string_view sql) : _db(db)
+{
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) != SQLITE_OK)
+        fail(db, "prepare");
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(_statement);
+}
+
+Statement::Statement(Statement&& other) noexcept : _db(other._db), _statement(other._statement)
+{
+    other._statement = nullptr;
+}
+
+Statement& Statement::bind(int index, int64_t value)
+{
+    if (sqlite3_bind_int64(_statement, index, value) != SQLITE_OK)
+        fail(_db, "bind");
+    return *this;
+}
+
+Statement& Statement::bind(int index, std::string_view value)
+{
+    if (sqlite3_bind_text(_statement, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        fail(_db, "bind");
+    return *this;
+}
+
+bool Statement::next()
+{
+    const int result = sqlite3_step(_statement);
+    if (result == SQLITE_ROW)
+        return true;
+    if (result == SQLITE_DONE)
+        return false;
+    fail(_db, "step");
+}
+
+void Statement::run()
+{
+    while (next()) {
+    }
+}
+
+int64_t Statement::integer(int column) const
+{
+    return sqlite3_column_int64(_statement, column);
+}
+
+std::string Statement::text(int column) const
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column))) : std::string();
+}
+
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(_statement, column) == SQLITE_NULL;
+}
+
+Database::~Database()
+{
+    sqlite3_close_v2(_db);
+}
+
+bool Database::open(const std::string& path, const std::vector<std::string>& schema, std::string& error)
+{
+    if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
+        != SQLITE_OK) {
+        error = _db ? sqlite3_errmsg(_db) : "out of memory";
+        return false;
+    }
+    try {
+        std::lock_guard lock(_mutex);
+        execute("PRAGMA journal_mode=WAL");
+        // NORMAL keeps every committed transaction across a crash of the server in WAL mode; only an
+        // operating-system crash can lose the newest ones.
+        execute("PRAGMA synchronous=NORMAL");
+        execute("PRAGMA foreign_keys=ON");
+        sqlite3_busy_timeout(_db, 5000);
+        execute("BEGIN IMMEDIATE");
+        for (const std::string& statement : schema)
+            execute(statement.c_str());
+        execute("COMMIT");
+    } catch (const DatabaseError& failure) {
+        error = failure.what();
+        return false;
+    }
+    return true;
+}
+
+void Database::execute(const char* sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(_db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message ? message : "unknown error";
+        sqlite3_free(message);
+        throw DatabaseError(std::string("exec: ") + text);
+    }
+}
+
+int Database::changes() const
+{
+    return sqlite3_changes(_db);
+}
+
+int64_t Database::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(_db);
+}
+
+} // namespace server

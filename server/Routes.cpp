@@ -1,0 +1,26 @@
+#include "server/Routes.h"
+
+namespace server {
+
+void RouteTable::add(const std::string& path, Access access, Handler handler)
+{
+    _routes[path] = Route{access, std::move(handler)};
+}
+
+void RouteTable::addSchema(std::string sql)
+{
+    _schema.push_back(std::move(sql));
+}
+
+void RouteTable::addSessionContributor(SessionContributor contributor)
+{
+    _contributors.push_back(std::move(contributor));
+}
+
+const Route* RouteTable::find(const std::string& path) const
+{
+    const auto found = _routes.find(path);
+    return found == _routes.end() ? nullptr : &found->second;
+}
+
+} // namespace server

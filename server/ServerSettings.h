@@ -1,0 +1,38 @@
+#pragma once
+// What the server is started with (command line of zh_server, or a test's fixture).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace server {
+
+/// The grant alphabet the client encodes premium grants in: a character's position is its value.
+/// It must be the client's (`NetDataMgr::grantAlphabet`).
+inline constexpr const char* kDefaultGrantAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+struct ServerSettings {
+    /// Loopback only unless told otherwise.
+    std::string host = "127.0.0.1";
+    /// 0 picks a free port (see GameServer::port).
+    int port = 8080;
+    std::string databasePath;
+    /// Largest request body accepted.
+    std::size_t largestBody = 1024 * 1024;
+    /// Workers answering connections at once; each client keeps its connection, so more than the
+    /// expected concurrent clients.
+    int threads = 64;
+    std::string grantAlphabet = kDefaultGrantAlphabet;
+    /// Premium balance of a new account.
+    int64_t startingBalance = 100;
+    /// Answer of "version/min".
+    int64_t minimumVersion = 1;
+    /// Answer of "notice/fetch".
+    std::string noticeText = "Welcome back, hunter!";
+    /// Folder holding "longeAct.csv" and "longAward.csv" for "settings/fetch"; empty sends no tables.
+    std::string settingsFolder;
+    /// Request and refusal lines on standard error.
+    bool verbose = false;
+};
+
+} // namespace server

@@ -1,0 +1,105 @@
+// Premium prices of the products the game sells for premium currency, by server product id.
+
+#include "server/routes/ProductCatalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace server {
+
+namespace {
+
+struct ProductPrice {
+    std::string_view productId;
+    int64_t price;
+};
+
+// Sorted by product id. Where the game shows one product id at two prices (the trap upgrades share the ids of
+// the other upgrades, and one refill id serves two levels), the lower price is charged: the server never takes
+// more than the shop showed.
+constexpr ProductPrice kPrices[] = {
+    {"product0001", 150},
+    {"product0002", 500},
+    {"product0003", 150},
+    {"product0004", 1100},
+    {"product0005", 350},
+    {"product0006", 250},
+    {"product0007", 1100},
+    {"product0008", 250},
+    {"product0009", 250},
+    {"product0010", 500},
+    {"product0011", 250},
+    {"product0012", 150},
+    {"product0013", 1100},
+    {"product0014", 150},
+    {"product0015", 350},
+    {"product0016", 1600},
+    {"product0017", 1100},
+    {"product0018", 1100},
+    {"product0019", 500},
+    {"product0020", 1300},
+    {"product0022", 1200},
+    {"product0031", 5},
+    {"product0032", 5},
+    {"product0033", 15},
+    {"product0034", 10},
+    {"product0035", 15},
+    {"product0036", 25},
+    {"product0037", 20},
+    {"product0038", 30},
+    {"product0039", 15},
+    {"product0041", 180},
+    {"product0042", 390},
+    {"product0043", 790},
+    {"product0044", 790},
+    {"product0045", 180},
+    {"product0046", 300},
+    {"product0047", 400},
+    {"product0048", 600},
+    {"product0049", 800},
+    {"product0051", 800},
+    {"product0052", 800},
+    {"product0053", 800},
+    {"product0054", 500},
+    {"product0055", 800},
+    {"product0201", 20},
+    {"product0202", 30},
+    {"product0203", 120},
+    {"product0204", 380},
+    {"product0205", 120},
+    {"product0206", 400},
+    {"product0207", 10},
+    {"product0208", 20},
+    {"product0209", 80},
+    {"product0210", 240},
+    {"product0211", 120},
+    {"product0212", 400},
+    {"product0213", 20},
+    {"product0214", 30},
+    {"product0215", 90},
+    {"product0216", 240},
+    {"product0217", 120},
+    {"product0218", 400},
+    {"product0219", 30},
+    {"product0220", 50},
+    {"product0221", 120},
+    {"product0222", 280},
+    {"product0223", 120},
+};
+
+static_assert(std::is_sorted(std::begin(kPrices), std::end(kPrices),
+                             [](const ProductPrice& a, const ProductPrice& b) { return a.productId < b.productId; }));
+
+} // namespace
+
+std::optional<int64_t> productPrice(std::string_view productId)
+{
+    const auto found = std::lower_bound(std::begin(kPrices), std::end(kPrices), productId,
+                                        [](const ProductPrice& row, std::string_view id) { return row.productId < id; });
+    if (found == std::end(kPrices) || found->productId != productId)
+        return std::nullopt;
+    return found->price;
+}
+
+} // namespace server

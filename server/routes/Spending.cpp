@@ -1,0 +1,100 @@
+// Premium spending by order: each order id is settled once, and asking again (a repeated request or an
+// order query after a lost reply) answers that settlement without charging again.
+
+#include <ctime>
+#include <optional>
+
+#include "server/ErrorCodes.h"
+#include "server/routes/Accounts.h"
+#include "server/routes/ProductCatalogue.h"
+#include "server/routes/RouteAreas.h"
+
+namespace server {
+
+namespace {
+
+constexpr std::size_t kLongestOrderId = 128;
+constexpr std::size_t kLongestProductId = 64;
+constexpr int64_t kLargestSpending = 1000000000;
+
+/// How an order was settled: 0 charged, else the refusal's code and text.
+struct Settlement {
+    int64_t code = 0;
+    std::string message;
+};
+
+std::optional<Settlement> settlementOf(RequestContext& context, const std::string& orderId)
+{
+    Statement row = context.db.query("SELECT error_code, error_message FROM orders WHERE account_id = ? AND order_id = ?",
+                                     context.account.id, orderId);
+    if (!row.next())
+        return std::nullopt;
+    return Settlement{row.integer(0), row.text(1)};
+}
+
+/// The answer to a settled order; the balance is the account's as it stands now.
+JsonObject answer(RequestContext& context, const Settlement& settlement)
+{
+    if (settlement.code != 0)
+        return refusalReply(static_cast<int>(settlement.code), settlement.message);
+    return balanceReply(context.db, context.account.id);
+}
+
+/// Charges the order (or records why not) and answers it.
+JsonObject settle(RequestContext& context, const std::string& orderId, const std::string& productId,
+                  std::optional<int64_t> price)
+{
+    Settlement settlement;
+    if (!price) {
+        settlement = {errors::kUnknownProduct, "unknown product " + productId};
+    } else if (!chargePremium(context.db, context.account.id, *price)) {
+        settlement = {errors::kShortBalance, "the balance does not cover the price"};
+    }
+    context.db.run("INSERT INTO orders (account_id, order_id, product_id, amount, error_code, error_message, created) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                   context.account.id, orderId, productId, price.value_or(0), settlement.code, settlement.message,
+                   static_cast<int64_t>(std::time(nullptr)));
+    return answer(context, settlement);
+}
+
+JsonObject productBuy(RequestContext& context)
+{
+    const std::string productId = context.requireText("product_id", kLongestProductId);
+    const std::string orderId = context.requireText("order_id", kLongestOrderId);
+    if (const std::optional<Settlement> settled = settlementOf(context, orderId))
+        return answer(context, *settled);
+    return settle(context, orderId, productId, productPrice(productId));
+}
+
+JsonObject jewelConsume(RequestContext& context)
+{
+    const int64_t amount = context.requireInt("jewel_nums", 1, kLargestSpending);
+    const std::string orderId = context.requireText("order_id", kLongestOrderId);
+    if (const std::optional<Settlement> settled = settlementOf(context, orderId))
+        return answer(context, *settled);
+    return settle(context, orderId, "", amount);
+}
+
+JsonObject orderQuery(RequestContext& context)
+{
+    const std::string orderId = context.requireText("order_id", kLongestOrderId);
+    const std::optional<Settlement> settled = settlementOf(context, orderId);
+    if (!settled)
+        throw RequestError(errors::kUnknownOrder, "no such order");
+    return answer(context, *settled);
+}
+
+} // namespace
+
+void registerSpendingRoutes(RouteTable& table)
+{
+    table.addSchema("CREATE TABLE IF NOT EXISTS orders (account_id INTEGER NOT NULL REFERENCES accounts(id), "
+                    "order_id TEXT NOT NULL, product_id TEXT NOT NULL, amount INTEGER NOT NULL, "
+                    "error_code INTEGER NOT NULL, error_message TEXT NOT NULL, created INTEGER NOT NULL, "
+                    "PRIMARY KEY (account_id, order_id))");
+    table.add("product/buy", Access::Session, productBuy);
+    table.add("account/jewelConsume", Access::Session, jewelConsume);
+    table.add("product/orderQuery", Access::Session, orderQuery);
+}
+
+} // namespace server

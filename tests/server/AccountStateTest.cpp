@@ -1,0 +1,190 @@
+// Sessions, save sections, orders, grants, pieces and titles held by the server.
+
+#include "tests/server/ServerTestSupport.h"
+
+TEST_F(ServerTest, ALoginWithTheAccessTokenReturnsToTheSameAccountAndEndsTheOldSession)
+{
+    const rapidjson::Document first = login();
+    const std::string user = first["user"].GetString();
+    EXPECT_EQ(first["accountInfoResponse"]["jewel_nums"].GetInt64(), 100);
+    EXPECT_FALSE(first.HasMember("dataDownloadPairs")) << "a new account has nothing to restore";
+    ask("data/upload", withSession("\"pairs\":{\"MISC_DATA\":\"m1\"}"));
+    const std::string oldToken = token;
+
+    const rapidjson::Document again = login(access);
+    EXPECT_EQ(again["user"].GetString(), user);
+    EXPECT_EQ(again["accessToken"].GetString(), access);
+    EXPECT_STREQ(again["dataDownloadPairs"]["MISC_DATA"].GetString(), "m1");
+    EXPECT_NE(token, oldToken);
+
+    const std::string newToken = token;
+    token = oldToken;
+    EXPECT_EQ(errorCode(ask("data/download", withSession())), "1002");
+    token = newToken;
+    EXPECT_EQ(errorCode(ask("data/download", withSession())), "");
+
+    EXPECT_EQ(errorCode(login("not-an-issued-token")), "1003");
+}
+
+TEST_F(ServerTest, SectionsReplaceOlderCopiesAndOnlyKnownNamesAreStored)
+{
+    login();
+    ask("data/upload", withSession("\"pairs\":{\"MISC_DATA\":\"old\",\"TUTORIALS\":\"t\"}"));
+    ask("data/upload", withSession("\"pairs\":{\"MISC_DATA\":\"new\"}"));
+    // One unknown name refuses the whole batch.
+    EXPECT_EQ(errorCode(ask("data/upload", withSession("\"pairs\":{\"GENERAL_INFO\":\"g\",\"../etc\":\"x\"}"))), "1008");
+    const rapidjson::Document pairs = ask("data/download", withSession());
+    EXPECT_STREQ(pairs["pairs"]["MISC_DATA"].GetString(), "new");
+    EXPECT_STREQ(pairs["pairs"]["TUTORIALS"].GetString(), "t");
+    EXPECT_FALSE(pairs["pairs"].HasMember("GENERAL_INFO"));
+
+    // Another account sees none of it.
+    login();
+    EXPECT_TRUE(ask("data/download", withSession())["pairs"].ObjectEmpty());
+}
+
+TEST_F(ServerTest, AnOrderIsChargedOnceAndAnsweredAgainWithoutCharging)
+{
+    login();
+    const std::string buy = "\"product_id\":\"product0033\",\"order_id\":\"order-1\"";
+    const rapidjson::Document first = ask("product/buy", withSession(buy));
+    EXPECT_EQ(number(first, "jewel_nums"), 85);
+    EXPECT_EQ(number(first, "cum_consume"), 15);
+    const rapidjson::Document repeated = ask("product/buy", withSession(buy));
+    EXPECT_EQ(number(repeated, "jewel_nums"), 85);
+    EXPECT_EQ(number(ask("product/orderQuery", withSession("\"order_id\":\"order-1\"")), "jewel_nums"), 85);
+
+    // A bare spending by order id, repeated.
+    const std::string consume = "\"jewel_nums\":30,\"order_id\":\"order-2\"";
+    EXPECT_EQ(number(ask("account/jewelConsume", withSession(consume)), "jewel_nums"), 55);
+    EXPECT_EQ(number(ask("account/jewelConsume", withSession(consume)), "jewel_nums"), 55);
+
+    // A refusal for balance is settled too: asking again answers the same refusal.
+    const std::string tooDear = "\"product_id\":\"product0016\",\"order_id\":\"order-3\"";
+    EXPECT_EQ(errorCode(ask("product/buy", withSession(tooDear))), "1004");
+    EXPECT_EQ(errorCode(ask("product/orderQuery", withSession("\"order_id\":\"order-3\""))), "1004");
+    EXPECT_EQ(errorCode(ask("product/buy", withSession("\"product_id\":\"product9999\",\"order_id\":\"order-4\""))), "1005");
+    EXPECT_EQ(errorCode(ask("product/orderQuery", withSession("\"order_id\":\"never-placed\""))), "1006");
+
+    const rapidjson::Document balance = ask("titan/hades", withSession());
+    EXPECT_EQ(number(balance, "jewel_nums"), 55);
+
+    // Order ids belong to their account: the same id elsewhere is a new order.
+    login();
+    EXPECT_EQ(number(ask("product/buy", withSession(buy)), "jewel_nums"), 85);
+}
+
+TEST_F(ServerTest, GrantCodesPayTheSumOfTheirPositionsOnlyInTheIssuedAlphabet)
+{
+    login();
+    // A=0, B=1, ..., 8=60 (position 60), 9=61 is never issued.
+    EXPECT_EQ(number(ask("titan/zeus", withSession("\"code\":\"8B\"")), "jewel_nums"), 161);
+    EXPECT_EQ(number(ask("titan/zeus", withSession("\"code\":\"\"")), "jewel_nums"), 161);
+    for (const char* bad : {"9", "+", "/", "A-", "\\u00e9"})
+        EXPECT_EQ(errorCode(ask("titan/zeus", withSession(std::string("\"code\":\"") + bad + "\""))), "1007") << bad;
+
+    // A grant sent again after a lost reply pays once.
+    const std::string once = "\"code\":\"K\",\"grant_id\":\"g-1\"";
+    EXPECT_EQ(number(ask("titan/zeus", withSession(once)), "jewel_nums"), 171);
+    EXPECT_EQ(number(ask("titan/zeus", withSession(once)), "jewel_nums"), 171);
+    EXPECT_EQ(errorCode(ask("piece/get", withSession("\"piece_id\":\"piece0001\",\"piece_nums\":1,\"grant_id\":\"g-1\""))),
+              "1001");
+}
+
+TEST_F(ServerTest, PiecesAddUpAndExchangeTakesTen)
+{
+    login();
+    const rapidjson::Document got = ask("piece/get", withSession("\"piece_id\":\"piece0003\",\"piece_nums\":6"));
+    EXPECT_STREQ(got["pieceInfoForClient"]["piece_id"].GetString(), "piece0003");
+    EXPECT_EQ(got["pieceInfoForClient"]["piece_nums"].GetInt64(), 6);
+    EXPECT_EQ(errorCode(ask("piece/exchange", withSession("\"piece_id\":\"piece0003\""))), "1010");
+    const std::string retried = "\"piece_id\":\"piece0003\",\"piece_nums\":5,\"type\":12,\"grant_id\":\"p-1\"";
+    ask("piece/get", withSession(retried));
+    EXPECT_EQ(ask("piece/get", withSession(retried))["pieceInfoForClient"]["piece_nums"].GetInt64(), 11);
+    EXPECT_EQ(ask("piece/exchange", withSession("\"piece_id\":\"piece0003\""))["pieceInfoForClient"]["piece_nums"].GetInt64(), 1);
+    const rapidjson::Document list = ask("piece/info", withSession());
+    ASSERT_EQ(list["pieceInfoForClientList"].Size(), 1u);
+    EXPECT_EQ(list["pieceInfoForClientList"][0]["piece_nums"].GetInt64(), 1);
+    EXPECT_EQ(login(access)["accountInfoResponse"]["pieceInfoForClient"]["piece0003"].GetInt64(), 1);
+}
+
+TEST_F(ServerTest, ATitleIsPaidOnceAndListedInTheAccount)
+{
+    login();
+    EXPECT_EQ(number(ask("designation/finish", withSession("\"designation_id\":\"designation0001_AD\"")), "jewel_nums"), 140);
+    EXPECT_EQ(errorCode(ask("designation/finish", withSession("\"designation_id\":\"designation0001\""))), "1011");
+    EXPECT_EQ(number(ask("designation/finish", withSession("\"designation_id\":\"designation0030\"")), "jewel_nums"), 160);
+    const rapidjson::Document account = login(access);
+    const auto& titles = account["accountInfoResponse"]["designation_ids"];
+    ASSERT_EQ(titles.Size(), 2u);
+    EXPECT_STREQ(titles[0].GetString(), "designation0001");
+}
+
+TEST_F(ServerTest, BindingAndSwitchingToTheAccountOfALogin)
+{
+    const std::string digest = "0123456789ABCDEF0123456789ABCDEF";
+    const rapidjson::Document first = login();
+    const std::string firstUser = first["user"].GetString();
+    const std::string bind = "\"userId\":\"" + firstUser + "\",\"bindId\":\"a@b.c\",\"udid\":\"d\",\"bindPassword\":\"" + digest + "\"";
+    const rapidjson::Document bound = ask("bind/v2", withSession(bind));
+    EXPECT_EQ(bound["userId"].GetString(), firstUser);
+
+    // A second device's account meets the same login: with the right password it gets the first account's way in.
+    const rapidjson::Document second = login();
+    const std::string secondUser = second["user"].GetString();
+    const std::string otherBind = "\"userId\":\"" + secondUser + "\",\"bindId\":\"a@b.c\",\"udid\":\"d2\",\"bindPassword\":\"";
+    EXPECT_EQ(errorCode(ask("bind/v2", withSession(otherBind + "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF\""))), "1009");
+    const rapidjson::Document switched = ask("bind/v2", withSession(otherBind + digest + "\""));
+    EXPECT_EQ(switched["userId"].GetString(), firstUser);
+    const std::string newAccess = switched["newAccess"].GetString();
+    EXPECT_EQ(login(newAccess)["user"].GetString(), firstUser);
+
+    // Binding someone else's user id is refused.
+    EXPECT_EQ(errorCode(ask("bind/v2", withSession("\"userId\":\"" + secondUser + "\",\"bindId\":\"x@y\",\"udid\":\"d\",\"bindPassword\":\"" + digest + "\""))), "1001");
+}
+
+TEST_F(ServerTest, TheTenPerfectAwardIsDueOncePerTenPerfectHunts)
+{
+    login();
+    EXPECT_EQ(errorCode(ask("account/tenAward", withSession())), "1010");
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(number(ask("account/perfect", withSession()), "perfect_nums"), i);
+    EXPECT_EQ(number(ask("account/tenAward", withSession()), "jewel_nums"), 101);
+    EXPECT_EQ(errorCode(ask("account/tenAward", withSession())), "1010");
+}
+
+TEST_F(ServerTest, BossRankingsOrderTheBestTimesOfEachAccount)
+{
+    std::vector<std::string> tokens;
+    for (const int time : {30000, 20000, 25000}) {
+        login();
+        tokens.push_back(token);
+        ask("boss/commit", withSession("\"type\":201,\"level\":5,\"time\":" + std::to_string(time)));
+    }
+    // A slower time does not replace a best one.
+    token = tokens[1];
+    ask("boss/commit", withSession("\"type\":201,\"level\":6,\"time\":29000"));
+    token = tokens[0];
+    const rapidjson::Document page = ask("boss/ranking", withSession("\"type\":201,\"start\":1,\"end\":2"));
+    const auto& rows = page["rankingForClients"];
+    ASSERT_EQ(rows.Size(), 2u);
+    EXPECT_EQ(rows[0]["time"].GetInt64(), 20000);
+    EXPECT_EQ(rows[1]["time"].GetInt64(), 25000);
+    EXPECT_EQ(rows[1]["rank"].GetInt64(), 2);
+    EXPECT_EQ(page["self"]["rank"].GetInt64(), 3);
+    EXPECT_EQ(page["self"]["time"].GetInt64(), 30000);
+    // Another challenge has no row of this account.
+    EXPECT_TRUE(ask("boss/ranking", withSession("\"type\":305,\"start\":1,\"end\":50"))["self"].IsNull());
+}
+
+TEST_F(ServerTest, TheLongRangeRecordComesBackAsUploaded)
+{
+    login();
+    EXPECT_EQ(number(ask("longe/data/download", withSession()), "level"), 0);
+    const std::string record = "\"data\":{\"hPower\":1,\"hRange\":2,\"jPower\":3,\"jFlytime\":4,\"addHealth\":5,\"laser\":6,"
+                               "\"battery\":7,\"health\":8,\"level\":9,\"stage\":10,\"date\":\"20240305\",\"prop\":\"2,3\"}";
+    ask("longe/data/upload", withSession(record));
+    const rapidjson::Document back = ask("longe/data/download", withSession());
+    EXPECT_EQ(number(back, "stage"), 10);
+    EXPECT_STREQ(back["prop"].GetString(), "2,3");
+}

@@ -1,0 +1,96 @@
+// What every request is checked for before a route runs: the path, the body, the session.
+
+#include "tests/server/ServerTestSupport.h"
+
+TEST_F(ServerTest, BodiesThatAreNotAJsonObjectAreRefusedWithAnErrorObject)
+{
+    login();
+    struct Case {
+        const char* body;
+        int status;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"", 400, "1001"},
+        {"not json", 400, "1001"},
+        {"[1,2]", 400, "1001"},
+        {"\"text\"", 400, "1001"},
+        {"{\"sessionToken\":", 400, "1001"},
+        {"{} trailing", 400, "1001"},
+        {"{}", 200, "1002"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorCode(ask("data/download", c.body, c.status)), c.code) << c.body;
+
+    // Nesting beyond the bound is refused rather than parsed on the stack.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_EQ(errorCode(ask("data/download", deep, 400)), "1001");
+}
+
+TEST_F(ServerTest, OversizedBodiesAndUnknownPathsAreRefused)
+{
+    login();
+    const std::string big = withSession("\"pairs\":{\"MISC_DATA\":\"" + std::string(1024 * 1024, 'a') + "\"}");
+    EXPECT_EQ(errorCode(ask("data/upload", big, 413)), "1413");
+    EXPECT_EQ(errorCode(ask("no/such/path", withSession(), 404)), "1404");
+    // Nothing of the refused batch was stored.
+    EXPECT_TRUE(ask("data/download", withSession())["pairs"].ObjectEmpty());
+}
+
+TEST_F(ServerTest, EveryPathButSessionCreationAndPublicInformationNeedsAValidToken)
+{
+    const char* sessionPaths[] = {
+        "data/upload",    "data/download",      "longe/data/upload", "longe/data/download", "product/buy",
+        "account/jewelConsume", "product/orderQuery", "bind/v2",     "account/rename",      "account/perfect",
+        "account/tenAward", "designation/finish", "piece/get",       "piece/exchange",      "piece/info",
+        "boss/XChallenge", "boss/commit",       "boss/ranking",      "titan/hades",         "titan/zeus",
+    };
+    login();
+    const std::string realToken = token;
+    for (const std::string& bad : {std::string(), std::string("0123456789abcdef0123456789abcdef"), realToken + "x"}) {
+        token = bad;
+        for (const char* path : sessionPaths)
+            EXPECT_EQ(errorCode(ask(path, withSession())), "1002") << path << " with token '" << bad << "'";
+    }
+    // A token that is not text is no token.
+    EXPECT_EQ(errorCode(ask("titan/hades", "{\"sessionToken\":12,\"gameId\":\"0001\"}")), "1001");
+
+    token = "";
+    EXPECT_EQ(errorCode(ask("settings/fetch", withSession("\"platform\":\"android\",\"version\":\"1.5.0\""))), "");
+    EXPECT_EQ(errorCode(ask("sysTime", withSession())), "");
+}
+
+TEST_F(ServerTest, MissingOrMistypedFieldsNameTheField)
+{
+    login();
+    struct Case {
+        const char* path;
+        const char* members;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"data/upload", "", "pairs"},
+        {"data/upload", "\"pairs\":[]", "pairs"},
+        {"data/upload", "\"pairs\":{\"MISC_DATA\":5}", "MISC_DATA"},
+        {"product/buy", "\"order_id\":\"o1\"", "product_id"},
+        {"product/buy", "\"product_id\":\"product0031\",\"order_id\":7", "order_id"},
+        {"account/jewelConsume", "\"jewel_nums\":\"5\",\"order_id\":\"o2\"", "jewel_nums"},
+        {"account/jewelConsume", "\"jewel_nums\":-5,\"order_id\":\"o3\"", "jewel_nums"},
+        {"account/jewelConsume", "\"jewel_nums\":2.5,\"order_id\":\"o4\"", "jewel_nums"},
+        {"titan/zeus", "", "code"},
+        {"piece/get", "\"piece_id\":\"piece0005\",\"piece_nums\":1", "piece_id"},
+        {"piece/get", "\"piece_id\":\"piece0001\",\"piece_nums\":0", "piece_nums"},
+        {"designation/finish", "\"designation_id\":\"designation0031\"", "designation_id"},
+        {"boss/commit", "\"type\":106,\"level\":1,\"time\":100", "type"},
+        {"boss/commit", "\"type\":101,\"level\":1,\"time\":180001", "time"},
+        {"boss/XChallenge", "\"map\":\"map6\"", "map"},
+        {"bind/v2", "\"userId\":\"x\",\"bindId\":\"a@b\",\"udid\":\"d\",\"bindPassword\":\"abc\"", "bindPassword"},
+        {"longe/data/upload", "\"data\":{\"hPower\":1}", "hRange"},
+    };
+    for (const Case& c : cases) {
+        const rapidjson::Document reply = ask(c.path, withSession(c.members));
+        ASSERT_EQ(errorCode(reply), "1001") << c.path << " " << c.members;
+        EXPECT_NE(std::string(reply["error"]["message"].GetString()).find(c.field), std::string::npos)
+            << c.path << ": " << reply["error"]["message"].GetString();
+    }
+}
