@@ -814,7 +814,25 @@ private:
     void applyCompetitionDefaults();
     void applyZombieWaveDefaults();
 
-    // Section readers; false when the image is truncated or a count cannot fit.
+    // Section builders: each appends its record's image to the writer, by the record's one layout.
+    void createMiscDataDictionary(SaveImageWriter& writer) const;
+    void createGeneralDataDictionary(SaveImageWriter& writer) const;
+    void createHomeDataDictionary(SaveImageWriter& writer) const;
+    void createAccessoryDataArray(SaveImageWriter& writer) const;
+    void createEquipmentDataArray(SaveImageWriter& writer) const;
+    void createKioskDataDictionary(SaveImageWriter& writer) const;
+    void createCompetitionDataDictionary(SaveImageWriter& writer) const;
+    void createBossChallengeTime(SaveImageWriter& writer) const;
+    /// One machine's entry of "MACHINE_DATA", the four counters included.
+    void createMachineDataDictionaryWithData(const GameDataForMachine& machine, SaveImageWriter& writer) const;
+    void createZombieWaveDataDictionary(SaveImageWriter& writer) const;
+    /// The normal drones, then the boss drones, after their total count.
+    void createDroidDataArray(SaveImageWriter& writer) const;
+
+    // Section readers, by the same layouts; false when the image is truncated, a count cannot fit or a
+    // value lies outside what the field can hold.
+    /// Reads one machine's entry; the counters only when the image carries them.
+    bool updateMachineDataWithDictionary(GameDataForMachine& machine, SaveImageReader& reader, bool withCounters);
     bool updateMiscDataWithDictionary(SaveImageReader& reader);
     bool updateGeneralDataWithDictionary(SaveImageReader& reader);
     bool updateHomeDataWithDictionary(SaveImageReader& reader);

@@ -20,7 +20,7 @@ void GameData::machineDataWithIdString(const std::string& textId, SaveImageReade
     machine->textId = textId;
     machine->machineId = machineIdNumberWithString(textId);
     if (entries) {
-        machine->readEntry(*entries, withCounters);
+        updateMachineDataWithDictionary(*machine, *entries, withCounters);
     } else {
         machine->bought = textId == "mA";
         machine->stateTime = qv::clockNow();
@@ -32,6 +32,12 @@ void GameData::machineDataWithIdString(const std::string& textId, SaveImageReade
     machine->productLevel = static_cast<uint8_t>(std::min<int32_t>(machine->productLevel, design->maxProductLevel));
     machine->speedLevel = static_cast<uint8_t>(std::min<int32_t>(machine->speedLevel, design->maxSpeedLevel));
     _machines.push_back(std::move(machine));
+}
+
+bool GameData::updateMachineDataWithDictionary(GameDataForMachine& machine, SaveImageReader& reader, bool withCounters)
+{
+    machine.readEntry(reader, withCounters);
+    return reader.ok();
 }
 
 namespace {

@@ -1,429 +1,290 @@
+// The save layouts of the records: each record's fields stated once, in image order, and read and
+// written through that one statement.
+
 #include "module/data/GameDataRecords.h"
 
-#include <algorithm>
+#include "module/data/SaveLayout.h"
 
-#include "module/data/SaveImage.h"
+using namespace SavedRanges;
 
-void GameDataForKiosk::writeImage(SaveImageWriter& writer) const
+template <typename Io, typename Self>
+void GameDataForKiosk::layout(Io& io, Self& self)
 {
-    writer.writeInt32(lastProductId);
-    writer.writeFloat64(lastSaveTime);
-    writer.writeInt32(kioskLevelValue);
-    writer.writeFloat64(lastPopupTime);
-    writer.writeBool(factoryHintFlag);
+    io.i32("lastProductId", self.lastProductId);
+    io.f64("lastSaveTime", self.lastSaveTime, kTimeStamp);
+    io.i32("kioskLevelValue", self.kioskLevelValue);
+    io.f64("lastPopupTime", self.lastPopupTime, kTimeStamp);
+    io.flag("factoryHintFlag", self.factoryHintFlag);
 }
 
-void GameDataForKiosk::readImage(SaveImageReader& reader)
+template <typename Io, typename Self>
+void GameDataForZombieWave::layout(Io& io, Self& self)
 {
-    lastProductId = reader.readInt32();
-    lastSaveTime = reader.readFloat64();
-    kioskLevelValue = reader.readInt32();
-    lastPopupTime = reader.readFloat64();
-    factoryHintFlag = reader.readBool();
+    io.flag("active", self.active);
+    io.i32("waveNumber", self.waveNumber);
+    io.shortText("resetStamp", self.resetStamp);
+    io.i32("health", self.health);
+    io.i32("maxHealth", self.maxHealth);
+    io.i32("resetCount", self.resetCount);
 }
 
-void GameDataForZombieWave::writeImage(SaveImageWriter& writer) const
+template <typename Io, typename Self>
+void GameDataForDroids::layout(Io& io, Self& self)
 {
-    writer.writeBool(active);
-    writer.writeInt32(waveNumber);
-    writer.writeShortText(resetStamp);
-    writer.writeInt32(health);
-    writer.writeInt32(maxHealth);
-    writer.writeInt32(resetCount);
+    io.i32("droidType", self.droidType);
+    io.i32("theme", self.theme);
+    io.flag("hasFoundZombies", self.hasFoundZombies);
+    io.f32("spotX", self.spotX, kMapPoint);
+    io.f32("spotY", self.spotY, kMapPoint);
 }
 
-void GameDataForZombieWave::readImage(SaveImageReader& reader)
+template <typename Io, typename Self>
+void GameDataForAccessory::layout(Io& io, Self& self)
 {
-    active = reader.readBool();
-    waveNumber = reader.readInt32();
-    resetStamp = reader.readShortText();
-    health = reader.readInt32();
-    maxHealth = reader.readInt32();
-    resetCount = reader.readInt32();
+    io.twoCharId("textId", self.textId);
+    io.flag("bought", self.bought);
 }
 
-void GameDataForEquipment::writeEntry(SaveImageWriter& writer) const
+template <typename Io, typename Self>
+void GameDataForEquipment::layout(Io& io, Self& self)
 {
-    writer.writeTwoCharId(textId);
-    writer.writeUInt8(static_cast<uint8_t>(amount));
-    writer.writeFloat64(timeStamp);
-    writer.writeBool(bought);
-    writer.writeUInt8(upgradeLevel1);
-    writer.writeUInt8(upgradeLevel2);
+    io.twoCharId("textId", self.textId);
+    io.i8("amount", self.amount);
+    io.f64("timeStamp", self.timeStamp, kTimeStamp);
+    io.flag("bought", self.bought);
+    io.u8("upgradeLevel1", self.upgradeLevel1);
+    io.u8("upgradeLevel2", self.upgradeLevel2);
 }
 
-void GameDataForEquipment::readEntry(SaveImageReader& reader)
+template <typename Io, typename Self>
+void FactoryDataObject::layout(Io& io, Self& self)
 {
-    textId = reader.readTwoCharId();
-    amount = static_cast<int8_t>(reader.readUInt8());
-    timeStamp = reader.readFloat64();
-    bought = reader.readBool();
-    upgradeLevel1 = reader.readUInt8();
-    upgradeLevel2 = reader.readUInt8();
+    io.i32("plantType", self.plantType);
+    io.i32("resourceSlot", self.resourceSlot);
+    io.i32Widened("productionEnd", self.productionEnd);
+    io.i32("readyAmount", self.readyAmount[0]);
+    io.u8("readyCount", self.readyCount);
+    io.i32("cycleYield", self.cycleYield);
+    io.u8("plantLevel", self.plantLevel);
+    io.i32Widened("lastAccrual", self.lastAccrual);
+    io.f32("accruedAmount", self.accruedAmount, kAmount);
+    io.i32("speedUpsToday", self.speedUpsToday);
+    io.f32("bonusValue", self.bonusValue, kAmount);
+    io.f32("speedFactor", self.speedFactor, kCycleShare);
 }
 
-void FactoryDataObject::writeEntry(SaveImageWriter& writer) const
+template <typename Io, typename Self>
+void GameDataForHome::layout(Io& io, Self& self)
 {
-    writer.writeInt32(plantType);
-    writer.writeInt32(resourceSlot);
-    writer.writeInt64(productionEnd);
-    writer.writeInt32(readyAmount[0]);
-    writer.writeUInt8(readyCount);
-    writer.writeInt32(cycleYield);
-    writer.writeUInt8(plantLevel);
-    writer.writeInt64(lastAccrual);
-    writer.writeFloat32(accruedAmount);
-    writer.writeInt32(speedUpsToday);
-    writer.writeFloat32(bonusValue);
-    writer.writeFloat32(speedFactor);
+    io.fixedRecords("plants", self.plants, kPlantCount);
+    io.i32("power", self.power);
+    io.i32("smelting", self.smelting);
+    io.i32("laboratory", self.laboratory);
+    io.i32("water", self.water);
 }
 
-void FactoryDataObject::readEntry(SaveImageReader& reader)
+template <typename Io, typename Self>
+void BossChallengeInfo::layout(Io& io, Self& self)
 {
-    plantType = reader.readInt32();
-    resourceSlot = reader.readInt32();
-    // The 64-bit time fields keep only their low 32 bits.
-    productionEnd = static_cast<int32_t>(reader.readInt64());
-    readyAmount[0] = reader.readInt32();
-    readyCount = reader.readUInt8();
-    cycleYield = reader.readInt32();
-    plantLevel = reader.readUInt8();
-    lastAccrual = static_cast<int32_t>(reader.readInt64());
-    accruedAmount = reader.readFloat32();
-    speedUpsToday = reader.readInt32();
-    bonusValue = reader.readFloat32();
-    speedFactor = reader.readFloat32();
+    for (auto& value : self.bestResults)
+        io.i32("bestResults", value);
+    for (auto& claimed : self.milestonesClaimed)
+        io.flag("milestonesClaimed", claimed);
 }
 
-void BossChallengeInfo::writeImage(SaveImageWriter& writer) const
+template <typename Io, typename Self>
+void GameDataForGeneralInfo::layout(Io& io, Self& self)
 {
-    for (const int32_t value : bestResults)
-        writer.writeInt32(value);
-    for (const bool claimed : milestonesClaimed)
-        writer.writeBool(claimed);
-}
-
-void BossChallengeInfo::readImage(SaveImageReader& reader)
-{
-    for (int32_t& value : bestResults)
-        value = reader.readInt32();
-    for (bool& claimed : milestonesClaimed)
-        claimed = reader.readBool();
-}
-
-void GameDataForGeneralInfo::writeImage(SaveImageWriter& writer) const
-{
-    writer.writeInt32(cash);
-    writer.writeInt32(travelBadges);
-    writer.writeInt64(cashEarnedTotal);
-    writer.writeInt64(cashEarnedSinceLevelUp);
-    writer.writeInt32(playerLevel);
-    writer.writeInt32(reservedA);
-    writer.writeInt32(levelCounterC);
-    writer.writeInt32(cashBoughtSinceLevelUp);
-    writer.writeInt32(cashBoughtTotal);
+    io.i32("cash", self.cash);
+    io.i32("travelBadges", self.travelBadges);
+    io.i64("cashEarnedTotal", self.cashEarnedTotal);
+    io.i64("cashEarnedSinceLevelUp", self.cashEarnedSinceLevelUp);
+    io.i32("playerLevel", self.playerLevel);
+    io.i32("reservedA", self.reservedA);
+    io.i32("levelCounterC", self.levelCounterC);
+    io.i32("cashBoughtSinceLevelUp", self.cashBoughtSinceLevelUp);
+    io.i32("cashBoughtTotal", self.cashBoughtTotal);
     // Spent sums run since-level-up first, unlike the earned sums.
-    writer.writeInt64(cashSpentSinceLevelUp);
-    writer.writeInt64(cashSpentTotal);
-    writer.writeInt32(achievementCounter);
-    writer.writeInt32(levelCounterA);
-    writer.writeInt32(zombiesTowardPremium);
-    writer.writeInt32(premiumFromZombies);
-    writer.writeInt32(premiumFromLevelUps);
-    writer.writeInt32(storedSinceLevelUp);
-    writer.writeInt32(storedTotal);
-    writer.writeInt32(levelStartsSinceLevelUp);
-    writer.writeInt32(levelStartsTotal);
-    for (const int32_t value : missionScores)
-        writer.writeInt32(value);
-    for (const int32_t value : missionBaseScores)
-        writer.writeInt32(value);
-    for (const int32_t value : missionStates)
-        writer.writeInt32(value);
-    writer.writeInt32(openedCardCount);
-    for (const DroidSearchTimer& timer : droidTimers) {
-        writer.writeFloat64(timer.searchStart);
-        writer.writeFloat64(timer.searchAdvance);
+    io.i64("cashSpentSinceLevelUp", self.cashSpentSinceLevelUp);
+    io.i64("cashSpentTotal", self.cashSpentTotal);
+    io.i32("achievementCounter", self.achievementCounter);
+    io.i32("levelCounterA", self.levelCounterA);
+    io.i32("zombiesTowardPremium", self.zombiesTowardPremium);
+    io.i32("premiumFromZombies", self.premiumFromZombies);
+    io.i32("premiumFromLevelUps", self.premiumFromLevelUps);
+    io.i32("storedSinceLevelUp", self.storedSinceLevelUp);
+    io.i32("storedTotal", self.storedTotal);
+    io.i32("levelStartsSinceLevelUp", self.levelStartsSinceLevelUp);
+    io.i32("levelStartsTotal", self.levelStartsTotal);
+    for (auto& value : self.missionScores)
+        io.i32("missionScores", value);
+    for (auto& value : self.missionBaseScores)
+        io.i32("missionBaseScores", value);
+    for (auto& value : self.missionStates)
+        io.i32("missionStates", value);
+    io.i32("openedCardCount", self.openedCardCount);
+    for (auto& timer : self.droidTimers) {
+        io.f64("searchStart", timer.searchStart, kTimeStamp);
+        io.f64("searchAdvance", timer.searchAdvance, kSeconds);
     }
-    writer.writeInt32(levelsBeforePartDrop);
-    writer.writeBool(partDropped);
-    for (const bool caught : mysteriousCaught)
-        writer.writeBool(caught);
-    for (const int32_t value : perfectHunts)
-        writer.writeInt32(value);
-    writer.writeBool(reservedFlag);
-    writer.writeInt32(totalProductsMade);
-    writer.writeInt32(zombieCapacity);
-    writer.writeBool(machineDataExtended);
-    writer.writeZeros(8);
-    writer.writeInt32(reservedB);
-    writer.writeInt32(productionsFinished);
-    for (const int32_t value : newYearParts)
-        writer.writeInt32(value);
-    writer.writeInt32(reservedC);
-    writer.writeInt32(fireCrackers);
+    io.i32("levelsBeforePartDrop", self.levelsBeforePartDrop);
+    io.flag("partDropped", self.partDropped);
+    for (auto& caught : self.mysteriousCaught)
+        io.flag("mysteriousCaught", caught);
+    for (auto& value : self.perfectHunts)
+        io.i32("perfectHunts", value);
+    io.flag("reservedFlag", self.reservedFlag);
+    io.i32("totalProductsMade", self.totalProductsMade);
+    io.i32("zombieCapacity", self.zombieCapacity);
+    io.flag("machineDataExtended", self.machineDataExtended);
+    io.padding(8);
+    io.i32("reservedB", self.reservedB);
+    io.i32("productionsFinished", self.productionsFinished);
+    for (auto& value : self.newYearParts)
+        io.i32("newYearParts", value);
+    io.i32("reservedC", self.reservedC);
+    io.i32("fireCrackers", self.fireCrackers);
 }
 
-void GameDataForGeneralInfo::readImage(SaveImageReader& reader)
+template <typename Io, typename Self>
+void GameDataForMiscData::layout(Io& io, Self& self)
 {
-    cash = reader.readInt32();
-    travelBadges = reader.readInt32();
-    cashEarnedTotal = reader.readInt64();
-    cashEarnedSinceLevelUp = reader.readInt64();
-    playerLevel = reader.readInt32();
-    reservedA = reader.readInt32();
-    levelCounterC = reader.readInt32();
-    cashBoughtSinceLevelUp = reader.readInt32();
-    cashBoughtTotal = reader.readInt32();
-    cashSpentSinceLevelUp = reader.readInt64();
-    cashSpentTotal = reader.readInt64();
-    achievementCounter = reader.readInt32();
-    levelCounterA = reader.readInt32();
-    zombiesTowardPremium = reader.readInt32();
-    premiumFromZombies = reader.readInt32();
-    premiumFromLevelUps = reader.readInt32();
-    storedSinceLevelUp = reader.readInt32();
-    storedTotal = reader.readInt32();
-    levelStartsSinceLevelUp = reader.readInt32();
-    levelStartsTotal = reader.readInt32();
-    for (int32_t& value : missionScores)
-        value = reader.readInt32();
-    for (int32_t& value : missionBaseScores)
-        value = reader.readInt32();
-    for (int32_t& value : missionStates)
-        value = reader.readInt32();
-    openedCardCount = reader.readInt32();
-    for (DroidSearchTimer& timer : droidTimers) {
-        timer.searchStart = reader.readFloat64();
-        timer.searchAdvance = reader.readFloat64();
-    }
-    levelsBeforePartDrop = reader.readInt32();
-    partDropped = reader.readBool();
-    for (bool& caught : mysteriousCaught)
-        caught = reader.readBool();
-    for (int32_t& value : perfectHunts)
-        value = reader.readInt32();
-    reservedFlag = reader.readBool();
-    totalProductsMade = reader.readInt32();
-    zombieCapacity = reader.readInt32();
-    machineDataExtended = reader.readBool();
-    reader.skip(8);
-    reservedB = reader.readInt32();
-    productionsFinished = reader.readInt32();
-    for (int32_t& value : newYearParts)
-        value = reader.readInt32();
-    reservedC = reader.readInt32();
-    fireCrackers = reader.readInt32();
+    io.i32("primaryWeaponId", self.primaryWeaponId);
+    io.i32("secondaryWeaponId", self.secondaryWeaponId);
+    io.i32("specialEquipmentId", self.specialEquipmentId);
+    io.i32("selectedAccessoryId", self.selectedAccessoryId);
+    io.i32("selectedShipId", self.selectedShipId);
+    io.i32("updateNum", self.updateNum);
+    io.i32("spareCount", self.spareCount);
+    io.shortText("speedUpDayStamp", self.speedUpDayStamp);
+    io.shortText("halfPriceDayStamp", self.halfPriceDayStamp);
+    io.shortText("specialBossStamp", self.specialBossStamp);
+    io.shortText("blackMarketStamp", self.blackMarketStamp);
+    io.i32("dailyAllowanceA", self.dailyAllowanceA);
+    io.i32("dailyAllowanceB", self.dailyAllowanceB);
+    io.i32("blackMarketBuysLeft", self.blackMarketBuysLeft);
+    io.i32("remainingTimes", self.remainingTimes);
+    io.i32("mysteriousSummons", self.mysteriousSummons);
+    io.shortText("mysteriousWeekStamp", self.mysteriousWeekStamp);
+    io.i32("mysteriousSummonsB", self.mysteriousSummonsB);
+    for (auto& chance : self.mysteriousChances)
+        io.f64("mysteriousChances", chance, kChance);
+    io.i32("specialPartDropValue", self.specialPartDropValue);
+    for (auto& value : self.keptValues)
+        io.i32("keptValues", value);
+    io.i32("lastMapZombieKind", self.lastMapZombieKind);
+    io.flag("keptFlag", self.keptFlag);
+    // The image carries the spare count twice; the later copy wins on reading.
+    io.i32("spareCount", self.spareCount);
+    io.i32Widened("createdTime", self.createdTime);
+    io.i32("newLevelPackageStep", self.newLevelPackageStep);
+    io.i32("signInDay", self.signInDay);
+    io.i32("signInValueB", self.signInValueB);
+    io.i32("onlineRewardIndex", self.onlineRewardIndex);
+    io.i32("onlineCountdown", self.onlineCountdown);
+    io.i32("playTimeWall", self.playTimeWall);
+    io.i32("playTimeFrames", self.playTimeFrames);
+    io.i32("lastPlayDay", self.lastPlayDay);
 }
 
-void GameDataForMiscData::writeImage(SaveImageWriter& writer) const
+template <typename Io, typename Self>
+void GameDataForChallengeItem::layout(Io& io, Self& self)
 {
-    writer.writeInt32(primaryWeaponId);
-    writer.writeInt32(secondaryWeaponId);
-    writer.writeInt32(specialEquipmentId);
-    writer.writeInt32(selectedAccessoryId);
-    writer.writeInt32(selectedShipId);
-    writer.writeInt32(updateNum);
-    writer.writeInt32(spareCount);
-    writer.writeShortText(speedUpDayStamp);
-    writer.writeShortText(halfPriceDayStamp);
-    writer.writeShortText(specialBossStamp);
-    writer.writeShortText(blackMarketStamp);
-    writer.writeInt32(dailyAllowanceA);
-    writer.writeInt32(dailyAllowanceB);
-    writer.writeInt32(blackMarketBuysLeft);
-    writer.writeInt32(remainingTimes);
-    writer.writeInt32(mysteriousSummons);
-    writer.writeShortText(mysteriousWeekStamp);
-    writer.writeInt32(mysteriousSummonsB);
-    for (const double chance : mysteriousChances)
-        writer.writeFloat64(chance);
-    writer.writeInt32(specialPartDropValue);
-    for (const int32_t value : keptValues)
-        writer.writeInt32(value);
-    writer.writeInt32(lastMapZombieKind);
-    writer.writeBool(keptFlag);
-    writer.writeInt32(spareCount);
-    writer.writeInt64(createdTime);
-    writer.writeInt32(newLevelPackageStep);
-    writer.writeInt32(signInDay);
-    writer.writeInt32(signInValueB);
-    writer.writeInt32(onlineRewardIndex);
-    writer.writeInt32(onlineCountdown);
-    writer.writeInt32(playTimeWall);
-    writer.writeInt32(playTimeFrames);
-    writer.writeInt32(lastPlayDay);
+    io.i32("type", self.type);
+    io.i32("subType", self.subType);
+    io.i32("timeLimit", self.timeLimit);
+    io.f64("startTime", self.startTime, kTimeStamp);
+    io.i32("target", self.target);
+    io.i32("score", self.score);
+    io.flag("rewardClaimed", self.rewardClaimed);
+    io.i32("status", self.status);
+    io.i32("difficulty", self.difficulty);
+    io.i32("opportunities", self.opportunities);
+    io.i32("levelsCompleted", self.levelsCompleted);
+    io.i32("lastLevelOpportunities", self.lastLevelOpportunities);
+    io.i32("levelOpportunities", self.levelOpportunities);
+    io.flag("timedOut", self.timedOut);
+    io.flag("changed", self.changed);
+    io.flag("finishShown", self.finishShown);
 }
 
-void GameDataForMiscData::readImage(SaveImageReader& reader)
+template <typename Io, typename Self>
+void GameDataForCompetitionInfo::layout(Io& io, Self& self)
 {
-    primaryWeaponId = reader.readInt32();
-    secondaryWeaponId = reader.readInt32();
-    specialEquipmentId = reader.readInt32();
-    selectedAccessoryId = reader.readInt32();
-    selectedShipId = reader.readInt32();
-    updateNum = reader.readInt32();
-    spareCount = reader.readInt32();
-    speedUpDayStamp = reader.readShortText();
-    halfPriceDayStamp = reader.readShortText();
-    specialBossStamp = reader.readShortText();
-    blackMarketStamp = reader.readShortText();
-    dailyAllowanceA = reader.readInt32();
-    dailyAllowanceB = reader.readInt32();
-    blackMarketBuysLeft = reader.readInt32();
-    remainingTimes = reader.readInt32();
-    mysteriousSummons = reader.readInt32();
-    mysteriousWeekStamp = reader.readShortText();
-    mysteriousSummonsB = reader.readInt32();
-    for (double& chance : mysteriousChances)
-        chance = reader.readFloat64();
-    specialPartDropValue = reader.readInt32();
-    for (int32_t& value : keptValues)
-        value = reader.readInt32();
-    lastMapZombieKind = reader.readInt32();
-    keptFlag = reader.readBool();
-    spareCount = reader.readInt32();
-    createdTime = static_cast<int32_t>(reader.readInt64());
-    newLevelPackageStep = reader.readInt32();
-    signInDay = reader.readInt32();
-    signInValueB = reader.readInt32();
-    onlineRewardIndex = reader.readInt32();
-    onlineCountdown = reader.readInt32();
-    playTimeWall = reader.readInt32();
-    playTimeFrames = reader.readInt32();
-    lastPlayDay = reader.readInt32();
+    io.i32("competitionValueA", self.competitionValueA);
+    io.i32("winStreak", self.winStreak);
+    io.i32("successCount", self.successCount);
+    io.i32("failCount", self.failCount);
+    io.f64("dayStamp", self.dayStamp, kTimeStamp);
+    for (auto& value : self.rankValues)
+        io.i32("rankValues", value);
+    io.flag("rankFlag", self.rankFlag);
+    io.records("history", self.history);
+    io.optionalRecord("currentChallenge", self.currentChallenge);
 }
 
-void GameDataForChallengeItem::writeEntry(SaveImageWriter& writer) const
+template <typename Io, typename Self>
+void GameDataForMachine::layout(Io& io, Self& self, bool withCounters)
 {
-    writer.writeInt32(type);
-    writer.writeInt32(subType);
-    writer.writeInt32(timeLimit);
-    writer.writeFloat64(startTime);
-    writer.writeInt32(target);
-    writer.writeInt32(score);
-    writer.writeBool(rewardClaimed);
-    writer.writeInt32(status);
-    writer.writeInt32(difficulty);
-    writer.writeInt32(opportunities);
-    writer.writeInt32(levelsCompleted);
-    writer.writeInt32(lastLevelOpportunities);
-    writer.writeInt32(levelOpportunities);
-    writer.writeBool(timedOut);
-    writer.writeBool(changed);
-    writer.writeBool(finishShown);
-}
-
-void GameDataForChallengeItem::readEntry(SaveImageReader& reader)
-{
-    type = reader.readInt32();
-    subType = reader.readInt32();
-    timeLimit = reader.readInt32();
-    startTime = reader.readFloat64();
-    target = reader.readInt32();
-    score = reader.readInt32();
-    rewardClaimed = reader.readBool();
-    status = reader.readInt32();
-    difficulty = reader.readInt32();
-    opportunities = reader.readInt32();
-    levelsCompleted = reader.readInt32();
-    lastLevelOpportunities = reader.readInt32();
-    levelOpportunities = reader.readInt32();
-    timedOut = reader.readBool();
-    changed = reader.readBool();
-    finishShown = reader.readBool();
-}
-
-void GameDataForCompetitionInfo::writeImage(SaveImageWriter& writer) const
-{
-    writer.writeInt32(competitionValueA);
-    writer.writeInt32(winStreak);
-    writer.writeInt32(successCount);
-    writer.writeInt32(failCount);
-    writer.writeFloat64(dayStamp);
-    for (const int32_t value : rankValues)
-        writer.writeInt32(value);
-    writer.writeBool(rankFlag);
-    writer.writeInt32(static_cast<int32_t>(history.size()));
-    for (const auto& item : history)
-        item->writeEntry(writer);
-    writer.writeBool(currentChallenge != nullptr);
-    if (currentChallenge)
-        currentChallenge->writeEntry(writer);
-}
-
-void GameDataForCompetitionInfo::readImage(SaveImageReader& reader)
-{
-    competitionValueA = reader.readInt32();
-    winStreak = reader.readInt32();
-    successCount = reader.readInt32();
-    failCount = reader.readInt32();
-    dayStamp = reader.readFloat64();
-    for (int32_t& value : rankValues)
-        value = reader.readInt32();
-    rankFlag = reader.readBool();
-    history.clear();
-    const int32_t count = reader.readInt32();
-    if (!reader.canHold(count, GameDataForChallengeItem::kEntrySize))
-        return;
-    for (int32_t i = 0; i < count; ++i) {
-        auto item = std::make_shared<GameDataForChallengeItem>();
-        item->readEntry(reader);
-        history.push_back(std::move(item));
-    }
-    currentChallenge.reset();
-    if (reader.readBool()) {
-        currentChallenge = std::make_shared<GameDataForChallengeItem>();
-        currentChallenge->readEntry(reader);
-    }
-}
-
-void GameDataForMachine::writeEntry(SaveImageWriter& writer) const
-{
-    writer.writeBool(bought);
-    writer.writeUInt8(productLevel);
-    writer.writeUInt8(speedLevel);
-    writer.writeFloat64(stateTime);
-    writer.writeBool(boosted);
-    writer.writeBool(producing);
-    writer.writeFloat64(productionStart);
-    writer.writeUInt8(machineValueA);
-    writer.writeUInt8(machineValueB);
-    writer.writeTwoCharId(textId);
-    for (const auto& slot : zombieSlots) {
-        writer.writeUInt8(slot.empty() ? 0 : static_cast<uint8_t>(slot.front()->zombieId));
-        writer.writeUInt8(static_cast<uint8_t>(std::min<std::size_t>(slot.size(), 255)));
-    }
-    writer.writeInt32(productCount);
-    writer.writeInt32(machineCounterB);
-    writer.writeInt32(machineCounterC);
-    writer.writeInt32(machineCounterD);
-}
-
-void GameDataForMachine::readEntry(SaveImageReader& reader, bool withCounters)
-{
-    bought = reader.readBool();
-    productLevel = reader.readUInt8();
-    speedLevel = reader.readUInt8();
-    stateTime = reader.readFloat64();
-    boosted = reader.readBool();
-    producing = reader.readBool();
-    productionStart = reader.readFloat64();
-    machineValueA = reader.readUInt8();
-    machineValueB = reader.readUInt8();
-    // The entry's own id is not trusted: the restore names each entry by its place in the table.
-    reader.skip(2);
-    for (auto& slot : zombieSlots) {
-        const int32_t kind = reader.readUInt8();
-        const int count = reader.readUInt8();
-        slot.clear();
-        for (int i = 0; i < count; ++i)
-            slot.push_back(std::make_shared<ZombieDataObject>(ZombieDataObject{kind}));
-    }
+    io.flag("bought", self.bought);
+    io.u8("productLevel", self.productLevel);
+    io.u8("speedLevel", self.speedLevel);
+    io.f64("stateTime", self.stateTime, kTimeStamp);
+    io.flag("boosted", self.boosted);
+    io.flag("producing", self.producing);
+    io.f64("productionStart", self.productionStart, kTimeStamp);
+    io.u8("machineValueA", self.machineValueA);
+    io.u8("machineValueB", self.machineValueB);
+    // The restore names each entry by its place in the table, not by this id.
+    io.untrustedTwoCharId("textId", self.textId);
+    for (auto& slot : self.zombieSlots)
+        io.zombieSlot("zombieSlots", slot);
     if (!withCounters)
         return;
-    productCount = reader.readInt32();
-    machineCounterB = reader.readInt32();
-    machineCounterC = reader.readInt32();
-    machineCounterD = reader.readInt32();
+    io.i32("productCount", self.productCount);
+    io.i32("machineCounterB", self.machineCounterB);
+    io.i32("machineCounterC", self.machineCounterC);
+    io.i32("machineCounterD", self.machineCounterD);
 }
+
+void GameDataForKiosk::writeImage(SaveImageWriter& writer) const { writeRecordImage(writer, *this); }
+void GameDataForKiosk::readImage(SaveImageReader& reader) { readRecordImage(reader, *this); }
+void GameDataForZombieWave::writeImage(SaveImageWriter& writer) const { writeRecordImage(writer, *this); }
+void GameDataForZombieWave::readImage(SaveImageReader& reader) { readRecordImage(reader, *this); }
+void GameDataForEquipment::writeEntry(SaveImageWriter& writer) const { writeRecordImage(writer, *this); }
+void GameDataForEquipment::readEntry(SaveImageReader& reader) { readRecordImage(reader, *this); }
+void FactoryDataObject::writeEntry(SaveImageWriter& writer) const { writeRecordImage(writer, *this); }
+void FactoryDataObject::readEntry(SaveImageReader& reader) { readRecordImage(reader, *this); }
+void GameDataForHome::writeImage(SaveImageWriter& writer) const { writeRecordImage(writer, *this); }
+void GameDataForHome::readImage(SaveImageReader& reader) { readRecordImage(reader, *this); }
+void BossChallengeInfo::writeImage(SaveImageWriter& writer) const { writeRecordImage(writer, *this); }
+void BossChallengeInfo::readImage(SaveImageReader& reader) { readRecordImage(reader, *this); }
+void GameDataForGeneralInfo::writeImage(SaveImageWriter& writer) const { writeRecordImage(writer, *this); }
+void GameDataForGeneralInfo::readImage(SaveImageReader& reader) { readRecordImage(reader, *this); }
+void GameDataForMiscData::writeImage(SaveImageWriter& writer) const { writeRecordImage(writer, *this); }
+void GameDataForMiscData::readImage(SaveImageReader& reader) { readRecordImage(reader, *this); }
+void GameDataForChallengeItem::writeEntry(SaveImageWriter& writer) const { writeRecordImage(writer, *this); }
+void GameDataForChallengeItem::readEntry(SaveImageReader& reader) { readRecordImage(reader, *this); }
+void GameDataForCompetitionInfo::writeImage(SaveImageWriter& writer) const { writeRecordImage(writer, *this); }
+void GameDataForCompetitionInfo::readImage(SaveImageReader& reader) { readRecordImage(reader, *this); }
+void GameDataForMachine::writeEntry(SaveImageWriter& writer) const { writeRecordImage(writer, *this, true); }
+void GameDataForMachine::readEntry(SaveImageReader& reader, bool withCounters) { readRecordImage(reader, *this, withCounters); }
+
+template <typename Record>
+void writeRecordList(SaveImageWriter& writer, const std::vector<std::shared_ptr<Record>>& list)
+{
+    ImageOut(writer).records("entries", list);
+}
+
+template <typename Record>
+void readRecordList(SaveImageReader& reader, std::vector<std::shared_ptr<Record>>& list)
+{
+    ImageIn(reader).records("entries", list);
+}
+
+template void writeRecordList(SaveImageWriter&, const std::vector<std::shared_ptr<GameDataForAccessory>>&);
+template void readRecordList(SaveImageReader&, std::vector<std::shared_ptr<GameDataForAccessory>>&);
+template void writeRecordList(SaveImageWriter&, const std::vector<std::shared_ptr<GameDataForEquipment>>&);
+template void readRecordList(SaveImageReader&, std::vector<std::shared_ptr<GameDataForEquipment>>&);
+template void writeRecordList(SaveImageWriter&, const std::vector<std::shared_ptr<GameDataForDroids>>&);
+template void readRecordList(SaveImageReader&, std::vector<std::shared_ptr<GameDataForDroids>>&);

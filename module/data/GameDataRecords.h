@@ -25,6 +25,9 @@ struct GameDataForKiosk {
     /// Not saved.
     double popupInterval = 3600.0;
 
+    /// The saved fields in image order, for both directions (GameDataRecords.cpp).
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self);
     void writeImage(SaveImageWriter& writer) const;
     void readImage(SaveImageReader& reader);
 };
@@ -39,6 +42,9 @@ struct GameDataForZombieWave {
     /// Day stamp of the last restore, "%d-%d-%d-%d-%d-%d".
     std::string resetStamp;
 
+    /// The saved fields in image order, for both directions (GameDataRecords.cpp).
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self);
     void writeImage(SaveImageWriter& writer) const;
     void readImage(SaveImageReader& reader);
 
@@ -61,6 +67,10 @@ struct GameDataForDroids {
     float spotY = 0;
     int32_t droidId = 0;
 
+    /// The saved fields in image order, for both directions (GameDataRecords.cpp).
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self);
+
     // The drone rules (GameDataDroids.cpp); not saved.
     /// Set with `hasFoundZombies` when the drone was bought already full.
     bool foundAtPurchase = false;
@@ -81,6 +91,10 @@ struct GameDataForAccessory {
     bool bought = false;
     /// Usable for one hunt after a reward video (not saved; cleared when a hunt ends).
     bool probation = false;
+
+    /// The saved fields in image order, for both directions (GameDataRecords.cpp).
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self);
 };
 
 /// One equipment item the player knows ("EQUIPMENT_INFO" entry, 14 bytes).
@@ -104,6 +118,9 @@ struct GameDataForEquipment {
     /// Usable for one hunt after a reward video (not saved; cleared when a hunt ends).
     bool probation = false;
 
+    /// The saved fields in image order, for both directions (GameDataRecords.cpp).
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self);
     /// Writes the saved fields of the entry.
     void writeEntry(SaveImageWriter& writer) const;
     /// Reads the saved fields of the entry; the design fields are the caller's.
@@ -138,6 +155,9 @@ struct FactoryDataObject {
     /// Not saved.
     bool canLevelUp = false;
 
+    /// The saved fields in image order, for both directions (GameDataRecords.cpp).
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self);
     void writeEntry(SaveImageWriter& writer) const;
     void readEntry(SaveImageReader& reader);
 };
@@ -151,6 +171,13 @@ struct GameDataForHome {
     int32_t smelting = 0;
     int32_t laboratory = 0;
     int32_t water = 0;
+
+    /// The saved fields in image order, for both directions (GameDataRecords.cpp): exactly five plants
+    /// are read, whatever number an image was written with.
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self);
+    void writeImage(SaveImageWriter& writer) const;
+    void readImage(SaveImageReader& reader);
 };
 
 /// Best results against the bosses of the boss challenges and the milestones claimed ("BOSS_CHALLENGE", 130 bytes).
@@ -160,6 +187,9 @@ struct BossChallengeInfo {
     std::array<int32_t, 25> bestResults{};
     std::array<bool, 30> milestonesClaimed{};
 
+    /// The saved fields in image order, for both directions (GameDataRecords.cpp).
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self);
     void writeImage(SaveImageWriter& writer) const;
     void readImage(SaveImageReader& reader);
 };
@@ -217,6 +247,9 @@ struct GameDataForGeneralInfo {
     int32_t reservedC = 0;
     int32_t fireCrackers = 0;
 
+    /// The saved fields in image order, for both directions (GameDataRecords.cpp).
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self);
     void writeImage(SaveImageWriter& writer) const;
     void readImage(SaveImageReader& reader);
 };
@@ -267,6 +300,9 @@ struct GameDataForMiscData {
     /// Day of month of the last play.
     int32_t lastPlayDay = 0;
 
+    /// The saved fields in image order, for both directions (GameDataRecords.cpp).
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self);
     void writeImage(SaveImageWriter& writer) const;
     void readImage(SaveImageReader& reader);
 };
@@ -298,6 +334,9 @@ struct GameDataForChallengeItem {
     /// Not saved.
     double endTime = 0;
 
+    /// The saved fields in image order, for both directions (GameDataRecords.cpp).
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self);
     void writeEntry(SaveImageWriter& writer) const;
     void readEntry(SaveImageReader& reader);
 
@@ -341,6 +380,9 @@ struct GameDataForCompetitionInfo {
     /// Not saved.
     bool nextDayFlag = false;
 
+    /// The saved fields in image order, for both directions (GameDataRecords.cpp).
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self);
     /// Writes fields 1 to 7, the challenge list and the current challenge.
     void writeImage(SaveImageWriter& writer) const;
     /// Reads the whole image; a challenge count that cannot fit fails the reader.
@@ -382,8 +424,19 @@ struct GameDataForMachine {
     /// The product type among the design values.
     int32_t productType() const { return designValues[5]; }
 
+    /// The saved fields in image order, for both directions (GameDataRecords.cpp); an entry of an older
+    /// image lacks the four counters.
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self, bool withCounters);
     /// Writes the 47-byte entry, the four counters included.
     void writeEntry(SaveImageWriter& writer) const;
     /// Reads one entry; the counters only when the image carries them.
     void readEntry(SaveImageReader& reader, bool withCounters);
 };
+
+/// The list sections ("ACCESSORY_INFO", "EQUIPMENT_INFO", "DROID_INFO"): an int32 count, then the
+/// entries by their layout. Reading empties the list first; a count that cannot fit fails the reader.
+template <typename Record>
+void writeRecordList(SaveImageWriter& writer, const std::vector<std::shared_ptr<Record>>& list);
+template <typename Record>
+void readRecordList(SaveImageReader& reader, std::vector<std::shared_ptr<Record>>& list);

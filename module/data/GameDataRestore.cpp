@@ -48,6 +48,14 @@ std::optional<std::vector<uint8_t>> unpackedSection(const json11::Json& pairs, c
     return image;
 }
 
+void logDamagedImage(const char* key, const SaveImageReader& reader)
+{
+    if (*reader.rejectedField())
+        qv::log("save section %s is damaged (%s out of range); new-player values instead", key, reader.rejectedField());
+    else
+        qv::log("save section %s is damaged; new-player values instead", key);
+}
+
 void logShortImage(const char* key, const SaveImageReader& reader, std::size_t unpackedSize)
 {
     if (reader.position() > unpackedSize)
@@ -66,7 +74,7 @@ bool readPackedSection(const json11::Json& pairs, const char* key, std::size_t f
         return false;
     SaveImageReader imageReader(*image);
     if (!reader(imageReader) || !imageReader.ok()) {
-        qv::log("save section %s is damaged; new-player values instead", key);
+        logDamagedImage(key, imageReader);
         return false;
     }
     logShortImage(key, imageReader, unpackedSize);
@@ -116,12 +124,11 @@ void GameData::updateGameProgressWithDictionary(const json11::Json& pairs)
     bool kioskRead = false;
     if (const std::string* text = sectionText(pairs, kKioskInfoKey)) {
         std::vector<uint8_t> image;
-        if (engine::base64Decode(*text, image)) {
-            SaveImageReader reader(image);
-            kioskRead = updateKioskDataWithDictionary(reader);
-        }
+        const bool decoded = engine::base64Decode(*text, image);
+        SaveImageReader reader(image);
+        kioskRead = decoded && updateKioskDataWithDictionary(reader);
         if (!kioskRead)
-            qv::log("save section %s is damaged; new-player values instead", kKioskInfoKey);
+            logDamagedImage(kKioskInfoKey, reader);
     }
     if (!kioskRead)
         applyKioskDefaults();
@@ -200,53 +207,37 @@ bool GameData::updateGeneralDataWithDictionary(SaveImageReader& reader)
 bool GameData::updateHomeDataWithDictionary(SaveImageReader& reader)
 {
     auto home = std::make_shared<GameDataForHome>();
-    for (int i = 0; i < GameDataForHome::kPlantCount; ++i) {
-        auto plant = std::make_shared<FactoryDataObject>();
-        plant->readEntry(reader);
-        if (checkToSpeedUpProductionNewDaty() == 1)
-            plant->speedUpsToday = 0;
-        home->plants.push_back(std::move(plant));
-    }
-    home->power = reader.readInt32();
-    home->smelting = reader.readInt32();
-    home->laboratory = reader.readInt32();
-    home->water = reader.readInt32();
+    home->readImage(reader);
     if (!reader.ok())
         return false;
+    if (checkToSpeedUpProductionNewDaty() == 1) {
+        for (const auto& plant : home->plants)
+            plant->speedUpsToday = 0;
+    }
     _home = std::move(home);
     return true;
 }
 
 bool GameData::updateAccessoryDataWithArray(SaveImageReader& reader)
 {
-    _accessories.clear();
-    const int32_t count = reader.readInt32();
-    if (!reader.canHold(count, GameDataForAccessory::kEntrySize))
+    readRecordList(reader, _accessories);
+    if (!reader.ok())
         return false;
-    for (int32_t i = 0; i < count; ++i) {
-        auto accessory = std::make_shared<GameDataForAccessory>();
-        accessory->textId = reader.readTwoCharId();
-        accessory->bought = reader.readBool();
+    for (const auto& accessory : _accessories)
         accessory->accessoryId = accessoryIdWithIdString(accessory->textId);
-        _accessories.push_back(std::move(accessory));
-    }
     updateAccessoryDefaultInfo();
     return true;
 }
 
 bool GameData::updateEquipmentDataWithArray(SaveImageReader& reader)
 {
-    _equipment.clear();
-    const int32_t count = reader.readInt32();
-    if (!reader.canHold(count, GameDataForEquipment::kEntrySize))
+    readRecordList(reader, _equipment);
+    if (!reader.ok())
         return false;
-    for (int32_t i = 0; i < count; ++i) {
-        auto item = std::make_shared<GameDataForEquipment>();
-        item->readEntry(reader);
+    for (const auto& item : _equipment) {
         item->equipmentId = equipmentIdWithIdString(item->textId);
         item->ammoId = ammoIdWithIdString(item->textId);
         item->infoId = equipmentInfoWithIdString(item->textId);
-        _equipment.push_back(std::move(item));
     }
     updateEquipmentDefaultInfo();
     return true;
@@ -334,7 +325,7 @@ void GameData::restoreMachines(const json11::Json& pairs)
             machineDataWithIdString(machineIdStringWithIdNumber(MachineIdPlaceholder), nullptr, false);
             return;
         }
-        qv::log("save section %s is damaged; new-player values instead", kMachineDataKey);
+        logDamagedImage(kMachineDataKey, reader);
         _machines.clear();
     }
     for (int32_t id = MachineIdFirst; id <= MachineIdLast; ++id)
@@ -346,23 +337,18 @@ bool GameData::updateDroidDataWithArray(SaveImageReader& reader)
 {
     _normalDroids.clear();
     _bossDroids.clear();
-    const int32_t count = reader.readInt32();
-    if (!reader.canHold(count, GameDataForDroids::kEntrySize))
+    std::vector<std::shared_ptr<GameDataForDroids>> entries;
+    readRecordList(reader, entries);
+    if (!reader.ok())
         return false;
     int32_t kept = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        auto droid = std::make_shared<GameDataForDroids>();
-        droid->droidId = kept;
-        droid->droidType = reader.readInt32();
-        if (!restoredDroidFits(droid->droidType)) {
-            reader.skip(GameDataForDroids::kEntrySize - 4);
+    for (auto& droid : entries) {
+        // A drone beyond its type's maximum is dropped whole; the entries after it keep their places.
+        if (!restoredDroidFits(droid->droidType))
             continue;
-        }
-        droid->theme = restoredDroidTheme(reader.readInt32());
+        droid->droidId = kept;
+        droid->theme = restoredDroidTheme(droid->theme);
         droid->findInterval = droidFindInterval(droid->droidType, droid->theme);
-        droid->hasFoundZombies = reader.readBool();
-        droid->spotX = reader.readFloat32();
-        droid->spotY = reader.readFloat32();
         if (droid->droidType == DroidTypeBoss) {
             _bossDroids.push_back(std::move(droid));
             ++kept;

@@ -26,12 +26,69 @@ void GameData::saveCompletedTutorials()
     PlayerDataServer::sharedServer().dataUpload(createTutorialsDataDictionary(), kTutorialsKey);
 }
 
+void GameData::createMiscDataDictionary(SaveImageWriter& writer) const
+{
+    _miscData->writeImage(writer);
+}
+
+void GameData::createGeneralDataDictionary(SaveImageWriter& writer) const
+{
+    _generalInfo->writeImage(writer);
+}
+
+void GameData::createHomeDataDictionary(SaveImageWriter& writer) const
+{
+    _home->writeImage(writer);
+}
+
+void GameData::createAccessoryDataArray(SaveImageWriter& writer) const
+{
+    writeRecordList(writer, _accessories);
+}
+
+void GameData::createEquipmentDataArray(SaveImageWriter& writer) const
+{
+    writeRecordList(writer, _equipment);
+}
+
+void GameData::createKioskDataDictionary(SaveImageWriter& writer) const
+{
+    _kiosk->writeImage(writer);
+}
+
+void GameData::createCompetitionDataDictionary(SaveImageWriter& writer) const
+{
+    _competition->writeImage(writer);
+}
+
+void GameData::createBossChallengeTime(SaveImageWriter& writer) const
+{
+    _bossChallenge->writeImage(writer);
+}
+
+void GameData::createMachineDataDictionaryWithData(const GameDataForMachine& machine, SaveImageWriter& writer) const
+{
+    machine.writeEntry(writer);
+}
+
+void GameData::createZombieWaveDataDictionary(SaveImageWriter& writer) const
+{
+    _zombieWave->writeImage(writer);
+}
+
+void GameData::createDroidDataArray(SaveImageWriter& writer) const
+{
+    std::vector<std::shared_ptr<GameDataForDroids>> droids(_normalDroids);
+    droids.insert(droids.end(), _bossDroids.begin(), _bossDroids.end());
+    writeRecordList(writer, droids);
+}
+
 void GameData::saveMiscData()
 {
     if (!_miscData)
         return;
     SaveImageWriter writer(SectionBufferSizes::kMisc);
-    _miscData->writeImage(writer);
+    createMiscDataDictionary(writer);
     uploadPackedSection(kMiscDataKey, writer);
 }
 
@@ -40,7 +97,7 @@ void GameData::saveGeneralData()
     if (!_generalInfo)
         return;
     SaveImageWriter writer(SectionBufferSizes::kGeneral);
-    _generalInfo->writeImage(writer);
+    createGeneralDataDictionary(writer);
     uploadPackedSection(kGeneralInfoKey, writer);
 }
 
@@ -49,32 +106,21 @@ void GameData::saveHomeData()
     if (!_home)
         return;
     SaveImageWriter writer(SectionBufferSizes::kHome);
-    for (const auto& plant : _home->plants)
-        plant->writeEntry(writer);
-    writer.writeInt32(_home->power);
-    writer.writeInt32(_home->smelting);
-    writer.writeInt32(_home->laboratory);
-    writer.writeInt32(_home->water);
+    createHomeDataDictionary(writer);
     uploadPackedSection(kHomeLandKey, writer);
 }
 
 void GameData::saveAccessoryData()
 {
     SaveImageWriter writer(28 * _accessories.size() + 32);
-    writer.writeInt32(static_cast<int32_t>(_accessories.size()));
-    for (const auto& accessory : _accessories) {
-        writer.writeTwoCharId(accessory->textId);
-        writer.writeBool(accessory->bought);
-    }
+    createAccessoryDataArray(writer);
     uploadPackedSection(kAccessoryInfoKey, writer);
 }
 
 void GameData::saveEquipmentData()
 {
     SaveImageWriter writer(56 * _equipment.size() + 32);
-    writer.writeInt32(static_cast<int32_t>(_equipment.size()));
-    for (const auto& item : _equipment)
-        item->writeEntry(writer);
+    createEquipmentDataArray(writer);
     uploadPackedSection(kEquipmentInfoKey, writer);
 }
 
@@ -97,7 +143,7 @@ void GameData::saveKioskData()
         return;
     _kiosk->lastSaveTime = qv::clockNow();
     SaveImageWriter writer(GameDataForKiosk::kImageSize);
-    _kiosk->writeImage(writer);
+    createKioskDataDictionary(writer);
     PlayerDataServer::sharedServer().dataUpload(engine::base64Encode(writer.bytes()), kKioskInfoKey);
 }
 
@@ -106,7 +152,7 @@ void GameData::saveCompetitionData()
     if (!_competition)
         return;
     SaveImageWriter writer(80 * _competition->history.size() + 264);
-    _competition->writeImage(writer);
+    createCompetitionDataDictionary(writer);
     uploadPackedSection(kCompetitionInfoKey, writer);
 }
 
@@ -115,7 +161,7 @@ void GameData::saveBossChallengeTimeData()
     if (!_bossChallenge)
         return;
     SaveImageWriter writer(SectionBufferSizes::kBossChallenge);
-    _bossChallenge->writeImage(writer);
+    createBossChallengeTime(writer);
     uploadPackedSection(kBossChallengeKey, writer);
 }
 
@@ -124,7 +170,7 @@ void GameData::saveMachineData()
     SaveImageWriter writer(SectionBufferSizes::kMachine);
     for (const auto& machine : _machines) {
         if (machine->machineId != MachineIdPlaceholder)
-            machine->writeEntry(writer);
+            createMachineDataDictionaryWithData(*machine, writer);
     }
     uploadPackedSection(kMachineDataKey, writer);
     if (_generalInfo && !_generalInfo->machineDataExtended) {
@@ -147,23 +193,13 @@ void GameData::saveZombieWaveData()
     if (!_zombieWave)
         return;
     SaveImageWriter writer(SectionBufferSizes::kZombieWave);
-    _zombieWave->writeImage(writer);
+    createZombieWaveDataDictionary(writer);
     uploadPackedSection(kZombieWaveInfoKey, writer);
 }
 
 void GameData::saveDroidData()
 {
-    const std::size_t count = _normalDroids.size() + _bossDroids.size();
-    SaveImageWriter writer(44 * count + 32);
-    writer.writeInt32(static_cast<int32_t>(count));
-    for (const auto* list : {&_normalDroids, &_bossDroids}) {
-        for (const auto& droid : *list) {
-            writer.writeInt32(droid->droidType);
-            writer.writeInt32(droid->theme);
-            writer.writeBool(droid->hasFoundZombies);
-            writer.writeFloat32(droid->spotX);
-            writer.writeFloat32(droid->spotY);
-        }
-    }
+    SaveImageWriter writer(44 * (_normalDroids.size() + _bossDroids.size()) + 32);
+    createDroidDataArray(writer);
     uploadPackedSection(kDroidInfoKey, writer);
 }

@@ -186,3 +186,10 @@ bool SaveImageReader::canHold(int64_t count, std::size_t entrySize)
     }
     return true;
 }
+
+void SaveImageReader::reject(const char* field)
+{
+    if (!_failed)
+        _rejectedField = field;
+    _failed = true;
+}

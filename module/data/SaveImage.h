@@ -62,7 +62,12 @@ public:
     /// negative) marks the reader failed, so a hostile count never drives an allocation or a loop.
     bool canHold(int64_t count, std::size_t entrySize);
 
-    /// False once any read went past the end of the image or a count could not fit.
+    /// Marks the image damaged by a value that cannot be right, named for the log.
+    void reject(const char* field);
+    /// The field whose value rejected the image; empty when none did.
+    const char* rejectedField() const { return _rejectedField; }
+
+    /// False once any read went past the end of the image, a count could not fit or a value was rejected.
     bool ok() const { return !_failed; }
     std::size_t position() const { return _position; }
     std::size_t remaining() const { return _bytes.size() - _position; }
@@ -74,4 +79,5 @@ private:
     std::span<const uint8_t> _bytes;
     std::size_t _position = 0;
     bool _failed = false;
+    const char* _rejectedField = "";
 };
