@@ -7,19 +7,56 @@
 
 namespace {
 
+// The entry word: attribute bits 0-2, class bits 3-5, quality bits 6-8, kind bits 9-14, bit 15 for a
+// kind too wide for those six bits (it then follows the word as a uint16).
+constexpr int kClassShift = 3;
+constexpr int kQualityShift = 6;
+constexpr int kKindShift = 9;
 constexpr uint16_t kExtendedKindBit = 0x8000;
 constexpr int kLargestWordKind = 63;
 constexpr int kLargestCountKind = 255;
 constexpr int kLargestKindRows = 255;
 constexpr int kLargestRowCount = 65535;
+constexpr int kLowestLevel = 1;
+constexpr int kHighestLevel = 10;
+constexpr int kHighestPlant = 4;
 // Far above any real storage (the capacity tops out at 4000): a hostile count never allocates without bound.
 constexpr int64_t kMostZombiesRead = 100000;
 
 enum ExtraClass { kNothingExtra = 0, kLevelOrPlant = 1, kExperience = 2 };
 
+/// Where the fields of an entry's extra bytes sit; a shift of -1 means the field is not there.
+struct ExtraLayout {
+    std::size_t bytes;
+    int levelShift;
+    int plantShift;
+    /// Experience in bits 0-15.
+    bool experience;
+    /// Quality 4: its skill in 4 bits; quality 5: the second skill, then the first, 4 bits each.
+    int skillShift;
+};
+
+/// By class, then without and with skills (qualities 4 and 5). Writer and reader both follow these rows.
+constexpr ExtraLayout kExtraLayouts[3][2] = {
+    {{0, -1, -1, false, -1}, {1, -1, -1, false, 0}},
+    {{1, 0, 4, false, -1}, {2, 0, 4, false, 7}},
+    {{4, 16, 20, true, -1}, {4, 16, 20, true, 23}},
+};
+
+bool carriesSkills(int32_t quality)
+{
+    return quality == 4 || quality == 5;
+}
+
+/// Quality-1 zombies of the kinds a count row can name keep only their kind.
+bool savedAsCount(const StoredZombiesDataObject& zombie)
+{
+    return zombie.quality == 1 && zombie.zombieId >= 0 && zombie.zombieId <= kLargestCountKind;
+}
+
 int plantField(const StoredZombiesDataObject& zombie)
 {
-    return zombie.plant >= 0 && zombie.plant <= 4 ? zombie.plant + 1 : 0;
+    return zombie.plant >= 0 && zombie.plant <= kHighestPlant ? zombie.plant + 1 : 0;
 }
 
 ExtraClass extraClassOf(const StoredZombiesDataObject& zombie)
@@ -29,16 +66,6 @@ ExtraClass extraClassOf(const StoredZombiesDataObject& zombie)
     if (zombie.level > 1 || plantField(zombie) > 0)
         return kLevelOrPlant;
     return kNothingExtra;
-}
-
-uint32_t levelField(const StoredZombiesDataObject& zombie)
-{
-    return static_cast<uint32_t>(std::clamp(zombie.level, 0, 15));
-}
-
-uint32_t experienceField(const StoredZombiesDataObject& zombie)
-{
-    return static_cast<uint32_t>(std::clamp(zombie.experience, 0, 65535));
 }
 
 /// The quality-4 skill, 0 when it has none that fits.
@@ -57,47 +84,13 @@ uint32_t qualityFiveSkill(const StoredZombiesDataObject& zombie, std::size_t ind
     return static_cast<uint32_t>(zombie.skills[index] - 12);
 }
 
-void writeEntry(SaveImageWriter& writer, const StoredZombiesDataObject& zombie)
+uint32_t skillField(const StoredZombiesDataObject& zombie)
 {
-    const bool extendedKind = zombie.zombieId < 0 || zombie.zombieId > kLargestWordKind;
-    const ExtraClass extra = extraClassOf(zombie);
-    uint16_t word = static_cast<uint16_t>((zombie.attribute & 7) | (extra << 3) | ((zombie.quality & 7) << 6));
-    if (extendedKind)
-        word |= kExtendedKindBit;
-    else
-        word |= static_cast<uint16_t>(zombie.zombieId << 9);
-    writer.writeUInt16(word);
-    if (extendedKind)
-        writer.writeUInt16(static_cast<uint16_t>(zombie.zombieId));
-
-    const uint32_t level = levelField(zombie);
-    const uint32_t plant = static_cast<uint32_t>(plantField(zombie));
-    uint32_t skillBits = 0;
-    uint32_t skillBitsCount = 0;
-    if (zombie.quality == 4) {
-        skillBits = qualityFourSkill(zombie);
-        skillBitsCount = 4;
-    } else if (zombie.quality == 5) {
-        // b in the low nibble, a in the high one.
-        skillBits = qualityFiveSkill(zombie, 1) | (qualityFiveSkill(zombie, 0) << 4);
-        skillBitsCount = 8;
-    }
-
-    switch (extra) {
-    case kExperience:
-        writer.writeUInt32(experienceField(zombie) | (level << 16) | (plant << 20) | (skillBits << 23));
-        break;
-    case kLevelOrPlant:
-        if (skillBitsCount == 0)
-            writer.writeUInt8(static_cast<uint8_t>(level | (plant << 4)));
-        else
-            writer.writeUInt16(static_cast<uint16_t>(level | (plant << 4) | (skillBits << 7)));
-        break;
-    case kNothingExtra:
-        if (skillBitsCount > 0)
-            writer.writeUInt8(static_cast<uint8_t>(skillBits));
-        break;
-    }
+    if (zombie.quality == 4)
+        return qualityFourSkill(zombie);
+    if (zombie.quality == 5)
+        return qualityFiveSkill(zombie, 1) | (qualityFiveSkill(zombie, 0) << 4);
+    return 0;
 }
 
 void addQualityFiveSkill(StoredZombiesDataObject& zombie, uint32_t nibble)
@@ -106,35 +99,8 @@ void addQualityFiveSkill(StoredZombiesDataObject& zombie, uint32_t nibble)
         zombie.skills.push_back(static_cast<int32_t>(nibble) + 12);
 }
 
-/// Reads one entry; false when the word names a class the writer never makes.
-bool readEntry(SaveImageReader& reader, StoredZombiesDataObject& zombie)
+void setSkillsFromField(StoredZombiesDataObject& zombie, uint32_t skillBits)
 {
-    const uint16_t word = reader.readUInt16();
-    zombie.attribute = word & 7;
-    const int extra = (word >> 3) & 7;
-    zombie.quality = (word >> 6) & 7;
-    zombie.zombieId = (word & kExtendedKindBit) ? reader.readUInt16() : (word >> 9) & 0x3F;
-    if (extra > kExperience)
-        return false;
-
-    uint32_t bits = 0;
-    uint32_t skillBits = 0;
-    const bool hasSkills = zombie.quality == 4 || zombie.quality == 5;
-    if (extra == kExperience) {
-        bits = reader.readUInt32();
-        zombie.experience = static_cast<int32_t>(bits & 0xFFFF);
-        zombie.level = static_cast<int32_t>((bits >> 16) & 0xF);
-        zombie.plant = static_cast<int32_t>((bits >> 20) & 7) - 1;
-        skillBits = bits >> 23;
-    } else if (extra == kLevelOrPlant) {
-        bits = hasSkills ? reader.readUInt16() : reader.readUInt8();
-        zombie.level = static_cast<int32_t>(bits & 0xF);
-        zombie.plant = static_cast<int32_t>((bits >> 4) & 7) - 1;
-        skillBits = bits >> 7;
-    } else if (hasSkills) {
-        skillBits = reader.readUInt8();
-    }
-
     if (zombie.quality == 4) {
         if ((skillBits & 0xF) != 0)
             zombie.skills.push_back(static_cast<int32_t>(skillBits & 0xF));
@@ -142,13 +108,96 @@ bool readEntry(SaveImageReader& reader, StoredZombiesDataObject& zombie)
         addQualityFiveSkill(zombie, (skillBits >> 4) & 0xF);
         addQualityFiveSkill(zombie, skillBits & 0xF);
     }
-    // The extra bytes follow the written quality; a kindless entry then becomes a plain quality-1 zombie.
+}
+
+void writeBits(SaveImageWriter& writer, uint32_t bits, std::size_t bytes)
+{
+    if (bytes == 1)
+        writer.writeUInt8(static_cast<uint8_t>(bits));
+    else if (bytes == 2)
+        writer.writeUInt16(static_cast<uint16_t>(bits));
+    else if (bytes == 4)
+        writer.writeUInt32(bits);
+}
+
+uint32_t readBits(SaveImageReader& reader, std::size_t bytes)
+{
+    if (bytes == 1)
+        return reader.readUInt8();
+    if (bytes == 2)
+        return reader.readUInt16();
+    if (bytes == 4)
+        return reader.readUInt32();
+    return 0;
+}
+
+void writeEntry(SaveImageWriter& writer, const StoredZombiesDataObject& zombie)
+{
+    const bool extendedKind = zombie.zombieId < 0 || zombie.zombieId > kLargestWordKind;
+    const ExtraClass extra = extraClassOf(zombie);
+    auto word = static_cast<uint16_t>((zombie.attribute & 7) | (extra << kClassShift) | ((zombie.quality & 7) << kQualityShift));
+    word |= extendedKind ? kExtendedKindBit : static_cast<uint16_t>(zombie.zombieId << kKindShift);
+    writer.writeUInt16(word);
+    if (extendedKind)
+        writer.writeUInt16(static_cast<uint16_t>(zombie.zombieId));
+
+    const ExtraLayout& layout = kExtraLayouts[extra][carriesSkills(zombie.quality) ? 1 : 0];
+    uint32_t bits = 0;
+    if (layout.experience)
+        bits |= static_cast<uint32_t>(std::clamp(zombie.experience, 0, 65535));
+    if (layout.levelShift >= 0)
+        bits |= static_cast<uint32_t>(std::clamp(zombie.level, 0, 15)) << layout.levelShift;
+    if (layout.plantShift >= 0)
+        bits |= static_cast<uint32_t>(plantField(zombie)) << layout.plantShift;
+    if (layout.skillShift >= 0)
+        bits |= skillField(zombie) << layout.skillShift;
+    writeBits(writer, bits, layout.bytes);
+}
+
+/// Brings a read entry to what a save keeps, so that reading, writing and reading again give the same
+/// zombie: a level below 1 would be written as "no level", a plant field of 6 or 7 as "no plant", and a
+/// quality-1 zombie of a counted kind keeps only its kind.
+void keepWhatASaveKeeps(StoredZombiesDataObject& zombie)
+{
+    zombie.level = std::clamp(zombie.level, kLowestLevel, kHighestLevel);
+    if (zombie.plant > kHighestPlant)
+        zombie.plant = -1;
+    if (savedAsCount(zombie)) {
+        StoredZombiesDataObject plain;
+        plain.zombieId = zombie.zombieId;
+        zombie = plain;
+    }
+}
+
+/// Reads one entry; false when the word names a class the writer never makes.
+bool readEntry(SaveImageReader& reader, StoredZombiesDataObject& zombie)
+{
+    const uint16_t word = reader.readUInt16();
+    zombie.attribute = word & 7;
+    const int extra = (word >> kClassShift) & 7;
+    zombie.quality = (word >> kQualityShift) & 7;
+    zombie.zombieId = (word & kExtendedKindBit) ? reader.readUInt16() : (word >> kKindShift) & kLargestWordKind;
+    if (extra > kExperience)
+        return false;
+
+    // The extra bytes follow the written quality.
+    const ExtraLayout& layout = kExtraLayouts[extra][carriesSkills(zombie.quality) ? 1 : 0];
+    const uint32_t bits = readBits(reader, layout.bytes);
+    if (layout.experience)
+        zombie.experience = static_cast<int32_t>(bits & 0xFFFF);
+    if (layout.levelShift >= 0)
+        zombie.level = static_cast<int32_t>((bits >> layout.levelShift) & 0xF);
+    if (layout.plantShift >= 0)
+        zombie.plant = static_cast<int32_t>((bits >> layout.plantShift) & 7) - 1;
+    if (layout.skillShift >= 0)
+        setSkillsFromField(zombie, bits >> layout.skillShift);
+
+    // A kindless entry becomes a plain quality-1 zombie.
     if (zombie.zombieId == 0) {
         zombie.zombieId = 1;
         zombie.quality = 1;
-        zombie.skills.clear();
     }
-    zombie.level = std::min(zombie.level, 10);
+    keepWhatASaveKeeps(zombie);
     return true;
 }
 
@@ -159,7 +208,7 @@ std::vector<uint8_t> writeStoredZombiesImage(const StoredZombiesImage& image)
     std::map<int32_t, int64_t> qualityOneCounts;
     std::vector<const StoredZombiesDataObject*> entries;
     for (const StoredZombiePtr& zombie : image.zombies) {
-        if (zombie->quality == 1 && zombie->zombieId >= 0 && zombie->zombieId <= kLargestCountKind)
+        if (savedAsCount(*zombie))
             ++qualityOneCounts[zombie->zombieId];
         else
             entries.push_back(zombie.get());

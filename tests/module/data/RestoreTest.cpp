@@ -4,6 +4,7 @@
 #include "PlayerDataFixture.h"
 
 #include "engine/base/Base64.h"
+#include "engine/base/Log.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataLonge.h"
 #include "module/data/ProductOrderData.h"
@@ -18,7 +19,11 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -507,6 +512,96 @@ TEST_F(Restore, DamagedSectionsGiveThatSectionsDefaults)
         EXPECT_TRUE(data->getCompetitionInfo()->history.empty());
         EXPECT_TRUE(data->getStoredZombies().empty());
     }
+}
+
+TEST_F(Restore, ANonFiniteOrOutOfRangeFloatIsDamage)
+{
+    // Each case is the player's own saved section with one float replaced; the section must come back
+    // with its new-player values and a log line naming the field, never carry the value into the rules.
+    restore({});
+    data->getHomeData()->plants[0]->plantLevel = 7;
+    data->getGeneralInfo()->cash = 999;
+    data->getKioskInfo()->kioskLevelValue = 9;
+    data->equipmentDataArray()[0]->amount = 42;
+    data->machineDataWithIdString("mB")->bought = true;
+    data->droidBoughtWithType(DroidTypeNormal, false);
+    ASSERT_EQ(data->normalDroids().size(), 2u);
+    data->getCompetitionInfo()->winStreak = 6;
+    const json11::Json::object saved = saveEverything();
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* key;
+        const char* field;
+        std::size_t offset;
+        bool single;
+        double value;
+        std::function<bool()> hasDefaults;
+    };
+    const std::vector<Case> cases{
+        {GameData::kHomeLandKey, "speedFactor", 46, true, nan, [&] { return data->getHomeData()->plants[0]->plantLevel == 1; }},
+        {GameData::kHomeLandKey, "speedFactor", 46, true, 2e3, [&] { return data->getHomeData()->plants[0]->plantLevel == 1; }},
+        {GameData::kHomeLandKey, "accruedAmount", 50 + 34, true, 1e30, [&] { return data->getHomeData()->plants[0]->plantLevel == 1; }},
+        {GameData::kGeneralInfoKey, "searchStart", 156, false, inf, [&] { return data->getGeneralInfo()->cash == 50; }},
+        {GameData::kEquipmentInfoKey, "timeStamp", 4 + 3, false, nan, [&] { return data->equipmentDataArray()[0]->amount != 42; }},
+        {GameData::kCompetitionInfoKey, "dayStamp", 16, false, -inf, [&] { return data->getCompetitionInfo()->winStreak == 0; }},
+        {GameData::kMachineDataKey, "stateTime", 47 + 3, false, 1e300, [&] { return !data->machineDataWithIdString("mB")->bought; }},
+        {GameData::kDroidInfoKey, "spotX", 4 + 9, true, nan, [&] { return data->normalDroids().size() == 1; }},
+        {GameData::kKioskInfoKey, "lastSaveTime", 4, false, -1.0, [&] { return data->getKioskInfo()->kioskLevelValue == 3; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.field + " " + std::to_string(c.value));
+        const std::string& text = saved.at(c.key).string_value();
+        const bool kiosk = std::string(c.key) == GameData::kKioskInfoKey;
+        std::vector<uint8_t> image;
+        if (kiosk)
+            ASSERT_TRUE(engine::base64Decode(text, image));
+        else
+            image = unpacked(text);
+        ASSERT_GT(image.size(), c.offset + 8);
+        if (c.single) {
+            const auto bits = std::bit_cast<uint32_t>(static_cast<float>(c.value));
+            for (int i = 0; i < 4; ++i)
+                image[c.offset + i] = static_cast<uint8_t>(bits >> (8 * i));
+        } else {
+            const auto bits = std::bit_cast<uint64_t>(c.value);
+            for (int i = 0; i < 8; ++i)
+                image[c.offset + i] = static_cast<uint8_t>(bits >> (8 * i));
+        }
+        const std::string damaged = kiosk ? engine::base64Encode(image) : packSectionImage(image).value();
+
+        std::vector<std::string> lines;
+        engine::setLogSink([&](const std::string&, const std::string& line) { lines.push_back(line); });
+        json11::Json::object pairs = saved;
+        pairs[c.key] = damaged;
+        restore(pairs);
+        engine::setLogSink(nullptr);
+
+        EXPECT_TRUE(c.hasDefaults());
+        const std::string expected = std::string("save section ") + c.key + " is damaged (" + c.field + " out of range)";
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(expected) == 0; }))
+            << expected;
+        for (const auto& plant : data->getHomeData()->plants)
+            EXPECT_TRUE(std::isfinite(plant->speedFactor) && plant->speedFactor <= 10);
+    }
+}
+
+TEST_F(Restore, AFloatARuleMadeNonFiniteIsSavedInsideItsRangeSoTheSectionStillReads)
+{
+    restore({});
+    data->getHomeData()->plants[2]->plantLevel = 6;
+    data->getHomeData()->plants[2]->speedFactor = std::numeric_limits<float>::quiet_NaN();
+    data->getHomeData()->plants[3]->bonusValue = 3e9f;
+    data->getKioskInfo()->lastPopupTime = std::numeric_limits<double>::infinity();
+    NetDataMgr::getInstance()->Uploaddata();
+    data->saveHomeData();
+    data->saveKioskData();
+    restore(savedPairs());
+    EXPECT_EQ(data->getHomeData()->plants[2]->plantLevel, 6);
+    EXPECT_EQ(data->getHomeData()->plants[2]->speedFactor, 0.0f);
+    EXPECT_EQ(data->getHomeData()->plants[3]->bonusValue, 1e9f);
+    EXPECT_EQ(data->getKioskInfo()->lastPopupTime, 2147483647.0);
 }
 
 TEST_F(Restore, AnImageShorterThanItsLayoutKeepsItsFieldsAndReadsTheRestAsZero)

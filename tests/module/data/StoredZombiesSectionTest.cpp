@@ -197,3 +197,91 @@ TEST(StoredZombiesSection, DamagedImagesAreRejected)
     for (const Case& c : cases)
         EXPECT_FALSE(readStoredZombiesImage(c.bytes).has_value()) << c.what;
 }
+
+namespace {
+
+/// An image of no count rows and the one entry given (word, then its extra bytes), trailer 0.
+std::vector<uint8_t> oneEntryImage(std::vector<uint8_t> entry)
+{
+    std::vector<uint8_t> image{0, 0, 0, 0, 0, 1, 0, 0, 0};
+    image.insert(image.end(), entry.begin(), entry.end());
+    image.insert(image.end(), {0, 0, 0, 0});
+    return image;
+}
+
+void expectSameZombie(const StoredZombiesDataObject& a, const StoredZombiesDataObject& b)
+{
+    EXPECT_EQ(a.zombieId, b.zombieId);
+    EXPECT_EQ(a.quality, b.quality);
+    EXPECT_EQ(a.attribute, b.attribute);
+    EXPECT_EQ(a.level, b.level);
+    EXPECT_EQ(a.plant, b.plant);
+    EXPECT_EQ(a.experience, b.experience);
+    EXPECT_EQ(a.skills, b.skills);
+}
+
+/// Reads the image, writes what it read and reads that again: the two readings must agree.
+void expectStableRoundTrip(const std::vector<uint8_t>& image)
+{
+    const auto first = readStoredZombiesImage(image);
+    if (!first)
+        return;
+    const auto second = readStoredZombiesImage(writeStoredZombiesImage(*first));
+    ASSERT_TRUE(second);
+    ASSERT_EQ(first->zombies.size(), second->zombies.size());
+    for (std::size_t i = 0; i < first->zombies.size(); ++i)
+        expectSameZombie(*first->zombies[i], *second->zombies[i]);
+}
+
+} // namespace
+
+TEST(StoredZombiesSection, ReadingKeepsOnlyWhatASaveCanWriteBack)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> entry;
+        int level;
+        int plant;
+    };
+    // A quality-2 kind-7 entry of class 1 (word 0x0E88) and its one byte: level in bits 0-3, plant + 1 in bits 4-6.
+    const std::vector<Case> cases{
+        {"level 0", {0x88, 0x0E, 0x00}, 1, -1},
+        {"plant field 6", {0x88, 0x0E, 0x61}, 1, -1},
+        {"plant field 7", {0x88, 0x0E, 0x73}, 3, -1},
+        {"plant field 5 is plant 4", {0x88, 0x0E, 0x52}, 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto image = oneEntryImage(c.entry);
+        const auto read = readStoredZombiesImage(image);
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->zombies.size(), 1u);
+        EXPECT_EQ(read->zombies[0]->level, c.level);
+        EXPECT_EQ(read->zombies[0]->plant, c.plant);
+        expectStableRoundTrip(image);
+    }
+
+    // A quality-1 entry is written back as a count of its kind, so it keeps only its kind on reading.
+    const auto qualityOne = readStoredZombiesImage(oneEntryImage({0x4B, 0x0E, 0x05}));
+    ASSERT_TRUE(qualityOne);
+    EXPECT_EQ(qualityOne->zombies[0]->quality, 1);
+    EXPECT_EQ(qualityOne->zombies[0]->level, 1);
+    EXPECT_EQ(qualityOne->zombies[0]->attribute, 0);
+}
+
+TEST(StoredZombiesSection, EveryEntryWordReadsTheSameAfterAWriteBack)
+{
+    // Every word, plain and with the wide-kind bit, under extra bytes of all zeros, all ones and a mix.
+    const std::vector<std::vector<uint8_t>> extras{
+        {0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {0x00, 0x13, 0xF6, 0x5A, 0xE7, 0x7C}};
+    for (uint32_t word = 0; word <= 0xFFFF; ++word) {
+        for (const auto& extra : extras) {
+            std::vector<uint8_t> entry{static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)};
+            entry.insert(entry.end(), extra.begin(), extra.end());
+            SCOPED_TRACE(word);
+            expectStableRoundTrip(oneEntryImage(entry));
+            if (HasFailure())
+                return;
+        }
+    }
+}
