@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Random.h"
 #include "module/data/GameData.h"
@@ -9,6 +10,7 @@
 #include "module/data/GameState.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/PlayerDataServer.h"
+#include "module/data/SaturatedCounts.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVLog.h"
 
@@ -20,6 +22,30 @@ constexpr int kAwardFirstAmountColumn = 3;
 constexpr std::size_t kMostActiveProps = 9;
 constexpr int32_t kPieceAward = 7;
 constexpr int32_t kPremiumAward = 9;
+
+/// The most of one award the player record takes in, by award type; other types are 32-bit amounts.
+struct AwardLimit {
+    int32_t type;
+    int32_t most;
+};
+constexpr AwardLimit kAwardLimits[] = {
+    {2, GameData::kMostZombieCapacity}, // zombies drawn by a summon
+    {3, GameData::kMostZombieCapacity}, // zombies of one kind
+    {4, 127},                            // an item's stock is one signed byte
+    {8, 106},                            // player levels
+};
+
+/// An award total from the server's table as the count handed over: never NaN, negative or more than
+/// the record can hold (a huge total would otherwise store zombies until memory runs out).
+int32_t awardCount(int32_t type, double total)
+{
+    int32_t most = std::numeric_limits<int32_t>::max();
+    for (const AwardLimit& limit : kAwardLimits) {
+        if (limit.type == type)
+            most = limit.most;
+    }
+    return std::clamp(saturatedCount(total), 0, most);
+}
 
 int intCell(const CSV& table, int row, int column)
 {
@@ -124,7 +150,7 @@ void GameConfig::parseUpgradeTable(const std::string& text)
         config->valueA = intCell(table, row, 2);
         config->valueB = intCell(table, row, 3);
         config->powerCost = intCell(table, row, 4);
-        config->smeltingCost = static_cast<int32_t>(floatCell(table, row, 5));
+        config->smeltingCost = saturatedCount(floatCell(table, row, 5));
         config->laboratoryCost = intCell(table, row, 6);
         config->waterCost = intCell(table, row, 7);
         config->bonus = floatCell(table, row, 8);
@@ -238,8 +264,8 @@ std::vector<QVStoreData> GameConfig::LongeGetAward(int32_t level, int32_t stage,
     // The level comes from the server: one outside the table pays nothing rather than reading past it.
     if (_awardTable.columnCount() > static_cast<unsigned>(kAwardFirstAmountColumn) && level >= 1 && level <= kAwardLevels) {
         for (int column = kAwardFirstAmountColumn; column < static_cast<int>(_awardTable.columnCount()); ++column) {
-            const double total = awardAmount(level, column, stage + extraStages);
-            if (total < 1)
+            const double total = awardAmount(level, column, saturatedSum(stage, extraStages));
+            if (!(total >= 1))
                 continue;
             QVStoreData award;
             award.type = intCell(_awardTable, 0, column);
@@ -247,7 +273,7 @@ std::vector<QVStoreData> GameConfig::LongeGetAward(int32_t level, int32_t stage,
             // An empty third header cell keeps the entry's own quality rather than an invalid 0.
             if (const int32_t quality = intCell(_awardTable, 2, column); quality >= 1)
                 award.quality = quality;
-            award.num = static_cast<int32_t>(total);
+            award.num = awardCount(award.type, total);
             award.initProductName(award.type, award.subType);
             awards.push_back(award);
         }

@@ -126,6 +126,8 @@ public:
     static constexpr int32_t levelWhenCityUnlocks() { return 46; }
     static constexpr int32_t levelWhenLagoonUnlocks() { return 68; }
     static constexpr int32_t levelWhenLeaderboardsUnlocks() { return 6; }
+    /// The most zombies the storage can ever hold; no single grant stores more than this.
+    static constexpr int32_t kMostZombieCapacity = 4000;
     /// Whether a shortage of currency opens the shortage popup.
     bool shortagePopupAllowed() const { return _shortagePopupAllowed; }
     bool isInBackground() const { return _inBackground; }

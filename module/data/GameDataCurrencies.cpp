@@ -11,6 +11,7 @@
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/PlayerDataServer.h"
 #include "module/data/PlayerDataTime.h"
+#include "module/data/SaturatedCounts.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/util/Clock.h"
 #include "module/util/QVLog.h"
@@ -34,7 +35,6 @@ constexpr std::array<int32_t, 112> kCashByTemplate{
     20, 20,                                                 // 111-112
 };
 constexpr int32_t kCashOutsideTemplates = 10;
-constexpr int32_t kMostZombieCapacity = 4000;
 constexpr int32_t kFirstNewYearPart = 9;
 constexpr int32_t kLastNewYearPart = 13;
 constexpr int32_t kFirecrackerActivity = 25;
@@ -63,7 +63,7 @@ void GameData::addCashWithAmount(int32_t amount, bool counted)
         _generalInfo->cashEarnedSinceLevelUp += amount;
         _generalInfo->cashEarnedTotal += amount;
     }
-    _generalInfo->cash += amount;
+    _generalInfo->cash = saturatedSum(_generalInfo->cash, amount);
     saveGeneralData();
 }
 
@@ -94,11 +94,11 @@ void GameData::cashBoughtWithAmount(int32_t amount)
 {
     if (!_generalInfo)
         return;
-    _generalInfo->cashBoughtSinceLevelUp += amount;
-    _generalInfo->cashBoughtTotal += amount;
+    _generalInfo->cashBoughtSinceLevelUp = saturatedSum(_generalInfo->cashBoughtSinceLevelUp, amount);
+    _generalInfo->cashBoughtTotal = saturatedSum(_generalInfo->cashBoughtTotal, amount);
     if (amount <= 0)
         return;
-    _generalInfo->cash += amount;
+    _generalInfo->cash = saturatedSum(_generalInfo->cash, amount);
     saveGeneralData();
 }
 
@@ -144,7 +144,7 @@ void GameData::addEarnedPremiumCurrencyFromZombies(int32_t amount)
 {
     if (amount <= 0 || !_generalInfo)
         return;
-    _generalInfo->premiumFromZombies += amount;
+    _generalInfo->premiumFromZombies = saturatedSum(_generalInfo->premiumFromZombies, amount);
     AnalyticsHelper::trackEarnedPlutoniumFromZombies(amount);
     saveGeneralData();
 }
@@ -153,7 +153,7 @@ void GameData::addEarnedPremiumCurrencyFromLevelups(int32_t amount)
 {
     if (amount <= 0 || !_generalInfo)
         return;
-    _generalInfo->premiumFromLevelUps += amount;
+    _generalInfo->premiumFromLevelUps = saturatedSum(_generalInfo->premiumFromLevelUps, amount);
     AnalyticsHelper::trackEarnedPlutoniumFromLevelup(amount);
     saveGeneralData();
 }
@@ -219,7 +219,7 @@ void GameData::addMachinePartWithId(int32_t partId, int32_t amount, int32_t from
         break;
     case 14:
         loadLongData();
-        _longData->battery += amount;
+        _longData->battery = saturatedSum(_longData->battery, amount);
         PlayerDataServer::sharedServer().longeUpload();
         break;
     case 15:
@@ -235,7 +235,7 @@ void GameData::addMachinePartWithId(int32_t partId, int32_t amount, int32_t from
 
 void GameData::addToHomeResource(int32_t& resource, int32_t amount, bool floorAtZero)
 {
-    resource += amount;
+    resource = saturatedSum(resource, amount);
     if (floorAtZero)
         resource = std::max(0, resource);
     saveHomeData();
@@ -278,7 +278,7 @@ void GameData::addMachinekAllres(int32_t amount)
     if (!_home)
         return;
     for (int32_t* resource : {&_home->power, &_home->smelting, &_home->laboratory, &_home->water})
-        *resource = std::max(0, *resource + amount);
+        *resource = std::max(0, saturatedSum(*resource, amount));
     saveHomeData();
 }
 
@@ -330,7 +330,7 @@ void GameData::addMachinePartFireCrackerAmount(int32_t amount)
 {
     if (amount <= 0 || !_generalInfo)
         return;
-    _generalInfo->fireCrackers += amount;
+    _generalInfo->fireCrackers = saturatedSum(_generalInfo->fireCrackers, amount);
     saveGeneralData();
 }
 
@@ -351,7 +351,7 @@ void GameData::addtravelBadgeAmount(int32_t amount)
 {
     if (amount <= 0 || !_generalInfo)
         return;
-    _generalInfo->travelBadges += amount;
+    _generalInfo->travelBadges = saturatedSum(_generalInfo->travelBadges, amount);
     saveGeneralData();
 }
 
@@ -373,7 +373,7 @@ void GameData::addHappyNewYearPartPartAmount(int32_t partId, int32_t amount)
     if (!_generalInfo)
         return;
     if (partId >= kFirstNewYearPart && partId <= kLastNewYearPart)
-        _generalInfo->newYearParts[partId - kFirstNewYearPart] += amount;
+        _generalInfo->newYearParts[partId - kFirstNewYearPart] = saturatedSum(_generalInfo->newYearParts[partId - kFirstNewYearPart], amount);
     saveGeneralData();
 }
 
@@ -409,7 +409,7 @@ void GameData::adddzombieMaxLimit(int32_t amount)
 {
     if (amount <= 0 || !_generalInfo)
         return;
-    _generalInfo->zombieCapacity = std::min(kMostZombieCapacity, _generalInfo->zombieCapacity + amount);
+    _generalInfo->zombieCapacity = std::min(GameData::kMostZombieCapacity, saturatedSum(_generalInfo->zombieCapacity, amount));
     saveGeneralData();
 }
 

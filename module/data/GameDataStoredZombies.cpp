@@ -198,7 +198,8 @@ std::vector<StoredZombiePtr> GameData::addZombieToStorageWithZombieID(int32_t zo
     if (count <= 0)
         return added;
     raiseStoredCounters();
-    for (int32_t i = 0; i < count; ++i) {
+    // Counts come from server grants too: never more than the storage could ever hold.
+    for (int32_t i = 0; i < std::min(count, kMostZombieCapacity); ++i) {
         StoredZombiePtr stored = makeStoredZombie(zombieId);
         stored->quality = quality;
         // A level below 1 asks for the catch rule (the three-argument form).

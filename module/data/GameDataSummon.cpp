@@ -141,7 +141,8 @@ std::vector<StoredZombiePtr> GameData::zombieForceConjureWithTimes(int32_t count
     if (count < 1)
         return summoned;
     raiseStoredCounters();
-    for (int32_t i = 0; i < count; ++i) {
+    // Counts come from server grants too: never more than the storage could ever hold.
+    for (int32_t i = 0; i < std::min(count, kMostZombieCapacity); ++i) {
         if (StoredZombiePtr zombie = zombieConjureOnce(level, quality, zombieId, band))
             summoned.push_back(zombie);
     }

@@ -10,6 +10,8 @@
 #include "module/data/tables/ZombieKinds.h"
 #include "module/popups/PopupLucky.h"
 
+#include <limits>
+
 namespace {
 
 // Upgrade rows: kind, step, two numbers, four costs, bonus.
@@ -259,6 +261,37 @@ TEST_F(LongRangeGrants, EveryTypeReachesThePlayerBeforeTheRecordIsReset)
     EXPECT_EQ(record->date, 1709596800.0);
     EXPECT_TRUE(record->prop.empty());
     EXPECT_EQ(server->body(sent + 2)["data"]["date"].string_value(), "20240305");
+}
+
+TEST_F(LongRangeGrants, HugeOrNonNumericAmountsAreClampedToWhatTheRecordHolds)
+{
+    // One stage of level 1 paying zombies of kind 1, an item, coins, a resource and levels, far past
+    // anything the record holds; a NaN amount pays nothing.
+    config->resetForNewRun();
+    config->parseConfig(json11::Json::object{{"longeAct", "0,2,0,0,10,1e16,0,0,0.1\n"},
+                                             {"longeAward", "h,h,h,2,4,6,0,0,8\n"
+                                                            "h,h,h,1,0,0,2,1,0\n"
+                                                            "h,h,h,1,0,0,0,0,0\n"
+                                                            "0,0,1,1e16,inf,1e16,nan,1e16,1e16\n"}});
+    ASSERT_TRUE(config->LongCfg(0, 0));
+    EXPECT_EQ(config->LongCfg(0, 0)->smeltingCost, std::numeric_limits<int32_t>::max());
+
+    const auto listed = config->LongeGetAward(1, 1, false, 0);
+    std::vector<std::pair<int32_t, int32_t>> counts;
+    for (const QVStoreData& award : listed)
+        counts.emplace_back(award.type, award.num);
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(counts, (std::vector<std::pair<int32_t, int32_t>>{{2, 4000}, {4, 127}, {6, most}, {0, most}, {8, 106}}));
+    // Stage counts from the record and the caller add without overflowing.
+    EXPECT_EQ(config->LongeGetAward(1, most, false, most).size(), 5u);
+
+    const std::size_t storedBefore = data->getStoredZombies().size();
+    config->LongeGetAward(1, 1, true, 0);
+    EXPECT_EQ(data->getStoredZombies().size() - storedBefore, 4000u);
+    EXPECT_EQ(data->getGeneralInfo()->cash, most);
+    EXPECT_EQ(data->getHomeData()->smelting, most);
+    EXPECT_EQ(data->equipmentDataWithId(0)->amount, 127);
+    EXPECT_EQ(data->playerLevel(), 106);
 }
 
 TEST(LongRangePieces, SubTypesNameTheSpecialZombieParts)
