@@ -20,6 +20,7 @@
 #include "engine/scene/Node.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/StoredZombiesDataObject.h"
+#include "module/data/tables/WorldThemes.h"
 #include "module/util/Json.h"
 
 namespace engine {
@@ -396,48 +397,48 @@ public:
 
     // Random zombie selection.
     /// The kinds of an area in list order (8: all five areas); the mysterious kind only when asked.
-    ZombieProductList arrayWithAllZombiesWithTheme(int32_t theme, bool includeMysterious) const;
+    ZombieProductList arrayWithAllZombiesWithTheme(WorldThemes theme, bool includeMysterious) const;
     ZombieProductList arrayWithAllZombies(bool includeMysterious) const;
-    ZombieProductList arrayWithAllEliteZombiesWithTheme(int32_t theme) const;
+    ZombieProductList arrayWithAllEliteZombiesWithTheme(WorldThemes theme) const;
     /// The area's kinds the player level has unlocked.
-    ZombieProductList arrayWithCurrentlyUnlockedZombiesWithTheme(int32_t theme, bool includeMysterious) const;
-    ZombieProductList arrayWithCurrentlyUnlockedEliteZombiesWithTheme(int32_t theme) const;
+    ZombieProductList arrayWithCurrentlyUnlockedZombiesWithTheme(WorldThemes theme, bool includeMysterious) const;
+    ZombieProductList arrayWithCurrentlyUnlockedEliteZombiesWithTheme(WorldThemes theme) const;
     /// The unlocked kinds of all areas, no mysterious kinds.
     ZombieProductList arrayWithCurrentlyUnlockedZombies() const;
     /// Of those, the kinds whose unlock level lies in the band 1 to 4 (any other band: all).
     ZombieProductList arrayWithCurrentlyUnlockedZombies(int32_t band) const;
-    ZombieProductList arrayWithCurrentlyLockedZombies(int32_t theme) const;
+    ZombieProductList arrayWithCurrentlyLockedZombies(WorldThemes theme) const;
     /// The locked kind of the area that unlocks first; empty when none.
-    std::shared_ptr<ZombieInfoForProducts> nextUnlockedZombie(int32_t theme) const;
+    std::shared_ptr<ZombieInfoForProducts> nextUnlockedZombie(WorldThemes theme) const;
     ZombieProductList arrayWithCurrentlyFiveStars() const;
     ZombieProductList arrayWithCurrentlyUnlockedBossZombies() const;
-    bool MysteriousCatchedAtleastOnce(int32_t theme) const;
+    bool MysteriousCatchedAtleastOnce(WorldThemes theme) const;
     int32_t getZombieCountWithZombieId(int32_t zombieId) const;
     /// Minimum and spread of a line-up of the area.
-    std::pair<int32_t, int32_t> preferedZombieCountWithTheme(int32_t theme);
+    std::pair<int32_t, int32_t> preferedZombieCountWithTheme(WorldThemes theme);
     /// A line-up whose size lies within the preferred count (at most 501 tries).
-    ZombieGameplayList arrayOfRandomZombiesWithTheme(int32_t theme);
+    ZombieGameplayList arrayOfRandomZombiesWithTheme(WorldThemes theme);
     /// That line-up shuffled again and cut to its first count zombies.
-    ZombieGameplayList arrayOfRandomZombiesWithZombieCount(int32_t count, int32_t theme);
+    ZombieGameplayList arrayOfRandomZombiesWithZombieCount(int32_t count, WorldThemes theme);
     /// A weighted line-up of at most count zombies.
-    ZombieGameplayList arrayOfRandomZombiesWithThemeAndCount(int32_t theme, int32_t count, bool elite, bool masks);
+    ZombieGameplayList arrayOfRandomZombiesWithThemeAndCount(WorldThemes theme, int32_t count, bool elite, bool masks);
     /// Boss zombies of the area's boss chain; refills `bossZombieIds`.
-    ZombieGameplayList arrayOfBossZombieWithTheme(int32_t theme, int32_t count, bool single);
+    ZombieGameplayList arrayOfBossZombieWithTheme(WorldThemes theme, int32_t count, bool single);
     int32_t numberOfHazardsOnLevel();
     int32_t zombieDifficultyLevelForRandomZombie(const std::shared_ptr<ZombieInfoForGameplay>& zombie) const;
     int32_t zombieHealthLevelForRandomZombie() const { return 1; }
     /// The level itself; 1 for 0 or below.
     int32_t zombieHealthForHealthLevel(int32_t level) const;
-    int32_t randomZombieCountWithTheme(int32_t theme) const;
+    int32_t randomZombieCountWithTheme(WorldThemes theme) const;
     static constexpr int32_t levelWhenPlutoniumZombiesUnlocks() { return 16; }
     static constexpr int32_t levelWhenHalloweenMasksAppear() { return 5; }
     /// The plutonium zombie's body template of the area.
-    int32_t plutoniumZombieWithTheme(int32_t theme) const;
+    int32_t plutoniumZombieWithTheme(WorldThemes theme) const;
     /// The boss kind of a boss body template; 1 for any other template.
     int32_t gettypereawboss(int32_t actorTemplate) const;
     /// Counts chances of the challenge in progress when it has the type and sub-type.
     void increaseOpportunityCountBy(int32_t count, int32_t type, int32_t subType);
-    void printCurrentRandomZombieArrayWithTheme(int32_t theme);
+    void printCurrentRandomZombieArrayWithTheme(WorldThemes theme);
     void printAllZombieCountVariations() const;
 
     // Summons.
@@ -911,7 +912,7 @@ private:
         float own = 0;
         float other = 0;
     };
-    void applyLineUpFeatures(ZombieGameplayList& lineUp, int32_t theme, bool fixedCount);
+    void applyLineUpFeatures(ZombieGameplayList& lineUp, WorldThemes theme, bool fixedCount);
     int32_t randomUnlockedZombieKind(int32_t band) const;
     int32_t challengeDifficultyForHistory(const std::vector<std::shared_ptr<GameDataForChallengeItem>>& history) const;
     bool challengeIconShown(int32_t type) const;

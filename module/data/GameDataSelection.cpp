@@ -86,6 +86,12 @@ int32_t unlockLevelOf(int32_t kind)
     return ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(static_cast<ZombieIds>(kind));
 }
 
+/// One of the five areas of the map, whose rows the kind tables hold.
+bool isAreaTheme(WorldThemes theme)
+{
+    return theme >= WorldThemeSwamp && theme <= WorldThemeLagoon;
+}
+
 bool isZombieWaveHunt()
 {
     return GameState::sharedState()->zombieWaveHunt;
@@ -104,20 +110,20 @@ bool challengeNeedsHelp(const std::shared_ptr<GameDataForChallengeItem>& challen
 
 } // namespace
 
-GameData::ZombieProductList GameData::arrayWithAllZombiesWithTheme(int32_t theme, bool includeMysterious) const
+GameData::ZombieProductList GameData::arrayWithAllZombiesWithTheme(WorldThemes theme, bool includeMysterious) const
 {
-    if (theme == 8) {
+    if (theme == WorldThemeAll) {
         ZombieProductList all;
-        for (int32_t area = 0; area <= 4; ++area) {
-            ZombieProductList row = arrayWithAllZombiesWithTheme(area, includeMysterious);
+        for (int32_t area = WorldThemeSwamp; area <= WorldThemeLagoon; ++area) {
+            ZombieProductList row = arrayWithAllZombiesWithTheme(static_cast<WorldThemes>(area), includeMysterious);
             all.insert(all.end(), row.begin(), row.end());
         }
         return all;
     }
     std::vector<int32_t> kinds;
-    if (theme == 6) {
+    if (theme == WorldThemeChristmas) {
         kinds.assign(kChristmasKinds.begin(), kChristmasKinds.end());
-    } else if (theme >= 0 && theme <= 4) {
+    } else if (isAreaTheme(theme)) {
         const ThemeKinds& row = kThemeKinds[static_cast<std::size_t>(theme)];
         kinds.assign(row.always.begin(), row.always.end());
         if (includeMysterious)
@@ -130,24 +136,25 @@ GameData::ZombieProductList GameData::arrayWithAllZombiesWithTheme(int32_t theme
 
 GameData::ZombieProductList GameData::arrayWithAllZombies(bool includeMysterious) const
 {
-    return arrayWithAllZombiesWithTheme(8, includeMysterious);
+    return arrayWithAllZombiesWithTheme(WorldThemeAll, includeMysterious);
 }
 
-GameData::ZombieProductList GameData::arrayWithAllEliteZombiesWithTheme(int32_t theme) const
+GameData::ZombieProductList GameData::arrayWithAllEliteZombiesWithTheme(WorldThemes theme) const
 {
     std::vector<int32_t> kinds;
-    if (theme == 8) {
+    if (theme == WorldThemeAll) {
         for (const auto& row : kEliteKinds)
             kinds.insert(kinds.end(), row.begin(), row.end());
-    } else if (theme == 6) {
-        kinds.assign(kEliteKinds[0].begin(), kEliteKinds[0].end());
-    } else if (theme >= 0 && theme <= 4) {
+    } else if (theme == WorldThemeChristmas) {
+        // The christmas area has no elite kinds of its own and borrows the swamp's.
+        kinds.assign(kEliteKinds[WorldThemeSwamp].begin(), kEliteKinds[WorldThemeSwamp].end());
+    } else if (isAreaTheme(theme)) {
         kinds.assign(kEliteKinds[static_cast<std::size_t>(theme)].begin(), kEliteKinds[static_cast<std::size_t>(theme)].end());
     }
     return productsOf(kinds);
 }
 
-GameData::ZombieProductList GameData::arrayWithCurrentlyUnlockedZombiesWithTheme(int32_t theme, bool includeMysterious) const
+GameData::ZombieProductList GameData::arrayWithCurrentlyUnlockedZombiesWithTheme(WorldThemes theme, bool includeMysterious) const
 {
     ZombieProductList unlocked;
     for (const auto& kind : arrayWithAllZombiesWithTheme(theme, includeMysterious)) {
@@ -157,7 +164,7 @@ GameData::ZombieProductList GameData::arrayWithCurrentlyUnlockedZombiesWithTheme
     return unlocked;
 }
 
-GameData::ZombieProductList GameData::arrayWithCurrentlyUnlockedEliteZombiesWithTheme(int32_t theme) const
+GameData::ZombieProductList GameData::arrayWithCurrentlyUnlockedEliteZombiesWithTheme(WorldThemes theme) const
 {
     ZombieProductList unlocked;
     for (const auto& kind : arrayWithAllEliteZombiesWithTheme(theme)) {
@@ -169,7 +176,7 @@ GameData::ZombieProductList GameData::arrayWithCurrentlyUnlockedEliteZombiesWith
 
 GameData::ZombieProductList GameData::arrayWithCurrentlyUnlockedZombies() const
 {
-    return arrayWithCurrentlyUnlockedZombiesWithTheme(8, false);
+    return arrayWithCurrentlyUnlockedZombiesWithTheme(WorldThemeAll, false);
 }
 
 GameData::ZombieProductList GameData::arrayWithCurrentlyUnlockedZombies(int32_t band) const
@@ -188,7 +195,7 @@ GameData::ZombieProductList GameData::arrayWithCurrentlyUnlockedZombies(int32_t 
     return inBand;
 }
 
-GameData::ZombieProductList GameData::arrayWithCurrentlyLockedZombies(int32_t theme) const
+GameData::ZombieProductList GameData::arrayWithCurrentlyLockedZombies(WorldThemes theme) const
 {
     ZombieProductList locked;
     for (const auto& kind : arrayWithAllZombiesWithTheme(theme, false)) {
@@ -198,7 +205,7 @@ GameData::ZombieProductList GameData::arrayWithCurrentlyLockedZombies(int32_t th
     return locked;
 }
 
-std::shared_ptr<ZombieInfoForProducts> GameData::nextUnlockedZombie(int32_t theme) const
+std::shared_ptr<ZombieInfoForProducts> GameData::nextUnlockedZombie(WorldThemes theme) const
 {
     std::shared_ptr<ZombieInfoForProducts> next;
     int32_t lowest = 1000;
@@ -232,9 +239,9 @@ GameData::ZombieProductList GameData::arrayWithCurrentlyUnlockedBossZombies() co
     return productsOf(kinds);
 }
 
-bool GameData::MysteriousCatchedAtleastOnce(int32_t theme) const
+bool GameData::MysteriousCatchedAtleastOnce(WorldThemes theme) const
 {
-    if (!_generalInfo || theme < 0 || theme > 4)
+    if (!_generalInfo || !isAreaTheme(theme))
         return false;
     return _generalInfo->mysteriousCaught[static_cast<std::size_t>(theme)];
 }
@@ -245,7 +252,7 @@ int32_t GameData::getZombieCountWithZombieId(int32_t zombieId) const
                                               [zombieId](const StoredZombiePtr& zombie) { return zombie->zombieId == zombieId; }));
 }
 
-std::pair<int32_t, int32_t> GameData::preferedZombieCountWithTheme(int32_t theme)
+std::pair<int32_t, int32_t> GameData::preferedZombieCountWithTheme(WorldThemes theme)
 {
     const int32_t level = playerLevel();
     const auto reached = [level](int32_t kind) { return level >= unlockLevelOf(kind); };
@@ -255,21 +262,22 @@ std::pair<int32_t, int32_t> GameData::preferedZombieCountWithTheme(int32_t theme
         bottom = b;
         top = t;
     };
-    if (theme == 0) {
+    if (theme == WorldThemeSwamp) {
         if (reached(5)) set(5, 9);
         else if (reached(4)) set(5, 8);
         else if (reached(3)) set(5, 7);
         else if (reached(2)) set(5, 6);
-    } else if (theme == 1) {
+    } else if (theme == WorldThemeBeach) {
         if (reached(10)) set(5, 10);
         else if (reached(9)) set(5, 9);
         else if (reached(8)) set(5, 7);
         else if (reached(7)) set(5, 6);
     } else {
         // Snow, city and every other area share one pattern over their own kinds.
-        const int32_t first = theme == 2 ? 11 : theme == 3 ? 16 : 21;
-        const int32_t middle = theme == 2 ? 12 : first + 2;
-        const int32_t second = theme == 2 ? 13 : first + 1;
+        const int32_t first = theme == WorldThemeSnow ? 11 : theme == WorldThemeCity ? 16 : 21;
+        // The snow area lists its second and third kinds the other way round.
+        const int32_t middle = theme == WorldThemeSnow ? 12 : first + 2;
+        const int32_t second = theme == WorldThemeSnow ? 13 : first + 1;
         if (reached(first + 4) || reached(first + 3)) set(6, 10);
         else if (reached(middle)) set(6, 9);
         else if (reached(second)) set(5, 6);
@@ -283,26 +291,113 @@ std::pair<int32_t, int32_t> GameData::preferedZombieCountWithTheme(int32_t theme
     return {bottom + extra, top - bottom};
 }
 
-void GameData::applyLineUpFeatures(ZombieGameplayList& lineUp, int32_t theme, bool fixedCount)
+namespace {
+
+/// The feature a line-up zombie gets by its kind; kind 3 draws between its two (specialFeatureOf).
+struct KindFeature {
+    int32_t kind;
+    int32_t feature;
+};
+constexpr KindFeature kKindFeatures[] = {
+    {7, 8}, {12, 8}, {8, 4}, {13, 5}, {18, 6}, {22, 11}, {23, 10}, {5000, 12}, {5010, 13}, {5020, 14},
+};
+constexpr int32_t kHammerThrowerKind = 3;
+
+ZombieSpecialFeatures specialFeatureOf(int32_t kind, int32_t level)
+{
+    if (kind == kHammerThrowerKind) {
+        const bool slow = level < GameplayDifficultyInfo::levelWhenZombiesThrowWeaponsFaster() || PlayerDataRandom::uniform() < 0.25;
+        return slow ? ZombieSpecialFeatureThrowsHammer : ZombieSpecialFeatureThrowsHammerFast;
+    }
+    for (const KindFeature& row : kKindFeatures) {
+        if (row.kind == kind)
+            return static_cast<ZombieSpecialFeatures>(row.feature);
+    }
+    return ZombieSpecialFeatureNone;
+}
+
+/// City and lagoon zombies never turn to the other side.
+ZombieSecondSpecialFeatures secondFeatureOf(WorldThemes theme, int32_t level)
+{
+    if (level < GameplayDifficultyInfo::levelWhenZombiesEvadesToOtherDirection() || theme == WorldThemeCity || theme == WorldThemeLagoon)
+        return ZombieSecondSpecialFeatureNone;
+    return PlayerDataRandom::uniform() < 0.025 ? ZombieSecondSpecialFeatureEvadesToOtherDirection : ZombieSecondSpecialFeatureNone;
+}
+
+/// The most armoured zombies of one line-up.
+int32_t armorCap(WorldThemes theme, int32_t level, bool fixedCount)
+{
+    const int32_t firstArmorLevel = GameplayDifficultyInfo::levelWhenZombieArmorLevel1Unlocks();
+    if (theme == WorldThemeCity || theme == WorldThemeLagoon)
+        return 2;
+    if (fixedCount ? level == firstArmorLevel : level <= firstArmorLevel)
+        return 1;
+    if (level < GameplayDifficultyInfo::levelWhenZombieArmorsRaiseToNormalLevel())
+        return 2;
+    return 3;
+}
+
+/// The armour of each area: the chance of a zombie that may wear it, and the wooden and metal kinds.
+struct ThemeArmor {
+    float chance;
+    ArmorTypes wooden;
+    ArmorTypes metal;
+    /// Below this draw the zombie gets the wooden armour.
+    double woodenShare;
+};
+constexpr std::array<ThemeArmor, 5> kThemeArmor = {{
+    {0.25f, ArmorTypeSwampWood, ArmorTypeSwampMetal, 0.5},
+    {0.25f, ArmorTypeBeachWood, ArmorTypeBeachMetal, 0.65},
+    {0.25f, ArmorTypeSnowWood, ArmorTypeSnowMetal, 0.65},
+    {0.3f, ArmorTypeCityWood, ArmorTypeCityMetal, 0.65},
+    {0.3f, ArmorTypeLagoonWood, ArmorTypeLagoonMetal, 0.65},
+}};
+
+/// The special kind of the beach always wears its own armour, without a draw.
+constexpr int32_t kBeachArmoredKind = 27;
+
+bool mayWearArmor(WorldThemes theme, int32_t kind, int32_t level)
+{
+    switch (theme) {
+    case WorldThemeSwamp: return kind != 26 && level >= GameplayDifficultyInfo::levelWhenZombieArmorLevel1Unlocks();
+    case WorldThemeBeach: return kind != kBeachArmoredKind;
+    case WorldThemeSnow: return kind != 28;
+    case WorldThemeCity: return kind == 16 || kind == 18;
+    case WorldThemeLagoon: return kind == 21 || kind == 22 || kind == 23;
+    default: return false;
+    }
+}
+
+/// Wooden or metal armour of the area; the swamp gives only wood below the second armour level.
+ArmorTypes drawnArmor(WorldThemes theme, int32_t level)
+{
+    const ThemeArmor& row = kThemeArmor[static_cast<std::size_t>(theme)];
+    const double u = PlayerDataRandom::uniform();
+    if (theme == WorldThemeSwamp && level < GameplayDifficultyInfo::levelWhenZombieArmorLevel2Unlocks())
+        return row.wooden;
+    return u < row.woodenShare ? row.wooden : row.metal;
+}
+
+/// The armoured zombies an armour challenge in progress asks for at least.
+int32_t minimumArmoredForChallenge(const GameData& data)
+{
+    if (!data.matchesCurrentChallengeType(4, 0))
+        return 0;
+    int32_t minimum = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(1, 3));
+    const auto challenge = data.getCurrentChallengeDataInProgress();
+    if (challenge && challenge->levelsCompleted >= 2 && challenge->opportunities < 2 * challenge->levelsCompleted)
+        minimum = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(2, 3));
+    return minimum;
+}
+
+} // namespace
+
+void GameData::applyLineUpFeatures(ZombieGameplayList& lineUp, WorldThemes theme, bool fixedCount)
 {
     const int32_t level = playerLevel();
-    int32_t cap = 3;
-    if (theme == 3 || theme == 4)
-        cap = 2;
-    else if (fixedCount ? level == GameplayDifficultyInfo::levelWhenZombieArmorLevel1Unlocks()
-                        : level <= GameplayDifficultyInfo::levelWhenZombieArmorLevel1Unlocks())
-        cap = 1;
-    else if (level < GameplayDifficultyInfo::levelWhenZombieArmorsRaiseToNormalLevel())
-        cap = 2;
-
+    const int32_t cap = armorCap(theme, level, fixedCount);
     const bool armorChallenge = matchesCurrentChallengeType(4, 0);
-    int32_t minimumArmored = 0;
-    if (armorChallenge) {
-        minimumArmored = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(1, 3));
-        const auto challenge = getCurrentChallengeDataInProgress();
-        if (challenge && challenge->levelsCompleted >= 2 && challenge->opportunities < 2 * challenge->levelsCompleted)
-            minimumArmored = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(2, 3));
-    }
+    const int32_t minimumArmored = minimumArmoredForChallenge(*this);
 
     int32_t armored = 0;
     for (const auto& zombie : lineUp) {
@@ -312,60 +407,13 @@ void GameData::applyLineUpFeatures(ZombieGameplayList& lineUp, int32_t theme, bo
             increaseOpportunityCountBy(1, 8, 0);
 
         const int32_t kind = zombie->zombieId;
-        int32_t feature = 0;
-        switch (kind) {
-        case 3:
-            feature = level < GameplayDifficultyInfo::levelWhenZombiesThrowWeaponsFaster() || PlayerDataRandom::uniform() < 0.25 ? 2 : 3;
-            break;
-        case 7:
-        case 12: feature = 8; break;
-        case 8: feature = 4; break;
-        case 13: feature = 5; break;
-        case 18: feature = 6; break;
-        case 22: feature = 11; break;
-        case 23: feature = 10; break;
-        case 5000: feature = 12; break;
-        case 5010: feature = 13; break;
-        case 5020: feature = 14; break;
-        default: break;
-        }
-
-        int32_t secondFeature = 0;
-        if (level >= GameplayDifficultyInfo::levelWhenZombiesEvadesToOtherDirection() && theme != 3 && theme != 4)
-            secondFeature = PlayerDataRandom::uniform() < 0.025 ? 1 : 0;
-
-        int32_t armor = 0;
-        bool mayWear = false;
-        float chance = 0.25f;
-        switch (theme) {
-        case 0: mayWear = kind != 26 && level >= GameplayDifficultyInfo::levelWhenZombieArmorLevel1Unlocks(); break;
-        case 1:
-            if (kind == 27)
-                armor = 11;
-            mayWear = kind != 27;
-            break;
-        case 2: mayWear = kind != 28; break;
-        case 3:
-            mayWear = kind == 16 || kind == 18;
-            chance = 0.3f;
-            break;
-        case 4:
-            mayWear = kind == 21 || kind == 22 || kind == 23;
-            chance = 0.3f;
-            break;
-        default: break;
-        }
-        if (mayWear) {
+        const ZombieSpecialFeatures feature = specialFeatureOf(kind, level);
+        const ZombieSecondSpecialFeatures secondFeature = secondFeatureOf(theme, level);
+        ArmorTypes armor = theme == WorldThemeBeach && kind == kBeachArmoredKind ? ArmorTypeBeachSecondMetal : ArmorTypeNone;
+        if (mayWearArmor(theme, kind, level)) {
             const double u = PlayerDataRandom::uniform();
-            if ((armored < minimumArmored || u < chance) && armored < cap) {
-                const double value = PlayerDataRandom::uniform();
-                switch (theme) {
-                case 0: armor = level < GameplayDifficultyInfo::levelWhenZombieArmorLevel2Unlocks() || value < 0.5 ? 1 : 2; break;
-                case 1: armor = value < 0.65 ? 3 : 4; break;
-                case 2: armor = value < 0.65 ? 5 : 6; break;
-                case 3: armor = value < 0.65 ? 7 : 8; break;
-                default: armor = value < 0.65 ? 9 : 10; break;
-                }
+            if ((armored < minimumArmored || u < kThemeArmor[static_cast<std::size_t>(theme)].chance) && armored < cap) {
+                armor = drawnArmor(theme, level);
                 const int32_t counted = armorChallenge ? (zombie->canHaveArmor ? 1 : 0) : 1;
                 armored += counted;
                 // Each armour counts once toward the armour challenge, when it is given.
@@ -373,13 +421,92 @@ void GameData::applyLineUpFeatures(ZombieGameplayList& lineUp, int32_t theme, bo
                     increaseOpportunityCountBy(counted, 4, 0);
             }
         }
-        zombie->updateArmor(static_cast<ArmorTypes>(armor));
-        zombie->updateSpecialFeature(static_cast<ZombieSpecialFeatures>(feature));
-        zombie->updateSecondSpecialFeature(static_cast<ZombieSecondSpecialFeatures>(secondFeature));
+        zombie->updateArmor(armor);
+        zombie->updateSpecialFeature(feature);
+        zombie->updateSecondSpecialFeature(secondFeature);
     }
 }
 
-GameData::ZombieGameplayList GameData::arrayOfRandomZombiesWithTheme(int32_t theme)
+namespace {
+
+/// The line-up's help for a small- or big-zombie challenge: which kinds it wants, and whether its
+/// chances so far are too few.
+struct ChallengeHelp {
+    bool small = false;
+    bool big = false;
+    bool urgent = false;
+
+    bool wants(const ZombieInfoForGameplay& sample) const { return (small && sample.isSmallZombie) || (big && sample.isBigZombie); }
+    /// A wanted kind gets at least one zombie when urgent, and half of the time when it drew none.
+    int32_t countFor(const ZombieInfoForGameplay& sample, int32_t count) const
+    {
+        if (!wants(sample))
+            return count;
+        if (urgent)
+            return 1;
+        if (count < 1 && PlayerDataRandom::uniform() < 0.5)
+            return 1;
+        return count;
+    }
+};
+
+/// How a kind's stored count changes its count draw.
+ZombieCountModifiers countModifierOf(const ZombieInfoForProducts& kind, int32_t owned)
+{
+    if (owned >= kind.manyStoredThreshold)
+        return ZombieCountHalvedMostly;
+    if (owned >= kind.fewStoredThreshold)
+        return ZombieCountHalvedSometimes;
+    if (owned == 0)
+        return ZombieCountZeroToOneSometimes;
+    return ZombieCountPlainDraw;
+}
+
+/// A candidate of a fixed-count line-up with its raw and adjusted weight.
+struct WeightedKind {
+    ActorTemplates actorTemplate;
+    float raw;
+    float weight;
+    std::shared_ptr<ZombieInfoForGameplay> sample;
+};
+
+/// Small and big kinds weigh by how many the player owns, so the storage fills with them slowly.
+float adjustedWeight(float raw, const ZombieInfoForGameplay& sample, int32_t owned)
+{
+    float q = raw;
+    if (sample.isSmallZombie || sample.isBigZombie)
+        q = owned < 5 ? 0.125f : owned < 10 ? 0.1f : owned == 10 ? q : 0.05f;
+    return std::max(q, 0.0f);
+}
+
+/// The second pass of a fixed-count line-up: each open place drawn by the weights.
+void fillByWeightedDraws(GameData::ZombieGameplayList& lineUp, const std::vector<WeightedKind>& weighted, float rawSum, int32_t target)
+{
+    const int32_t open = target - static_cast<int32_t>(lineUp.size());
+    for (int32_t place = 0; place < open; ++place) {
+        float v = rawSum * static_cast<float>(engine::random01());
+        for (const WeightedKind& kind : weighted) {
+            v -= kind.weight;
+            if (v <= 0) {
+                lineUp.push_back(ZombieInfoForGameplay::createWithZombieTemplate(kind.actorTemplate));
+                break;
+            }
+        }
+    }
+}
+
+ChallengeHelp lineUpChallengeHelp(const GameData& data)
+{
+    ChallengeHelp help;
+    help.small = data.matchesCurrentChallengeType(7, 0);
+    help.big = data.matchesCurrentChallengeType(8, 0);
+    help.urgent = (help.small || help.big) && challengeNeedsHelp(data.getCurrentChallengeDataInProgress());
+    return help;
+}
+
+} // namespace
+
+GameData::ZombieGameplayList GameData::arrayOfRandomZombiesWithTheme(WorldThemes theme)
 {
     ZombieProductList candidates = arrayWithCurrentlyUnlockedZombiesWithTheme(theme, false);
     if (candidates.empty())
@@ -387,30 +514,14 @@ GameData::ZombieGameplayList GameData::arrayOfRandomZombiesWithTheme(int32_t the
     VorbelMathUtil::shuffleArray(candidates);
 
     const auto [minimum, spread] = preferedZombieCountWithTheme(theme);
-    const bool smallChallenge = matchesCurrentChallengeType(7, 0);
-    const bool bigChallenge = matchesCurrentChallengeType(8, 0);
-    const bool needsHelp = (smallChallenge || bigChallenge) && challengeNeedsHelp(getCurrentChallengeDataInProgress());
-
+    const ChallengeHelp help = lineUpChallengeHelp(*this);
     ZombieGameplayList lineUp;
     for (int pass = 0; pass < kMaxLineUpPasses; ++pass) {
         lineUp.clear();
         for (const auto& kind : candidates) {
-            const int32_t owned = getZombieCountWithZombieId(kind->zombieId);
-            ZombieCountModifiers modifier = ZombieCountPlainDraw;
-            if (owned >= kind->manyStoredThreshold)
-                modifier = ZombieCountHalvedMostly;
-            else if (owned >= kind->fewStoredThreshold)
-                modifier = ZombieCountHalvedSometimes;
-            else if (owned == 0)
-                modifier = ZombieCountZeroToOneSometimes;
-            int32_t count = ZombieInfoForGameplay::zombieCountWithZombieId(kind->zombieId, static_cast<int>(candidates.size()), modifier);
-            const auto sample = ZombieInfoForGameplay::createWithZombieTemplate(kind->actorTemplate);
-            if ((smallChallenge && sample->isSmallZombie) || (bigChallenge && sample->isBigZombie)) {
-                if (needsHelp)
-                    count = 1;
-                else if (count < 1 && PlayerDataRandom::uniform() < 0.5)
-                    count = 1;
-            }
+            const ZombieCountModifiers modifier = countModifierOf(*kind, getZombieCountWithZombieId(kind->zombieId));
+            const int32_t drawn = ZombieInfoForGameplay::zombieCountWithZombieId(kind->zombieId, static_cast<int>(candidates.size()), modifier);
+            const int32_t count = help.countFor(*ZombieInfoForGameplay::createWithZombieTemplate(kind->actorTemplate), drawn);
             for (int32_t i = 0; i < count; ++i)
                 lineUp.push_back(ZombieInfoForGameplay::createWithZombieTemplate(kind->actorTemplate));
         }
@@ -423,7 +534,7 @@ GameData::ZombieGameplayList GameData::arrayOfRandomZombiesWithTheme(int32_t the
     return lineUp;
 }
 
-GameData::ZombieGameplayList GameData::arrayOfRandomZombiesWithZombieCount(int32_t count, int32_t theme)
+GameData::ZombieGameplayList GameData::arrayOfRandomZombiesWithZombieCount(int32_t count, WorldThemes theme)
 {
     ZombieGameplayList lineUp = arrayOfRandomZombiesWithTheme(theme);
     VorbelMathUtil::shuffleArray(lineUp);
@@ -432,71 +543,40 @@ GameData::ZombieGameplayList GameData::arrayOfRandomZombiesWithZombieCount(int32
     return lineUp;
 }
 
-GameData::ZombieGameplayList GameData::arrayOfRandomZombiesWithThemeAndCount(int32_t theme, int32_t count, bool elite, bool masks)
+GameData::ZombieGameplayList GameData::arrayOfRandomZombiesWithThemeAndCount(WorldThemes theme, int32_t count, bool elite, bool masks)
 {
     ZombieProductList candidates =
         elite ? arrayWithCurrentlyUnlockedEliteZombiesWithTheme(theme) : arrayWithCurrentlyUnlockedZombiesWithTheme(theme, false);
     if (candidates.empty())
         return {};
     VorbelMathUtil::shuffleArray(candidates);
-    const bool smallChallenge = matchesCurrentChallengeType(7, 0);
-    const bool bigChallenge = matchesCurrentChallengeType(8, 0);
-    const bool needsHelp = (smallChallenge || bigChallenge) && challengeNeedsHelp(getCurrentChallengeDataInProgress());
-    const bool wave = isZombieWaveHunt();
-    const int32_t level = playerLevel();
+    const ChallengeHelp help = lineUpChallengeHelp(*this);
+    // Plutonium zombies take a tenth of the places in the areas, outside waves, once the player is past level 15.
+    const bool plutoniumAllowed = theme != WorldThemeChristmas && !isZombieWaveHunt() && playerLevel() > 15;
 
-    struct Candidate {
-        ActorTemplates actorTemplate;
-        float raw;
-        bool small;
-        bool big;
-    };
-    std::vector<Candidate> weighted;
+    std::vector<WeightedKind> weighted;
     for (const auto& kind : candidates) {
-        const auto sample = ZombieInfoForGameplay::createWithZombieTemplate(kind->actorTemplate);
-        weighted.push_back({kind->actorTemplate, ZombieInfoForGameplay::zombieRandomProbability(kind->zombieId),
-                            sample->isSmallZombie, sample->isBigZombie});
+        auto sample = ZombieInfoForGameplay::createWithZombieTemplate(kind->actorTemplate);
+        const float raw = ZombieInfoForGameplay::zombieRandomProbability(kind->zombieId);
+        const float weight = adjustedWeight(raw, *sample, getZombieCountWithZombieId(kind->zombieId));
+        weighted.push_back({kind->actorTemplate, raw, weight, std::move(sample)});
     }
-    const auto adjusted = [this, &candidates, &weighted](std::size_t i) {
-        float q = weighted[i].raw;
-        if (weighted[i].small || weighted[i].big) {
-            const int32_t owned = getZombieCountWithZombieId(candidates[i]->zombieId);
-            q = owned < 5 ? 0.125f : owned < 10 ? 0.1f : owned == 10 ? q : 0.05f;
-        }
-        return std::max(q, 0.0f);
-    };
 
+    // First pass: each kind its share of the places, in candidate order.
     ZombieGameplayList lineUp;
     const int32_t target = std::max(count, 0);
     float rawSum = 0;
     for (std::size_t i = 0; i < weighted.size() && static_cast<int32_t>(lineUp.size()) < target; ++i) {
-        int32_t k = static_cast<int32_t>(static_cast<float>(target) * adjusted(i));
-        if ((smallChallenge && weighted[i].small) || (bigChallenge && weighted[i].big)) {
-            if (needsHelp)
-                k = 1;
-            else if (k == 0 && PlayerDataRandom::uniform() < 0.5)
-                k = 1;
-        }
-        k = std::min(k, target - static_cast<int32_t>(lineUp.size()));
+        const int32_t share = help.countFor(*weighted[i].sample, static_cast<int32_t>(static_cast<float>(target) * weighted[i].weight));
+        const int32_t k = std::min(share, target - static_cast<int32_t>(lineUp.size()));
         for (int32_t j = 0; j < k; ++j) {
-            const bool plutonium = PlayerDataRandom::below(100) < 10 && theme != 6 && !wave && level > 15;
+            const bool plutonium = PlayerDataRandom::below(100) < 10 && plutoniumAllowed;
             lineUp.push_back(ZombieInfoForGameplay::createWithZombieTemplate(
                 plutonium ? static_cast<ActorTemplates>(plutoniumZombieWithTheme(theme)) : weighted[i].actorTemplate));
         }
         rawSum += weighted[i].raw;
     }
-
-    const int32_t open = target - static_cast<int32_t>(lineUp.size());
-    for (int32_t place = 0; place < open; ++place) {
-        float v = rawSum * static_cast<float>(engine::random01());
-        for (std::size_t i = 0; i < weighted.size(); ++i) {
-            v -= adjusted(i);
-            if (v <= 0) {
-                lineUp.push_back(ZombieInfoForGameplay::createWithZombieTemplate(weighted[i].actorTemplate));
-                break;
-            }
-        }
-    }
+    fillByWeightedDraws(lineUp, weighted, rawSum, target);
 
     VorbelMathUtil::shuffleArray(lineUp);
     applyLineUpFeatures(lineUp, theme, true);
@@ -507,7 +587,7 @@ GameData::ZombieGameplayList GameData::arrayOfRandomZombiesWithThemeAndCount(int
     return lineUp;
 }
 
-GameData::ZombieGameplayList GameData::arrayOfBossZombieWithTheme(int32_t theme, int32_t count, bool single)
+GameData::ZombieGameplayList GameData::arrayOfBossZombieWithTheme(WorldThemes theme, int32_t count, bool single)
 {
     _bossZombieIds.clear();
     if (single) {
@@ -515,10 +595,10 @@ GameData::ZombieGameplayList GameData::arrayOfBossZombieWithTheme(int32_t theme,
         return {ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(42))};
     }
     std::vector<int32_t> chain;
-    if (theme == 6) {
+    if (theme == WorldThemeChristmas) {
         chain.push_back(kChristmasBossTemplate);
         _bossZombieIds.push_back(gettypereawboss(kChristmasBossTemplate));
-    } else if (theme >= 0 && theme <= 4) {
+    } else if (isAreaTheme(theme)) {
         const BossChain& row = kBossChains[static_cast<std::size_t>(theme)];
         const bool wave = isZombieWaveHunt();
         for (int32_t i = 0; i < row.length; ++i) {
@@ -565,26 +645,52 @@ int32_t GameData::numberOfHazardsOnLevel()
     return PlayerDataRandom::uniform() < 0.5 ? 1 : 0;
 }
 
+namespace {
+
+/// The difficulty of a random zombie by its template: `low` below the first share of one draw,
+/// `middle` below the second, else `high`.
+struct DifficultyRow {
+    std::array<int32_t, 7> templates;
+    int32_t low;
+    double lowShare;
+    int32_t middle;
+    double middleShare;
+    int32_t high;
+};
+constexpr int32_t kNoTemplate = -1;
+constexpr std::array<DifficultyRow, 9> kDifficultyRows = {{
+    {{12, 21, 80, 84, 110, 111, 112}, 2, 1.0, 2, 1.0, 2},
+    {{15, 81, kNoTemplate, kNoTemplate, kNoTemplate, kNoTemplate, kNoTemplate}, 2, 0.4, 3, 1.0, 3},
+    {{18, 26, 82, 89, kNoTemplate, kNoTemplate, kNoTemplate}, 3, 1.0, 3, 1.0, 3},
+    {{20, 83, kNoTemplate, kNoTemplate, kNoTemplate, kNoTemplate, kNoTemplate}, 3, 0.5, 4, 1.0, 4},
+    {{22, 85, kNoTemplate, kNoTemplate, kNoTemplate, kNoTemplate, kNoTemplate}, 3, 0.7, 4, 1.0, 4},
+    {{23, 24, 28, 86, 87, 91, kNoTemplate}, 3, 0.4, 4, 1.0, 4},
+    {{25, 88, kNoTemplate, kNoTemplate, kNoTemplate, kNoTemplate, kNoTemplate}, 3, 0.25, 4, 0.5, 5},
+    {{27, 90, kNoTemplate, kNoTemplate, kNoTemplate, kNoTemplate, kNoTemplate}, 3, 0.2, 4, 1.0, 4},
+    {{29, 30, 92, 93, kNoTemplate, kNoTemplate, kNoTemplate}, 3, 0.3, 4, 1.0, 4},
+}};
+/// Mysterious, super, plutonium and elite templates without a row of their own.
+constexpr int32_t kStrongDifficulty = 4;
+constexpr int32_t kOtherDifficulty = 6;
+
+int32_t difficultyOfTemplate(int32_t actorTemplate, double u)
+{
+    for (const DifficultyRow& row : kDifficultyRows) {
+        if (std::find(row.templates.begin(), row.templates.end(), actorTemplate) != row.templates.end())
+            return u < row.lowShare ? row.low : u < row.middleShare ? row.middle : row.high;
+    }
+    const int32_t t = actorTemplate;
+    if ((t >= 31 && t <= 41) || (t >= 72 && t <= 76) || (t >= 94 && t <= 109))
+        return kStrongDifficulty;
+    return kOtherDifficulty;
+}
+
+} // namespace
+
 int32_t GameData::zombieDifficultyLevelForRandomZombie(const std::shared_ptr<ZombieInfoForGameplay>& zombie) const
 {
     const double u = PlayerDataRandom::uniform();
-    const int32_t t = zombie ? zombie->actorTemplate : 0;
-    int32_t difficulty = 6;
-    switch (t) {
-    case 12: case 21: case 80: case 84: case 110: case 111: case 112: difficulty = 2; break;
-    case 15: case 81: difficulty = u < 0.4 ? 2 : 3; break;
-    case 18: case 26: case 82: case 89: difficulty = 3; break;
-    case 20: case 83: difficulty = u < 0.5 ? 3 : 4; break;
-    case 22: case 85: difficulty = u < 0.7 ? 3 : 4; break;
-    case 23: case 24: case 28: case 86: case 87: case 91: difficulty = u < 0.4 ? 3 : 4; break;
-    case 25: case 88: difficulty = u < 0.25 ? 3 : u < 0.5 ? 4 : 5; break;
-    case 27: case 90: difficulty = u < 0.2 ? 3 : 4; break;
-    case 29: case 30: case 92: case 93: difficulty = u < 0.3 ? 3 : 4; break;
-    default:
-        if ((t >= 31 && t <= 41) || (t >= 72 && t <= 76) || (t >= 94 && t <= 109))
-            difficulty = 4;
-        break;
-    }
+    int32_t difficulty = difficultyOfTemplate(zombie ? zombie->actorTemplate : 0, u);
     if (playerLevel() < GameplayDifficultyInfo::levelWhenZombiesWalkNormalSpeed())
         difficulty -= 1;
     return difficulty;
@@ -595,7 +701,7 @@ int32_t GameData::zombieHealthForHealthLevel(int32_t level) const
     return level <= 0 ? 1 : level;
 }
 
-int32_t GameData::randomZombieCountWithTheme(int32_t) const
+int32_t GameData::randomZombieCountWithTheme(WorldThemes) const
 {
     const int32_t level = playerLevel();
     const auto draw = [](int a, int b) { return static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(a, b)); };
@@ -610,9 +716,11 @@ int32_t GameData::randomZombieCountWithTheme(int32_t) const
     return draw(6, 8);
 }
 
-int32_t GameData::plutoniumZombieWithTheme(int32_t theme) const
+int32_t GameData::plutoniumZombieWithTheme(WorldThemes theme) const
 {
-    return theme >= 0 && theme <= 3 ? 72 + theme : 76;
+    constexpr std::array<int32_t, 4> kPlutoniumTemplates = {72, 73, 74, 75};
+    constexpr int32_t kOtherPlutoniumTemplate = 76;
+    return theme >= WorldThemeSwamp && theme <= WorldThemeCity ? kPlutoniumTemplates[static_cast<std::size_t>(theme)] : kOtherPlutoniumTemplate;
 }
 
 int32_t GameData::gettypereawboss(int32_t actorTemplate) const
@@ -641,7 +749,7 @@ void GameData::increaseOpportunityCountBy(int32_t count, int32_t type, int32_t s
     saveCompetitionData();
 }
 
-void GameData::printCurrentRandomZombieArrayWithTheme(int32_t theme)
+void GameData::printCurrentRandomZombieArrayWithTheme(WorldThemes theme)
 {
     for (const auto& zombie : arrayOfRandomZombiesWithTheme(theme))
         zombie->printDescription();

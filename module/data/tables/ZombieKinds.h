@@ -42,6 +42,18 @@ enum ZombieIds : int32_t {
 /// order swamp, beach, snow, city, lagoon; 11 a second metal armour of the beach, 12 one without an area.
 enum ArmorTypes : int32_t {
     ArmorTypeNone = 0,
+    ArmorTypeSwampWood = 1,
+    ArmorTypeSwampMetal = 2,
+    ArmorTypeBeachWood = 3,
+    ArmorTypeBeachMetal = 4,
+    ArmorTypeSnowWood = 5,
+    ArmorTypeSnowMetal = 6,
+    ArmorTypeCityWood = 7,
+    ArmorTypeCityMetal = 8,
+    ArmorTypeLagoonWood = 9,
+    ArmorTypeLagoonMetal = 10,
+    ArmorTypeBeachSecondMetal = 11,
+    ArmorTypeWithoutArea = 12,
 };
 
 /// A zombie's special feature; 0 none. Values above 3 belong to the random zombie groups.

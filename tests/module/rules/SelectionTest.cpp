@@ -39,19 +39,19 @@ protected:
 TEST_F(SelectionTest, KindListsFollowThePlayerLevel)
 {
     setLevel(1);
-    EXPECT_EQ(kindsOf(data->arrayWithAllZombiesWithTheme(2, true)), (std::vector<int32_t>{11, 13, 12, 14, 15, 33}));
-    EXPECT_EQ(kindsOf(data->arrayWithCurrentlyUnlockedZombiesWithTheme(0, true)), (std::vector<int32_t>{1}));
+    EXPECT_EQ(kindsOf(data->arrayWithAllZombiesWithTheme(WorldThemeSnow, true)), (std::vector<int32_t>{11, 13, 12, 14, 15, 33}));
+    EXPECT_EQ(kindsOf(data->arrayWithCurrentlyUnlockedZombiesWithTheme(WorldThemeSwamp, true)), (std::vector<int32_t>{1}));
     EXPECT_EQ(data->arrayWithAllZombies(false).size(), 25u);
-    EXPECT_TRUE(data->arrayWithAllZombiesWithTheme(5, true).empty());
-    EXPECT_EQ(kindsOf(data->arrayWithAllEliteZombiesWithTheme(6)), (std::vector<int32_t>{4000, 4020, 4040, 4060, 4080}));
-    ASSERT_TRUE(data->nextUnlockedZombie(0));
-    EXPECT_EQ(data->nextUnlockedZombie(0)->zombieId, 2);
+    EXPECT_TRUE(data->arrayWithAllZombiesWithTheme(static_cast<WorldThemes>(5), true).empty());
+    EXPECT_EQ(kindsOf(data->arrayWithAllEliteZombiesWithTheme(WorldThemeChristmas)), (std::vector<int32_t>{4000, 4020, 4040, 4060, 4080}));
+    ASSERT_TRUE(data->nextUnlockedZombie(WorldThemeSwamp));
+    EXPECT_EQ(data->nextUnlockedZombie(WorldThemeSwamp)->zombieId, 2);
 
     // The special kind joins its area's list once unlocked; mysterious kinds only when asked.
     setLevel(100);
-    EXPECT_EQ(kindsOf(data->arrayWithCurrentlyUnlockedZombiesWithTheme(0, false)), (std::vector<int32_t>{1, 2, 3, 4, 5, 26}));
-    EXPECT_EQ(kindsOf(data->arrayWithCurrentlyUnlockedZombiesWithTheme(0, true)), (std::vector<int32_t>{1, 2, 3, 4, 5, 31, 26}));
-    EXPECT_FALSE(data->nextUnlockedZombie(0));
+    EXPECT_EQ(kindsOf(data->arrayWithCurrentlyUnlockedZombiesWithTheme(WorldThemeSwamp, false)), (std::vector<int32_t>{1, 2, 3, 4, 5, 26}));
+    EXPECT_EQ(kindsOf(data->arrayWithCurrentlyUnlockedZombiesWithTheme(WorldThemeSwamp, true)), (std::vector<int32_t>{1, 2, 3, 4, 5, 31, 26}));
+    EXPECT_FALSE(data->nextUnlockedZombie(WorldThemeSwamp));
     for (int band = 1; band <= 4; ++band) {
         for (const auto& kind : data->arrayWithCurrentlyUnlockedZombies(band)) {
             const int32_t level = ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(kind->zombieId);
@@ -66,9 +66,10 @@ TEST_F(SelectionTest, LineUpsStayInsideThePreferredCount)
 {
     struct Case {
         int32_t level;
-        int32_t theme;
+        WorldThemes theme;
     };
-    for (const Case c : {Case{1, 0}, Case{8, 0}, Case{20, 0}, Case{25, 1}, Case{50, 3}, Case{90, 4}}) {
+    for (const Case c : {Case{1, WorldThemeSwamp}, Case{8, WorldThemeSwamp}, Case{20, WorldThemeSwamp}, Case{25, WorldThemeBeach},
+                         Case{50, WorldThemeCity}, Case{90, WorldThemeLagoon}}) {
         setLevel(c.level);
         for (int run = 0; run < 20; ++run) {
             srand48(1000 + run);
@@ -87,7 +88,7 @@ TEST_F(SelectionTest, LineUpsStayInsideThePreferredCount)
     }
     // The swamp with every kind: bottom 5, top 9.
     setLevel(16);
-    const auto [minimum, spread] = data->preferedZombieCountWithTheme(0);
+    const auto [minimum, spread] = data->preferedZombieCountWithTheme(WorldThemeSwamp);
     EXPECT_EQ(minimum, 5);
     EXPECT_EQ(spread, 4);
 }
@@ -97,9 +98,9 @@ TEST_F(SelectionTest, AreasWithoutUnlockedKindsGiveEmptyLineUpsAndNoChances)
     setLevel(20);
     startChallenge(7, 1, 0);
     clearSaved();
-    EXPECT_TRUE(data->arrayOfRandomZombiesWithTheme(5).empty());
-    EXPECT_TRUE(data->arrayOfRandomZombiesWithThemeAndCount(7, 8, false, false).empty());
-    EXPECT_TRUE(data->arrayOfRandomZombiesWithTheme(3).empty());
+    EXPECT_TRUE(data->arrayOfRandomZombiesWithTheme(static_cast<WorldThemes>(5)).empty());
+    EXPECT_TRUE(data->arrayOfRandomZombiesWithThemeAndCount(static_cast<WorldThemes>(7), 8, false, false).empty());
+    EXPECT_TRUE(data->arrayOfRandomZombiesWithTheme(WorldThemeCity).empty());
     EXPECT_EQ(data->getCurrentChallengeData()->opportunities, 0);
     EXPECT_TRUE(saved().empty());
 }
@@ -108,7 +109,7 @@ TEST_F(SelectionTest, SmallZombieChallengeNeedingHelpGetsOneOfEachSmallKind)
 {
     setLevel(30);
     std::vector<int32_t> smallKinds;
-    for (const auto& kind : data->arrayWithCurrentlyUnlockedZombiesWithTheme(0, false)) {
+    for (const auto& kind : data->arrayWithCurrentlyUnlockedZombiesWithTheme(WorldThemeSwamp, false)) {
         if (ZombieInfoForGameplay::createWithZombieTemplate(kind->actorTemplate)->isSmallZombie)
             smallKinds.push_back(kind->zombieId);
     }
@@ -116,7 +117,7 @@ TEST_F(SelectionTest, SmallZombieChallengeNeedingHelpGetsOneOfEachSmallKind)
     for (int run = 0; run < 10; ++run) {
         // Help is needed while the challenge has had no chance yet in its first level.
         startChallenge(7, 1, 0);
-        const auto lineUp = data->arrayOfRandomZombiesWithTheme(0);
+        const auto lineUp = data->arrayOfRandomZombiesWithTheme(WorldThemeSwamp);
         for (int32_t kind : smallKinds) {
             EXPECT_EQ(std::count_if(lineUp.begin(), lineUp.end(), [kind](const auto& z) { return z->zombieId == kind; }), 1) << kind;
         }
@@ -131,54 +132,54 @@ TEST_F(SelectionTest, FixedCountLineUpNeverExceedsItsCount)
     setLevel(40);
     for (int run = 0; run < 30; ++run) {
         engine::setRandomSeed(static_cast<uint32_t>(run));
-        const auto lineUp = data->arrayOfRandomZombiesWithThemeAndCount(1, 9, false, false);
+        const auto lineUp = data->arrayOfRandomZombiesWithThemeAndCount(WorldThemeBeach, 9, false, false);
         EXPECT_LE(lineUp.size(), 9u);
         EXPECT_GE(lineUp.size(), 1u);
-        const auto elite = data->arrayOfRandomZombiesWithThemeAndCount(0, 5, true, false);
+        const auto elite = data->arrayOfRandomZombiesWithThemeAndCount(WorldThemeSwamp, 5, true, false);
         // Above level 15 a tenth of the places may take the area's plutonium zombie.
         for (const auto& zombie : elite)
             EXPECT_TRUE(zombie->zombieId >= 4000 || (zombie->zombieId >= 3000 && zombie->zombieId <= 3004)) << zombie->zombieId;
     }
-    EXPECT_TRUE(data->arrayOfRandomZombiesWithThemeAndCount(0, 0, false, false).empty());
+    EXPECT_TRUE(data->arrayOfRandomZombiesWithThemeAndCount(WorldThemeSwamp, 0, false, false).empty());
     // The christmas kinds weigh a third each: the second phase fills every place.
     setLevel(12);
-    EXPECT_EQ(data->arrayOfRandomZombiesWithThemeAndCount(6, 6, false, false).size(), 6u);
-    const auto cut = data->arrayOfRandomZombiesWithZombieCount(100, 0);
+    EXPECT_EQ(data->arrayOfRandomZombiesWithThemeAndCount(WorldThemeChristmas, 6, false, false).size(), 6u);
+    const auto cut = data->arrayOfRandomZombiesWithZombieCount(100, WorldThemeSwamp);
     EXPECT_FALSE(cut.empty());
-    EXPECT_EQ(data->arrayOfRandomZombiesWithZombieCount(2, 0).size(), 2u);
+    EXPECT_EQ(data->arrayOfRandomZombiesWithZombieCount(2, WorldThemeSwamp).size(), 2u);
 }
 
 TEST_F(SelectionTest, BossLineUpsFollowTheChain)
 {
     setLevel(40);
-    EXPECT_TRUE(data->arrayOfBossZombieWithTheme(3, 3, false).empty());
+    EXPECT_TRUE(data->arrayOfBossZombieWithTheme(WorldThemeCity, 3, false).empty());
     EXPECT_TRUE(data->bossZombieIds().empty());
 
     setLevel(20);
-    const auto lineUp = data->arrayOfBossZombieWithTheme(0, 6, false);
+    const auto lineUp = data->arrayOfBossZombieWithTheme(WorldThemeSwamp, 6, false);
     EXPECT_EQ(lineUp.size(), 6u);
     EXPECT_EQ(data->bossZombieIds(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
 
     GameState::sharedState()->zombieWaveHunt = true;
-    data->arrayOfBossZombieWithTheme(0, 2, false);
+    data->arrayOfBossZombieWithTheme(WorldThemeSwamp, 2, false);
     EXPECT_EQ(data->bossZombieIds(), (std::vector<int32_t>{1, 2, 3, 5}));
     GameState::sharedState()->zombieWaveHunt = false;
 
     // Below kind 2's unlock only the first boss; a single line-up is always the first.
     setLevel(3);
-    data->arrayOfBossZombieWithTheme(0, 2, false);
+    data->arrayOfBossZombieWithTheme(WorldThemeSwamp, 2, false);
     EXPECT_EQ(data->bossZombieIds(), (std::vector<int32_t>{1}));
-    const auto single = data->arrayOfBossZombieWithTheme(4, 9, true);
+    const auto single = data->arrayOfBossZombieWithTheme(WorldThemeLagoon, 9, true);
     ASSERT_EQ(single.size(), 1u);
     EXPECT_EQ(single[0]->actorTemplate, 42);
-    data->arrayOfBossZombieWithTheme(6, 1, false);
+    data->arrayOfBossZombieWithTheme(WorldThemeChristmas, 1, false);
     EXPECT_EQ(data->bossZombieIds(), (std::vector<int32_t>{15}));
 }
 
 TEST_F(SelectionTest, BossDrawsFollowTheirWeights)
 {
     setLevel(20);
-    data->arrayOfBossZombieWithTheme(0, 1, false);
+    data->arrayOfBossZombieWithTheme(WorldThemeSwamp, 1, false);
     std::map<int32_t, int> draws;
     constexpr int kDraws = 20000;
     for (int i = 0; i < kDraws; ++i)
@@ -187,7 +188,7 @@ TEST_F(SelectionTest, BossDrawsFollowTheirWeights)
     EXPECT_NEAR(draws[4] / double(kDraws), 0.05, 0.01);
     EXPECT_NEAR(draws[1] / double(kDraws), 0.30, 0.02);
     setLevel(3);
-    data->arrayOfBossZombieWithTheme(0, 1, false);
+    data->arrayOfBossZombieWithTheme(WorldThemeSwamp, 1, false);
     for (int i = 0; i < 100; ++i)
         ASSERT_EQ(data->getbossidrandom(), 1);
 }
@@ -222,7 +223,7 @@ TEST_F(SelectionTest, ArmourChallengeGetsItsMinimumOfArmour)
     setLevel(30);
     startChallenge(4, 0, 0);
     for (int run = 0; run < 10; ++run) {
-        const auto lineUp = data->arrayOfRandomZombiesWithTheme(1);
+        const auto lineUp = data->arrayOfRandomZombiesWithTheme(WorldThemeBeach);
         const auto armoured = std::count_if(lineUp.begin(), lineUp.end(), [](const auto& z) { return z->armorType != 0; });
         EXPECT_GE(armoured, 1);
     }
