@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "module/data/AnalyticsHelper.h"
@@ -161,16 +162,48 @@ int32_t GameData::challengeDifficultyForHistory(const std::vector<std::shared_pt
     return DifficultyNormal;
 }
 
-std::shared_ptr<GameDataForChallengeItem> GameData::randomChallengeWithOldChallenges(
-    const std::vector<std::shared_ptr<GameDataForChallengeItem>>& history)
-{
-    auto challenge = std::make_shared<GameDataForChallengeItem>();
-    challenge->init();
-    challenge->difficulty = challengeDifficultyForHistory(history);
+namespace {
 
+/// A challenge's target drawn from a normal and a hard range; a range of one value draws nothing.
+struct TargetRange {
+    int32_t key;
+    int32_t normalLow;
+    int32_t normalHigh;
+    int32_t hardLow;
+    int32_t hardHigh;
+};
+/// By challenge type; types 1, 5, 11 and 14 have rules of their own.
+constexpr TargetRange kTargetRanges[] = {
+    {2, 10, 12, 13, 15}, {3, 10, 13, 16, 18}, {4, 8, 10, 12, 15}, {6, 3, 4, 5, 6},  {7, 3, 3, 5, 5},
+    {8, 3, 3, 5, 5},     {9, 5, 6, 7, 8},     {10, 4, 6, 7, 8},   {13, 25, 30, 40, 50},
+};
+/// Type 5 by its sub-type; the other sub-types share the last range.
+constexpr TargetRange kEquipmentTargetRanges[] = {{9, 10, 12, 12, 18}, {7, 4, 5, 7, 8}};
+constexpr TargetRange kOtherEquipmentTarget = {0, 12, 18, 20, 24};
+/// The sub-types of type 5 offered once their equipment is unlocked, in the order they are offered.
+constexpr int32_t kOfferedEquipmentSubTypes[] = {5, 7, 6, 8, 9};
+constexpr int32_t kAlwaysOfferedEquipmentSubType = 4;
+constexpr int32_t kFallbackChallengeType = 3;
+
+int32_t drawnTarget(const TargetRange& range, bool hard)
+{
+    const int32_t low = hard ? range.hardLow : range.normalLow;
+    const int32_t high = hard ? range.hardHigh : range.normalHigh;
+    return low == high ? low : between(low, high);
+}
+
+const TargetRange* targetRangeOf(std::span<const TargetRange> rows, int32_t key)
+{
+    const auto row = std::find_if(rows.begin(), rows.end(), [key](const TargetRange& r) { return r.key == key; });
+    return row == rows.end() ? nullptr : &*row;
+}
+
+/// A type not among the recent challenges, in random order; the small- and big-zombie challenges wait
+/// for their kinds.
+int32_t chooseChallengeType(const std::vector<ChallengePtr>& history, int32_t level)
+{
     std::vector<int32_t> types = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
     VorbelMathUtil::shuffleArray(types);
-    const int32_t level = playerLevel();
     const auto usable = [&history, level](int32_t type) {
         if (std::any_of(history.begin(), history.end(), [type](const ChallengePtr& old) { return old->type == type; }))
             return false;
@@ -181,55 +214,68 @@ std::shared_ptr<GameDataForChallengeItem> GameData::randomChallengeWithOldChalle
         return true;
     };
     const auto chosen = std::find_if(types.begin(), types.end(), usable);
-    challenge->type = chosen == types.end() ? 3 : *chosen;
+    return chosen == types.end() ? kFallbackChallengeType : *chosen;
+}
 
-    const bool hard = challenge->difficulty == DifficultyHard;
-    int32_t target = 0;
-    switch (challenge->type) {
+/// One of the equipment the player has unlocked.
+int32_t chooseEquipmentSubType(int32_t level)
+{
+    std::vector<int32_t> subTypes = {kAlwaysOfferedEquipmentSubType};
+    for (const int32_t subType : kOfferedEquipmentSubTypes) {
+        const auto row = std::find_if(std::begin(kEquipmentChallenges), std::end(kEquipmentChallenges),
+                                      [subType](const EquipmentChallenge& c) { return c.subType == subType; });
+        if (level >= ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(row->equipmentId))->unlockLevel)
+            subTypes.push_back(subType);
+    }
+    VorbelMathUtil::shuffleArray(subTypes);
+    return subTypes.front();
+}
+
+/// Draws the sub-type and target of a challenge of a chosen type.
+void drawChallengeTask(GameDataForChallengeItem& challenge, int32_t level)
+{
+    const bool hard = challenge.difficulty == DifficultyHard;
+    switch (challenge.type) {
     case 1: {
         const bool triple = PlayerDataRandom::uniform() < 0.3;
-        challenge->subType = triple ? 1 : 0;
-        target = triple ? (hard ? 3 : 2) : (hard ? between(10, 12) : between(6, 8));
-        break;
+        challenge.subType = triple ? 1 : 0;
+        challenge.target = triple ? (hard ? 3 : 2) : (hard ? between(10, 12) : between(6, 8));
+        return;
     }
-    case 2: target = hard ? between(13, 15) : between(10, 12); break;
-    case 3: target = hard ? between(16, 18) : between(10, 13); break;
-    case 4: target = hard ? between(12, 15) : between(8, 10); break;
     case 5: {
-        std::vector<int32_t> subTypes = {4};
-        for (const auto [subType, equipmentId] : {std::pair{5, 5}, std::pair{7, 20}, std::pair{6, 7}, std::pair{8, 21}, std::pair{9, 8}}) {
-            if (level >= ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(equipmentId))->unlockLevel)
-                subTypes.push_back(subType);
-        }
-        VorbelMathUtil::shuffleArray(subTypes);
-        challenge->subType = subTypes.front();
-        if (challenge->subType == 9)
-            target = hard ? between(12, 18) : between(10, 12);
-        else if (challenge->subType == 7)
-            target = hard ? between(7, 8) : between(4, 5);
-        else
-            target = hard ? between(20, 24) : between(12, 18);
-        break;
+        challenge.subType = chooseEquipmentSubType(level);
+        const TargetRange* range = targetRangeOf(kEquipmentTargetRanges, challenge.subType);
+        challenge.target = drawnTarget(range ? *range : kOtherEquipmentTarget, hard);
+        return;
     }
-    case 6: target = hard ? between(5, 6) : between(3, 4); break;
-    case 7:
-    case 8: target = hard ? 5 : 3; break;
-    case 9: target = hard ? between(7, 8) : between(5, 6); break;
-    case 10: target = hard ? between(7, 8) : between(4, 6); break;
     case 11: {
         const int32_t base = level <= 18 ? 180 : level <= 32 ? 240 : 300;
         const bool lower = PlayerDataRandom::uniform() < 0.5;
-        target = base * (hard ? (lower ? 7 : 8) : (lower ? 5 : 6));
-        break;
+        challenge.target = base * (hard ? (lower ? 7 : 8) : (lower ? 5 : 6));
+        return;
     }
-    case 13: target = hard ? between(40, 50) : between(25, 30); break;
     case 14:
-        challenge->difficulty = DifficultyNormal;
-        target = between(12, 20);
-        break;
-    default: break;
+        challenge.difficulty = DifficultyNormal;
+        challenge.target = between(12, 20);
+        return;
+    default: {
+        const TargetRange* range = targetRangeOf(kTargetRanges, challenge.type);
+        challenge.target = range ? drawnTarget(*range, hard) : 0;
+        return;
     }
-    challenge->target = target;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<GameDataForChallengeItem> GameData::randomChallengeWithOldChallenges(
+    const std::vector<std::shared_ptr<GameDataForChallengeItem>>& history)
+{
+    auto challenge = std::make_shared<GameDataForChallengeItem>();
+    challenge->init();
+    challenge->difficulty = challengeDifficultyForHistory(history);
+    challenge->type = chooseChallengeType(history, playerLevel());
+    drawChallengeTask(*challenge, playerLevel());
     challenge->startTime = TimerController::currentTimeStamp();
     challenge->score = 0;
     challenge->rewardClaimed = false;
@@ -237,6 +283,7 @@ std::shared_ptr<GameDataForChallengeItem> GameData::randomChallengeWithOldChalle
     challenge->finishShown = false;
     challenge->status = StatusNew;
 
+    // Tuning: the very first challenge can be a fixed, easy one.
     const bool firstEver = _competition && _competition->successCount == 0 && _competition->failCount == 0;
     if (DebugVariables::sharedVariables()->firstChallengeFixed && (firstEver || history.empty())) {
         challenge->type = 4;

@@ -9,6 +9,7 @@
 #include "module/data/ConjureData.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/PlayerDataScreens.h"
+#include "module/data/SaturatedCounts.h"
 #include "module/data/PlayerDataTime.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/util/Clock.h"
@@ -150,6 +151,78 @@ std::vector<StoredZombiePtr> GameData::zombieForceConjureWithTimes(int32_t count
     return summoned;
 }
 
+namespace {
+
+/// One roll of the ladder: a hit puts the chance back to its step's row, a miss raises it by the next
+/// step's row. The two zombie rolls hit at half their chance until it reaches certainty.
+bool ladderRoll(std::array<double, 5>& chances, std::size_t roll, std::size_t step, bool halved)
+{
+    const double p = chances[roll];
+    const double effective = halved && p < 0.999999 ? p * 0.5 : p;
+    if (PlayerDataRandom::uniform() < effective) {
+        chances[roll] = kLadderRows[step][roll];
+        return true;
+    }
+    chances[roll] += kLadderRows[step + 1][roll];
+    return false;
+}
+
+ConjureDataPtr ladderCoins(GameData& data, std::size_t step)
+{
+    const int32_t amount = kLadderCoins[step] * 100;
+    data.addCashWithAmount(amount, false);
+    auto coins = std::make_shared<ConjureData>();
+    coins->setValue(ConjureData::Coins, amount);
+    return coins;
+}
+
+/// A random plant resource, more of it the higher that plant's level.
+ConjureDataPtr ladderResource(GameData& data, std::size_t step)
+{
+    GameDataForHome& home = *data.getHomeData();
+    const int32_t plant = PlayerDataRandom::below(4);
+    const int32_t plantLevel = static_cast<std::size_t>(plant) < home.plants.size() ? home.plants[static_cast<std::size_t>(plant)]->plantLevel : 1;
+    const int32_t f = 10 * plantLevel;
+    const auto amount = static_cast<int32_t>(static_cast<int64_t>(f) * f * kLadderCoins[step] / 120);
+    int32_t* resources[] = {&home.power, &home.smelting, &home.laboratory, &home.water};
+    *resources[plant] = saturatedSum(*resources[plant], amount);
+    data.saveHomeData();
+    auto resource = std::make_shared<ConjureData>();
+    resource->setValue(static_cast<ConjureData::Type>(plant), amount);
+    return resource;
+}
+
+/// The high-level zombie: its own roll unless the four others all hit, and a sure one after six
+/// summons in a row without any hit.
+void settleHighLevelZombie(GameData& data, GameDataForMiscData& misc, int hits, std::size_t step, std::vector<ConjureDataPtr>& results)
+{
+    // It carries the level it was drawn with, so it needs quality 2 (a quality-1 zombie is always level 1).
+    const auto summon = [&data, &results]() {
+        if (StoredZombiePtr zombie = data.zombieConjureOnce(levelOfHighLevelZombie(), 2))
+            results.push_back(zombieResult(zombie));
+    };
+    if (hits >= 4) {
+        misc.mysteriousSummonsB = 0;
+        return;
+    }
+    if (ladderRoll(misc.mysteriousChances, 4, step, false)) {
+        summon();
+        ++hits;
+    }
+    if (hits > 0) {
+        misc.mysteriousSummonsB = 0;
+        return;
+    }
+    misc.mysteriousSummonsB += 1;
+    if (misc.mysteriousSummonsB >= 6) {
+        summon();
+        misc.mysteriousChances[4] = kLadderRows[step][4];
+        misc.mysteriousSummonsB = 0;
+    }
+}
+
+} // namespace
+
 std::vector<ConjureDataPtr> GameData::zombieMysteriousConjure()
 {
     std::vector<ConjureDataPtr> results;
@@ -158,84 +231,28 @@ std::vector<ConjureDataPtr> GameData::zombieMysteriousConjure()
     GameDataForMiscData& misc = *_miscData;
     // The step comes from the saved section: keep table reads inside the ladder.
     const auto step = static_cast<std::size_t>(std::clamp(misc.mysteriousSummons, 0, kLadderSteps - 1));
-    const LadderRow& row = kLadderRows[step];
-    const LadderRow& nextRow = kLadderRows[step + 1];
     auto& chances = misc.mysteriousChances;
     int hits = 0;
 
     // The base zombie: quality 1 is the bottom of the range the record can carry.
     if (StoredZombiePtr base = zombieConjureOnce(1, 1))
         results.push_back(zombieResult(base));
-
     for (std::size_t roll = 0; roll < 2; ++roll) {
-        const double p = chances[roll];
-        const double effective = p < 0.999999 ? p * 0.5 : p;
-        if (PlayerDataRandom::uniform() < effective) {
+        if (ladderRoll(chances, roll, step, true)) {
             if (StoredZombiePtr zombie = zombieConjureOnce(1, roll == 0 ? 3 : 4))
                 results.push_back(zombieResult(zombie));
-            chances[roll] = row[roll];
             ++hits;
-        } else {
-            chances[roll] += nextRow[roll];
         }
     }
-
-    if (PlayerDataRandom::uniform() < chances[2]) {
-        const int32_t amount = kLadderCoins[step] * 100;
-        addCashWithAmount(amount, false);
-        auto coins = std::make_shared<ConjureData>();
-        coins->setValue(ConjureData::Coins, amount);
-        results.push_back(coins);
-        chances[2] = row[2];
+    if (ladderRoll(chances, 2, step, false)) {
+        results.push_back(ladderCoins(*this, step));
         ++hits;
-    } else {
-        chances[2] += nextRow[2];
     }
-
-    if (PlayerDataRandom::uniform() < chances[3]) {
-        const int32_t plant = PlayerDataRandom::below(4);
-        const int32_t plantLevel = static_cast<std::size_t>(plant) < _home->plants.size() ? _home->plants[static_cast<std::size_t>(plant)]->plantLevel : 1;
-        const int32_t f = 10 * plantLevel;
-        const auto amount = static_cast<int32_t>(static_cast<int64_t>(f) * f * kLadderCoins[step] / 120);
-        int32_t* resources[] = {&_home->power, &_home->smelting, &_home->laboratory, &_home->water};
-        *resources[plant] += amount;
-        saveHomeData();
-        auto resource = std::make_shared<ConjureData>();
-        resource->setValue(static_cast<ConjureData::Type>(plant), amount);
-        results.push_back(resource);
-        chances[3] = row[3];
+    if (ladderRoll(chances, 3, step, false)) {
+        results.push_back(ladderResource(*this, step));
         ++hits;
-    } else {
-        chances[3] += nextRow[3];
     }
-
-    // The high-level zombie carries the level it was drawn with, so it needs quality 2 (a quality-1
-    // zombie is always level 1).
-    const auto summonHighLevelZombie = [this, &results]() {
-        if (StoredZombiePtr zombie = zombieConjureOnce(levelOfHighLevelZombie(), 2))
-            results.push_back(zombieResult(zombie));
-    };
-    if (hits >= 4) {
-        misc.mysteriousSummonsB = 0;
-    } else {
-        if (PlayerDataRandom::uniform() < chances[4]) {
-            summonHighLevelZombie();
-            chances[4] = row[4];
-            ++hits;
-        } else {
-            chances[4] += nextRow[4];
-        }
-        if (hits == 0) {
-            misc.mysteriousSummonsB += 1;
-            if (misc.mysteriousSummonsB >= 6) {
-                summonHighLevelZombie();
-                chances[4] = row[4];
-                misc.mysteriousSummonsB = 0;
-            }
-        } else {
-            misc.mysteriousSummonsB = 0;
-        }
-    }
+    settleHighLevelZombie(*this, misc, hits, step, results);
 
     misc.mysteriousSummons = std::min(static_cast<int32_t>(step) + 1, kLadderSteps - 1);
     saveZombieData();
