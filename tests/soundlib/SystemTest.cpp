@@ -1,4 +1,5 @@
 #include "soundlib/System.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@ class SoundSystem : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() / ("soundlib_" + std::to_string(::getpid()) + "_" +
-                                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = std::filesystem::path(scratch.path()).parent_path();
         std::filesystem::create_directories(folder / "assets");
         ASSERT_EQ(soundlib::createSystem(&system), Result::Ok);
         ASSERT_EQ(system->setDSPBufferSize(512, 2), Result::Ok);
@@ -30,7 +30,6 @@ protected:
     {
         if (system)
             system->release();
-        std::filesystem::remove_all(folder);
     }
     std::string file(const std::string& name, unsigned lengthMs)
     {
@@ -59,6 +58,7 @@ protected:
         return result;
     }
 
+    support::TempFolder scratch;
     std::filesystem::path folder;
     System* system = nullptr;
 };

@@ -23,6 +23,8 @@
 
 #include <httplib.h>
 
+#include "tests/support/TempFolder.h"
+
 extern char** environ;
 
 namespace testing_support {
@@ -30,23 +32,10 @@ namespace testing_support {
 /// A fresh folder for a server's database, removed at the end.
 class DatabaseFolder {
 public:
-    DatabaseFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zh-server-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~DatabaseFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(_path, error);
-    }
-    DatabaseFolder(const DatabaseFolder&) = delete;
-    DatabaseFolder& operator=(const DatabaseFolder&) = delete;
-
-    std::string database() const { return _path + "/server.db"; }
+    std::string database() const { return _folder.file("server.db"); }
 
 private:
-    std::string _path;
+    support::TempFolder _folder;
 };
 
 /// zh_server running on a free port of 127.0.0.1 until stopped or destroyed.

@@ -138,7 +138,7 @@ TEST_F(Manager, BadCallsAreRefusedWithALogLine)
     run(move);
     run(move, TestNode::create());
     EXPECT_EQ(manager->getActionByTag(Action::kInvalidTag, node), nullptr);
-    EXPECT_EQ(logLines.size(), 4u);
+    EXPECT_EQ(log.lines().size(), 4u);
     EXPECT_EQ(manager->getNumberOfRunningActions(), 1u);
     manager->removeAction(nullptr);
     manager->removeAction(MoveBy::create(1, {1, 1}));
@@ -147,7 +147,7 @@ TEST_F(Manager, BadCallsAreRefusedWithALogLine)
 
     run(CallFunc::create([&] { manager->update(1.0f); }));
     frames(1);
-    EXPECT_EQ(logLines.size(), 5u);
+    EXPECT_EQ(log.lines().size(), 5u);
     EXPECT_NEAR(node->getPositionX(), 1.0f, 1e-4f) << "the nested update is ignored";
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +59,9 @@ protected:
         manager = new engine::ActionManager();
         node = TestNode::create();
         node->retain();
-        engine::setLogSink([this](const std::string&, const std::string& line) { logLines.push_back(line); });
     }
     void TearDown() override
     {
-        engine::setLogSink({});
         manager->release();
         node->release();
         engine::ReleasePool::shared().clear();
@@ -88,7 +87,7 @@ protected:
 
     engine::ActionManager* manager = nullptr;
     TestNode* node = nullptr;
-    std::vector<std::string> logLines;
+    support::LogCapture log;
 };
 
 } // namespace actiontest

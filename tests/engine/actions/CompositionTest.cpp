@@ -124,7 +124,7 @@ TEST_F(Composition, SequenceCreationRules)
     EXPECT_EQ(Spawn::create(static_cast<FiniteTimeAction*>(nullptr), DelayTime::create(1)), nullptr);
     EXPECT_EQ(Repeat::create(nullptr, 2), nullptr);
     EXPECT_EQ(RepeatForever::create(nullptr), nullptr);
-    EXPECT_EQ(logLines.size(), 4u);
+    EXPECT_EQ(log.lines().size(), 4u);
 
     std::vector<FiniteTimeAction*> steps{DelayTime::create(0.25f), DelayTime::create(0.5f)};
     EXPECT_EQ(Sequence::create(steps)->getDuration(), 0.75f);

@@ -168,7 +168,7 @@ TEST_F(Eases, BadArgumentsAreRefusedOrReplaced)
     EXPECT_EQ(EaseSineIn::create(nullptr), nullptr);
     EXPECT_EQ(EaseIn::create(MoveBy::create(1, {1, 0}), 0.0f)->getParameter(), 1.0f);
     EXPECT_EQ(EaseElasticOut::create(MoveBy::create(1, {1, 0}), -1.0f)->getParameter(), kDefaultElasticPeriod);
-    EXPECT_EQ(logLines.size(), 3u);
+    EXPECT_EQ(log.lines().size(), 3u);
 }
 
 TEST_F(Eases, ClonesKeepCurveAndParameter)

@@ -53,7 +53,7 @@ TEST_F(InstantActions, FlipOfATargetThatCannotFlipIsLoggedAndIgnored)
     auto* plain = Node::create();
     run(Sequence::create(FlipX::create(true), FlipY::create(false)), plain);
     frames(1);
-    EXPECT_EQ(logLines.size(), 2u);
+    EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(running(plain), 0u);
 }
 

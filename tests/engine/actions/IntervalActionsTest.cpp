@@ -140,7 +140,7 @@ TEST_F(IntervalActions, ANegativeDurationCountsAsZero)
     auto* move = MoveTo::create(-1.0f, {5, 5});
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(move->getDuration(), 0.0f);
-    EXPECT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
     run(move);
     frames(1);
     EXPECT_EQ(node->getPosition(), Vec2(5, 5));
@@ -256,7 +256,7 @@ TEST_F(IntervalActions, TweenOnANodeWithoutDelegateDoesNothing)
     run(ActionTween::create(0.1f, "scale", 0, 1), plain);
     frames(10);
     EXPECT_EQ(running(plain), 0u);
-    EXPECT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 // A card turn: the back turns edge-on and hides, the front shows edge-on and turns face up.

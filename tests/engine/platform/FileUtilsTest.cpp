@@ -1,6 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
-#include "TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@
 namespace {
 
 using engine::FileUtils;
-using testing_support::LogCapture;
-using testing_support::TempFolder;
+using support::LogCapture;
+using support::TempFolder;
 
 class FileUtilsTest : public ::testing::Test {
 protected:
@@ -91,14 +92,14 @@ TEST_F(FileUtilsTest, ReadsWholeFilesAndTellsMissingFromEmpty)
 
     EXPECT_EQ(files.getStringFromFile("empty.txt", &found), "");
     EXPECT_TRUE(found);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 
     EXPECT_EQ(files.getStringFromFile("missing.txt", &found), "");
     EXPECT_FALSE(found);
     EXPECT_TRUE(files.getDataFromFile("missing.txt", &found).empty());
     EXPECT_FALSE(found);
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_NE(log.lines[0].find("missing.txt"), std::string::npos);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.lines()[0].find("missing.txt"), std::string::npos);
 }
 
 TEST_F(FileUtilsTest, WritesReplaceTheWholeFileAndLeaveNoTemporaryFile)
@@ -123,7 +124,7 @@ TEST_F(FileUtilsTest, AFailedWriteReportsFalseAndKeepsTheOldFile)
     EXPECT_FALSE(files.writeStringToFile("x", ""));
     std::filesystem::create_directories(temp.path() + "a-folder");
     EXPECT_FALSE(files.writeStringToFile("x", temp.path() + "a-folder"));
-    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines().size(), 3u);
 
     // A write that fails half-way (here: the file size limit) must not cut the existing file short.
     const std::string path = temp.write("save.txt", "the old, complete content");

@@ -1,7 +1,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Plist.h"
 
-#include "TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ using engine::Value;
 using engine::ValueMap;
 using engine::ValueMapIntKey;
 using engine::ValueVector;
-using testing_support::LogCapture;
-using testing_support::TempFolder;
+using support::LogCapture;
+using support::TempFolder;
 
 std::string plistDocument(const std::string& body)
 {
@@ -164,7 +165,7 @@ TEST(Plist, MalformedOrMissingFilesGiveAnEmptyMapAndALogLine)
         const std::string path = temp.write("bad.plist", c.content);
         LogCapture log;
         EXPECT_TRUE(FileUtils::instance().getValueMapFromFile(path).empty());
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
     }
 
     LogCapture log;
@@ -172,7 +173,7 @@ TEST(Plist, MalformedOrMissingFilesGiveAnEmptyMapAndALogLine)
     EXPECT_TRUE(FileUtils::instance().getValueVectorFromFile(temp.path() + "missing.plist").empty());
     const std::string dictFile = temp.write("dict.plist", plistDocument("<dict/>"));
     EXPECT_TRUE(FileUtils::instance().getValueVectorFromFile(dictFile).empty());
-    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines().size(), 3u);
 }
 
 TEST(Plist, RefusesToWriteWhatItCannotReadBack)
@@ -183,7 +184,7 @@ TEST(Plist, RefusesToWriteWhatItCannotReadBack)
     EXPECT_FALSE(FileUtils::instance().writeValueMapToFile({{"bad \xff key", Value(1)}}, path));
     EXPECT_FALSE(FileUtils::instance().writeValueMapToFile({{"nested", Value(ValueMap{{std::string("\0", 1), Value(1)}})}}, path));
     EXPECT_EQ(temp.read("keep.plist"), "old");
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines().size(), 2u);
 
     std::string xml;
     std::string error;

@@ -1,7 +1,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 
-#include "TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,8 @@ namespace {
 
 using engine::FileUtils;
 using engine::UserDefault;
-using testing_support::LogCapture;
-using testing_support::TempFolder;
+using support::LogCapture;
+using support::TempFolder;
 
 class UserDefaultTest : public ::testing::Test {
 protected:
@@ -77,7 +78,7 @@ TEST_F(UserDefaultTest, ACorruptFileMeansDefaultsAndIsReplacedByTheNextFlush)
     LogCapture log;
     UserDefault& settings = UserDefault::instance();
     EXPECT_EQ(settings.getIntegerForKey("a", 4), 4);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 
     settings.setIntegerForKey("a", 5);
     ASSERT_TRUE(settings.flush());
@@ -94,7 +95,7 @@ TEST_F(UserDefaultTest, AFailedFlushKeepsTheChangesForTheNextOne)
     {
         LogCapture log;
         EXPECT_FALSE(settings.flush());
-        EXPECT_FALSE(log.lines.empty());
+        EXPECT_FALSE(log.lines().empty());
     }
     std::filesystem::remove(settings.getFilePath());
     EXPECT_TRUE(settings.flush());

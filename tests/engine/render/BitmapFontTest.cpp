@@ -53,8 +53,8 @@ TEST(BitmapFont, MalformedFilesLogAndLoadNothing)
     for (const char* text : cases) {
         test::LogCapture log;
         EXPECT_FALSE(BitmapFont::parse(text, "bad.fnt")) << text;
-        ASSERT_EQ(log.lines.size(), 1u) << text;
-        EXPECT_NE(log.lines[0].find("bad.fnt"), std::string::npos);
+        ASSERT_EQ(log.lines().size(), 1u) << text;
+        EXPECT_NE(log.lines()[0].find("bad.fnt"), std::string::npos);
     }
 }
 
@@ -70,7 +70,7 @@ TEST(BitmapFont, PlaceholderFontsShipWithTheProject)
     }
     test::LogCapture log;
     EXPECT_FALSE(BitmapFont::load("no_such_font.fnt"));
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
     BitmapFont::purgeCache();
     FileUtils::instance().setSearchPaths({});
 }

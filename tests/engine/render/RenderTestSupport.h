@@ -1,46 +1,29 @@
 #pragma once
-// Helpers shared by the render tests: captured log lines and the project's placeholder assets.
+// Helpers shared by the render tests: a fresh engine and scratch folder per test, and the project's
+// placeholder assets.
 
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
-#include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine::test {
 
-/// Captures log lines while it lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        setLogSink([this](const std::string& tag, const std::string& line) { lines.push_back(tag + ": " + line); });
-    }
-    ~LogCapture() { setLogSink(nullptr); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    /// Number of captured lines that contain the text.
-    std::size_t count(const std::string& text) const
-    {
-        std::size_t n = 0;
-        for (const std::string& line : lines)
-            n += line.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
-    std::vector<std::string> lines;
-};
+using support::LogCapture;
 
 /// The folder of the project's placeholder assets.
 inline std::string placeholderFolder() { return std::string(ZH_SOURCE_DIR) + "/assets/placeholder"; }
@@ -53,10 +36,8 @@ protected:
     {
         Director::instance().reset();
         resetCaches();
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 (std::string("render_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        _scratch.emplace();
+        folder = std::filesystem::path(_scratch->path()).parent_path();
         FileUtils::instance().setSearchPaths({folder.string(), placeholderFolder()});
     }
 
@@ -66,7 +47,7 @@ protected:
         Director::instance().reset();
         resetCaches();
         FileUtils::instance().setSearchPaths({});
-        std::filesystem::remove_all(folder);
+        _scratch.reset();
     }
 
     /// Writes a file into the scratch folder.
@@ -84,6 +65,9 @@ protected:
     }
 
     std::filesystem::path folder;
+
+private:
+    std::optional<support::TempFolder> _scratch;
 };
 
 } // namespace engine::test

@@ -9,12 +9,13 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "module/app/GameApplication.h"
-#include "module/util/DebugVariables.h"
 #include "module/net/NetDataMgr.h"
-#include "module/util/Json.h"
-#include "module/util/PauseManager.h"
 #include "module/platform/TalkingDataKit.h"
 #include "module/util/Clock.h"
+#include "module/util/DebugVariables.h"
+#include "module/util/Json.h"
+#include "module/util/PauseManager.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,8 @@ TEST(SearchPaths, AreTheTwentyInOrderAndTheFirstMatchWins)
     };
     EXPECT_EQ(GameApplication::assetSearchPaths(), expected);
 
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("launch_paths_" + std::to_string(::getpid()));
+    const support::TempFolder scratch;
+    const std::filesystem::path root = std::filesystem::path(scratch.path()).parent_path();
     for (const char* folder : {"resources-hd", "resources-hd/titlescreen", "resources-hd/worldmap", "sounds/zombie vo"})
         std::filesystem::create_directories(root / folder);
     std::ofstream(root / "resources-hd" / "logo.png") << "first";
@@ -75,7 +77,6 @@ TEST(SearchPaths, AreTheTwentyInOrderAndTheFirstMatchWins)
     EXPECT_EQ(files.getStringFromFile("map.png"), "third");
     EXPECT_EQ(files.getStringFromFile("groan.ogg"), "vo") << "a folder name with a space";
     files.setResourceRoot("");
-    std::filesystem::remove_all(root);
 }
 
 // The module loaded by the host's loader, the activity handed over and the launch run once per process.

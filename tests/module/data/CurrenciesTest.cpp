@@ -1,6 +1,6 @@
 // Coins, stocks and capacity rules, each saving its own section.
 
-#include "PlayerDataFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/GameData.h"
 #include "module/data/GameDataLonge.h"
@@ -15,11 +15,8 @@ protected:
     /// The sections saved since the last call.
     std::set<std::string> savedSections()
     {
-        std::set<std::string> keys;
-        if (const auto& batch = NetDataMgr::getInstance()->pendingUploadBatch())
-            for (const auto& [key, text] : batch->body["pairs"].object_items())
-                keys.insert(key);
-        NetDataMgr::getInstance()->Uploaddata();
+        std::set<std::string> keys = support::SavedSections::keys();
+        support::SavedSections::mark();
         return keys;
     }
 };

@@ -1,7 +1,7 @@
 // The long-range tables: upgrades and awards from the server settings, props and offer chances from
 // the asset files, and the active props of the long-range record.
 
-#include "PlayerDataFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/GameConfig.h"
 #include "module/data/GameData.h"

@@ -1,7 +1,7 @@
 // The player record's life: one shared instance, tutorials, machine ids, the per-frame upload pacing
 // and the application's background and foreground.
 
-#include "PlayerDataFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/GameData.h"
 
@@ -22,11 +22,7 @@ protected:
         NetDataMgr::getInstance()->Uploaddata();
         sentBefore = server->count();
     }
-    bool pending(const char* key) const
-    {
-        const auto& batch = NetDataMgr::getInstance()->pendingUploadBatch();
-        return batch && batch->body["pairs"][key].is_string();
-    }
+    bool pending(const char* key) const { return support::SavedSections::has(key); }
     /// One update after a little more than ten seconds.
     void tick()
     {
@@ -51,7 +47,7 @@ TEST_F(GameDataLife, TutorialsSaveOnlyWhenTheyChange)
 {
     data->updateTutorialAsCompleted('k');
     EXPECT_TRUE(pending(GameData::kTutorialsKey));
-    NetDataMgr::getInstance()->Uploaddata();
+    support::SavedSections::mark();
     data->updateTutorialAsCompleted('k');
     data->removeCompletedTutorial('z');
     EXPECT_FALSE(pending(GameData::kTutorialsKey));

@@ -1,6 +1,6 @@
 // The premium-currency order road: ids, the pending-order file, lost replies and redelivery.
 
-#include "PlayerDataFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/GameDOrder.h"
 #include "module/data/GameData.h"

@@ -1,7 +1,7 @@
 // Restoring the player record from section pairs: new-player defaults, round trips of every section,
 // the restore's own rules, and damaged or hostile sections.
 
-#include "PlayerDataFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
@@ -47,11 +47,7 @@ protected:
     void restore(const json11::Json::object& pairs) { data->updateGameProgressWithDictionary(json11::Json(pairs)); }
 
     /// The texts of every section saved since the last send.
-    json11::Json::object savedPairs()
-    {
-        const auto& batch = NetDataMgr::getInstance()->pendingUploadBatch();
-        return batch ? batch->body["pairs"].object_items() : json11::Json::object{};
-    }
+    json11::Json::object savedPairs() { return support::SavedSections::pairs(); }
 
     /// Saves every section of the record and returns their texts.
     json11::Json::object saveEverything()
@@ -303,7 +299,7 @@ TEST_F(Restore, ListAndHomeSectionsAreWrittenInTheirLayouts)
     data->normalDroids()[0]->spotX = 0.5f;
     data->droidBoughtWithType(DroidTypeBoss, true);
     data->bossDroids()[0]->spotY = -1.0f;
-    NetDataMgr::getInstance()->Uploaddata();
+    support::SavedSections::mark();
     data->saveAccessoryData();
     data->saveHomeData();
     data->saveDroidData();

@@ -1,6 +1,6 @@
 // Putting zombies into storage: quality, level, attribute and skills, counters, and the hunt's catches.
 
-#include "PlayerDataFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
@@ -144,9 +144,8 @@ TEST_F(StoredZombieRules, CountersRiseOncePerCallAndTotalsByZombie)
     EXPECT_EQ(data->zombiesStoredTotal(), 7);
     EXPECT_EQ(info->quality, data->getStoredZombies().back()->quality);
     EXPECT_EQ(info->level, data->getStoredZombies().back()->level);
-    const auto& saved = NetDataMgr::getInstance()->pendingUploadBatch()->body["pairs"];
-    EXPECT_TRUE(saved[GameData::kZombieDataKey].is_string());
-    EXPECT_TRUE(saved[GameData::kGeneralInfoKey].is_string());
+    EXPECT_TRUE(support::SavedSections::has(GameData::kZombieDataKey));
+    EXPECT_TRUE(support::SavedSections::has(GameData::kGeneralInfoKey));
 }
 
 TEST_F(StoredZombieRules, AHuntsLockedCatchesAreDroppedButCounted)

@@ -1,14 +1,14 @@
 // Reward entries granted through the account mirror into the player record, and their icons.
 
-#include "../data/PlayerDataFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include <array>
 
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
+#include "module/data/QVStoreData.h"
 #include "module/data/tables/ZombieKinds.h"
 #include "module/net/GameDataNew.h"
-#include "module/data/QVStoreData.h"
 #include "module/util/QVUtils.h"
 
 namespace {

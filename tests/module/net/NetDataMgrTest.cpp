@@ -1,9 +1,11 @@
 // The server client's request frame and its pending upload batch of save sections.
 
-#include "../data/PlayerDataFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
-#include "engine/base/Log.h"
 #include "module/net/QVStorageCloud.h"
+#include "tests/support/LogCapture.h"
+
+#include <optional>
 
 namespace {
 
@@ -95,8 +97,7 @@ TEST_F(UploadBatch, AFailedBatchIsSentAgainUnderNewerTexts)
 
 TEST_F(UploadBatch, RepliesFindTheirOwnRequestAndSecretsStayOutOfTheLog)
 {
-    std::vector<std::string> lines;
-    engine::setLogSink([&](const std::string&, const std::string& line) { lines.push_back(line); });
+    std::optional<support::LogCapture> log(std::in_place);
     FakeServer server;
     QVStorageCloud::sharedUtil()->userInfo.sessionToken = "s3cr3t-token";
     std::vector<int> told;
@@ -104,7 +105,8 @@ TEST_F(UploadBatch, RepliesFindTheirOwnRequestAndSecretsStayOutOfTheLog)
     client().productOrderQuery("o2", [&](const ErrorNetMsg& e) { told.push_back(2 * 10 + e.kind); });
     server.reply(1, R"({"error":{"code":"7"},"sessionToken":"s3cr3t-token"})");
     server.reply(0, "not json");
-    engine::setLogSink(nullptr);
+    const std::vector<std::string> lines = log->lines();
+    log.reset();
     // A body that is not JSON is a failed transfer, not a success.
     EXPECT_EQ(told, (std::vector<int>{21, 12}));
     EXPECT_EQ(client().pendingTelegrams().size(), pendingBefore);
@@ -114,8 +116,7 @@ TEST_F(UploadBatch, RepliesFindTheirOwnRequestAndSecretsStayOutOfTheLog)
 
 TEST_F(UploadBatch, HugeSecretsAreMaskedInTheLog)
 {
-    std::vector<std::string> lines;
-    engine::setLogSink([&](const std::string&, const std::string& line) { lines.push_back(line); });
+    std::optional<support::LogCapture> log(std::in_place);
     FakeServer server;
     // Long enough to overflow the stack of a backtracking matcher; quotes inside are escaped in the body.
     const std::string token = std::string(20000, 'k') + "\"q\\";
@@ -123,7 +124,8 @@ TEST_F(UploadBatch, HugeSecretsAreMaskedInTheLog)
     client().productOrderQuery("o1", [](const ErrorNetMsg&) {});
     server.reply(0, R"({"accessToken":")" + std::string(20000, 'r') + R"(\"","newAccess":"n","x":"sessionToken"})");
     QVStorageCloud::sharedUtil()->userInfo.sessionToken = "";
-    engine::setLogSink(nullptr);
+    const std::vector<std::string> lines = log->lines();
+    log.reset();
     ASSERT_GE(lines.size(), 2u);
     bool sawRequest = false;
     bool sawReply = false;

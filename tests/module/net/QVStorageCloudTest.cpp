@@ -1,6 +1,6 @@
 // The local account record's file keeps exactly the ten saved fields.
 
-#include "../data/PlayerDataFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/net/QVStorageCloud.h"
 #include "module/util/SaveLoadWrapper.h"

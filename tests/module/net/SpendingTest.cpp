@@ -1,6 +1,6 @@
 // Spending a bare premium amount on the server: the request, the mirror's balance and the outcome.
 
-#include "../data/PlayerDataFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/GameDOrder.h"
 #include "module/data/GameData.h"

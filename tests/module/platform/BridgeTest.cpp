@@ -50,7 +50,7 @@ TEST_F(HostBridge, FirstCallFillsTheWholeTableOnceWithExactSignatures)
     LogCapture log;
     JNI::init();
     JNI::isSignedIn();
-    EXPECT_EQ(log.count("getMethodID"), 0) << "a second init looks nothing up";
+    EXPECT_EQ(log.count("getMethodID"), 0u) << "a second init looks nothing up";
     EXPECT_NE(Env::gameAnalyticsHelper, nullptr) << "initActivity kept the host's analytics object";
 }
 

@@ -5,11 +5,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "module/platform/JNI.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -186,41 +186,7 @@ inline long long lastHandle(jobject activity)
 /// Runs what the host's answers queued for the main thread.
 inline void drainMainThread() { engine::MainThreadQueue::shared().drain(); }
 
-/// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        engine::setLogSink([this](const std::string& tag, const std::string& line) {
-            std::lock_guard<std::mutex> lock(_mutex);
-            _lines.push_back(line);
-        });
-    }
-    ~LogCapture() { engine::setLogSink({}); }
-    std::vector<std::string> lines() const
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        return _lines;
-    }
-    bool contains(const std::string& part) const
-    {
-        for (const std::string& line : lines())
-            if (line.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-    int count(const std::string& part) const
-    {
-        int found = 0;
-        for (const std::string& line : lines())
-            found += line.find(part) != std::string::npos ? 1 : 0;
-        return found;
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<std::string> _lines;
-};
+using support::LogCapture;
 
 /// The module loaded and one activity handed over, shared by the tests of a process.
 inline jobject sharedActivity()

@@ -1,15 +1,15 @@
 // Leaving and returning to the game before and after a game-server session, and the reminders worked
 // out on leaving.
 
-#include "tests/module/rules/RulesFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "module/app/GameApplication.h"
-#include "module/util/DebugVariables.h"
-#include "module/net/QVStorageCloud.h"
 #include "module/app/LocalNotificationHandler.h"
+#include "module/net/QVStorageCloud.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/PauseManager.h"
 
 namespace {

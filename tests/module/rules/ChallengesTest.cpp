@@ -1,7 +1,7 @@
 // The daily challenge's life cycle across a day change, its difficulty from the history, scoring, the
 // equipment it hands out, and its texts and hunt icons.
 
-#include "tests/module/rules/RulesFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include <set>
 

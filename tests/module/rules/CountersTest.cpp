@@ -1,7 +1,7 @@
 // The clock-driven counters: black-market refreshes at 6:00 and 18:00, the special boss's UTC+8 day,
 // the sign-in week and the summon countdown.
 
-#include "tests/module/rules/RulesFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/PlayerDataTime.h"
 

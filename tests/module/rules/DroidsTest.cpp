@@ -1,7 +1,7 @@
 // Search drones: their area by level and tutorials, the shared search timer of an area, the next find and
 // the shortcuts that finish a search.
 
-#include "tests/module/rules/RulesFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/tables/DroidInfo.h"
 

@@ -1,7 +1,7 @@
 // Equipment and accessories: text ids, stock caps by the arsenal, upgrades, aim angles, selections and
 // the accessory counts.
 
-#include "tests/module/rules/RulesFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/tables/AccessoryInfo.h"
 #include "module/data/tables/ItemsInfo.h"

@@ -1,6 +1,6 @@
 // League ranks from the league score, the competition day and the global rank pairs.
 
-#include "tests/module/rules/RulesFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/GameDataForRankInfo.h"
 #include "module/net/GameDataNew.h"

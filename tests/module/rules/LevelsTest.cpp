@@ -1,6 +1,6 @@
 // The player level: its cap, the level-up's cleared counters, unlock levels, perfect hunts and achievements.
 
-#include "tests/module/rules/RulesFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/platform/GameCenterHelper.h"

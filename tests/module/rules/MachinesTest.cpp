@@ -1,7 +1,7 @@
 // Juice machines on the record: upgrades at their maxima, batches, boosts and the pay-out of products
 // finished while the factory is not shown.
 
-#include "tests/module/rules/RulesFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/tables/MachineInfo.h"
 #include "module/data/tables/ProductsInfo.h"

@@ -1,7 +1,7 @@
 // Home-base production: yields from workers, cycle lengths, accrual when workers change and while away,
 // gathering, speed-up prices and the random resource amounts.
 
-#include "tests/module/rules/RulesFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"

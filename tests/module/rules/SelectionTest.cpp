@@ -1,7 +1,7 @@
 // Random zombie selection: kind lists, line-ups around the preferred count and to a fixed count, boss
 // line-ups, hazards and difficulty, with a fixed seed.
 
-#include "tests/module/rules/RulesFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 // Strengthening stored zombies by feeding, their base stats, the list orders and the food proposal.
 
-#include "tests/module/rules/RulesFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 namespace {
 

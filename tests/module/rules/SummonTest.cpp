@@ -1,7 +1,7 @@
 // Summons: the ordinary summon's chances over many draws, the guaranteed place of a ten-times summon,
 // forced summons from the server and the weekly mysterious ladder.
 
-#include "tests/module/rules/RulesFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include <array>
 

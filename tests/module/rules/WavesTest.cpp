@@ -1,7 +1,7 @@
 // Zombie waves: line-ups, limits by player level, the daily reset in UTC+8, rewards of a won wave and
 // the damage of a stun.
 
-#include "tests/module/rules/RulesFixture.h"
+#include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/GameDataForReward.h"
 #include "module/data/ProductOrderData.h"

@@ -8,6 +8,7 @@
 #include "module/util/SoundPlayer.h"
 #include "module/util/SoundWrapper.h"
 #include "soundlib/System.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,7 @@ class Sound : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root = std::filesystem::temp_directory_path() /
-               ("sound_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = std::filesystem::path(scratch.path()).parent_path();
         const std::filesystem::path assets = root / "assets";
         for (const char* folder : {"sounds/ui", "sounds/ambient", "sounds/music", "writable"})
             std::filesystem::create_directories(assets / folder);
@@ -47,7 +47,6 @@ protected:
     {
         player->stopAllSounds();
         engine::FileUtils::instance().setResourceRoot("");
-        std::filesystem::remove_all(root);
     }
     static void write(const std::filesystem::path& path, unsigned lengthMs) { std::ofstream(path) << std::string(lengthMs * 16u, 's'); }
     static soundlib::System* system() { return qv::SoundWrapper::soundSystem(); }
@@ -65,6 +64,7 @@ protected:
         return result;
     }
 
+    support::TempFolder scratch;
     std::filesystem::path root;
     std::shared_ptr<SoundPlayer> player;
 };

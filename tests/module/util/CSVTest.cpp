@@ -1,6 +1,7 @@
 #include "module/util/CSV.h"
 
 #include "engine/platform/FileUtils.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -161,8 +162,8 @@ TEST(CSV, EmptyOrMissingInputGivesAnEmptyTable)
 
 TEST(CSV, LoadsFilesAndClearsOnReload)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "csv_load_test";
-    std::filesystem::create_directories(folder);
+    const support::TempFolder scratch;
+    const std::filesystem::path folder = scratch.path();
     auto& files = engine::FileUtils::instance();
     ASSERT_TRUE(files.writeStringToFile("a,b\n1,2\n", (folder / "t.csv").string()));
     ASSERT_TRUE(files.writeStringToFile(std::string("\0x", 2), (folder / "zero.csv").string()));
@@ -174,5 +175,4 @@ TEST(CSV, LoadsFilesAndClearsOnReload)
     EXPECT_FALSE(table.Load((folder / "zero.csv").string()));
     EXPECT_EQ(table.rowCount(), 0u);
     EXPECT_FALSE(table.Load((folder / "empty.csv").string()));
-    std::filesystem::remove_all(folder);
 }

@@ -1,6 +1,6 @@
 #include "module/util/GameSettings.h"
 
-#include "WritableFolder.h"
+#include "tests/support/WritableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ engine::UserDefault& reopenedStore()
 
 TEST(GameSettings, FreshDeviceHasDefaultsAndTheFirstChangeWritesEveryKey)
 {
-    WritableFolder folder;
+    support::WritableFolder folder;
     GameSettings settings;
     settings.loadSettings();
     EXPECT_TRUE(settings.isSoundsEnabled());
@@ -44,7 +44,7 @@ TEST(GameSettings, FreshDeviceHasDefaultsAndTheFirstChangeWritesEveryKey)
 
 TEST(GameSettings, StoredValuesComeBackInTheNextRun)
 {
-    WritableFolder folder;
+    support::WritableFolder folder;
     {
         GameSettings settings;
         settings.loadSettings();

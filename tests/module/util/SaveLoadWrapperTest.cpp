@@ -1,6 +1,6 @@
 #include "module/util/SaveLoadWrapper.h"
 
-#include "WritableFolder.h"
+#include "tests/support/WritableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ using qv::SaveLoadWrapper;
 
 TEST(SaveLoadWrapper, MissingFilesReadAsNothingStored)
 {
-    WritableFolder folder;
+    support::WritableFolder folder;
     std::string text = "kept";
     EXPECT_FALSE(SaveLoadWrapper::loadStringFromFile(text, "absent"));
     EXPECT_EQ(text, "kept");
@@ -23,7 +23,7 @@ TEST(SaveLoadWrapper, MissingFilesReadAsNothingStored)
 
 TEST(SaveLoadWrapper, WritesAndReadsFilesDirectlyUnderTheWritableFolder)
 {
-    WritableFolder folder;
+    support::WritableFolder folder;
     const std::string bytes("{\"k\":\"\xff\x00\"}", 10);
     EXPECT_TRUE(SaveLoadWrapper::writeStringToFile(bytes, "account"));
     EXPECT_TRUE(std::filesystem::exists(folder.file("account")));
@@ -50,7 +50,7 @@ TEST(SaveLoadWrapper, WritesAndReadsFilesDirectlyUnderTheWritableFolder)
 
 TEST(SaveLoadWrapper, FailedWritesAreReported)
 {
-    WritableFolder folder;
+    support::WritableFolder folder;
     EXPECT_TRUE(SaveLoadWrapper::writeStringToFile("x", "plain"));
     // A name below a plain file cannot be written.
     EXPECT_FALSE(SaveLoadWrapper::writeStringToFile("x", "plain/inner"));
@@ -61,7 +61,7 @@ TEST(SaveLoadWrapper, FailedWritesAreReported)
 
 TEST(SaveLoadWrapper, JsonFilesParseOrGiveNull)
 {
-    WritableFolder folder;
+    support::WritableFolder folder;
     SaveLoadWrapper::writeStringToFile("{\"a\":2}", "good");
     SaveLoadWrapper::writeStringToFile("{\"a\":", "bad");
     json11::Json value;

@@ -1,8 +1,8 @@
 #include "module/util/TextManager.h"
 
-#include "module/util/ValueListParser.h"
 #include "TextFixture.h"
-#include "WritableFolder.h"
+#include "module/util/ValueListParser.h"
+#include "tests/support/WritableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST(TextManager, EntriesCutOffByAFaultAreNotStored)
         "<r><string name=\"B\"/><string name=\"A\">x</string></r",
         "\xef\xbb\xbf<r><string name=\"A\" note='a>b'>x</string><string name=\"B\">y<",
     };
-    WritableFolder folder;
+    support::WritableFolder folder;
     for (const char* text : texts) {
         ASSERT_TRUE(engine::FileUtils::instance().writeStringToFile(text, folder.file("t.xml")));
         const engine::ValueMap table = ValueListParser::dictionaryWithContentsOfFile(folder.file("t.xml"));
@@ -73,7 +73,7 @@ TEST(TextManager, DeeplyNestedFilesAreReadWithoutExhaustingTheStack)
     std::string closes;
     for (int i = 0; i < 100000; ++i)
         closes += "</a>";
-    WritableFolder folder;
+    support::WritableFolder folder;
     const std::string whole = "<r>" + deep + "<string name=\"A\">x</string>" + closes + "<string name=\"B\">y</string></r>";
     ASSERT_TRUE(engine::FileUtils::instance().writeStringToFile(whole, folder.file("deep.xml")));
     engine::ValueMap table = ValueListParser::dictionaryWithContentsOfFile(folder.file("deep.xml"));

@@ -1,6 +1,6 @@
 #include "module/data/tables/DroidInfo.h"
 
-#include "PlayerRecordFixture.h"
+#include "tests/module/data/tables/PlayerRecordFixture.h"
 
 namespace {
 

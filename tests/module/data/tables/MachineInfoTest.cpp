@@ -2,7 +2,7 @@
 #include "module/data/tables/MachinePartsInfo.h"
 #include "module/data/tables/ProductsInfo.h"
 
-#include "PlayerRecordFixture.h"
+#include "tests/module/data/tables/PlayerRecordFixture.h"
 
 #include <algorithm>
 #include <set>

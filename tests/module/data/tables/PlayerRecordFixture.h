@@ -1,37 +1,23 @@
 #pragma once
-// Tables that read the player record: a fresh record with new-player defaults in a temporary writable
-// folder, a fixed clock, and helpers that set the facts the tables read.
+// Tables that read the player record: on top of the player-data fixture, a fresh record with new-player
+// defaults and helpers that set the facts the tables read.
 
-#include "engine/platform/FileUtils.h"
-#include "module/data/GameData.h"
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/data/GameDataRecords.h"
-#include "module/util/Clock.h"
-#include "module/util/Json.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include <algorithm>
 #include <initializer_list>
-#include <string>
-#include <unistd.h>
 
-class PlayerRecordTest : public ::testing::Test {
+class PlayerRecordTest : public PlayerDataTest {
 protected:
     void SetUp() override
     {
-        _folder = std::filesystem::temp_directory_path() / ("table_tests_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(_folder);
-        engine::FileUtils::instance().setWritablePath(_folder.string() + "/");
-        qv::setClock([] { return 1709634600.0; });
+        PlayerDataTest::SetUp();
         data = GameData::sharedData();
         ASSERT_TRUE(data);
         data->updateGameProgressWithDictionary(json11::Json::object{});
         ownAccessories({});
-    }
-    void TearDown() override
-    {
-        qv::setClock(nullptr);
-        std::filesystem::remove_all(_folder);
     }
 
     void setPlayerLevel(int level) { data->getGeneralInfo()->playerLevel = level; }
@@ -44,7 +30,4 @@ protected:
     }
 
     std::shared_ptr<GameData> data;
-
-private:
-    std::filesystem::path _folder;
 };

@@ -1,10 +1,10 @@
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/WeaponInfo.h"
 
-#include "PlayerRecordFixture.h"
 #include "module/data/GameConfig.h"
 #include "module/data/GameDataLonge.h"
 #include "module/data/GameState.h"
+#include "tests/module/data/tables/PlayerRecordFixture.h"
 
 namespace {
 

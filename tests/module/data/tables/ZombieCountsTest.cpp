@@ -1,6 +1,6 @@
 #include "module/data/tables/ZombieInfoForGameplay.h"
 
-#include "PlayerRecordFixture.h"
+#include "tests/module/data/tables/PlayerRecordFixture.h"
 
 #include <cstdlib>
 #include <map>

@@ -4,7 +4,7 @@
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
 #include "module/util/GameSettings.h"
-#include "../WritableFolder.h"
+#include "tests/support/WritableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ protected:
         GameSettings::sharedSettings().updateLanguage("");
         engine::Director::instance().reset();
     }
-    WritableFolder folder; // the language setting is written here
+    support::WritableFolder folder; // the language setting is written here
 };
 
 // The label's rectangle in the node's parent space.

@@ -3,7 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "module/util/TextContainer.h"
-#include "../WritableFolder.h"
+#include "tests/support/WritableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
     }
     void runSeconds(float seconds) { engine::Director::instance().stepFrames(static_cast<int>(seconds * 60.0f)); }
 
-    WritableFolder folder;
+    support::WritableFolder folder;
     engine::Scene* scene = nullptr;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
-// Test helpers: a fresh folder removed afterwards, and captured log lines.
-
-#include "engine/base/Log.h"
+// A fresh folder for one test, removed with its contents at the end.
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,14 +8,13 @@
 #include <string>
 #include <vector>
 
-namespace testing_support {
+namespace support {
 
-/// A fresh folder under the system's temporary folder, removed with its contents at the end.
 class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zh-platform-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zh-test-XXXXXX").string();
         _path = ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
     }
     ~TempFolder()
@@ -30,6 +27,8 @@ public:
 
     /// The folder, ending in '/'.
     const std::string& path() const { return _path; }
+    /// The full path of a file below the folder.
+    std::string file(const std::string& name) const { return _path + name; }
 
     /// Writes a file below the folder, creating its folders; returns its full path.
     std::string write(const std::string& name, const std::string& content) const
@@ -62,18 +61,4 @@ private:
     std::string _path;
 };
 
-/// Collects log lines while alive.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        engine::setLogSink([this](const std::string& tag, const std::string& line) { lines.push_back(tag + ": " + line); });
-    }
-    ~LogCapture() { engine::setLogSink(nullptr); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> lines;
-};
-
-} // namespace testing_support
+} // namespace support

@@ -1,0 +1,63 @@
+#pragma once
+// A game server behind the client that keeps every request and answers it when the test says so.
+
+#include "engine/platform/HttpClient.h"
+#include "module/net/NetDataMgr.h"
+#include "module/util/Json.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class FakeServer {
+public:
+    FakeServer()
+    {
+        NetDataMgr::getInstance()->setSender([this](engine::HttpRequest* request) {
+            request->retain();
+            _requests.push_back(request);
+        });
+    }
+    ~FakeServer()
+    {
+        NetDataMgr::getInstance()->setSender(nullptr);
+        for (engine::HttpRequest* request : _requests)
+            request->release();
+    }
+    FakeServer(const FakeServer&) = delete;
+    FakeServer& operator=(const FakeServer&) = delete;
+
+    std::size_t count() const { return _requests.size(); }
+    /// The path of request i after the base address.
+    std::string path(std::size_t i) const
+    {
+        return _requests.at(i)->getUrl().substr(NetDataMgr::getInstance()->baseUrl().size());
+    }
+    json11::Json body(std::size_t i) const
+    {
+        const auto& data = _requests.at(i)->getRequestData();
+        std::string error;
+        return json11::Json::parse(std::string(data.begin(), data.end()), error);
+    }
+    /// Answers request i with status 200 and the text.
+    void reply(std::size_t i, const std::string& text) { deliver(i, true, 200, text); }
+    /// Request i's transfer fails (the reply was lost).
+    void lose(std::size_t i) { deliver(i, false, 0, ""); }
+    /// Answers request i with an HTTP status.
+    void status(std::size_t i, long code) { deliver(i, true, code, ""); }
+
+private:
+    void deliver(std::size_t i, bool succeed, long code, const std::string& text)
+    {
+        auto* response = new engine::HttpResponse(_requests.at(i));
+        response->setSucceed(succeed);
+        response->setResponseCode(code);
+        response->setResponseData(std::vector<char>(text.begin(), text.end()));
+        if (!succeed)
+            response->setErrorBuffer("timed out");
+        NetDataMgr::getInstance()->httpRequestCompleted(nullptr, response);
+        response->release();
+    }
+
+    std::vector<engine::HttpRequest*> _requests;
+};
