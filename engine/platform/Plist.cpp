@@ -12,25 +12,6 @@
 
 namespace engine {
 
-namespace {
-
-constexpr int kMaxDepth = 256;
-
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// True when the bytes are well-formed UTF-8 made only of characters XML 1.0 allows in text.
 bool isXmlText(std::string_view text)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
@@ -69,6 +50,24 @@ bool isXmlText(std::string_view text)
         i += length;
     }
     return true;
+}
+
+namespace {
+
+constexpr int kMaxDepth = 256;
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 // ---- reading ----

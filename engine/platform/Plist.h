@@ -17,6 +17,10 @@
 
 namespace engine {
 
+/// True when the bytes are well-formed UTF-8 made only of characters XML 1.0 allows in text: what a
+/// dictionary key must be to be written.
+bool isXmlText(std::string_view text);
+
 /// Parses a plist document whose root is a dict or an array (inside <plist> or bare).
 /// Answers false with a reason in `error` when the document is malformed.
 bool parsePlist(std::string_view xml, Value& root, std::string& error);

@@ -1,6 +1,8 @@
 #include "engine/platform/UserDefault.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Plist.h"
 
 #include <memory>
 
@@ -92,7 +94,16 @@ bool UserDefault::flush()
 {
     if (!_dirty)
         return true;
-    if (!FileUtils::instance().writeValueMapToFile(_values, _filePath))
+    // A key a plist cannot hold (read from a damaged file, or set so) would fail every write and lose
+    // every later change: it is left out of the file instead.
+    ValueMap writable;
+    for (const auto& [key, value] : _values) {
+        if (isXmlText(key))
+            writable.emplace(key, value);
+        else
+            logMessage("UserDefault", "key of %zu bytes is not XML text; not stored", key.size());
+    }
+    if (!FileUtils::instance().writeValueMapToFile(writable, _filePath))
         return false;
     _dirty = false;
     return true;

@@ -86,6 +86,25 @@ TEST_F(UserDefaultTest, ACorruptFileMeansDefaultsAndIsReplacedByTheNextFlush)
     EXPECT_EQ(UserDefault::instance().getIntegerForKey("a"), 5);
 }
 
+TEST_F(UserDefaultTest, AKeyThatIsNotXmlTextIsLeftOutAndTheRestIsStored)
+{
+    // A damaged file can hold a key with a byte that is not UTF-8; it must not stop every later save.
+    temp.write("UserDefault.xml", "<plist><dict><key>By\xb4tes</key><integer>1</integer>"
+                                  "<key>kept</key><integer>2</integer></dict></plist>");
+    UserDefault& settings = UserDefault::instance();
+    settings.setIntegerForKey("new", 3);
+    settings.setIntegerForKey(std::string("ctl\x01", 4), 4);
+    {
+        LogCapture log;
+        ASSERT_TRUE(settings.flush());
+        EXPECT_EQ(log.lines().size(), 2u);
+    }
+    UserDefault::destroyInstance();
+    EXPECT_EQ(UserDefault::instance().getIntegerForKey("kept"), 2);
+    EXPECT_EQ(UserDefault::instance().getIntegerForKey("new"), 3);
+    EXPECT_EQ(UserDefault::instance().getIntegerForKey("By\xb4tes", -1), -1);
+}
+
 TEST_F(UserDefaultTest, AFailedFlushKeepsTheChangesForTheNextOne)
 {
     UserDefault& settings = UserDefault::instance();

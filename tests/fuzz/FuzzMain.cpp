@@ -1,0 +1,76 @@
+#include "tests/fuzz/FuzzTarget.h"
+
+#include "engine/base/Log.h"
+#include "module/util/Clock.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fuzz {
+
+std::string fileContent(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+const std::string& scratchFolder()
+{
+    struct Folder {
+        Folder()
+        {
+            const auto made = std::filesystem::temp_directory_path() / ("zh_fuzz_" + std::to_string(::getpid()));
+            std::filesystem::remove_all(made);
+            std::filesystem::create_directories(made);
+            path = made.string() + "/";
+        }
+        ~Folder() { std::filesystem::remove_all(path); }
+        std::string path;
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
+void silenceLogs()
+{
+    engine::setLogSink([](const std::string&, const std::string&) {});
+}
+
+void fixTime()
+{
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    qv::setClock([] { return 1709634600.0; }); // 2024-03-05 10:30:00 UTC
+}
+
+namespace {
+
+void writeSeeds(const std::string& folder)
+{
+    std::filesystem::create_directories(folder);
+    int n = 0;
+    for (const std::string& seed : seeds()) {
+        std::ofstream file(folder + "/seed-" + std::to_string(n++), std::ios::binary);
+        file.write(seed.data(), static_cast<std::streamsize>(seed.size()));
+    }
+    std::printf("%d seeds written to %s\n", n, folder.c_str());
+}
+
+} // namespace
+
+} // namespace fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Seeds come from the same set-up as fuzzing, since some are made by our own writers.
+    fuzz::setUp();
+    if (const char* folder = std::getenv("ZH_FUZZ_SEEDS")) {
+        fuzz::writeSeeds(folder);
+        std::exit(0);
+    }
+    return 0;
+}
