@@ -264,7 +264,8 @@ TEST_F(Currencies, TheDailyAllowancesRefillOnANewDayInUtcPlusEight)
         data->updateLastSpecialAtHalfPrice();
         EXPECT_EQ(misc.dailyAllowanceA == 10, c.refilled) << c.stamp;
         EXPECT_EQ(savedSections().contains(GameData::kMiscDataKey), c.refilled) << c.stamp;
-        if (c.refilled)
+        if (c.refilled) {
             EXPECT_EQ(misc.halfPriceDayStamp, "2024-3-5-10-30-0");
+        }
     }
 }

@@ -65,8 +65,9 @@ TEST_F(GameDataLife, MachineIdTable)
     };
     for (const Case& c : std::vector<Case>{{1, "mA"}, {26, "mZ"}, {27, "ma"}, {50, "mx"}, {52, "m~"}, {51, ""}, {0, ""}}) {
         EXPECT_EQ(data->machineIdStringWithIdNumber(c.id), c.text) << c.id;
-        if (*c.text)
+        if (*c.text) {
             EXPECT_EQ(data->machineIdNumberWithString(c.text), c.id);
+        }
     }
     EXPECT_FALSE(data->isValidMachineIdString("my"));
     EXPECT_TRUE(data->isValidMachineIdString("m~"));

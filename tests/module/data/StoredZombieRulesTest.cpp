@@ -172,8 +172,9 @@ TEST_F(StoredZombieRules, BossHuntsUseTheBossRules)
         state.addCaughtZombie(ZombieInfoForGameplay::createWithZombieId(static_cast<ZombieIds>(3)));
         const StoredZombiePtr& zombie = state.caughtStoredZombies.back();
         ++qualities[zombie->quality];
-        if (zombie->quality == 1)
+        if (zombie->quality == 1) {
             ASSERT_EQ(zombie->level, 1);
+        }
         ASSERT_LE(zombie->level, 3);
         ASSERT_EQ(state.caughtZombies.back()->quality, zombie->quality);
     }

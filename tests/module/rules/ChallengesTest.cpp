@@ -145,8 +145,9 @@ TEST_F(ChallengesTest, NoRepeatOfRecentTypesAndTheirTargets)
         if (next->type == 11) {
             ASSERT_TRUE(next->target == 1500 || next->target == 1800 || next->target == 2100 || next->target == 2400) << next->target;
         }
-        if (next->type == 14)
+        if (next->type == 14) {
             ASSERT_EQ(next->difficulty, 1);
+        }
     }
     EXPECT_EQ(types.size(), 11u);
 

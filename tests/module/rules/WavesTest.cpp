@@ -119,8 +119,9 @@ TEST_F(WavesTest, RewardDrawsOverManyWaves)
                     EXPECT_EQ(rewards()[i]->zombie->quality, 2);
                     EXPECT_LE(rewards()[i]->zombie->level, 3);
                 }
-                if (rewards()[i]->rewardKind == GameDataForReward::Item)
+                if (rewards()[i]->rewardKind == GameDataForReward::Item) {
                     EXPECT_EQ(rewards()[i]->itemId, 20);
+                }
             }
         }
     }

@@ -137,8 +137,9 @@ TEST(LevelCatalogue, RegularLevelsKeepToTheirGroupsRules)
                 EXPECT_EQ(spawn.zombies, 0);
                 capacity += defaultCapacity(spawn.kind);
             }
-            if (group.maxWithinCapacity)
+            if (group.maxWithinCapacity) {
                 EXPECT_LE(entry.maxZombieCount, capacity);
+            }
         }
     }
 }
@@ -152,8 +153,9 @@ TEST(LevelCatalogue, SwampPitsStandInTheSwampsMiddleOrOnAnEndBlock)
         for (const SpawnRow& spawn : spawnRowsForLevel(level)) {
             EXPECT_TRUE(between(spawn.x, -1630, 1544)) << level << ": " << spawn.x;
             // A pit at 125 sits on the end block of its side.
-            if (spawn.y == 125)
+            if (spawn.y == 125) {
                 EXPECT_EQ(spawn.x < 0 ? entry.leftEndHeight : entry.rightEndHeight, 125) << level << ": " << spawn.x;
+            }
         }
     }
 }
