@@ -12,9 +12,9 @@ struct CaseRow {
 };
 
 // The simple case mappings of Unicode 6.1 for U+0041 to U+FF5A, in code order (2010 rows).
-// Made once with ICU 72 (Unicode 15.0): every code assigned by Unicode 6.1 (u_charAge) whose
-// u_toupper or u_tolower differs from it, keeping a mapping only when its target was also
-// assigned by 6.1. Later versions add rows (7.0 has 2044), so this one stays fixed.
+// Made with ICU 72 (Unicode 15.0) by tools/case_table: every code assigned by Unicode 6.1
+// (u_charAge) whose u_toupper or u_tolower differs from it, keeping a mapping only when its
+// target was also assigned by 6.1. Later versions add rows (7.0 has 2044), so this one stays fixed.
 constexpr CaseRow kCaseRows[] = {
     {0x0041, 0x0000, 0x0061},
     {0x0042, 0x0000, 0x0062},
