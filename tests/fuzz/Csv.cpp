@@ -5,16 +5,12 @@
 #include "module/util/CSV.h"
 
 #include <cstring>
-#include <filesystem>
 
 namespace fuzz {
 
 std::vector<std::string> seeds()
 {
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(sourceFolder() + "/assets/values"))
-        if (entry.path().extension() == ".csv")
-            found.push_back(fileContent(entry.path().string()));
+    std::vector<std::string> found = assetContents("assets/values", ".csv");
     found.push_back("id,name,count\nA,\"quoted, cell\",3\nB,,-7\n\nC");
     return found;
 }

@@ -7,17 +7,12 @@
 #include "engine/render/LabelMetrics.h"
 #include "engine/render/Utf8.h"
 
-#include <filesystem>
 
 namespace fuzz {
 
 std::vector<std::string> seeds()
 {
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(sourceFolder() + "/assets/placeholder"))
-        if (entry.path().extension() == ".fnt")
-            found.push_back(fileContent(entry.path().string()));
-    return found;
+    return assetContents("assets/placeholder", ".fnt");
 }
 
 void setUp() { silenceLogs(); }

@@ -1,6 +1,9 @@
 #include "tests/fuzz/FuzzTarget.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "module/net/ServerClientRegistration.h"
+#include "module/scenes/ScreenRegistration.h"
 #include "module/util/Clock.h"
 
 #include <filesystem>
@@ -16,6 +19,15 @@ std::string fileContent(const std::string& path)
     std::ostringstream content;
     content << file.rdbuf();
     return content.str();
+}
+
+std::vector<std::string> assetContents(const std::string& folder, const std::string& extension)
+{
+    std::vector<std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(sourceFolder() + "/" + folder))
+        if (entry.path().extension() == extension)
+            contents.push_back(fileContent(entry.path().string()));
+    return contents;
 }
 
 const std::string& scratchFolder()
@@ -45,6 +57,15 @@ void fixTime()
     ::setenv("TZ", "UTC", 1);
     ::tzset();
     qv::setClock([] { return 1709634600.0; }); // 2024-03-05 10:30:00 UTC
+}
+
+void usePlayerData()
+{
+    fixTime();
+    engine::FileUtils::instance().setWritablePath(scratchFolder());
+    engine::FileUtils::instance().setSearchPaths({sourceFolder() + "/assets/values", sourceFolder() + "/assets/placeholder"});
+    registerServerClient();
+    registerScreensWithPlayerData();
 }
 
 namespace {

@@ -24,12 +24,17 @@ void setUp();
 inline std::string sourceFolder() { return ZH_SOURCE_DIR; }
 /// A file's whole content; empty when it cannot be read.
 std::string fileContent(const std::string& path);
+/// The contents of the files of a project folder whose names end with the extension (".plist").
+std::vector<std::string> assetContents(const std::string& folder, const std::string& extension);
 /// A fresh private folder for files the target writes (removed at exit).
 const std::string& scratchFolder();
 /// Game and engine log lines are dropped: they would drown libFuzzer's output and slow each run.
 void silenceLogs();
 /// The clock fixed and the time zone UTC, so one input always runs the same way.
 void fixTime();
+/// What the player record needs, as the start-up gives it: fixed time, the scratch folder as the
+/// writable folder, the assets on the search path, and the server client and screens registered.
+void usePlayerData();
 
 /// Aborts, so libFuzzer keeps the input, when a round trip or an invariant fails.
 [[noreturn]] inline void fail(const char* what, std::string_view detail = {})

@@ -6,17 +6,12 @@
 #include "engine/render/ParticleSimulation.h"
 #include "engine/render/ParticleSystem.h"
 
-#include <filesystem>
 
 namespace fuzz {
 
 std::vector<std::string> seeds()
 {
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(sourceFolder() + "/assets/placeholder"))
-        if (entry.path().extension() == ".plist")
-            found.push_back(fileContent(entry.path().string()));
-    return found;
+    return assetContents("assets/placeholder", ".plist");
 }
 
 void setUp() { silenceLogs(); }

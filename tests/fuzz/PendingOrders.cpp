@@ -1,9 +1,8 @@
 // The pending-order file: any file loads as a list of orders, and the list written back loads as the same list.
 
-#include "tests/fuzz/FakeServer.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/support/FakeServer.h"
 
-#include "engine/platform/FileUtils.h"
 #include "module/data/GameData.h"
 #include "module/data/ProductOrderData.h"
 #include "module/util/SaveLoadWrapper.h"
@@ -57,8 +56,7 @@ std::vector<std::string> seeds()
 void setUp()
 {
     silenceLogs();
-    fixTime();
-    engine::FileUtils::instance().setWritablePath(scratchFolder());
+    usePlayerData();
     static FakeServer server; // nothing here may reach a real address
     GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
 }

@@ -6,16 +6,12 @@
 #include "engine/base/Value.h"
 #include "engine/platform/Plist.h"
 
-#include <filesystem>
 
 namespace fuzz {
 
 std::vector<std::string> seeds()
 {
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(sourceFolder() + "/assets/placeholder"))
-        if (entry.path().extension() == ".plist")
-            found.push_back(fileContent(entry.path().string()));
+    std::vector<std::string> found = assetContents("assets/placeholder", ".plist");
     engine::ValueMap all;
     all["int"] = engine::Value(-7);
     all["big"] = engine::Value(4000000000u);

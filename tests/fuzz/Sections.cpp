@@ -4,11 +4,11 @@
 // The input is one part per section in restore order, split at "\n#\n". A part starting with '!' is the
 // section text as it is; any other part is the record image, packed as its section is.
 
-#include "tests/fuzz/FakeServer.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/support/FakeServer.h"
+#include "tests/support/SavedSections.h"
 
 #include "engine/base/Base64.h"
-#include "engine/platform/FileUtils.h"
 #include "module/data/GameData.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/SectionPacking.h"
@@ -83,30 +83,16 @@ std::string partOf(const Section& section, const std::string& text)
 /// Restores from the pairs, then saves every section; the texts saved.
 json11::Json::object restoreAndSave(const json11::Json::object& pairs)
 {
-    fuzz::FakeServer server;
+    FakeServer server;
     PlayerDataRandom::resetSeeding();
     const std::shared_ptr<GameData> data = GameData::sharedData();
     data->updateGameProgressWithDictionary(json11::Json(pairs));
-    NetDataMgr::getInstance()->Uploaddata();
-    server.answerAll("{}");
-    data->saveCompletedTutorials();
-    data->saveMiscData();
-    data->saveGeneralData();
-    data->saveHomeData();
-    data->saveAccessoryData();
-    data->saveEquipmentData();
-    data->saveZombieData();
-    data->saveKioskData();
-    data->saveCompetitionData();
-    data->saveBossChallengeTimeData();
-    data->saveMachineData();
-    data->saveZombieWaveData();
-    data->saveDroidData();
+    // What the restore saved on its own is sent first, so only the saves below are counted.
+    support::SavedSections::saveEverySection(*data);
     QVUserDefault::getInstance()->flush();
-    const auto& batch = NetDataMgr::getInstance()->pendingUploadBatch();
-    json11::Json::object saved = batch ? batch->body["pairs"].object_items() : json11::Json::object{};
-    NetDataMgr::getInstance()->Uploaddata();
-    server.answerAll("{}");
+    const json11::Json::object saved = support::SavedSections::pairs();
+    support::SavedSections::mark();
+    server.replyFrom(0, "{}");
     return saved;
 }
 
@@ -143,9 +129,7 @@ std::vector<std::string> seeds()
 void setUp()
 {
     silenceLogs();
-    fixTime();
-    engine::FileUtils::instance().setWritablePath(scratchFolder());
-    engine::FileUtils::instance().setSearchPaths({sourceFolder() + "/assets/values", sourceFolder() + "/assets/placeholder"});
+    usePlayerData();
 }
 
 } // namespace fuzz
@@ -181,6 +165,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                        key + "\n  first:  " + hexOf(before) + "\n  second: " + hexOf(after));
         }
     }
-    fuzz::check(first.size() == second.size(), "the same sections are saved");
+    fuzz::check(first.size() == second.size() && first.size() >= 14, "every section is saved");
     return 0;
 }

@@ -3,10 +3,9 @@
 //
 // The input's first byte picks the request, the second how the transfer ends; the rest is the body.
 
-#include "tests/fuzz/FakeServer.h"
 #include "tests/fuzz/FuzzTarget.h"
+#include "tests/support/FakeServer.h"
 
-#include "engine/platform/FileUtils.h"
 #include "module/data/GameData.h"
 #include "module/net/NetDataMgr.h"
 
@@ -68,9 +67,7 @@ std::vector<std::string> seeds()
 void setUp()
 {
     silenceLogs();
-    fixTime();
-    engine::FileUtils::instance().setWritablePath(scratchFolder());
-    engine::FileUtils::instance().setSearchPaths({sourceFolder() + "/assets/values", sourceFolder() + "/assets/placeholder"});
+    usePlayerData();
     FakeServer server;
     GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
 }
@@ -81,20 +78,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    fuzz::FakeServer server;
+    FakeServer server;
     const std::size_t pendingBefore = NetDataMgr::getInstance()->pendingTelegrams().size();
     sendRequest(data[0]);
     if (server.count() == 0)
         return 0;
     const std::string body(reinterpret_cast<const char*>(data) + 2, size - 2);
     // Mostly a delivered reply; sometimes an HTTP error or a lost transfer.
-    const bool transferred = data[1] % 8 != 7;
-    const long status = data[1] % 8 == 6 ? 500 : 200;
-    server.answerOldest(transferred, status, body);
+    switch (data[1] % 8) {
+    case 6:
+        server.status(0, 500);
+        break;
+    case 7:
+        server.lose(0);
+        break;
+    default:
+        server.reply(0, body);
+        break;
+    }
     // Whatever the reply made the client send next is answered plainly, so nothing piles up.
-    server.answerAll("{}");
+    server.replyFrom(1, "{}");
+    const std::size_t answered = server.count();
     NetDataMgr::getInstance()->Uploaddata();
-    server.answerAll("{}");
+    server.replyFrom(answered, "{}");
     fuzz::check(NetDataMgr::getInstance()->pendingTelegrams().size() == pendingBefore, "answered requests settle");
     return 0;
 }

@@ -45,6 +45,12 @@ public:
     void lose(std::size_t i) { deliver(i, false, 0, ""); }
     /// Answers request i with an HTTP status.
     void status(std::size_t i, long code) { deliver(i, true, code, ""); }
+    /// Answers with the text, in order, every request from index `first` on, those the answers send included.
+    void replyFrom(std::size_t first, const std::string& text)
+    {
+        for (std::size_t i = first; i < count(); ++i)
+            reply(i, text);
+    }
 
 private:
     void deliver(std::size_t i, bool succeed, long code, const std::string& text)

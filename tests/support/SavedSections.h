@@ -2,6 +2,7 @@
 // The save sections the player record handed to the server client since the last mark: the texts in
 // the client's pending upload batch.
 
+#include "module/data/GameData.h"
 #include "module/net/NetDataMgr.h"
 #include "module/util/Json.h"
 
@@ -20,6 +21,25 @@ public:
     {
         const auto& batch = NetDataMgr::getInstance()->pendingUploadBatch();
         return batch ? batch->body["pairs"].object_items() : json11::Json::object{};
+    }
+    /// Marks, then saves every section of the record; each with its text.
+    static json11::Json::object saveEverySection(GameData& data)
+    {
+        mark();
+        data.saveCompletedTutorials();
+        data.saveMiscData();
+        data.saveGeneralData();
+        data.saveHomeData();
+        data.saveAccessoryData();
+        data.saveEquipmentData();
+        data.saveZombieData();
+        data.saveKioskData();
+        data.saveCompetitionData();
+        data.saveBossChallengeTimeData();
+        data.saveMachineData();
+        data.saveZombieWaveData();
+        data.saveDroidData();
+        return pairs();
     }
     /// The keys of the sections saved since the mark.
     static std::set<std::string> keys()

@@ -50,24 +50,7 @@ protected:
     json11::Json::object savedPairs() { return support::SavedSections::pairs(); }
 
     /// Saves every section of the record and returns their texts.
-    json11::Json::object saveEverything()
-    {
-        NetDataMgr::getInstance()->Uploaddata();
-        data->saveCompletedTutorials();
-        data->saveMiscData();
-        data->saveGeneralData();
-        data->saveHomeData();
-        data->saveAccessoryData();
-        data->saveEquipmentData();
-        data->saveZombieData();
-        data->saveKioskData();
-        data->saveCompetitionData();
-        data->saveBossChallengeTimeData();
-        data->saveMachineData();
-        data->saveZombieWaveData();
-        data->saveDroidData();
-        return savedPairs();
-    }
+    json11::Json::object saveEverything() { return support::SavedSections::saveEverySection(*data); }
 
     static std::string packed(const SaveImageWriter& writer) { return packSectionImage(writer.bytes()).value(); }
 
