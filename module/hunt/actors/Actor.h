@@ -274,6 +274,8 @@ public:
     int32_t maxHitPoints = 20;
     int32_t hitPoints = 20;
     int32_t armorPoints = 0;
+    /// The player's health bar shows armorPoints against it.
+    int32_t maxArmorPoints = 0;
     bool isArmorBroken = false;
     bool hasArmor = false;
     bool hasPermanentHeadArmor = false;

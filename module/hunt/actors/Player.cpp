@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kLeastHarpoonSpeed = 30.0f;
 
+
 MiddleGraphicsHolder* middleLayerOf(engine::Node* node)
 {
     for (engine::Node* parent = node->getParent(); parent; parent = parent->getParent())
@@ -37,7 +38,12 @@ std::shared_ptr<Player> Player::createWithWorld(b2World* world, const engine::Ve
 
 bool Player::init()
 {
-    return Humanoid::init();
+    if (!Humanoid::init())
+        return false;
+    // The player's health until its status rules exist.
+    maxArmorPoints = 3;
+    armorPoints = 3;
+    return true;
 }
 
 void Player::update(float dt)
