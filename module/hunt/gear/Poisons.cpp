@@ -1,0 +1,3 @@
+#include "module/hunt/gear/Poisons.h"
+
+void Poisons::staticBody() { isSettled = true; }

@@ -1,0 +1,3 @@
+#include "module/hunt/gear/ThrownZombieWeapon.h"
+
+void ThrownZombieWeapon::explosion() { hasHitPlayer = true; }

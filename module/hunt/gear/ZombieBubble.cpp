@@ -1,0 +1,3 @@
+#include "module/hunt/gear/ZombieBubble.h"
+
+void ZombieBubble::popBubble() { isPopped = true; }

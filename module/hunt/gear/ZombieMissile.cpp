@@ -1,0 +1,7 @@
+#include "module/hunt/gear/ZombieMissile.h"
+
+void ZombieMissile::groundHit()
+{
+    explodesOnRemoval = true;
+    removeRequested = true;
+}

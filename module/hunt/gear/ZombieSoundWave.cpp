@@ -1,0 +1,8 @@
+#include "module/hunt/gear/ZombieSoundWave.h"
+
+#include "module/hunt/scene/Box2dHelper.h"
+
+void ZombieSoundWave::turnToInvincible()
+{
+    Box2dHelper::changeBodyFilterBits(body, 0x2000, 0);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The head node of a zombie: one sprite per face picture, the kind's hair, hats and helmets, and the
+// placement values the body and the spawn point read.
+
+#include "engine/render/Sprite.h"
+#include "module/hunt/heads/FaceTypes.h"
+#include "module/util/QVBase.h"
+
+#include <memory>
+#include <string>
+
+class ZombieInfoForGameplay;
+
+/// Built at once and completely from a zombie's gameplay record; driven afterwards by the zombie.
+class ZombieHead : public QVBase<engine::Sprite> {
+public:
+    ~ZombieHead() override;
+
+    /// The assembled head for the record; `peakingHead` only for a spawn point's peeking head.
+    static std::shared_ptr<ZombieHead> createWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info,
+                                                            bool peakingHead);
+    /// The sprite of the normal face; the ragdoll builds the head body from it.
+    std::shared_ptr<engine::Sprite> normalFace() const { return faceA1; }
+
+    std::shared_ptr<engine::Sprite> armorBreakSprite;
+    std::shared_ptr<engine::Sprite> faceA1;
+    std::shared_ptr<engine::Sprite> faceD1;
+    std::shared_ptr<engine::Sprite> faceD2;
+    std::shared_ptr<engine::Sprite> faceA2;
+    std::shared_ptr<engine::Sprite> faceB1;
+    std::shared_ptr<engine::Sprite> faceB2;
+    std::shared_ptr<engine::Sprite> faceF1;
+    std::shared_ptr<engine::Sprite> faceF2;
+    std::shared_ptr<engine::Sprite> faceC1;
+    std::shared_ptr<engine::Sprite> faceC2;
+    std::shared_ptr<engine::Sprite> faceC3;
+    std::shared_ptr<engine::Sprite> faceE1;
+    std::shared_ptr<engine::Sprite> faceLoop1;
+    std::shared_ptr<engine::Sprite> faceLoop2;
+    std::shared_ptr<engine::Sprite> faceLoop3;
+    float faceFrameDelay = 0.0f;
+    bool hasArmorHelmet = false;
+    std::string damagedHelmetFrame;
+    int32_t actorTemplate = 0;
+    int32_t defaultFaceType = FaceTypeNone;
+    int32_t currentFaceType = FaceTypeNone;
+    std::shared_ptr<engine::Sprite> defaultFace;
+    std::shared_ptr<engine::Sprite> headwearSprite;
+    std::shared_ptr<engine::Sprite> halloweenMask1;
+    std::shared_ptr<engine::Sprite> halloweenMask2;
+    float peakHeight = 0.0f;
+    float faceScale = 0.0f;
+    float headwearHeight = 0.0f;
+    bool isMakingFace = false;
+    engine::Vec2 headPosition;
+    engine::Vec2 spawnHeadOffset;
+    int32_t dropPartId = -1;
+
+protected:
+    ZombieHead() = default;
+};

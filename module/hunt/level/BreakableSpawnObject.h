@@ -1,0 +1,30 @@
+#pragma once
+// A breakable object that hides zombies; a harpoon breaks it and they come out.
+
+#include "engine/render/Sprite.h"
+#include "module/hunt/level/SpawnPositionInfo.h"
+#include "module/util/QVBase.h"
+
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <vector>
+
+class ZombieInfoForGameplay;
+
+class BreakableSpawnObject : public QVBase<engine::Sprite> {
+public:
+    /// Nothing when already handled; otherwise destroys the body and fades the sprite out. After the step only.
+    void breakObjectAndDestroyBody();
+
+    bool isBroken = false;
+    /// What broke it: 1 and 3 turn the freed zombies to the player, 2 to their enemy.
+    int32_t breakCause = 0;
+    bool isBreakHandled = false;
+    SpawnPositionTypes spawnPositionType = SpawnPositionTypeSeasonal;
+    std::vector<std::shared_ptr<ZombieInfoForGameplay>> hiddenZombies;
+    b2Body* body = nullptr;
+
+protected:
+    BreakableSpawnObject() = default;
+};

@@ -1,0 +1,169 @@
+#pragma once
+// The running hunt level: ground and borders, spawn points, items, hazards and the lists of actors, built
+// from the level definition. The level node is the user data of the ground body.
+
+#include "engine/render/Sprite.h"
+#include "module/data/tables/EquipmentIds.h"
+#include "module/hunt/level/ExplosionType.h"
+#include "module/hunt/level/WaterSplashTypes.h"
+#include "module/hunt/scene/CatchTypes.h"
+#include "module/util/QVBase.h"
+
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <vector>
+
+class Actor;
+class Bait;
+class BreakableSpawnObject;
+class Bullet;
+class CageShip;
+class CameraHelper;
+class LevelActionArea;
+class LevelFixtureData;
+class LevelHazard;
+class LevelInfo;
+class MiddleGraphicsHolder;
+class PickableItemsInfo;
+class Player;
+class SpawnPoint;
+class Trap;
+class Zombie;
+class ZombieInfoForGameplay;
+
+class Level : public QVBase<engine::Sprite> {
+public:
+    /// Payload of "EVENT_ZOMBIE_SPAWNED".
+    struct ZombieSpawnInfo {
+        engine::Vec2 position;
+        std::shared_ptr<SpawnPoint> spawnPoint;
+        std::shared_ptr<ZombieInfoForGameplay> zombieInfo;
+        /// -1 for zombies placed at level start, else the spawn point's GroundSpawnTypes value.
+        int32_t spawnKind = -1;
+        b2Vec2 speed{0.0f, 0.0f};
+        bool hasSpeed = false;
+    };
+
+    /// A wind area: bullets inside are blown along its direction.
+    struct WindArea {
+        engine::Rect rect;
+        bool blowsRight = true;
+    };
+
+    /// An explosion queued for after the step.
+    struct PendingExplosion {
+        engine::Vec2 position;
+        ExplosionType type = ExplosionTypeNormal;
+    };
+
+    ~Level() override;
+
+    /// Reads the definition and builds the ground along the level's borders.
+    virtual bool initWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middle,
+                               const std::shared_ptr<LevelInfo>& info);
+
+    engine::Vec2 playerStartingPosition() const;
+    void addPlayer(const std::shared_ptr<Player>& player, bool firstPlayer);
+    void registerCamera(const std::shared_ptr<CameraHelper>& camera);
+    /// Places the level's first zombies.
+    virtual void spawnInititalEnemies();
+    /// Starts every spawn point that is ready.
+    virtual void spawnAllZombieFromSpawnPoint();
+    engine::Vec2 cameraPoint() const { return cameraFocusPoint; }
+    engine::Vec2 leftBottomBorder() const { return leftBottom; }
+    engine::Vec2 rightTopBorder() const { return rightTop; }
+    virtual void updateLayerPositionsWithRatio(const engine::Vec2& ratio, const engine::Vec2& cameraPosition);
+    void updateCameraPositionY(float cameraY, float scale);
+    void updateClosestZombieSpawnIconStatus();
+    void drawActionAreas(bool draw);
+    void actorUsedEquipment(const std::shared_ptr<Actor>& actor, EquipmentIds equipmentId);
+    void makeAllZombieRunAwayAfterDelay(float seconds);
+    void makeAllZombieRunAway();
+    void tutorialCharacterHidden();
+    void gamePaused();
+    void gameResumed();
+    void updateDebugVariables();
+    /// An empty hook at level end.
+    virtual void gameEnded();
+    /// An empty hook in every level.
+    virtual void allZombiesLiftedToCage();
+    float currentCatchPercentage() const;
+    /// Queues an explosion applied after the next step.
+    void addExplosionAtPosition(const engine::Vec2& position, ExplosionType type);
+    /// Applies the queued explosions and empties the queue.
+    virtual void createPossibleExplosionsAfterSolve();
+    /// Removes the action areas no longer needed.
+    virtual void worldStepFinished();
+    virtual void actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor);
+    void allActionAreasTestedWithActor(const std::shared_ptr<Actor>& actor);
+    void dropCoinAtPosition(const engine::Vec2& position, int value);
+    void dropMachinePartAtPosition(const engine::Vec2& position, int partId, int amount);
+    void addPickableNetWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
+                                const b2Vec2& speed);
+    void addPickableTranquilizerArrowWithInfo(const std::shared_ptr<PickableItemsInfo>& info,
+                                              const engine::Vec2& position, const b2Vec2& speed, float angle,
+                                              bool stuck);
+    void addPickableFreezerAmmoWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
+                                        const b2Vec2& speed, float angle, bool stuck);
+    void addPickableTeslaAmmoWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
+                                      const b2Vec2& speed);
+    virtual void collectAllRemainingItemsToPlayer();
+    std::shared_ptr<engine::Node> checkNearestElectrocuteTargetWithPosition(const engine::Vec2& position);
+    void tryToFindHomingTargetForBullet(const std::shared_ptr<Bullet>& bullet);
+    void registerFreezerGunBullet(const std::shared_ptr<Bullet>& bullet);
+    void freezerGunBulletRemoved(const std::shared_ptr<Bullet>& bullet);
+    void trapTriggered(const std::shared_ptr<Trap>& trap);
+    void breakTrap(const std::shared_ptr<Trap>& trap);
+    /// Takes the actor out of the level's lists.
+    void removeActor(const std::shared_ptr<Actor>& actor);
+    void playerRemoved(bool firstPlayer);
+    void zombieAdded(const std::shared_ptr<Zombie>& zombie);
+    void addActorToMaskedContainer(const std::shared_ptr<Actor>& actor);
+    virtual void zombieCaught(const std::shared_ptr<Actor>& actor);
+    virtual void zombiesCaught(const std::vector<std::weak_ptr<Actor>>& actors, CatchTypes catchType,
+                               EquipmentIds equipmentId);
+    void zombieEscaped(const std::shared_ptr<ZombieInfoForGameplay>& info);
+    void dummyZombieCaught();
+    virtual void makeWaterSplashToPosition(WaterSplashTypes type, const engine::Vec2& position, const b2Vec2& speed,
+                                           bool flag);
+    void bossGetHit(const std::shared_ptr<Zombie>& boss);
+
+    b2World* world = nullptr;
+    std::shared_ptr<LevelInfo> levelInfo;
+    std::weak_ptr<MiddleGraphicsHolder> middleGraphics;
+    /// Players first.
+    std::vector<std::shared_ptr<Actor>> actors;
+    std::vector<std::shared_ptr<Zombie>> zombies;
+    std::vector<std::shared_ptr<Bait>> baitsInPlay;
+    std::vector<std::shared_ptr<Bait>> baitsOnGround;
+    std::vector<std::shared_ptr<SpawnPoint>> spawnPoints;
+    std::vector<std::shared_ptr<LevelHazard>> hazards;
+    std::vector<std::shared_ptr<BreakableSpawnObject>> breakableSpawnObjects;
+    std::vector<WindArea> windAreas;
+    std::vector<std::shared_ptr<LevelActionArea>> actionAreas;
+    std::vector<PendingExplosion> pendingExplosions;
+    std::vector<std::shared_ptr<LevelFixtureData>> fixtureData;
+    std::shared_ptr<CageShip> cageShip;
+    b2Body* groundBody = nullptr;
+    std::weak_ptr<Player> firstPlayer;
+    std::weak_ptr<CameraHelper> camera;
+    int32_t totalZombieCount = 0;
+    int32_t caughtZombieCount = 0;
+    int32_t escapedZombieCount = 0;
+    int32_t zombiesNotLiftedCount = 0;
+    int32_t zombiesInPlayCount = 0;
+    int32_t homeDurability = 0;
+    float frontEffectsValue = 0.0f;
+    std::shared_ptr<engine::Node> cameraFocusNode;
+    bool cameraFollowsPlayer = true;
+    bool allRunAway = false;
+    engine::Vec2 cameraFocusPoint;
+    engine::Vec2 leftBottom;
+    engine::Vec2 rightTop;
+    /// The one record "EVENT_ZOMBIE_SPAWNED" carries.
+    ZombieSpawnInfo spawnData;
+
+protected:
+    Level() = default;
+};

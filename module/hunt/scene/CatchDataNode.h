@@ -1,0 +1,23 @@
+#pragma once
+// One catch handed to the cage ship: how it was caught and who.
+
+#include "module/hunt/scene/CatchTypes.h"
+#include "module/util/QVBase.h"
+
+#include <memory>
+#include <vector>
+
+class Actor;
+
+/// The record the level gives the cage ship for each registered catch.
+class CatchDataNode : public QVBase<engine::Node> {
+public:
+    /// A new, empty record.
+    static std::shared_ptr<CatchDataNode> create();
+
+    CatchTypes catchType = CatchTypeHarpoon;
+    std::vector<std::weak_ptr<Actor>> actors;
+
+protected:
+    CatchDataNode() = default;
+};

@@ -1,0 +1,909 @@
+#include "module/hunt/scene/ContactListener.h"
+
+#include "module/data/GameData.h"
+#include "module/data/GameDataRecords.h"
+#include "module/data/GameState.h"
+#include "module/hunt/actors/ActorBodyPart.h"
+#include "module/hunt/actors/Humanoid.h"
+#include "module/hunt/actors/Player.h"
+#include "module/hunt/gear/Bait.h"
+#include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/CustomObstacle.h"
+#include "module/hunt/gear/GraphicItem.h"
+#include "module/hunt/gear/Poisons.h"
+#include "module/hunt/gear/Surfboard.h"
+#include "module/hunt/gear/ThrownZombieWeapon.h"
+#include "module/hunt/gear/Trap.h"
+#include "module/hunt/gear/TrapNormal.h"
+#include "module/hunt/gear/TrapFlyingNormal.h"
+#include "module/hunt/gear/TrapPart.h"
+#include "module/hunt/gear/ZombieBalloon.h"
+#include "module/hunt/gear/ZombieBubble.h"
+#include "module/hunt/gear/ZombieLighting.h"
+#include "module/hunt/gear/ZombieMissile.h"
+#include "module/hunt/gear/ZombieSoundWave.h"
+#include "module/hunt/level/BreakableSpawnObject.h"
+#include "module/hunt/level/Level.h"
+#include "module/hunt/level/LevelFixtureData.h"
+#include "module/hunt/level/LevelHazard.h"
+#include "module/hunt/level/LevelObject.h"
+#include "module/hunt/zombie/Zombie.h"
+#include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/CapturingNet.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/hunt/scene/HuntTrace.h"
+#include "module/util/QVAllocator.h"
+#include "module/util/QVUtils.h"
+#include "module/util/SoundPlayer.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr float kPi = b2_pi;
+
+float uniform()
+{
+    return static_cast<float>(lrand48()) / 2147483648.0f;
+}
+
+float spread()
+{
+    return 2.0f * uniform() - 1.0f;
+}
+
+float deg(float radians)
+{
+    return radians * Box2dHelper::kDegreesPerRadian;
+}
+
+int wholeDegrees(float radians)
+{
+    int value = static_cast<int>(deg(radians)) % 360;
+    return value < 0 ? value + 360 : value;
+}
+
+int fold(int x)
+{
+    int a = std::abs(x % 360 - 180) % 360;
+    return a > 180 ? 360 - a : a;
+}
+
+engine::Node* nodeOf(b2Fixture* fixture)
+{
+    return Box2dHelper::nodeFromBody(fixture->GetBody());
+}
+
+template <typename T>
+std::shared_ptr<T> held(T* object)
+{
+    return qv_adopt(object);
+}
+
+void playSound(const char* file, float volume)
+{
+    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(file, volume);
+}
+
+void playSoundAt(const char* file, float volume, const engine::Vec2& position)
+{
+    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(file, volume, position);
+}
+
+std::shared_ptr<Actor> ownerOf(engine::Node* node)
+{
+    auto* part = dynamic_cast<ActorBodyPart*>(node);
+    return part ? part->getOwner() : nullptr;
+}
+
+bool isPlayer(const std::shared_ptr<Actor>& actor)
+{
+    return actor && actor->actorKind == ActorKindPlayer;
+}
+
+/// The material of a ground or obstacle fixture; -1 for an obstacle fixture without one.
+int materialOf(b2Fixture* fixture, bool obstacle)
+{
+    auto* data = static_cast<LevelFixtureData*>(Box2dHelper::fixtureData(fixture));
+    if (!data)
+        return obstacle ? -1 : LevelMaterialNone;
+    return data->material;
+}
+
+/// The projectile's side of one contact, with the values every reaction reads.
+struct Hit {
+    Bullet* bullet = nullptr;
+    std::shared_ptr<Bullet> shared;
+    b2Contact* contact = nullptr;
+    b2Vec2 point{0.0f, 0.0f};
+    float alpha = 0.0f;
+    float travel = 0.0f;
+    float speed = 0.0f;
+    float pixelSpeed = 0.0f;
+    bool tipFirst = true;
+    bool steep = false;
+    bool noseOn = false;
+    int yaw = 0;
+    float reflected = 0.0f;
+    float effectRotation = 0.0f;
+
+    engine::Vec2 pixelPoint() const { return Box2dHelper::toPixels(point); }
+    b2Body* body() const { return bullet->body; }
+
+    void velocityAlong(float amount) const
+    {
+        if (body() && body()->GetType() != b2_staticBody)
+            body()->SetLinearVelocity(b2Vec2(amount * std::cos(reflected), amount * std::sin(reflected)));
+    }
+    void scaleVelocity(float factor) const
+    {
+        if (body() && body()->GetType() != b2_staticBody)
+            body()->SetLinearVelocity(factor * body()->GetLinearVelocity());
+    }
+    void addVelocity(const b2Vec2& extra) const
+    {
+        if (body() && body()->GetType() != b2_staticBody)
+            body()->SetLinearVelocity(body()->GetLinearVelocity() + extra);
+    }
+    /// 3 metres per second in the direction from the node to the projectile.
+    void pushAwayFrom(const engine::Node& node) const
+    {
+        const engine::Vec2 from = node.getPosition();
+        const engine::Vec2 to = bullet->getPosition();
+        const float direction = std::atan2(to.y - from.y, to.x - from.x);
+        addVelocity(b2Vec2(3.0f * std::cos(direction), 3.0f * std::sin(direction)));
+    }
+    void freezerSound() const { playSoundAt("freezer_gun_miss.aifc", 0.7f, bullet->getPosition()); }
+    void stop() const
+    {
+        bullet->stopped = true;
+        bullet->bulletHit();
+    }
+    void disable() const { contact->SetEnabled(false); }
+    int weapon() const { return bullet->weaponId; }
+    bool isDart() const { return weapon() == 5 || weapon() == 8 || weapon() == 9; }
+    /// Darts stop on it, the freezer with its sound.
+    void stopDart() const
+    {
+        if (!isDart())
+            return;
+        if (weapon() == 8)
+            freezerSound();
+        stop();
+    }
+};
+
+std::shared_ptr<FrontGraphicsHolder> front()
+{
+    return FrontGraphicsHolder::sharedHolder();
+}
+
+void groundContact(const Hit& hit, int material)
+{
+    Bullet& bullet = *hit.bullet;
+    bullet.hitMaterial = material;
+    const int weapon = hit.weapon();
+    if (weapon == 7) {
+        bullet.bulletHit();
+        return;
+    }
+    const bool hardGround = material == LevelMaterialRock || material == LevelMaterialMetal;
+    if (hardGround && (weapon == 5 || weapon == 8)) {
+        hit.velocityAlong(std::max(0.3f * hit.speed, 10.0f));
+        if (hit.body())
+            hit.body()->SetAngularVelocity(20.0f * spread());
+        hit.stop();
+        if (weapon == 8)
+            hit.freezerSound();
+        return;
+    }
+    if (hardGround || weapon == 9) {
+        bullet.stuckInGround = false;
+        playSound("wpn_harpoon_hit_rock_01.aifc", 1.0f);
+        if (hit.speed > 20.0f) {
+            bullet.bulletHitFirstObject();
+            hit.velocityAlong(0.7f * hit.speed);
+            front()->addSparklesAtPosition(bullet.getPosition(), hit.alpha);
+        } else {
+            front()->bulletHit(0, hit.shared, hit.pixelPoint(), hit.effectRotation, nullptr);
+        }
+        return;
+    }
+    if (weapon == 8) {
+        hit.freezerSound();
+        hit.stop();
+        return;
+    }
+    if (weapon == 5) {
+        bullet.stuckInGround = true;
+        bullet.stuckAngle = hit.body() ? hit.body()->GetAngle() : 0.0f;
+        hit.stop();
+        return;
+    }
+    const float bodyAngle = hit.body() ? hit.body()->GetAngle() : 0.0f;
+    const engine::Vec2 along{10.0f * std::cos(bodyAngle), 10.0f * std::sin(bodyAngle)};
+    if (material == LevelMaterialWood) {
+        bool effect = hit.speed <= 20.0f;
+        if (hit.tipFirst && hit.steep && hit.noseOn) {
+            bullet.stuckInGround = true;
+            playSound("wpn_harpoon_hit_tree_01.aifc", 1.0f);
+            effect = true;
+        } else if (hit.tipFirst) {
+            front()->addWoodSplintersAtPosition(hit.pixelPoint(), hit.alpha);
+        } else {
+            hit.scaleVelocity(0.5f);
+            if (hit.body())
+                hit.body()->SetAngularVelocity(10.0f * uniform());
+            effect = true;
+        }
+        if (effect) {
+            const engine::Vec2 point = hit.pixelPoint();
+            front()->bulletHit(0, hit.shared, {point.x + along.x, point.y + along.y}, hit.effectRotation, nullptr);
+        }
+        return;
+    }
+    const bool weak = !(hit.tipFirst && hit.noseOn && hit.pixelSpeed >= 500.0f);
+    if (weak)
+        bullet.hitMaterial = LevelMaterialSoftGround;
+    if (!hit.steep) {
+        bullet.hitMaterial = LevelMaterialSoftGround;
+        if (hit.speed > 20.0f) {
+            hit.velocityAlong(1.0f);
+            bullet.bulletHitFirstObject();
+        }
+    }
+    engine::Vec2 point = hit.pixelPoint();
+    if (bullet.hitMaterial == LevelMaterialSoftGround) {
+        if (weak || !hit.steep) {
+            hit.scaleVelocity(0.5f);
+            Box2dHelper::changeBodyFriction(hit.body(), 0.98f);
+        } else {
+            bullet.stuckInGround = true;
+            point = {point.x + along.x, point.y + along.y};
+        }
+    }
+    front()->bulletHit(0, hit.shared, point, hit.effectRotation, nullptr);
+}
+
+void vanish(Actor& actor, const Hit& hit, bool head)
+{
+    if (head)
+        actor.wasHitToHead();
+    actor.catchType = hit.weapon();
+    actor.wasCaughtByHit = true;
+    actor.removeActorInstantly();
+}
+
+void harpoonActorContact(const Hit& hit, Actor& actor, const engine::Vec2& relative)
+{
+    Bullet& bullet = *hit.bullet;
+    const bool head = relative.y > actor.headLineY;
+    bool permanent = false;
+    if ((actor.hasPermanentHeadArmor && head) || (actor.hasPermanentBodyArmor && !head)) {
+        if (auto* humanoid = dynamic_cast<Humanoid*>(&actor))
+            humanoid->wasShotOnPermanentArmorWithHarpoon(hit.shared);
+        permanent = true;
+    }
+    bool armourHit = false;
+    if (actor.hasArmor) {
+        if (!(bullet.piercePower < 1 && !permanent)) {
+            if (!permanent)
+                actor.wasHitOnArmorWithBullet(hit.shared);
+            armourHit = true;
+        }
+    } else {
+        armourHit = permanent;
+    }
+    if (armourHit) {
+        front()->addSparklesAtPosition(bullet.getPosition(), hit.alpha);
+        bullet.bulletHitFirstObject();
+        const int material = actor.armorMaterial;
+        const bool wooden = material == 1 || material == 3 || material == 5 || material == 7;
+        playSound(permanent ? "wpn_harpoon_hit_rock_01.aifc"
+                            : (wooden ? "wpn_harpoon_hit_armor_wood.aifc" : "wpn_harpoon_hit_armor_metal.aifc"),
+                  1.0f);
+        if (actor.armorPoints > 0 || bullet.piercePower == 0 || permanent) {
+            if (permanent) {
+                bullet.bounceFromSurface();
+                hit.velocityAlong(0.7f * hit.speed);
+                hit.pushAwayFrom(actor);
+                if (0.7f * hit.speed < 10.0f)
+                    bullet.bulletHit();
+            } else {
+                hit.velocityAlong(0.7f * hit.speed);
+            }
+            return;
+        }
+    }
+    const float travelX = std::cos(hit.travel);
+    const float travelY = std::sin(hit.travel);
+    const bool pass = hit.tipFirst && hit.noseOn && hit.pixelSpeed >= 500.0f &&
+                      bullet.piercedCount < bullet.maxPierced - 1 && bullet.piercePower >= 1;
+    const auto self = hit.shared;
+    if (pass) {
+        if (actor.isPlutoniumZombie || actor.vanishesWhenHit) {
+            vanish(actor, hit, head);
+            hit.disable();
+            --bullet.piercePower;
+        } else {
+            hit.disable();
+            if (actor.isMysterious && actor.armorPoints > 0) {
+                const bool ballMode = actor.isInBallMode;
+                if (ballMode) {
+                    bullet.bounceFromSurface();
+                    hit.velocityAlong(0.7f * hit.speed);
+                    hit.pushAwayFrom(actor);
+                    bullet.bulletHit();
+                }
+                actor.harpoonHitAtPosition({relative.x + 50.0f * travelX, relative.y + 50.0f * travelY}, self, 2);
+                if (ballMode) {
+                    bullet.bulletHitFirstObject();
+                    return;
+                }
+            } else {
+                actor.harpoonHitAtPosition(relative, self, 0);
+            }
+            if (hit.body())
+                hit.body()->SetAngularVelocity(hit.body()->GetAngularVelocity() + 2.0f * spread());
+        }
+        if (hit.pixelSpeed > 100.0f && bullet.piercePower > 0 && hit.body()) {
+            hit.scaleVelocity(static_cast<float>(bullet.piercePower) / static_cast<float>(std::max(bullet.damage, 1)));
+            if (hit.body()->GetLinearVelocity().Length() * Box2dHelper::kPixelsPerMetre < 100.0f) {
+                const float angle = hit.body()->GetAngle();
+                hit.body()->SetLinearVelocity(b2Vec2(3.125f * std::cos(angle), 3.125f * std::sin(angle)));
+            }
+        }
+        bullet.bulletHitFirstObject();
+        return;
+    }
+    if (hit.tipFirst && ((hit.pixelSpeed > 100.0f && hit.noseOn) || (hit.yaw < 20 && hit.pixelSpeed > 50.0f)) &&
+        bullet.piercePower >= 1) {
+        if (actor.isPlutoniumZombie || actor.vanishesWhenHit) {
+            vanish(actor, hit, head);
+            hit.disable();
+            --bullet.piercePower;
+        } else {
+            actor.harpoonHitAtPosition({relative.x + 8.0f * travelX, relative.y + 8.0f * travelY}, self, 1);
+        }
+        bullet.bulletHitFirstObject();
+        return;
+    }
+    actor.harpoonHitAtPosition(relative, self, 2);
+    bullet.bulletHitFirstObject();
+}
+
+void actorContact(const Hit& hit, Actor& actor)
+{
+    const engine::Vec2 point = hit.pixelPoint();
+    const engine::Vec2 relative{point.x - actor.getPositionX(), point.y - actor.getPositionY()};
+    if (!hit.bullet->hasRope) {
+        if (hit.weapon() == 7) {
+            hit.disable();
+            if (actor.hitPoints >= 1 && !actor.isElectrocuted)
+                actor.bulletHitAtPosition(relative, hit.shared);
+        } else {
+            actor.bulletHitAtPosition(relative, hit.shared);
+        }
+        hunt_trace::note("hit", QVUtils::sprintf("weapon %d on actor %d", hit.weapon(), actor.actorNumber));
+        return;
+    }
+    harpoonActorContact(hit, actor, relative);
+    hunt_trace::note("hit", QVUtils::sprintf("harpoon on actor %d", actor.actorNumber));
+}
+
+void hazardContact(const Hit& hit, LevelHazard& hazard, const std::shared_ptr<Level>& level)
+{
+    Bullet& bullet = *hit.bullet;
+    const bool ridden = hazard.hasZombieOnBack();
+    auto deathSound = [&] {
+        if (!hazard.markedToDie)
+            hazard.playDeathSound();
+    };
+    auto dyingRule = [&] {
+        if (!(hazard.hazardMotion == HazardMovementHostileBoss || (hazard.hazardMotion == HazardMovementShark && ridden)))
+            hazard.markedToDie = true;
+    };
+    auto bounceOff = [&](float factor) {
+        bullet.bulletHitFirstObject();
+        bullet.bounceFromSurface();
+        hit.velocityAlong(factor * hit.speed);
+        hit.pushAwayFrom(hazard);
+        if (factor * hit.speed < 10.0f)
+            bullet.bulletHit();
+    };
+    auto asMysteriousHarpoon = [&] {
+        if (hazard.hazardAnimal != HazardKindMysteriousHostileWalker) {
+            deathSound();
+            dyingRule();
+            bullet.stopped = true;
+            bullet.bulletHit();
+            hit.scaleVelocity(0.3f);
+        } else if (bullet.piercePower > 0) {
+            const engine::Vec2 local = Box2dHelper::toPixels(hit.body() ? hit.body()->GetPosition() : hit.point);
+            const engine::Node* parent = bullet.getParent();
+            hazard.gotHitByHarpoonAtWorldPosition(parent ? parent->convertToWorldSpace(local) : local);
+            hazard.hazardScared();
+            bullet.stopped = true;
+            bounceOff(0.5f);
+        }
+    };
+    const int weapon = hit.weapon();
+    if (weapon == 10 || weapon == 5 || weapon == 9) {
+        asMysteriousHarpoon();
+    } else if (bullet.hasRope) {
+        if ((hazard.hazardAnimal == HazardKindHostileWalker || hazard.hazardAnimal == HazardKindShark) && ridden) {
+            if (!bullet.isStuck) {
+                deathSound();
+                dyingRule();
+                bounceOff(0.5f);
+            }
+        } else {
+            hit.disable();
+            if (!bullet.isStuck) {
+                deathSound();
+                dyingRule();
+            }
+        }
+    } else if (weapon == 7) {
+        deathSound();
+        if (hazard.hazardMotion == HazardMovementHostileBoss || (hazard.hazardMotion == HazardMovementShark && ridden))
+            return;
+        hazard.markedToDie = true;
+        hazard.isElectrocuted = true;
+        std::shared_ptr<LevelHazard> listed;
+        if (level)
+            for (const auto& candidate : level->hazards)
+                if (candidate.get() == &hazard)
+                    listed = candidate;
+        bullet.addElectrocuteTarget(listed);
+        hit.disable();
+        bullet.bulletHit();
+        if (!bullet.fromTrap)
+            GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
+    } else if (weapon == 8) {
+        deathSound();
+        hazard.markedToDie = true;
+        hit.stop();
+        hit.freezerSound();
+        hit.scaleVelocity(0.3f);
+    }
+}
+
+void projectileContact(Bullet* projectile, b2Fixture* targetFixture, b2Contact* contact,
+                       const std::shared_ptr<Level>& level)
+{
+    engine::Node* target = nodeOf(targetFixture);
+    std::shared_ptr<Actor> actor = ownerOf(target);
+    if (actor && actor->hitPoints < 1) {
+        contact->SetEnabled(false);
+        return;
+    }
+    if (projectile->hasHit || !projectile->body)
+        return;
+
+    Hit hit;
+    hit.bullet = projectile;
+    hit.shared = held(projectile);
+    hit.contact = contact;
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    hit.point = contact->GetManifold()->pointCount > 0 ? manifold.points[0] : projectile->body->GetPosition();
+    projectile->setPosition(hit.pixelPoint());
+    const b2Vec2 normal = contact->GetManifold()->localNormal;
+    hit.alpha = std::atan2(normal.y, normal.x);
+    const b2Vec2 velocity = projectile->body->GetLinearVelocity();
+    hit.travel = std::atan2(velocity.y, velocity.x);
+    hit.speed = velocity.Length();
+    hit.pixelSpeed = Box2dHelper::kPixelsPerMetre * hit.speed;
+
+    const int travelDeg = wholeDegrees(hit.travel);
+    const int bodyDeg = wholeDegrees(projectile->body->GetAngle());
+    const int impact = fold(static_cast<int>(deg(hit.alpha) + 180.0f - static_cast<float>(travelDeg)));
+    hit.yaw = fold(travelDeg + 180 - bodyDeg);
+
+    const b2Vec2 position = projectile->body->GetPosition();
+    const float theta = projectile->body->GetAngle();
+    const float alongAxis =
+        ((hit.point.x - position.x) * std::cos(theta) + (hit.point.y - position.y) * std::sin(theta)) *
+        Box2dHelper::kPixelsPerMetre;
+    if (alongAxis < -2.0f && projectile->lifeFrames >= 10.0f) {
+        if (projectile->weaponId == EquipmentIdMysteriousHarpoonGun) {
+            projectile->bulletHit();
+            return;
+        }
+        hit.tipFirst = false;
+    }
+    if (actor) {
+        hit.steep = true;
+        hit.noseOn = projectile->lifeFrames < 10.0f || hit.yaw <= (hit.pixelSpeed > 500.0f ? 89 : 80);
+    } else {
+        hit.steep = impact >= (projectile->weaponId == EquipmentIdMysteriousHarpoonGun ? 110 : 118);
+        hit.noseOn = hit.yaw <= (hit.pixelSpeed > 700.0f ? 60 : 45);
+    }
+    hit.reflected = 2.0f * hit.alpha - hit.travel - kPi;
+    hit.effectRotation = -deg(hit.alpha);
+
+    if (dynamic_cast<Level*>(target)) {
+        groundContact(hit, materialOf(targetFixture, false));
+    } else if (actor) {
+        actorContact(hit, *actor);
+    } else if (auto* object = dynamic_cast<LevelObject*>(target)) {
+        if (projectile->hasRope) {
+            const b2Vec2 offset = Box2dHelper::toMeters(object->getPosition()) - hit.point;
+            const float angle = projectile->body->GetAngle();
+            object->applyDamage(projectile->damage, false, offset, 1.0f, b2Vec2(std::cos(angle), std::sin(angle)));
+            front()->bulletHit(0, hit.shared, hit.pixelPoint(), -90.0f - deg(hit.alpha), nullptr);
+        }
+        hit.stopDart();
+    } else if (auto* bait = dynamic_cast<Bait*>(target)) {
+        if (projectile->hasRope) {
+            if (hit.tipFirst && hit.noseOn && hit.pixelSpeed >= 500.0f && projectile->piercedCount == 0)
+                projectile->harpoonedBait = bait;
+            projectile->bulletHit();
+        } else if (hit.weapon() == 5 || hit.weapon() == 8) {
+            hit.stop();
+        }
+    } else if (auto* breakable = dynamic_cast<BreakableSpawnObject*>(target)) {
+        if (hit.isDart()) {
+            hit.stop();
+        } else if (projectile->hasRope && !projectile->isStuck) {
+            projectile->bulletHit();
+            hit.scaleVelocity(0.01f);
+            breakable->isBroken = true;
+            breakable->breakCause = 3;
+        }
+    } else if (auto* hazard = dynamic_cast<LevelHazard*>(target)) {
+        hazardContact(hit, *hazard, level);
+    } else if (auto* board = dynamic_cast<Surfboard*>(target)) {
+        if (projectile->hasRope) {
+            if (!projectile->isStuck && !projectile->firstObjectHit) {
+                board->hitWithHarpoon();
+                front()->addSparklesAtPosition(projectile->getPosition(), hit.alpha);
+                const float angle = projectile->body->GetAngle();
+                const engine::Vec2 at = projectile->getPosition();
+                front()->addSurfboardHitAnimationToPoint({at.x + 15.0f * std::cos(angle), at.y + 15.0f * std::sin(angle)});
+                projectile->bulletHitFirstObject();
+                playSound("wpn_harpoon_hit_rock_01.aifc", 0.7f);
+                hit.velocityAlong(0.7f * hit.speed);
+            }
+        } else if (hit.isDart()) {
+            hit.stop();
+        } else if (hit.weapon() == 7) {
+            hit.disable();
+        }
+    } else if (auto* bubble = dynamic_cast<ZombieBubble*>(target)) {
+        if (bubble->isPopped)
+            return;
+        bubble->popBubble();
+        const engine::Vec2 from = projectile->getPosition();
+        const engine::Vec2 to = bubble->getPosition();
+        const float direction = std::atan2(to.y - from.y, to.x - from.x);
+        if (projectile->hasRope) {
+            projectile->bounceFromSurface();
+            hit.scaleVelocity(0.2f);
+            hit.addVelocity(b2Vec2(120.0f * std::cos(direction), 120.0f * std::sin(direction)));
+        } else if (hit.isDart()) {
+            if (hit.weapon() == 8)
+                hit.freezerSound();
+            projectile->stopped = true;
+            hit.scaleVelocity(0.2f);
+            hit.addVelocity(b2Vec2(30.0f * std::cos(direction), 30.0f * std::sin(direction)));
+            projectile->body->SetAngularVelocity(0.4f * projectile->body->GetAngularVelocity());
+            projectile->bulletHit();
+        } else {
+            projectile->bulletHit();
+        }
+    } else if (dynamic_cast<CustomObstacle*>(target)) {
+        const int material = materialOf(targetFixture, true);
+        if (material >= 0)
+            groundContact(hit, material);
+    } else {
+        if (projectile->hasRope && hit.speed < 20.0f && !projectile->isStuck) {
+            projectile->bulletHit();
+            hit.scaleVelocity(0.01f);
+        }
+        hit.stopDart();
+    }
+}
+
+/// A random kick of a ground trap that lands or hits a trap part.
+void kickTrap(Trap& trap, float belowSpeed)
+{
+    if (!trap.body || trap.body->GetLinearVelocity().y >= belowSpeed)
+        return;
+    const float first = uniform();
+    const float second = uniform();
+    trap.body->SetLinearVelocity(trap.body->GetLinearVelocity() + b2Vec2((2.0f * first - 1.0f) * 5.0f, 10.0f * second + 10.0f));
+}
+
+void trapContact(Trap& trap, b2Fixture* trapFixture, b2Fixture* otherFixture)
+{
+    engine::Node* other = nodeOf(otherFixture);
+    if (auto* bubble = dynamic_cast<ZombieBubble*>(other)) {
+        trap.addForceFromPoint(7.0f, bubble->getPosition());
+        bubble->popBubble();
+        return;
+    }
+    if (!trap.isTriggeringFixture(trapFixture) || !trap.isTrapFullyOpened() || !trap.isArmed)
+        return;
+    const std::shared_ptr<Actor> actor = ownerOf(other);
+    if (actor) {
+        if (isPlayer(actor)) {
+            if (trap.equipmentId == EquipmentIdFlyingTeslaTrap)
+                return;
+            if (trap.equipmentId == EquipmentIdFlyingIceTrap) {
+                if (!trap.hasCatch) {
+                    trap.catchZombiesToTrap({actor});
+                    actor->stunActor(StunReasonBoss);
+                }
+                return;
+            }
+            trap.trapTriggered();
+            actor->isJumping = true;
+            actor->hasJumped = false;
+            actor->showJumpingAnimation();
+            actor->jumpFrames = 10;
+            return;
+        }
+        if (actor->isHarpooned || actor->isCaught || actor->isDead || actor->isRisingFromGround || actor->isElectrocuted)
+            return;
+        if (dynamic_cast<TrapNormal*>(&trap) && !trap.hasCatch) {
+            actor->catchType = trap.equipmentId;
+            actor->isCaught = true;
+            actor->trapBody = trap.body;
+            actor->isImmobilized = true;
+            trap.catchZombiesToTrap({actor});
+        } else if (dynamic_cast<TrapFlyingNormal*>(&trap) && !trap.hasCatch) {
+            trap.catchZombiesToTrap({actor});
+        }
+        return;
+    }
+    if (dynamic_cast<Level*>(other)) {
+        if (trap.equipmentId == EquipmentIdGroundTrap) {
+            trap.trapTriggered();
+            kickTrap(trap, 10.0f);
+        }
+    } else if (dynamic_cast<TrapPart*>(other) || dynamic_cast<Trap*>(other)) {
+        if (trap.equipmentId == EquipmentIdGroundTrap) {
+            trap.trapTriggered();
+            kickTrap(trap, 2.0f);
+        }
+    } else if (auto* hazard = dynamic_cast<LevelHazard*>(other)) {
+        if (trap.equipmentId == EquipmentIdFlyingTeslaTrap)
+            playSoundAt("wpn_tesla_shock_1.ogg", 0.2f, trap.getPosition());
+        else
+            trap.trapTriggered();
+        if (hazard->hazardMotion == HazardMovementHostileBoss ||
+            (hazard->hazardMotion == HazardMovementShark && hazard->hasZombieOnBack())) {
+            if (hazard->rider) {
+                hazard->rider->isCaught = true;
+                trap.catchZombiesToTrap({hazard->rider});
+            }
+        } else {
+            hazard->markedToDie = true;
+        }
+    }
+}
+
+/// Contacts 5 to 11: the first fixture's node is the named kind, the partner is the other fixture's.
+bool otherContact(b2Fixture* fixture, b2Fixture* partnerFixture)
+{
+    engine::Node* node = nodeOf(fixture);
+    engine::Node* partner = nodeOf(partnerFixture);
+    const std::shared_ptr<Actor> actor = ownerOf(partner);
+    auto* player = isPlayer(actor) ? dynamic_cast<Player*>(actor.get()) : nullptr;
+    if (auto* poison = dynamic_cast<Poisons*>(node)) {
+        if (poison->isVisible() && poison->isSettled && player) {
+            if (poison->isSecondKind)
+                player->setpoisons_2();
+            else
+                player->setpoisons();
+        }
+        if (dynamic_cast<Level*>(partner))
+            poison->staticBody();
+        return true;
+    }
+    if (dynamic_cast<ZombieLighting*>(node)) {
+        if (player)
+            player->hitByLighting();
+        return true;
+    }
+    if (auto* wave = dynamic_cast<ZombieSoundWave*>(node)) {
+        if (player) {
+            wave->turnToInvincible();
+            player->hitBySoundWave();
+        }
+        return true;
+    }
+    if (auto* sensor = dynamic_cast<CapturingNetSensor*>(node)) {
+        if (!fixture->IsSensor() || !sensor->net)
+            return true;
+        if (actor) {
+            const auto record = GameData::sharedData()->equipmentDataWithId(EquipmentIdNetGun);
+            // Without the net gun's record the net holds one zombie.
+            const int capacity = (record ? record->upgradeLevel2 : 0) + 1;
+            if (!actor->isHarpooned && !actor->isCaught && !actor->isDead &&
+                static_cast<int>(sensor->net->caughtZombies.size()) < capacity)
+                sensor->net->zombieCaught(actor);
+        } else if (auto* bubble = dynamic_cast<ZombieBubble*>(partner)) {
+            sensor->net->addForceFromPoint(0.0f, bubble->getPosition());
+            bubble->popBubble();
+        }
+        return true;
+    }
+    if (auto* thrown = dynamic_cast<ThrownZombieWeapon*>(node)) {
+        if (!player || thrown->hasHitPlayer)
+            return true;
+        const int type = thrown->weaponType;
+        if (type == 1 || type == 11)
+            return true;
+        if (type == 5 || type == 15) {
+            thrown->explosion();
+            return true;
+        }
+        if (thrown->body && thrown->body->GetLinearVelocity().Length() > 3.0f)
+            player->stunActor(GameState::sharedState()->bossHunt ? StunReasonBoss : StunReasonThrownWeapon);
+        thrown->hasHitPlayer = true;
+        return true;
+    }
+    if (auto* bubble = dynamic_cast<ZombieBubble*>(node)) {
+        if (player && !bubble->isPopped) {
+            const engine::Vec2 from = bubble->getPosition();
+            const engine::Vec2 to = player->getPosition();
+            const float direction = std::atan2(to.y - from.y, to.x - from.x);
+            player->setSpeed(b2Vec2(12.0f * std::cos(direction), 12.0f * std::sin(direction)));
+            player->disableMovingForFrames(12.0f);
+            if (bubble->stunsPlayer)
+                player->stunActor(StunReasonBoss);
+            bubble->popBubble();
+        } else if (!actor && dynamic_cast<TrapPart*>(partner)) {
+            bubble->popBubble();
+        }
+        return true;
+    }
+    if (auto* missile = dynamic_cast<ZombieMissile*>(node)) {
+        if (dynamic_cast<Level*>(partner) || dynamic_cast<CustomObstacle*>(partner) ||
+            dynamic_cast<ActorBodyPart*>(partner))
+            missile->groundHit();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void ContactListener::BeginContact(b2Contact* contact)
+{
+    b2Fixture* fixtureA = contact->GetFixtureA();
+    b2Fixture* fixtureB = contact->GetFixtureB();
+    engine::Node* a = nodeOf(fixtureA);
+    engine::Node* b = nodeOf(fixtureB);
+    if (!a || !b)
+        return;
+    if (auto* bullet = dynamic_cast<Bullet*>(b)) {
+        projectileContact(bullet, fixtureA, contact, level);
+        return;
+    }
+    if (auto* bullet = dynamic_cast<Bullet*>(a)) {
+        projectileContact(bullet, fixtureB, contact, level);
+        return;
+    }
+    if (auto* trap = dynamic_cast<Trap*>(a)) {
+        trapContact(*trap, fixtureA, fixtureB);
+        return;
+    }
+    if (auto* trap = dynamic_cast<Trap*>(b)) {
+        trapContact(*trap, fixtureB, fixtureA);
+        return;
+    }
+    // Each kind is tried on A, then on B, before the next kind.
+    using Kind = bool (*)(engine::Node*);
+    static constexpr Kind kinds[] = {
+        [](engine::Node* node) { return dynamic_cast<Poisons*>(node) != nullptr; },
+        [](engine::Node* node) { return dynamic_cast<ZombieLighting*>(node) != nullptr; },
+        [](engine::Node* node) { return dynamic_cast<ZombieSoundWave*>(node) != nullptr; },
+        [](engine::Node* node) { return dynamic_cast<CapturingNetSensor*>(node) != nullptr; },
+        [](engine::Node* node) { return dynamic_cast<ThrownZombieWeapon*>(node) != nullptr; },
+        [](engine::Node* node) { return dynamic_cast<ZombieBubble*>(node) != nullptr; },
+        [](engine::Node* node) { return dynamic_cast<ZombieMissile*>(node) != nullptr; },
+    };
+    for (Kind isKind : kinds) {
+        if (isKind(a)) {
+            otherContact(fixtureA, fixtureB);
+            return;
+        }
+        if (isKind(b)) {
+            otherContact(fixtureB, fixtureA);
+            return;
+        }
+    }
+}
+
+void ContactListener::PreSolve(b2Contact* contact, const b2Manifold*)
+{
+    engine::Node* a = nodeOf(contact->GetFixtureA());
+    engine::Node* b = nodeOf(contact->GetFixtureB());
+    Bullet* bullet = dynamic_cast<Bullet*>(a);
+    engine::Node* other = b;
+    if (!bullet) {
+        bullet = dynamic_cast<Bullet*>(b);
+        other = a;
+    }
+    if (!bullet || !other)
+        return;
+    if (dynamic_cast<Surfboard*>(other)) {
+        if (bullet->weaponId == EquipmentIdTeslaGun || bullet->weaponId == EquipmentIdFreezerGun)
+            contact->SetEnabled(false);
+    } else if (auto* balloon = dynamic_cast<ZombieBalloon*>(other)) {
+        contact->SetEnabled(false);
+        balloon->hitWithHarpoon();
+    }
+}
+
+void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*)
+{
+    engine::Node* a = nodeOf(contact->GetFixtureA());
+    engine::Node* b = nodeOf(contact->GetFixtureB());
+    if (!a && !b)
+        return;
+    std::shared_ptr<Actor> actor = ownerOf(a);
+    engine::Node* other = b;
+    if (!dynamic_cast<ActorBodyPart*>(a)) {
+        actor = ownerOf(b);
+        other = dynamic_cast<ActorBodyPart*>(b) ? a : b;
+    }
+    GraphicItem* item = nullptr;
+    bool withActor = false;
+    if (dynamic_cast<ActorBodyPart*>(a) || dynamic_cast<ActorBodyPart*>(b)) {
+        if (!actor)
+            return;
+        if (dynamic_cast<Bullet*>(other))
+            return;
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        if (actor->mainBody) {
+            const float mainY = actor->mainBody->GetPosition().y;
+            for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
+                if (manifold.points[i].y - mainY < actor->legCircleCenterY / Box2dHelper::kPixelsPerMetre) {
+                    actor->resetGroundLiftoffTimer();
+                    break;
+                }
+            }
+        }
+        item = dynamic_cast<GraphicItem*>(other);
+        if (!item)
+            return;
+        withActor = true;
+    } else if ((item = dynamic_cast<GraphicItem*>(a))) {
+        other = b;
+    } else if ((item = dynamic_cast<GraphicItem*>(b))) {
+        other = a;
+    } else {
+        return;
+    }
+    if (!item->body || (!withActor && !dynamic_cast<Level*>(other)))
+        return;
+    const b2Vec2 velocity = item->body->GetLinearVelocity();
+    const float energy = std::fabs(velocity.x) + std::fabs(velocity.y);
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    const int points = contact->GetManifold()->pointCount;
+    if (energy > 3.0f && item->canBounce && points > 0) {
+        const b2Vec2 d = manifold.points[0] - item->body->GetPosition();
+        item->bounce(std::fabs(d.y) > std::fabs(d.x) ? 1 : 2);
+    }
+    if (withActor)
+        return;
+    if (energy <= 1.0f && std::fabs(item->body->GetAngularVelocity()) <= 0.05f && !item->removeRequested) {
+        for (int i = 0; i < points; ++i) {
+            if (manifold.points[i].y <= item->body->GetPosition().y) {
+                item->groundHit();
+                item->setPosition(Box2dHelper::toPixels(item->body->GetPosition()));
+                if (!item->keepsRotation && item->picture)
+                    item->picture->setRotation(-deg(item->body->GetAngle()));
+                break;
+            }
+        }
+    }
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The hunt's front effects layer: particle bursts, splashes, hit flashes, the bait smell, the throw dots,
+// catch and coin indicators, the crosshair, health bars and debug shapes. One per hunt scene, reached
+// through sharedHolder(). Every effect operation returns at once; what it makes removes itself.
+
+#include "engine/base/Color.h"
+#include "engine/render/Sprite.h"
+#include "module/hunt/level/LevelMaterialTypes.h"
+#include "module/util/QVBase.h"
+
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class DrawNode;
+}
+
+class Actor;
+class Bullet;
+class CatchIndicator;
+class ChallengeIndicator;
+class CoinCollectIndicator;
+class Crosshair;
+class GraphicItem;
+class HealthBar;
+class LevelMaterialInfo;
+class Zombie;
+
+class FrontGraphicsHolder : public QVBase<engine::Node>, public std::enable_shared_from_this<FrontGraphicsHolder> {
+public:
+    /// Number of dots of the bait throw trajectory.
+    static constexpr int kThrowIndicatorDotCount = 13;
+
+    /// The holder of the running hunt; without one, a world-less holder that no scene shows.
+    static std::shared_ptr<FrontGraphicsHolder> sharedHolder();
+    /// True while a holder exists (tests check that teardown dropped it).
+    static bool hasSharedHolder();
+    static std::shared_ptr<FrontGraphicsHolder> createWithWorld(b2World* world);
+    static std::shared_ptr<FrontGraphicsHolder> create();
+    ~FrontGraphicsHolder() override;
+
+    bool initWithWorld(b2World* world);
+    /// Builds the node tree and becomes the shared holder.
+    bool init() override;
+    /// Redraws the smell glow.
+    void update(float dt) override;
+    /// Tears the layer down and drops the shared holder.
+    void gameSceneRemoved();
+
+    // --- containers ---
+    void addBatchNodeItem(const std::shared_ptr<engine::Node>& node, int zOrder = 0);
+    void removeBatchItem(const std::shared_ptr<engine::Node>& node);
+    void ricochetAnimationFinished(const std::shared_ptr<engine::Node>& node) { removeBatchItem(node); }
+    void debugSpriteFaded(const std::shared_ptr<engine::Node>& node) { removeBatchItem(node); }
+    void configureLevelFrontGraphicsBatchNodeWithFileName(const std::string& name);
+    std::shared_ptr<engine::Node> levelFrontGraphicsBatchNode() const { return levelFrontBatchNode; }
+    void addLevelBatchNodeItem(const std::shared_ptr<engine::Node>& node, int zOrder = 0);
+    void removeLevelBatchItem(const std::shared_ptr<engine::Node>& node);
+    void addFrontUIItem(const std::shared_ptr<engine::Node>& node);
+    void addFrontSprite(const std::shared_ptr<engine::Sprite>& sprite);
+    std::shared_ptr<engine::Sprite> addFrontSpriteWithSpriteName(const std::string& name, const engine::Vec2& position);
+    void addGraphicItem(const std::shared_ptr<GraphicItem>& item);
+    void removeItem(const std::shared_ptr<engine::Node>& node);
+
+    // --- HUD side ---
+    std::shared_ptr<Crosshair> createCrosshair(bool experimentalControls);
+    std::shared_ptr<HealthBar> addHealthBar();
+    std::shared_ptr<CatchIndicator> addCatchIndicatorWithCount(int count, const std::shared_ptr<Zombie>& zombie);
+    std::shared_ptr<CoinCollectIndicator> coinCollectedWithValue(int amount);
+    void coinCollecDelayFinished() { coinCollectIndicator.reset(); }
+    void coinPickedUpAtPosition(const engine::Vec2&) {}
+    void addChallengeIndicatorForHud(const std::shared_ptr<ChallengeIndicator>& indicator);
+    void checkMultiCatchChallengeAnimationFromZombies(const std::vector<std::weak_ptr<Actor>>& zombies);
+    void showMultiCatchChallengeAnimationFromZombies(const std::vector<std::weak_ptr<Actor>>& zombies);
+
+    // --- bait smell ---
+    void emitSmellFromPosition(const engine::Vec2& position, int baitId, float strength, bool flag);
+    void updateBaitPosition(const engine::Vec2& position, int baitId);
+
+    // --- ground, materials and surface hits ---
+    void addSwampAreaWithRect(const engine::Rect& rect);
+    /// Whether the point lies in a swamp area (no lower bound).
+    bool isPointInSwampArea(const engine::Vec2& point) const;
+    void addWalkSplashToPosition(const engine::Vec2& foot, float value, int actorTemplate, LevelMaterialTypes material);
+    void addLandingSplashToPosition(const engine::Vec2& foot, float value, int actorTemplate,
+                                    LevelMaterialTypes material);
+    void addGroundSplashAtPosition(const engine::Vec2& position, float angle, bool big = false);
+    void bulletHit(int hitKind, const std::shared_ptr<Bullet>& bullet, const engine::Vec2& position, float angleDegrees,
+                   const std::shared_ptr<Actor>& actor);
+    void addWoodSplintersAtPosition(const engine::Vec2& position, float angle);
+    void addSnowSplashAtPosition(const engine::Vec2& position, bool flag);
+    void addSparklesAtPosition(const engine::Vec2& position, float angle);
+
+    // --- debug drawing ---
+    void addDebugAreaToPosition(const engine::Vec2& position, const engine::Size& size, const engine::Color3B& color,
+                                const std::string& label = std::string());
+    void addDebugSpriteToPosition(const engine::Vec2& position);
+    std::shared_ptr<engine::Sprite> addDebugLineFromPosition(const engine::Vec2& from, const engine::Vec2& to);
+    std::shared_ptr<engine::Sprite> addDebugLineFromPosition(const engine::Vec2& from, const engine::Vec2& to,
+                                                             bool quick);
+
+    // --- the effect catalogue built with the effect bursts ---
+    void addExplosionGraphicsWithPosition(const engine::Vec2& position);
+    void addSurfboardHitAnimationToPoint(const engine::Vec2& point);
+    void addBalloonPopToPosition(const engine::Vec2& position);
+    void addBeakingArmorToPosition(const engine::Vec2& position, int armorType, int zombieId);
+    void addBeakingWingsToPosition(const engine::Vec2& position);
+    void addBreakingSpawnObjectParticlesToPosition(const engine::Vec2& position, int spawnPositionType);
+    void shootBulletType(int equipmentId, const engine::Vec2& position, float angle, int actorKind);
+
+    b2World* world = nullptr;
+    std::shared_ptr<engine::Node> levelFrontBatchNode;
+    std::shared_ptr<engine::Node> frontBatchNode;
+    std::shared_ptr<engine::Node> frontUINode;
+    std::shared_ptr<engine::Node> smellNode;
+    std::shared_ptr<engine::DrawNode> smellTintNode;
+    bool levelHasWater = false;
+    float waterSurfaceY = 0.0f;
+    std::vector<std::shared_ptr<LevelMaterialInfo>> swampAreas;
+    std::shared_ptr<CoinCollectIndicator> coinCollectIndicator;
+    std::vector<std::shared_ptr<engine::Node>> hitAnimations;
+    bool leftFootStep = false;
+    std::vector<std::shared_ptr<ChallengeIndicator>> hudChallengeIndicators;
+    std::vector<std::shared_ptr<engine::Sprite>> throwIndicatorDots;
+    std::shared_ptr<engine::Sprite> throwIndicatorContainer;
+    /// The level's value for this layer (set by some layouts).
+    float levelValue = 0.0f;
+
+protected:
+    FrontGraphicsHolder() = default;
+
+private:
+    void emitParticle(int kind, const engine::Vec2& position, float direction, float speed,
+                      const engine::Vec2& acceleration, float first, float second, float third);
+    void playFootstep(const char* material, float volume);
+};

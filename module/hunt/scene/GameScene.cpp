@@ -1,0 +1,462 @@
+// The hunt scene's set-up and teardown: the world, the layers, the level, the player and the listeners.
+#include "module/hunt/scene/GameScene.h"
+
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/scene/Layer.h"
+#include "module/data/DebugVariables.h"
+#include "module/data/GameData.h"
+#include "module/data/GameDataForRankInfo.h"
+#include "module/data/GameDataRecords.h"
+#include "module/data/GameState.h"
+#include "module/data/tables/ItemsInfo.h"
+#include "module/data/tables/LevelCatalogue.h"
+#include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/PlayerInventoryItem.h"
+#include "module/guide/TutorialLayer.h"
+#include "module/hunt/actors/Player.h"
+#include "module/hunt/controls/Controls.h"
+#include "module/hunt/controls/HealthBar.h"
+#include "module/hunt/gear/Bait.h"
+#include "module/hunt/level/Level.h"
+#include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/CameraHelper.h"
+#include "module/hunt/scene/ContactListener.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/hunt/scene/GameLayer.h"
+#include "module/hunt/scene/HuntDestructionListener.h"
+#include "module/hunt/scene/MiddleGraphicsHolder.h"
+#include "module/hunt/themes/Catch_beach.h"
+#include "module/hunt/themes/Catch_christmas.h"
+#include "module/hunt/themes/Catch_city.h"
+#include "module/hunt/themes/Catch_lagoon.h"
+#include "module/hunt/themes/Catch_snow.h"
+#include "module/hunt/themes/Catch_swamp.h"
+#include "module/hunt/zombie/Zombie.h"
+#include "module/util/HardwareDetection.h"
+#include "module/util/QVAllocator.h"
+#include "module/util/QVLog.h"
+#include "module/util/QVUtils.h"
+#include "module/util/SoundPlayer.h"
+
+#include <new>
+
+namespace {
+
+/// Box2D's debug drawer for the hunt; with its flags at 0 (the hunt's default) it draws nothing.
+class HuntDebugDraw : public b2Draw {
+public:
+    void DrawPolygon(const b2Vec2*, int32, const b2Color&) override {}
+    void DrawSolidPolygon(const b2Vec2*, int32, const b2Color&) override {}
+    void DrawCircle(const b2Vec2&, float, const b2Color&) override {}
+    void DrawSolidCircle(const b2Vec2&, float, const b2Vec2&, const b2Color&) override {}
+    void DrawSegment(const b2Vec2&, const b2Vec2&, const b2Color&) override {}
+    void DrawTransform(const b2Transform&) override {}
+    void DrawPoint(const b2Vec2&, float, const b2Color&) override {}
+};
+
+GameScene::LevelFactory& levelFactory()
+{
+    static GameScene::LevelFactory factory;
+    return factory;
+}
+
+GameScene::SceneChangeHandler& sceneChangeHandler()
+{
+    static GameScene::SceneChangeHandler handler;
+    return handler;
+}
+
+constexpr int kChristmasAccessory = 21;
+constexpr int kLevelKindLonge = 6;
+
+/// Whether the catalogue has a layout of its own for the level (numbers without one play the first tutorial's).
+bool hasCatalogueEntry(int levelNumber)
+{
+    return levelNumber == LevelNumberFirstTutorial ||
+           level_catalogue::entryForLevel(levelNumber).level != LevelNumberFirstTutorial;
+}
+
+std::shared_ptr<Level> levelForTheme(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middle, int theme)
+{
+    switch (theme) {
+    case WorldThemeBeach: return Catch_beach::createWithWorld(world, middle);
+    case WorldThemeSnow: return Catch_snow::createWithWorld(world, middle);
+    case WorldThemeCity: return Catch_city::createWithWorld(world, middle);
+    case WorldThemeLagoon: return Catch_lagoon::createWithWorld(world, middle);
+    case WorldThemeChristmas: return Catch_christmas::createWithWorld(world, middle);
+    default: return Catch_swamp::createWithWorld(world, middle);
+    }
+}
+
+} // namespace
+
+void GameScene::setLevelFactory(LevelFactory factory)
+{
+    levelFactory() = std::move(factory);
+}
+
+void GameScene::setSceneChangeHandler(SceneChangeHandler handler)
+{
+    sceneChangeHandler() = std::move(handler);
+}
+
+GameScene::StepSettings GameScene::stepSettingsForRatio(float ratio)
+{
+    StepSettings settings;
+    settings.timeStep = std::min(ratio * kStepTimeUpper, ratio * kStepTime);
+    settings.velocityIterations = static_cast<int>(roundf(12.0f * ratio));
+    settings.positionIterations = static_cast<int>(roundf(6.0f * ratio));
+    return settings;
+}
+
+GameScene* GameScene::create()
+{
+    auto* scene = new (std::nothrow) qv_engine_allocator<GameScene>();
+    if (!scene)
+        return nullptr;
+    if (!scene->init()) {
+        scene->release();
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+bool GameScene::init()
+{
+    if (!QVBase<engine::Scene>::init())
+        return false;
+    auto state = GameState::sharedState();
+    const int levelNumber = state->levelNumber;
+    if (!hasCatalogueEntry(levelNumber)) {
+        qv::log("Hunt refused: level %d has no catalogue entry", levelNumber);
+        return false;
+    }
+    state->resetFrameNumber();
+    state->resetSpawnedZombieCount();
+    state->resetNeedShowPowerUpDialogFlag();
+    auto data = GameData::sharedData();
+    data->resetChallengeIcons();
+    lookBlend = 0.0f;
+    lookTarget = {};
+    if (auto rank = GameDataForRankInfo::createWithStatus(false))
+        rankUpPending = rank->almostComplete;
+
+    levelInfo = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(levelNumber));
+    if (!levelInfo)
+        return false;
+    state->levelTheme = levelInfo->theme;
+    if (levelInfo->hasWater) {
+        hasWater = true;
+        waterSurfaceY = levelInfo->waterLineY;
+    }
+    data->raiseLevelStartTimeCount();
+
+    const engine::Size window = HardwareDetection::realWinSize();
+    dimLayer = qv_adopt(engine::LayerColor::create(engine::Color4B{0, 0, 0, 0}));
+    if (dimLayer) {
+        dimLayer->setVisible(false);
+        addChild(dimLayer, 1);
+    }
+    gameLayer = GameLayer::createWithSize(window, false);
+    middleGraphics = qv_engine_allocator<MiddleGraphicsHolder>::allocWith([](MiddleGraphicsHolder& made) { return made.init(); });
+    if (!gameLayer || !middleGraphics)
+        return false;
+    addChild(gameLayer, -2);
+    gameLayer->addChild(middleGraphics, 0);
+
+    world = new b2World(b2Vec2(0.0f, kGravity));
+    world->SetAllowSleeping(true);
+    world->SetContinuousPhysics(true);
+    debugDraw = new HuntDebugDraw();
+    debugDraw->SetFlags(0);
+    world->SetDebugDraw(debugDraw);
+    destructionListener = new HuntDestructionListener();
+    destructionListener->jointGone = [this](b2Joint* joint) { jointGone(joint); };
+    destructionListener->fixtureGone = [this](b2Fixture* fixture) { fixtureGone(fixture); };
+    world->SetDestructionListener(destructionListener);
+
+    frontGraphics = FrontGraphicsHolder::createWithWorld(world);
+    if (!frontGraphics)
+        return false;
+    gameLayer->addChild(frontGraphics, 10);
+
+    level = levelFactory() ? levelFactory()(world, middleGraphics, levelInfo)
+                           : levelForTheme(world, middleGraphics, levelInfo->theme);
+    if (!level) {
+        qv::log("Hunt refused: no level could be built for level %d", levelNumber);
+        return false;
+    }
+    frontGraphics->levelValue = level->frontEffectsValue;
+
+    controls = Controls::createWithScreenSize(window);
+    if (!controls)
+        return false;
+    addChild(controls, -1);
+    if (DebugVariables::sharedVariables()->hideHuntControls)
+        controls->setVisible(false);
+
+    registerSceneListeners();
+    SoundPlayer::sharedPlayer()->updateBackgroundMusicVolume(1.0f);
+    gameLayer->addChild(level, -10);
+    contactListener = new ContactListener();
+    world->SetContactListener(contactListener);
+    contactListener->level = level;
+
+    cameraAnchor = levelNumber == 205 || levelNumber == 206 ? engine::Vec2{0.5f, 0.4f} : engine::Vec2{0.5f, 0.55f};
+    topCameraAnchor = cameraAnchor;
+    if (HardwareDetection::platformType() == HardwareDetection::kPlatformTablet) {
+        cameraAnchor = {0.5f, 0.4f};
+        topCameraAnchor = {0.5f, 0.8f};
+    }
+    baseCameraAnchor = cameraAnchor;
+    const bool mysterious = levelInfo->mysteriousLevel != 0;
+    camera = createCamera(mysterious);
+
+    sceneListeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
+        "EVENT_ZOMBIE_SPAWNED", [this](engine::EventCustom* event) { handleZombieSpawn(event->getUserData()); }));
+
+    players.clear();
+    player = addPlayerWithCoords(level->playerStartingPosition(), true, controls);
+    if (!player)
+        return false;
+    players.push_back(player);
+    if (TutorialLayer::isCurrentTutorial('y') || TutorialLayer::isCurrentTutorial('C') ||
+        TutorialLayer::isCurrentTutorial('t'))
+        player->stunImmune = true;
+    player->defaultGravityScale = 1.3f;
+    player->updateGravityScale(1.3f);
+    player->defaultJumpSpeed = 17.0f;
+    player->jumpSpeed = 17.0f;
+    player->updateMaxSpeed(8.0f);
+
+    const engine::Vec2 start = calculateCameraPosition(true, false);
+    camera->setPosition(start);
+    camera->setPosition(-start.x, -start.y);
+    camera->target = camera->getPosition();
+    gameLayer->layerOffset = {-camera->getPositionX(), -camera->getPositionY()};
+    level->registerCamera(camera);
+    level->updateClosestZombieSpawnIconStatus();
+    if (state->zombieWaveHunt)
+        controls->updateHomelandDurability(level->homeDurability);
+    DebugVariables::sharedVariables()->startRecording();
+    level->spawnInititalEnemies();
+    scheduleUpdateWithPriority(-1);
+    return true;
+}
+
+void GameScene::registerSceneListeners()
+{
+    auto add = [this](const char* name, std::function<void()> handler) {
+        sceneListeners.push_back(QVUtils::addCustomEventListenerCallWithVoid(name, std::move(handler)));
+    };
+    add("CHARACTER_BUBBLE_HIDDEN", [this] {
+        if (level)
+            level->tutorialCharacterHidden();
+    });
+    add("PLAYER_LEFT_TO_MAP", [this] { playerLeftToMap(); });
+    add("PLAYER_LEFT_TO_NEXT_LEVEL", [this] { playerLeftToNextLevel(); });
+    add("DEBUG_SETTING_OPENED", [this] { debugScreenOpened(); });
+    add("PAUSE_BUTTON_PRESSED", [this] { pauseButtonPressed(true); });
+    add("RESUME_BUTTON_PRESSED", [this] { resumeButtonPressed(); });
+    add("SHOW_ENDING_SCREEN", [this] { prepareShowingEndingScreen(); });
+    add("UNPAUSE_BUTTON_PRESSED", [this] { unPauseButtonPressed(); });
+    add("PAUSE_GAME", [this] { pauseButtonPressed(false); });
+    add("THREAT_OVER", [this] {
+        if (controls)
+            controls->zombieConfusedOver();
+        if (player)
+            player->zombieConfusedOver();
+    });
+    add("PLEFT_TO_NEXT_LONGE", [this] { playerLeftToNextLonge(); });
+}
+
+void GameScene::registerPlayerListeners(const std::shared_ptr<Player>& hunter)
+{
+    auto& listeners = hunter->attachedListeners;
+    listeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
+        hunter->eventName("MADE_NOISE"), [this](engine::EventCustom* event) { actorMadeNoise(event->getUserData()); }));
+    listeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
+        "EVENT_PLAYER_THROW_BAIT", [this](engine::EventCustom* event) {
+            if (const auto* id = static_cast<const int*>(event->getUserData()))
+                playerUsedEquipment(*id);
+        }));
+    listeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
+        "EVENT_PLAYER_THROW_BAIT_2", [this](engine::EventCustom* event) {
+            if (!level)
+                return;
+            for (const auto& zombie : level->zombies)
+                if (static_cast<Actor*>(zombie.get()) == event->getUserData()) {
+                    level->actorUsedEquipment(zombie, EquipmentIdPoisonArea2);
+                    return;
+                }
+        }));
+    listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("EVENT_PLAYER_SUCK_BLOOD", [this] { playerSuckBlood(); }));
+    listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("EVENT_PLAYER_SHOT_LAST_HARPOOON", [this] {
+        if (level && levelInfo && levelInfo->levelMode != LevelInfo::kTutorialLevel)
+            level->makeAllZombieRunAwayAfterDelay(2.0f);
+    }));
+}
+
+std::shared_ptr<Player> GameScene::addPlayerWithCoords(const engine::Vec2& position, bool firstPlayer,
+                                                       const std::shared_ptr<Controls>& playerControls)
+{
+    auto data = GameData::sharedData();
+    auto misc = data->getMiscData();
+    int templateId = firstPlayer ? 9 : 10;
+    if (misc && misc->selectedAccessoryId == kChristmasAccessory)
+        templateId = 10;
+    if (levelInfo && levelInfo->theme == WorldThemeChristmas) {
+        if (misc)
+            misc->selectedAccessoryId = kChristmasAccessory;
+        templateId = 10;
+    }
+    if (levelInfo && levelInfo->mysteriousLevel != 0)
+        templateId = 9;
+    auto hunter = Player::createWithWorld(world, {position.x, position.y + 45.0f}, ActorKindPlayer,
+                                          static_cast<ActorTemplates>(templateId), ActorSubTypeNone);
+    if (!hunter)
+        return nullptr;
+    middleGraphics->addBatchNodeItem(hunter, 10);
+    hunter->associateControls(playerControls);
+    hunter->setPosition(position);
+    hunter->startPosition = position;
+    hunter->updateMovingDirectionToRight(true);
+    level->addPlayer(hunter, firstPlayer);
+    registerPlayerListeners(hunter);
+    hunter->damageBlocked = false;
+    addPlayerItems(hunter, playerControls);
+    if (levelInfo && levelInfo->levelNumber == LevelNumberSecondTutorial) {
+        playerControls->hidePauseButtonPermanently();
+        playerControls->disableBaitThrowButton();
+    } else if (levelInfo && levelInfo->levelNumber == LevelNumberFirstTutorial) {
+        playerControls->hidePauseButtonPermanently();
+    }
+    hunter->linkHealthBar(frontGraphics->addHealthBar());
+    return hunter;
+}
+
+void GameScene::addPlayerItems(const std::shared_ptr<Player>& hunter, const std::shared_ptr<Controls>& playerControls)
+{
+    auto data = GameData::sharedData();
+    auto misc = data->getMiscData();
+    const bool mysterious = levelInfo && levelInfo->mysteriousLevel != 0;
+    std::vector<std::shared_ptr<PlayerInventoryItem>> items;
+    int harpoon = misc && (misc->primaryWeaponId == 1 || misc->primaryWeaponId == 2) ? misc->primaryWeaponId : 0;
+    if (mysterious)
+        harpoon = EquipmentIdMysteriousHarpoonGun;
+    items.push_back(PlayerInventoryItem::createWithId(static_cast<EquipmentIds>(harpoon), 1000));
+    const auto jetpack = data->equipmentDataWithId(EquipmentIdJetpack);
+    if (jetpack && jetpack->bought) {
+        const auto city = data->equipmentDataWithId(EquipmentIdCityJetpack);
+        if (city && city->bought && GameState::sharedState()->cityJetpack)
+            hunter->updateJetpackWithJetpackInfo(ItemsInfo::jetpackCityInfoWithGeneralLevel1(city->upgradeLevel1, city->upgradeLevel2));
+        else
+            hunter->updateJetpackWithJetpackInfo(ItemsInfo::jetpackInfoWithGeneralLevel1(jetpack->upgradeLevel1, jetpack->upgradeLevel2));
+        hunter->addJetPack();
+    }
+    if (mysterious && misc)
+        misc->secondaryWeaponId = EquipmentIdNone;
+    if (misc && misc->secondaryWeaponId != EquipmentIdNone) {
+        const auto record = data->equipmentDataWithId(misc->secondaryWeaponId);
+        int count = record ? record->amount : 0;
+        if (record && record->probation)
+            count = 5;
+        if (mysterious)
+            count = 30;
+        if (count > 0 && ((record && (record->bought || record->probation)) || mysterious))
+            items.push_back(PlayerInventoryItem::createWithId(static_cast<EquipmentIds>(misc->secondaryWeaponId), count));
+    }
+    if (misc && misc->specialEquipmentId != EquipmentIdNone) {
+        const auto record = data->equipmentDataWithId(misc->specialEquipmentId);
+        int count = record ? record->amount : 0;
+        if (record && record->probation)
+            count = 5;
+        if (count > 0)
+            items.push_back(PlayerInventoryItem::createWithId(static_cast<EquipmentIds>(misc->specialEquipmentId), count));
+    }
+    std::erase(items, nullptr);
+    playerControls->addItemsToInventoryWithArray(items);
+    for (const auto& item : items) {
+        if (!ItemsInfo::isWeaponWithItemId(item->itemId) || item->itemId == EquipmentIdNoWeapon)
+            continue;
+        hunter->addWeaponWithId(item->itemId, item->count);
+    }
+    playerControls->addWeaponWithId(EquipmentIdNoWeapon);
+
+    std::shared_ptr<Bait> nearest;
+    float best = 50000.0f;
+    for (const auto& bait : level->baitsOnGround) {
+        if (!bait)
+            continue;
+        const float distance = std::hypot(bait->getPositionX() - hunter->getPositionX(),
+                                          bait->getPositionY() - hunter->getPositionY());
+        if (distance < best) {
+            best = distance;
+            nearest = bait;
+        }
+    }
+    if (nearest)
+        hunter->updateBaitOnGound(nearest);
+}
+
+void GameScene::visit(engine::Renderer& renderer, const engine::AffineTransform& parentTransform, bool parentDirty)
+{
+    QVBase<engine::Scene>::visit(renderer, parentTransform, parentDirty);
+    if (debugDrawEnabled && world)
+        world->DebugDraw();
+}
+
+void GameScene::onExit()
+{
+    const std::vector<engine::Node*> children = getChildren();
+    for (engine::Node* child : children) {
+        child->retain();
+        child->removeAllChildrenWithCleanup(true);
+        child->removeFromParentAndCleanup(true);
+        child->release();
+    }
+    removeAllChildrenWithCleanup(true);
+    QVBase<engine::Scene>::onExit();
+}
+
+GameScene::~GameScene()
+{
+    // The level's and the actors' shared pointers may outlive the world: forget every body first.
+    if (world)
+        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+            Box2dHelper::setBodyNode(body, nullptr);
+    players.clear();
+    player.reset();
+    if (world) {
+        world->SetContactListener(nullptr);
+        world->SetDestructionListener(nullptr);
+    }
+    delete contactListener;
+    contactListener = nullptr;
+    delete world;
+    world = nullptr;
+    delete debugDraw;
+    debugDraw = nullptr;
+    delete destructionListener;
+    destructionListener = nullptr;
+    sceneListeners.clear();
+    endPopupListeners.clear();
+    popupListeners.clear();
+    if (frontGraphics)
+        frontGraphics->gameSceneRemoved();
+    if (middleGraphics)
+        middleGraphics->gameSceneRemoved();
+    SoundPlayer::sharedPlayer()->gameSceneRemoved();
+    if (camera)
+        camera->gameSceneRemoved();
+}
+
+void GameScene::changeScene(int sceneId)
+{
+    if (sceneChangeHandler())
+        sceneChangeHandler()(sceneId);
+    else
+        qv::log("Hunt asks for scene %d; no scene changer is installed", sceneId);
+}

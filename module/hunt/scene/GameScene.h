@@ -1,0 +1,199 @@
+#pragma once
+// The hunt: the scene that owns the Box2D world, the level of the current level number, the player, the
+// HUD, the camera and the effect layers, and that routes the hunt's named events to its handlers.
+//
+// Frame order (update, scheduled at priority -1, after the frame-rate tracker): pause, time-outs and
+// defeat, the player's steering, poses, the one world step (the contact listener only records), queued
+// explosions, the actor pass, the body pass (every structural change: bodies and joints are destroyed
+// only here), the level's step end, the camera, a pending leave request, the level frame counter and the
+// end-of-level sequence. The actors' own updates follow at the default priority.
+
+#include "engine/scene/Scene.h"
+#include "module/data/tables/EquipmentIds.h"
+#include "module/util/QVBase.h"
+
+#include <box2d/box2d.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Actor;
+class Bullet;
+class CameraHelper;
+class ContactListener;
+class Controls;
+class FrontGraphicsHolder;
+class GameLayer;
+class HuntDestructionListener;
+class Level;
+class LevelInfo;
+class MiddleGraphicsHolder;
+class Player;
+class Zombie;
+class ZombieInfoForGameplay;
+
+namespace engine {
+class EventListenerCustom;
+class LayerColor;
+class Node;
+class Sprite;
+}
+
+class GameScene : public QVBase<engine::Scene> {
+public:
+    /// Physics world gravity (metres per second squared, downwards).
+    static constexpr float kGravity = -25.0f;
+    /// Time step factor of one 60-per-second frame (the single-precision constant, not 1/60).
+    static constexpr float kStepTime = 0.016666f;
+    static constexpr float kStepTimeUpper = 0.016667f;
+
+    /// The time step and iterations of one frame at the frame-rate ratio.
+    struct StepSettings {
+        float timeStep = 0.0f;
+        int velocityIterations = 0;
+        int positionIterations = 0;
+    };
+    static StepSettings stepSettingsForRatio(float ratio);
+
+    /// Builds a level for the scene; the default chooses the theme's level class.
+    using LevelFactory = std::function<std::shared_ptr<Level>(b2World*, const std::shared_ptr<MiddleGraphicsHolder>&,
+                                                              const std::shared_ptr<LevelInfo>&)>;
+    /// Carries out a scene change by scene id (2 hunt, 3 factory, 4 world map, 6 Longe map); the scene
+    /// changer above the hunt installs it. Without one the request is logged.
+    using SceneChangeHandler = std::function<void(int sceneId)>;
+    static void setLevelFactory(LevelFactory factory);
+    static void setSceneChangeHandler(SceneChangeHandler handler);
+
+    /// A built scene in the release pool, or null when it cannot be built (no level entry, failed init).
+    static GameScene* create();
+    ~GameScene() override;
+
+    void onExit() override;
+    void visit(engine::Renderer& renderer, const engine::AffineTransform& parentTransform, bool parentDirty) override;
+    /// One hunt frame.
+    void update(float dt) override;
+    bool init() override;
+
+    /// Creates, places and equips the player.
+    std::shared_ptr<Player> addPlayerWithCoords(const engine::Vec2& position, bool firstPlayer,
+                                                const std::shared_ptr<Controls>& controls);
+    std::shared_ptr<CameraHelper> createCamera(bool mysterious);
+    /// Where the camera should be, negated.
+    engine::Vec2 calculateCameraPosition(bool firstPlayer, bool mirrored);
+    /// Camera target, game layer, framing anchors, level layers and the sound listener.
+    void cameraFollowStep();
+
+    // --- the after-step body pass and its structural helpers ---
+    /// Visits every body once and acts on what the step recorded.
+    void bodyPass(float dt);
+    /// Destroys a body with its joints; every pointer to them is cleared. Never during a step.
+    void destroyBody(b2Body* body);
+    /// Destroys a joint; every pointer to it is cleared. Never during a step.
+    void destroyJoint(b2Joint* joint);
+    /// Asks for the actor's removal; the next body pass destroys its bodies.
+    void requestActorRemoval(const std::shared_ptr<Actor>& actor);
+
+    // --- leaving, pausing and end screens ---
+    void showTimeOutScreen();
+    void showLoseingScreen();
+    void showEndingScreen();
+    void pauseGame();
+    void resumeGame();
+    void prepareShowingEndingScreen();
+    void playerLeftToNextLonge();
+    void leaveToMap();
+    void playerLeftToMap();
+    void playerLeftToNextLevel();
+    void debugScreenOpened();
+    void pauseButtonPressed(bool byPlayer);
+    void resumeButtonPressed();
+    void unPauseButtonPressed();
+    void playerUsedEquipment(int equipmentId);
+    void playerSuckBlood();
+    void removeBullet(const std::shared_ptr<Bullet>& bullet, bool removeBody);
+
+    // --- zombies in the scene ---
+    void handleZombieSpawn(void* spawnInfo);
+    void actorMadeNoise(void* actorData);
+    std::shared_ptr<Zombie> addZombieWithCoords(const engine::Vec2& position,
+                                                const std::shared_ptr<ZombieInfoForGameplay>& info);
+    void switchActorContainer(void* actorData);
+
+    b2World* world = nullptr;
+    std::shared_ptr<engine::Node> endingOneLinerText;
+    std::shared_ptr<engine::Node> rankUpOneLinerText;
+    std::shared_ptr<GameLayer> gameLayer;
+    std::shared_ptr<MiddleGraphicsHolder> middleGraphics;
+    std::shared_ptr<FrontGraphicsHolder> frontGraphics;
+    b2Draw* debugDraw = nullptr;
+    std::shared_ptr<Level> level;
+    engine::Vec2 baseCameraAnchor;
+    engine::Vec2 cameraAnchor;
+    engine::Vec2 topCameraAnchor;
+    bool leaveToNextLevel = false;
+    bool leaveToNextWave = false;
+    bool retryLevel = false;
+    bool balloonLiftPending = false;
+    bool leaveHandled = false;
+    bool leftToMap = false;
+    bool leaveToKiosk = false;
+    bool leaveToLonge = false;
+    bool endSequenceStarted = false;
+    bool debugDrawEnabled = false;
+    bool hasWater = false;
+    float waterSurfaceY = 0.0f;
+    float endSequenceTime = 0.0f;
+    bool endChallengeCounted = false;
+    bool endItemsCollected = false;
+    bool endPerfectHuntShown = false;
+    std::shared_ptr<engine::Node> activePopup;
+    std::shared_ptr<engine::Node> endPopup;
+    std::shared_ptr<CameraHelper> camera;
+    bool perfectHuntAchieved = false;
+    bool rankUpPending = false;
+    ContactListener* contactListener = nullptr;
+    bool isPaused = false;
+    std::shared_ptr<Player> player;
+    std::vector<std::shared_ptr<Player>> players;
+    float lookBlend = 0.0f;
+    engine::Vec2 lookTarget;
+    std::shared_ptr<engine::LayerColor> dimLayer;
+    std::shared_ptr<engine::Node> debugScreen;
+    std::vector<std::shared_ptr<engine::EventListenerCustom>> sceneListeners;
+    std::vector<std::shared_ptr<engine::EventListenerCustom>> endPopupListeners;
+    std::vector<std::shared_ptr<engine::EventListenerCustom>> popupListeners;
+    int32_t resurrectionCount = 0;
+    std::shared_ptr<Controls> controls;
+    /// Clears pointers to joints and fixtures Box2D destroys; owned like the contact listener.
+    HuntDestructionListener* destructionListener = nullptr;
+    /// The level definition the scene was built from.
+    std::shared_ptr<LevelInfo> levelInfo;
+    /// Set by the body pass during a frame: a zombie escaped while escapes end the hunt.
+    bool escapedThisFrame = false;
+
+protected:
+    GameScene() = default;
+
+private:
+    void registerSceneListeners();
+    void registerPlayerListeners(const std::shared_ptr<Player>& player);
+    void addPlayerItems(const std::shared_ptr<Player>& player, const std::shared_ptr<Controls>& controls);
+    bool checkTimeOutsAndDefeat();
+    void actorPassAfterStep();
+    void carryOutLeaveRequest();
+    void runEndOfLevelSequence();
+    void changeScene(int sceneId);
+    void jointGone(b2Joint* joint);
+    void fixtureGone(b2Fixture* fixture);
+    void handleTrap(b2Body* body);
+    void handleGraphicItem(b2Body* body);
+    void handleBreakableSpawnObject(b2Body* body);
+    void handleBullet(b2Body* body, float dt);
+    void handleBodyPart(b2Body* body);
+    void handleActorOnGround(const std::shared_ptr<Actor>& actor);
+    void bombBurst(const std::shared_ptr<Bullet>& bullet);
+    void teslaChain(const std::shared_ptr<Bullet>& bullet);
+    void homing(const std::shared_ptr<Bullet>& bullet, float dt);
+    void removeActorBodies(const std::shared_ptr<Actor>& actor);
+};

@@ -1,0 +1,707 @@
+// The after-step body pass: every structural change of a frame happens here, after the world's step. Bodies
+// and joints are destroyed only through destroyBody and destroyJoint, which clear every pointer to them.
+#include "module/hunt/scene/GameScene.h"
+
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "module/data/GameData.h"
+#include "module/data/GameDataRecords.h"
+#include "module/data/GameState.h"
+#include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/actors/ActorBodyPart.h"
+#include "module/hunt/actors/HumanoidWithGuns.h"
+#include "module/hunt/actors/Player.h"
+#include "module/hunt/controls/Controls.h"
+#include "module/hunt/gear/Bait.h"
+#include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/CageShip.h"
+#include "module/hunt/gear/GraphicItem.h"
+#include "module/hunt/gear/PickableItemsInfo.h"
+#include "module/hunt/gear/RopeDrawData.h"
+#include "module/hunt/gear/Trap.h"
+#include "module/hunt/gear/ZombieBalloon.h"
+#include "module/hunt/gear/ZombieMissile.h"
+#include "module/hunt/level/BreakableSpawnObject.h"
+#include "module/hunt/level/DetailObject.h"
+#include "module/hunt/level/Level.h"
+#include "module/hunt/level/LevelActionArea.h"
+#include "module/hunt/level/LevelHazard.h"
+#include "module/hunt/level/LevelObject.h"
+#include "module/hunt/level/SceneryItem.h"
+#include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/CapturingNet.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/hunt/scene/HarpoonRopeJointData.h"
+#include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/scene/MiddleGraphicsHolder.h"
+#include "module/hunt/scene/QueryCallbackForNet.h"
+#include "module/hunt/zombie/Zombie.h"
+#include "module/util/FPSManager.h"
+#include "module/util/QVAllocator.h"
+#include "module/util/QVUtils.h"
+#include "module/util/SoundPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// Position = body position in pixels, rotation = the body's angle in clockwise degrees.
+void bodySync(engine::Node& node, const b2Body& body)
+{
+    node.setPosition(Box2dHelper::toPixels(body.GetPosition()));
+    node.setRotation(-body.GetAngle() * Box2dHelper::kDegreesPerRadian);
+}
+
+/// Scales the node out and removes it from its parent.
+void scaleOutRemoval(engine::Node& node, bool eased)
+{
+    engine::ActionInterval* shrink = engine::ScaleTo::create(0.1f, 0.0f);
+    if (eased)
+        shrink = engine::EaseSineIn::create(shrink);
+    node.runAction(engine::Sequence::create(shrink, engine::RemoveSelf::create()));
+}
+
+template <typename T>
+std::shared_ptr<T> held(T* object)
+{
+    return qv_adopt(object);
+}
+
+/// Turns the body to its direction of travel.
+void faceTravel(b2Body& body)
+{
+    const b2Vec2 velocity = body.GetLinearVelocity();
+    if (velocity.LengthSquared() > 0.0f)
+        body.SetTransform(body.GetPosition(), std::atan2(velocity.y, velocity.x));
+}
+
+} // namespace
+
+void GameScene::bodyPass(float dt)
+{
+    b2Body* body = world->GetBodyList();
+    while (body) {
+        // Handling may destroy the current body: take the next one first.
+        b2Body* next = body->GetNext();
+        engine::Node* node = Box2dHelper::nodeFromBody(body);
+        if (!node) {
+            body = next;
+            continue;
+        }
+        if (auto* object = dynamic_cast<LevelObject*>(node)) {
+            bodySync(*object, *body);
+        } else if (auto* scenery = dynamic_cast<SceneryItem*>(node)) {
+            if (scenery->followsPosition)
+                scenery->setPosition(Box2dHelper::toPixels(body->GetPosition()));
+            if (!scenery->keepsRotation)
+                scenery->setRotation(-body->GetAngle() * Box2dHelper::kDegreesPerRadian);
+        } else if (auto* ship = dynamic_cast<CageShip*>(node)) {
+            bodySync(*ship, *body);
+        } else if (dynamic_cast<Trap*>(node)) {
+            handleTrap(body);
+        } else if (dynamic_cast<GraphicItem*>(node)) {
+            handleGraphicItem(body);
+        } else if (auto* net = dynamic_cast<CapturingNet*>(node)) {
+            if (net->isFinished && net->centreBody) {
+                level->addPickableNetWithInfo(PickableItemsInfo::createWithPickableNet(),
+                                              Box2dHelper::toPixels(net->centreBody->GetPosition()),
+                                              net->centreBody->GetLinearVelocity());
+                auto keep = held(net);
+                net->removeBodies();
+                scaleOutRemoval(*net, true);
+            }
+        } else if (auto* detail = dynamic_cast<DetailObject*>(node)) {
+            bodySync(*detail, *body);
+        } else if (dynamic_cast<BreakableSpawnObject*>(node)) {
+            handleBreakableSpawnObject(body);
+        } else if (dynamic_cast<Bullet*>(node)) {
+            handleBullet(body, dt);
+        } else if (dynamic_cast<ActorBodyPart*>(node)) {
+            handleBodyPart(body);
+        }
+        body = next;
+    }
+}
+
+void GameScene::handleTrap(b2Body* body)
+{
+    auto trap = held(dynamic_cast<Trap*>(Box2dHelper::nodeFromBody(body)));
+    if (trap->splashPending) {
+        level->makeWaterSplashToPosition(WaterSplashTypeTrap, trap->getPosition(), trap->splashSpeed, false);
+        trap->splashPending = false;
+    }
+    if (trap->triggered) {
+        trap->triggered = false;
+        level->trapTriggered(trap);
+        if (trap->equipmentId == EquipmentIdFlyingIceTrap) {
+            trap->removeTrapBody();
+        } else if (trap->equipmentId == EquipmentIdFlyingTeslaTrap) {
+            if (!trap->targets.empty() && trap->targets.front()) {
+                auto ball = Bullet::createWithWorld(world, EquipmentIdFlyingTeslaTrap, 0.0f,
+                                                    trap->targets.front()->getPosition(), 0.0f, player, false, 0.0f);
+                if (ball)
+                    middleGraphics->addBatchNodeItem(ball, 6);
+            }
+            trap->removeTrapBody();
+        }
+    }
+    if (trap->breakRequested) {
+        trap->breakRequested = false;
+        level->breakTrap(trap);
+    }
+}
+
+void GameScene::handleGraphicItem(b2Body* body)
+{
+    auto item = held(dynamic_cast<GraphicItem*>(Box2dHelper::nodeFromBody(body)));
+    if (auto* balloon = dynamic_cast<ZombieBalloon*>(item.get()); balloon && balloon->wasHarpooned && !balloon->isDropped) {
+        item->removeRequested = true;
+        frontGraphics->addBalloonPopToPosition(item->getPosition());
+    }
+    item->setPosition(Box2dHelper::toPixels(body->GetPosition()));
+    if (!item->keepsRotation && item->picture)
+        item->picture->setRotation(-body->GetAngle() * Box2dHelper::kDegreesPerRadian);
+    if (item->splashPending) {
+        level->makeWaterSplashToPosition(dynamic_cast<Bait*>(item.get()) ? WaterSplashTypeBait : WaterSplashTypeItem,
+                                         item->getPosition(), item->splashSpeed, false);
+        item->splashPending = false;
+    }
+    if (!item->removeRequested)
+        return;
+    if (item->explodesOnRemoval) {
+        const ExplosionType type = dynamic_cast<ZombieMissile*>(item.get()) ? ExplosionTypeMissile
+                                   : GameState::sharedState()->bossHunt ? ExplosionTypeBoss
+                                                                        : ExplosionTypeNormal;
+        level->addExplosionAtPosition(item->getPosition(), type);
+    }
+    if (!item->removesInstantly && item->removalAnimated) {
+        item->removedFromGame();
+        scaleOutRemoval(*item, false);
+    }
+    destroyBody(body);
+}
+
+void GameScene::handleBreakableSpawnObject(b2Body* body)
+{
+    auto object = held(dynamic_cast<BreakableSpawnObject*>(Box2dHelper::nodeFromBody(body)));
+    if (!object->isBroken || object->isBreakHandled)
+        return;
+    frontGraphics->addBreakingSpawnObjectParticlesToPosition(object->getPosition(), object->spawnPositionType);
+    // Its joints go with the body; the destruction listener forgets them.
+    object->breakObjectAndDestroyBody();
+    auto& list = level->breakableSpawnObjects;
+    if (const auto found = std::find(list.begin(), list.end(), object); found != list.end())
+        list.erase(found);
+    const auto hidden = object->hiddenZombies;
+    const std::size_t count = hidden.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        engine::Vec2 at = object->getPosition();
+        if (count >= 2)
+            at.x += -15.0f + 30.0f * static_cast<float>(k);
+        auto zombie = addZombieWithCoords(at, hidden[k]);
+        if (!zombie)
+            continue;
+        const int cause = object->breakCause;
+        if ((cause == 1 || cause == 3) && player)
+            zombie->updateMovingDirectionInstantlyToRight(!(player->getPositionX() < object->getPositionX()));
+        else if (cause == 2)
+            zombie->updateMovingDirectionInstantlyToRight(!(zombie->nearestEnemyPosition.x < object->getPositionX()));
+    }
+}
+
+void GameScene::handleBullet(b2Body* body, float dt)
+{
+    auto bullet = held(dynamic_cast<Bullet*>(Box2dHelper::nodeFromBody(body)));
+    if (bullet->removed)
+        return;
+    const int weapon = bullet->weaponId;
+    const bool blowable = !(weapon == 5 || weapon == 7 || weapon == 8 || weapon == 9);
+    for (const auto& wind : level->windAreas) {
+        if (!blowable || body->GetType() != b2_dynamicBody || !wind.rect.containsPoint(bullet->getPosition()))
+            continue;
+        const float vx = body->GetLinearVelocity().x;
+        if (wind.blowsRight ? vx > 20.0f : vx < -20.0f)
+            continue;
+        body->ApplyForceToCenter(b2Vec2(wind.blowsRight ? 15.625f : -15.625f, 0.0f), true);
+    }
+    if (bullet->splashPending) {
+        level->makeWaterSplashToPosition(bullet->hasRope ? WaterSplashTypeHarpoon : WaterSplashTypeBullet,
+                                         bullet->getPosition(), bullet->splashSpeed, false);
+        bullet->splashPending = false;
+    }
+    auto dartDrag = [&] {
+        const b2Vec2 velocity = body->GetLinearVelocity();
+        if (std::fabs(velocity.x) > 30.0f && body->GetType() != b2_staticBody)
+            body->SetLinearVelocity(b2Vec2(velocity.x * 0.985f, velocity.y));
+    };
+    switch (weapon) {
+    case EquipmentIdHarpoon1:
+    case EquipmentIdHarpoon2:
+    case EquipmentIdHarpoon3:
+    case EquipmentIdMysteriousHarpoonGun:
+        // Until the harpoon's ropes are tied, a spent harpoon leaves the hunt.
+        if (bullet->hasHit) {
+            removeBullet(bullet, true);
+            return;
+        }
+        break;
+    case EquipmentIdNetGun:
+        bullet->bulletAdvanceFrame();
+        break;
+    case EquipmentIdTranquilizerGun:
+    case EquipmentIdMysteriousTranquilizerGun:
+        if (!bullet->hasHit) {
+            faceTravel(*body);
+            dartDrag();
+            break;
+        }
+        if (!bullet->hitActor && bullet->stopped)
+            level->addPickableTranquilizerArrowWithInfo(
+                weapon == EquipmentIdMysteriousTranquilizerGun ? PickableItemsInfo::createWithPickableMysteriousTranquilizerArrow()
+                                                              : PickableItemsInfo::createWithPickableTranquilizerArrow(),
+                bullet->getPosition(), body->GetLinearVelocity(), bullet->stuckAngle, bullet->stuckInGround);
+        removeBullet(bullet, true);
+        return;
+    case EquipmentIdBombGun:
+        if (bullet->lifeFrames >= 240.0f) {
+            bombBurst(bullet);
+            return;
+        }
+        break;
+    case EquipmentIdTeslaGun:
+        teslaChain(bullet);
+        if (bullet->removed)
+            return;
+        break;
+    case EquipmentIdFreezerGun:
+        if (!bullet->registeredAsFreezer) {
+            bullet->registeredAsFreezer = true;
+            level->registerFreezerGunBullet(bullet);
+        }
+        if (!bullet->hasHit) {
+            homing(bullet, dt);
+            break;
+        }
+        if (bullet->stopped)
+            level->addPickableFreezerAmmoWithInfo(PickableItemsInfo::createWithPickableFreezerAmmo(),
+                                                  Box2dHelper::toPixels(body->GetPosition()), body->GetLinearVelocity(),
+                                                  body->GetAngle(), bullet->stuckInGround);
+        removeBullet(bullet, true);
+        return;
+    default:
+        break;
+    }
+    bodySync(*bullet, *body);
+    bullet->transformBullet();
+}
+
+void GameScene::bombBurst(const std::shared_ptr<Bullet>& bullet)
+{
+    const b2Vec2 centre = bullet->body->GetPosition();
+    QueryCallbackForNet query;
+    b2AABB box;
+    box.lowerBound = centre - b2Vec2(3.125f, 3.125f);
+    box.upperBound = centre + b2Vec2(3.125f, 3.125f);
+    world->QueryAABB(&query, box);
+    std::vector<std::weak_ptr<Actor>> caught;
+    for (const auto& part : query.items) {
+        const auto owner = part->getOwner();
+        if (!owner || owner->isCaught || owner->isDead || owner->isHarpooned || owner->actorKind == ActorKindPlayer)
+            continue;
+        caught.push_back(owner);
+        owner->catchType = EquipmentIdBombGun;
+        owner->isCaught = true;
+    }
+    const engine::Vec2 at = bullet->getPosition();
+    removeBullet(bullet, true);
+    if (!caught.empty()) {
+        bullet->netCaughtSomething = true;
+        if (const auto first = caught.front().lock()) {
+            first->isImmobilized = true;
+            if (caught.size() >= 2)
+                first->catchGroup = caught;
+        }
+    }
+    auto flash = QVUtils::createSprite("bomb_gun_explosion.png", at, 0.3f);
+    if (!flash)
+        return;
+    flash->setOpacity(153);
+    frontGraphics->addBatchNodeItem(flash);
+    std::weak_ptr<FrontGraphicsHolder> holder = frontGraphics;
+    std::weak_ptr<engine::Sprite> weakFlash = flash;
+    flash->runAction(engine::Sequence::create(
+        engine::EaseSineOut::create(engine::ScaleTo::create(0.1f, 1.0f)),
+        engine::EaseSineIn::create(engine::ScaleTo::create(0.2f, 0.0f)), engine::CallFunc::create([holder, weakFlash] {
+            if (auto layer = holder.lock())
+                layer->removeBatchItem(weakFlash.lock());
+        })));
+}
+
+void GameScene::teslaChain(const std::shared_ptr<Bullet>& bullet)
+{
+    b2Body* body = bullet->body;
+    const float ratio = FPSManager::sharedManager()->FPSRatio();
+    if (!bullet->isElectrocuting) {
+        if (!bullet->hasHit)
+            return;
+        if (!bullet->hasShockedTarget)
+            level->addPickableTeslaAmmoWithInfo(PickableItemsInfo::createWithPickableTeslaAmmo(), bullet->getPosition(),
+                                                b2Vec2(0.0f, 0.0f));
+        removeBullet(bullet, true);
+        return;
+    }
+    if (bullet->shockDelay > 0.0f) {
+        if (body && body->GetType() != b2_staticBody) {
+            const b2Vec2 velocity = body->GetLinearVelocity();
+            body->SetLinearVelocity(b2Vec2(velocity.x * std::pow(bullet->airDrag, ratio), velocity.y));
+            if (std::fabs(body->GetLinearVelocity().x) < 1.0f)
+                bullet->hasHit = true;
+        }
+        return;
+    }
+    const auto record = GameData::sharedData()->equipmentDataWithId(EquipmentIdTeslaGun);
+    const std::size_t chainLength = static_cast<std::size_t>((record ? static_cast<int8_t>(record->upgradeLevel1) : 0) + 2);
+    std::shared_ptr<engine::Node> next;
+    if (bullet->electrocuteTargets.size() < chainLength)
+        next = level->checkNearestElectrocuteTargetWithPosition(bullet->lastElectrocuteTargetPosition());
+    if (next) {
+        if (!bullet->shockSoundPlayed)
+            SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_tesla_transfer_1.aifc", 1.0f);
+        if (auto zombie = std::dynamic_pointer_cast<Zombie>(next)) {
+            if (zombie->actorTemplate == 111 || zombie->actorTemplate == 112) {
+                zombie->hasArmor = false;
+                zombie->armorPoints = 0;
+                zombie->hitPoints = 0;
+            }
+            bullet->addElectrocuteTarget(zombie);
+            zombie->damageDone(bullet->damage);
+            zombie->electrocute();
+            if (bullet->fromTrap)
+                zombie->catchType = EquipmentIdFlyingTeslaTrap;
+        } else if (auto hazard = std::dynamic_pointer_cast<LevelHazard>(next)) {
+            if (hazard->hazardMotion != HazardMovementHostileBoss || hazard->hasZombieOnBack()) {
+                hazard->isElectrocuted = true;
+                hazard->markedToDie = true;
+                bullet->addElectrocuteTarget(hazard);
+            }
+        }
+        return;
+    }
+    std::vector<std::weak_ptr<Actor>> zombies;
+    for (const auto& target : bullet->electrocuteTargets)
+        if (auto zombie = std::dynamic_pointer_cast<Zombie>(target.lock()))
+            zombies.push_back(zombie);
+    if (!bullet->multiCatchShown) {
+        frontGraphics->checkMultiCatchChallengeAnimationFromZombies(zombies);
+        bullet->multiCatchShown = true;
+    }
+    if (!bullet->shockSoundPlayed) {
+        const bool first = static_cast<float>(lrand48()) / 2147483648.0f < 0.5f;
+        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(first ? "wpn_tesla_shock_1.ogg" : "wpn_tesla_shock_2.ogg", 1.0f);
+        bullet->shockSoundPlayed = true;
+        bullet->shockDelay = 60.0f;
+        return;
+    }
+    std::vector<std::weak_ptr<Actor>> caught;
+    for (const auto& weak : bullet->electrocuteTargets) {
+        const auto target = weak.lock();
+        if (auto zombie = std::dynamic_pointer_cast<Zombie>(target)) {
+            if (zombie->isPlutoniumZombie || zombie->vanishesWhenHit) {
+                zombie->wasCaughtByHit = true;
+                zombie->removeActorInstantly();
+                continue;
+            }
+            zombie->electrocutingEnded();
+            const bool staysOut = zombie->zombieInfo && zombie->zombieInfo->isBoss;
+            if (!staysOut && zombie->hitPoints <= 0)
+                caught.push_back(zombie);
+        } else if (auto hazard = std::dynamic_pointer_cast<LevelHazard>(target)) {
+            hazard->electrocutingEnded();
+        }
+    }
+    if (!caught.empty())
+        level->zombiesCaught(caught, CatchTypeGroup, bullet->fromTrap ? EquipmentIdFlyingTeslaTrap : EquipmentIdTeslaGun);
+    bullet->electrocutingEnded();
+}
+
+void GameScene::homing(const std::shared_ptr<Bullet>& bullet, float dt)
+{
+    b2Body* body = bullet->body;
+    if (bullet->homingDelay > 0.0f) {
+        bullet->homingDelay -= dt;
+        bullet->blinkHomingLight(false);
+    } else if (bullet->homingTarget.expired()) {
+        level->tryToFindHomingTargetForBullet(bullet);
+        if (!bullet->homingTarget.expired())
+            SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("tesla_mine_bleep_03.aifc", 1.0f, getPosition());
+        else
+            bullet->blinkHomingLight(false);
+    } else if (const auto target = bullet->homingTarget.lock()) {
+        bullet->blinkHomingLight(true);
+        const auto* humanoid = dynamic_cast<Humanoid*>(target.get());
+        const engine::Vec2 aim{target->getPositionX(), target->getPositionY() + 0.3f * (humanoid ? humanoid->height : 0.0f)};
+        const engine::Vec2 from = bullet->getPosition();
+        const b2Vec2 velocity = body->GetLinearVelocity();
+        const float travel = std::atan2(velocity.y, velocity.x);
+        float turn = std::atan2(aim.y - from.y, aim.x - from.x) - travel;
+        while (turn > b2_pi)
+            turn -= 2.0f * b2_pi;
+        while (turn <= -b2_pi)
+            turn += 2.0f * b2_pi;
+        turn *= std::pow(0.15f, 1.0f / FPSManager::sharedManager()->FPSRatio());
+        const float speed = std::max(velocity.Length(), std::min(velocity.Length() + 1.0f, 28.0f));
+        if (body->GetType() != b2_staticBody)
+            body->SetLinearVelocity(b2Vec2(speed * std::cos(travel + turn), speed * std::sin(travel + turn)));
+    }
+    if (!bullet->hasHit)
+        faceTravel(*body);
+}
+
+void GameScene::handleBodyPart(b2Body* body)
+{
+    auto* part = dynamic_cast<ActorBodyPart*>(Box2dHelper::nodeFromBody(body));
+    const auto actor = part->getOwner();
+    if (!actor)
+        return;
+    if (actor->waterSurfaceCrossed) {
+        level->makeWaterSplashToPosition(WaterSplashTypeActor, actor->getPosition(), actor->velocityAtWaterCrossing, false);
+        actor->waterSurfaceCrossed = false;
+    }
+    const auto container = part->getAffectingContainer();
+    const bool right = actor->facingRight;
+    switch (part->bodyKind) {
+    case ActorBodyKindRoot:
+        if (container) {
+            const engine::Vec2 at = Box2dHelper::toPixels(body->GetPosition());
+            container->setPosition(at.x, at.y + actor->spriteOffsetY());
+            container->setRotation(actor->rotationOffset() - body->GetAngle() * Box2dHelper::kDegreesPerRadian);
+        }
+        break;
+    case ActorBodyKindTorso:
+        if (container && actor->mainBody) {
+            const float turn = container->getRotation() * b2_pi / 180.0f;
+            body->SetTransform(body->GetPosition(), actor->mainBody->GetAngle() + (right ? -turn : turn));
+        }
+        return;
+    case ActorBodyKindRagdollLimb:
+    case ActorBodyKindRagdollHead:
+        if (container && part->parentBody) {
+            const float relative = (body->GetAngle() - part->parentBody->GetAngle()) * Box2dHelper::kDegreesPerRadian;
+            container->setRotation(right ? -relative : relative);
+            if (part->bodyKind == ActorBodyKindRagdollLimb) {
+                const b2Vec2 p = body->GetPosition();
+                const b2Vec2 q = part->parentBody->GetPosition();
+                const float x = right ? 32.0f * (p.x - q.x) : 32.0f * (q.x - p.x);
+                const float y = 32.0f * (p.y - q.y);
+                const float turn = right ? -part->parentBody->GetAngle() : part->parentBody->GetAngle();
+                // Rotated about the origin by the parent's angle, clockwise facing right.
+                const float c = std::cos(-turn);
+                const float s = std::sin(-turn);
+                container->setPosition(c * x - s * y, s * x + c * y);
+            }
+        }
+        return;
+    default:
+        if (container)
+            bodySync(*container, *body);
+        return;
+    }
+    auto* zombie = dynamic_cast<Zombie*>(actor.get());
+    if (zombie) {
+        if (zombie->coinsToDrop >= 1) {
+            level->dropCoinAtPosition(zombie->getPosition(), zombie->coinsToDrop);
+            zombie->coinsToDrop = 0;
+        }
+        if (player)
+            if (const auto input = player->getControls())
+                input->updateIconPositionForZombie(std::static_pointer_cast<Zombie>(actor));
+    }
+    if (actor->isDecayed || actor->removalRequested) {
+        // Until the catch and escape work is built: a decayed actor leaves the hunt here.
+        if (zombie && zombie->hasEscaped) {
+            level->zombieEscaped(zombie->zombieInfo);
+            hunt_trace::note("escape", QVUtils::sprintf("actor %d", actor->actorNumber));
+        } else if (zombie && zombie->wasCaughtByHit) {
+            level->zombiesCaught({actor}, CatchTypeHarpoon, static_cast<EquipmentIds>(actor->catchType));
+        }
+        removeActorBodies(actor);
+        return;
+    }
+    if (actor->isInCageFinalPosition)
+        return;
+    if (actor->armorBrokeThisStep) {
+        const int armour = zombie && zombie->zombieInfo ? zombie->zombieInfo->armorType : 0;
+        const int id = zombie && zombie->zombieInfo ? zombie->zombieInfo->zombieId : 0;
+        frontGraphics->addBeakingArmorToPosition(actor->getPosition(), armour, id);
+        if (zombie)
+            zombie->removeArmorFromZombieInfo();
+        actor->armorBrokeThisStep = false;
+        GameData::sharedData()->increaseChallengeScoreBy(1, 4, 0);
+    }
+    if (actor->wingsBrokeThisStep) {
+        frontGraphics->addBeakingWingsToPosition(actor->getPosition());
+        actor->wingsBrokeThisStep = false;
+    }
+    if (actor->isCaught || actor->isHarpooned)
+        return;
+    handleActorOnGround(actor);
+}
+
+void GameScene::handleActorOnGround(const std::shared_ptr<Actor>& actor)
+{
+    b2Body* root = actor->mainBody;
+    if (!root)
+        return;
+    const float ratio = FPSManager::sharedManager()->FPSRatio();
+    if (actor->isJumping && actor->jumpFrames <= 2) {
+        ++actor->jumpFrames;
+        const b2Vec2 velocity = root->GetLinearVelocity();
+        if (velocity.y < actor->jumpSpeed - 2.0f)
+            root->SetLinearVelocity(b2Vec2(velocity.x, actor->jumpSpeed - 2.0f));
+    }
+    if (actor->isGroundLiftoffTimerRunning) {
+        actor->mayJumpWithoutGround = true;
+        if ((actor->hasJumped || actor->isInMidAirPose) &&
+            (root->GetLinearVelocity().y <= 2.0f || actor->airTime > 0.1f)) {
+            actor->isJumping = false;
+            actor->hasJumped = false;
+            const float impact = std::min(std::fabs(actor->verticalSpeedBeforeStep) * 0.1f, 1.0f);
+            if (impact > 0.3f) {
+                if (actor->actorTemplate == 9 || actor->actorTemplate == 10)
+                    actor->isGroundUnderLegs();
+                actor->showLandingAnimation(impact);
+            } else if (auto* humanoid = dynamic_cast<Humanoid*>(actor.get())) {
+                humanoid->tweenLegsToDefaultPosition();
+            }
+        }
+        actor->airTime = 0.0f;
+        actor->isInMidAirPose = false;
+        if (actor->timeSinceJump < 10.0f)
+            actor->timeSinceJump += ratio * 0.016667f;
+    } else {
+        actor->mayJumpWithoutGround = false;
+        actor->airTime += ratio * 0.016667f;
+        if (actor->airTime > 0.7f && !actor->isInMidAirPose) {
+            actor->showMidAirAnimation();
+            actor->isInMidAirPose = true;
+        }
+    }
+    if (!root->IsAwake())
+        actor->resetGroundLiftoffTimer();
+    if (actor->groundLiftoffTimer > 0.0f)
+        actor->groundLiftoffTimer -= ratio;
+    else
+        actor->isGroundLiftoffTimerRunning = false;
+
+    const engine::Vec2 at = Box2dHelper::toPixels(root->GetPosition());
+    const engine::Rect rect{actor->actorRect.origin.x + at.x, actor->actorRect.origin.y + at.y, actor->actorRect.size.width,
+                            actor->actorRect.size.height};
+    const bool isPlayer = actor->actorKind == ActorKindPlayer;
+    for (const auto& area : std::vector<std::shared_ptr<LevelActionArea>>(level->actionAreas))
+        if (area && (isPlayer ? area->forPlayers : area->forZombies) && rect.intersectsRect(area->rect))
+            level->actionAreaHit(area, actor);
+    if (!actor->actionAreas.empty() || !actor->actionAreasTouched.empty())
+        level->allActionAreasTestedWithActor(actor);
+}
+
+void GameScene::requestActorRemoval(const std::shared_ptr<Actor>& actor)
+{
+    if (actor)
+        actor->removalRequested = true;
+}
+
+void GameScene::removeActorBodies(const std::shared_ptr<Actor>& actor)
+{
+    auto keep = actor;
+    for (const auto& part : std::vector<std::shared_ptr<ActorBodyPart>>(actor->bodyParts))
+        if (part->body)
+            destroyBody(part->body);
+    if (actor->mainBody)
+        destroyBody(actor->mainBody);
+    actor->bodyParts.clear();
+    actor->attachedListeners.clear();
+    level->removeActor(actor);
+    if (actor.get() == player.get()) {
+        std::erase(players, player);
+        player.reset();
+    }
+    actor->removeFromParentAndCleanup(true);
+}
+
+void GameScene::destroyBody(b2Body* body)
+{
+    if (!body || world->IsLocked())
+        return;
+    engine::Node* node = Box2dHelper::nodeFromBody(body);
+    if (auto* bullet = dynamic_cast<Bullet*>(node); bullet && bullet->body == body)
+        bullet->body = nullptr;
+    else if (auto* item = dynamic_cast<GraphicItem*>(node); item && item->body == body)
+        item->body = nullptr;
+    else if (auto* trap = dynamic_cast<Trap*>(node); trap && trap->body == body)
+        trap->body = nullptr;
+    else if (auto* piece = dynamic_cast<RopeDrawData*>(node); piece && piece->body == body)
+        piece->body = nullptr;
+    else if (auto* part = dynamic_cast<ActorBodyPart*>(node))
+        if (const auto owner = part->getOwner())
+            owner->bodyDestroyed(body);
+    if (level)
+        for (const auto& actor : level->actors)
+            actor->bodyDestroyed(body);
+    // Box2D tells the destruction listener of each joint and fixture it destroys with the body, while the
+    // body still carries its node.
+    world->DestroyBody(body);
+}
+
+void GameScene::destroyJoint(b2Joint* joint)
+{
+    if (!joint || world->IsLocked())
+        return;
+    jointGone(joint);
+    world->DestroyJoint(joint);
+}
+
+void GameScene::jointGone(b2Joint* joint)
+{
+    auto forget = [joint](auto*& slot) {
+        if (slot && static_cast<b2Joint*>(slot) == joint)
+            slot = nullptr;
+    };
+    if (level) {
+        for (const auto& actor : level->actors) {
+            forget(actor->currentRopeJoint);
+            forget(actor->cageRopeJoint);
+            std::erase_if(actor->harpoonRopes, [joint](const std::shared_ptr<HarpoonRopeJointData>& rope) {
+                return !rope || static_cast<b2Joint*>(rope->ropeJoint) == joint || static_cast<b2Joint*>(rope->endJoint) == joint;
+            });
+            if (auto* humanoid = dynamic_cast<Humanoid*>(actor.get()))
+                forget(humanoid->heightJoint);
+            if (auto* armed = dynamic_cast<HumanoidWithGuns*>(actor.get()))
+                forget(armed->currentLongRope);
+        }
+    }
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        engine::Node* node = Box2dHelper::nodeFromBody(body);
+        if (auto* bullet = dynamic_cast<Bullet*>(node)) {
+            for (const auto& piece : bullet->ropePieces)
+                if (piece)
+                    forget(piece->joint);
+        } else if (auto* net = dynamic_cast<CapturingNet*>(node)) {
+            for (auto*& armJoint : net->armJoints)
+                forget(armJoint);
+        }
+    }
+}
+
+void GameScene::fixtureGone(b2Fixture* fixture)
+{
+    auto* part = dynamic_cast<ActorBodyPart*>(Box2dHelper::nodeFromBody(fixture->GetBody()));
+    const auto owner = part ? part->getOwner() : nullptr;
+    if (auto* humanoid = dynamic_cast<Humanoid*>(owner.get())) {
+        if (humanoid->legCircleFixture == fixture)
+            humanoid->legCircleFixture = nullptr;
+        if (humanoid->outerCircleFixture == fixture)
+            humanoid->outerCircleFixture = nullptr;
+    }
+}

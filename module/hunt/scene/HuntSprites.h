@@ -1,0 +1,19 @@
+#pragma once
+// Sprite set-up of the hunt's invisible nodes and effects, safe when a frame is missing.
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
+namespace hunt_sprites {
+
+/// Initialises the sprite with the frame; a missing frame logs "Sprite is Empty : %s" and leaves an empty
+/// sprite, so nodes made from "empty.png" exist without it. False only when the plain sprite fails too.
+bool initWithFrameOrEmpty(engine::Sprite& sprite, const std::string& frameName);
+/// A retained sprite of the frame, or empty with the log line when the frame is missing.
+std::shared_ptr<engine::Sprite> spriteOrEmpty(const std::string& frameName);
+
+} // namespace hunt_sprites

@@ -1,0 +1,13 @@
+#pragma once
+// The christmas theme's level builder.
+
+#include "module/hunt/level/CatchLevel.h"
+
+class Catch_christmas : public CatchLevel {
+public:
+    /// The built level of this theme; empty when it cannot be built.
+    static std::shared_ptr<Level> createWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middle);
+
+protected:
+    Catch_christmas() = default;
+};
