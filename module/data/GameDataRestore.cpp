@@ -188,6 +188,8 @@ bool GameData::updateMiscDataWithDictionary(SaveImageReader& reader)
     const int today = localTimeOf(qv::clockNow()).tm_mday;
     if (misc->lastPlayDay != today) {
         misc->lastPlayDay = today;
+        misc->playTimeWall = 0;
+        misc->playTimeFrames = 0;
         AntiIndulgence::resetAntiIndulgenceData();
     }
     _miscData = std::move(misc);

@@ -1,178 +1,185 @@
 #include "module/net/GameDataNew.h"
 
-#include <algorithm>
-#include <array>
+#include <cstdio>
 
 #include "module/data/GameData.h"
-#include "module/data/GameDataRecords.h"
-#include "module/util/QVLog.h"
-#include "module/util/QVUtils.h"
-
-std::shared_ptr<GameDataNew> GameDataNew::sharedData()
-{
-    static const std::shared_ptr<GameDataNew> instance(new GameDataNew());
-    return instance;
-}
-
-void GameDataNew::updatePieceFromReply(const json11::Json& reply)
-{
-    const json11::Json& piece = reply["pieceInfoForClient"];
-    if (!piece.is_object())
-        return;
-    _pieces[piece["piece_id"].string_value()] = piece["piece_nums"].int_value();
-}
-
-void GameDataNew::setActivities(const json11::Json::array& activities)
-{
-    _activities.clear();
-    for (const json11::Json& activity : activities)
-        _activities.push_back(std::make_shared<ActivityData>(ActivityData{activity["id"].int_value(), activity}));
-}
-
-std::shared_ptr<ActivityData> GameDataNew::findActidataFroid(int32_t id) const
-{
-    for (const auto& activity : _activities) {
-        if (activity->id == id)
-            return activity;
-    }
-    return nullptr;
-}
+#include "module/util/QVAllocator.h"
+#include "module/util/SaveLoadWrapper.h"
 
 namespace {
 
-/// Coins of the gold bag by player level band.
-struct LevelCoins {
-    int32_t highestLevel;
-    int32_t coins;
-};
-constexpr std::array<LevelCoins, 7> kLevelCoins = {{
-    {10, 200},
-    {20, 500},
-    {30, 1000},
-    {40, 2000},
-    {50, 3000},
-    {60, 4000},
-    {106, 5000},
-}};
+constexpr const char* kMirrorFileName = "savePlayerData.json";
+constexpr int32_t kTitleCount = 30;
+/// Zombie ids of the pieces: "piece0001" to "piece0003" give 36 to 38, any other piece 39.
+constexpr int32_t kFirstPieceZombie = 36;
+constexpr int32_t kLastPieceZombie = 39;
 
-/// An item's stock is one signed byte.
-constexpr int32_t kMostStock = 127;
+int32_t pieceZombieId(const std::string& pieceId)
+{
+    for (int32_t index = 0; index < kLastPieceZombie - kFirstPieceZombie; ++index) {
+        if (pieceId == pieceIdOfIndex(index))
+            return kFirstPieceZombie + index;
+    }
+    return kLastPieceZombie;
+}
+
+/// Each member of a {piece id: count} object, inserted where the piece has no count yet.
+void insertPieces(std::map<std::string, int32_t>& pieces, const json11::Json& counts)
+{
+    for (const auto& [pieceId, count] : counts.object_items())
+        pieces.emplace(pieceId, count.int_value());
+}
 
 } // namespace
 
-bool GameDataNew::getProduct(const QVStoreData& entry, int32_t times)
+std::string designationIdOfRank(int32_t leagueRank)
 {
-    const int32_t amount = entry.num * times;
-    switch (entry.type) {
-    case 0:
-        addRes(entry.subType, amount);
-        return true;
-    case 1:
-        addRess(entry.subType, amount);
-        return true;
-    case 2:
-        addZombies(amount, entry.level, entry.quality, entry.subType, 10);
-        return true;
-    case 3:
-        addZombies(amount, entry.level, entry.quality, 0, entry.subType);
-        return true;
-    case 4:
-        addProperty(entry.subType, amount);
-        return true;
-    case 5:
-        addFashion(entry.subType);
-        return true;
-    case 6:
-        addGloda(entry.subType, amount);
-        return true;
-    case 8:
-        addPlayerLevel(entry.subType, entry.num);
-        return true;
-    default:
-        return false;
+    if (leagueRank < 0 || leagueRank >= kTitleCount)
+        return {};
+    char id[32];
+    std::snprintf(id, sizeof id, "designation%04d", leagueRank + 1);
+    return id;
+}
+
+std::string pieceIdOfIndex(int32_t pieceIndex)
+{
+    char id[32];
+    std::snprintf(id, sizeof id, "piece%04d", pieceIndex + 1);
+    return id;
+}
+
+json11::Json EventFinishedForClient::to_json() const
+{
+    return json11::Json::object{{"event_id", event_id}, {"finish_ts", finish_ts}};
+}
+
+void PlayerAccountData::jsonTo(const json11::Json& json)
+{
+    jewel_nums = json["jewel_nums"].int_value();
+    perfect_nums = json["perfect_nums"].int_value();
+    cum_consume = json["cum_consume"].int_value();
+    if (json["invalid_flg"].is_string()) {
+        invalid_flg = json["invalid_flg"].string_value();
+        invalid_res = json["invalid_res"].string_value();
     }
+    designation_ids.clear();
+    for (const json11::Json& id : json["designation_ids"].array_items())
+        designation_ids.push_back(id.string_value());
+    eventFinishedForClientList.clear();
+    for (const json11::Json& event : json["eventFinishedForClientList"].array_items())
+        eventFinishedForClientList.push_back({event["event_id"].string_value(), event["finish_ts"].string_value()});
+    if (json.hasObject("pieceInfoForClient"))
+        insertPieces(pieces, json["pieceInfoForClient"]);
+    // The mirror file keeps the counts under the key it writes; reading it back keeps them across a restart.
+    if (json["pieceInfoForClientList"].is_object())
+        insertPieces(pieces, json["pieceInfoForClientList"]);
 }
 
-void GameDataNew::addRes(int32_t kind, int32_t amount)
+json11::Json PlayerAccountData::to_json() const
 {
-    const auto data = GameData::sharedData();
-    switch (kind) {
-    case 0:
-        data->addMachinePart1Amount(amount);
-        break;
-    case 1:
-        data->addMachinekSmelting(amount);
-        break;
-    case 2:
-        data->addMachinePart2Amount(amount);
-        break;
-    case 3:
-        data->addMachinePart3Amount(amount);
-        break;
-    default:
-        break;
-    }
+    json11::Json::array titles(designation_ids.begin(), designation_ids.end());
+    json11::Json::array events;
+    for (const EventFinishedForClient& event : eventFinishedForClientList)
+        events.push_back(event.to_json());
+    json11::Json::object counts;
+    for (const auto& [pieceId, count] : pieces)
+        counts[pieceId] = count;
+    return json11::Json::object{
+        {"cum_consume", cum_consume},
+        {"designation_ids", titles},
+        {"eventFinishedForClientList", events},
+        {"invalid_flg", invalid_flg},
+        {"invalid_res", invalid_res},
+        {"jewel_nums", jewel_nums},
+        {"perfect_nums", perfect_nums},
+        {"pieceInfoForClientList", counts},
+    };
 }
 
-void GameDataNew::addRess(int32_t kind, int32_t amount)
+void PlayerAccountData::clear()
 {
-    if (kind == 0)
-        GameData::sharedData()->addMachinekAllres(amount);
+    jewel_nums = perfect_nums = cum_consume = 0;
+    designation_ids.clear();
+    eventFinishedForClientList.clear();
+    pieces.clear();
+    invalid_flg = std::string(1, '\xFF');
+    invalid_res = std::string(1, '\xFF');
 }
 
-void GameDataNew::addZombies(int32_t count, int32_t level, int32_t quality, int32_t zombieId, int32_t conjureKind)
+void PlayerAccountData::jsonTopieceZombiePart(const json11::Json& reply, bool exchange)
 {
-    _showGrantedZombies = true;
-    const auto data = GameData::sharedData();
-    _grantedZombies = zombieId != 0 ? data->addZombieToStorageWithZombieID(zombieId, quality, level, count)
-                                    : data->zombieForceConjureWithTimes(count, level, quality, -1, conjureKind);
+    const json11::Json& piece = reply["pieceInfoForClient"];
+    const std::string pieceId = piece["piece_id"].string_value();
+    pieces[pieceId] = piece["piece_nums"].int_value();
+    if (exchange)
+        GameData::sharedData()->addSpecialZombieToStorageWithZombieID(pieceZombieId(pieceId), 1);
 }
 
-void GameDataNew::addProperty(int32_t equipmentId, int32_t amount)
+void PlayerAccountData::jsonTopieceZombiePartArry(const json11::Json& reply)
 {
-    const auto data = GameData::sharedData();
-    if (!GameData::isEquipment(equipmentId)) {
-        data->buyFiveAmmoForEquipment(equipmentId, amount, true);
+    for (const json11::Json& piece : reply["pieceInfoForClientList"].array_items())
+        pieces[piece["piece_id"].string_value()] = piece["piece_nums"].int_value();
+}
+
+std::shared_ptr<GameDataNew> GameDataNew::sharedData()
+{
+    static const std::shared_ptr<GameDataNew> instance = qv_engine_allocator<GameDataNew>::allocWith([](GameDataNew& mirror) {
+        if (!mirror.init())
+            return false;
+        mirror._init();
+        return true;
+    });
+    return instance;
+}
+
+void GameDataNew::_init()
+{
+    _account = std::make_shared<PlayerAccountData>();
+    loadPlayerDatafromFile();
+    _activities.clear();
+}
+
+void GameDataNew::loadPlayerDatafromFile()
+{
+    std::string text;
+    if (!qv::SaveLoadWrapper::loadStringFromFile(text, kMirrorFileName))
         return;
-    }
-    const auto item = data->equipmentDataWithId(equipmentId);
-    if (!item) {
-        qv::log("granted item %d has no record; nothing stocked", equipmentId);
-        return;
-    }
-    item->amount = static_cast<int8_t>(std::clamp(item->amount + amount, 0, kMostStock));
-    data->saveEquipmentData();
+    std::string error;
+    _account->jsonTo(json11::Json::parse(text, error));
 }
 
-void GameDataNew::addFashion(int32_t accessoryId)
+void GameDataNew::savePlayerData() const
 {
-    const auto data = GameData::sharedData();
-    data->buyAccessoryWithId(accessoryId, true);
-    data->updateSelectedAccessoryWithId(accessoryId);
-    QVUtils::dispatchCustomEvent("al");
+    qv::SaveLoadWrapper::writeStringToFile(_account->to_json().dump(), kMirrorFileName);
 }
 
-void GameDataNew::addGloda(int32_t kind, int32_t amount)
+void GameDataNew::PlayerAccountDataFromJson(const json11::Json& accountInfo)
 {
-    const auto data = GameData::sharedData();
-    if (kind == 0) {
-        data->cashBoughtWithAmount(amount);
-    } else if (kind == 1) {
-        const int32_t level = data->playerLevel();
-        for (const LevelCoins& band : kLevelCoins) {
-            if (level <= band.highestLevel) {
-                data->cashBoughtWithAmount(band.coins);
-                break;
-            }
-        }
+    _account->jsonTo(accountInfo);
+    savePlayerData();
+}
+
+void GameDataNew::clearPlayerData()
+{
+    _account->clear();
+    savePlayerData();
+}
+
+bool GameDataNew::activityEveentIsOk(const std::string& eventId) const
+{
+    for (const EventFinishedForClient& event : _account->eventFinishedForClientList) {
+        if (event.event_id == eventId)
+            return true;
     }
+    return false;
 }
 
-void GameDataNew::addPlayerLevel(int32_t mode, int32_t value)
+bool GameDataNew::checkdesignationFinish(int32_t leagueRank) const
 {
-    const auto data = GameData::sharedData();
-    if (mode == 1)
-        data->setPlayerLevel(value);
-    else if (mode == 0)
-        data->setPlayerLevel(data->playerLevel() + value);
+    const std::string id = designationIdOfRank(leagueRank);
+    for (const std::string& earned : _account->designation_ids) {
+        if (!id.empty() && earned == id)
+            return true;
+    }
+    return false;
 }

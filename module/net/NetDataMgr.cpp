@@ -6,14 +6,9 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
-#include "module/data/GameConfig.h"
-#include "module/data/GameDOrder.h"
-#include "module/data/GameData.h"
-#include "module/data/GameDataLonge.h"
-#include "module/data/PlayerDataRandom.h"
+#include "module/net/ChartboostHelper.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/QVStorageCloud.h"
-#include "module/platform/TalkingDataHelper.h"
 #include "module/util/QVLog.h"
 
 namespace {
@@ -21,14 +16,6 @@ namespace {
 constexpr const char* kGameId = "0001";
 constexpr const char* kNoNetworkMessage = "网络连接错误，请检查网络";
 constexpr int kTimeoutSeconds = 48;
-// Position = value; the server sums the positions of a grant code.
-constexpr const char* kGrantAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-/// The network check; this edition always answers yes.
-bool isNetworkAvailable()
-{
-    return true;
-}
 
 /// The logged form of a body or reply: secrets shown as three asterisks. One pass over the text, so a
 /// huge token costs no more than its length; a secret cut off by the end of the text is masked to the end.
@@ -76,18 +63,6 @@ int leadingNumber(const std::string& text)
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-std::string grantCode(int amount)
-{
-    std::string code;
-    int remaining = amount;
-    while (remaining > 0) {
-        const int position = PlayerDataRandom::below(std::min(remaining, 60) + 1);
-        code.push_back(kGrantAlphabet[position]);
-        remaining -= position;
-    }
-    return code;
-}
-
 } // namespace
 
 NetDataMgr* NetDataMgr::getInstance()
@@ -104,9 +79,20 @@ void NetDataMgr::initNet()
 {
     std::string error;
     _errorTexts = json11::Json::parse(engine::FileUtils::instance().getStringFromFile("neterror.json"), error);
+    if (!_errorTexts.is_object())
+        qv::log("neterror.json is missing or not a JSON object; server errors show no text");
 }
 
-std::shared_ptr<NetDataTelegram> NetDataMgr::makeTelegram(const std::string& path, json11::Json::object members)
+void NetDataMgr::setGrantAlphabet(std::string alphabet)
+{
+    if (alphabet.size() != 64) {
+        qv::log("a grant alphabet needs 64 characters; the old one stays");
+        return;
+    }
+    _grantAlphabet = std::move(alphabet);
+}
+
+NetDataMgr::Telegram NetDataMgr::makeTelegram(const std::string& path, json11::Json::object members)
 {
     members["sessionToken"] = QVStorageCloud::sharedUtil()->userInfo.sessionToken;
     members["gameId"] = kGameId;
@@ -116,9 +102,22 @@ std::shared_ptr<NetDataTelegram> NetDataMgr::makeTelegram(const std::string& pat
     return telegram;
 }
 
-void NetDataMgr::sendHttpPostTelegram(const std::shared_ptr<NetDataTelegram>& telegram)
+NetDataMgr::Telegram NetDataMgr::request(const std::string& path, json11::Json::object members, ReplyHandler onSucceed,
+                                         FailureHandler onFail, Completion completion,
+                                         std::vector<NetDataTelegram::Need> needs)
 {
-    if (!isNetworkAvailable()) {
+    Telegram telegram = makeTelegram(path, std::move(members));
+    telegram->onSucceed = [this, onSucceed](const json11::Json& reply, const Telegram& sent) { (this->*onSucceed)(reply, sent); };
+    if (onFail)
+        telegram->onFail = [this, onFail](const ErrorNetMsg& error, const Telegram& sent) { return (this->*onFail)(error, sent); };
+    telegram->onComplete = std::move(completion);
+    telegram->needs = std::move(needs);
+    return telegram;
+}
+
+void NetDataMgr::sendHttpPostTelegram(const Telegram& telegram)
+{
+    if (!ChartboostHelper::sharedHelper()->checHasNetwork()) {
         if (telegram->onComplete)
             telegram->onComplete(ErrorNetMsg{4, 0, kNoNetworkMessage});
         return;
@@ -147,7 +146,21 @@ void NetDataMgr::sendHttpPostTelegram(const std::shared_ptr<NetDataTelegram>& te
     request->release();
 }
 
-void NetDataMgr::httpRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response)
+namespace {
+
+/// The first member the reply lacks (or has with another type), or an empty text.
+std::string missingMember(const json11::Json& reply, const std::vector<NetDataTelegram::Need>& needs)
+{
+    for (const NetDataTelegram::Need& need : needs) {
+        if (reply[need.member].type() != need.type)
+            return need.member;
+    }
+    return {};
+}
+
+} // namespace
+
+void NetDataMgr::httpRequestCompleted(engine::HttpClient*, engine::HttpResponse* response)
 {
     if (!response) {
         qv::log("revce :error response was null and returned");
@@ -160,7 +173,7 @@ void NetDataMgr::httpRequestCompleted(engine::HttpClient* client, engine::HttpRe
         qv::log("revce :error  telegram was null and returned");
         return;
     }
-    const std::shared_ptr<NetDataTelegram> telegram = *found;
+    const Telegram telegram = *found;
     const int status = static_cast<int>(response->getResponseCode());
     ErrorNetMsg outcome;
     json11::Json reply;
@@ -173,14 +186,18 @@ void NetDataMgr::httpRequestCompleted(engine::HttpClient* client, engine::HttpRe
         const std::string text(response->getResponseData().begin(), response->getResponseData().end());
         std::string error;
         reply = json11::Json::parse(text, error);
-        if (!error.empty()) {
-            // A body that is not JSON (a proxy's page, a cut transfer) proves nothing: no order is settled on it.
-            qv::log("revce :error %s  === reply is not JSON: %s", telegram->path.c_str(), error.c_str());
-            outcome = ErrorNetMsg{2, status, error};
+        if (!error.empty() || !reply.is_object()) {
+            // A body that is not a JSON object (a proxy's page, a cut transfer) proves nothing: no order is settled on it.
+            qv::log("revce :error %s  === reply is not a JSON object: %s", telegram->path.c_str(), error.c_str());
+            outcome = ErrorNetMsg{2, status, error.empty() ? "reply is not a JSON object" : error};
         } else if (!reply["error"].is_null()) {
             qv::log("revce :error %s  ===   %s", telegram->path.c_str(), maskedForLog(text).c_str());
             const std::string codeText = reply["error"]["code"].string_value();
             outcome = ErrorNetMsg{1, leadingNumber(codeText), _errorTexts[telegram->path][codeText].string_value()};
+        } else if (const std::string missing = missingMember(reply, telegram->needs); !missing.empty()) {
+            // Without the member its handler would read 0 or empty text as the server's word (a balance of 0).
+            qv::log("revce :error %s  === reply lacks \"%s\"", telegram->path.c_str(), missing.c_str());
+            outcome = ErrorNetMsg{2, status, "reply lacks \"" + missing + "\""};
         } else {
             qv::log("revce :succeed %s  ===   %s", telegram->path.c_str(), maskedForLog(text).c_str());
         }
@@ -209,187 +226,4 @@ void NetDataMgr::removeTelegram(int mid)
                                     [mid](const auto& telegram) { return telegram->mid == mid; });
     if (found != _telegrams.end())
         _telegrams.erase(found);
-}
-
-void NetDataMgr::dataUpload(const std::string& text, const std::string& key)
-{
-    if (_uploadBatch) {
-        json11::Json::object body = _uploadBatch->body.object_items();
-        json11::Json::object pairs = body["pairs"].object_items();
-        pairs[key] = text;
-        body["pairs"] = json11::Json(std::move(pairs));
-        _uploadBatch->body = json11::Json(std::move(body));
-        return;
-    }
-    _uploadBatch = makeTelegram("data/upload", {{"pairs", json11::Json::object{{key, text}}}});
-    _uploadBatch->onSucceed = [this](const json11::Json& reply, const auto& telegram) { dataUploadSucceed(reply, telegram); };
-    _uploadBatch->onFail = [this](const ErrorNetMsg& error, const auto& telegram) { return dataUploadFail(error, telegram); };
-}
-
-void NetDataMgr::Uploaddata()
-{
-    if (!isNetworkAvailable() || !_uploadBatch)
-        return;
-    std::shared_ptr<NetDataTelegram> batch = std::move(_uploadBatch);
-    _uploadBatch.reset();
-    sendHttpPostTelegram(batch);
-}
-
-void NetDataMgr::dataUploadSucceed(const json11::Json&, const std::shared_ptr<NetDataTelegram>&)
-{
-    // The server time of the reply matters only to the play-time limit, which lives with the account services.
-}
-
-bool NetDataMgr::dataUploadFail(const ErrorNetMsg& error, const std::shared_ptr<NetDataTelegram>& telegram)
-{
-    // A lost batch would lose saves: its sections go back into the pending batch unless a newer copy waits there.
-    qv::log("upload batch failed (kind %d), kept for the next send", error.kind);
-    const json11::Json::object failedPairs = telegram->body["pairs"].object_items();
-    if (!_uploadBatch) {
-        _uploadBatch = makeTelegram("data/upload", {{"pairs", json11::Json(failedPairs)}});
-        _uploadBatch->onSucceed = telegram->onSucceed;
-        _uploadBatch->onFail = telegram->onFail;
-        return true;
-    }
-    json11::Json::object body = _uploadBatch->body.object_items();
-    json11::Json::object pairs = body["pairs"].object_items();
-    for (const auto& [key, text] : failedPairs)
-        pairs.emplace(key, text);
-    body["pairs"] = json11::Json(std::move(pairs));
-    _uploadBatch->body = json11::Json(std::move(body));
-    return true;
-}
-
-void NetDataMgr::longeUpload()
-{
-    GameData::sharedData()->loadLongData();
-    auto telegram = makeTelegram("longe/data/upload", {{"data", GameData::sharedData()->longData()->to_json()}});
-    telegram->onSucceed = [](const json11::Json&, const auto&) {};
-    sendHttpPostTelegram(telegram);
-}
-
-void NetDataMgr::GameConfig()
-{
-    auto telegram = makeTelegram("settings/fetch", {{"platform", "android"}, {"version", "1.5.0"}});
-    telegram->onSucceed = [this](const json11::Json& reply, const auto& sent) { GameConfigSucceed(reply, sent); };
-    telegram->onFail = [](const ErrorNetMsg&, const auto&) { return true; };
-    sendHttpPostTelegram(telegram);
-}
-
-void NetDataMgr::GameConfigSucceed(const json11::Json& reply, const std::shared_ptr<NetDataTelegram>&)
-{
-    ::GameConfig::sharedData()->parseConfig(reply);
-}
-
-std::string NetDataMgr::orderIdOf(const std::shared_ptr<NetDataTelegram>& telegram)
-{
-    return telegram->body["order_id"].string_value();
-}
-
-void NetDataMgr::applyOrderReply(const json11::Json& reply)
-{
-    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(reply["jewel_nums"].int_value());
-    GameDataNew::sharedData()->setCumulativeConsumption(reply["cum_consume"].int_value());
-}
-
-void NetDataMgr::productBuy(const std::string& productId, const std::string& orderId,
-                            NetDataTelegram::Completion completion, int price)
-{
-    auto telegram = makeTelegram("product/buy", {{"product_id", productId}, {"order_id", orderId}});
-    telegram->onSucceed = [this](const json11::Json& reply, const auto& sent) { productBuySucceed(reply, sent); };
-    telegram->onFail = [this](const ErrorNetMsg& error, const auto& sent) { return productBuyFail(error, sent); };
-    telegram->onComplete = std::move(completion);
-    sendHttpPostTelegram(telegram);
-}
-
-void NetDataMgr::productBuySucceed(const json11::Json& reply, const std::shared_ptr<NetDataTelegram>& telegram)
-{
-    applyOrderReply(reply);
-    GameData::sharedData()->removeOrderDaataById(orderIdOf(telegram));
-}
-
-bool NetDataMgr::productBuyFail(const ErrorNetMsg& error, const std::shared_ptr<NetDataTelegram>& telegram)
-{
-    if (error.kind == 1)
-        GameData::sharedData()->removeOrderDaataById(orderIdOf(telegram));
-    return true;
-}
-
-void NetDataMgr::productOrderQuery(const std::string& orderId, NetDataTelegram::Completion completion)
-{
-    auto telegram = makeTelegram("product/orderQuery", {{"order_id", orderId}});
-    telegram->onSucceed = [this](const json11::Json& reply, const auto& sent) { productOrderQuerySucceed(reply, sent); };
-    telegram->onFail = [this](const ErrorNetMsg& error, const auto& sent) { return productOrderQueryFail(error, sent); };
-    telegram->onComplete = std::move(completion);
-    sendHttpPostTelegram(telegram);
-}
-
-void NetDataMgr::productOrderQuerySucceed(const json11::Json& reply, const std::shared_ptr<NetDataTelegram>& telegram)
-{
-    applyOrderReply(reply);
-    const std::string orderId = orderIdOf(telegram);
-    // A query of the placing popup grants through its completion; the start-up check delivers here.
-    if (!telegram->onComplete && !GameDOrder::compensation(orderId))
-        return;
-    GameData::sharedData()->removeOrderDaataById(orderId);
-}
-
-bool NetDataMgr::productOrderQueryFail(const ErrorNetMsg& error, const std::shared_ptr<NetDataTelegram>& telegram)
-{
-    if (error.kind == 1)
-        GameData::sharedData()->removeOrderDaataById(orderIdOf(telegram));
-    return true;
-}
-
-void NetDataMgr::accountJewelConsume(int amount, const std::string& orderId, NetDataTelegram::Completion completion)
-{
-    if (amount < 1) {
-        if (completion)
-            completion(ErrorNetMsg{});
-        return;
-    }
-    TalkingDataHelper::onPurchase("product_other", 1, amount);
-    auto telegram = makeTelegram("account/jewelConsume", {{"jewel_nums", amount}, {"order_id", orderId}});
-    telegram->onSucceed = [this](const json11::Json& reply, const auto& sent) { accountJewelConsumeSucceed(reply, sent); };
-    telegram->onFail = [this](const ErrorNetMsg& error, const auto& sent) { return accountJewelConsumeFail(error, sent); };
-    telegram->onComplete = std::move(completion);
-    sendHttpPostTelegram(telegram);
-}
-
-void NetDataMgr::accountJewelConsumeSucceed(const json11::Json& reply, const std::shared_ptr<NetDataTelegram>&)
-{
-    applyOrderReply(reply);
-}
-
-bool NetDataMgr::accountJewelConsumeFail(const ErrorNetMsg&, const std::shared_ptr<NetDataTelegram>&)
-{
-    return true;
-}
-
-void NetDataMgr::pieceGet(int partId, int count, int from, NetDataTelegram::Completion completion)
-{
-    auto telegram = makeTelegram("piece/get", {{"piece_id", std::to_string(partId)}, {"piece_nums", count}});
-    telegram->onSucceed = [this](const json11::Json& reply, const auto& sent) { pieceGetSucceed(reply, sent); };
-    telegram->onFail = [](const ErrorNetMsg&, const auto&) { return true; };
-    telegram->onComplete = std::move(completion);
-    sendHttpPostTelegram(telegram);
-}
-
-void NetDataMgr::pieceGetSucceed(const json11::Json& reply, const std::shared_ptr<NetDataTelegram>&)
-{
-    GameDataNew::sharedData()->updatePieceFromReply(reply);
-}
-
-void NetDataMgr::titanHermes(NetDataTelegram::Completion completion, int amount)
-{
-    auto telegram = makeTelegram("titan/zeus", {{"code", grantCode(amount)}});
-    telegram->onSucceed = [this](const json11::Json& reply, const auto& sent) { titanHermesSucceed(reply, sent); };
-    telegram->onFail = [](const ErrorNetMsg&, const auto&) { return true; };
-    telegram->onComplete = std::move(completion);
-    sendHttpPostTelegram(telegram);
-}
-
-void NetDataMgr::titanHermesSucceed(const json11::Json& reply, const std::shared_ptr<NetDataTelegram>&)
-{
-    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(reply["jewel_nums"].int_value());
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "module/data/ErrorNetMsg.h"
 #include "module/util/Json.h"
@@ -15,6 +16,11 @@ public:
     /// Answers whether the caller's completion callback is told and the telegram dropped.
     using FailHandler = std::function<bool(const ErrorNetMsg&, const std::shared_ptr<NetDataTelegram>&)>;
     using Completion = std::function<void(const ErrorNetMsg&)>;
+    /// A reply member the reply handler cannot do without, and its JSON type.
+    struct Need {
+        std::string member;
+        json11::Json::Type type;
+    };
 
     /// Draws the next message id of the run (the first telegram has id 1).
     NetDataTelegram();
@@ -27,4 +33,6 @@ public:
     SucceedHandler onSucceed;
     FailHandler onFail;
     Completion onComplete;
+    /// A good reply lacking one of these is a failed transfer: nothing is settled on it.
+    std::vector<Need> needs;
 };

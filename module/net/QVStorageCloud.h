@@ -2,6 +2,7 @@
 // The local account record: who the player is on the game server, kept in "s_userDataFile".
 
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,8 @@ public:
         void jsonTo(const json11::Json& json);
         /// The object of the ten saved keys.
         json11::Json to_json() const;
+        /// Empties the record for a new player; `pendingAccessToken`, `changeName` and `playTimeLimited` stay.
+        void Clear();
     };
 
     /// The shared record, read from the account file on first use; never empty.
@@ -48,8 +51,33 @@ public:
     bool init();
     /// Writes the saved fields to the account file; false when the write failed.
     bool saveUserDataToFile() const;
+
+    /// Stamps the local time of this return to the game, unless the clock stands more than a second
+    /// before the stamp already kept (a clock set back stays caught).
+    void saveLocaTime();
+    /// The return-to-game checks: a blocked account, no network or a clock set back by more than a day stop
+    /// the game behind a notice (true); an account with a session asks for the server's clock.
+    bool checkTimeForGame();
     /// The return-to-game hook the player record calls on every return to the foreground.
-    void enteredForeground();
+    void enteredForeground() { checkTimeForGame(); }
+    void enteredBackground() {}
+
+    /// No session was ever opened on this device.
+    bool checkNeedNewSession() const { return userInfo.userCloudStatus == 0; }
+    /// The account is not bound to a login.
+    bool checkNeedBind() const { return userInfo.userCloudStatus < 2; }
+    bool checkCouldLoginGame() const { return true; }
+    bool checkNeedProfileManual() const { return false; }
+    bool isCloudAvailable() const { return false; }
+    bool isSaveDelayRunning() const { return false; }
+    int timePlayedFromDictionary(const json11::Json&) const { return 1; }
+    int playerLevelFromDictionary(const json11::Json&) const { return 1; }
+    void tryToprofileUploadToCloud() {}
+
+    /// A time as the stamp text ("%d-%d-%d-%d-%d-%d" of the local time, no leading zeros).
+    static std::string stampOf(std::time_t time);
+    /// The time of a stamp text, or -1 when it does not convert.
+    static std::time_t timeOfStamp(const std::string& stamp);
 
     /// The account fields of this device.
     userData userInfo;

@@ -1,10 +1,13 @@
 #include "module/net/ServerClientRegistration.h"
 
+#include "module/data/GameData.h"
+#include "module/data/GameDataRecords.h"
 #include "module/data/PlayerDataServer.h"
 #include "module/data/QVStoreData.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
+#include "module/platform/AntiIndulgence.h"
 #include "module/util/QVUserDefault.h"
 
 namespace {
@@ -43,4 +46,15 @@ void registerServerClient()
     PlayerDataServer::registerServer(&server);
     QVUserDefault::setServerUploader(
         [](const std::string& text, const std::string& section) { NetDataMgr::getInstance()->dataUpload(text, section); });
+    AntiIndulgence::setHooks({
+        [] { return QVStorageCloud::sharedUtil()->userInfo.playTimeLimited; },
+        [](bool copyCounts, int32_t playSeconds, int32_t frameSeconds) {
+            const auto data = GameData::sharedData();
+            if (const auto& misc = data->getMiscData(); misc && copyCounts) {
+                misc->playTimeWall = playSeconds;
+                misc->playTimeFrames = frameSeconds;
+            }
+            data->saveMiscData();
+        },
+    });
 }

@@ -256,7 +256,9 @@ TEST_F(LongRangeGrants, EveryTypeReachesThePlayerBeforeTheRecordIsReset)
     EXPECT_EQ(pathsSince(sent), (std::vector<std::string>{"piece/get", "titan/zeus", "longe/data/upload"}));
     const QVStoreData& piece = awards[3];
     EXPECT_EQ(piece.type, 7);
-    EXPECT_EQ(server->body(sent)["piece_id"].string_value(), std::to_string(PopupLucky::getZombieChipIdBySubType(piece.subType)));
+    // Item ids 5 to 8 are the pieces "piece0001" to "piece0004".
+    EXPECT_EQ(server->body(sent)["piece_id"].string_value(),
+              "piece000" + std::to_string(PopupLucky::getZombieChipIdBySubType(piece.subType) - 4));
     EXPECT_EQ(server->body(sent)["piece_nums"].int_value(), 2);
     EXPECT_EQ(record->date, 1709596800.0);
     EXPECT_TRUE(record->prop.empty());

@@ -205,7 +205,7 @@ TEST_F(Orders, ARecoveredOrderStaysPendingOnlyWhileTheHookThatGrantsItIsMissing)
         const ProductOrderPtr order = place("lure", cases[i].screenCode, 2);
         GameDOrder::checkOrder();
         ASSERT_EQ(server.count(), i + 1);
-        server.reply(i, R"({"jewel_nums":5})");
+        server.reply(i, R"({"jewel_nums":5,"cum_consume":0})");
         EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 5);
         EXPECT_EQ(data->getProductOrderByid(order->orderId) != nullptr, cases[i].staysPending);
         EXPECT_EQ(fileRows().size(), cases[i].staysPending ? 1u : 0u);
@@ -236,9 +236,9 @@ TEST_F(Orders, TheServerAnswerSettlesAnOrderAndATransferFailureDoesNot)
     // The popup's own query grants through its callback, not through a delivery hook.
     int told = -1;
     GameDOrder::setDeliveryHook(21, [](const ProductOrderPtr&) { FAIL() << "delivered twice"; });
-    server.reply(2, R"({"jewel_nums":1})");
+    server.reply(2, R"({"jewel_nums":1,"cum_consume":0})");
     NetDataMgr::getInstance()->productOrderQuery(timedOut->orderId, [&](const ErrorNetMsg& e) { told = e.kind; });
-    server.reply(4, R"({"jewel_nums":0})");
+    server.reply(4, R"({"jewel_nums":0,"cum_consume":0})");
     EXPECT_EQ(told, 0);
     EXPECT_FALSE(data->getProductOrderByid(refused->orderId));
     EXPECT_FALSE(data->getProductOrderByid(timedOut->orderId));

@@ -679,7 +679,7 @@ TEST_F(Restore, MiscReadingRulesAndTheDailyRefill)
     const auto& read = *data->getMiscData();
     EXPECT_EQ(read.newLevelPackageStep, 1);
     EXPECT_EQ(read.createdTime, static_cast<int32_t>(kStartTime));
-    EXPECT_EQ(AntiIndulgence::wallSeconds(), 300);
+    EXPECT_EQ(AntiIndulgence::playSeconds(), 300);
     EXPECT_EQ(AntiIndulgence::frameSeconds(), 200);
     // The stamp lies on yesterday (UTC+8 days): the allowances are refilled and the stamp is now.
     EXPECT_EQ(read.dailyAllowanceA, 10);
@@ -693,7 +693,7 @@ TEST_F(Restore, MiscReadingRulesAndTheDailyRefill)
     misc.writeImage(other);
     restore({{GameData::kMiscDataKey, packed(other)}});
     EXPECT_EQ(data->getMiscData()->lastPlayDay, 5);
-    EXPECT_EQ(AntiIndulgence::wallSeconds(), 0);
+    EXPECT_EQ(AntiIndulgence::playSeconds(), 0);
     EXPECT_EQ(data->getMiscData()->dailyAllowanceA, 0);
 }
 

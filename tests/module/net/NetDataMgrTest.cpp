@@ -122,7 +122,7 @@ TEST_F(UploadBatch, HugeSecretsAreMaskedInTheLog)
     const std::string token = std::string(20000, 'k') + "\"q\\";
     QVStorageCloud::sharedUtil()->userInfo.sessionToken = token;
     client().productOrderQuery("o1", [](const ErrorNetMsg&) {});
-    server.reply(0, R"({"accessToken":")" + std::string(20000, 'r') + R"(\"","newAccess":"n","x":"sessionToken"})");
+    server.reply(0, R"({"accessToken":")" + std::string(20000, 'r') + R"(\"","newAccess":"n","x":"sessionToken","jewel_nums":1,"cum_consume":0})");
     QVStorageCloud::sharedUtil()->userInfo.sessionToken = "";
     const std::vector<std::string> lines = log->lines();
     log.reset();
@@ -134,7 +134,7 @@ TEST_F(UploadBatch, HugeSecretsAreMaskedInTheLog)
         EXPECT_EQ(line.find("rrrr"), std::string::npos) << line.substr(0, 200);
         sawRequest = sawRequest || line.find(R"("sessionToken":"***")") != std::string::npos;
         sawReply = sawReply
-            || line.find(R"({"accessToken":"***","newAccess":"***","x":"sessionToken"})") != std::string::npos;
+            || line.find(R"({"accessToken":"***","newAccess":"***","x":"sessionToken","jewel_nums":1)") != std::string::npos;
     }
     EXPECT_TRUE(sawRequest);
     EXPECT_TRUE(sawReply);

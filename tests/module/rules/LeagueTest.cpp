@@ -28,10 +28,10 @@ TEST_F(LeagueTest, RankSpans)
         EXPECT_EQ(info->topRankComplete, c.top) << c.score;
         EXPECT_EQ(info->calculateStartingPerfectHunts(), c.score - c.progress) << c.score;
     }
-    GameDataNew::sharedData()->updatePerfectCurrentScore(4);
+    GameDataNew::sharedData()->updateCurrentScore(4);
     EXPECT_EQ(GameDataForRankInfo::createWithStatus(true)->rankId, 1);
     EXPECT_EQ(GameDataForRankInfo::createWithStatus(false)->rankId, 0);
-    GameDataNew::sharedData()->updatePerfectCurrentScore(0);
+    GameDataNew::sharedData()->updateCurrentScore(0);
 
     const auto rank = GameDataForRankInfo::createWithRankId(13);
     EXPECT_EQ(rank->badgeFile, "rank_badge_14.png");

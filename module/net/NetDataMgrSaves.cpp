@@ -1,0 +1,115 @@
+// Save sections travel in one pending upload batch; the download restores them all. The long-range
+// record travels on its own.
+
+#include "module/data/GameData.h"
+#include "module/data/GameDataLonge.h"
+#include "module/platform/AntiIndulgence.h"
+#include "module/net/ChartboostHelper.h"
+#include "module/net/NetDataMgr.h"
+#include "module/net/QVStorageCloud.h"
+#include "module/util/QVLog.h"
+
+namespace {
+
+/// Merges section texts into a batch's pairs; with `overwrite` false a newer text already there wins.
+void mergePairs(NetDataTelegram& batch, const json11::Json::object& pairs, bool overwrite)
+{
+    json11::Json::object body = batch.body.object_items();
+    json11::Json::object merged = body["pairs"].object_items();
+    for (const auto& [key, text] : pairs) {
+        if (overwrite)
+            merged[key] = text;
+        else
+            merged.emplace(key, text);
+    }
+    body["pairs"] = json11::Json(std::move(merged));
+    batch.body = json11::Json(std::move(body));
+}
+
+} // namespace
+
+void NetDataMgr::dataUpload(const std::string& text, const std::string& key)
+{
+    if (_uploadBatch) {
+        mergePairs(*_uploadBatch, {{key, text}}, true);
+        return;
+    }
+    _uploadBatch = request("data/upload", {{"pairs", json11::Json::object{{key, text}}}}, &NetDataMgr::dataUploadSucceed,
+                           &NetDataMgr::dataUploadFail, nullptr);
+}
+
+void NetDataMgr::Uploaddata()
+{
+    if (!ChartboostHelper::sharedHelper()->checHasNetwork())
+        return;
+    resendLostGrants();
+    if (!_uploadBatch)
+        return;
+    Telegram batch = std::move(_uploadBatch);
+    _uploadBatch.reset();
+    sendHttpPostTelegram(batch);
+}
+
+void NetDataMgr::dataUploadSucceed(const json11::Json& reply, const Telegram&)
+{
+    if (!QVStorageCloud::sharedUtil()->userInfo.playTimeLimited)
+        return;
+    const std::string text = reply["sysTime"].string_value();
+    qv::log("Systime : %s", text.c_str());
+    AntiIndulgence::GetInstance()->SetCurrentSystime(serverSecondsOf(text));
+}
+
+bool NetDataMgr::dataUploadFail(const ErrorNetMsg& error, const Telegram& telegram)
+{
+    // A lost batch would lose saves: its sections go back into the pending batch unless a newer copy waits
+    // there. The new batch takes the session token of now, so a batch refused for an old token goes through.
+    qv::log("upload batch failed (kind %d), kept for the next send", error.kind);
+    const json11::Json::object failedPairs = telegram->body["pairs"].object_items();
+    if (!_uploadBatch) {
+        _uploadBatch = request("data/upload", {{"pairs", json11::Json(failedPairs)}}, &NetDataMgr::dataUploadSucceed,
+                               &NetDataMgr::dataUploadFail, nullptr);
+        return true;
+    }
+    mergePairs(*_uploadBatch, failedPairs, false);
+    return true;
+}
+
+void NetDataMgr::dataDownload(Completion completion)
+{
+    sendHttpPostTelegram(request("data/download", {}, &NetDataMgr::dataDownloadSucceed, &NetDataMgr::dataDownloadFail,
+                                 std::move(completion), {{"pairs", json11::Json::OBJECT}}));
+}
+
+void NetDataMgr::dataDownloadSucceed(const json11::Json& reply, const Telegram&)
+{
+    GameData::sharedData()->updateGameProgressWithDictionary(reply["pairs"]);
+}
+
+bool NetDataMgr::dataDownloadFail(const ErrorNetMsg&, const Telegram&)
+{
+    return true;
+}
+
+void NetDataMgr::longeUpload()
+{
+    GameData::sharedData()->loadLongData();
+    sendHttpPostTelegram(request("longe/data/upload", {{"data", GameData::sharedData()->longData()->to_json()}},
+                                 &NetDataMgr::longeUploadSucceed, nullptr, nullptr));
+}
+
+void NetDataMgr::longeUploadSucceed(const json11::Json&, const Telegram&)
+{
+}
+
+void NetDataMgr::longeDownload()
+{
+    // Without the record's numbers the reply would reset the player's long-range progress to 0.
+    sendHttpPostTelegram(request("longe/data/download", {}, &NetDataMgr::longeDownloaducceed, nullptr, nullptr,
+                                 {{"level", json11::Json::NUMBER}, {"stage", json11::Json::NUMBER}}));
+}
+
+void NetDataMgr::longeDownloaducceed(const json11::Json& reply, const Telegram&)
+{
+    GameData::sharedData()->loadLongData();
+    GameData::sharedData()->longData()->jsonTo(reply);
+}

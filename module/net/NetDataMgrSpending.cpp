@@ -1,0 +1,97 @@
+// Premium spending: each request carries an order id the server settles once; the replies carry the new
+// balance, which is the only way the balance shown changes.
+
+#include "module/data/GameDOrder.h"
+#include "module/data/GameData.h"
+#include "module/net/GameDataNew.h"
+#include "module/net/NetDataMgr.h"
+#include "module/platform/TalkingDataHelper.h"
+
+namespace {
+
+/// What an order reply's handler reads: without them the balance would be taken as 0.
+std::vector<NetDataTelegram::Need> orderReplyNeeds()
+{
+    return {{"jewel_nums", json11::Json::NUMBER}, {"cum_consume", json11::Json::NUMBER}};
+}
+
+} // namespace
+
+std::string NetDataMgr::orderIdOf(const Telegram& telegram)
+{
+    return telegram->body["order_id"].string_value();
+}
+
+void NetDataMgr::applyOrderReply(const json11::Json& reply)
+{
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(reply["jewel_nums"].int_value());
+    GameDataNew::sharedData()->setCumulativeConsumption(reply["cum_consume"].int_value());
+}
+
+void NetDataMgr::productBuy(const std::string& productId, const std::string& orderId, Completion completion, int price)
+{
+    if (price >= 1)
+        TalkingDataHelper::onPurchase(productId, 1, price);
+    sendHttpPostTelegram(request("product/buy", {{"product_id", productId}, {"order_id", orderId}},
+                                 &NetDataMgr::productBuySucceed, &NetDataMgr::productBuyFail, std::move(completion),
+                                 orderReplyNeeds()));
+}
+
+void NetDataMgr::productBuySucceed(const json11::Json& reply, const Telegram& telegram)
+{
+    applyOrderReply(reply);
+    GameData::sharedData()->removeOrderDaataById(orderIdOf(telegram));
+}
+
+bool NetDataMgr::productBuyFail(const ErrorNetMsg& error, const Telegram& telegram)
+{
+    if (error.kind == 1)
+        GameData::sharedData()->removeOrderDaataById(orderIdOf(telegram));
+    return true;
+}
+
+void NetDataMgr::productOrderQuery(const std::string& orderId, Completion completion)
+{
+    sendHttpPostTelegram(request("product/orderQuery", {{"order_id", orderId}}, &NetDataMgr::productOrderQuerySucceed,
+                                 &NetDataMgr::productOrderQueryFail, std::move(completion), orderReplyNeeds()));
+}
+
+void NetDataMgr::productOrderQuerySucceed(const json11::Json& reply, const Telegram& telegram)
+{
+    applyOrderReply(reply);
+    const std::string orderId = orderIdOf(telegram);
+    // A query of the placing popup grants through its completion; the start-up check delivers here.
+    if (!telegram->onComplete && !GameDOrder::compensation(orderId))
+        return;
+    GameData::sharedData()->removeOrderDaataById(orderId);
+}
+
+bool NetDataMgr::productOrderQueryFail(const ErrorNetMsg& error, const Telegram& telegram)
+{
+    if (error.kind == 1)
+        GameData::sharedData()->removeOrderDaataById(orderIdOf(telegram));
+    return true;
+}
+
+void NetDataMgr::accountJewelConsume(int amount, const std::string& orderId, Completion completion)
+{
+    if (amount < 1) {
+        if (completion)
+            completion(ErrorNetMsg{});
+        return;
+    }
+    TalkingDataHelper::onPurchase("product_other", 1, amount);
+    sendHttpPostTelegram(request("account/jewelConsume", {{"jewel_nums", amount}, {"order_id", orderId}},
+                                 &NetDataMgr::accountJewelConsumeSucceed, &NetDataMgr::accountJewelConsumeFail,
+                                 std::move(completion), orderReplyNeeds()));
+}
+
+void NetDataMgr::accountJewelConsumeSucceed(const json11::Json& reply, const Telegram&)
+{
+    applyOrderReply(reply);
+}
+
+bool NetDataMgr::accountJewelConsumeFail(const ErrorNetMsg&, const Telegram&)
+{
+    return true;
+}
