@@ -2,7 +2,7 @@
 // A breakable object that hides zombies; a harpoon breaks it and they come out.
 
 #include "engine/render/Sprite.h"
-#include "module/hunt/level/SpawnPositionInfo.h"
+#include "module/data/tables/SpawnPositionInfo.h"
 #include "module/util/QVBase.h"
 
 #include <box2d/box2d.h>

@@ -9,7 +9,7 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/level/LevelActionArea.h"
 #include "module/hunt/level/LevelFixtureData.h"
-#include "module/hunt/level/SpawnPositionInfo.h"
+#include "module/data/tables/SpawnPositionInfo.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/zombie/Zombie.h"

@@ -22,7 +22,7 @@
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/scene/LevelMaterialInfo.h"
 #include "module/hunt/zombie/Zombie.h"
-#include "module/util/HardwareDetection.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"

@@ -4,7 +4,7 @@
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Layer.h"
-#include "module/data/DebugVariables.h"
+#include "module/util/DebugVariables.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataForRankInfo.h"
 #include "module/data/GameDataRecords.h"
@@ -13,7 +13,7 @@
 #include "module/data/tables/LevelCatalogue.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/PlayerInventoryItem.h"
-#include "module/guide/TutorialLayer.h"
+#include "module/data/PlayerDataScreens.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/HealthBar.h"
@@ -33,7 +33,7 @@
 #include "module/hunt/themes/Catch_snow.h"
 #include "module/hunt/themes/Catch_swamp.h"
 #include "module/hunt/zombie/Zombie.h"
-#include "module/util/HardwareDetection.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
@@ -222,8 +222,8 @@ bool GameScene::init()
     if (!player)
         return false;
     players.push_back(player);
-    if (TutorialLayer::isCurrentTutorial('y') || TutorialLayer::isCurrentTutorial('C') ||
-        TutorialLayer::isCurrentTutorial('t'))
+    if (PlayerDataScreens::shared().isCurrentTutorial('y') || PlayerDataScreens::shared().isCurrentTutorial('C') ||
+        PlayerDataScreens::shared().isCurrentTutorial('t'))
         player->stunImmune = true;
     player->defaultGravityScale = 1.3f;
     player->updateGravityScale(1.3f);
