@@ -98,12 +98,21 @@ void Sequence::startWithTarget(Node* target)
     ActionInterval::startWithTarget(target);
     _finished = 0;
     _currentStarted = false;
+    selectCurrent();
+}
+
+void Sequence::selectCurrent()
+{
+    const bool inRange = _finished < _actions.size();
+    _current = inRange ? _actions[_finished] : nullptr;
+    _currentBegin = _finished == 0 ? 0.0f : _ends[_finished - 1];
+    _currentEnd = inRange ? _ends[_finished] : 0.0f;
 }
 
 void Sequence::stop()
 {
-    if (_currentStarted && _finished < _actions.size())
-        _actions[_finished]->stop();
+    if (_currentStarted && _current)
+        _current->stop();
     _currentStarted = false;
     ActionInterval::stop();
 }
@@ -117,10 +126,10 @@ void Sequence::update(float t)
 
     // Finish every action whose end the sequence has reached. The last one, unless it has no length,
     // stays running until the sequence stops, so that an easing may overshoot its end.
-    while (_finished < count) {
-        FiniteTimeAction* action = _actions[_finished];
+    while (_current) {
+        FiniteTimeAction* action = _current;
         const bool last = _finished + 1 == count;
-        if (reached < _ends[_finished] || (last && action->getDuration() > 0.0f))
+        if (reached < _currentEnd || (last && action->getDuration() > 0.0f))
             break;
         if (!_currentStarted)
             action->startWithTarget(_target);
@@ -131,11 +140,12 @@ void Sequence::update(float t)
         action->stop();
         _currentStarted = false;
         ++_finished;
+        selectCurrent();
     }
-    if (_finished == count)
+    if (!_current)
         return;
 
-    FiniteTimeAction* action = _actions[_finished];
+    FiniteTimeAction* action = _current;
     const float duration = action->getDuration();
     if (!(duration > 0.0f))
         return; // an instant action not reached: only with a progress that is not a number
@@ -144,8 +154,7 @@ void Sequence::update(float t)
         _currentStarted = true;
     }
     const bool last = _finished + 1 == count;
-    const float begin = _finished == 0 ? 0.0f : _ends[_finished - 1];
-    action->update(last && t == 1.0f ? 1.0f : (time - begin) / duration);
+    action->update(last && t == 1.0f ? 1.0f : (time - _currentBegin) / duration);
 }
 
 // --- Spawn ---

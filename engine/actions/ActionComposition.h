@@ -38,12 +38,19 @@ public:
 private:
     Sequence() = default;
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+    /// Makes the action at _finished the current one.
+    void selectCurrent();
 
     std::vector<FiniteTimeAction*> _actions;
     /// End time of each action from the start of the sequence.
     std::vector<float> _ends;
     /// Actions before this index have finished in the current run.
     std::size_t _finished = 0;
+    /// The action at _finished (nullptr past the last) with its begin and end time, kept here so that a
+    /// step in the middle of an action reads neither list.
+    FiniteTimeAction* _current = nullptr;
+    float _currentBegin = 0.0f;
+    float _currentEnd = 0.0f;
     /// True when the action at _finished has been started.
     bool _currentStarted = false;
 };

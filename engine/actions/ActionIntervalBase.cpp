@@ -19,16 +19,6 @@ bool ActionInterval::initWithDuration(float duration)
     return true;
 }
 
-float ActionInterval::timeTolerance(float duration)
-{
-    return 1e-5f * std::max(1.0f, duration);
-}
-
-bool ActionInterval::isDone() const
-{
-    return _elapsed + timeTolerance(_duration) >= _duration;
-}
-
 void ActionInterval::startWithTarget(Node* target)
 {
     FiniteTimeAction::startWithTarget(target);

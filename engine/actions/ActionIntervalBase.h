@@ -14,7 +14,7 @@ public:
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override { return nullptr; }
 
-    bool isDone() const override;
+    bool isDone() const override { return _elapsed + timeTolerance(_duration) >= _duration; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
 
@@ -28,7 +28,7 @@ protected:
     bool initWithDuration(float duration);
 
     /// Slack in seconds under which two times of an action of this length count as equal.
-    static float timeTolerance(float duration);
+    static float timeTolerance(float duration) { return 1e-5f * (duration > 1.0f ? duration : 1.0f); }
     /// The value at progress t; exactly `from` at 0 and exactly `to` at 1.
     static float interpolate(float from, float to, float t) { return t == 1.0f ? to : from + (to - from) * t; }
     static Vec2 interpolate(const Vec2& from, const Vec2& to, float t)

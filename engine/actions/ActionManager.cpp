@@ -11,26 +11,48 @@ namespace engine {
 ActionManager::~ActionManager()
 {
     // A released node may ask this manager to stop its actions from its destructor: forget it all first.
-    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<Entry> entries;
     entries.swap(_entries);
     _entryByTarget.clear();
-    for (auto& entry : entries) {
-        for (Slot& slot : entry->slots) {
-            if (!slot.action)
+    for (Entry& entry : entries) {
+        for (std::size_t i = 0; i < entry.slotCount; ++i) {
+            Action* action = entry.slot(i).action;
+            if (!action)
                 continue;
-            slot.action->_managed = false;
-            slot.action->stop();
-            slot.action->release();
+            action->_managed = false;
+            action->stop();
+            action->release();
         }
-        if (entry->target)
-            entry->target->release();
+        if (entry.target)
+            entry.target->release();
     }
 }
 
-ActionManager::Entry* ActionManager::entryFor(const Node* target) const
+void ActionManager::Entry::addSlot(const Slot& added)
+{
+    if (slotCount == 0)
+        first = added;
+    else
+        more.push_back(added);
+    ++slotCount;
+}
+
+void ActionManager::Entry::compactSlots()
+{
+    std::uint32_t kept = 0;
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        const Slot current = slot(i);
+        if (current.action)
+            slot(kept++) = {current.action, false};
+    }
+    slotCount = kept;
+    more.resize(kept > 0 ? kept - 1 : 0);
+}
+
+std::size_t ActionManager::entryFor(const Node* target) const
 {
     const auto it = _entryByTarget.find(target);
-    return it == _entryByTarget.end() ? nullptr : it->second;
+    return it == _entryByTarget.end() ? kNoEntry : it->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
@@ -43,44 +65,48 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         logMessage("engine", "addAction refused: the action is running already");
         return;
     }
-    Entry* entry = entryFor(target);
-    if (!entry) {
+    std::size_t index = entryFor(target);
+    if (index == kNoEntry) {
         target->retain();
-        auto created = std::make_unique<Entry>();
-        created->target = target;
-        created->paused = paused;
-        entry = created.get();
-        _entries.push_back(std::move(created));
-        _entryByTarget.emplace(target, entry);
+        index = _entries.size();
+        Entry& created = _entries.emplace_back();
+        created.target = target;
+        created.paused = paused;
+        _entryByTarget.emplace(target, index);
     }
+    Entry& entry = _entries[index];
     action->retain();
     action->_managed = true;
-    entry->slots.push_back({action, _updating});
+    entry.addSlot({action, _updating});
     _needsCompaction = _needsCompaction || _updating; // to clear the fresh mark after the update
-    ++entry->running;
+    ++entry.running;
     action->startWithTarget(target);
 }
 
-void ActionManager::removeSlot(Entry& entry, std::size_t index)
+void ActionManager::removeSlot(std::size_t entry, std::size_t index)
 {
-    Action* action = entry.slots[index].action;
-    entry.slots[index].action = nullptr;
-    --entry.running;
+    Slot& slot = _entries[entry].slot(index);
+    Action* action = slot.action;
+    slot.action = nullptr;
+    --_entries[entry].running;
     _needsCompaction = true;
     action->_managed = false;
     action->stop();
     action->release();
-    if (entry.running == 0 && entry.target)
-        dropEntry(entry);
+    // Stopping or releasing may have added targets and moved the entries.
+    Entry& after = _entries[entry];
+    if (after.running == 0 && after.target)
+        dropEntry(after);
 }
 
 void ActionManager::dropEntry(Entry& entry)
 {
     const auto it = _entryByTarget.find(entry.target);
-    if (it != _entryByTarget.end() && it->second == &entry)
+    if (it != _entryByTarget.end() && it->second == static_cast<std::size_t>(&entry - _entries.data()))
         _entryByTarget.erase(it);
     Node* target = entry.target;
     entry.target = nullptr;
+    ++_droppedEntries;
     _needsCompaction = true;
     target->autorelease();
 }
@@ -89,12 +115,12 @@ void ActionManager::removeAction(Action* action)
 {
     if (!action || !action->_managed)
         return;
-    Entry* entry = entryFor(action->getOriginalTarget());
-    if (!entry)
+    const std::size_t entry = entryFor(action->getOriginalTarget());
+    if (entry == kNoEntry)
         return;
-    for (std::size_t i = 0; i < entry->slots.size(); ++i) {
-        if (entry->slots[i].action == action) {
-            removeSlot(*entry, i);
+    for (std::size_t i = 0; i < _entries[entry].slotCount; ++i) {
+        if (_entries[entry].slot(i).action == action) {
+            removeSlot(entry, i);
             return;
         }
     }
@@ -102,13 +128,13 @@ void ActionManager::removeAction(Action* action)
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
-    Entry* entry = entryFor(target);
-    if (!entry)
+    const std::size_t entry = entryFor(target);
+    if (entry == kNoEntry)
         return;
-    for (std::size_t i = 0; i < entry->slots.size(); ++i) {
-        const Action* action = entry->slots[i].action;
+    for (std::size_t i = 0; i < _entries[entry].slotCount; ++i) {
+        const Action* action = _entries[entry].slot(i).action;
         if (action && action->getTag() == tag) {
-            removeSlot(*entry, i);
+            removeSlot(entry, i);
             return;
         }
     }
@@ -116,27 +142,27 @@ void ActionManager::removeActionByTag(int tag, Node* target)
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target)
 {
-    Entry* entry = entryFor(target);
-    if (!entry)
+    const std::size_t entry = entryFor(target);
+    if (entry == kNoEntry)
         return;
     // Actions that stopping adds are not part of the removal.
-    const std::size_t count = entry->slots.size();
+    const std::size_t count = _entries[entry].slotCount;
     for (std::size_t i = 0; i < count; ++i) {
-        const Action* action = entry->slots[i].action;
+        const Action* action = _entries[entry].slot(i).action;
         if (action && action->getTag() == tag)
-            removeSlot(*entry, i);
+            removeSlot(entry, i);
     }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
-    Entry* entry = entryFor(target);
-    if (!entry)
+    const std::size_t entry = entryFor(target);
+    if (entry == kNoEntry)
         return;
-    const std::size_t count = entry->slots.size();
+    const std::size_t count = _entries[entry].slotCount;
     for (std::size_t i = 0; i < count; ++i) {
-        if (entry->slots[i].action)
-            removeSlot(*entry, i);
+        if (_entries[entry].slot(i).action)
+            removeSlot(entry, i);
     }
 }
 
@@ -144,7 +170,7 @@ void ActionManager::removeAllActions()
 {
     // Indexes, as stopping an action may add entries.
     for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (Node* target = _entries[i]->target)
+        if (Node* target = _entries[i].target)
             removeAllActionsFromTarget(target);
     }
 }
@@ -155,46 +181,47 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
         logMessage("engine", "getActionByTag: an invalid tag finds nothing");
         return nullptr;
     }
-    const Entry* entry = entryFor(target);
-    if (!entry)
+    const std::size_t entry = entryFor(target);
+    if (entry == kNoEntry)
         return nullptr;
-    for (const Slot& slot : entry->slots) {
-        if (slot.action && slot.action->getTag() == tag)
-            return slot.action;
+    for (std::size_t i = 0; i < _entries[entry].slotCount; ++i) {
+        Action* action = _entries[entry].slot(i).action;
+        if (action && action->getTag() == tag)
+            return action;
     }
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
 {
-    const Entry* entry = entryFor(target);
-    return entry ? entry->running : 0;
+    const std::size_t entry = entryFor(target);
+    return entry == kNoEntry ? 0 : _entries[entry].running;
 }
 
 std::size_t ActionManager::getNumberOfRunningActions() const
 {
     std::size_t count = 0;
-    for (const auto& entry : _entries)
-        count += entry->running;
+    for (const Entry& entry : _entries)
+        count += entry.running;
     return count;
 }
 
 void ActionManager::pauseTarget(Node* target)
 {
-    if (Entry* entry = entryFor(target))
-        entry->paused = true;
+    if (const std::size_t entry = entryFor(target); entry != kNoEntry)
+        _entries[entry].paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target)
 {
-    if (Entry* entry = entryFor(target))
-        entry->paused = false;
+    if (const std::size_t entry = entryFor(target); entry != kNoEntry)
+        _entries[entry].paused = false;
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const
 {
-    const Entry* entry = entryFor(target);
-    return entry && entry->paused;
+    const std::size_t entry = entryFor(target);
+    return entry != kNoEntry && _entries[entry].paused;
 }
 
 void ActionManager::update(float dt)
@@ -204,20 +231,19 @@ void ActionManager::update(float dt)
         return;
     }
     _updating = true;
-    // Entries and slots are visited by index: steps may append to both vectors.
+    // Entries and slots are visited by index: steps may append to both, and move the entries.
     const std::size_t entryCount = _entries.size();
     for (std::size_t e = 0; e < entryCount; ++e) {
-        Entry* entry = _entries[e].get();
-        for (std::size_t i = 0; i < entry->slots.size() && !entry->paused; ++i) {
-            const Slot slot = entry->slots[i];
+        for (std::size_t i = 0; i < _entries[e].slotCount && !_entries[e].paused; ++i) {
+            const Slot slot = _entries[e].slot(i);
             if (!slot.action || slot.fresh)
                 continue;
             Action* action = slot.action;
             // Kept alive through its step, which may remove it (a callback stopping its own node).
             action->retain();
             action->step(dt);
-            if (entry->slots[i].action == action && action->isDone())
-                removeSlot(*entry, i);
+            if (_entries[e].slot(i).action == action && action->isDone())
+                removeSlot(e, i);
             action->release();
         }
     }
@@ -229,12 +255,16 @@ void ActionManager::compact()
 {
     if (_updating || !_needsCompaction)
         return;
-    for (auto& entry : _entries) {
-        std::erase_if(entry->slots, [](const Slot& slot) { return !slot.action; });
-        for (Slot& slot : entry->slots)
-            slot.fresh = false;
+    for (Entry& entry : _entries)
+        if (entry.target)
+            entry.compactSlots();
+    // Emptied entries wait until they are half the list, so that dropping one does not renumber all.
+    if (_droppedEntries * 2 >= _entries.size()) {
+        std::erase_if(_entries, [](const Entry& entry) { return !entry.target; });
+        for (std::size_t i = 0; i < _entries.size(); ++i)
+            _entryByTarget[_entries[i].target] = i;
+        _droppedEntries = 0;
     }
-    std::erase_if(_entries, [](const std::unique_ptr<Entry>& entry) { return !entry->target; });
     _needsCompaction = false;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/base/Ref.h"
 
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -61,24 +61,38 @@ private:
         Action* action = nullptr; ///< null once removed
         bool fresh = false;       ///< added during the current update: first stepped in the next one
     };
+    /// One target's actions. Entries sit side by side in one vector and keep their first slot inline, as
+    /// most targets run one action at a time: a frame walks them without a pointer hop per target.
     struct Entry {
         Node* target = nullptr; ///< null once the target has no action left
-        std::vector<Slot> slots;
-        std::size_t running = 0;
+        Slot first;
+        std::vector<Slot> more;
+        std::uint32_t slotCount = 0;
+        std::uint32_t running = 0;
         bool paused = false;
-    };
 
-    Entry* entryFor(const Node* target) const;
-    /// Stops and releases the action in the slot; drops the entry when it was the last one.
-    void removeSlot(Entry& entry, std::size_t index);
+        Slot& slot(std::size_t index) { return index == 0 ? first : more[index - 1]; }
+        const Slot& slot(std::size_t index) const { return index == 0 ? first : more[index - 1]; }
+        void addSlot(const Slot& slot);
+        /// Erases the removed slots, keeping the order of the others, and clears their fresh marks.
+        void compactSlots();
+    };
+    static constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+
+    /// The index of the target's entry, or kNoEntry.
+    std::size_t entryFor(const Node* target) const;
+    /// Stops and releases the action in the slot; drops the entry when it was the last one. By index, as
+    /// the action's stop may add entries and move the vector.
+    void removeSlot(std::size_t entry, std::size_t index);
     /// Forgets the entry's target and hands its reference to the release pool, so that a node whose last
     /// holder was this manager is not destroyed in the middle of a call of its own.
     void dropEntry(Entry& entry);
-    /// Erases removed slots and emptied entries; only outside an update.
+    /// Erases removed slots, and emptied entries once they make up half the list; only outside an update.
     void compact();
 
-    std::vector<std::unique_ptr<Entry>> _entries;
-    std::unordered_map<const Node*, Entry*> _entryByTarget;
+    std::vector<Entry> _entries;
+    std::unordered_map<const Node*, std::size_t> _entryByTarget;
+    std::size_t _droppedEntries = 0;
     bool _updating = false;
     bool _needsCompaction = false;
 };

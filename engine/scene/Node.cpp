@@ -205,10 +205,8 @@ void Node::setLocalZOrder(int localZOrder)
         _localZOrder = localZOrder;
 }
 
-void Node::sortAllChildren()
+void Node::sortChildren()
 {
-    if (!_childrenOrderDirty)
-        return;
     std::sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
         return a->_localZOrder != b->_localZOrder ? a->_localZOrder < b->_localZOrder
                                                   : a->_orderOfArrival < b->_orderOfArrival;

@@ -68,7 +68,11 @@ public:
     /// Gives a child a new z-order; it then draws after the other children of that z-order.
     virtual void reorderChild(Node* child, int localZOrder);
     /// Sorts the children into draw order (the visit does this when needed).
-    void sortAllChildren();
+    void sortAllChildren()
+    {
+        if (_childrenOrderDirty)
+            sortChildren();
+    }
     /// The z-order among the siblings.
     int getLocalZOrder() const { return _localZOrder; }
     /// Changes the z-order among the siblings, like the parent's reorderChild.
@@ -267,42 +271,44 @@ protected:
     const AffineTransform& getVisitedWorldTransform() const { return _worldTransform; }
 
 private:
+    /// Sorts the children into draw order; only called when they are out of order.
+    void sortChildren();
+
+    // What every frame reads and writes (the visit, the moves and the transform) comes first, so that a
+    // frame over many nodes touches as few cache lines of each as it can.
     Node* _parent = nullptr;
     std::vector<Node*> _children;
-    bool _childrenOrderDirty = false;
-
     int _localZOrder = 0;
-    float _globalZOrder = 0.0f;
-    std::uint64_t _orderOfArrival = 0;
-    int _tag = kInvalidTag;
-    std::string _name;
-
+    bool _visible = true;
+    bool _childrenOrderDirty = false;
+    mutable bool _transformDirty = true;
+    /// Set when the transform changed since the last visit, so the visit recomputes the subtree.
+    bool _worldTransformDirty = true;
     Vec2 _position;
-    Vec2 _anchorPoint;
-    Vec2 _anchorPointInPoints;
-    Size _contentSize;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _rotation = 0.0f;
+    float _rotation3DY = 0.0f;
     float _skewX = 0.0f;
     float _skewY = 0.0f;
-    float _rotation3DY = 0.0f;
-    bool _visible = true;
-    uint8_t _opacity = 255;
-    Color3B _color = Color3B::white();
-    bool _cascadeOpacity = false;
-    bool _cascadeColor = false;
-
+    Vec2 _anchorPointInPoints;
     mutable AffineTransform _transform;
-    mutable bool _transformDirty = true;
     /// Node-to-world transform of the last visit.
     AffineTransform _worldTransform;
-    /// Set when the transform changed since the last visit, so the visit recomputes the subtree.
-    bool _worldTransformDirty = true;
 
     bool _running = false;
     bool _transitionFinished = false;
     bool _paused = false;
+    bool _cascadeOpacity = false;
+    bool _cascadeColor = false;
+    uint8_t _opacity = 255;
+    Color3B _color = Color3B::white();
+    Vec2 _anchorPoint;
+    Size _contentSize;
+    float _globalZOrder = 0.0f;
+    int _tag = kInvalidTag;
+    std::uint64_t _orderOfArrival = 0;
+    std::string _name;
 
     Scheduler* _scheduler = nullptr;
     ActionManager* _actionManager = nullptr;

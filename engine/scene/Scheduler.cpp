@@ -20,21 +20,13 @@ struct Scheduler::Timer {
     bool runsForever() const { return repeat == kRepeatForever; }
 };
 
-struct Scheduler::UpdateEntry {
-    TargetEntry* owner = nullptr;
-    int priority = 0;
-    std::uint64_t order = 0;
-    std::function<void(float)> callback;
-    // The owner's paused state, copied here so the frame's walk over updates touches one object each.
-    bool paused = false;
-    bool dead = false;
-};
-
 struct Scheduler::TargetEntry {
     void* target = nullptr;
     bool paused = false;
     bool dead = false;
-    UpdateEntry* update = nullptr;
+    bool hasUpdate = false;
+    int updatePriority = 0;
+    std::uint64_t updateOrder = 0;
     std::vector<std::unique_ptr<Timer>> timers;
     std::size_t liveTimers = 0;
     bool listedForTimers = false;
@@ -125,13 +117,29 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const
     return entry && findTimer(*entry, key);
 }
 
-void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry)
+Scheduler::UpdateEntry* Scheduler::findUpdate(const TargetEntry& entry)
 {
-    const auto before = [](const std::unique_ptr<UpdateEntry>& a, const std::unique_ptr<UpdateEntry>& b) {
-        return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
-    };
-    const auto at = std::upper_bound(_updates.begin(), _updates.end(), entry, before);
-    _updates.insert(at, std::move(entry));
+    if (!entry.hasUpdate)
+        return nullptr;
+    const std::uint64_t order = entry.updateOrder;
+    if (!_pendingUpdates.empty() && order >= _pendingUpdates.front().order) {
+        const auto it = std::lower_bound(_pendingUpdates.begin(), _pendingUpdates.end(), order,
+                                         [](const UpdateEntry& e, std::uint64_t o) { return e.order < o; });
+        return it != _pendingUpdates.end() && it->order == order ? &*it : nullptr;
+    }
+    const int priority = entry.updatePriority;
+    const auto it = std::lower_bound(_updates.begin(), _updates.end(), order, [priority](const UpdateEntry& e, std::uint64_t o) {
+        return e.priority != priority ? e.priority < priority : e.order < o;
+    });
+    return it != _updates.end() && it->order == order ? &*it : nullptr;
+}
+
+void Scheduler::dropUpdate(TargetEntry& entry)
+{
+    if (UpdateEntry* update = findUpdate(entry))
+        update->dead = true;
+    entry.hasUpdate = false;
+    _hasDeadEntries = true;
 }
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, std::function<void(float)> callback)
@@ -139,36 +147,34 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, std::fun
     if (!callback || !target)
         return;
     TargetEntry& owner = targetEntry(target, paused);
-    if (owner.update) {
-        if (owner.update->priority == priority) {
-            owner.update->callback = std::move(callback);
+    if (owner.hasUpdate) {
+        if (owner.updatePriority == priority) {
+            UpdateEntry* update = findUpdate(owner);
+            // A callback replacing itself keeps running to its end; the new one takes over afterwards.
+            if (update == _runningUpdate)
+                _replacementCallback = std::move(callback);
+            else
+                update->callback = std::move(callback);
             return;
         }
-        owner.update->dead = true;
-        owner.update = nullptr;
-        _hasDeadEntries = true;
+        dropUpdate(owner);
     }
-    auto entry = std::make_unique<UpdateEntry>();
-    entry->owner = &owner;
-    entry->priority = priority;
-    entry->order = _nextOrder++;
-    entry->callback = std::move(callback);
-    entry->paused = owner.paused;
-    owner.update = entry.get();
-    if (_updating)
-        _pendingUpdates.push_back(std::move(entry));
-    else
-        insertUpdate(std::move(entry));
+    UpdateEntry& entry = _pendingUpdates.emplace_back();
+    entry.priority = priority;
+    entry.order = _nextOrder++;
+    entry.callback = std::move(callback);
+    entry.paused = owner.paused;
+    owner.hasUpdate = true;
+    owner.updatePriority = priority;
+    owner.updateOrder = entry.order;
 }
 
 void Scheduler::unscheduleUpdate(void* target)
 {
     TargetEntry* entry = findTarget(target);
-    if (!entry || !entry->update)
+    if (!entry || !entry->hasUpdate)
         return;
-    entry->update->dead = true;
-    entry->update = nullptr;
-    _hasDeadEntries = true;
+    dropUpdate(*entry);
     dropTargetIfEmpty(*entry);
 }
 
@@ -180,10 +186,8 @@ void Scheduler::unscheduleAllForTarget(void* target)
     for (auto& timer : entry->timers)
         timer->dead = true;
     entry->liveTimers = 0;
-    if (entry->update) {
-        entry->update->dead = true;
-        entry->update = nullptr;
-    }
+    if (entry->hasUpdate)
+        dropUpdate(*entry);
     _hasDeadEntries = true;
     dropTargetIfEmpty(*entry);
 }
@@ -202,7 +206,7 @@ void Scheduler::unscheduleAll()
 void Scheduler::dropTargetIfEmpty(TargetEntry& entry)
 {
     // An empty target forgets its paused state, so a new object at the same address starts clean.
-    if (entry.dead || entry.liveTimers > 0 || entry.update)
+    if (entry.dead || entry.liveTimers > 0 || entry.hasUpdate)
         return;
     entry.dead = true;
     // A callback may have emptied this entry and scheduled the target anew: keep the new entry's index.
@@ -215,8 +219,8 @@ void Scheduler::pauseTarget(void* target)
 {
     if (TargetEntry* entry = findTarget(target)) {
         entry->paused = true;
-        if (entry->update)
-            entry->update->paused = true;
+        if (UpdateEntry* update = findUpdate(*entry))
+            update->paused = true;
     }
 }
 
@@ -224,8 +228,8 @@ void Scheduler::resumeTarget(void* target)
 {
     if (TargetEntry* entry = findTarget(target)) {
         entry->paused = false;
-        if (entry->update)
-            entry->update->paused = false;
+        if (UpdateEntry* update = findUpdate(*entry))
+            update->paused = false;
     }
 }
 
@@ -237,12 +241,15 @@ bool Scheduler::isTargetPaused(const void* target) const
 
 void Scheduler::runUpdate(UpdateEntry& entry, float dt)
 {
-    // The callback may replace itself (scheduleUpdate again) while it runs: keep it alive until it returns.
-    std::function<void(float)> callback = std::move(entry.callback);
-    entry.callback = nullptr;
-    callback(dt);
-    if (!entry.callback && !entry.dead)
-        entry.callback = std::move(callback);
+    // The entry stays in place while its callback runs: additions go to the pending list.
+    _runningUpdate = &entry;
+    entry.callback(dt);
+    _runningUpdate = nullptr;
+    if (_replacementCallback) {
+        if (!entry.dead)
+            entry.callback = std::move(_replacementCallback);
+        _replacementCallback = nullptr;
+    }
 }
 
 void Scheduler::fireTimer(TargetEntry& entry, Timer& timer, float dt)
@@ -296,13 +303,35 @@ void Scheduler::runTimers(TargetEntry& entry, float dt)
     }
 }
 
+void Scheduler::mergePendingUpdates()
+{
+    if (_pendingUpdates.empty())
+        return;
+    // Every pending entry was scheduled after every listed one, so equal priorities stay in order.
+    std::stable_sort(_pendingUpdates.begin(), _pendingUpdates.end(),
+                     [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
+    const auto middle = static_cast<std::ptrdiff_t>(_updates.size());
+    _updates.reserve(_updates.size() + _pendingUpdates.size());
+    for (UpdateEntry& entry : _pendingUpdates)
+        if (!entry.dead)
+            _updates.push_back(std::move(entry));
+    _pendingUpdates.clear();
+    std::inplace_merge(_updates.begin(), _updates.begin() + middle, _updates.end(),
+                       [](const UpdateEntry& a, const UpdateEntry& b) {
+                           return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+                       });
+}
+
 void Scheduler::update(float dt)
 {
     dt *= _timeScale;
+    mergePendingUpdates();
     _updating = true;
     ++_pass;
-    for (std::size_t i = 0; i < _updates.size(); ++i) {
-        UpdateEntry& entry = *_updates[i];
+    // By index and without a reference kept across calls: the list does not grow during the walk.
+    const std::size_t count = _updates.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        UpdateEntry& entry = _updates[i];
         if (!entry.dead && !entry.paused)
             runUpdate(entry, dt);
     }
@@ -313,10 +342,7 @@ void Scheduler::update(float dt)
             runTimers(entry, dt);
     }
     _updating = false;
-    for (auto& pending : _pendingUpdates)
-        if (!pending->dead)
-            insertUpdate(std::move(pending));
-    _pendingUpdates.clear();
+    mergePendingUpdates();
     removeDeadEntries();
 }
 
@@ -325,7 +351,7 @@ void Scheduler::removeDeadEntries()
     if (!_hasDeadEntries)
         return;
     _hasDeadEntries = false;
-    std::erase_if(_updates, [](const std::unique_ptr<UpdateEntry>& entry) { return entry->dead; });
+    std::erase_if(_updates, [](const UpdateEntry& entry) { return entry.dead; });
     std::erase_if(_timerTargets, [](TargetEntry* target) {
         target->listedForTimers = !target->dead && target->liveTimers > 0;
         return !target->listedForTimers;

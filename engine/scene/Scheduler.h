@@ -68,25 +68,43 @@ public:
 
 private:
     struct Timer;
-    struct UpdateEntry;
+    /// One update callback. The entries sit by value in one vector sorted by priority and order of
+    /// scheduling, so a frame walks them without a pointer hop per target.
+    struct UpdateEntry {
+        std::function<void(float)> callback;
+        std::uint64_t order = 0;
+        int priority = 0;
+        // The owner's paused state, copied here so the frame's walk touches one entry per target.
+        bool paused = false;
+        bool dead = false;
+    };
     struct TargetEntry;
 
     TargetEntry& targetEntry(void* target, bool paused);
     TargetEntry* findTarget(const void* target) const;
     Timer* findTimer(const TargetEntry& entry, const std::string& key) const;
+    /// The target's live update entry, or nullptr.
+    UpdateEntry* findUpdate(const TargetEntry& entry);
+    /// Marks the target's update entry dead.
+    void dropUpdate(TargetEntry& entry);
     void runUpdate(UpdateEntry& entry, float dt);
     void runTimers(TargetEntry& entry, float dt);
     void fireTimer(TargetEntry& entry, Timer& timer, float dt);
     void dropTargetIfEmpty(TargetEntry& entry);
-    void insertUpdate(std::unique_ptr<UpdateEntry> entry);
+    /// Moves the updates scheduled since the last merge into the sorted list.
+    void mergePendingUpdates();
     void removeDeadEntries();
 
-    std::vector<std::unique_ptr<UpdateEntry>> _updates;
-    std::vector<std::unique_ptr<UpdateEntry>> _pendingUpdates;
+    std::vector<UpdateEntry> _updates;
+    /// Updates scheduled since the last merge, in order of scheduling; merged before and after a frame.
+    std::vector<UpdateEntry> _pendingUpdates;
     std::vector<std::unique_ptr<TargetEntry>> _targets;
     /// The targets with keyed callbacks, in the order they got their first one.
     std::vector<TargetEntry*> _timerTargets;
     std::unordered_map<const void*, TargetEntry*> _targetIndex;
+    /// The update whose callback runs, and a callback it scheduled to replace itself meanwhile.
+    UpdateEntry* _runningUpdate = nullptr;
+    std::function<void(float)> _replacementCallback;
     std::uint64_t _nextOrder = 0;
     std::uint64_t _pass = 0;
     float _timeScale = 1.0f;
