@@ -92,7 +92,11 @@ void ActionManager::removeSlot(std::size_t entry, std::size_t index)
     _needsCompaction = true;
     action->_managed = false;
     action->stop();
-    action->release();
+    // An action removed during its own step lives until the step returns; the update releases it then.
+    if (action == _stepping)
+        ++_releasesAfterStep;
+    else
+        action->release();
     // Stopping or releasing may have added targets and moved the entries.
     Entry& after = _entries[entry];
     if (after.running == 0 && after.target)
@@ -239,12 +243,15 @@ void ActionManager::update(float dt)
             if (!slot.action || slot.fresh)
                 continue;
             Action* action = slot.action;
-            // Kept alive through its step, which may remove it (a callback stopping its own node).
-            action->retain();
+            _stepping = action;
+            _releasesAfterStep = 0;
             action->step(dt);
+            _stepping = nullptr;
+            const unsigned owed = _releasesAfterStep;
             if (_entries[e].slot(i).action == action && action->isDone())
                 removeSlot(e, i);
-            action->release();
+            for (unsigned k = 0; k < owed; ++k)
+                action->release();
         }
     }
     _updating = false;

@@ -93,6 +93,10 @@ private:
     std::vector<Entry> _entries;
     std::unordered_map<const Node*, std::size_t> _entryByTarget;
     std::size_t _droppedEntries = 0;
+    /// The action being stepped, and how many of its references were dropped meanwhile: the step may
+    /// remove its own action (a callback stopping its node), which must outlive the step.
+    Action* _stepping = nullptr;
+    unsigned _releasesAfterStep = 0;
     bool _updating = false;
     bool _needsCompaction = false;
 };

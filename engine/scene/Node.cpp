@@ -224,12 +224,6 @@ Scene* Node::getScene() const
 
 // --- transform ---
 
-void Node::markTransformDirty()
-{
-    _transformDirty = true;
-    _worldTransformDirty = true;
-}
-
 void Node::setPosition(const Vec2& position)
 {
     if (position == _position)

@@ -256,7 +256,11 @@ protected:
     Node();
 
     /// Marks the transform for recomputation at the next visit or query.
-    void markTransformDirty();
+    void markTransformDirty()
+    {
+        _transformDirty = true;
+        _worldTransformDirty = true;
+    }
     /// False (with a log line) for a null child, this node itself, or a child that has a parent.
     bool canAdopt(const Node* child) const;
     /// Adds the child at the z-order, with tag or name already set.

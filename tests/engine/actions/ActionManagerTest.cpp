@@ -5,6 +5,9 @@
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionTransform.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using namespace engine;
@@ -12,6 +15,33 @@ using actiontest::ActionTest;
 using actiontest::TestNode;
 
 using Manager = ActionTest;
+
+/// Never done; each step appends its id to a shared log and then runs an optional hook.
+class Recorder final : public Action {
+public:
+    static Recorder* create(std::vector<int>* log, int id)
+    {
+        auto* recorder = new Recorder();
+        recorder->_log = log;
+        recorder->_id = id;
+        recorder->autorelease();
+        return recorder;
+    }
+    Recorder* clone() const override { return create(_log, _id); }
+    bool isDone() const override { return false; }
+    void step(float) override
+    {
+        _log->push_back(_id);
+        if (onStep)
+            onStep();
+    }
+
+    std::function<void()> onStep;
+
+private:
+    std::vector<int>* _log = nullptr;
+    int _id = 0;
+};
 
 TEST_F(Manager, HoldsItsTargetUntilTheLastActionEnds)
 {
@@ -173,6 +203,85 @@ TEST_F(Manager, DestroyingTheManagerReleasesItsTargets)
     manager->release();
     manager = new ActionManager();
     EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(Manager, TargetsKeepTheOrderOfTheirFirstActionWhileEmptiedOnesAreDropped)
+{
+    std::vector<int> log;
+    std::vector<TestNode*> targets;
+    for (int i = 0; i < 6; ++i) {
+        targets.push_back(TestNode::create());
+        run(Recorder::create(&log, i), targets.back());
+    }
+    frames(1);
+    EXPECT_EQ(log, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+
+    // Half the targets lose their only action, so their places are given up; a returning target goes last.
+    for (int i : {0, 2, 4})
+        manager->removeAllActionsFromTarget(targets[i]);
+    frames(1);
+    auto* late = TestNode::create();
+    run(Recorder::create(&log, 6), late);
+    run(Recorder::create(&log, 7), targets[0]);
+    run(Recorder::create(&log, 8), targets[3]);
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 3, 8, 5, 6, 7}));
+    EXPECT_EQ(running(targets[3]), 2u);
+    EXPECT_EQ(running(targets[2]), 0u);
+    EXPECT_EQ(manager->getNumberOfRunningActions(), 6u);
+
+    manager->removeAllActionsFromTarget(targets[3]);
+    manager->pauseTarget(targets[5]);
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 6, 7}));
+    EXPECT_TRUE(manager->isTargetPaused(targets[5]));
+
+    run(Recorder::create(&log, 9), targets[3]);
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 6, 7, 9}));
+}
+
+TEST_F(Manager, AnActionRemovedDuringItsOwnStepOutlivesTheStepAndIsReleasedOnce)
+{
+    std::vector<int> log;
+    auto* recorder = Recorder::create(&log, 1);
+    recorder->retain();
+    ReleasePool::shared().clear();
+    // Removed, run again and removed again from inside its step: one reference is dropped for each
+    // removal once the step has returned, so only the test's own remains.
+    recorder->onStep = [&] {
+        manager->removeAction(recorder);
+        EXPECT_EQ(recorder->referenceCount(), 2u) << "alive until the step returns";
+        run(recorder);
+        manager->removeAction(recorder);
+    };
+    run(recorder);
+    frames(1);
+    EXPECT_EQ(recorder->referenceCount(), 1u);
+    EXPECT_EQ(running(), 0u);
+
+    // Run again from its step, it stays: the manager holds it and steps it from the next update on.
+    bool again = true;
+    recorder->onStep = [&] {
+        if (!again)
+            return;
+        again = false;
+        manager->removeAction(recorder);
+        run(recorder);
+    };
+    run(recorder);
+    frames(1);
+    EXPECT_EQ(recorder->referenceCount(), 2u);
+    EXPECT_EQ(running(), 1u);
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<int>{1}));
+    manager->removeAction(recorder);
+    EXPECT_EQ(recorder->referenceCount(), 1u);
+    recorder->release();
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using engine::Node;
@@ -211,6 +214,54 @@ TEST_F(SchedulerTest, PlainObjectTargetsAndTimeScale)
     EXPECT_FLOAT_EQ(total, 1.0f);
     scheduler.unscheduleAllForTarget(&target);
     EXPECT_FALSE(scheduler.isTargetPaused(&target));
+}
+
+TEST_F(SchedulerTest, UpdatesScheduledBetweenFramesCanBePausedReplacedAndRemovedBeforeTheyFirstRun)
+{
+    engine::Scheduler& scheduler = *director().getScheduler();
+    std::vector<int> order;
+    int targets[5];
+    const auto record = [&order](int id) { return [&order, id](float) { order.push_back(id); }; };
+    for (int i = 0; i < 5; ++i)
+        scheduler.scheduleUpdate(&targets[i], i % 2, false, record(i));
+    scheduler.pauseTarget(&targets[0]);
+    scheduler.unscheduleUpdate(&targets[1]);
+    scheduler.scheduleUpdate(&targets[2], 0, false, record(20)); // same priority: the callback is replaced
+    scheduler.scheduleUpdate(&targets[3], -1, false, record(3)); // new priority: it moves ahead
+    director().stepFrames(1);
+    EXPECT_EQ(order, (std::vector<int>{3, 20, 4}));
+
+    scheduler.resumeTarget(&targets[0]);
+    scheduler.scheduleUpdate(&targets[1], 0, false, record(1));
+    order.clear();
+    director().stepFrames(1);
+    EXPECT_EQ(order, (std::vector<int>{3, 0, 20, 4, 1}));
+}
+
+TEST_F(SchedulerTest, AnUpdateThatReplacesOrMovesItselfFinishesItsRunAndTheNewOneTakesOverNextFrame)
+{
+    engine::Scheduler& scheduler = *director().getScheduler();
+    std::vector<std::string> calls;
+    int target = 0, other = 0;
+    scheduler.scheduleUpdate(&other, 0, false, [&](float) { calls.push_back("other"); });
+    // The running callback's captures must stay valid after it schedules its own replacement.
+    const std::string first = "first";
+    scheduler.scheduleUpdate(&target, 0, false, [&calls, &scheduler, &target, name = first](float) {
+        scheduler.scheduleUpdate(&target, 0, false, [&calls, &scheduler, &target](float) {
+            calls.push_back("second");
+            scheduler.scheduleUpdate(&target, -5, false, [&calls](float) { calls.push_back("moved"); });
+            calls.push_back("second done");
+        });
+        calls.push_back(name + " done");
+    });
+    director().stepFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"other", "first done"}));
+    calls.clear();
+    director().stepFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"other", "second", "second done"}));
+    calls.clear();
+    director().stepFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"moved", "other"}));
 }
 
 } // namespace
