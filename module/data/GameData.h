@@ -552,7 +552,7 @@ public:
     static constexpr int32_t levelWhenCanWatchVideosForBoost() { return 4; }
     static constexpr int32_t levelWhenCanFreeGetDiamond() { return 6; }
     static constexpr int32_t levelWhenCanFreePlantProduct() { return 10; }
-    static int32_t levelWhenThemeUnlocks(int32_t theme);
+    static int32_t levelWhenThemeUnlocks(WorldThemes theme);
     static int32_t levelWhenMysteriousLevelForThemeUnlocks(int32_t theme);
     static std::string themeNameWithTheme(int32_t theme);
     /// Sets the level within 1 to 106.

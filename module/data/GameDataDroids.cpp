@@ -11,27 +11,6 @@
 #include <cmath>
 #include "module/util/TimerController.h"
 
-namespace {
-
-/// The player level from which a drone may search the area.
-int32_t openingLevelOfTheme(int32_t theme)
-{
-    switch (theme) {
-    case 0:
-        return 1;
-    case 1:
-        return GameData::levelWhenBeachUnlocks();
-    case 2:
-        return GameData::levelWhenSnowUnlocks();
-    case 3:
-        return GameData::levelWhenCityUnlocks();
-    default:
-        return GameData::levelWhenLagoonUnlocks();
-    }
-}
-
-} // namespace
-
 float GameData::droidFindInterval(int32_t droidType, int32_t theme)
 {
     return DroidInfo::zombieFindIntervalWithDroidType(static_cast<DroidTypes>(droidType), static_cast<WorldThemes>(theme));
@@ -49,7 +28,8 @@ bool GameData::restoredDroidFits(int32_t droidType) const
 
 int32_t GameData::restoredDroidTheme(int32_t theme) const
 {
-    return playerLevel() < openingLevelOfTheme(theme) ? 0 : theme;
+    // A drone may search an area from the level that opens it.
+    return playerLevel() < levelWhenThemeUnlocks(static_cast<WorldThemes>(theme)) ? WorldThemeSwamp : theme;
 }
 
 int32_t GameData::highestDroidId() const

@@ -27,15 +27,22 @@ std::size_t perfectHuntIndex(int32_t theme)
 
 } // namespace
 
-int32_t GameData::levelWhenThemeUnlocks(int32_t theme)
+int32_t GameData::levelWhenThemeUnlocks(WorldThemes theme)
 {
-    switch (theme) {
-    case 0: return 1;
-    case 1: return levelWhenBeachUnlocks();
-    case 2: return levelWhenSnowUnlocks();
-    case 3: return levelWhenCityUnlocks();
-    default: return levelWhenLagoonUnlocks();
+    struct ThemeOpening {
+        WorldThemes theme;
+        int32_t level;
+    };
+    constexpr ThemeOpening kOpenings[] = {{WorldThemeSwamp, 1},
+                                          {WorldThemeBeach, levelWhenBeachUnlocks()},
+                                          {WorldThemeSnow, levelWhenSnowUnlocks()},
+                                          {WorldThemeCity, levelWhenCityUnlocks()}};
+    for (const ThemeOpening& row : kOpenings) {
+        if (row.theme == theme)
+            return row.level;
     }
+    // The lagoon, and any theme without a row, opens last.
+    return levelWhenLagoonUnlocks();
 }
 
 int32_t GameData::levelWhenMysteriousLevelForThemeUnlocks(int32_t theme)

@@ -43,9 +43,9 @@ TEST_F(LevelsTest, LevelIsCappedAndLevelUpClearsItsCounters)
 
 TEST_F(LevelsTest, UnlockLevelsAndPerfectHunts)
 {
-    EXPECT_EQ(GameData::levelWhenThemeUnlocks(0), 1);
-    EXPECT_EQ(GameData::levelWhenThemeUnlocks(3), 46);
-    EXPECT_EQ(GameData::levelWhenThemeUnlocks(6), 68);
+    EXPECT_EQ(GameData::levelWhenThemeUnlocks(WorldThemeSwamp), 1);
+    EXPECT_EQ(GameData::levelWhenThemeUnlocks(WorldThemeCity), 46);
+    EXPECT_EQ(GameData::levelWhenThemeUnlocks(WorldThemeChristmas), 68);
     EXPECT_EQ(GameData::levelWhenMysteriousLevelForThemeUnlocks(0),
               ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(static_cast<ZombieIds>(31)));
     EXPECT_EQ(GameData::themeNameWithTheme(9), GameData::themeNameWithTheme(4));
