@@ -849,7 +849,13 @@ private:
     void updateCompletedTutorialsWithDictionary(const std::string& text);
     /// Appends the zombies of a section text to the (emptied) list; false when the text is damaged.
     bool updateZombieDataWithArray(const std::string& text);
+    // Steps of the restore, in its order (GameDataRestore.cpp).
+    void restoreAccessoriesAndEquipment(const json11::Json& pairs);
+    void restoreStoredZombies(const json11::Json& pairs);
+    void restoreKiosk(const json11::Json& pairs);
     void restoreMachines(const json11::Json& pairs);
+    void restoreDroids(const json11::Json& pairs);
+    void restoreSharedStores(const json11::Json& pairs);
     /// Whether a restored drone of the type is kept beside the drones already read.
     bool restoredDroidFits(int32_t droidType) const;
     /// A restored drone's area: area 0 while the player level is below the area's opening level.
