@@ -373,7 +373,7 @@ bool GameData::updateDroidDataWithArray(SaveImageReader& reader)
             continue;
         droid->droidId = kept;
         droid->theme = restoredDroidTheme(droid->theme);
-        droid->findInterval = droidFindInterval(droid->droidType, droid->theme);
+        droid->findInterval = droidFindInterval(static_cast<DroidTypes>(droid->droidType), static_cast<WorldThemes>(droid->theme));
         if (droid->droidType == DroidTypeBoss) {
             _bossDroids.push_back(std::move(droid));
             ++kept;

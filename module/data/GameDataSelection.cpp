@@ -86,12 +86,6 @@ int32_t unlockLevelOf(int32_t kind)
     return ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(static_cast<ZombieIds>(kind));
 }
 
-/// One of the five areas of the map, whose rows the kind tables hold.
-bool isAreaTheme(WorldThemes theme)
-{
-    return theme >= WorldThemeSwamp && theme <= WorldThemeLagoon;
-}
-
 bool isZombieWaveHunt()
 {
     return GameState::sharedState()->zombieWaveHunt;
