@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "module/data/AnalyticsHelper.h"
+#include "module/data/ChallengeEquipment.h"
 #include "module/data/GameState.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/PlayerDataTime.h"
@@ -27,19 +28,6 @@ constexpr int32_t kRefreshSeconds = 3600;
 
 enum ChallengeStatus : int32_t { StatusNew = 0, StatusChanged = 1, StatusSuccess = 2, StatusFailed = 3, StatusInProgress = 4 };
 enum ChallengeDifficulty : int32_t { DifficultyNormal = 1, DifficultyHard = 2 };
-
-/// The equipment a type-5 challenge names by its sub-type, and the stock accepting it guarantees:
-/// the target times `stockFactor`, divided by `stockDivisor`, rounded up.
-struct EquipmentChallenge {
-    int32_t subType;
-    int32_t equipmentId;
-    bool trap;
-    double stockFactor;
-    double stockDivisor;
-};
-constexpr EquipmentChallenge kEquipmentChallenges[] = {
-    {4, 4, false, 0.5, 1}, {5, 5, false, 1.5, 1}, {6, 7, false, 1, 2.5}, {7, 20, true, 1, 1}, {8, 21, true, 0.5, 1}, {9, 8, false, 1, 1},
-};
 
 int32_t between(int32_t a, int32_t b)
 {
@@ -218,9 +206,7 @@ int32_t chooseEquipmentSubType(int32_t level)
 {
     std::vector<int32_t> subTypes = {kAlwaysOfferedEquipmentSubType};
     for (const int32_t subType : kOfferedEquipmentSubTypes) {
-        const auto row = std::find_if(std::begin(kEquipmentChallenges), std::end(kEquipmentChallenges),
-                                      [subType](const EquipmentChallenge& c) { return c.subType == subType; });
-        if (level >= ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(row->equipmentId))->unlockLevel)
+        if (level >= ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(equipmentChallengeOf(subType)->equipmentId))->unlockLevel)
             subTypes.push_back(subType);
     }
     VorbelMathUtil::shuffleArray(subTypes);
