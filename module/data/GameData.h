@@ -20,6 +20,7 @@
 #include "engine/scene/Node.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/StoredZombiesDataObject.h"
+#include "module/data/tables/DroidTypes.h"
 #include "module/data/tables/WorldThemes.h"
 #include "module/util/Json.h"
 
@@ -209,7 +210,7 @@ public:
     void raiseCaughtZombiesCount();
     void raiseLevelStartTimeCount();
     /// Marks the mysterious zombie of themes 0 to 4 as caught (no save of its own).
-    void MysteriousCatched(int32_t theme);
+    void MysteriousCatched(WorldThemes theme);
     /// The accessories' high-quality zombie bonus, as `updateStatIncreaseValues` last summed it.
     float statIncreaseHighQualityZombie() const { return _accessoryTotals.highQualityBonus; }
     /// A boss kind drawn by weight from the last boss line-up's kinds; kind 1 before any line-up.
@@ -310,7 +311,7 @@ public:
     int32_t machinePartIdToDropFromZombie();
     int32_t numberOfLevelsBeforeMachinePartDrop() const;
     /// 15 (travel badge), 4 (firecracker) or -1.
-    int32_t activitiesPartToDropFromZombie(int32_t theme);
+    int32_t activitiesPartToDropFromZombie(WorldThemes theme);
     /// 5 to 8 in boss hunts, else -1.
     int32_t specialZombiePartToDropFromZombie();
     int32_t FirecrackerToDropFromZombie() const { return -1; }
@@ -349,7 +350,7 @@ public:
     void generateRandomChallenges();
     void checkIfChallengesAreOver();
     /// Adds a drone of the type unless the type is full; saves "DROID_INFO".
-    void droidBoughtWithType(int32_t droidType, bool full);
+    void droidBoughtWithType(DroidTypes droidType, bool full);
     /// The largest drone id over both lists, 0 with none.
     int32_t highestDroidId() const;
     int32_t accessoryIdWithIdString(const std::string& textId) const;
@@ -552,17 +553,17 @@ public:
     static constexpr int32_t levelWhenCanWatchVideosForBoost() { return 4; }
     static constexpr int32_t levelWhenCanFreeGetDiamond() { return 6; }
     static constexpr int32_t levelWhenCanFreePlantProduct() { return 10; }
-    static int32_t levelWhenThemeUnlocks(int32_t theme);
-    static int32_t levelWhenMysteriousLevelForThemeUnlocks(int32_t theme);
-    static std::string themeNameWithTheme(int32_t theme);
+    static int32_t levelWhenThemeUnlocks(WorldThemes theme);
+    static int32_t levelWhenMysteriousLevelForThemeUnlocks(WorldThemes theme);
+    static std::string themeNameWithTheme(WorldThemes theme);
     /// Sets the level within 1 to 106.
     void setPlayerLevel(int32_t level);
     /// Raises the level (up to 106) and clears the per-level counters.
     void playerLeveledUp();
     void updateOpenedZombieCardAmount(int32_t count);
     /// The theme's perfect hunts; any other theme counts as the lagoon.
-    int32_t perfectHuntsForTheme(int32_t theme) const;
-    void addPerfectHuntsForTheme(int32_t theme, int32_t count);
+    int32_t perfectHuntsForTheme(WorldThemes theme) const;
+    void addPerfectHuntsForTheme(WorldThemes theme, int32_t count);
     int32_t scoreFromAllZombiesWithTheme(int32_t theme) const { return theme == 0 ? 10 : 30; }
     bool allowBonusMission() const { return false; }
     bool givePlayerACatchingMission() const;
@@ -754,22 +755,22 @@ public:
 
     // Search drones.
     /// Normal drones for 100, both lists for 0, boss drones for any other type.
-    std::vector<std::shared_ptr<GameDataForDroids>> getDroidData(int32_t droidType) const;
+    std::vector<std::shared_ptr<GameDataForDroids>> getDroidData(DroidTypes droidType) const;
     /// Drones of a type (0: all) in all areas, in one area, and those of an area still searching.
-    int32_t currentDroidCountForDroidType(int32_t droidType) const;
-    int32_t currentDroidCountWithWorldTheme(int32_t theme, int32_t droidType) const;
-    int32_t currentSearchingDroidCountWithWorldTheme(int32_t theme) const;
+    int32_t currentDroidCountForDroidType(DroidTypes droidType) const;
+    int32_t currentDroidCountWithWorldTheme(WorldThemes theme, DroidTypes droidType) const;
+    int32_t currentSearchingDroidCountWithWorldTheme(WorldThemes theme) const;
     int32_t droidTypeForWorldTheme(int32_t) const { return 100; }
     std::shared_ptr<GameDataForDroids> droidWithDroidId(int32_t droidId) const;
     /// The search state of the area, or empty when no drone of the type searches it.
-    std::shared_ptr<DroidSearchInfo> nextDroidToFindZombiesWithTheme(int32_t droidType, int32_t theme) const;
+    std::shared_ptr<DroidSearchInfo> nextDroidToFindZombiesWithTheme(DroidTypes droidType, WorldThemes theme) const;
     /// The area whose search ends first, or empty.
     std::shared_ptr<DroidSearchInfo> nextDroidToFindZombies() const;
     /// Every normal drone has found (true without drones); any drone has found or the next search is over.
     bool allDroidsHaveFoundZombies() const;
     bool droidsHaveFoundZombies() const;
     /// Seconds until the area's last drone has found.
-    int32_t timeUntilAllDroidsFindZombiesWithTheme(int32_t theme) const;
+    int32_t timeUntilAllDroidsFindZombiesWithTheme(WorldThemes theme) const;
     /// The longest of the five areas, plus 60 s when padded and above 0.
     int32_t timeUntilAllZombiesFound(bool pad) const;
     /// Finishes one area's search at once.
@@ -849,13 +850,19 @@ private:
     void updateCompletedTutorialsWithDictionary(const std::string& text);
     /// Appends the zombies of a section text to the (emptied) list; false when the text is damaged.
     bool updateZombieDataWithArray(const std::string& text);
+    // Steps of the restore, in its order (GameDataRestore.cpp).
+    void restoreAccessoriesAndEquipment(const json11::Json& pairs);
+    void restoreStoredZombies(const json11::Json& pairs);
+    void restoreKiosk(const json11::Json& pairs);
     void restoreMachines(const json11::Json& pairs);
+    void restoreDroids(const json11::Json& pairs);
+    void restoreSharedStores(const json11::Json& pairs);
     /// Whether a restored drone of the type is kept beside the drones already read.
     bool restoredDroidFits(int32_t droidType) const;
     /// A restored drone's area: area 0 while the player level is below the area's opening level.
     int32_t restoredDroidTheme(int32_t theme) const;
     /// The find interval of a drone type in an area.
-    static float droidFindInterval(int32_t droidType, int32_t theme);
+    static float droidFindInterval(DroidTypes droidType, WorldThemes theme);
 
     // Steps of the storing rules.
     StoredZombiePtr makeStoredZombie(int32_t zombieId);
@@ -926,7 +933,7 @@ private:
     void raiseUpgradeLevel(GameDataForEquipment& item, bool first) const;
     bool isEquipmentComplete(const GameDataForEquipment& item) const;
     void updateSelection(int32_t GameDataForMiscData::*field, int32_t id);
-    double elapsedSearchTime(int32_t theme) const;
+    double elapsedSearchTime(WorldThemes theme) const;
     /// The seconds of a day stamp read as local time (the text logged first); empty when damaged.
     static std::optional<int64_t> parsedDayStamp(const std::string& stamp);
     /// Whether the stamp's day (UTC+8) lies before today's; a damaged stamp counts as long past.

@@ -2,6 +2,9 @@
 
 #include "module/data/GameData.h"
 
+#include <iterator>
+
+#include "module/data/ChallengeEquipment.h"
 #include "module/data/GameState.h"
 #include "module/util/TextManager.h"
 
@@ -16,36 +19,44 @@ struct ChallengeLook {
 
 constexpr ChallengeLook kOtherLook = {"", "Undefined", "empty_general_hud.png"};
 
+/// Looks by type and sub-type; a sub-type of -1 stands for every other sub-type of its type.
+struct LookRow {
+    int32_t type;
+    int32_t subType;
+    ChallengeLook look;
+};
+constexpr int32_t kAnySubType = -1;
+constexpr LookRow kLooks[] = {
+    {1, 1, {"TRIPLE_CATCH", "Triple", "challenge_icon_multicatch_3.png"}},
+    {1, kAnySubType, {"DOUBLE_CATCH", "Double", "challenge_icon_multicatch_2.png"}},
+    {2, kAnySubType, {"WILD_ANIMALS", "Animals", "challenge_icon_hazards.png"}},
+    {3, kAnySubType, {"HEADSHOTS", "Headshots", "challenge_icon_headshots.png"}},
+    {4, kAnySubType, {"ZOMBIE_ARMORS", "Armor", "challenge_icon_break_armors.png"}},
+    {5, 4, {"NET_GUN", "Net", "challenge_icon_equipment_netgun.png"}},
+    {5, 5, {"TRANQUILIZER", "Tranquilizer", "challenge_icon_equipment_tranquilizer.png"}},
+    {5, 6, {"TESLA_GUN", "TeslaGun", "challenge_icon_equipment_teslagun.png"}},
+    {5, 7, {"ZOMBIE_TRAP", "NormalTrap", "challenge_icon_equipment_trap.png"}},
+    {5, 8, {"TESLA_TRAP", "TeslaTrap", "challenge_icon_equipment_teslatrap.png"}},
+    {5, 9, {"FREEZER_GUN", "Undefined", "challenge_icon_equipment_freezergun.png"}},
+    {5, kAnySubType, {"", "Undefined", "challenge_icon_equipment_harpoon.png"}},
+    {6, kAnySubType, {"PERFECT_HUNTS", "Perfect", "challenge_icon_perfect_hunt.png"}},
+    {7, kAnySubType, {"SMALL_ZOMBIES", "SmallZombies", "challenge_icon_catch_small_zombies.png"}},
+    {8, kAnySubType, {"BIG_ZOMBIES", "BigZombies", "challenge_icon_catch_big_zombies.png"}},
+    {9, kAnySubType, {"GET_STUNNED", "Stun", "challenge_icon_get_stunned.png"}},
+    {10, kAnySubType, {"NAIL_TO_GROUND", "Nail", "challenge_icon_nail_zombies.png"}},
+    {11, kAnySubType, {"COLLECT_COINS", "Coins", "challenge_icon_collect_coins.png"}},
+    {12, kAnySubType, {"SQUEEZER_PARTS", "Parts", "challenge_icon_collect_parts.png"}},
+    {13, kAnySubType, {"SCARE_ZOMBIES", "Scare", "challenge_icon_scare_zombies.png"}},
+    {14, kAnySubType, {"FEED_BRAINS", "Brains", "challenge_icon_feed_brains.png"}},
+};
+
 ChallengeLook lookOf(int32_t type, int32_t subType)
 {
-    switch (type) {
-    case 1:
-        return subType == 1 ? ChallengeLook{"TRIPLE_CATCH", "Triple", "challenge_icon_multicatch_3.png"}
-                            : ChallengeLook{"DOUBLE_CATCH", "Double", "challenge_icon_multicatch_2.png"};
-    case 2: return {"WILD_ANIMALS", "Animals", "challenge_icon_hazards.png"};
-    case 3: return {"HEADSHOTS", "Headshots", "challenge_icon_headshots.png"};
-    case 4: return {"ZOMBIE_ARMORS", "Armor", "challenge_icon_break_armors.png"};
-    case 5:
-        switch (subType) {
-        case 4: return {"NET_GUN", "Net", "challenge_icon_equipment_netgun.png"};
-        case 5: return {"TRANQUILIZER", "Tranquilizer", "challenge_icon_equipment_tranquilizer.png"};
-        case 6: return {"TESLA_GUN", "TeslaGun", "challenge_icon_equipment_teslagun.png"};
-        case 7: return {"ZOMBIE_TRAP", "NormalTrap", "challenge_icon_equipment_trap.png"};
-        case 8: return {"TESLA_TRAP", "TeslaTrap", "challenge_icon_equipment_teslatrap.png"};
-        case 9: return {"FREEZER_GUN", "Undefined", "challenge_icon_equipment_freezergun.png"};
-        default: return {"", "Undefined", "challenge_icon_equipment_harpoon.png"};
-        }
-    case 6: return {"PERFECT_HUNTS", "Perfect", "challenge_icon_perfect_hunt.png"};
-    case 7: return {"SMALL_ZOMBIES", "SmallZombies", "challenge_icon_catch_small_zombies.png"};
-    case 8: return {"BIG_ZOMBIES", "BigZombies", "challenge_icon_catch_big_zombies.png"};
-    case 9: return {"GET_STUNNED", "Stun", "challenge_icon_get_stunned.png"};
-    case 10: return {"NAIL_TO_GROUND", "Nail", "challenge_icon_nail_zombies.png"};
-    case 11: return {"COLLECT_COINS", "Coins", "challenge_icon_collect_coins.png"};
-    case 12: return {"SQUEEZER_PARTS", "Parts", "challenge_icon_collect_parts.png"};
-    case 13: return {"SCARE_ZOMBIES", "Scare", "challenge_icon_scare_zombies.png"};
-    case 14: return {"FEED_BRAINS", "Brains", "challenge_icon_feed_brains.png"};
-    default: return kOtherLook;
+    for (const LookRow& row : kLooks) {
+        if (row.type == type && (row.subType == subType || row.subType == kAnySubType))
+            return row.look;
     }
+    return kOtherLook;
 }
 
 /// The localised text of the key prefix and the type's ending; "-" for a type without a look.
@@ -59,18 +70,13 @@ std::string challengeText(int32_t type, int32_t subType, const char* prefix)
     return TextManager::sharedManager()->localizedStringForKey(std::string(prefix) + look.keyEnding);
 }
 
-/// The equipment of a type-5 challenge by its sub-type; -3 for none.
+constexpr int32_t kNoEquipment = -3;
+
+/// The equipment of a type-5 challenge by its sub-type.
 int32_t challengeEquipmentOf(int32_t subType)
 {
-    switch (subType) {
-    case 4: return 4;
-    case 5: return 5;
-    case 6: return 7;
-    case 7: return 20;
-    case 8: return 21;
-    case 9: return 8;
-    default: return -3;
-    }
+    const EquipmentChallenge* row = equipmentChallengeOf(subType);
+    return row ? row->equipmentId : kNoEquipment;
 }
 
 } // namespace
@@ -105,14 +111,8 @@ std::string GameDataForChallengeItem::iconFrameName() const
 
 std::string GameDataForChallengeItem::statusString() const
 {
-    switch (status) {
-    case 1: return "CHANGED";
-    case 2: return "SUCCESS";
-    case 3: return "FAILED";
-    case 4: return "IN PROGRESS";
-    case 5: return "CANCELED";
-    default: return "NEW";
-    }
+    constexpr const char* kStatusNames[] = {"NEW", "CHANGED", "SUCCESS", "FAILED", "IN PROGRESS", "CANCELED"};
+    return status >= 0 && status < static_cast<int32_t>(std::size(kStatusNames)) ? kStatusNames[status] : kStatusNames[0];
 }
 
 std::string GameDataForChallengeItem::difficultyNameString() const
@@ -123,7 +123,7 @@ std::string GameDataForChallengeItem::difficultyNameString() const
 void GameData::resetChallengeIcons()
 {
     _challengeIcons.fill(false);
-    _challengeEquipment = -3;
+    _challengeEquipment = kNoEquipment;
     if (GameState::sharedState()->zombieWaveHunt)
         return;
     const auto challenge = getCurrentChallengeDataInProgress();
@@ -141,5 +141,5 @@ bool GameData::challengeIconShown(int32_t type) const
 
 int32_t GameData::challengeActiveForEquipment() const
 {
-    return isAnyChallengeRunning() ? _challengeEquipment : -3;
+    return isAnyChallengeRunning() ? _challengeEquipment : kNoEquipment;
 }

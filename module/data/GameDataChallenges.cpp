@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "module/data/AnalyticsHelper.h"
+#include "module/data/ChallengeEquipment.h"
 #include "module/data/GameState.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/PlayerDataTime.h"
@@ -28,16 +29,6 @@ constexpr int32_t kRefreshSeconds = 3600;
 enum ChallengeStatus : int32_t { StatusNew = 0, StatusChanged = 1, StatusSuccess = 2, StatusFailed = 3, StatusInProgress = 4 };
 enum ChallengeDifficulty : int32_t { DifficultyNormal = 1, DifficultyHard = 2 };
 
-/// The equipment a type-5 challenge names by its sub-type, and the stock accepting it guarantees.
-struct EquipmentChallenge {
-    int32_t subType;
-    int32_t equipmentId;
-    bool trap;
-};
-constexpr EquipmentChallenge kEquipmentChallenges[] = {
-    {4, 4, false}, {5, 5, false}, {6, 7, false}, {7, 20, true}, {8, 21, true}, {9, 8, false},
-};
-
 int32_t between(int32_t a, int32_t b)
 {
     return PlayerDataRandom::wholeNumber(a, b);
@@ -48,16 +39,9 @@ int32_t unlockLevelOfKind(int32_t kind)
     return ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(static_cast<ZombieIds>(kind));
 }
 
-/// The stock accepting a type-5 challenge of the target guarantees.
-int32_t guaranteedStock(int32_t equipmentId, int32_t target)
+int32_t guaranteedStock(const EquipmentChallenge& entry, int32_t target)
 {
-    switch (equipmentId) {
-    case 4: return static_cast<int32_t>(std::ceil(target * 0.5));
-    case 5: return static_cast<int32_t>(std::ceil(target * 1.5));
-    case 7: return static_cast<int32_t>(std::ceil(target / 2.5));
-    case 21: return static_cast<int32_t>(std::ceil(target * 0.5));
-    default: return target;
-    }
+    return static_cast<int32_t>(std::ceil(target * entry.stockFactor / entry.stockDivisor));
 }
 
 void trimHistory(std::vector<ChallengePtr>& history, int32_t limit)
@@ -222,9 +206,7 @@ int32_t chooseEquipmentSubType(int32_t level)
 {
     std::vector<int32_t> subTypes = {kAlwaysOfferedEquipmentSubType};
     for (const int32_t subType : kOfferedEquipmentSubTypes) {
-        const auto row = std::find_if(std::begin(kEquipmentChallenges), std::end(kEquipmentChallenges),
-                                      [subType](const EquipmentChallenge& c) { return c.subType == subType; });
-        if (level >= ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(row->equipmentId))->unlockLevel)
+        if (level >= ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(equipmentChallengeOf(subType)->equipmentId))->unlockLevel)
             subTypes.push_back(subType);
     }
     VorbelMathUtil::shuffleArray(subTypes);
@@ -379,7 +361,7 @@ void GameData::challengeAcceptedWithData(const std::shared_ptr<GameDataForChalle
         for (const EquipmentChallenge& entry : kEquipmentChallenges) {
             if (entry.subType != challenge->subType)
                 continue;
-            const int32_t stock = std::min(guaranteedStock(entry.equipmentId, challenge->target), 127);
+            const int32_t stock = std::min(guaranteedStock(entry, challenge->target), 127);
             if (const auto item = equipmentDataWithId(entry.equipmentId); item && item->amount < stock) {
                 item->amount = static_cast<int8_t>(stock);
                 item->timeStamp = TimerController::currentTimeStamp();

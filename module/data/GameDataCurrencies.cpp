@@ -413,12 +413,12 @@ void GameData::adddzombieMaxLimit(int32_t amount)
     saveGeneralData();
 }
 
-int32_t GameData::activitiesPartToDropFromZombie(int32_t theme)
+int32_t GameData::activitiesPartToDropFromZombie(WorldThemes theme)
 {
     if (playerLevel() < 4)
         return -1;
     const int32_t fallback = PlayerDataServer::sharedServer().findActidataFroid(kFirecrackerActivity) ? 4 : -1;
-    if (theme < 0 || theme >= static_cast<int32_t>(kTravelBadgeChance.size()))
+    if (!isAreaTheme(theme))
         return -1;
     return PlayerDataRandom::uniform() <= kTravelBadgeChance[theme] ? 15 : fallback;
 }

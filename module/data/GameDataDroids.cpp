@@ -11,30 +11,9 @@
 #include <cmath>
 #include "module/util/TimerController.h"
 
-namespace {
-
-/// The player level from which a drone may search the area.
-int32_t openingLevelOfTheme(int32_t theme)
+float GameData::droidFindInterval(DroidTypes droidType, WorldThemes theme)
 {
-    switch (theme) {
-    case 0:
-        return 1;
-    case 1:
-        return GameData::levelWhenBeachUnlocks();
-    case 2:
-        return GameData::levelWhenSnowUnlocks();
-    case 3:
-        return GameData::levelWhenCityUnlocks();
-    default:
-        return GameData::levelWhenLagoonUnlocks();
-    }
-}
-
-} // namespace
-
-float GameData::droidFindInterval(int32_t droidType, int32_t theme)
-{
-    return DroidInfo::zombieFindIntervalWithDroidType(static_cast<DroidTypes>(droidType), static_cast<WorldThemes>(theme));
+    return DroidInfo::zombieFindIntervalWithDroidType(droidType, theme);
 }
 
 bool GameData::restoredDroidFits(int32_t droidType) const
@@ -49,7 +28,8 @@ bool GameData::restoredDroidFits(int32_t droidType) const
 
 int32_t GameData::restoredDroidTheme(int32_t theme) const
 {
-    return playerLevel() < openingLevelOfTheme(theme) ? 0 : theme;
+    // A drone may search an area from the level that opens it.
+    return playerLevel() < levelWhenThemeUnlocks(static_cast<WorldThemes>(theme)) ? WorldThemeSwamp : theme;
 }
 
 int32_t GameData::highestDroidId() const
@@ -62,7 +42,7 @@ int32_t GameData::highestDroidId() const
     return highest;
 }
 
-void GameData::droidBoughtWithType(int32_t droidType, bool full)
+void GameData::droidBoughtWithType(DroidTypes droidType, bool full)
 {
     const auto type = static_cast<DroidTypes>(droidType);
     auto& list = droidType == DroidTypeBoss ? _bossDroids : _normalDroids;
@@ -79,16 +59,17 @@ void GameData::droidBoughtWithType(int32_t droidType, bool full)
     if (count > 0)
         AnalyticsHelper::trackBuyItemEventForDroid(count + 1);
 
+    // A new drone searches the newest area whose map tutorial the player has seen.
     const int32_t level = playerLevel();
-    int32_t theme;
-    if (level >= 68)
-        theme = isTutorialCompleted('f') ? 4 : 3;
-    else if (level >= 46)
-        theme = isTutorialCompleted('X') ? 3 : 2;
-    else if (level >= 32)
-        theme = isTutorialCompleted('U') ? 2 : 1;
+    WorldThemes theme;
+    if (level >= levelWhenLagoonUnlocks())
+        theme = isTutorialCompleted('f') ? WorldThemeLagoon : WorldThemeCity;
+    else if (level >= levelWhenCityUnlocks())
+        theme = isTutorialCompleted('X') ? WorldThemeCity : WorldThemeSnow;
+    else if (level >= levelWhenSnowUnlocks())
+        theme = isTutorialCompleted('U') ? WorldThemeSnow : WorldThemeBeach;
     else
-        theme = level < 18 || !isTutorialCompleted('N') ? 0 : 1;
+        theme = level < levelWhenBeachUnlocks() || !isTutorialCompleted('N') ? WorldThemeSwamp : WorldThemeBeach;
 
     auto droid = std::make_shared<GameDataForDroids>();
     droid->droidType = droidType;
@@ -103,15 +84,13 @@ void GameData::droidBoughtWithType(int32_t droidType, bool full)
 
 namespace {
 
-constexpr int32_t kNormalDroid = 100;
-constexpr int32_t kBossDroid = 1000;
 constexpr int32_t kSearchAreas = 5;
 /// Seconds left at or beyond which a search does not count as the next one.
 constexpr int32_t kNeverSeconds = 99999999;
 
-float findInterval(int32_t theme)
+float findInterval(WorldThemes theme)
 {
-    return DroidInfo::zombieFindIntervalWithDroidType(DroidTypeNormal, static_cast<WorldThemes>(theme));
+    return DroidInfo::zombieFindIntervalWithDroidType(DroidTypeNormal, theme);
 }
 
 } // namespace
@@ -130,7 +109,7 @@ void GameDataForDroids::updateCurrentTheme(int32_t newTheme)
     findInterval = DroidInfo::zombieFindIntervalWithDroidType(static_cast<DroidTypes>(droidType), static_cast<WorldThemes>(newTheme));
 }
 
-double GameData::elapsedSearchTime(int32_t theme) const
+double GameData::elapsedSearchTime(WorldThemes theme) const
 {
     if (!_generalInfo || theme < 0 || theme >= kSearchAreas)
         return 0;
@@ -138,11 +117,12 @@ double GameData::elapsedSearchTime(int32_t theme) const
     return std::max(0.0, TimerController::currentTimeStamp() - timer.searchStart) + timer.searchAdvance;
 }
 
-std::vector<std::shared_ptr<GameDataForDroids>> GameData::getDroidData(int32_t droidType) const
+std::vector<std::shared_ptr<GameDataForDroids>> GameData::getDroidData(DroidTypes droidType) const
 {
-    if (droidType == kNormalDroid)
+    if (droidType == DroidTypeNormal)
         return _normalDroids;
-    if (droidType == 0) {
+    // No type asks for every drone.
+    if (droidType == DroidTypeNone) {
         auto all = _normalDroids;
         all.insert(all.end(), _bossDroids.begin(), _bossDroids.end());
         return all;
@@ -150,30 +130,30 @@ std::vector<std::shared_ptr<GameDataForDroids>> GameData::getDroidData(int32_t d
     return _bossDroids;
 }
 
-int32_t GameData::currentDroidCountForDroidType(int32_t droidType) const
+int32_t GameData::currentDroidCountForDroidType(DroidTypes droidType) const
 {
     switch (droidType) {
-    case 0: return static_cast<int32_t>(_normalDroids.size() + _bossDroids.size());
-    case kNormalDroid: return static_cast<int32_t>(_normalDroids.size());
-    case kBossDroid: return static_cast<int32_t>(_bossDroids.size());
+    case DroidTypeNone: return static_cast<int32_t>(_normalDroids.size() + _bossDroids.size());
+    case DroidTypeNormal: return static_cast<int32_t>(_normalDroids.size());
+    case DroidTypeBoss: return static_cast<int32_t>(_bossDroids.size());
     default: return 0;
     }
 }
 
-int32_t GameData::currentDroidCountWithWorldTheme(int32_t theme, int32_t droidType) const
+int32_t GameData::currentDroidCountWithWorldTheme(WorldThemes theme, DroidTypes droidType) const
 {
-    if (droidType != 0 && droidType != kNormalDroid && droidType != kBossDroid)
+    if (droidType != DroidTypeNone && droidType != DroidTypeNormal && droidType != DroidTypeBoss)
         return 0;
     const auto inTheme = [theme](const std::shared_ptr<GameDataForDroids>& droid) { return droid->theme == theme; };
     int32_t count = 0;
-    if (droidType != kBossDroid)
+    if (droidType != DroidTypeBoss)
         count += static_cast<int32_t>(std::count_if(_normalDroids.begin(), _normalDroids.end(), inTheme));
-    if (droidType != kNormalDroid)
+    if (droidType != DroidTypeNormal)
         count += static_cast<int32_t>(std::count_if(_bossDroids.begin(), _bossDroids.end(), inTheme));
     return count;
 }
 
-int32_t GameData::currentSearchingDroidCountWithWorldTheme(int32_t theme) const
+int32_t GameData::currentSearchingDroidCountWithWorldTheme(WorldThemes theme) const
 {
     return static_cast<int32_t>(std::count_if(_normalDroids.begin(), _normalDroids.end(), [theme](const auto& droid) {
         return droid->theme == theme && !droid->hasFoundZombies;
@@ -191,11 +171,11 @@ std::shared_ptr<GameDataForDroids> GameData::droidWithDroidId(int32_t droidId) c
     return nullptr;
 }
 
-std::shared_ptr<DroidSearchInfo> GameData::nextDroidToFindZombiesWithTheme(int32_t droidType, int32_t theme) const
+std::shared_ptr<DroidSearchInfo> GameData::nextDroidToFindZombiesWithTheme(DroidTypes droidType, WorldThemes theme) const
 {
     int32_t drones = 0;
     int32_t found = 0;
-    for (const auto& droid : droidType == kBossDroid ? _bossDroids : _normalDroids) {
+    for (const auto& droid : droidType == DroidTypeBoss ? _bossDroids : _normalDroids) {
         if (droid->theme != theme)
             continue;
         ++drones;
@@ -203,7 +183,7 @@ std::shared_ptr<DroidSearchInfo> GameData::nextDroidToFindZombiesWithTheme(int32
     }
     if (drones == 0)
         return nullptr;
-    auto search = DroidSearchInfo::searchInfoWithDroidType(static_cast<DroidTypes>(droidType), static_cast<WorldThemes>(theme));
+    auto search = DroidSearchInfo::searchInfoWithDroidType(droidType, theme);
     const double elapsed = elapsedSearchTime(theme);
     if (found > 0 || search->interval <= elapsed) {
         search->found = true;
@@ -218,7 +198,7 @@ std::shared_ptr<DroidSearchInfo> GameData::nextDroidToFindZombies() const
 {
     std::shared_ptr<DroidSearchInfo> next;
     for (int32_t theme = kSearchAreas - 1; theme >= 0; --theme) {
-        const auto search = nextDroidToFindZombiesWithTheme(kNormalDroid, theme);
+        const auto search = nextDroidToFindZombiesWithTheme(DroidTypeNormal, static_cast<WorldThemes>(theme));
         if (!search)
             continue;
         if (search->found)
@@ -244,7 +224,7 @@ bool GameData::droidsHaveFoundZombies() const
     return next && next->found;
 }
 
-int32_t GameData::timeUntilAllDroidsFindZombiesWithTheme(int32_t theme) const
+int32_t GameData::timeUntilAllDroidsFindZombiesWithTheme(WorldThemes theme) const
 {
     int32_t drones = 0;
     int32_t found = 0;
@@ -275,7 +255,7 @@ int32_t GameData::timeUntilAllZombiesFound(bool pad) const
 {
     int32_t longest = 0;
     for (int32_t theme = 0; theme < kSearchAreas; ++theme)
-        longest = std::max(longest, timeUntilAllDroidsFindZombiesWithTheme(theme));
+        longest = std::max(longest, timeUntilAllDroidsFindZombiesWithTheme(static_cast<WorldThemes>(theme)));
     return pad && longest > 0 ? longest + 60 : longest;
 }
 
@@ -284,16 +264,16 @@ void GameData::makeDroidFindOneZombie()
     if (!_generalInfo)
         return;
     const int32_t level = playerLevel();
-    std::vector<int32_t> order;
+    std::vector<WorldThemes> order;
     if (level > 45) {
         if (level > 67)
-            order.push_back(4);
-        order.insert(order.end(), {3, 2});
+            order.push_back(WorldThemeLagoon);
+        order.insert(order.end(), {WorldThemeCity, WorldThemeSnow});
     } else {
-        order.push_back(2);
+        order.push_back(WorldThemeSnow);
     }
-    order.insert(order.end(), {1, 0});
-    for (int32_t theme : order) {
+    order.insert(order.end(), {WorldThemeBeach, WorldThemeSwamp});
+    for (const WorldThemes theme : order) {
         if (currentSearchingDroidCountWithWorldTheme(theme) > 0) {
             _generalInfo->droidTimers[static_cast<std::size_t>(theme)].searchAdvance = findInterval(theme);
             saveGeneralData();
@@ -307,12 +287,12 @@ void GameData::resetFirstDroidForWorldMapTutorial()
     if (!_generalInfo)
         return;
     DroidSearchTimer& timer = _generalInfo->droidTimers[0];
-    timer.searchAdvance = findInterval(0) - 3;
+    timer.searchAdvance = findInterval(WorldThemeSwamp) - 3;
     timer.searchStart = TimerController::currentTimeStamp();
     if (_normalDroids.size() > 1)
         _normalDroids.resize(1);
     if (_normalDroids.empty())
-        droidBoughtWithType(kNormalDroid, false);
+        droidBoughtWithType(DroidTypeNormal, false);
     if (!_normalDroids.empty()) {
         _normalDroids.front()->hasFoundZombies = false;
         _normalDroids.front()->foundAtPurchase = false;

@@ -429,20 +429,26 @@ float GameData::currentHarpoonPowerUpgradeRatio() const
 
 float GameData::weaponDefaultAngleWithId(int32_t id) const
 {
+    // The angle falls with the harpoon-power upgrade; the flat-shot accessory (21) gives its own angle.
+    struct DefaultAngle {
+        int32_t id;
+        float angle;
+        float perPowerRatio;
+        float flatAngle;
+    };
+    constexpr DefaultAngle kAngles[] = {
+        {0, 5, 2, 0}, {1, 4, 1, 0}, {2, 3, 1, 0}, {10, 3, 1, 0}, {4, 30, 0, 30},
+        {5, 2, 0, 0}, {9, 2, 0, 0}, {7, 0, 0, 0}, {8, 40, 0, 30},
+    };
+    constexpr DefaultAngle kOtherAngle = {-1, 3, 0, 0};
     const bool flat = _miscData && _miscData->selectedAccessoryId == 21;
     const float r = currentHarpoonPowerUpgradeRatio();
-    switch (id) {
-    case 0: return flat ? 0 : 5 - 2 * r;
-    case 1: return flat ? 0 : 4 - r;
-    case 2:
-    case 10: return flat ? 0 : 3 - r;
-    case 4: return 30;
-    case 5:
-    case 9: return flat ? 0 : 2;
-    case 7: return 0;
-    case 8: return flat ? 30 : 40;
-    default: return flat ? 0 : 3;
+    const DefaultAngle* row = &kOtherAngle;
+    for (const DefaultAngle& candidate : kAngles) {
+        if (candidate.id == id)
+            row = &candidate;
     }
+    return flat ? row->flatAngle : row->angle - row->perPowerRatio * r;
 }
 
 bool GameData::isEquipmentComplete(const GameDataForEquipment& item) const

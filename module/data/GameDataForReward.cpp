@@ -13,19 +13,24 @@ namespace {
 /// The consumables an item reward is drawn among, in draw order.
 constexpr std::array<int32_t, 8> kRewardItems = {11, 12, 20, 18, 14, 19, 24, 21};
 
+struct ItemIcon {
+    int32_t item;
+    const char* frame;
+};
+constexpr ItemIcon kItemIcons[] = {
+    {11, "challenge_icon_equipment_netgun.png"},   {12, "challenge_icon_equipment_tranquilizer.png"},
+    {14, "challenge_icon_equipment_teslagun.png"}, {18, "inventory_bait_tranquilizer_normal.png"},
+    {19, "inventory_bait_super_normal.png"},       {20, "challenge_icon_equipment_trap.png"},
+    {21, "inventory_trap_flying.png"},             {24, "inventory_iron_drug.png"},
+};
+
 std::string itemIcon(int32_t item)
 {
-    switch (item) {
-    case 11: return "challenge_icon_equipment_netgun.png";
-    case 12: return "challenge_icon_equipment_tranquilizer.png";
-    case 14: return "challenge_icon_equipment_teslagun.png";
-    case 18: return "inventory_bait_tranquilizer_normal.png";
-    case 19: return "inventory_bait_super_normal.png";
-    case 20: return "challenge_icon_equipment_trap.png";
-    case 21: return "inventory_trap_flying.png";
-    case 24: return "inventory_iron_drug.png";
-    default: return "";
+    for (const ItemIcon& row : kItemIcons) {
+        if (row.item == item)
+            return row.frame;
     }
+    return "";
 }
 
 } // namespace

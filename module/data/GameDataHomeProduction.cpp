@@ -61,18 +61,21 @@ const ArsenalRow& arsenalRow(int32_t row)
     return kArsenalRows[row >= 0 && row < static_cast<int32_t>(kArsenalRows.size()) ? static_cast<std::size_t>(row) : 0];
 }
 
-/// The `statBonus` entry of an arsenal product.
+/// The `statBonus` entry that raises each arsenal product; any other product uses the last entry.
+struct ArsenalBonus {
+    int32_t product;
+    std::size_t bonusIndex;
+};
+constexpr ArsenalBonus kArsenalBonuses[] = {{11, 11}, {12, 12}, {18, 13}, {20, 14}, {19, 15}, {14, 16}};
+constexpr std::size_t kOtherArsenalBonus = 17;
+
 std::size_t arsenalBonusIndex(int32_t product)
 {
-    switch (product) {
-    case 11: return 11;
-    case 12: return 12;
-    case 18: return 13;
-    case 20: return 14;
-    case 19: return 15;
-    case 14: return 16;
-    default: return 17;
+    for (const ArsenalBonus& row : kArsenalBonuses) {
+        if (row.product == product)
+            return row.bonusIndex;
     }
+    return kOtherArsenalBonus;
 }
 
 int32_t nowSeconds()

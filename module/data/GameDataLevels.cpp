@@ -19,37 +19,45 @@ namespace {
 
 constexpr int32_t kMaxPlayerLevel = 106;
 
-/// The counter of a theme; any theme outside the five areas counts as the lagoon.
-std::size_t perfectHuntIndex(int32_t theme)
+/// The row of a theme in the five-area rows; any theme outside the first four areas counts as the lagoon.
+std::size_t areaRowOf(WorldThemes theme)
 {
-    return theme >= 0 && theme <= 3 ? static_cast<std::size_t>(theme) : 4;
+    return static_cast<std::size_t>(theme >= WorldThemeSwamp && theme <= WorldThemeCity ? theme : WorldThemeLagoon);
 }
 
 } // namespace
 
-int32_t GameData::levelWhenThemeUnlocks(int32_t theme)
+int32_t GameData::levelWhenThemeUnlocks(WorldThemes theme)
 {
-    switch (theme) {
-    case 0: return 1;
-    case 1: return levelWhenBeachUnlocks();
-    case 2: return levelWhenSnowUnlocks();
-    case 3: return levelWhenCityUnlocks();
-    default: return levelWhenLagoonUnlocks();
+    struct ThemeOpening {
+        WorldThemes theme;
+        int32_t level;
+    };
+    constexpr ThemeOpening kOpenings[] = {{WorldThemeSwamp, 1},
+                                          {WorldThemeBeach, levelWhenBeachUnlocks()},
+                                          {WorldThemeSnow, levelWhenSnowUnlocks()},
+                                          {WorldThemeCity, levelWhenCityUnlocks()}};
+    for (const ThemeOpening& row : kOpenings) {
+        if (row.theme == theme)
+            return row.level;
     }
+    // The lagoon, and any theme without a row, opens last.
+    return levelWhenLagoonUnlocks();
 }
 
-int32_t GameData::levelWhenMysteriousLevelForThemeUnlocks(int32_t theme)
+int32_t GameData::levelWhenMysteriousLevelForThemeUnlocks(WorldThemes theme)
 {
-    const int32_t kind = theme >= 0 && theme <= 3 ? 31 + theme : 35;
+    // The mysterious kinds 31 to 35 belong to the areas in order; any other theme has the lagoon's.
+    const int32_t kind = ZombieIdFirstMysterious + static_cast<int32_t>(areaRowOf(theme));
     return ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(static_cast<ZombieIds>(kind));
 }
 
-std::string GameData::themeNameWithTheme(int32_t theme)
+std::string GameData::themeNameWithTheme(WorldThemes theme)
 {
     static const char* const kKeys[] = {"TEXT_WORLD_MAP_LEVEL_THEME_SWAMP", "TEXT_WORLD_MAP_LEVEL_THEME_BEACH",
                                         "TEXT_WORLD_MAP_LEVEL_THEME_SNOW", "TEXT_WORLD_MAP_LEVEL_THEME_CITY",
                                         "TEXT_WORLD_MAP_LEVEL_THEME_LAGOON"};
-    return TextManager::sharedManager()->localizedStringForKey(kKeys[perfectHuntIndex(theme)]);
+    return TextManager::sharedManager()->localizedStringForKey(kKeys[areaRowOf(theme)]);
 }
 
 void GameData::setPlayerLevel(int32_t level)
@@ -89,16 +97,16 @@ void GameData::updateOpenedZombieCardAmount(int32_t count)
     saveGeneralData();
 }
 
-int32_t GameData::perfectHuntsForTheme(int32_t theme) const
+int32_t GameData::perfectHuntsForTheme(WorldThemes theme) const
 {
-    return _generalInfo ? _generalInfo->perfectHunts[perfectHuntIndex(theme)] : 0;
+    return _generalInfo ? _generalInfo->perfectHunts[areaRowOf(theme)] : 0;
 }
 
-void GameData::addPerfectHuntsForTheme(int32_t theme, int32_t count)
+void GameData::addPerfectHuntsForTheme(WorldThemes theme, int32_t count)
 {
     if (!_generalInfo)
         return;
-    _generalInfo->perfectHunts[perfectHuntIndex(theme)] += count;
+    _generalInfo->perfectHunts[areaRowOf(theme)] += count;
     saveGeneralData();
 }
 

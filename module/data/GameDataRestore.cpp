@@ -102,36 +102,9 @@ void GameData::updateGameProgressWithDictionary(const json11::Json& pairs)
         applyHomeDefaults();
     FactoryStarToProduce();
 
-    _accessories.clear();
-    if (!readPackedSection(pairs, kAccessoryInfoKey, 0, [this](auto& r) { return updateAccessoryDataWithArray(r); })) {
-        _accessories.clear();
-        updateAccessoryDefaultInfo();
-    }
-
-    _equipment.clear();
-    if (!readPackedSection(pairs, kEquipmentInfoKey, 0, [this](auto& r) { return updateEquipmentDataWithArray(r); })) {
-        _equipment.clear();
-        updateEquipmentDefaultInfo();
-    }
-
-    _storedZombies.clear();
-    _zombiesStoredTotal = 0;
-    // Nothing of a previous player survives, and a restore without the section is a new player.
-    _zombiesStoredFromHunts = 0;
-    if (const std::string* text = sectionText(pairs, kZombieDataKey))
-        updateZombieDataWithArray(*text);
-
-    bool kioskRead = false;
-    if (const std::string* text = sectionText(pairs, kKioskInfoKey)) {
-        std::vector<uint8_t> image;
-        const bool decoded = engine::base64Decode(*text, image);
-        SaveImageReader reader(image);
-        kioskRead = decoded && updateKioskDataWithDictionary(reader);
-        if (!kioskRead)
-            logDamagedImage(kKioskInfoKey, reader);
-    }
-    if (!kioskRead)
-        applyKioskDefaults();
+    restoreAccessoriesAndEquipment(pairs);
+    restoreStoredZombies(pairs);
+    restoreKiosk(pairs);
 
     if (!readPackedSection(pairs, kCompetitionInfoKey, 0, [this](auto& r) { return updateCompetitionDataWithDictionary(r); })) {
         applyCompetitionDefaults();
@@ -148,6 +121,52 @@ void GameData::updateGameProgressWithDictionary(const json11::Json& pairs)
                            [this](auto& r) { return updateZombieWaveDataWithDictionary(r); }))
         applyZombieWaveDefaults();
 
+    restoreDroids(pairs);
+    restoreSharedStores(pairs);
+}
+
+void GameData::restoreAccessoriesAndEquipment(const json11::Json& pairs)
+{
+    _accessories.clear();
+    if (!readPackedSection(pairs, kAccessoryInfoKey, 0, [this](auto& r) { return updateAccessoryDataWithArray(r); })) {
+        _accessories.clear();
+        updateAccessoryDefaultInfo();
+    }
+
+    _equipment.clear();
+    if (!readPackedSection(pairs, kEquipmentInfoKey, 0, [this](auto& r) { return updateEquipmentDataWithArray(r); })) {
+        _equipment.clear();
+        updateEquipmentDefaultInfo();
+    }
+}
+
+void GameData::restoreStoredZombies(const json11::Json& pairs)
+{
+    _storedZombies.clear();
+    _zombiesStoredTotal = 0;
+    // Nothing of a previous player survives, and a restore without the section is a new player.
+    _zombiesStoredFromHunts = 0;
+    if (const std::string* text = sectionText(pairs, kZombieDataKey))
+        updateZombieDataWithArray(*text);
+}
+
+void GameData::restoreKiosk(const json11::Json& pairs)
+{
+    bool kioskRead = false;
+    if (const std::string* text = sectionText(pairs, kKioskInfoKey)) {
+        std::vector<uint8_t> image;
+        const bool decoded = engine::base64Decode(*text, image);
+        SaveImageReader reader(image);
+        kioskRead = decoded && updateKioskDataWithDictionary(reader);
+        if (!kioskRead)
+            logDamagedImage(kKioskInfoKey, reader);
+    }
+    if (!kioskRead)
+        applyKioskDefaults();
+}
+
+void GameData::restoreDroids(const json11::Json& pairs)
+{
     _normalDroids.clear();
     _bossDroids.clear();
     if (!readPackedSection(pairs, kDroidInfoKey, 0, [this](auto& r) { return updateDroidDataWithArray(r); })) {
@@ -156,7 +175,11 @@ void GameData::updateGameProgressWithDictionary(const json11::Json& pairs)
     }
     if (_normalDroids.empty())
         droidBoughtWithType(DroidTypeNormal, false);
+}
 
+/// The key-value store and the rewarded-video counters, which other services keep.
+void GameData::restoreSharedStores(const json11::Json& pairs)
+{
     QVUserDefault::getInstance()->clear();
     if (const std::string* text = sectionText(pairs, kUserDefaultKey))
         QVUserDefault::getInstance()->setValueDict(*text);
@@ -350,7 +373,7 @@ bool GameData::updateDroidDataWithArray(SaveImageReader& reader)
             continue;
         droid->droidId = kept;
         droid->theme = restoredDroidTheme(droid->theme);
-        droid->findInterval = droidFindInterval(droid->droidType, droid->theme);
+        droid->findInterval = droidFindInterval(static_cast<DroidTypes>(droid->droidType), static_cast<WorldThemes>(droid->theme));
         if (droid->droidType == DroidTypeBoss) {
             _bossDroids.push_back(std::move(droid));
             ++kept;

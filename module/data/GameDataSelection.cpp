@@ -86,12 +86,6 @@ int32_t unlockLevelOf(int32_t kind)
     return ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(static_cast<ZombieIds>(kind));
 }
 
-/// One of the five areas of the map, whose rows the kind tables hold.
-bool isAreaTheme(WorldThemes theme)
-{
-    return theme >= WorldThemeSwamp && theme <= WorldThemeLagoon;
-}
-
 bool isZombieWaveHunt()
 {
     return GameState::sharedState()->zombieWaveHunt;
@@ -725,16 +719,19 @@ int32_t GameData::plutoniumZombieWithTheme(WorldThemes theme) const
 
 int32_t GameData::gettypereawboss(int32_t actorTemplate) const
 {
+    // The boss chains' templates 42-66 name kinds 1-25 in order; the other bosses have rows.
     if (actorTemplate >= 42 && actorTemplate <= 66)
         return actorTemplate - 41;
-    switch (actorTemplate) {
-    case 77: return 11;
-    case 78: return 20;
-    case 79: return 25;
-    case 117: return 15;
-    case 118: return 14;
-    default: return 1;
+    struct BossKind {
+        int32_t actorTemplate;
+        int32_t kind;
+    };
+    constexpr BossKind kOtherBossKinds[] = {{77, 11}, {78, 20}, {79, 25}, {117, 15}, {118, 14}};
+    for (const BossKind& row : kOtherBossKinds) {
+        if (row.actorTemplate == actorTemplate)
+            return row.kind;
     }
+    return 1;
 }
 
 void GameData::increaseOpportunityCountBy(int32_t count, int32_t type, int32_t subType)

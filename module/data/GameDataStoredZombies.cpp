@@ -303,8 +303,8 @@ void GameData::raiseLevelStartTimeCount()
     saveGeneralData();
 }
 
-void GameData::MysteriousCatched(int32_t theme)
+void GameData::MysteriousCatched(WorldThemes theme)
 {
-    if (_generalInfo && theme >= 0 && theme <= 4)
+    if (_generalInfo && isAreaTheme(theme))
         _generalInfo->mysteriousCaught[theme] = true;
 }

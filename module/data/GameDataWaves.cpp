@@ -156,17 +156,14 @@ void GameData::claimRewardFromZombieWaveReward()
 
 int32_t GameData::getDamageByReasn(int32_t reason) const
 {
-    int32_t damage = 0;
-    switch (reason) {
-    case 0: case 2: case 3: case 4: case 7: case 9: case 13: damage = 1; break;
-    case 1: {
-        static constexpr std::array<int32_t, 5> kThemeDamage = {1, 1, 1, 2, 1};
-        const int32_t theme = GameState::sharedState()->levelTheme;
-        damage = theme >= 0 && theme <= 4 ? kThemeDamage[static_cast<std::size_t>(theme)] : 0;
-        break;
-    }
-    case 5: case 6: case 8: case 10: case 11: case 12: case 15: damage = 2; break;
-    default: break;
+    // Damage to the defence by the reason it was hit; reason 1 hurts by the area of the hunt.
+    constexpr int32_t kByArea = -1;
+    constexpr std::array<int32_t, 16> kDamageByReason = {1, kByArea, 1, 1, 1, 2, 2, 1, 2, 1, 2, 2, 2, 1, 0, 2};
+    constexpr std::array<int32_t, 5> kDamageByArea = {1, 1, 1, 2, 1};
+    int32_t damage = reason >= 0 && reason < static_cast<int32_t>(kDamageByReason.size()) ? kDamageByReason[static_cast<std::size_t>(reason)] : 0;
+    if (damage == kByArea) {
+        const auto theme = static_cast<WorldThemes>(GameState::sharedState()->levelTheme);
+        damage = isAreaTheme(theme) ? kDamageByArea[static_cast<std::size_t>(theme)] : 0;
     }
     if (_accessoryTotals.damageProtection || GameState::sharedState()->damageCap)
         damage = std::min(damage, 1);

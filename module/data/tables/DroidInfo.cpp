@@ -82,11 +82,6 @@ const DroidPrice& priceFor(DroidTypes droidType, int ownedCount)
     }
 }
 
-bool isSearchableArea(WorldThemes theme)
-{
-    return theme >= WorldThemeSwamp && theme <= WorldThemeLagoon;
-}
-
 } // namespace
 
 std::shared_ptr<DroidInfo> DroidInfo::droidInfoWithDroidType(DroidTypes droidType, int)
@@ -157,7 +152,7 @@ int32_t DroidInfo::minimumZombieFindCost(DroidTypes droidType)
 
 float DroidInfo::zombieFindIntervalWithDroidType(DroidTypes droidType, WorldThemes theme)
 {
-    if (!isSearchableArea(theme))
+    if (!isAreaTheme(theme))
         return 0.0f;
     const std::shared_ptr<GameData> data = GameData::sharedData();
     if (droidType == DroidTypeBoss)

@@ -81,7 +81,7 @@ LevelNumbers LevelInfo::levelNumberForTheme(WorldThemes theme)
 
 LevelNumbers LevelInfo::levelNumberForZombieWave(WorldThemes theme)
 {
-    if (theme >= WorldThemeSwamp && theme <= WorldThemeLagoon)
+    if (isAreaTheme(theme))
         return static_cast<LevelNumbers>(kFirstZombieWaveLevel + theme);
     return LevelNumberZombieWaveLagoon;
 }

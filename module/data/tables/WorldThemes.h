@@ -14,3 +14,9 @@ enum WorldThemes : int32_t {
     /// Stands for all areas in zombie lists.
     WorldThemeAll = 8,
 };
+
+/// One of the five areas of the map, whose rows the area tables hold.
+constexpr bool isAreaTheme(WorldThemes theme)
+{
+    return theme >= WorldThemeSwamp && theme <= WorldThemeLagoon;
+}

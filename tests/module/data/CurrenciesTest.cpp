@@ -188,12 +188,12 @@ TEST_F(Currencies, ItemDropsOfACaughtZombie)
 {
     data->getGeneralInfo()->playerLevel = 3;
     for (int theme = 0; theme < 5; ++theme)
-        EXPECT_EQ(data->activitiesPartToDropFromZombie(theme), -1);
+        EXPECT_EQ(data->activitiesPartToDropFromZombie(static_cast<WorldThemes>(theme)), -1);
     data->getGeneralInfo()->playerLevel = 10;
-    EXPECT_EQ(data->activitiesPartToDropFromZombie(6), -1);
+    EXPECT_EQ(data->activitiesPartToDropFromZombie(WorldThemeChristmas), -1);
     int badges = 0;
     for (int i = 0; i < 4000; ++i) {
-        const int32_t drop = data->activitiesPartToDropFromZombie(0);
+        const int32_t drop = data->activitiesPartToDropFromZombie(WorldThemeSwamp);
         ASSERT_TRUE(drop == 15 || drop == -1);
         badges += drop == 15;
     }

@@ -18,17 +18,17 @@ protected:
 TEST_F(DroidsTest, NewDroneAreaByLevelAndTutorials)
 {
     setLevel(40);
-    data->droidBoughtWithType(100, false);
+    data->droidBoughtWithType(DroidTypeNormal, false);
     EXPECT_EQ(data->normalDroids().back()->theme, 1);
     data->updateTutorialAsCompleted('U');
-    data->droidBoughtWithType(100, true);
+    data->droidBoughtWithType(DroidTypeNormal, true);
     EXPECT_EQ(data->normalDroids().back()->theme, 2);
     EXPECT_TRUE(data->normalDroids().back()->foundAtPurchase);
-    EXPECT_EQ(data->currentDroidCountForDroidType(100), 3);
+    EXPECT_EQ(data->currentDroidCountForDroidType(DroidTypeNormal), 3);
     EXPECT_EQ(data->highestDroidId(), 3);
     for (int i = 0; i < 5; ++i)
-        data->droidBoughtWithType(100, false);
-    EXPECT_EQ(data->currentDroidCountForDroidType(100), 6);
+        data->droidBoughtWithType(DroidTypeNormal, false);
+    EXPECT_EQ(data->currentDroidCountForDroidType(DroidTypeNormal), 6);
     EXPECT_EQ(data->droidWithDroidId(3), data->normalDroids()[2]);
     EXPECT_FALSE(data->droidWithDroidId(99));
 }
@@ -36,15 +36,15 @@ TEST_F(DroidsTest, NewDroneAreaByLevelAndTutorials)
 TEST_F(DroidsTest, AreaTimerFindsOneDroneAfterAnother)
 {
     setLevel(10);
-    data->droidBoughtWithType(100, false);
-    ASSERT_EQ(data->currentDroidCountWithWorldTheme(0, 100), 2);
+    data->droidBoughtWithType(DroidTypeNormal, false);
+    ASSERT_EQ(data->currentDroidCountWithWorldTheme(WorldThemeSwamp, DroidTypeNormal), 2);
     const double step = interval(0);
     timer(0).searchStart = now - (step + 100);
     timer(0).searchAdvance = 0;
-    const auto search = data->nextDroidToFindZombiesWithTheme(100, 0);
+    const auto search = data->nextDroidToFindZombiesWithTheme(DroidTypeNormal, WorldThemeSwamp);
     ASSERT_TRUE(search);
     EXPECT_TRUE(search->found);
-    EXPECT_EQ(data->timeUntilAllDroidsFindZombiesWithTheme(0), static_cast<int32_t>(std::lround(step - 100)));
+    EXPECT_EQ(data->timeUntilAllDroidsFindZombiesWithTheme(WorldThemeSwamp), static_cast<int32_t>(std::lround(step - 100)));
     EXPECT_EQ(data->timeUntilAllZombiesFound(true), static_cast<int32_t>(std::lround(step - 100)) + 60);
     EXPECT_TRUE(data->droidsHaveFoundZombies());
 
@@ -53,8 +53,8 @@ TEST_F(DroidsTest, AreaTimerFindsOneDroneAfterAnother)
     ASSERT_TRUE(waiting);
     EXPECT_FALSE(waiting->found);
     EXPECT_EQ(waiting->secondsLeft, static_cast<int32_t>(std::ceil(step - 10)));
-    EXPECT_FALSE(data->nextDroidToFindZombiesWithTheme(100, 3));
-    EXPECT_FALSE(data->nextDroidToFindZombiesWithTheme(1000, 0));
+    EXPECT_FALSE(data->nextDroidToFindZombiesWithTheme(DroidTypeNormal, WorldThemeCity));
+    EXPECT_FALSE(data->nextDroidToFindZombiesWithTheme(DroidTypeBoss, WorldThemeSwamp));
 }
 
 TEST_F(DroidsTest, WorldMapTutorialFindsInThreeSeconds)
@@ -73,14 +73,14 @@ TEST_F(DroidsTest, WorldMapTutorialFindsInThreeSeconds)
 TEST_F(DroidsTest, FinishingOneSearchPicksTheAreaByLevel)
 {
     setLevel(30);
-    data->droidBoughtWithType(100, false);
+    data->droidBoughtWithType(DroidTypeNormal, false);
     data->normalDroids()[1]->updateCurrentTheme(1);
     clearSaved();
     data->makeDroidFindOneZombie();
     EXPECT_DOUBLE_EQ(timer(1).searchAdvance, interval(1));
     EXPECT_DOUBLE_EQ(timer(0).searchAdvance, 0);
     EXPECT_EQ(saved().count(GameData::kGeneralInfoKey), 1u);
-    EXPECT_EQ(data->currentSearchingDroidCountWithWorldTheme(1), 1);
+    EXPECT_EQ(data->currentSearchingDroidCountWithWorldTheme(WorldThemeBeach), 1);
 }
 
 } // namespace

@@ -43,18 +43,18 @@ TEST_F(LevelsTest, LevelIsCappedAndLevelUpClearsItsCounters)
 
 TEST_F(LevelsTest, UnlockLevelsAndPerfectHunts)
 {
-    EXPECT_EQ(GameData::levelWhenThemeUnlocks(0), 1);
-    EXPECT_EQ(GameData::levelWhenThemeUnlocks(3), 46);
-    EXPECT_EQ(GameData::levelWhenThemeUnlocks(6), 68);
-    EXPECT_EQ(GameData::levelWhenMysteriousLevelForThemeUnlocks(0),
+    EXPECT_EQ(GameData::levelWhenThemeUnlocks(WorldThemeSwamp), 1);
+    EXPECT_EQ(GameData::levelWhenThemeUnlocks(WorldThemeCity), 46);
+    EXPECT_EQ(GameData::levelWhenThemeUnlocks(WorldThemeChristmas), 68);
+    EXPECT_EQ(GameData::levelWhenMysteriousLevelForThemeUnlocks(WorldThemeSwamp),
               ZombieInfoForProducts::levelWhenZombieUnlocksWithZombieId(static_cast<ZombieIds>(31)));
-    EXPECT_EQ(GameData::themeNameWithTheme(9), GameData::themeNameWithTheme(4));
+    EXPECT_EQ(GameData::themeNameWithTheme(static_cast<WorldThemes>(9)), GameData::themeNameWithTheme(WorldThemeLagoon));
 
-    data->addPerfectHuntsForTheme(6, 2);
-    data->addPerfectHuntsForTheme(4, 1);
-    EXPECT_EQ(data->perfectHuntsForTheme(4), 3);
-    EXPECT_EQ(data->perfectHuntsForTheme(-1), 3);
-    EXPECT_EQ(data->perfectHuntsForTheme(0), 0);
+    data->addPerfectHuntsForTheme(WorldThemeChristmas, 2);
+    data->addPerfectHuntsForTheme(WorldThemeLagoon, 1);
+    EXPECT_EQ(data->perfectHuntsForTheme(WorldThemeLagoon), 3);
+    EXPECT_EQ(data->perfectHuntsForTheme(static_cast<WorldThemes>(-1)), 3);
+    EXPECT_EQ(data->perfectHuntsForTheme(WorldThemeSwamp), 0);
 
     data->updateOpenedZombieCardAmount(0);
     EXPECT_EQ(data->getGeneralInfo()->openedCardCount, 1);
