@@ -251,6 +251,11 @@ bool GameDataNew::canPlayAD(const ActivityEventPtr& event)
 
 void GameDataNew::activityDataUpdeteFromJson(const std::string& eventId, int32_t activityId, const json11::Json& reply)
 {
+    // A confirmation repeated for an event already claimed (a replayed reply) must not pay twice.
+    if (activityEveentIsOk(eventId)) {
+        qv::log("event %s was already claimed; nothing granted", eventId.c_str());
+        return;
+    }
     _account->eventFinishedForClientList.push_back(EventFinishedForClient{eventId, ""});
 
     const ActivityPtr activity = findActidataFroid(activityId);
