@@ -91,7 +91,8 @@ void GameDataNew::CheckLocalBossTime(int32_t map, int32_t boss, float serverTime
     if (!isChallenge(map, boss))
         return;
     const int32_t best = GameData::sharedData()->bossChallengeInfo()->bestResults[static_cast<std::size_t>(map * kRankingBosses + boss)];
-    if (best > kTimeLimits[map][boss] || static_cast<float>(best) >= serverTime)
+    // A record never written holds 0, which is no time at all: sending it would top the ranking.
+    if (best <= 0 || best > kTimeLimits[map][boss] || static_cast<float>(best) >= serverTime)
         return;
     NetDataMgr::getInstance()->bossCommit((map + 1) * 100 + boss + 1, best);
     mineRankupdate(map, boss, static_cast<float>(best));
