@@ -3,6 +3,7 @@
 // the main-thread queue as frames would.
 
 #include "engine/base/MainThreadQueue.h"
+#include "engine/platform/HttpClient.h"
 
 #include <httplib.h>
 
@@ -37,6 +38,8 @@ public:
     void stop()
     {
         if (_thread.joinable()) {
+            // Closing the client's kept-alive connections first spares the server's wait for them.
+            engine::HttpClient::destroyInstance();
             _server.stop();
             _thread.join();
         }
