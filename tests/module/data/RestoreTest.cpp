@@ -14,7 +14,7 @@
 #include "module/data/tables/DroidTypes.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/platform/AntiIndulgence.h"
-#include "module/platform/FyberHelper.h"
+#include "module/net/FyberHelper.h"
 #include "module/util/QVUserDefault.h"
 
 #include <zlib.h>

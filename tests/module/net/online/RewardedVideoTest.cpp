@@ -3,14 +3,14 @@
 
 #include "OnlineFixture.h"
 
-#include "module/data/DebugVariables.h"
+#include "module/util/DebugVariables.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/data/SaveImage.h"
 #include "module/data/SectionPacking.h"
 #include "module/net/FyberHelper.h"
-#include "module/platform/PauseManager.h"
+#include "module/util/PauseManager.h"
 
 #include <cmath>
 

@@ -1,18 +1,18 @@
-#include "module/platform/FyberHelper.h"
+#include "module/net/FyberHelper.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 
 #include "engine/events/EventCustom.h"
-#include "module/data/DebugVariables.h"
+#include "module/util/DebugVariables.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/data/SaveImage.h"
 #include "module/data/SectionPacking.h"
 #include "module/net/NetDataMgr.h"
-#include "module/platform/PauseManager.h"
+#include "module/util/PauseManager.h"
 #include "module/platform/TalkingDataHelper.h"
 #include "module/util/Clock.h"
 #include "module/util/QVLog.h"

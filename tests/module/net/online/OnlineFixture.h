@@ -1,12 +1,13 @@
 #pragma once
 // A new player with the game's own assets on the search path, a fake game server, and the log captured.
 
-#include "../data/PlayerDataFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/PlayerDataFixture.h"
 
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,11 @@ protected:
         NewPlayerTest::SetUp();
         engine::FileUtils::instance().setResourceRoot(ZH_SOURCE_DIR "/assets");
         engine::FileUtils::instance().setSearchPaths({"values"});
-        engine::setLogSink([this](const std::string&, const std::string& line) { logLines.push_back(line); });
+        log.emplace();
     }
     void TearDown() override
     {
-        engine::setLogSink(nullptr);
+        log.reset();
         engine::FileUtils::instance().setResourceRoot("");
         engine::FileUtils::instance().setSearchPaths({});
         NewPlayerTest::TearDown();
@@ -42,16 +43,7 @@ protected:
         now = static_cast<double>(std::mktime(&local));
     }
     /// True when some log line holds the text.
-    bool logged(const std::string& text) const
-    {
-        for (const std::string& line : logLines) {
-            if (line.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-    /// True when no log line holds the text.
-    bool neverLogged(const std::string& text) const { return !logged(text); }
+    bool logged(const std::string& text) const { return log->contains(text); }
 
-    std::vector<std::string> logLines;
+    std::optional<support::LogCapture> log;
 };

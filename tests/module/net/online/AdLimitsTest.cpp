@@ -3,7 +3,7 @@
 #include "LoopbackServer.h"
 #include "OnlineFixture.h"
 
-#include "module/data/DebugVariables.h"
+#include "module/util/DebugVariables.h"
 #include "module/net/FyberHelper.h"
 #include "module/util/SaveLoadWrapper.h"
 

@@ -335,7 +335,7 @@ TEST_F(Activities, EveryBuiltInActivityParsesAndItsAwardsGrant)
 {
     mirror().activityDataloadFromJson(json11::Json::object{});
     ASSERT_FALSE(mirror().activities().empty());
-    const std::size_t logsBefore = logLines.size();
+    const std::size_t logsBefore = log->lines().size();
     for (const auto& a : mirror().activities()) {
         EXPECT_NE(a->id, 0);
         EXPECT_FALSE(a->name.empty());
@@ -352,5 +352,5 @@ TEST_F(Activities, EveryBuiltInActivityParsesAndItsAwardsGrant)
             }
         }
     }
-    EXPECT_EQ(logLines.size(), logsBefore) << "the built-in file reads without complaint";
+    EXPECT_EQ(log->lines().size(), logsBefore) << "the built-in file reads without complaint";
 }
