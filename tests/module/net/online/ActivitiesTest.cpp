@@ -302,7 +302,7 @@ TEST_F(Activities, AFinishedEventPaysOnceAndTakesItsFollowUp)
     // The same confirmation again (a replayed reply) pays nothing.
     mirror().activityDataUpdeteFromJson("claim-once", 25, confirm);
     EXPECT_EQ(data->currentCashAmount() - cash, 600);
-    EXPECT_EQ(std::count_if(mirror().eventFinishedForClientList().begin(), mirror().eventFinishedForClientList().end(),
+    EXPECT_EQ(std::count_if(mirror().account()->eventFinishedForClientList.begin(), mirror().account()->eventFinishedForClientList.end(),
                             [](const auto& f) { return f.event_id == "claim-once"; }),
               1);
 }
