@@ -1,6 +1,7 @@
 // The player level and what it unlocks, perfect hunts per area, and the platform achievements.
 
 #include "module/data/GameData.h"
+#include "module/data/PlayerDataServer.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +10,6 @@
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/MachineInfo.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
-#include "module/platform/GameCenterHelper.h"
 #include "module/platform/JNI.h"
 #include "module/platform/TalkingDataHelper.h"
 #include "module/util/DebugVariables.h"
@@ -120,8 +120,7 @@ void GameData::updateAchievements() const
     if (!_generalInfo)
         return;
     const GameDataForGeneralInfo& general = *_generalInfo;
-    const auto helper = GameCenterHelper::sharedHelper();
-    const auto report = [&helper](int32_t id, int32_t score) { helper->updateAchievementScoreWithId(id, score); };
+    const auto report = [](int32_t id, int32_t score) { PlayerDataServer::sharedServer().updateAchievementScoreWithId(id, score); };
     const auto earned = static_cast<int32_t>(general.cashEarnedTotal);
     for (int32_t id : {13, 14, 15})
         report(id, earned);

@@ -2,6 +2,7 @@
 // the pay-out of products finished while the factory is not shown.
 
 #include "module/data/GameData.h"
+#include "module/data/PlayerDataServer.h"
 
 #include <algorithm>
 
@@ -10,7 +11,6 @@
 #include "module/util/Clock.h"
 #include <cmath>
 #include "module/data/tables/ProductsInfo.h"
-#include "module/platform/GameCenterHelper.h"
 #include "module/util/DataNode.h"
 #include "module/util/TimerController.h"
 
@@ -122,7 +122,7 @@ void GameData::startMachineProduction(const MachinePtr& machine)
     saveMachineDataWithObject(machine, true);
     const auto running = std::count_if(_machines.begin(), _machines.end(), [](const MachinePtr& each) { return each->producing; });
     if (running >= 10)
-        GameCenterHelper::sharedHelper()->updateAchievementScoreWithId(33, 1);
+        PlayerDataServer::sharedServer().updateAchievementScoreWithId(33, 1);
 }
 
 void GameData::machineProductionFinished(const MachinePtr& machine)

@@ -2,6 +2,7 @@
 // new-player defaults, and so does a damaged one (with a log line), so bad data never crashes the restore.
 
 #include "module/data/GameData.h"
+#include "module/data/PlayerDataServer.h"
 
 #include <functional>
 #include <optional>
@@ -15,7 +16,6 @@
 #include "module/data/tables/DroidTypes.h"
 #include "module/data/tables/MachineIds.h"
 #include "module/platform/AntiIndulgence.h"
-#include "module/platform/FyberHelper.h"
 #include "module/util/Clock.h"
 #include "module/util/QVLog.h"
 #include "module/util/QVUserDefault.h"
@@ -184,10 +184,10 @@ void GameData::restoreSharedStores(const json11::Json& pairs)
     if (const std::string* text = sectionText(pairs, kUserDefaultKey))
         QVUserDefault::getInstance()->setValueDict(*text);
 
-    FyberHelper::sharedHelper()->clearAdData();
+    PlayerDataServer::sharedServer().clearAdData();
     if (const std::string* text = sectionText(pairs, kAdInfoKey)) {
         if (const auto image = unpackSectionText(*text, 0, kAdInfoKey))
-            FyberHelper::sharedHelper()->updateAdData(*image);
+            PlayerDataServer::sharedServer().updateAdData(*image);
     }
 }
 

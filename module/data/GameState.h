@@ -60,6 +60,8 @@ public:
     bool startFlag = true;
     bool ignoreNextForeground = false;
     bool appInBackground = false;
+    /// A rewarded video was started; scenes read and clear it when the game comes back from the background.
+    bool videoPlaying = false;
     int32_t levelNumber = 205;
     int32_t levelTheme = 0;
     std::vector<std::shared_ptr<ZombieInfoForGameplay>> zombiesToSpawn;

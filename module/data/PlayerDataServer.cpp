@@ -17,6 +17,9 @@ public:
     bool findActidataFroid(int32_t) override { return false; }
     int32_t perfectCurrentScore() override { return 0; }
     bool getProduct(const QVStoreData&, int32_t) override { return false; }
+    void clearAdData() override {}
+    void updateAdData(std::span<const uint8_t>) override { dropped("rewarded-video record"); }
+    void updateAchievementScoreWithId(int32_t, int32_t) override {}
     void enteredForeground() override {}
     std::string mineuserid() override { return {}; }
 

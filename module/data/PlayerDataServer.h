@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "module/data/ErrorNetMsg.h"
@@ -11,8 +12,8 @@
 struct QVStoreData;
 
 /// The server side of the player record; each operation forwards to the operation of the same name
-/// on the client (`NetDataMgr`), the account mirror (`GameDataNew`) or the account record
-/// (`QVStorageCloud`). Main thread only.
+/// on the client (`NetDataMgr`), the account mirror (`GameDataNew`), the online services (`FyberHelper`,
+/// `GameCenterHelper`) or the account record (`QVStorageCloud`). Main thread only.
 class PlayerDataServer {
 public:
     using Completion = std::function<void(const ErrorNetMsg&)>;
@@ -44,6 +45,14 @@ public:
     virtual int32_t perfectCurrentScore() = 0;
     /// Grants a reward entry the given number of times; false when the entry grants nothing.
     virtual bool getProduct(const QVStoreData& entry, int32_t times) = 0;
+
+    // The online services (`FyberHelper`, `GameCenterHelper`).
+    /// Empties the rewarded-video counts before "DATA_AD_INFO" is restored.
+    virtual void clearAdData() = 0;
+    /// Hands over the unpacked "DATA_AD_INFO" record.
+    virtual void updateAdData(std::span<const uint8_t> image) = 0;
+    /// Sets an achievement's progress under the achievements' update rule.
+    virtual void updateAchievementScoreWithId(int32_t achievementId, int32_t value) = 0;
 
     // The account record (`QVStorageCloud`).
     virtual void enteredForeground() = 0;

@@ -1,9 +1,11 @@
 #pragma once
 // The server-side account mirror: what the game server last told about the account, kept in
-// "savePlayerData.json". The same object holds the activities, the zombies of the last grant and the
-// announcement. Split by concern: GameDataNew.cpp (the mirror and its file), GameDataNewGrants.cpp (reward
-// grants), GameDataNewActivities.cpp (activities).
+// "savePlayerData.json". The same object holds the activities, the black-market offers, the zombies of the
+// last grant, the announcement and the boss rankings. Split by concern: GameDataNew.cpp (the mirror and its
+// file), GameDataNewGrants.cpp (reward grants), GameDataNewActivities.cpp (activities),
+// GameDataNewBlackMarket.cpp (offers), GameDataNewRankings.cpp (boss rankings).
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,6 +15,9 @@
 #include "engine/scene/Node.h"
 #include "module/data/QVStoreData.h"
 #include "module/data/StoredZombiesDataObject.h"
+#include "module/net/ActivityData.h"
+#include "module/net/BlackMarkeData.h"
+#include "module/net/QVRankingData.h"
 #include "module/util/Json.h"
 #include "module/util/QVBase.h"
 
@@ -52,11 +57,7 @@ struct PlayerAccountData {
     void jsonTopieceZombiePartArry(const json11::Json& reply);
 };
 
-/// One timed activity of the server.
-struct ActivityData {
-    int32_t id = 0;
-    json11::Json source;
-};
+struct GameDataForHome;
 
 /// The mirror of the server account (main thread only).
 class GameDataNew : public QVBase<engine::Node> {
@@ -95,37 +96,93 @@ public:
     /// The announcement text of the last "notice/fetch" reply.
     std::string announcementText;
 
-    // Activities.
-    /// The activity list of a login or list reply ("eventCategoryForClientList").
+    // Activities (GameDataNewActivities.cpp).
+    /// Replaces the activities from the reply's "eventCategoryForClientList", adds the built-in ones on the
+    /// run's first load, keeps the activity of the current meal-time window and sorts them for display.
     void activityDataloadFromJson(const json11::Json& reply);
-    /// An event-finish reply for the event of that id and index.
-    void activityDataUpdeteFromJson(const std::string& eventId, int32_t eventIndex, const json11::Json& reply);
-    /// The activities the server announced, replacing the earlier list.
-    void setActivities(const json11::Json::array& activities);
+    /// Appends the activities of "fixedActivity.json", once per run.
+    void ActivityDataloadTest();
+    /// Lets the next load add the built-in activities again, as in a new run (tests).
+    void forgetBuiltInActivities() { _builtInActivitiesAdded = false; }
+    /// The live activities, in display order.
+    const std::vector<ActivityPtr>& activities() const { return _activities; }
     /// The first activity with the id, or empty.
-    std::shared_ptr<ActivityData> findActidataFroid(int32_t id) const;
+    ActivityPtr findActidataFroid(int32_t id) const;
+    /// Sets the event's progress (and for some types its target and condition icon) from the player data.
+    void judgeActivityCondition(const ActivityEventPtr& event) const;
+    /// Whether a rewarded video may double the event's awards.
+    static bool canPlayAD(const ActivityEventPtr& event);
+    /// The server confirmed the event of the activity: records it finished, grants its awards and takes
+    /// the follow-up event.
+    void activityDataUpdeteFromJson(const std::string& eventId, int32_t activityId, const json11::Json& reply);
+    /// The awards of the last event finished with every award valid.
+    const std::vector<ActivityAwardPtr>& lastEventAwards() const { return _lastEventAwards; }
 
-    // Boss rankings.
-    /// A ranking page of the challenge of map index and boss index (0 to 4 each).
+    // Black market (GameDataNewBlackMarket.cpp).
+    /// Reads the offer pools of "blackMarke.csv" when none are loaded.
+    void loadblackMarke();
+    /// The offer pools by "pos", rows in table order.
+    const std::map<int32_t, std::vector<BlackMarkePtr>>& blackMarketPools() const { return _blackMarketPools; }
+    /// The offers on display; the view changes them and then saves.
+    std::vector<BlackMarkePtr>& blackMarketOffers() { return _blackMarketOffers; }
+    /// Writes the offers on display to their file; false when the write failed.
+    bool saveBlackMaketData() const;
+    /// Reads the offers back from their file when none are on display.
+    void BlackMarketDataloadTest();
+    /// The amount of a resource offer of a tier (0 to 3) and resource kind.
+    int32_t getBlackMarketResource(int32_t tier, int32_t kind);
+    /// The pieces of a piece offer of a tier (0 to 2); sets the offer's price.
+    static int32_t getBlackMarketZombiePart(const BlackMarkePtr& offer, int32_t tier, int32_t piece);
+    /// The offer's icon for the type and sub type (also its name key and scale where they have one).
+    static std::string initProductNames(const BlackMarkePtr& offer, int32_t type, int32_t subType);
+
+    // Boss rankings (GameDataNewRankings.cpp).
+    static constexpr int kRankingMaps = 5;
+    static constexpr int kRankingBosses = 5;
+    /// A ranking page of the challenge of map index and boss index (0 to 4 each): its rows are appended
+    /// and the local best time is checked.
     void RankingData(int32_t map, int32_t boss, const json11::Json& reply);
+    /// Sends the local best time when it is within the challenge's limit and beats the server's (milliseconds).
+    void CheckLocalBossTime(int32_t map, int32_t boss, float serverTime);
+    /// Puts the player's own time (milliseconds) into the cached ranking, sorted and cut to 50 rows.
+    void mineRankupdate(int32_t map, int32_t boss, float time);
+    /// The cached rows of a challenge; empty outside the 5 x 5 challenges.
+    const std::vector<QVRankingPtr>& rankings(int32_t map, int32_t boss) const;
+    /// The player's own row of a challenge, or empty.
+    QVRankingPtr ownRankRow(int32_t map, int32_t boss) const;
 
-    // Grants: each hands the reward to the player record's rule, which saves its own section.
+    // Grants (GameDataNewGrants.cpp): each hands the reward to the player record's rule, which saves its own section.
+    /// Grants an activity award or a bought offer, twice as much where `doubled` allows; false when the
+    /// type and sub type grant nothing here (logged).
+    bool getProduct(const ActivityAwardPtr& award, bool doubled);
     /// Grants a reward entry `times` over; false for the types granted elsewhere (7 and 9 by the server) or unknown.
     bool getProduct(const QVStoreData& entry, int32_t times);
     /// One plant resource: kind 0 power, 1 smelting, 2 laboratory, 3 water.
     void addRes(int32_t kind, int32_t amount);
     /// Kind 0: the amount to every plant resource.
     void addRess(int32_t kind, int32_t amount);
+    /// Conjures `times` zombies with the conjure kind.
+    void addZombie(int32_t kind, int32_t level, int32_t quality, int32_t zombieId, int32_t times);
+    /// Ten conjures of a zombie bag.
+    void addZombies(int32_t kind, int32_t level, int32_t quality, int32_t zombieId);
     /// Stores zombies of a kind (zombie id not 0) or conjures them with the conjure kind (zombie id 0).
     void addZombies(int32_t count, int32_t level, int32_t quality, int32_t zombieId, int32_t conjureKind);
+    /// Adds stock to the item named by its id text, up to its maximum.
+    void addProperty(const std::string& stringId, int32_t amount);
     /// Raises an equipment item's stock, or adds ammunition beyond its cap.
     void addProperty(int32_t equipmentId, int32_t amount);
+    /// Owns and wears the accessory named by its id text, or by the id when the text is empty.
+    void addFashion(const std::string& stringId, int32_t accessoryId);
     /// Owns and wears the accessory.
     void addFashion(int32_t accessoryId);
+    /// Grants coins.
+    void addGlod(int32_t amount);
     /// Kind 0 the amount of coins; kind 1 the coins of the player's level band.
     void addGloda(int32_t kind, int32_t amount);
     /// Mode 1 sets the player level to the value, mode 0 raises it by the value.
     void addPlayerLevel(int32_t mode, int32_t value);
+    /// Adds to the mirror's count of piece 1 to 4 ("piece0001" to "piece0004").
+    void addzombiesChip(int32_t piece, int32_t amount);
     /// The zombies of the last zombie grant, and whether the summoning popup should show them.
     const std::vector<StoredZombiePtr>& grantedZombies() const { return _grantedZombies; }
     bool showGrantedZombies() const { return _showGrantedZombies; }
@@ -136,9 +193,16 @@ protected:
 
 private:
     std::shared_ptr<PlayerAccountData> _account = std::make_shared<PlayerAccountData>();
-    std::vector<std::shared_ptr<ActivityData>> _activities;
+    std::map<int32_t, std::vector<BlackMarkePtr>> _blackMarketPools;
+    std::vector<BlackMarkePtr> _blackMarketOffers;
+    std::vector<ActivityPtr> _activities;
+    std::vector<ActivityAwardPtr> _lastEventAwards;
+    bool _builtInActivitiesAdded = false;
     std::vector<StoredZombiePtr> _grantedZombies;
     bool _showGrantedZombies = false;
+    std::shared_ptr<GameDataForHome> _homeData;
+    std::array<std::array<std::vector<QVRankingPtr>, kRankingBosses>, kRankingMaps> _rankings;
+    std::array<std::array<QVRankingPtr, kRankingBosses>, kRankingMaps> _ownRankRows;
 };
 
 /// The title id of a league rank: "designation" and four digits of rank + 1; empty outside 0 to 29.

@@ -32,6 +32,78 @@ constexpr int32_t kMostStock = 127;
 
 } // namespace
 
+bool GameDataNew::getProduct(const ActivityAwardPtr& award, bool doubled)
+{
+    if (!award)
+        return false;
+    const int32_t m = doubled ? 2 : 1;
+    const int32_t amount = award->num * m;
+    const int32_t subType = award->subType;
+    const auto data = GameData::sharedData();
+    switch (award->type) {
+    case 0:
+        if (subType >= 0 && subType <= 3) {
+            addRes(subType, amount);
+            return true;
+        }
+        if (subType == 4 || subType == 5) {
+            data->addMachinekAllres(amount);
+            return true;
+        }
+        break;
+    case 1:
+        switch (subType) {
+        case 0:
+        case 1:
+        case 6:
+        case 7:
+            addZombie(subType - 1, award->level, award->quality, award->zombieId, amount);
+            return true;
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            addZombies(subType - 1, award->level, award->quality, award->zombieId);
+            return true;
+        case 12:
+            data->addSpecialZombieToStorageWithZombieID(40, 1);
+            return true;
+        case 13:
+            data->addSpecialZombieToStorageWithZombieID(36, m);
+            return true;
+        case 14:
+            data->addSpecialZombieToStorageWithZombieID(41, 1);
+            return true;
+        default:
+            break;
+        }
+        break;
+    case 2:
+        // Items are never doubled.
+        addProperty(award->stringId, award->num);
+        return true;
+    case 3:
+        addFashion(award->stringId, subType);
+        return true;
+    case 4:
+        addGlod(amount);
+        return true;
+    case 5:
+        // Premium currency is paid by the server's reply, never here.
+        return false;
+    case 6:
+        if (subType >= 1 && subType <= 4) {
+            addzombiesChip(subType, award->num);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    qv::log("award of type %d, sub type %d grants nothing here", award->type, subType);
+    return false;
+}
+
 bool GameDataNew::getProduct(const QVStoreData& entry, int32_t times)
 {
     const int32_t amount = entry.num * times;
@@ -60,7 +132,12 @@ bool GameDataNew::getProduct(const QVStoreData& entry, int32_t times)
     case 8:
         addPlayerLevel(entry.subType, entry.num);
         return true;
+    case 7:
+    case 9:
+        // Pieces and premium currency are granted by the server's requests.
+        return false;
     default:
+        qv::log("reward entry of type %d grants nothing", entry.type);
         return false;
     }
 }
@@ -92,12 +169,28 @@ void GameDataNew::addRess(int32_t kind, int32_t amount)
         GameData::sharedData()->addMachinekAllres(amount);
 }
 
+void GameDataNew::addZombie(int32_t kind, int32_t level, int32_t quality, int32_t zombieId, int32_t times)
+{
+    _showGrantedZombies = true;
+    _grantedZombies = GameData::sharedData()->zombieForceConjureWithTimes(times, level, quality, zombieId, kind);
+}
+
+void GameDataNew::addZombies(int32_t kind, int32_t level, int32_t quality, int32_t zombieId)
+{
+    addZombie(kind, level, quality, zombieId, 10);
+}
+
 void GameDataNew::addZombies(int32_t count, int32_t level, int32_t quality, int32_t zombieId, int32_t conjureKind)
 {
     _showGrantedZombies = true;
     const auto data = GameData::sharedData();
     _grantedZombies = zombieId != 0 ? data->addZombieToStorageWithZombieID(zombieId, quality, level, count)
                                     : data->zombieForceConjureWithTimes(count, level, quality, -1, conjureKind);
+}
+
+void GameDataNew::addProperty(const std::string& stringId, int32_t amount)
+{
+    GameData::sharedData()->buyFiveAmmoForEquipment(GameData::stringIdTranslatedPropId(stringId), amount, false);
 }
 
 void GameDataNew::addProperty(int32_t equipmentId, int32_t amount)
@@ -116,6 +209,11 @@ void GameDataNew::addProperty(int32_t equipmentId, int32_t amount)
     data->saveEquipmentData();
 }
 
+void GameDataNew::addFashion(const std::string& stringId, int32_t accessoryId)
+{
+    addFashion(stringId.empty() ? accessoryId : GameData::stringIdTranslatedAccessoryId(stringId));
+}
+
 void GameDataNew::addFashion(int32_t accessoryId)
 {
     const auto data = GameData::sharedData();
@@ -123,6 +221,8 @@ void GameDataNew::addFashion(int32_t accessoryId)
     data->updateSelectedAccessoryWithId(accessoryId);
     QVUtils::dispatchCustomEvent("al");
 }
+
+void GameDataNew::addGlod(int32_t amount) { GameData::sharedData()->cashBoughtWithAmount(amount); }
 
 void GameDataNew::addGloda(int32_t kind, int32_t amount)
 {
@@ -147,4 +247,14 @@ void GameDataNew::addPlayerLevel(int32_t mode, int32_t value)
         data->setPlayerLevel(value);
     else if (mode == 0)
         data->setPlayerLevel(data->playerLevel() + value);
+}
+
+void GameDataNew::addzombiesChip(int32_t piece, int32_t amount)
+{
+    if (piece < 1 || piece > 4) {
+        qv::log("piece %d does not exist; nothing granted", piece);
+        return;
+    }
+    int32_t& count = _account->pieces[pieceIdOfIndex(piece - 1)];
+    count = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(count) + amount, 0, INT32_MAX));
 }

@@ -4,6 +4,8 @@
 #include "module/data/GameDataRecords.h"
 #include "module/data/PlayerDataServer.h"
 #include "module/data/QVStoreData.h"
+#include "module/net/FyberHelper.h"
+#include "module/net/GameCenterHelper.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
@@ -34,6 +36,12 @@ public:
     bool findActidataFroid(int32_t id) override { return GameDataNew::sharedData()->findActidataFroid(id) != nullptr; }
     int32_t perfectCurrentScore() override { return GameDataNew::sharedData()->perfectCurrentScore(); }
     bool getProduct(const QVStoreData& entry, int32_t times) override { return GameDataNew::sharedData()->getProduct(entry, times); }
+    void clearAdData() override { FyberHelper::sharedHelper()->clearAdData(); }
+    void updateAdData(std::span<const uint8_t> image) override { FyberHelper::sharedHelper()->updateAdData(image); }
+    void updateAchievementScoreWithId(int32_t achievementId, int32_t value) override
+    {
+        GameCenterHelper::sharedHelper()->updateAchievementScoreWithId(achievementId, value);
+    }
     void enteredForeground() override { QVStorageCloud::sharedUtil()->enteredForeground(); }
     std::string mineuserid() override { return QVStorageCloud::sharedUtil()->userInfo.mineuserid; }
 };

@@ -51,6 +51,8 @@ public:
 
     /// Number of rows.
     unsigned int rowCount() const { return _rowCount; }
+    /// The row whose cells name the columns for lookups by column name (row 0 unless set; Load and Clear reset it).
+    void setHeaderRow(unsigned int row) { _headerRow = row; }
     /// Number of cells of the widest row.
     unsigned int columnCount() const { return _columnCount; }
 

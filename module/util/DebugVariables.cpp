@@ -34,6 +34,8 @@ void DebugVariables::_init()
     videoAdsOff = false;
     gamesServiceOff = true;
     leaderboardCheckOn = false;
+    keepStoredScore = true;
+    debugStartingScore = 0;
     factoryTapScores = false;
     moreGamesOff = false;
     notificationsBeforeTutorial = false;

@@ -39,6 +39,9 @@ public:
     bool videoAdsOff;
     bool gamesServiceOff;
     bool leaderboardCheckOn;
+    /// False: the stored leaderboard score is replaced at start by `debugStartingScore`.
+    bool keepStoredScore;
+    int debugStartingScore;
     bool factoryTapScores;
     bool moreGamesOff;
     bool notificationsBeforeTutorial;

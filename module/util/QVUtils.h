@@ -85,6 +85,12 @@ public:
     static bool isValueIntCompatible(const engine::Value& value);
     /// An int value as is; a string value read as a decimal number after its first four characters; else 0.
     static int getIntFromValue(const engine::Value& value);
+    /// The key's value converted, or the default when absent or of a type that does not convert: numbers
+    /// convert numerically (to an int by truncation), a bool gives 1 or 0, a string is read as a decimal
+    /// number after its first four characters (shorter strings give the default).
+    static double getValueFromDictionaryOrDefault(const engine::ValueMap& dictionary, const std::string& key, double fallback);
+    static int getValueFromDictionaryOrDefault(const engine::ValueMap& dictionary, const std::string& key, int fallback);
+    static bool getValueFromDictionaryOrDefault(const engine::ValueMap& dictionary, const std::string& key, bool fallback);
 };
 
 /// A floating message that rises and fades on the running scene; ignored while the last one is in its first second.

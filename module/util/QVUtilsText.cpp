@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -78,6 +80,62 @@ int QVUtils::getIntFromValue(const engine::Value& value)
     // As atoi would, but an out-of-range number saturates instead of being undefined.
     const long number = std::strtol(text.c_str() + 4, nullptr, 10);
     return static_cast<int>(std::clamp<long>(number, INT_MIN, INT_MAX));
+}
+
+namespace {
+
+/// The number a dictionary value stands for, or none for values that do not convert.
+std::optional<double> numberOfValue(const engine::Value& value)
+{
+    switch (value.getType()) {
+    case engine::Value::Type::BYTE:
+    case engine::Value::Type::INTEGER:
+    case engine::Value::Type::UNSIGNED:
+    case engine::Value::Type::FLOAT:
+    case engine::Value::Type::DOUBLE:
+        return value.asDouble();
+    case engine::Value::Type::BOOLEAN:
+        return value.asBool() ? 1.0 : 0.0;
+    case engine::Value::Type::STRING: {
+        // Numbers stored as text carry a four-character prefix such as "LONG".
+        const std::string text = value.asString();
+        if (text.size() < 4)
+            return std::nullopt;
+        return static_cast<double>(std::strtol(text.c_str() + 4, nullptr, 10));
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+double QVUtils::getValueFromDictionaryOrDefault(const engine::ValueMap& dictionary, const std::string& key, double fallback)
+{
+    const auto found = dictionary.find(key);
+    if (found == dictionary.end())
+        return fallback;
+    return numberOfValue(found->second).value_or(fallback);
+}
+
+int QVUtils::getValueFromDictionaryOrDefault(const engine::ValueMap& dictionary, const std::string& key, int fallback)
+{
+    const auto found = dictionary.find(key);
+    if (found == dictionary.end())
+        return fallback;
+    const std::optional<double> number = numberOfValue(found->second);
+    if (!number || std::isnan(*number))
+        return fallback;
+    return static_cast<int>(std::clamp(std::trunc(*number), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+bool QVUtils::getValueFromDictionaryOrDefault(const engine::ValueMap& dictionary, const std::string& key, bool fallback)
+{
+    const auto found = dictionary.find(key);
+    if (found == dictionary.end())
+        return fallback;
+    const std::optional<double> number = numberOfValue(found->second);
+    return number ? *number != 0 : fallback;
 }
 
 std::string QVStringUtils::check_input_str(const std::string& text)

@@ -14,7 +14,7 @@
 #include "module/data/tables/DroidTypes.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/platform/AntiIndulgence.h"
-#include "module/platform/FyberHelper.h"
+#include "module/net/FyberHelper.h"
 #include "module/util/QVUserDefault.h"
 
 #include <zlib.h>
@@ -710,13 +710,16 @@ TEST_F(Restore, AFutureChallengeDayBecomesTodaysMidnight)
 TEST_F(Restore, TheKeyValueStoreAndTheAdCountersComeBackToo)
 {
     QVUserDefault::getInstance()->setUploader([](const std::string&, const std::string&) {});
+    // The first placement's count, then the counts up to the day of the month the record was written (the 5th).
     SaveImageWriter ad;
     ad.writeInt32(3);
+    ad.writeZeros(20 * 4);
+    ad.writeInt32(5);
     restore({{GameData::kUserDefaultKey, R"({"seen":true})"}, {GameData::kAdInfoKey, packed(ad)}});
     EXPECT_TRUE(QVUserDefault::getInstance()->getBoolForKey("seen"));
-    EXPECT_EQ(FyberHelper::sharedHelper()->adDataImage(), (std::vector<uint8_t>{3, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(FyberHelper::sharedHelper()->viewsToday(1), 3);
     restore({});
     EXPECT_FALSE(QVUserDefault::getInstance()->getBoolForKey("seen"));
-    EXPECT_TRUE(FyberHelper::sharedHelper()->adDataImage().empty());
+    EXPECT_EQ(FyberHelper::sharedHelper()->viewsToday(1), 0);
     QVUserDefault::getInstance()->setUploader(nullptr);
 }

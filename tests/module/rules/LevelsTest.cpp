@@ -3,7 +3,7 @@
 #include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/tables/ZombieInfoForProducts.h"
-#include "module/platform/GameCenterHelper.h"
+#include "module/net/GameCenterHelper.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "module/data/tables/MachineInfo.h"
 #include "module/data/tables/ProductsInfo.h"
-#include "module/platform/GameCenterHelper.h"
+#include "module/net/GameCenterHelper.h"
 
 namespace {
 
