@@ -27,27 +27,32 @@ export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
 export TZ=UTC
 mkdir -p "$build/fuzz-logs" "$build/artifacts"
 declare -A pids
+failed=()
 for exe in "${targets[@]}"; do
   name="$(basename "$exe")"
   name="${name#fuzz_}"
   # Seeds come fresh from our writers and assets each run; the corpus grows across runs.
   rm -rf "$build/seeds/$name"
-  ZH_FUZZ_SEEDS="$build/seeds/$name" "$exe" >/dev/null
+  if ! ZH_FUZZ_SEEDS="$build/seeds/$name" "$exe" >"$build/fuzz-logs/$name.log" 2>&1; then
+    failed+=("$name")
+    echo "fuzz $name: FAILED writing its seeds (log: $build/fuzz-logs/$name.log)"
+    tail -30 "$build/fuzz-logs/$name.log"
+    continue
+  fi
   mkdir -p "$build/corpus/$name"
-  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 \
+  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1536 -malloc_limit_mb=1024 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/$name-" "$build/corpus/$name" "$build/seeds/$name" \
     >"$build/fuzz-logs/$name.log" 2>&1 &
   pids[$name]=$!
 done
 
-failed=()
 for name in "${!pids[@]}"; do
   if wait "${pids[$name]}"; then
     echo "fuzz $name: $(grep -o 'stat::number_of_executed_units: [0-9]*' "$build/fuzz-logs/$name.log" | grep -o '[0-9]*$') runs, clean"
   else
     failed+=("$name")
     echo "fuzz $name: FAILED (log: $build/fuzz-logs/$name.log)"
-    grep -B2 -A30 -m1 -E 'ERROR|fuzz check failed|runtime error|SUMMARY' "$build/fuzz-logs/$name.log" | head -60 || tail -40 "$build/fuzz-logs/$name.log"
+    grep -A25 -m1 -E 'fuzz check failed|runtime error|ERROR: ' "$build/fuzz-logs/$name.log" || tail -40 "$build/fuzz-logs/$name.log"
   fi
 done
 if [ ${#failed[@]} -gt 0 ]; then

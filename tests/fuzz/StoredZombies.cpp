@@ -3,6 +3,7 @@
 #include "tests/fuzz/FuzzTarget.h"
 
 #include "module/data/StoredZombiesSection.h"
+#include "tests/support/StoredZombie.h"
 
 #include <algorithm>
 #include <tuple>
@@ -21,26 +22,13 @@ std::vector<Record> recordsOf(const StoredZombiesImage& image)
     return records;
 }
 
-StoredZombiePtr zombie(int kind, int quality, int level, int plant, int experience, std::vector<int32_t> skills,
-                       int attribute)
-{
-    auto z = std::make_shared<StoredZombiesDataObject>();
-    z->zombieId = kind;
-    z->quality = quality;
-    z->level = level;
-    z->plant = plant;
-    z->experience = experience;
-    z->skills = std::move(skills);
-    z->attribute = attribute;
-    return z;
-}
-
 } // namespace
 
 namespace fuzz {
 
 std::vector<std::string> seeds()
 {
+    using support::zombie;
     auto seed = [](StoredZombiesImage image) {
         const std::vector<uint8_t> bytes = writeStoredZombiesImage(image);
         return std::string(bytes.begin(), bytes.end());

@@ -1,22 +1,11 @@
 #include "module/data/StoredZombiesSection.h"
+#include "tests/support/StoredZombie.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-StoredZombiePtr zombie(int kind, int quality, int level = 1, int plant = -1, int experience = 0,
-                       std::vector<int32_t> skills = {}, int attribute = 0)
-{
-    auto z = std::make_shared<StoredZombiesDataObject>();
-    z->zombieId = kind;
-    z->quality = quality;
-    z->level = level;
-    z->plant = plant;
-    z->experience = experience;
-    z->skills = std::move(skills);
-    z->attribute = attribute;
-    return z;
-}
+using support::zombie;
 
 std::vector<uint8_t> imageOf(std::vector<StoredZombiePtr> zombies, int total = 0, int fromHunts = 0)
 {
