@@ -1,12 +1,14 @@
 #pragma once
 // A fresh director running an empty scene, placeholder art, and a clock that advances with the frames.
 
+#include "engine/platform/FileUtils.h"
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "module/util/Clock.h"
 #include "module/util/FPSManager.h"
+#include "module/util/TextManager.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,8 @@ protected:
         engine::Director::instance().reset();
         engine::PlaceholderAssets::instance().reset();
         qv::setClock([this] { return now; });
+        engine::FileUtils::instance().setSearchPaths({ZH_SOURCE_DIR "/assets/placeholder", ZH_SOURCE_DIR "/assets/values"});
+        TextManager::sharedManager()->setLanguage("en");
         setFramesPerSecond(60);
         scene = engine::Scene::create();
         engine::Director::instance().runWithScene(scene);
