@@ -42,7 +42,7 @@ protected:
         framesPerSecond = fps;
         const float ratio = 60.0f / static_cast<float>(fps);
         // The tracker smooths over several frames; feed it steady frames until it settles.
-        for (int i = 0; i < 400 && std::fabs(FPSManager::sharedManager()->FPSRatio() - ratio) > 0.001f; ++i)
+        for (int i = 0; i < 2000 && std::fabs(FPSManager::sharedManager()->FPSRatio() - ratio) > 0.0001f; ++i)
             FPSManager::sharedManager()->update(1.0f / static_cast<float>(fps));
     }
 
