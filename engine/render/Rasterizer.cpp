@@ -302,14 +302,15 @@ void paintCommand(Canvas& canvas, const DrawCommand& command, const RasterOption
     }
 }
 
-/// Index of the command that closes the clipping group opened at `begin` (its ClipEnd), or `end` when none does.
-std::size_t clipGroupEnd(const std::vector<DrawCommand>& commands, std::size_t begin, std::size_t end)
+/// Index of the command that closes the bracket opened at `begin` (its matching close), or `end` when none does.
+std::size_t bracketEnd(const std::vector<DrawCommand>& commands, std::size_t begin, std::size_t end,
+                       DrawCommand::Kind open, DrawCommand::Kind close)
 {
     int depth = 0;
     for (std::size_t i = begin; i < end; ++i) {
-        if (commands[i].kind == DrawCommand::Kind::ClipBegin)
+        if (commands[i].kind == open)
             ++depth;
-        else if (commands[i].kind == DrawCommand::Kind::ClipEnd && --depth == 0)
+        else if (commands[i].kind == close && --depth == 0)
             return i;
     }
     return end;
@@ -320,12 +321,15 @@ void appendPaintOrder(const std::vector<DrawCommand>& commands, std::size_t begi
                       std::vector<std::size_t>& order)
 {
     struct Unit {
-        std::size_t first, last; // [first, last): one command, or a whole clipping group
+        std::size_t first, last; // [first, last): one command, or a whole clipping or scissor bracket
     };
     std::vector<Unit> units;
     for (std::size_t i = begin; i < end;) {
-        const std::size_t last =
-            commands[i].kind == DrawCommand::Kind::ClipBegin ? std::min(end, clipGroupEnd(commands, i, end) + 1) : i + 1;
+        std::size_t last = i + 1;
+        if (commands[i].kind == DrawCommand::Kind::ClipBegin)
+            last = std::min(end, bracketEnd(commands, i, end, DrawCommand::Kind::ClipBegin, DrawCommand::Kind::ClipEnd) + 1);
+        else if (commands[i].kind == DrawCommand::Kind::ScissorOn)
+            last = std::min(end, bracketEnd(commands, i, end, DrawCommand::Kind::ScissorOn, DrawCommand::Kind::ScissorOff) + 1);
         units.push_back({i, last});
         i = last;
     }
@@ -336,6 +340,15 @@ void appendPaintOrder(const std::vector<DrawCommand>& commands, std::size_t begi
         order.push_back(unit.first);
         if (unit.last == unit.first + 1)
             continue;
+        if (commands[unit.first].kind == DrawCommand::Kind::ScissorOn) {
+            // The scissored content sorts among itself; its switch-off stays last.
+            const bool closed = commands[unit.last - 1].kind == DrawCommand::Kind::ScissorOff;
+            const std::size_t contentEnd = closed ? unit.last - 1 : unit.last;
+            appendPaintOrder(commands, unit.first + 1, contentEnd, order);
+            if (closed)
+                order.push_back(contentEnd);
+            continue;
+        }
         const bool closed = commands[unit.last - 1].kind == DrawCommand::Kind::ClipEnd;
         const std::size_t contentEnd = closed ? unit.last - 1 : unit.last;
         // The stencil ends at this group's own ClipStencilEnd, not at one of a group nested in the stencil.

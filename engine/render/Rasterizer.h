@@ -28,7 +28,9 @@ Color4B modulateColor(const Color4B& base, const Color4B& tint);
 
 /// The order commands are painted in: by global z-order, equal values in list order. A clipping group (ClipBegin
 /// to its ClipEnd) moves as one at its ClipBegin's z-order, so its stencil and content stay together; inside,
-/// the stencil's commands and the content's each sort the same way.
+/// the stencil's commands and the content's each sort the same way. A scissor bracket (ScissorOn to its
+/// ScissorOff) moves as one at its ScissorOn's z-order in the same way, so no child of a scissored node is
+/// painted outside the box whatever its global z-order.
 std::vector<std::size_t> paintOrder(const std::vector<DrawCommand>& commands);
 
 /// Paints the commands in paintOrder over the image.

@@ -156,6 +156,32 @@ TEST(Rasterizer, ClippingGroupsSortAsOneAtTheirOwnZOrder)
     EXPECT_EQ(paintOrder(nested), (std::vector<std::size_t>{7, 8, 0, 1, 5, 2, 3, 4, 6}));
 }
 
+TEST(Rasterizer, ScissorBracketsSortAsOneAndKeepTheirContentInside)
+{
+    using K = DrawCommand::Kind;
+    auto at = [](DrawCommand command, float z) {
+        command.globalZOrder = z;
+        return command;
+    };
+    DrawCommand on = marker(K::ScissorOn);
+    on.rect = Rect(0, 0, 10, 20);
+    // A child of the scissored node with a higher global z still paints inside the box, right after the
+    // content before it; what follows the bracket sorts around the bracket as a whole.
+    const std::vector<DrawCommand> commands{at(quad("over.png", 0, 0, 20, 20), 1), on, at(quad("child.png", 0, 0, 20, 20), 5),
+                                            quad("sibling.png", 0, 0, 20, 10), marker(K::ScissorOff),
+                                            at(quad("under.png", 0, 0, 20, 20), -1)};
+    EXPECT_EQ(paintOrder(commands), (std::vector<std::size_t>{5, 1, 3, 2, 4, 0}));
+    const Canvas20 canvas({commands[1], commands[2], commands[4]});
+    EXPECT_EQ(canvas.at(5, 5), colorForFrameName("child.png"));
+    EXPECT_EQ(canvas.at(15, 5), kClear) << "outside the box although its z-order is the highest";
+
+    // Nested brackets stay whole and an unclosed one runs to the end.
+    const std::vector<DrawCommand> nested{at(marker(K::ScissorOn), 2), at(marker(K::ScissorOn), -3),
+                                          at(quad("a.png", 0, 0, 1, 1), -5), marker(K::ScissorOff), marker(K::ScissorOff),
+                                          at(marker(K::ScissorOn), 1), quad("b.png", 0, 0, 1, 1)};
+    EXPECT_EQ(paintOrder(nested), (std::vector<std::size_t>{5, 6, 0, 1, 2, 3, 4}));
+}
+
 TEST(Rasterizer, PrimitivesPaintDotsSegmentsAndBorders)
 {
     DrawCommand dot = marker(DrawCommand::Kind::Dot);

@@ -143,7 +143,6 @@ TEST_P(ScrollTest, FlingSpeedIsClampedAndGlidesOutWithFriction)
     area->scrollToPosition(Vec2(-800, 0));
     // 300 points over the last three samples: a speed of 50, not 150.
     play(5, swipe(-100.0f, 3));
-    EXPECT_FLOAT_EQ(area->speed.x * 0.95f, area->speed.x == 0 ? 0 : area->speed.x * 0.95f);
     EXPECT_FALSE(area->hasTouchPoint());
     const float released = content->getPositionX();
     frames(600);
