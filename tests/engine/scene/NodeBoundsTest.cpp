@@ -1,11 +1,14 @@
 #include "engine/scene/NodeBounds.h"
 
 #include "engine/scene/Node.h"
+#include "DirectorFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
+
+using NodeBounds = enginetest::DirectorTest;
 
 Node* sized(float w, float h)
 {
@@ -14,7 +17,7 @@ Node* sized(float w, float h)
     return node;
 }
 
-TEST(NodeBounds, CascadeBoxJoinsTheNodeAndItsVisibleChildrenInTheParentsSpace)
+TEST_F(NodeBounds, CascadeBoxJoinsTheNodeAndItsVisibleChildrenInTheParentsSpace)
 {
     Node* root = sized(10, 10);
     root->retain();
@@ -43,7 +46,7 @@ TEST(NodeBounds, CascadeBoxJoinsTheNodeAndItsVisibleChildrenInTheParentsSpace)
     root->release();
 }
 
-TEST(NodeBounds, RotatedChildrenGiveTheAxisAlignedBoxAroundThem)
+TEST_F(NodeBounds, RotatedChildrenGiveTheAxisAlignedBoxAroundThem)
 {
     Node* root = Node::create();
     root->retain();
