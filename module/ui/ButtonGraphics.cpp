@@ -2,9 +2,9 @@
 
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "module/net/GameCenterHelper.h"
+#include "module/platform/GameCenterHelper.h"
 #include "module/ui/ScalableBgSprite.h"
-#include "module/ui/VorbelMathUtil.h"
+#include "module/util/VorbelMathUtil.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextContainer.h"
