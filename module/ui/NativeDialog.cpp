@@ -1,0 +1,325 @@
+#include "module/ui/NativeDialog.h"
+
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "module/platform/HardwareDetection.h"
+#include "module/ui/ButtonData.h"
+#include "module/ui/ButtonGraphics.h"
+#include "module/ui/ScalableBgSprite.h"
+#include "module/ui/TouchPointInfo.h"
+#include "module/ui/UiTags.h"
+#include "module/util/DebugVariables.h"
+#include "module/util/QVAllocator.h"
+#include "module/util/TextContainer.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kEmptyFrame = "empty_general_hud.png";
+constexpr ButtonGraphicTypes kFirstButtonLook = 175;
+constexpr ButtonGraphicTypes kSecondButtonLook = 176;
+constexpr float kButtonRow = -144.0f;
+constexpr uint8_t kDimOpacity = 178;
+/// The phone's platform type: the one this platform reports.
+constexpr int kPhone = 2;
+
+std::shared_ptr<engine::Sprite> holderSprite()
+{
+    std::shared_ptr<engine::Sprite> sprite = QVUtils::createSprite(kEmptyFrame, engine::Vec2(0, 0), 1.0f, engine::Vec2(0, 0));
+    return sprite ? sprite : QVUtils::createSprite();
+}
+
+float dialogScale()
+{
+    if (DebugVariables::sharedVariables()->recording)
+        return 0.85f;
+    if (HardwareDetection::platformType() == kPhone)
+        return HardwareDetection::contentScale() * 0.9f;
+    return HardwareDetection::realWinSize().height / 768.0f;
+}
+
+} // namespace
+
+std::shared_ptr<NativeDialog> NativeDialog::show(const std::string& title, const std::string& message,
+                                                 const std::string& firstButton, const std::string& secondButton,
+                                                 ResultCallback callback)
+{
+    std::shared_ptr<NativeDialog> dialog = qv_engine_allocator<NativeDialog>::allocWith([&](NativeDialog& built) {
+        return built.init(title, message, firstButton, secondButton, callback);
+    });
+    return present(dialog) ? dialog : nullptr;
+}
+
+bool NativeDialog::present(const std::shared_ptr<NativeDialog>& dialog)
+{
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!dialog || !scene || scene->getChildByTag(uitags::kDialogTag))
+        return false;
+    const engine::Size window = HardwareDetection::realWinSize();
+    dialog->setPosition(window.width / 2.0f, window.height / 2.0f);
+    scene->addChild(dialog.get(), uitags::kDialogZOrder, uitags::kDialogTag);
+    dialog->animateIn();
+    return true;
+}
+
+bool NativeDialog::init(const std::string& title, const std::string& message, const std::string& firstButton,
+                        const std::string& secondButton, ResultCallback callback)
+{
+    if (!buildFrame(title, message))
+        return false;
+    if (!firstButton.empty() && !secondButton.empty()) {
+        addDialogButton(kFirstButtonLook, -132.0f, firstButton, 0);
+        addDialogButton(kSecondButtonLook, 132.0f, secondButton, 1);
+    } else if (!firstButton.empty()) {
+        addDialogButton(kFirstButtonLook, 0.0f, firstButton, 0);
+    } else if (!secondButton.empty()) {
+        // A lone second button still reports 0: it is the dialog's only button.
+        addDialogButton(kSecondButtonLook, 0.0f, secondButton, 0);
+    }
+    resultCallback = std::move(callback);
+    listenToTouches();
+    return true;
+}
+
+bool NativeDialog::buildFrame(const std::string& title, const std::string& message)
+{
+    popupType = 18;
+    popupSize = engine::Size(600, 400);
+    popupScale = dialogScale();
+    openOffset = engine::Vec2(0, -20);
+    frameRect = engine::Rect(-300, -200, 600, 400);
+    if (!engine::Node::init())
+        return false;
+    setAnchorPoint(engine::Vec2(0, 0));
+    const float w = popupSize.width, h = popupSize.height;
+
+    contentRoot = holderSprite();
+    addChild(contentRoot);
+    const engine::Size window = HardwareDetection::realWinSize();
+    ownDimLayer = qv_adopt(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), window.width * 2, window.height * 2));
+    ownDimLayer->setPosition(-window.width, -window.height);
+    ownDimLayer->setOpacity(0);
+    ownDimLayer->setVisible(false);
+    contentRoot->addChild(ownDimLayer.get());
+
+    const struct {
+        const char* prefix;
+        float height, y;
+    } pieces[] = {{"generic_button_bg", 412, 0}, {"generic_button_s_border", 412, 0}, {"generic_button_shine", 120, 146}};
+    for (const auto& piece : pieces) {
+        auto background = ScalableBgSprite::createWithEmptySpriteName(kEmptyFrame, piece.prefix, 100, 100, 24, "", 0);
+        if (!background)
+            continue;
+        contentRoot->addChild(background.get());
+        background->updateDimensionsWithWidth(612, piece.height);
+        background->setPosition(0, piece.y);
+        if (piece.prefix == pieces[0].prefix) {
+            background->tintToColor(engine::Color3B(54, 54, 54));
+            background->updateOpacity(0.9f);
+        } else if (piece.prefix == pieces[2].prefix) {
+            background->updateOpacity(0.2f);
+        }
+    }
+    backgroundNode = qv_adopt(engine::Node::create());
+    contentRoot->addChild(backgroundNode.get());
+
+    titleText = TextContainer::create("", 0, 0.75f, true, w - 120);
+    if (titleText) {
+        titleText->setPosition(0, h / 2 - 42);
+        titleText->updateText(title);
+        contentRoot->addChild(titleText.get());
+    }
+
+    // The phone placement of the close button.
+    auto closeHolder = holderSprite();
+    closeHolder->setPosition(w / 2, h / 2 - 40);
+    backgroundNode->addChild(closeHolder.get(), 1000);
+    std::shared_ptr<engine::Sprite> closeSprite = QVUtils::createSprite("zombie_list_close_button.png");
+    if (closeSprite)
+        closeHolder->addChild(closeSprite.get());
+    auto close = ButtonData::create();
+    close->updateButtonWithSize(engine::Rect(-50, -50, 100, 100), closeHolder, closeSprite, kCloseButtonId, 2000);
+    close->pressableOutsideFrame = true;
+    buttons.push_back(close);
+
+    messageText = TextContainer::create(message, 3, 0.5f, false, 540);
+    if (messageText) {
+        messageText->setPosition(0, 10);
+        backgroundNode->addChild(messageText.get());
+    }
+    return true;
+}
+
+void NativeDialog::addDialogButton(int look, float x, const std::string& text, int buttonId)
+{
+    std::shared_ptr<ButtonGraphics> graphics = ButtonGraphics::create(look);
+    if (!graphics)
+        return;
+    graphics->setPosition(x, kButtonRow);
+    graphics->updateText(text);
+    contentRoot->addChild(graphics.get());
+    auto data = ButtonData::create();
+    data->updateButtonWithSize(graphics->lookRect, graphics, graphics->innerNode, buttonId, 0);
+    buttons.push_back(data);
+}
+
+void NativeDialog::listenToTouches()
+{
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return touchBegan(touch, event); };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { touchMoved(touch, event); };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { touchEnded(touch, event); };
+    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { touchCancelled(touch, event); };
+    listeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(listener, this));
+}
+
+std::shared_ptr<ButtonData> NativeDialog::buttonWithId(int buttonId) const
+{
+    for (const auto& button : buttons)
+        if (button->buttonId == buttonId)
+            return button;
+    return nullptr;
+}
+
+std::shared_ptr<ButtonData> NativeDialog::buttonAtPoint(const engine::Vec2& point) const
+{
+    for (const auto& button : buttons) {
+        engine::Node* container = button->getContainerNode().get();
+        if (button->isDisabled() || !button->acceptsTouches || !container || !container->isVisible())
+            continue;
+        if (button->touchRect.containsPoint(container->convertToNodeSpace(point)))
+            return button;
+    }
+    return nullptr;
+}
+
+bool NativeDialog::touchBegan(engine::Touch* touch, engine::Event*)
+{
+    // Every touch is claimed and swallowed while the dialog is shown; buttons act once it is open.
+    auto info = TouchPointInfo::create(touch->getLocation());
+    info->touch = touch;
+    if (ready && !closing)
+        info->buttonData = buttonAtPoint(info->currentPoint);
+    touchPoints.push_back(info);
+    return true;
+}
+
+void NativeDialog::touchMoved(engine::Touch* touch, engine::Event*)
+{
+    for (const auto& info : touchPoints)
+        if (info->touch == touch)
+            info->currentPoint = touch->getLocation();
+}
+
+void NativeDialog::touchEnded(engine::Touch* touch, engine::Event*)
+{
+    const auto found = std::find_if(touchPoints.begin(), touchPoints.end(), [touch](const auto& info) { return info->touch == touch; });
+    if (found == touchPoints.end())
+        return;
+    const std::shared_ptr<TouchPointInfo> info = *found;
+    touchPoints.erase(found);
+    info->currentPoint = touch->getLocation();
+    if (!info->buttonData)
+        return;
+    info->buttonData->showReleaseAnimation();
+    if (ready && !closing && buttonAtPoint(info->currentPoint) == info->buttonData)
+        buttonClicked(info->buttonData->buttonId);
+}
+
+void NativeDialog::touchCancelled(engine::Touch* touch, engine::Event*)
+{
+    const auto found = std::find_if(touchPoints.begin(), touchPoints.end(), [touch](const auto& info) { return info->touch == touch; });
+    if (found == touchPoints.end())
+        return;
+    if ((*found)->buttonData)
+        (*found)->buttonData->showReleaseAnimation();
+    touchPoints.erase(found);
+}
+
+void NativeDialog::update(float dt)
+{
+    engine::Node::update(dt);
+    for (const auto& button : buttons)
+        button->touchedThisFrame = false;
+    if (ready && !closing) {
+        for (const auto& info : touchPoints)
+            if (info->buttonData && buttonAtPoint(info->currentPoint) == info->buttonData)
+                info->buttonData->touchedThisFrame = true;
+    }
+    for (const auto& button : buttons) {
+        if (button->touchedThisFrame)
+            button->showPressAnimation();
+        else
+            button->showReleaseAnimation();
+    }
+}
+
+void NativeDialog::buttonClicked(int buttonId)
+{
+    if (resultCallback)
+        resultCallback(buttonId);
+    animateOut();
+}
+
+void NativeDialog::animateIn()
+{
+    ownDimLayer->setVisible(true);
+    ownDimLayer->runAction(engine::FadeTo::create(0.15f, kDimOpacity));
+    setPosition(getPosition() + openOffset * popupScale);
+    scheduleUpdate();
+    contentRoot->setScale(popupScale * 0.1f);
+    contentRoot->runAction(engine::Sequence::create(engine::EaseSineInOut::create(engine::ScaleTo::create(0.3f, popupScale)),
+                                                    engine::CallFunc::create([this] { ready = true; })));
+}
+
+void NativeDialog::animateOut()
+{
+    if (closing)
+        return;
+    closing = true;
+    ownDimLayer->runAction(engine::Sequence::create(engine::FadeTo::create(0.15f, 0), engine::Hide::create()));
+    contentRoot->runAction(engine::Sequence::create(engine::EaseSineIn::create(engine::ScaleTo::create(0.15f, 0.3f)),
+                                                    engine::CallFunc::create([this] {
+                                                        // Kept to the end of the frame: this runs inside its own action.
+                                                        retain();
+                                                        autorelease();
+                                                        unscheduleUpdate();
+                                                        setVisible(false);
+                                                        listeners.clear();
+                                                        touchPoints.clear();
+                                                        removeFromParent();
+                                                    })));
+}
+
+std::shared_ptr<NativeDialogNew> NativeDialogNew::show(const std::string& title, const std::string& message,
+                                                       const std::map<int, json11::Json>& buttonTable, ResultCallback callback)
+{
+    std::shared_ptr<NativeDialogNew> dialog = qv_engine_allocator<NativeDialogNew>::allocWith(
+        [&](NativeDialogNew& built) { return built.init(title, message, buttonTable, callback); });
+    return present(dialog) ? dialog : nullptr;
+}
+
+bool NativeDialogNew::init(const std::string& title, const std::string& message, const std::map<int, json11::Json>& buttonTable,
+                           ResultCallback callback)
+{
+    if (!buildFrame(title, message))
+        return false;
+    const float count = static_cast<float>(buttonTable.size());
+    float index = 0.0f;
+    for (const auto& [buttonId, entry] : buttonTable) {
+        addDialogButton(kFirstButtonLook, (index - (count - 1.0f) / 2.0f) * 198.0f, entry["buttonText"].string_value(), buttonId);
+        index += 1.0f;
+    }
+    resultCallback = std::move(callback);
+    listenToTouches();
+    return true;
+}

@@ -1,0 +1,152 @@
+#include "module/ui/NativeDialog.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/InputInjector.h"
+#include "engine/scene/GLView.h"
+#include "module/platform/HardwareDetection.h"
+#include "module/ui/ButtonData.h"
+#include "module/ui/ButtonGraphics.h"
+#include "module/ui/UiTags.h"
+#include "module/util/DebugVariables.h"
+#include "UiFixture.h"
+
+#include <vector>
+
+namespace {
+
+using engine::Vec2;
+
+class DialogsTest : public UiTest {
+protected:
+    /// Taps the middle of the dialog button's touch rectangle, in scene coordinates.
+    void tapButton(const NativeDialog& dialog, int buttonId)
+    {
+        const auto button = dialog.buttonWithId(buttonId);
+        ASSERT_TRUE(button) << buttonId;
+        const engine::Rect& rect = button->touchRect;
+        const Vec2 point = button->getContainerNode()->convertToWorldSpace(
+            Vec2(rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2));
+        engine::InputInjector& input = *engine::Director::instance().getInputInjector();
+        input.touchBegan(9, point);
+        frames(2);
+        input.touchEnded(9, point);
+    }
+    std::vector<int> results;
+    NativeDialog::ResultCallback record = [this](int id) { results.push_back(id); };
+};
+
+} // namespace
+
+TEST_F(DialogsTest, TwoButtonsReportZeroAndOneAndTheCornerItsOwnId)
+{
+    for (int pressed : {0, 1, NativeDialog::kCloseButtonId}) {
+        results.clear();
+        auto dialog = NativeDialog::show("Leave?", "Really leave the game?", "Yes", "No", record);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->getParent(), scene);
+        EXPECT_EQ(dialog->getLocalZOrder(), uitags::kDialogZOrder);
+        seconds(0.4);
+        ASSERT_TRUE(dialog->ready);
+        tapButton(*dialog, pressed);
+        EXPECT_EQ(results, (std::vector<int>{pressed}));
+        seconds(0.3);
+        EXPECT_EQ(dialog->getParent(), nullptr) << "closed after its button";
+    }
+    auto dialog = NativeDialog::show("t", "m", "Yes", "No", record);
+    EXPECT_EQ(dialog->buttonWithId(0)->getContainerNode()->getPosition(), Vec2(-132, -144));
+    EXPECT_EQ(dialog->buttonWithId(1)->getContainerNode()->getPosition(), Vec2(132, -144));
+    EXPECT_EQ(std::dynamic_pointer_cast<ButtonGraphics>(dialog->buttonWithId(1)->getContainerNode())->lookType, 176);
+}
+
+TEST_F(DialogsTest, OneTextGivesOneCentredButtonThatReportsZero)
+{
+    auto second = NativeDialog::show("t", "m", "", "Cancel", record);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->buttonWithId(1));
+    auto only = second->buttonWithId(0);
+    ASSERT_TRUE(only);
+    EXPECT_EQ(only->getContainerNode()->getPosition(), Vec2(0, -144));
+    EXPECT_EQ(std::dynamic_pointer_cast<ButtonGraphics>(only->getContainerNode())->lookType, 176);
+    seconds(0.4);
+    tapButton(*second, 0);
+    EXPECT_EQ(results, (std::vector<int>{0}));
+    seconds(0.3);
+
+    auto none = NativeDialog::show("t", "m", "", "", nullptr);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->buttons.size(), 1u) << "only the corner button";
+    seconds(0.4);
+    tapButton(*none, NativeDialog::kCloseButtonId);
+    seconds(0.3);
+    EXPECT_EQ(none->getParent(), nullptr) << "a dialog without a callback just closes";
+}
+
+TEST_F(DialogsTest, OneDialogAtATimeAndNoneWithoutAScene)
+{
+    auto first = NativeDialog::show("a", "b", "OK", "", record);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(NativeDialog::show("c", "d", "OK", "", record)) << "a second dialog is dropped";
+    engine::Director::instance().reset();
+    EXPECT_FALSE(NativeDialog::show("c", "d", "OK", "", record));
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(DialogsTest, ButtonsWaitForTheOpeningAndTouchesNeverReachBelow)
+{
+    int below = 0;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&below](engine::Touch*, engine::Event*) {
+        ++below;
+        return true;
+    };
+    engine::Director::instance().getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+
+    auto dialog = NativeDialog::show("a", "b", "OK", "", record);
+    tapButton(*dialog, 0); // still opening
+    EXPECT_TRUE(results.empty());
+    seconds(0.4);
+    engine::Director::instance().getInputInjector()->keyPress(engine::EventKeyboard::KeyCode::KEY_BACK);
+    frames(20);
+    EXPECT_EQ(dialog->getParent(), scene) << "the back key does not close it";
+    engine::InputInjector& input = *engine::Director::instance().getInputInjector();
+    input.tap(3, Vec2(1, 1)); // outside the frame
+    frames(20);
+    EXPECT_EQ(dialog->getParent(), scene) << "nor does a touch outside";
+    EXPECT_EQ(below, 0);
+    tapButton(*dialog, 0);
+    EXPECT_EQ(results, (std::vector<int>{0}));
+}
+
+TEST_F(DialogsTest, OpensAtTheRecordingOrPhoneScale)
+{
+    auto dialog = NativeDialog::show("a", "b", "OK", "", record);
+    EXPECT_FLOAT_EQ(dialog->popupScale, HardwareDetection::contentScale() * 0.9f);
+    seconds(0.4);
+    EXPECT_FLOAT_EQ(dialog->contentRoot->getScale(), dialog->popupScale);
+    seconds(0.1);
+    dialog->animateOut();
+    seconds(0.3);
+
+    DebugVariables::sharedVariables()->recording = true;
+    auto recorded = NativeDialog::show("a", "b", "OK", "", record);
+    DebugVariables::sharedVariables()->recording = false;
+    EXPECT_FLOAT_EQ(recorded->popupScale, 0.85f);
+}
+
+TEST_F(DialogsTest, TableDialogSpacesItsButtonsByKeyOrder)
+{
+    std::map<int, json11::Json> table;
+    table[7] = json11::Json::object{{"buttonText", "Later"}};
+    table[2] = json11::Json::object{{"buttonText", "Now"}};
+    table[9] = json11::Json::object{{"buttonText", "Never"}};
+    auto dialog = NativeDialogNew::show("t", "m", table, record);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->buttonWithId(2)->getContainerNode()->getPositionX(), -198.0f);
+    EXPECT_EQ(dialog->buttonWithId(7)->getContainerNode()->getPositionX(), 0.0f);
+    EXPECT_EQ(dialog->buttonWithId(9)->getContainerNode()->getPositionX(), 198.0f);
+    seconds(0.4);
+    tapButton(*dialog, 9);
+    EXPECT_EQ(results, (std::vector<int>{9}));
+}
