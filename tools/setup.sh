@@ -7,6 +7,7 @@ packages=(
   libbox2d-dev zlib1g-dev rapidjson-dev libcurl4-openssl-dev libcpp-httplib-dev
   libsqlite3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libicu-dev default-jdk-headless
+  libcairo2-dev fonts-dejavu-core fonts-wqy-microhei
   clang libclang-rt-14-dev
 )
 optional=(ccache)

@@ -262,6 +262,19 @@ void Label::draw(Renderer& renderer, const AffineTransform& transform)
     command.globalZOrder = getGlobalZOrder();
     command.name = getFontName();
     command.text = _text;
+    for (const LabelLine& line : _layout.lines)
+        command.lines.push_back({line.text, line.x, line.y, line.width});
+    command.lineHeight = _kind == Kind::BMFONT && _bmFont ? _bmFont->lineHeight()
+                                                          : SizedFontMetrics(_kind == Kind::TTF ? _ttfConfig.fontSize : _systemFontSize).lineHeight();
+    if (_outline) {
+        command.borderColor = modulateColor(_outlineColor, Color4B(255, 255, 255, getDisplayedOpacity()));
+        command.borderWidth = static_cast<float>(_outlineSize);
+    }
+    if (_shadow) {
+        command.shadow = true;
+        command.shadowColor = modulateColor(_shadowColor, Color4B(255, 255, 255, getDisplayedOpacity()));
+        command.shadowOffset = Vec2(_shadowOffset.width, _shadowOffset.height);
+    }
     renderer.addCommand(std::move(command));
 }
 

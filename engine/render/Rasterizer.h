@@ -1,6 +1,6 @@
 #pragma once
-// Paints a draw list into a picture: each frame name gets a stable colour, so a screen can be looked at
-// without the art. Scissor boxes and clipping stencils apply as they would on a screen.
+// Paints a draw list into a picture: each frame name gets a stable colour and its name, so a screen can be
+// looked at without the art. Scissor boxes and clipping stencils apply as they would on a screen.
 
 #include "engine/base/Color.h"
 #include "engine/scene/Renderer.h"
@@ -16,8 +16,10 @@ class Image;
 struct RasterOptions {
     /// Image pixels per design point.
     float pixelsPerPoint = 1.0f;
-    /// Outline quads and labels with a darker line one pixel wide.
+    /// Outline placeholder quads with a darker line one pixel wide.
     bool outline = true;
+    /// Write each placeholder quad's frame name small inside it.
+    bool frameNames = true;
 };
 
 /// The stable placeholder colour of a frame name (opaque, never very dark or very light).
@@ -33,9 +35,11 @@ Color4B modulateColor(const Color4B& base, const Color4B& tint);
 /// painted outside the box whatever its global z-order.
 std::vector<std::size_t> paintOrder(const std::vector<DrawCommand>& commands);
 
-/// Paints the commands in paintOrder over the image.
-/// Quads fill with their frame's colour times their colour and opacity (a quad without a frame name with
-/// its colour alone); labels as a translucent box.
+/// Paints the commands in paintOrder over the image, anti-aliased.
+/// Quads show their pixels where they have them, else fill with their frame's colour times their colour and
+/// opacity with the frame's name written small inside (a quad without a frame name fills with its colour
+/// alone); labels show their text in DejaVu Sans (WenQuanYi Micro Hei for CJK) at their size, colour,
+/// outline and shadow, each line squeezed into the width the engine's metrics gave it.
 void rasterizeDrawList(const std::vector<DrawCommand>& commands, Image& target, const RasterOptions& options);
 
 /// Paints the commands over a transparent width x height picture and writes it as PNG; false on failure.

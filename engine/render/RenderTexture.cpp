@@ -47,6 +47,7 @@ void RenderTexture::end()
         return;
     RasterOptions options;
     options.outline = false;
+    options.frameNames = false;
     rasterizeDrawList(_renderer.commands(), *_pixels, options);
     _renderer.clear();
     _collecting = false;

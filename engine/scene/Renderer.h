@@ -13,6 +13,14 @@ namespace engine {
 class Image;
 class Node;
 
+/// One laid-out line of a label, in the label's space (origin at the bottom-left of its content).
+struct TextLine {
+    std::string text;
+    float x = 0.0f;      ///< left edge
+    float y = 0.0f;      ///< bottom of the line box
+    float width = 0.0f;  ///< the line's width by the engine's metrics
+};
+
 /// One entry of the draw list. Nodes that draw nothing add no command.
 struct DrawCommand {
     /// What the command draws; render classes add kinds as they need them.
@@ -51,9 +59,15 @@ struct DrawCommand {
     std::vector<Vec2> points;
     /// Radius of a dot, half width of a segment.
     float radius = 0.0f;
-    /// Outline of a polygon; nothing is outlined at width 0.
+    /// Outline of a polygon or a label's text; nothing is outlined at width 0.
     Color4B borderColor{0, 0, 0, 0};
     float borderWidth = 0.0f;
+    /// Labels: the lines as the engine's metrics placed them, the height of one line, and the shadow.
+    std::vector<TextLine> lines;
+    float lineHeight = 0.0f;
+    bool shadow = false;
+    Color4B shadowColor{0, 0, 0, 0};
+    Vec2 shadowOffset;
     /// Scissor box in window pixels. For a quad with an `image`: the image pixels it shows, the origin under the
     /// quad's top-left corner and the size reaching its bottom-right one (negative where the picture is flipped).
     Rect rect;

@@ -135,3 +135,31 @@ TEST_F(LabelTest, DrawsOneLabelCommandWithTheTextColour)
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(LabelTest, DrawCommandCarriesTheLinesTheLineHeightAndTheEffects)
+{
+    Label* label = Label::createWithSystemFont("Hi\nthere", "Arial", 10);
+    label->setAnchorPoint(Vec2(0, 0));
+    label->enableOutline(Color4B(0, 0, 255, 255), 2);
+    label->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2), 0);
+    label->setOpacity(128);
+    Renderer renderer;
+    label->draw(renderer, AffineTransform::identity());
+    ASSERT_EQ(renderer.commands().size(), 1u);
+    const DrawCommand& command = renderer.commands()[0];
+    ASSERT_EQ(command.lines.size(), 2u);
+    EXPECT_EQ(command.lines[0].text, "Hi");
+    EXPECT_EQ(command.lines[1].text, "there");
+    EXPECT_EQ(command.lines[0].y, 12.0f) << "the first line sits above the second";
+    EXPECT_FLOAT_EQ(command.lineHeight, 12.0f);
+    EXPECT_EQ(command.borderWidth, 2.0f);
+    EXPECT_EQ(command.borderColor, Color4B(0, 0, 255, 128)) << "effects fade with the label";
+    EXPECT_TRUE(command.shadow);
+    EXPECT_EQ(command.shadowOffset, Vec2(2, -2));
+}
+
+} // namespace
+} // namespace engine

@@ -189,14 +189,14 @@ TEST(Rasterizer, PrimitivesPaintDotsSegmentsAndBorders)
     dot.radius = 3;
     dot.color = Color4B(255, 0, 0, 255);
     DrawCommand segment = marker(DrawCommand::Kind::Segment);
-    segment.points = {{0, 2}, {19, 2}};
+    segment.points = {{0, 2.5f}, {19, 2.5f}}; // a line one pixel wide along the middle of row 2
     segment.radius = 0.5f;
     segment.color = Color4B(0, 255, 0, 255);
     DrawCommand box = marker(DrawCommand::Kind::Polygon);
     box.points = {{14, 14}, {19, 14}, {19, 19}, {14, 19}};
     box.color = Color4B(0, 0, 0, 0); // outline only
     box.borderColor = Color4B(0, 0, 255, 255);
-    box.borderWidth = 0.6f;
+    box.borderWidth = 1.0f; // a pixel on each side of the outline
     const Canvas20 canvas({dot, segment, box});
     EXPECT_EQ(canvas.at(10, 10), dot.color);
     EXPECT_EQ(canvas.at(10, 14), kClear);
@@ -204,6 +204,100 @@ TEST(Rasterizer, PrimitivesPaintDotsSegmentsAndBorders)
     EXPECT_EQ(canvas.at(7, 4), kClear);
     EXPECT_EQ(canvas.at(14, 16), box.borderColor);
     EXPECT_EQ(canvas.at(16, 16), kClear);
+}
+
+/// Counts the pixels of a picture that satisfy the test, inside or outside a box (pixels from the bottom).
+template <typename Test>
+int countPixels(const Image& image, const Rect& box, bool inside, Test test)
+{
+    int count = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (box.containsPoint(Vec2(x + 0.5f, image.getHeight() - 1 - y + 0.5f)) == inside && test(image.pixelAt(x, y)))
+                ++count;
+    return count;
+}
+
+TEST(Rasterizer, LabelsShowTheirTextInTheirBoxWithOutlineAndShadow)
+{
+    DrawCommand label = marker(DrawCommand::Kind::Label);
+    label.transform = AffineTransform::translation(10, 10);
+    label.size = Size(80, 24);
+    label.lineHeight = 24;
+    label.lines = {{"Hello", 0, 0, 80}};
+    label.color = Color4B(255, 0, 0, 255);
+    Image plain;
+    plain.initWithColor(100, 50, Color4B(0, 0, 0, 0));
+    rasterizeDrawList({label}, plain, RasterOptions{});
+    auto red = [](const Color4B& c) { return c.r > 200 && c.g < 60 && c.a > 200; };
+    auto painted = [](const Color4B& c) { return c.a > 0; };
+    const Rect box(10, 10, 80, 24);
+    EXPECT_GT(countPixels(plain, box, true, red), 40) << "real glyphs in the label's colour";
+    EXPECT_EQ(countPixels(plain, Rect(8, 8, 84, 28), false, painted), 0) << "nothing outside its box";
+
+    // A text wider than its metrics' width is squeezed into it.
+    label.lines = {{"WWWWWWWWWWWWWW", 0, 0, 40}};
+    Image squeezed;
+    squeezed.initWithColor(100, 50, Color4B(0, 0, 0, 0));
+    rasterizeDrawList({label}, squeezed, RasterOptions{});
+    EXPECT_EQ(countPixels(squeezed, Rect(8, 8, 44, 28), false, painted), 0);
+
+    label.lines = {{"Hello", 0, 0, 80}};
+    label.borderColor = Color4B(0, 0, 255, 255);
+    label.borderWidth = 2;
+    label.shadow = true;
+    label.shadowColor = Color4B(0, 255, 0, 255);
+    label.shadowOffset = Vec2(3, -3);
+    Image styled;
+    styled.initWithColor(100, 50, Color4B(0, 0, 0, 0));
+    rasterizeDrawList({label}, styled, RasterOptions{});
+    EXPECT_GT(countPixels(styled, Rect(0, 0, 100, 50), true, [](const Color4B& c) { return c.b > 200 && c.r < 60; }), 20);
+    EXPECT_GT(countPixels(styled, Rect(0, 0, 100, 50), true, [](const Color4B& c) { return c.g > 200 && c.r < 60; }), 5);
+    EXPECT_GT(countPixels(styled, Rect(0, 0, 100, 50), true, red), 10);
+
+    // Full-width texts take the CJK font: they draw too.
+    label.lines = {{"中文", 0, 0, 48}};
+    label.borderWidth = 0;
+    label.shadow = false;
+    Image cjk;
+    cjk.initWithColor(100, 50, Color4B(0, 0, 0, 0));
+    rasterizeDrawList({label}, cjk, RasterOptions{});
+    EXPECT_GT(countPixels(cjk, box, true, red), 40);
+}
+
+TEST(Rasterizer, PlaceholderQuadsCarryTheirFrameNameUnlessAskedNot)
+{
+    const DrawCommand named = quad("frame_name.png", 0, 0, 100, 20);
+    const Color4B fill = colorForFrameName("frame_name.png");
+    auto notFill = [&](const Color4B& c) { return c != fill && c != Color4B(fill.r / 2, fill.g / 2, fill.b / 2, 255); };
+    Image withName;
+    withName.initWithColor(100, 20, Color4B(0, 0, 0, 0));
+    rasterizeDrawList({named}, withName, RasterOptions{});
+    EXPECT_GT(countPixels(withName, Rect(0, 0, 100, 20), true, notFill), 20);
+
+    RasterOptions bare;
+    bare.outline = false;
+    bare.frameNames = false;
+    Image without;
+    without.initWithColor(100, 20, Color4B(0, 0, 0, 0));
+    rasterizeDrawList({named}, without, bare);
+    EXPECT_EQ(countPixels(without, Rect(0, 0, 100, 20), true, notFill), 0) << "read-backs show the frame colour alone";
+}
+
+TEST(Rasterizer, BadGeometryPaintsNothingAndKeepsPainting)
+{
+    DrawCommand flat = quad("a.png", 0, 0, 10, 10);
+    flat.transform = AffineTransform::scaling(0, 0);
+    DrawCommand far = quad("b.png", 0, 0, 10, 10);
+    far.transform = AffineTransform::translation(NAN, INFINITY);
+    DrawCommand label = marker(DrawCommand::Kind::Label);
+    label.transform = AffineTransform::scaling(0, 1);
+    label.lineHeight = 10;
+    label.lines = {{"x", 0, 0, 5}};
+    DrawCommand huge = label;
+    huge.transform = AffineTransform::scaling(1e9f, 1e9f);
+    const Canvas20 canvas({flat, far, label, huge, quad("c.png", 0, 0, 20, 20)});
+    EXPECT_EQ(canvas.at(10, 10), colorForFrameName("c.png")) << "later commands still paint";
 }
 
 TEST(Rasterizer, WritesAReadablePng)
