@@ -240,8 +240,11 @@ void Sprite::setGLProgramState(GLProgramState* state)
 
 void Sprite::attachPixels(DrawCommand& command) const
 {
-    // Only sprites given a texture (frames' atlas pictures are never decoded here), and only unrotated rectangles.
+    // Sprites given a texture, or showing a frame whose texture the cache holds with pixels (atlas pictures are
+    // never decoded here, so those frames have none); only unrotated rectangles.
     const Texture2D* texture = _texture;
+    if (!texture && _frame)
+        texture = TextureCache::instance().getTextureForKey(_frame->getTextureName());
     if (!texture || !texture->getImage() || _rectRotated)
         return;
     const float scale = Director::instance().getContentScaleFactor();

@@ -2,7 +2,7 @@
 
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "module/platform/GameCenterHelper.h"
+#include "module/net/GameCenterHelper.h"
 #include "module/ui/ScalableBgSprite.h"
 #include "module/util/VorbelMathUtil.h"
 #include "module/util/QVAllocator.h"

@@ -206,7 +206,7 @@ TEST_F(PanelsTest, ProgressBarTweensFromTheRatioDrawnLast)
 
 TEST_F(PanelsTest, RankBarShowsTheStepAndAnimatesLaterChanges)
 {
-    GameDataNew::sharedData()->updatePerfectCurrentScore(0);
+    GameDataNew::sharedData()->updateCurrentScore(0);
     auto bar = RankProgressBar::create();
     ASSERT_TRUE(bar);
     scene->addChild(bar.get());
@@ -254,14 +254,14 @@ TEST_F(PanelsTest, RankBarAtTheRankBoundaries)
         {total + 5, std::to_string(total + 5), 1.0f},
     };
     for (const auto& c : cases) {
-        GameDataNew::sharedData()->updatePerfectCurrentScore(c.score);
+        GameDataNew::sharedData()->updateCurrentScore(c.score);
         auto bar = RankProgressBar::create();
         scene->addChild(bar.get());
         bar->updateStatus(false);
         EXPECT_EQ(bar->numberLabel->getString(), c.label) << c.score;
         EXPECT_FLOAT_EQ(bar->fillController->currentRatio, c.ratio) << c.score;
     }
-    GameDataNew::sharedData()->updatePerfectCurrentScore(0);
+    GameDataNew::sharedData()->updateCurrentScore(0);
 
     auto button = RankProgressButton::create();
     ASSERT_TRUE(button);
