@@ -3,7 +3,9 @@
 #include "engine/render/ShaderState.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 #include "tests/engine/render/RenderTestSupport.h"
@@ -132,6 +134,24 @@ TEST_F(SpriteTest, TextureRectChangesRenameTheQuad)
     Sprite* empty = Sprite::create();
     empty->setTextureRect(Rect(0, 0, 10, 10));
     EXPECT_TRUE(drawn(empty).empty());
+}
+
+TEST_F(SpriteTest, FramesOfPixelTexturesShowTheirPixels)
+{
+    Image* pixels = new Image();
+    pixels->initWithColor(4, 2, Color4B(10, 20, 30, 255));
+    TextureCache::instance().addImage(pixels, "made_of_pixels");
+    pixels->release();
+    SpriteFrameCache::instance().addSpriteFrame(SpriteFrame::create("made_of_pixels", Rect(2, 0, 2, 2)), "pixel_frame.png");
+    Sprite* sprite = Sprite::createWithSpriteFrameName("pixel_frame.png");
+    ASSERT_NE(sprite, nullptr);
+    const std::vector<DrawCommand> commands = drawn(sprite);
+    ASSERT_EQ(commands.size(), 1u);
+    ASSERT_TRUE(commands[0].image);
+    EXPECT_EQ(commands[0].rect, Rect(2, 0, 2, 2)) << "the frame's part of the picture";
+    EXPECT_EQ(commands[0].name, "pixel_frame.png");
+    // A frame of an atlas whose picture was never decoded still draws as its named box.
+    EXPECT_FALSE(drawn(Sprite::createWithSpriteFrameName("plain.png"))[0].image);
 }
 
 TEST_F(SpriteTest, FileAndTextureSpritesUseTheTextureSize)
