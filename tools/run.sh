@@ -3,7 +3,8 @@
 # the host loads the module library, hands over its activity, drives the engine's frames and prints the
 # host calls and scene changes it saw (the module's own log lines go to standard error).
 # BUILD_DIR picks the build folder (default build/run); extra arguments go to the host, for example
-# --frames 300, --size 2400x1080, --dpi 420, --background-at 60 or --script FILE (see host/src).
+# --frames 300, --size 2400x1080, --dpi 420, --background-at 60, --png 120=frame120.png (that frame's picture;
+# repeatable) or --script FILE (see host/src).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh

@@ -4,6 +4,7 @@
 #include "module/platform/HostCall.h"
 
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -68,6 +69,11 @@ JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeOnResume(JNIEnv*, j
 {
     if (engine::Application* application = engine::Application::getInstance(); application && launched)
         application->enterForeground();
+}
+
+JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeWriteFramePng(JNIEnv* env, jclass, jstring path)
+{
+    return engine::writeLastFramePng(hostcall::jstringToString(env, path, false)) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT jstring JNICALL Java_engine_host_EngineRenderer_nativeRunningScene(JNIEnv* env, jclass)

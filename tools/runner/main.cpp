@@ -10,6 +10,7 @@
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/InputInjector.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -122,6 +124,25 @@ int framesFromArguments(int argc, char** argv)
     return kDefaultFrames;
 }
 
+/// The frames to write as pictures: each --png FRAME=PATH.
+std::map<int, std::string> picturesFromArguments(int argc, char** argv)
+{
+    std::map<int, std::string> pictures;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--png") != 0)
+            continue;
+        const std::string value = argv[i + 1];
+        const std::size_t split = value.find('=');
+        const int frame = split == std::string::npos ? 0 : std::atoi(value.substr(0, split).c_str());
+        if (frame <= 0 || split + 1 >= value.size()) {
+            std::fprintf(stderr, "ignoring --png %s: not FRAME=PATH\n", value.c_str());
+            continue;
+        }
+        pictures[frame] = value.substr(split + 1);
+    }
+    return pictures;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,6 +150,7 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], "hunt") == 0)
         return runHuntMode(argc - 2, argv + 2);
     const int frames = framesFromArguments(argc, argv);
+    const std::map<int, std::string> pictures = picturesFromArguments(argc, argv);
     Director& director = Director::instance();
     director.getOpenGLView()->setFrameSize(1920, 1080);
     director.getOpenGLView()->setDesignResolutionSize(1136, 640, ResolutionPolicy::FIXED_HEIGHT);
@@ -156,6 +178,9 @@ int main(int argc, char** argv)
             input.keyPress(EventKeyboard::KeyCode::KEY_BACK);
         const bool wasFading = director.isInTransition();
         director.mainLoop();
+        if (const auto picture = pictures.find(frame); picture != pictures.end())
+            std::printf("[frame %3d] picture %s%s\n", frame, picture->second.c_str(),
+                        writeLastFramePng(picture->second) ? "" : " (not written)");
         if (wasFading && !director.isInTransition())
             std::printf("[frame %3d] fade finished, running scene \"%s\"\n", frame,
                         director.getRunningScene()->getName().c_str());

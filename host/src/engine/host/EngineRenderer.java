@@ -14,6 +14,8 @@ public final class EngineRenderer {
     public static native void nativeOnPause();
     /** The activity resumed: the application comes back to the foreground. */
     public static native void nativeOnResume();
+    /** Writes the frame just run as a PNG at the surface's pixel size; false when it cannot be written. */
+    public static native boolean nativeWriteFramePng(String path);
     /** A short name of the running scene, or an empty text when none runs. */
     public static native String nativeRunningScene();
 }

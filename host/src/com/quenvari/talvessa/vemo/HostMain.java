@@ -23,6 +23,7 @@ public final class HostMain {
         int height = 1080;
         int dpi = 480;
         int backgroundAt = -1;
+        java.util.Map<Integer, String> pictures = new java.util.TreeMap<>();
         for (int i = 0; i + 1 < args.length; i += 2) {
             String value = args[i + 1];
             switch (args[i]) {
@@ -32,6 +33,13 @@ public final class HostMain {
             case "--frames" -> frames = Integer.parseInt(value);
             case "--dpi" -> dpi = Integer.parseInt(value);
             case "--background-at" -> backgroundAt = Integer.parseInt(value);
+            case "--png" -> {
+                // FRAME=PATH: the draw list of that frame painted into a PNG.
+                int split = value.indexOf('=');
+                if (split <= 0 || split == value.length() - 1)
+                    throw new IllegalArgumentException("--png takes FRAME=PATH, not " + value);
+                pictures.put(Integer.parseInt(value.substring(0, split)), value.substring(split + 1));
+            }
             case "--size" -> {
                 String[] parts = value.split("x");
                 width = Integer.parseInt(parts[0]);
@@ -63,6 +71,11 @@ public final class HostMain {
                 EngineRenderer.nativeOnResume();
             }
             EngineRenderer.nativeRender();
+            String picture = pictures.get(frame[0]);
+            if (picture != null) {
+                boolean written = EngineRenderer.nativeWriteFramePng(picture);
+                System.out.printf("frame %4d  picture     %s%s%n", frame[0], picture, written ? "" : " (not written)");
+            }
             String running = EngineRenderer.nativeRunningScene();
             if (!running.equals(scene)) {
                 System.out.printf("frame %4d  scene       %s%n", frame[0], running.isEmpty() ? "(none)" : running);
