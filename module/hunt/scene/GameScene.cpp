@@ -68,7 +68,6 @@ GameScene::SceneChangeHandler& sceneChangeHandler()
 }
 
 constexpr int kChristmasAccessory = 21;
-constexpr int kLevelKindLonge = 6;
 
 /// Whether the catalogue has a layout of its own for the level (numbers without one play the first tutorial's).
 bool hasCatalogueEntry(int levelNumber)
