@@ -31,7 +31,6 @@ private:
     SDKHelper() = default;
 
     std::vector<std::string> _sdkNames;
-    int _state = 0;
     std::string _text;
     std::string _channel = "UC";
     json11::Json _config = json11::Json(std::string());

@@ -1,17 +1,11 @@
-// Part of every test program that links the scenes: they answer the player record from the start, as
-// the module's start-up hook arranges.
+// Part of every test program that links the scenes: they answer the player record from the start.
 
 #include "module/scenes/ScreenRegistration.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/StartupRegistration.h"
 
 namespace {
 
-class ScreenRegistration : public ::testing::Environment {
-public:
-    void SetUp() override { registerScreensWithPlayerData(); }
-};
-
-const ::testing::Environment* const registration = ::testing::AddGlobalTestEnvironment(new ScreenRegistration);
+const ::testing::Environment* const registration =
+    ::testing::AddGlobalTestEnvironment(new support::StartupRegistration<registerScreensWithPlayerData>);
 
 } // namespace

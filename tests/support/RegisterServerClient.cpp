@@ -1,17 +1,11 @@
-// Part of every test program that links the server client: the client answers the layers below from the
-// start, as the module's start-up hook arranges.
+// Part of every test program that links the server client: it answers the layers below from the start.
 
 #include "module/net/ServerClientRegistration.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/StartupRegistration.h"
 
 namespace {
 
-class ServerClientRegistration : public ::testing::Environment {
-public:
-    void SetUp() override { registerServerClient(); }
-};
-
-const ::testing::Environment* const registration = ::testing::AddGlobalTestEnvironment(new ServerClientRegistration);
+const ::testing::Environment* const registration =
+    ::testing::AddGlobalTestEnvironment(new support::StartupRegistration<registerServerClient>);
 
 } // namespace

@@ -5,7 +5,7 @@
 
 class Controls;
 class HealthBar;
-class JetpackInfo;
+struct JetpackInfo;
 
 class Player : public HumanoidWithGuns {
 public:

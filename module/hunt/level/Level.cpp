@@ -4,12 +4,12 @@
 
 #include "module/data/InitialZombieInfo.h"
 #include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/SpawnPositionInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/actors/Actor.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/level/LevelActionArea.h"
 #include "module/hunt/level/LevelFixtureData.h"
-#include "module/data/tables/SpawnPositionInfo.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/zombie/Zombie.h"

@@ -1,7 +1,7 @@
 #include "module/hunt/scene/CameraHelper.h"
 
-#include "module/util/FPSManager.h"
 #include "module/platform/HardwareDetection.h"
+#include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
 
 #include <algorithm>

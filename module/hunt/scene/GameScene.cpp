@@ -4,7 +4,6 @@
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Layer.h"
-#include "module/util/DebugVariables.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataForRankInfo.h"
 #include "module/data/GameDataRecords.h"
@@ -34,6 +33,7 @@
 #include "module/hunt/themes/Catch_swamp.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/platform/HardwareDetection.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
@@ -68,7 +68,6 @@ GameScene::SceneChangeHandler& sceneChangeHandler()
 }
 
 constexpr int kChristmasAccessory = 21;
-constexpr int kLevelKindLonge = 6;
 
 /// Whether the catalogue has a layout of its own for the level (numbers without one play the first tutorial's).
 bool hasCatalogueEntry(int levelNumber)

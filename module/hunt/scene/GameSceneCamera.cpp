@@ -7,8 +7,8 @@
 #include "module/hunt/scene/CameraHelper.h"
 #include "module/hunt/scene/GameLayer.h"
 #include "module/hunt/zombie/Zombie.h"
-#include "module/util/FPSManager.h"
 #include "module/platform/HardwareDetection.h"
+#include "module/util/FPSManager.h"
 #include "module/util/SoundPlayer.h"
 
 #include <algorithm>

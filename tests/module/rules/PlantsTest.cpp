@@ -5,7 +5,9 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "module/data/PlayerDataScreens.h"
 #include "module/scenes/HomelandPlantViews.h"
+#include "module/scenes/ScreenRegistration.h"
 
 #include <cmath>
 
@@ -191,6 +193,24 @@ TEST_F(PlantsTest, ArsenalMakesAmmunitionForItsRow)
     EXPECT_EQ(data->gatherProduction(4), 1);
     EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + 1);
     EXPECT_EQ(data->gatherProduction(4), 0);
+}
+
+TEST_F(PlantsTest, WithoutTheHomeBaseViewsGatheringRunsTheSame)
+{
+    // The record before the scenes registered their plant views: there is no view to tell.
+    PlayerDataScreens::shared() = PlayerDataScreens{};
+    ASSERT_EQ(HomelandPlantView::viewOfPlant(4), nullptr);
+    const auto zombie = worker();
+    data->StartProductionType(4, 3);
+    data->setProductionpPrepare(4, {zombie}, 3);
+    data->StartProduction(4, false);
+    now = plant(4).productionEnd;
+    data->FactoryTimerCallback();
+    const int32_t traps = data->equipmentDataWithId(20)->amount;
+    EXPECT_EQ(data->gatherProduction(4), 1);
+    EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + 1);
+    registerScreensWithPlayerData();
+    EXPECT_EQ(HomelandPlantView::viewOfPlant(4), Homeland_WeaponsPlant::Instance());
 }
 
 } // namespace
