@@ -453,6 +453,10 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, boo
         _worldTransform = parentTransform.after(getNodeToParentTransform());
         _worldTransformDirty = false;
     }
+    if (_children.empty()) {
+        draw(renderer, _worldTransform);
+        return;
+    }
     sortAllChildren();
     std::size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i)

@@ -239,13 +239,13 @@ bool Scheduler::isTargetPaused(const void* target) const
     return entry && entry->paused;
 }
 
-void Scheduler::runUpdate(UpdateEntry& entry, float dt)
+inline void Scheduler::runUpdate(UpdateEntry& entry, float dt)
 {
     // The entry stays in place while its callback runs: additions go to the pending list.
     _runningUpdate = &entry;
     entry.callback(dt);
     _runningUpdate = nullptr;
-    if (_replacementCallback) {
+    if (_replacementCallback) [[unlikely]] {
         if (!entry.dead)
             entry.callback = std::move(_replacementCallback);
         _replacementCallback = nullptr;
