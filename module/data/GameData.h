@@ -564,7 +564,7 @@ public:
     /// The theme's perfect hunts; any other theme counts as the lagoon.
     int32_t perfectHuntsForTheme(WorldThemes theme) const;
     void addPerfectHuntsForTheme(WorldThemes theme, int32_t count);
-    int32_t scoreFromAllZombiesWithTheme(int32_t theme) const { return theme == 0 ? 10 : 30; }
+    int32_t scoreFromAllZombiesWithTheme(WorldThemes theme) const { return theme == WorldThemeSwamp ? 10 : 30; }
     bool allowBonusMission() const { return false; }
     bool givePlayerACatchingMission() const;
     /// Reports every achievement's score to the games service, which only raises them.
@@ -760,7 +760,7 @@ public:
     int32_t currentDroidCountForDroidType(DroidTypes droidType) const;
     int32_t currentDroidCountWithWorldTheme(WorldThemes theme, DroidTypes droidType) const;
     int32_t currentSearchingDroidCountWithWorldTheme(WorldThemes theme) const;
-    int32_t droidTypeForWorldTheme(int32_t) const { return 100; }
+    DroidTypes droidTypeForWorldTheme(WorldThemes) const { return DroidTypeNormal; }
     std::shared_ptr<GameDataForDroids> droidWithDroidId(int32_t droidId) const;
     /// The search state of the area, or empty when no drone of the type searches it.
     std::shared_ptr<DroidSearchInfo> nextDroidToFindZombiesWithTheme(DroidTypes droidType, WorldThemes theme) const;
