@@ -58,8 +58,9 @@ TEST_F(BlackMarket, EveryRowOfTheOfferTableParses)
             EXPECT_GT(row->rand, 0.0f);
             EXPECT_FALSE(row->icon.empty()) << "pos " << pos << " type " << row->type << " sub type " << row->subType;
             EXPECT_EQ(row->isDiamond, !row->ProductId.empty()) << "a premium price needs its server product";
-            if (row->type == 2)
+            if (row->type == 2) {
                 EXPECT_NE(GameData::stringIdTranslatedPropId(row->stringId), -3) << row->stringId;
+            }
         }
     }
 }
