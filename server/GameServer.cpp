@@ -40,6 +40,22 @@ bool GameServer::open(std::string& error)
     _http->set_payload_max_length(_settings.largestBody);
     _http->set_keep_alive_max_count(100000);
     _http->set_read_timeout(30, 0);
+    // Plain paths first: the catch-all below would take every POST.
+    for (const auto& [key, handler] : _routes.plainRoutes()) {
+        const auto& [method, path] = key;
+        const auto answer = [this, method = method](const httplib::Request& request, httplib::Response& response) {
+            PlainRequest plain{method, request.path, {}};
+            for (const auto& [name, value] : request.params)
+                plain.fields.emplace(name, value);
+            const PlainReply reply = handlePlain(plain);
+            response.status = reply.status;
+            response.set_content(reply.body, reply.contentType);
+        };
+        if (method == "GET")
+            _http->Get(path, answer);
+        else
+            _http->Post(path, answer);
+    }
     _http->Post(R"(/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
         const HandledReply reply = handle(request.matches[1].str(), request.body);
         response.status = reply.status;
@@ -131,6 +147,24 @@ HandledReply GameServer::handle(const std::string& path, const std::string& body
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "zh_server: %s failed: %s\n", path.c_str(), fault.what());
         return {500, errorObject(errors::kServerFault, "the request could not be completed")};
+    }
+}
+
+PlainReply GameServer::handlePlain(const PlainRequest& request)
+{
+    const auto& routes = _routes.plainRoutes();
+    const auto found = routes.find({request.method, request.path});
+    if (found == routes.end())
+        return {404, "text/plain; charset=utf-8", "no such request"};
+    try {
+        return _db.transaction([&] { return found->second(request, _db, _settings); });
+    } catch (const RequestError& refusal) {
+        if (_settings.verbose)
+            std::fprintf(stderr, "zh_server: %s refused with %d: %s\n", request.path.c_str(), refusal.code, refusal.what());
+        return {400, "application/json; charset=utf-8", errorObject(refusal.code, refusal.what())};
+    } catch (const std::exception& fault) {
+        std::fprintf(stderr, "zh_server: %s failed: %s\n", request.path.c_str(), fault.what());
+        return {500, "application/json; charset=utf-8", errorObject(errors::kServerFault, "the request could not be completed")};
     }
 }
 

@@ -43,6 +43,8 @@ public:
 
     /// Checks and answers one request body for a path; the HTTP layer's only way in (tests call it too).
     HandledReply handle(const std::string& path, const std::string& bodyText);
+    /// Answers a plain request (the ad-limit document, the score server); unknown paths answer 404.
+    PlainReply handlePlain(const PlainRequest& request);
 
 private:
     ServerSettings _settings;

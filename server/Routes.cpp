@@ -17,6 +17,11 @@ void RouteTable::addSessionContributor(SessionContributor contributor)
     _contributors.push_back(std::move(contributor));
 }
 
+void RouteTable::addPlain(const std::string& method, const std::string& path, PlainHandler handler)
+{
+    _plain[{method, path}] = std::move(handler);
+}
+
 const Route* RouteTable::find(const std::string& path) const
 {
     const auto found = _routes.find(path);

@@ -20,6 +20,22 @@ enum class Access {
 };
 
 using Handler = std::function<JsonObject(RequestContext&)>;
+
+/// A request outside the game-server protocol (the ad-limit document, the score server): plain HTTP with
+/// query or form fields instead of a JSON body and a session.
+struct PlainRequest {
+    std::string method;
+    std::string path;
+    /// Query and form-encoded fields, decoded; a name given twice keeps its first value.
+    std::map<std::string, std::string> fields;
+};
+struct PlainReply {
+    int status = 200;
+    std::string contentType = "text/plain; charset=utf-8";
+    std::string body;
+};
+/// Runs inside the request's transaction; a thrown RequestError answers 400 and changes nothing.
+using PlainHandler = std::function<PlainReply(const PlainRequest&, Database&, const ServerSettings&)>;
 /// Adds members to the login reply of the account in `context.account`.
 using SessionContributor = std::function<void(RequestContext& context, JsonObject& reply)>;
 
@@ -36,15 +52,20 @@ public:
     void addSchema(std::string sql);
     /// Something the login reply carries besides the account itself.
     void addSessionContributor(SessionContributor contributor);
+    /// Registers a plain HTTP path for "GET" or "POST".
+    void addPlain(const std::string& method, const std::string& path, PlainHandler handler);
 
     const Route* find(const std::string& path) const;
     const std::vector<std::string>& schema() const { return _schema; }
     const std::vector<SessionContributor>& sessionContributors() const { return _contributors; }
+    /// The plain paths by method and path.
+    const std::map<std::pair<std::string, std::string>, PlainHandler>& plainRoutes() const { return _plain; }
 
 private:
     std::map<std::string, Route> _routes;
     std::vector<std::string> _schema;
     std::vector<SessionContributor> _contributors;
+    std::map<std::pair<std::string, std::string>, PlainHandler> _plain;
 };
 
 /// Every area's routes, tables and login-reply members.

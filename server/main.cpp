@@ -24,7 +24,7 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: zh_server --port P --db FILE [--host ADDRESS] [--settings FOLDER] [--start-balance N]\n"
-                 "                 [--min-version N] [--notice TEXT] [--grant-alphabet TEXT] [--verbose]\n");
+                 "                 [--min-version N] [--notice TEXT] [--grant-alphabet TEXT] [--score-salt TEXT] [--verbose]\n");
 }
 
 } // namespace
@@ -61,6 +61,8 @@ int main(int argc, char** argv)
             settings.noticeText = value;
         } else if (option == "--grant-alphabet") {
             settings.grantAlphabet = value;
+        } else if (option == "--score-salt") {
+            settings.scoreSalt = value;
         } else {
             usage();
             return 2;

@@ -1,41 +1,149 @@
 #pragma once
-// Analytics events of the player record. The sinks send nothing in this edition; the calls mark where
-// the events belong.
+// Analytics events: each builder makes an event id of category, sub-category and item joined by colons and
+// hands it to one of five sinks. No analytics kit stands behind the sinks in this edition; a transport
+// attached there is the one place events would leave.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 struct GameDataForChallengeItem;
 
-/// Builders of the game's analytics events.
+/// One event as it reaches a sink.
+struct AnalyticsEvent {
+    enum class Kind { Design, Progression, UsedPremium, EarnedPremium };
+    Kind kind = Kind::Design;
+    /// The design event id, empty for the other kinds.
+    std::string id;
+    std::optional<float> value;
+    /// The progression event's level, or the resource event's amount.
+    int32_t amount = 0;
+    std::string itemType;
+    std::string itemId;
+};
+
+/// Builders and sinks of the game's analytics events (main thread only).
 class AnalyticsHelper {
 public:
-    /// Premium currency earned from a rank-up.
-    static void trackEarnedPlutoniumFromRankUp(int32_t) {}
-    /// Premium currency earned from caught zombies.
-    static void trackEarnedPlutoniumFromZombies(int32_t) {}
-    /// Premium currency earned from a level-up.
-    static void trackEarnedPlutoniumFromLevelup(int32_t) {}
-    /// Premium currency spent on the n-th normal drone.
-    static void trackUsedPlutoniumForDrone(int32_t, int32_t) {}
-    /// Premium currency spent on the n-th boss drone.
-    static void trackUsedPlutoniumForBossDrone(int32_t, int32_t) {}
-    /// A drone bought.
-    static void trackBuyItemEventForDroid(int32_t) {}
+    using Transport = std::function<void(const AnalyticsEvent&)>;
 
-    // Events of the game's rules on the record.
-    /// An accessory bought.
-    static void trackBuyItemEventForAccessory(int32_t) {}
-    /// A single ammunition stock bought with premium currency.
-    static void trackBuyItemEventForSingleAmmoStock(int32_t) {}
-    /// Premium currency spent on an ammunition stock: price and item name.
-    static void trackUsedPlutoniumForAmmoStock(int32_t, const std::string&) {}
-    /// Premium currency spent on a home-plant speed-up, by the plant's name.
-    static void trackUsedPlutoniumForHomelandBoost(const std::string&) {}
-    /// The statistics of the level being left, read before the level-up clears them.
-    static void trackCurrentLevelUpInformation() {}
-    /// A daily challenge finished, successfully or not.
-    static void trackChallengeFinishedEventWithChallengeItem(const GameDataForChallengeItem&, bool) {}
-    static void trackChallengeStartedEventWithChallengeItem(const GameDataForChallengeItem&) {}
-    static void trackChallengeChangedEventWithChallengeItem(const GameDataForChallengeItem&) {}
+    /// Where events go once the helper is initialised; none drops them.
+    static void setTransport(Transport transport);
+    static bool isInitialized() { return _initialized; }
+    /// Back to a run that sent nothing yet (tests).
+    static void resetForNewRun() { _initialized = false; }
+
+    // Set-up.
+    static void initializeHelper();
+    static void newSessionStarted();
+    static bool canSendEvents();
+
+    // The five sinks.
+    static void trackDesignEvent(const std::string& id, float value);
+    static void trackDesignEvent(const std::string& id);
+    static void trackProgressionEventWithPlayerLevel(int32_t level);
+    static void trackUsedPlutonium(int32_t amount, const std::string& itemType, const std::string& itemId);
+    static void trackEarnedPlutonium(int32_t amount, const std::string& itemType, const std::string& itemId);
+
+    // Names.
+    /// "Swamp", "Beach", "Snow", "City", "Lagoon"; any other theme "Swamp".
+    static std::string themeNameWithTheme(int32_t theme);
+    static std::string tutorialStringWithTutorialId(int32_t tutorialId);
+
+    // Gameplay.
+    static void trackGameplayCatchEvent(int32_t equipmentId, int32_t count, int32_t theme);
+    static void trackGameplayStartEventWithTheme(int32_t theme);
+    static void trackGameplayCompletedEventWithCatchPercentage(float percentage, int32_t theme);
+    static void trackGameplayLeftEventWithCatchPercentage(float percentage, int32_t theme);
+    static void trackCaughtPlutoniumZombieWithItemId(int32_t equipmentId, int32_t theme);
+    static void trackSpawnedPlutoniumZombieWithTheme(int32_t theme);
+    static void trackEscapedPlutoniumZombieWithTheme(int32_t theme);
+    static void trackGameplayTimePassedInMinutes(int32_t minutes);
+    static void trackGameplayTimePassedInHours(int32_t hours);
+
+    // Navigation.
+    static void trackNavigationFacebookPage(bool launch);
+    static void trackNavigationTwitterPage(bool launch);
+    static void trackNavigationMoreGames(bool launch);
+    static void trackNavigationCredits(bool launch);
+    static void trackNavigationPlayButton(bool launch);
+    static void trackNavigationToMainMenu(bool fromDriveThru);
+    static void trackNavigationGameCenter(bool fromMainMenu);
+    static void trackNavigationGetMoreCoins(int32_t amount);
+    static void trackNavigationGetMorePlutonium(int32_t amount);
+    static void trackBuyItemEventForWatchVideoForZombiesWithTheme(int32_t theme);
+    static void trackZombieCardShare(int32_t zombieId);
+    static void trackFacebookFirstLogin();
+    static void trackFacebookFirstLogout();
+    static void trackFacebookDeclinedPermissions();
+    static void trackFacebookGrantedPermissions();
+    static void trackResetGameProgress();
+    static void trackNavigationPerfectScoreSharedViaFacebook();
+    static void trackNavigationPerfectScoreSharedViaTwitter();
+    static void trackCodeRedeemTry();
+    static void trackCloudEventOutdatedVersion();
+    static void trackCloudEventManualLoad();
+    static void trackCloudEventManualSave();
+    static void trackCloudEventAutomaticLoad();
+
+    // Purchases with game currencies.
+    static void trackBuyItemEventForMachine(int32_t machineId);
+    static void trackBuyItemEventForMachineUpgrade(int32_t machineId, int32_t level);
+    static void trackBuyItemPlutoniumEventForBoostMachine(int32_t machineId, int32_t amount);
+    static void trackBuyItemEventForEquipment(int32_t equipmentId, bool premium);
+    static void trackBuyItemEventForEquipmentUpgrade1(int32_t equipmentId, int32_t level);
+    static void trackBuyItemEventForEquipmentUpgrade2(int32_t equipmentId, int32_t level);
+    static void trackBuyItemEventForAccessory(int32_t accessoryId);
+    static void trackBuyItemEventForFindZombiesWithTheme(int32_t theme, int32_t amount);
+    static void trackBuyItemEventForWatchVideoWithTheme(int32_t theme, int32_t amount);
+    static void trackBuyItemEventForWatchVideoOnKiosk(int32_t amount);
+    static void trackBuyItemEventForAmmoStock(int32_t equipmentId);
+    static void trackBuyItemEventForSingleAmmoStock(int32_t equipmentId);
+    static void trackBuyItemEventForDroid(int32_t number);
+
+    // Tutorials, challenges and mysterious levels.
+    static void trackTutorialStartEventWithTutorialId(int32_t tutorialId);
+    static void trackTutorialTaskEventWithTutorialId(int32_t tutorialId, int32_t task);
+    static void trackTutorialEndEventWithTutorialId(int32_t tutorialId);
+    static void trackChallengeChangedEventWithChallengeItem(const GameDataForChallengeItem& challenge);
+    static void trackChallengeStartedEventWithChallengeItem(const GameDataForChallengeItem& challenge);
+    static void trackChallengeFinishedEventWithChallengeItem(const GameDataForChallengeItem& challenge, bool success);
+    static void trackMysteriousLevelStart(int32_t theme);
+    static void trackMysteriousLevelGivenUp(int32_t theme);
+    static void trackMysteriousLevelContinue(int32_t theme);
+    static void trackMysteriousLevelFail(int32_t theme, int32_t attempts);
+    static void trackMysteriousLevelSuccess(int32_t theme, int32_t attempts);
+    /// The statistics of the level being left, read before the level-up clears them (up to level 105).
+    static void trackCurrentLevelUpInformation();
+
+    // Premium currency spent and earned (amount first).
+    static void trackUsedPlutoniumForSqueezerBoost(int32_t amount, int32_t machineId);
+    static void trackUsedPlutoniumForUnlockItem(int32_t amount, int32_t equipmentId);
+    static void trackUsedPlutoniumForItemUpgrade(int32_t amount, int32_t equipmentId);
+    static void trackUsedPlutoniumForFindZombies(int32_t amount, int32_t theme);
+    static void trackUsedPlutoniumForBuyAccessory(int32_t amount, int32_t accessoryId);
+    static void trackUsedPlutoniumForAmmoStock(int32_t amount, const std::string& itemName);
+    static void trackUsedPlutoniumForDrone(int32_t amount, int32_t number);
+    static void trackUsedPlutoniumForBossDrone(int32_t amount, int32_t number);
+    static void trackUsedPlutoniumForSqueezerParts(int32_t amount, const std::string& name);
+    static void trackUsedPlutoniumForExchange(int32_t amount);
+    static void trackUsedPlutoniumForZombieConjure(int32_t amount);
+    static void trackUsedPlutoniumForHomelandBoost(int32_t amount, const std::string& name);
+    static void trackUsedPlutoniumForResurrection(int32_t amount);
+    static void trackUsedPlutoniumForRefreshBlackMarket(int32_t amount);
+    static void trackUsedPlutoniumForBlackMarketItem(int32_t amount, const std::string& name);
+    static void trackUsedPlutoniumForMysteriousContinue(int32_t amount, int32_t theme);
+    static void trackUsedPlutoniumForMysteriousLure(int32_t amount, int32_t theme);
+    static void trackEarnedPlutoniumFromLevelup(int32_t amount);
+    static void trackEarnedPlutoniumFromRankUp(int32_t amount);
+    static void trackEarnedPlutoniumFromSlotMachine(int32_t amount);
+    static void trackEarnedPlutoniumFromZombies(int32_t amount);
+    static void trackEarnedPlutoniumFromPlutoniumZombie(int32_t amount);
+
+private:
+    /// Sends an event through the sinks' common road.
+    static void sink(const AnalyticsEvent& event);
+
+    static inline bool _initialized = false;
 };

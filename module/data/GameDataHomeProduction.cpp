@@ -416,10 +416,12 @@ int32_t GameData::ToSpeedUpProductionBack(int32_t plantIndex, bool paid)
 {
     const auto plant = plantData(plantIndex);
     if (plant) {
+        // The price of this speed-up, before it counts for the day.
+        const int32_t price = priceSpeedUpProduction(plantIndex);
         if (paid && plant->speedUpsToday <= 4)
             plant->speedUpsToday += 1;
         SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("plutonium_purchase.aifc", 1.0f);
-        AnalyticsHelper::trackUsedPlutoniumForHomelandBoost(kPlantNames[std::clamp(plantIndex, 0, kArsenal)]);
+        AnalyticsHelper::trackUsedPlutoniumForHomelandBoost(price, kPlantNames[std::clamp(plantIndex, 0, kArsenal)]);
         factoryREsGEg(plantIndex);
         saveHomeData();
     }

@@ -17,6 +17,9 @@ RouteTable buildRouteTable()
     registerBossRoutes(table);
     registerGrantRoutes(table);
     registerServiceRoutes(table);
+    registerActivityRoutes(table);
+    registerAdLimitRoutes(table);
+    registerScoreServerRoutes(table);
     return table;
 }
 

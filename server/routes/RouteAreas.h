@@ -23,5 +23,11 @@ void registerBossRoutes(RouteTable& table);
 void registerGrantRoutes(RouteTable& table);
 /// "sysTime", "version/min", "notice/fetch", "settings/fetch".
 void registerServiceRoutes(RouteTable& table);
+/// "eventv2/list", "eventv2/finish", and the activity list of the login reply.
+void registerActivityRoutes(RouteTable& table);
+/// GET "/quenvari/ad_limits_ios.txt": the ad-limit settings document.
+void registerAdLimitRoutes(RouteTable& table);
+/// GET "/score/version" and POST "/score/leaderboard": the score server.
+void registerScoreServerRoutes(RouteTable& table);
 
 } // namespace server

@@ -1,0 +1,153 @@
+// Timed activities: the catalogue each account sees (its next event per chain), and the finish of an event,
+// which pays the event's premium awards once per account and names the follow-up event.
+
+#include <mutex>
+
+#include "server/ErrorCodes.h"
+#include "server/ServerTime.h"
+#include "server/routes/Accounts.h"
+#include "server/routes/RouteAreas.h"
+
+namespace server {
+
+namespace {
+
+/// The activities the stand-in runs. An event's "award" and "condition" are written out as JSON texts,
+/// as the client reads them; a premium award (type 5) is paid here, the other types by the client.
+constexpr const char* kCatalogue = R"([
+ {"id":"10","cycle_type":"1","cycle_config":"weekly","name":"TEXT_ACTIVITY_SPEND","description":"TEXT_ACTIVITY_SPEND_DESC","events":[
+  {"id":"event10001","description":"TEXT_ACTIVITY_SPEND_100","preEventId":"void",
+   "award":[{"type":5,"num":20}],"condition":{"type":3,"standard":100,"tex1":"TEXT_ACTIVITY_SPEND_GOAL","tex2":"TEXT_ACTIVITY_DONE"}}]},
+ {"id":"21","cycle_type":"0","cycle_config":"","name":"TEXT_ACTIVITY_GROWTH","description":"TEXT_ACTIVITY_GROWTH_DESC","events":[
+  {"id":"event21001","description":"TEXT_ACTIVITY_LEVEL_5","preEventId":"void",
+   "award":[{"type":5,"num":5},{"type":4,"subType":2,"num":50}],"condition":{"type":6,"standard":5,"tex1":"TEXT_ACTIVITY_LEVEL_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+  {"id":"event21002","description":"TEXT_ACTIVITY_LEVEL_10","preEventId":"event21001",
+   "award":[{"type":5,"num":10},{"type":0,"subType":5,"num":40}],"condition":{"type":6,"standard":10,"tex1":"TEXT_ACTIVITY_LEVEL_GOAL","tex2":"TEXT_ACTIVITY_DONE"}}]},
+ {"id":"95","cycle_type":"1","cycle_config":"12:00-14:00","name":"TEXT_ACTIVITY_LUNCH","description":"TEXT_ACTIVITY_LUNCH_DESC","events":[
+  {"id":"event95001","description":"TEXT_ACTIVITY_LUNCH_EVENT","preEventId":"void",
+   "award":[{"type":5,"num":10},{"type":4,"subType":2,"num":100}],"condition":{"type":29,"standard":1,"tex1":"TEXT_ACTIVITY_LUNCH_GOAL","tex2":"TEXT_ACTIVITY_DONE"}}]},
+ {"id":"97","cycle_type":"1","cycle_config":"18:00-20:00","name":"TEXT_ACTIVITY_DINNER","description":"TEXT_ACTIVITY_DINNER_DESC","events":[
+  {"id":"event97001","description":"TEXT_ACTIVITY_DINNER_EVENT","preEventId":"void",
+   "award":[{"type":5,"num":10},{"type":4,"subType":2,"num":100}],"condition":{"type":32,"standard":1,"tex1":"TEXT_ACTIVITY_DINNER_GOAL","tex2":"TEXT_ACTIVITY_DONE"}}]}
+])";
+
+constexpr std::size_t kLongestEventId = 64;
+/// A video doubles premium awards only up to this amount, as the client offers the video.
+constexpr int64_t kMostDoubledPremium = 49;
+
+const rapidjson::Document& catalogue()
+{
+    static std::once_flag parsed;
+    static rapidjson::Document document;
+    std::call_once(parsed, [] { document.Parse(kCatalogue); });
+    return document;
+}
+
+/// The event as the client reads it: award and condition as JSON texts.
+JsonObject eventForClient(const rapidjson::Value& event)
+{
+    JsonObject out;
+    out.set("id", event["id"]);
+    out.set("description", event["description"]);
+    out.set("preEventId", event["preEventId"]);
+    out.set("award", dumpJson(event["award"]));
+    out.set("condition", dumpJson(event["condition"]));
+    return out;
+}
+
+bool isFinished(Database& db, int64_t accountId, const std::string& eventId)
+{
+    return db.query("SELECT 1 FROM finished_events WHERE account_id = ? AND event_id = ?", accountId, eventId).next();
+}
+
+/// An event is open when it is not finished and it starts its chain or follows a finished event.
+bool isOpen(Database& db, int64_t accountId, const rapidjson::Value& event)
+{
+    const std::string pre = event["preEventId"].GetString();
+    return !isFinished(db, accountId, event["id"].GetString()) && (pre == "void" || isFinished(db, accountId, pre));
+}
+
+/// {"eventCategoryForClientList": [...]}: every activity with the account's open events.
+void addActivityList(Database& db, int64_t accountId, JsonObject& reply)
+{
+    reply.ensureArray("eventCategoryForClientList");
+    for (const rapidjson::Value& activity : catalogue().GetArray()) {
+        JsonObject entry;
+        for (const char* key : {"id", "cycle_type", "cycle_config", "name", "description"})
+            entry.set(key, activity[key]);
+        entry.ensureArray("events");
+        for (const rapidjson::Value& event : activity["events"].GetArray()) {
+            if (isOpen(db, accountId, event))
+                entry.append("events", eventForClient(event));
+        }
+        reply.append("eventCategoryForClientList", entry);
+    }
+}
+
+JsonObject list(RequestContext& context)
+{
+    context.requireString("platform");
+    context.requireString("version");
+    JsonObject reply;
+    addActivityList(context.db, context.account.id, reply);
+    return reply;
+}
+
+JsonObject finish(RequestContext& context)
+{
+    const std::string eventId = context.requireText("eventId", kLongestEventId);
+    const bool ad = context.requireBool("ad");
+    context.requireString("platform");
+    context.requireString("version");
+
+    const rapidjson::Value* found = nullptr;
+    const rapidjson::Value* activityOfEvent = nullptr;
+    for (const rapidjson::Value& activity : catalogue().GetArray()) {
+        for (const rapidjson::Value& event : activity["events"].GetArray()) {
+            if (eventId == event["id"].GetString()) {
+                found = &event;
+                activityOfEvent = &activity;
+            }
+        }
+    }
+    if (!found)
+        throw RequestError(errors::kNothingDue, "no such event");
+    if (isFinished(context.db, context.account.id, eventId))
+        throw RequestError(errors::kAlreadyClaimed, "the event was already finished");
+    if (!isOpen(context.db, context.account.id, *found))
+        throw RequestError(errors::kNothingDue, "the event before it is not finished");
+
+    int64_t premium = 0;
+    bool doublable = true;
+    for (const rapidjson::Value& award : (*found)["award"].GetArray()) {
+        if (award["type"].GetInt() == 5) {
+            premium += award["num"].GetInt64();
+            doublable = doublable && award["num"].GetInt64() <= kMostDoubledPremium;
+        }
+    }
+    if (ad && doublable)
+        premium *= 2;
+    if (premium > 0)
+        creditPremium(context.db, context.account.id, premium);
+    context.db.run("INSERT INTO finished_events (account_id, event_id, finish_ts) VALUES (?, ?, ?)", context.account.id, eventId,
+                   serverTimeText());
+
+    JsonObject reply = balanceReply(context.db, context.account.id);
+    reply.setNull("postEvent");
+    for (const rapidjson::Value& event : (*activityOfEvent)["events"].GetArray()) {
+        if (eventId == event["preEventId"].GetString())
+            reply.set("postEvent", eventForClient(event));
+    }
+    return reply;
+}
+
+} // namespace
+
+void registerActivityRoutes(RouteTable& table)
+{
+    table.add("eventv2/list", Access::Session, list);
+    table.add("eventv2/finish", Access::Session, finish);
+    table.addSessionContributor([](RequestContext& context, JsonObject& reply) { addActivityList(context.db, context.account.id, reply); });
+}
+
+} // namespace server

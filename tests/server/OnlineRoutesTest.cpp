@@ -1,0 +1,152 @@
+// Activities, the ad-limit document and the score server of the stand-in server.
+
+#include "tests/server/ServerTestSupport.h"
+
+#include <openssl/sha.h>
+
+#include <cstdio>
+
+namespace {
+
+const char* const kSalt = "0123456789abcdefghijklmnopqrstuv";
+
+std::string sha256Hex(const std::string& text)
+{
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+    std::string hex;
+    char byte[3];
+    for (const unsigned char value : digest) {
+        std::snprintf(byte, sizeof byte, "%02X", value);
+        hex += byte;
+    }
+    return hex;
+}
+
+class OnlineRoutes : public ServerTest {
+protected:
+    void SetUp() override
+    {
+        server::ServerSettings settings;
+        settings.scoreSalt = kSalt;
+        settings.settingsFolder = ZH_SOURCE_DIR "/assets/values";
+        open(settings);
+    }
+    rapidjson::Document finish(const std::string& eventId, bool ad = false)
+    {
+        return ask("eventv2/finish", withSession("\"eventId\":\"" + eventId + "\",\"ad\":" + (ad ? "true" : "false")
+                                                 + ",\"platform\":\"\",\"version\":\"1.5.0\""));
+    }
+    /// The ids of the open events of an activity in a list.
+    static std::vector<std::string> openEvents(const rapidjson::Value& reply, const char* activityId)
+    {
+        std::vector<std::string> ids;
+        for (const auto& activity : reply["eventCategoryForClientList"].GetArray()) {
+            if (std::string(activity["id"].GetString()) != activityId)
+                continue;
+            for (const auto& event : activity["events"].GetArray())
+                ids.emplace_back(event["id"].GetString());
+        }
+        return ids;
+    }
+    server::PlainReply post(const std::string& player, const std::string& score, const std::string& nonce, const std::string& hash)
+    {
+        return game->handlePlain({"POST", "/score/leaderboard", {{"player", player}, {"score", score}, {"nonce", nonce}, {"hash", hash}}});
+    }
+    static std::string signedHash(const std::string& player, const std::string& score, const std::string& nonce)
+    {
+        return sha256Hex(player + "&" + score + "&" + nonce + "&" + kSalt);
+    }
+};
+
+} // namespace
+
+TEST_F(OnlineRoutes, AnEventPaysItsPremiumOnceAndOpensItsFollowUp)
+{
+    const rapidjson::Document session = login();
+    EXPECT_EQ(openEvents(session, "21"), std::vector<std::string>{"event21001"}) << "the login reply lists the activities";
+
+    const rapidjson::Document first = finish("event21001");
+    EXPECT_EQ(number(first, "jewel_nums"), 105);
+    ASSERT_TRUE(first["postEvent"].IsObject());
+    EXPECT_STREQ(first["postEvent"]["id"].GetString(), "event21002");
+    EXPECT_STREQ(first["postEvent"]["preEventId"].GetString(), "event21001");
+    ASSERT_TRUE(first["postEvent"]["award"].IsString()) << "awards travel as JSON text";
+    EXPECT_TRUE(server::parseJson(first["postEvent"]["award"].GetString())->IsArray());
+
+    EXPECT_EQ(errorCode(finish("event21001")), "1011") << "a second claim pays nothing";
+    EXPECT_EQ(number(ask("titan/hades", withSession()), "jewel_nums"), 105);
+    EXPECT_EQ(openEvents(ask("eventv2/list", withSession("\"platform\":\"\",\"version\":\"1.5.0\"")), "21"),
+              std::vector<std::string>{"event21002"});
+
+    const rapidjson::Document again = login(access);
+    bool listed = false;
+    for (const auto& event : again["accountInfoResponse"]["eventFinishedForClientList"].GetArray())
+        listed = listed || std::string(event["event_id"].GetString()) == "event21001";
+    EXPECT_TRUE(listed);
+}
+
+TEST_F(OnlineRoutes, EventsOutOfOrderOrUnknownAreRefused)
+{
+    login();
+    EXPECT_EQ(errorCode(finish("event21002")), "1010");
+    EXPECT_EQ(errorCode(finish("event-nobody-knows")), "1010");
+    EXPECT_EQ(errorCode(ask("eventv2/finish", withSession("\"eventId\":\"event21001\",\"ad\":\"yes\",\"platform\":\"\",\"version\":\"1\""))),
+              "1001");
+    EXPECT_EQ(errorCode(ask("eventv2/finish", "{\"eventId\":\"event21001\",\"ad\":false,\"platform\":\"\",\"version\":\"1\"}")), "1002");
+}
+
+TEST_F(OnlineRoutes, AVideoDoublesASmallPremiumAward)
+{
+    login();
+    EXPECT_EQ(number(finish("event95001", true), "jewel_nums"), 120);
+    const rapidjson::Document plain = finish("event10001", false);
+    EXPECT_EQ(number(plain, "jewel_nums"), 140);
+    EXPECT_TRUE(plain["postEvent"].IsNull());
+}
+
+TEST_F(OnlineRoutes, AScoreWithTheSaltedHashIsRankedAndATamperedOneRefused)
+{
+    const std::string nonce = "1709634600.000000";
+    const server::PlainReply first = post("Googlea", "30", nonce, signedHash("Googlea", "30", nonce));
+    EXPECT_EQ(first.status, 200) << first.body;
+    EXPECT_EQ(first.body, R"({"rank":1,"total":1})");
+    const server::PlainReply second = post("Googleb", "50", nonce, signedHash("Googleb", "50", nonce));
+    EXPECT_EQ(second.body, R"({"rank":1,"total":2})");
+    const server::PlainReply lower = post("Googlea", "10", nonce, signedHash("Googlea", "10", nonce));
+    EXPECT_EQ(lower.body, R"({"rank":2,"total":2})") << "the best score is kept";
+
+    struct Case {
+        std::string player, score, hash;
+    };
+    for (const Case& c : {Case{"Googlea", "99", signedHash("Googlea", "30", nonce)}, Case{"Googlec", "30", signedHash("Googlea", "30", nonce)},
+                          Case{"Googlea", "30", "00"}, Case{"Googlea", "030", signedHash("Googlea", "030", nonce)},
+                          Case{"Googlea", "-1", signedHash("Googlea", "-1", nonce)}, Case{"", "1", signedHash("", "1", nonce)}}) {
+        const server::PlainReply reply = post(c.player, c.score, nonce, c.hash);
+        EXPECT_EQ(reply.status, 403) << c.player << " " << c.score;
+        EXPECT_NE(reply.body.find("1012"), std::string::npos);
+    }
+    EXPECT_EQ(post("Googlea", "30", nonce, signedHash("Googlea", "30", nonce)).body, R"({"rank":2,"total":2})")
+        << "refusals changed nothing";
+    EXPECT_EQ(game->handlePlain({"GET", "/score/version", {{"check", "1"}}}).status, 200);
+}
+
+TEST_F(OnlineRoutes, WithoutASaltNoScoreIsTaken)
+{
+    open();
+    const std::string nonce = "1.000000";
+    EXPECT_EQ(post("Googlea", "3", nonce, signedHash("Googlea", "3", nonce)).status, 403);
+}
+
+TEST_F(OnlineRoutes, TheAdLimitDocumentComesFromTheSettingsFolder)
+{
+    const server::PlainReply document = game->handlePlain({"GET", "/quenvari/ad_limits_ios.txt", {}});
+    EXPECT_EQ(document.status, 200);
+    const auto parsed = server::parseJson(document.body);
+    ASSERT_TRUE(parsed && parsed->IsObject());
+    EXPECT_TRUE(parsed->HasMember("limitPerDayMap"));
+
+    open();
+    EXPECT_EQ(game->handlePlain({"GET", "/quenvari/ad_limits_ios.txt", {}}).status, 404);
+    EXPECT_EQ(game->handlePlain({"GET", "/elsewhere", {}}).status, 404);
+}
