@@ -1,6 +1,8 @@
-// The game's main job, headless. For now it drives the engine alone: a small scene with moving and
-// spinning nodes, scheduled callbacks, an injected tap and back key, and a fade to a second scene,
-// for a fixed number of frames, printing what happened.
+// The game's main job, headless. `zh_runner hunt ...` plays a hunt (HuntMode.h). Otherwise it drives the
+// engine alone: a small scene with moving and spinning nodes, scheduled callbacks, an injected tap and back
+// key, and a fade to a second scene, for a fixed number of frames, printing what happened.
+#include "HuntMode.h"
+
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/MainThreadQueue.h"
@@ -124,6 +126,8 @@ int framesFromArguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "hunt") == 0)
+        return runHuntMode(argc - 2, argv + 2);
     const int frames = framesFromArguments(argc, argv);
     Director& director = Director::instance();
     director.getOpenGLView()->setFrameSize(1920, 1080);

@@ -24,11 +24,8 @@ constexpr ActorTemplates kDefaultSpawnTemplate = static_cast<ActorTemplates>(11)
 
 } // namespace
 
-Level::~Level()
-{
-    if (groundBody)
-        Box2dHelper::setBodyNode(groundBody, nullptr);
-}
+// The world may be gone by now (the scene deletes it first): the ground body is not touched.
+Level::~Level() = default;
 
 bool Level::initWithWorld(b2World* physicsWorld, const std::shared_ptr<MiddleGraphicsHolder>& middle,
                           const std::shared_ptr<LevelInfo>& info)

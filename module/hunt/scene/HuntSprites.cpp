@@ -9,10 +9,14 @@ namespace hunt_sprites {
 
 bool initWithFrameOrEmpty(engine::Sprite& sprite, const std::string& frameName)
 {
-    if (engine::SpriteFrameCache::instance().getSpriteFrameByName(frameName))
-        return sprite.initWithSpriteFrameName(frameName);
-    qv::log("Sprite is Empty : %s", frameName.c_str());
-    return sprite.init();
+    // The plain sprite set-up, not the virtual init: the callers are the game classes' own init.
+    if (!sprite.engine::Sprite::init())
+        return false;
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().getSpriteFrameByName(frameName))
+        sprite.setSpriteFrame(frame);
+    else
+        qv::log("Sprite is Empty : %s", frameName.c_str());
+    return true;
 }
 
 std::shared_ptr<engine::Sprite> spriteOrEmpty(const std::string& frameName)

@@ -10,8 +10,9 @@ class Sprite;
 
 namespace hunt_sprites {
 
-/// Initialises the sprite with the frame; a missing frame logs "Sprite is Empty : %s" and leaves an empty
-/// sprite, so nodes made from "empty.png" exist without it. False only when the plain sprite fails too.
+/// Initialises the sprite (the engine's own set-up, never the game class's virtual init) with the frame; a
+/// missing frame logs "Sprite is Empty : %s" and leaves an empty sprite, so nodes made from "empty.png"
+/// exist without it. False only when the plain sprite set-up fails.
 bool initWithFrameOrEmpty(engine::Sprite& sprite, const std::string& frameName);
 /// A retained sprite of the frame, or empty with the log line when the frame is missing.
 std::shared_ptr<engine::Sprite> spriteOrEmpty(const std::string& frameName);
