@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -49,6 +50,11 @@ public:
     /// Scales every fixture's density so the body weighs the mass, then resets the mass data.
     /// A body without mass (static, or no dense fixture) only has its mass data reset.
     static void changeBodyMass(b2Body* body, float mass);
+
+    /// Sets the polygon from the points (metres) when Box2D can hold it: 3 to b2_maxPolygonVertices points,
+    /// at least three of them distinct and a hull with area. Otherwise logs and answers false, the shape
+    /// unchanged, so bad level data never reaches Box2D's assertions.
+    static bool setPolygonIfValid(b2PolygonShape& shape, const std::vector<b2Vec2>& points);
 
     /// The node a body carries as user data, or null. Every hunt body stores an engine node there.
     static engine::Node* nodeFromBody(b2Body* body);

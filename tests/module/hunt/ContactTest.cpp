@@ -1,0 +1,253 @@
+#include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/actors/Player.h"
+#include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/GraphicItem.h"
+#include "module/hunt/gear/ThrownZombieWeapon.h"
+#include "module/hunt/gear/TrapNormal.h"
+#include "module/hunt/gear/ZombieBalloon.h"
+#include "module/hunt/gear/ZombieBubble.h"
+#include "module/hunt/gear/ZombieMissile.h"
+#include "module/hunt/level/CatchLevel.h"
+#include "module/hunt/level/LevelFixtureData.h"
+#include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/ContactListener.h"
+#include "module/hunt/zombie/Zombie.h"
+#include "module/util/QVAllocator.h"
+#include "tests/module/hunt/HuntFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// A zombie that notes which of its hit operations the dispatch reached.
+class NotingZombie : public Zombie {
+public:
+    std::vector<std::string> heard;
+
+    void harpoonHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet, int mode) override
+    {
+        heard.push_back("harpoon mode " + std::to_string(mode));
+        Zombie::harpoonHitAtPosition(position, bullet, mode);
+    }
+    void bulletHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet) override
+    {
+        heard.push_back("bullet");
+        Zombie::bulletHitAtPosition(position, bullet);
+    }
+};
+
+class ContactTest : public HuntTest {
+public:
+    void SetUp() override
+    {
+        HuntTest::SetUp();
+        world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+        world->SetContactListener(&listener);
+    }
+    void TearDown() override
+    {
+        world.reset();
+        nodes.clear();
+        HuntTest::TearDown();
+    }
+
+    /// A box body of the half size (pixels) at the position carrying the node.
+    b2Body* boxFor(engine::Node* node, const engine::Vec2& at, float half, b2BodyType type = b2_dynamicBody,
+                   uint16_t category = 0x2000, uint16_t mask = 0x2603)
+    {
+        b2BodyDef def;
+        def.type = type;
+        def.position = Box2dHelper::toMeters(at);
+        b2Body* body = world->CreateBody(&def);
+        b2PolygonShape box;
+        box.SetAsBox(half * Box2dHelper::kMetresPerPixel, half * Box2dHelper::kMetresPerPixel);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.density = 1.0f;
+        fixture.filter.categoryBits = category;
+        fixture.filter.maskBits = mask;
+        body->CreateFixture(&fixture);
+        Box2dHelper::setBodyNode(body, node);
+        return body;
+    }
+    /// Ground of the material under the point.
+    void groundAt(const engine::Vec2& at, LevelMaterialTypes material)
+    {
+        auto ground = qv_engine_allocator<CatchLevel>::allocWith([](CatchLevel& made) { return made.init(); });
+        nodes.push_back(ground);
+        b2Body* body = boxFor(ground.get(), at, 40.0f, b2_staticBody, 0x0200, 0xFFFF);
+        auto data = LevelFixtureData::createWithMaterial(material);
+        fixtureData.push_back(data);
+        body->GetFixtureList()->GetUserData().pointer = reinterpret_cast<uintptr_t>(data.get());
+    }
+    std::shared_ptr<NotingZombie> zombieAt(const engine::Vec2& at)
+    {
+        auto zombie = qv_engine_allocator<NotingZombie>::alloc();
+        zombie->zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11));
+        zombie->initWithWorld(world.get(), at, ActorKindZombie, static_cast<ActorTemplates>(11), ActorSubTypeNone, 0.0f);
+        zombie->mainBody->SetGravityScale(0.0f);
+        nodes.push_back(zombie);
+        return zombie;
+    }
+    std::shared_ptr<Player> playerAt(const engine::Vec2& at)
+    {
+        auto player = Player::createWithWorld(world.get(), at, ActorKindPlayer, static_cast<ActorTemplates>(9),
+                                              ActorSubTypeNone);
+        nodes.push_back(player);
+        return player;
+    }
+    /// A projectile flying right at 30 metres per second, already touching what lies at the point.
+    std::shared_ptr<Bullet> shotAt(EquipmentIds weapon, const engine::Vec2& at)
+    {
+        auto bullet = Bullet::createWithWorld(world.get(), weapon, 30.0f, at, 0.0f, nullptr, false, 0.0f);
+        bullet->lifeFrames = 5.0f;
+        nodes.push_back(bullet);
+        return bullet;
+    }
+    void step() { world->Step(1.0f / 60.0f, 8, 3); }
+
+    ContactListener listener;
+    std::unique_ptr<b2World> world;
+    std::vector<std::shared_ptr<engine::Node>> nodes;
+    std::vector<std::shared_ptr<LevelFixtureData>> fixtureData;
+};
+
+TEST_F(ContactTest, EachPairReachesItsHandler)
+{
+    struct Case {
+        const char* name;
+        std::function<std::function<bool()>(ContactTest&)> arrange;
+    };
+    const Case cases[] = {
+        {"harpoon on a zombie",
+         [](ContactTest& t) {
+             auto zombie = t.zombieAt({0.0f, 0.0f});
+             t.shotAt(EquipmentIdHarpoon1, {-10.0f, 30.0f});
+             return [zombie] { return zombie->heard.size() == 1 && zombie->heard[0].rfind("harpoon", 0) == 0; };
+         }},
+        {"dart on a zombie",
+         [](ContactTest& t) {
+             auto zombie = t.zombieAt({0.0f, 0.0f});
+             auto dart = t.shotAt(EquipmentIdTranquilizerGun, {-10.0f, 30.0f});
+             return [zombie, dart] { return zombie->heard == std::vector<std::string>{"bullet"} && dart->hasHit; };
+         }},
+        {"harpoon on rock",
+         [](ContactTest& t) {
+             t.groundAt({0.0f, 0.0f}, LevelMaterialRock);
+             auto harpoon = t.shotAt(EquipmentIdHarpoon1, {-30.0f, 0.0f});
+             return [harpoon] { return harpoon->hitMaterial == LevelMaterialRock; };
+         }},
+        {"tesla ball on the ground",
+         [](ContactTest& t) {
+             t.groundAt({0.0f, 0.0f}, LevelMaterialSoftGround);
+             auto ball = t.shotAt(EquipmentIdTeslaGun, {-30.0f, 0.0f});
+             return [ball] { return ball->hasHit && ball->hitMaterial == LevelMaterialSoftGround; };
+         }},
+        {"harpoon on a zombie without hit points flies on",
+         [](ContactTest& t) {
+             auto zombie = t.zombieAt({0.0f, 0.0f});
+             zombie->hitPoints = 0;
+             auto harpoon = t.shotAt(EquipmentIdHarpoon1, {-10.0f, 30.0f});
+             return [zombie, harpoon] { return zombie->heard.empty() && !harpoon->hasHit; };
+         }},
+        {"armed trap closes on a zombie",
+         [](ContactTest& t) {
+             auto zombie = t.zombieAt({0.0f, 0.0f});
+             auto trap = qv_engine_allocator<TrapNormal>::allocWith([](TrapNormal& made) { return made.init(); });
+             trap->equipmentId = EquipmentIdGroundTrap;
+             trap->isArmed = true;
+             trap->openingFrame = 7;
+             trap->body = t.boxFor(trap.get(), {0.0f, 10.0f}, 10.0f, b2_dynamicBody, 0x2000, 0x7AFF);
+             t.nodes.push_back(trap);
+             return [zombie, trap] { return zombie->isCaught && zombie->trapBody == trap->body && trap->hasCatch; };
+         }},
+        {"bubble pushes and stuns the player",
+         [](ContactTest& t) {
+             auto player = t.playerAt({0.0f, 0.0f});
+             auto bubble = qv_engine_allocator<ZombieBubble>::allocWith([](ZombieBubble& made) { return made.init(); });
+             bubble->stunsPlayer = true;
+             t.boxFor(bubble.get(), {0.0f, 20.0f}, 10.0f);
+             t.nodes.push_back(bubble);
+             return [player, bubble] { return bubble->isPopped && player->isStunned && player->isMovingDisabled; };
+         }},
+        {"missile lands on the ground",
+         [](ContactTest& t) {
+             t.groundAt({0.0f, 0.0f}, LevelMaterialSoftGround);
+             auto missile = qv_engine_allocator<ZombieMissile>::allocWith([](ZombieMissile& made) { return made.init(); });
+             missile->body = t.boxFor(missile.get(), {0.0f, 45.0f}, 10.0f, b2_dynamicBody, 0x2000, 0x2603);
+             t.nodes.push_back(missile);
+             return [missile] { return missile->removeRequested && missile->explodesOnRemoval; };
+         }},
+        {"slow thrown hammer marks the player without a stun",
+         [](ContactTest& t) {
+             auto player = t.playerAt({0.0f, 0.0f});
+             auto hammer = qv_engine_allocator<ThrownZombieWeapon>::allocWith([](ThrownZombieWeapon& made) { return made.init(); });
+             hammer->weaponType = 0;
+             hammer->body = t.boxFor(hammer.get(), {0.0f, 20.0f}, 10.0f);
+             t.nodes.push_back(hammer);
+             return [player, hammer] { return hammer->hasHitPlayer && !player->isStunned; };
+         }},
+        {"thrown dynamite never marks the player",
+         [](ContactTest& t) {
+             t.playerAt({0.0f, 0.0f});
+             auto dynamite = qv_engine_allocator<ThrownZombieWeapon>::allocWith([](ThrownZombieWeapon& made) { return made.init(); });
+             dynamite->weaponType = 11;
+             dynamite->body = t.boxFor(dynamite.get(), {0.0f, 20.0f}, 10.0f);
+             t.nodes.push_back(dynamite);
+             return [dynamite] { return !dynamite->hasHitPlayer; };
+         }},
+        {"two projectiles: the second is spent on the first when slow",
+         [](ContactTest& t) {
+             auto first = Bullet::createWithWorld(t.world.get(), EquipmentIdHarpoon1, 5.0f, {0.0f, 0.0f}, 0.0f, nullptr,
+                                                  false, 0.0f);
+             auto second = Bullet::createWithWorld(t.world.get(), EquipmentIdHarpoon1, 5.0f, {10.0f, 0.0f}, 0.0f,
+                                                   nullptr, false, 0.0f);
+             // Projectile masks leave out projectiles; these two are let meet.
+             Box2dHelper::changeBodyMaskBits(first->body, 0xFFFF);
+             Box2dHelper::changeBodyMaskBits(second->body, 0xFFFF);
+             t.nodes.push_back(first);
+             t.nodes.push_back(second);
+             return [first, second] { return first->hasHit != second->hasHit; };
+         }},
+    };
+    for (const Case& c : cases) {
+        world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+        world->SetContactListener(&listener);
+        nodes.clear();
+        const auto check = c.arrange(*this);
+        step();
+        EXPECT_TRUE(check()) << c.name;
+    }
+}
+
+TEST_F(ContactTest, BalloonIsHitOnEveryStepOfTheTouch)
+{
+    auto balloon = qv_engine_allocator<ZombieBalloon>::allocWith([](ZombieBalloon& made) { return made.init(); });
+    b2Body* body = boxFor(balloon.get(), {0.0f, 0.0f}, 20.0f, b2_staticBody, 0x0200, 0x0040);
+    balloon->body = body;
+    nodes.push_back(balloon);
+    auto harpoon = shotAt(EquipmentIdHarpoon1, {0.0f, 0.0f});
+    harpoon->body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    for (int i = 0; i < 3; ++i) {
+        balloon->wasHarpooned = false;
+        step();
+        EXPECT_TRUE(balloon->wasHarpooned) << "step " << i;
+    }
+}
+
+TEST_F(ContactTest, BodiesWithoutUserDataTakePartInNothing)
+{
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    b2Body* bare = world->CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(1.0f, 1.0f);
+    bare->CreateFixture(&box, 1.0f);
+    auto harpoon = shotAt(EquipmentIdHarpoon1, {0.0f, 0.0f});
+    step();
+    EXPECT_FALSE(harpoon->hasHit);
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// A headless hunt for tests: the director reset, placeholder art, a fresh writable folder, fixed draws,
+// and a level number that has a catalogue entry.
+
+#include "engine/base/Random.h"
+#include "engine/render/PlaceholderAssets.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "module/data/GameState.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/hunt/scene/GameScene.h"
+#include "module/util/FPSManager.h"
+#include "tests/support/WritableFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+class HuntTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _folder.emplace();
+        engine::Director::instance().reset();
+        engine::PlaceholderAssets::instance().setEnabled(true);
+        engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640,
+                                                                               engine::ResolutionPolicy::FIXED_HEIGHT);
+        srand48(1);
+        engine::setRandomSeed(1);
+        GameState::sharedState()->levelNumber = 2;
+        FPSManager::sharedManager();
+    }
+    void TearDown() override
+    {
+        GameScene::setLevelFactory(nullptr);
+        engine::Director::instance().reset();
+        if (FrontGraphicsHolder::hasSharedHolder())
+            FrontGraphicsHolder::sharedHolder()->gameSceneRemoved();
+        _folder.reset();
+    }
+    /// Runs the frames at the animation interval of the frame rate.
+    static void runFrames(int frames, int fps = 60)
+    {
+        engine::Director::instance().setAnimationInterval(1.0 / fps);
+        for (int i = 0; i < frames; ++i)
+            engine::Director::instance().mainLoop();
+    }
+
+private:
+    std::optional<support::WritableFolder> _folder;
+};

@@ -1,0 +1,288 @@
+#include "engine/events/EventDispatcher.h"
+#include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/actors/ActorBodyPart.h"
+#include "module/hunt/actors/Player.h"
+#include "module/hunt/controls/Controls.h"
+#include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/RopeDrawData.h"
+#include "module/hunt/level/CatchLevel.h"
+#include "module/hunt/scene/Box2dCallbackHelper.h"
+#include "module/hunt/scene/CameraHelper.h"
+#include "module/hunt/scene/HarpoonRopeJointData.h"
+#include "module/hunt/scene/MiddleGraphicsHolder.h"
+#include "module/hunt/zombie/Zombie.h"
+#include "module/util/QVAllocator.h"
+#include "tests/module/hunt/HuntFixture.h"
+#include "tests/support/LogCapture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// A level that writes down the frame steps it is called for.
+class RecordingLevel : public CatchLevel {
+public:
+    std::vector<std::string>* calls = nullptr;
+    float playerSpeedAtExplosions = 0.0f;
+    int frameNumberAtCamera = 0;
+
+    void createPossibleExplosionsAfterSolve() override
+    {
+        calls->push_back("explosions");
+        if (const auto first = firstPlayer.lock(); first && first->mainBody)
+            playerSpeedAtExplosions = first->mainBody->GetLinearVelocity().x;
+        CatchLevel::createPossibleExplosionsAfterSolve();
+    }
+    void worldStepFinished() override
+    {
+        calls->push_back("step finished");
+        CatchLevel::worldStepFinished();
+    }
+    void updateLayerPositionsWithRatio(const engine::Vec2&, const engine::Vec2&) override
+    {
+        calls->push_back("camera");
+        frameNumberAtCamera = GameState::sharedState()->frameNumber;
+        // Queued now, so the next frame's step is followed by the explosions.
+        addExplosionAtPosition({0.0f, 0.0f}, ExplosionTypeNormal);
+    }
+    void gameEnded() override { calls->push_back("level ended"); }
+};
+
+class SceneTest : public HuntTest {
+protected:
+    GameScene* startScene()
+    {
+        GameScene::setLevelFactory([this](b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middle,
+                                          const std::shared_ptr<LevelInfo>& info) -> std::shared_ptr<Level> {
+            auto made = qv_engine_allocator<RecordingLevel>::alloc();
+            made->calls = &calls;
+            if (!made->initWithWorld(world, middle, info))
+                return nullptr;
+            recording = made.get();
+            return made;
+        });
+        GameScene* scene = GameScene::create();
+        if (scene)
+            engine::Director::instance().runWithScene(scene);
+        return scene;
+    }
+
+    std::vector<std::string> calls;
+    RecordingLevel* recording = nullptr;
+};
+
+TEST_F(SceneTest, FrameRunsItsStepsInOrder)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    scene->controls->moveInput = 1.0f;
+    runFrames(1);
+    calls.clear();
+    const int frameBefore = GameState::sharedState()->frameNumber;
+    runFrames(2);
+    const std::vector<std::string> expected = {"explosions", "step finished", "camera",
+                                               "explosions", "step finished", "camera"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_FLOAT_EQ(recording->playerSpeedAtExplosions, 8.0f) << "the player steers before the step";
+    EXPECT_EQ(recording->frameNumberAtCamera, frameBefore + 1) << "the level frame counter advances after the camera";
+    EXPECT_EQ(GameState::sharedState()->frameNumber, frameBefore + 2);
+}
+
+TEST_F(SceneTest, PausedSceneStepsNothing)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    scene->pauseGame();
+    calls.clear();
+    const int frame = GameState::sharedState()->frameNumber;
+    const b2Vec2 at = scene->player->mainBody->GetPosition();
+    runFrames(3);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(GameState::sharedState()->frameNumber, frame);
+    EXPECT_EQ(scene->player->mainBody->GetPosition(), at);
+}
+
+TEST_F(SceneTest, LeaveRequestIsCarriedOutOnce)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    std::vector<int> changes;
+    GameScene::setSceneChangeHandler([&changes](int id) { changes.push_back(id); });
+    scene->leaveToNextLevel = true;
+    scene->retryLevel = true;
+    runFrames(3);
+    GameScene::setSceneChangeHandler(nullptr);
+    EXPECT_EQ(changes, std::vector<int>{2}) << "only the next-level request, once";
+    EXPECT_EQ(GameState::sharedState()->levelNumber, 206);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "level ended"), 1);
+    EXPECT_TRUE(scene->controls->hasLevelEnded);
+}
+
+TEST_F(SceneTest, LevelWithoutCatalogueEntryIsRefused)
+{
+    support::LogCapture log;
+    for (int level : {0, 1, 999, -5}) {
+        GameState::sharedState()->levelNumber = level;
+        EXPECT_EQ(GameScene::create(), nullptr) << level;
+    }
+    const auto lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("no catalogue entry") != std::string::npos; }));
+    EXPECT_FALSE(FrontGraphicsHolder::hasSharedHolder());
+}
+
+TEST_F(SceneTest, MissingFramesStillBuildTheHunt)
+{
+    support::LogCapture log;
+    engine::PlaceholderAssets::instance().setEnabled(false);
+    GameScene* scene = startScene();
+    engine::PlaceholderAssets::instance().setEnabled(true);
+    ASSERT_NE(scene, nullptr);
+    runFrames(5);
+    EXPECT_TRUE(scene->player);
+    const auto lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("Sprite is Empty : empty.png") != std::string::npos; }));
+}
+
+TEST_F(SceneTest, TeardownLeavesNoBodyListenerOrCallback)
+{
+    std::weak_ptr<Level> level;
+    std::weak_ptr<Player> player;
+    std::weak_ptr<CameraHelper> camera;
+    std::weak_ptr<Zombie> zombie;
+    {
+        GameScene* scene = startScene();
+        ASSERT_NE(scene, nullptr);
+        runFrames(10);
+        level = scene->level;
+        player = scene->player;
+        camera = scene->camera;
+        ASSERT_FALSE(scene->level->zombies.empty());
+        zombie = scene->level->zombies.front();
+    }
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    runFrames(2);
+    EXPECT_TRUE(level.expired());
+    EXPECT_TRUE(player.expired());
+    EXPECT_TRUE(camera.expired());
+    EXPECT_TRUE(zombie.expired());
+    EXPECT_FALSE(FrontGraphicsHolder::hasSharedHolder());
+    Level::ZombieSpawnInfo spawn;
+    spawn.zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11));
+    // Nobody hears it any more; a listener left behind would reach a dead scene.
+    engine::Director::instance().getEventDispatcher()->dispatchCustomEvent("EVENT_ZOMBIE_SPAWNED", &spawn);
+}
+
+/// A zombie that asks for its own removal, and tries to destroy its body, when a harpoon hits it.
+class SelfRemovingZombie : public Zombie {
+public:
+    GameScene* scene = nullptr;
+    int hits = 0;
+    bool destroyedDuringStep = false;
+
+    void harpoonHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet, int mode) override
+    {
+        ++hits;
+        b2Body* body = mainBody;
+        scene->destroyBody(body);
+        destroyedDuringStep = mainBody != body;
+        scene->requestActorRemoval(std::static_pointer_cast<Actor>(shared_from_this()));
+        Zombie::harpoonHitAtPosition(position, bullet, mode);
+    }
+};
+
+int bodyCount(b2World* world)
+{
+    int count = 0;
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+        ++count;
+    return count;
+}
+
+TEST_F(SceneTest, RemovalAskedDuringTheStepHappensAfterIt)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    auto zombie = qv_engine_allocator<SelfRemovingZombie>::alloc();
+    zombie->scene = scene;
+    zombie->zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11));
+    const engine::Vec2 at{scene->player->getPositionX() + 150.0f, scene->player->getPositionY()};
+    ASSERT_TRUE(zombie->initWithWorld(scene->world, at, ActorKindZombie, static_cast<ActorTemplates>(11),
+                                      ActorSubTypeNone, 0.0f));
+    scene->middleGraphics->addBatchNodeItem(zombie, 11);
+    scene->level->zombieAdded(zombie);
+    const int bodiesBefore = bodyCount(scene->world);
+
+    auto harpoon = scene->middleGraphics->shootBulletType(EquipmentIdHarpoon1, 40.0f, {at.x - 60.0f, at.y + 30.0f}, 0.0f,
+                                                          scene->player, scene->world, false, 0.0f);
+    ASSERT_TRUE(harpoon);
+    for (int i = 0; i < 30 && zombie->hits == 0; ++i)
+        runFrames(1);
+    ASSERT_EQ(zombie->hits, 1);
+    EXPECT_FALSE(zombie->destroyedDuringStep) << "nothing is destroyed inside the step";
+    runFrames(1);
+    EXPECT_EQ(zombie->mainBody, nullptr);
+    EXPECT_TRUE(zombie->bodyParts.empty());
+    EXPECT_EQ(std::find(scene->level->actors.begin(), scene->level->actors.end(), zombie), scene->level->actors.end());
+    EXPECT_LE(bodyCount(scene->world), bodiesBefore - 1) << "the zombie's body and the spent harpoon are gone";
+    runFrames(5);
+}
+
+TEST_F(SceneTest, RemovedBodyTakesItsJointsAndRopesFromEveryHolder)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    ASSERT_FALSE(scene->level->zombies.empty());
+    const auto zombie = scene->level->zombies.front();
+    b2Body* anchor = scene->player->mainBody;
+
+    b2DistanceJointDef ropeDef;
+    ropeDef.Initialize(zombie->mainBody, anchor, zombie->mainBody->GetPosition(), anchor->GetPosition());
+    ropeDef.minLength = 0.0f;
+    ropeDef.maxLength = 10.0f;
+    auto* rope = static_cast<b2DistanceJoint*>(scene->world->CreateJoint(&ropeDef));
+    auto tie = HarpoonRopeJointData::create();
+    tie->ropeJoint = rope;
+    zombie->harpoonRopes.push_back(tie);
+    zombie->currentRopeJoint = rope;
+    scene->player->currentRopeJoint = rope;
+
+    auto harpoon = scene->middleGraphics->shootBulletType(EquipmentIdHarpoon1, 0.0f, zombie->getPosition(), 0.0f,
+                                                          scene->player, scene->world, false, 0.0f);
+    harpoon->configureRopeWithTotalRopePieceCount(1, 10.0f);
+    b2RevoluteJointDef pieceDef;
+    pieceDef.Initialize(zombie->mainBody, harpoon->body, zombie->mainBody->GetPosition());
+    auto* pieceJoint = static_cast<b2RevoluteJoint*>(scene->world->CreateJoint(&pieceDef));
+    harpoon->ropePieces.front()->joint = pieceJoint;
+
+    scene->requestActorRemoval(zombie);
+    runFrames(1);
+    EXPECT_EQ(zombie->mainBody, nullptr);
+    EXPECT_TRUE(zombie->harpoonRopes.empty());
+    EXPECT_EQ(zombie->currentRopeJoint, nullptr);
+    EXPECT_EQ(scene->player->currentRopeJoint, nullptr);
+    EXPECT_EQ(harpoon->ropePieces.front()->joint, nullptr);
+    EXPECT_EQ(scene->world->GetJointCount(), 0);
+    runFrames(3);
+}
+
+TEST_F(SceneTest, SameTypeNeedsBothActors)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    const std::shared_ptr<Actor> hunter = scene->player;
+    ASSERT_FALSE(scene->level->zombies.empty());
+    const std::shared_ptr<Actor> prey = scene->level->zombies.front();
+    EXPECT_FALSE(Box2dCallbackHelper::actorsAreSameType(hunter, nullptr));
+    EXPECT_FALSE(Box2dCallbackHelper::actorsAreSameType(nullptr, hunter));
+    EXPECT_TRUE(Box2dCallbackHelper::actorsAreSameType(hunter, hunter));
+    EXPECT_FALSE(Box2dCallbackHelper::actorsAreSameType(hunter, prey));
+}
+
+} // namespace
