@@ -1,0 +1,173 @@
+// One hunt frame (the scene's update: steering, the step, the actor pass, the body pass, the camera) of a
+// world with 20 actor-sized bodies jointed like ragdolls, against the raw Box2D step of a copy of the same
+// world. Goal: at most 1.5 times the raw step and under 1 ms. Figures only; nothing fails on them.
+#include "engine/render/PlaceholderAssets.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "module/data/GameState.h"
+#include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/actors/ActorBodyPart.h"
+#include "module/hunt/actors/Player.h"
+#include "module/hunt/level/Level.h"
+#include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/GameScene.h"
+#include "module/hunt/zombie/Zombie.h"
+#include "module/util/FPSManager.h"
+#include "module/util/QVAllocator.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRagdolls = 4;
+constexpr int kLimbsPerRagdoll = 4;
+
+GameScene* huntScene()
+{
+    static GameScene* scene = nullptr;
+    if (scene)
+        return scene;
+    engine::Director& director = engine::Director::instance();
+    director.reset();
+    engine::PlaceholderAssets::instance().setEnabled(true);
+    srand48(1);
+    GameState::sharedState()->levelNumber = 2;
+    FPSManager::sharedManager();
+    scene = GameScene::create();
+    scene->retain();
+    director.runWithScene(scene);
+    // Every body stays awake in both worlds, so the two steps do the same work for ever.
+    scene->world->SetAllowSleeping(false);
+    // Four zombies, each a root body with four limbs on revolute joints: 20 bodies.
+    for (int r = 0; r < kRagdolls; ++r) {
+        const engine::Vec2 at{scene->player->getPositionX() + 120.0f + 90.0f * r, scene->player->getPositionY() + 40.0f};
+        auto zombie = scene->addZombieWithCoords(at, ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11)));
+        for (int l = 0; l < kLimbsPerRagdoll; ++l) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position = Box2dHelper::toMeters(at.x + (l % 2 ? 12.0f : -12.0f), at.y + 15.0f * (l / 2 + 1));
+            b2Body* limb = scene->world->CreateBody(&def);
+            b2PolygonShape box;
+            box.SetAsBox(0.15f, 0.4f);
+            b2FixtureDef fixture;
+            fixture.shape = &box;
+            fixture.density = 1.0f;
+            fixture.filter.categoryBits = 0x0020;
+            fixture.filter.maskBits = 0x2600;
+            limb->CreateFixture(&fixture);
+            b2RevoluteJointDef joint;
+            joint.Initialize(zombie->mainBody, limb, limb->GetPosition());
+            joint.enableLimit = true;
+            joint.lowerAngle = -0.8f;
+            joint.upperAngle = 0.8f;
+            scene->world->CreateJoint(&joint);
+            auto sprite = qv_adopt(engine::Sprite::create());
+            zombie->addChild(sprite);
+            zombie->registerBodyPart(ActorBodyPart::createActorBodyPartChildWithOwner(
+                std::static_pointer_cast<Actor>(zombie), limb, zombie->mainBody, sprite, ActorBodyKindRagdollLimb));
+        }
+    }
+    return scene;
+}
+
+/// A copy of the world's bodies, fixtures and revolute joints without user data.
+std::unique_ptr<b2World> copyOf(b2World* source)
+{
+    auto copy = std::make_unique<b2World>(source->GetGravity());
+    copy->SetAllowSleeping(false);
+    copy->SetContinuousPhysics(source->GetContinuousPhysics());
+    std::map<const b2Body*, b2Body*> bodies;
+    for (b2Body* body = source->GetBodyList(); body; body = body->GetNext()) {
+        b2BodyDef def;
+        def.type = body->GetType();
+        def.position = body->GetPosition();
+        def.angle = body->GetAngle();
+        def.linearVelocity = body->GetLinearVelocity();
+        def.angularVelocity = body->GetAngularVelocity();
+        def.fixedRotation = body->IsFixedRotation();
+        def.bullet = body->IsBullet();
+        def.gravityScale = body->GetGravityScale();
+        b2Body* made = copy->CreateBody(&def);
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef fixtureDef;
+            fixtureDef.shape = fixture->GetShape();
+            fixtureDef.density = fixture->GetDensity();
+            fixtureDef.friction = fixture->GetFriction();
+            fixtureDef.restitution = fixture->GetRestitution();
+            fixtureDef.isSensor = fixture->IsSensor();
+            fixtureDef.filter = fixture->GetFilterData();
+            made->CreateFixture(&fixtureDef);
+        }
+        bodies[body] = made;
+    }
+    for (b2Joint* joint = source->GetJointList(); joint; joint = joint->GetNext()) {
+        if (joint->GetType() != e_revoluteJoint)
+            continue;
+        auto* revolute = static_cast<b2RevoluteJoint*>(joint);
+        b2RevoluteJointDef def;
+        def.Initialize(bodies[joint->GetBodyA()], bodies[joint->GetBodyB()], joint->GetAnchorA());
+        def.enableLimit = revolute->IsLimitEnabled();
+        def.lowerAngle = revolute->GetLowerLimit();
+        def.upperAngle = revolute->GetUpperLimit();
+        copy->CreateJoint(&def);
+    }
+    return copy;
+}
+
+double huntMicros = 0.0;
+double rawMicros = 0.0;
+
+void BM_HuntFrame(benchmark::State& state)
+{
+    GameScene* scene = huntScene();
+    for (auto _ : state)
+        scene->update(1.0f / 60.0f);
+}
+BENCHMARK(BM_HuntFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RawStep(benchmark::State& state)
+{
+    GameScene* scene = huntScene();
+    static std::unique_ptr<b2World> raw = copyOf(scene->world);
+    const GameScene::StepSettings step = GameScene::stepSettingsForRatio(FPSManager::sharedManager()->FPSRatio());
+    for (auto _ : state)
+        raw->Step(step.timeStep, step.velocityIterations, step.positionIterations);
+}
+BENCHMARK(BM_RawStep)->Unit(benchmark::kMicrosecond);
+
+/// Prints as usual and keeps the two figures for the ratio line.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const double micros = run.GetAdjustedRealTime();
+            if (run.benchmark_name().find("BM_HuntFrame") == 0)
+                huntMicros = micros;
+            else if (run.benchmark_name().find("BM_RawStep") == 0)
+                rawMicros = micros;
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("hunt frame / raw step: %.2f (hunt %.1f us, raw %.1f us)\n",
+                rawMicros > 0.0 ? huntMicros / rawMicros : 0.0, huntMicros, rawMicros);
+    return 0;
+}

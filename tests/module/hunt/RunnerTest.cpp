@@ -1,0 +1,85 @@
+// The runner's hunt mode, run as the program it is: the same seed and script give the same digest.
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct RunnerOutput {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunnerOutput runHunt(const std::string& arguments)
+{
+    const std::string command = std::string(ZH_BINARY_DIR) + "/tools/zh_runner hunt " + arguments + " 2>&1";
+    RunnerOutput run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe))
+        run.output += buffer.data();
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string digestOf(const RunnerOutput& run)
+{
+    const auto at = run.output.rfind("digest: ");
+    return at == std::string::npos ? std::string() : run.output.substr(at, run.output.find('\n', at) - at);
+}
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        script = folder.path() + "/walk_and_shoot.txt";
+        std::ofstream(script) << "# walk right and fire twice\n5 move 1\n30 shoot 20\n90 move 0\n100 shoot 5\n";
+    }
+    support::TempFolder folder;
+    std::string script;
+};
+
+TEST_F(RunnerTest, SameSeedAndScriptGiveTheSameDigestAtEitherFrameRate)
+{
+    for (const char* fps : {"60", "30"}) {
+        const std::string arguments = std::string("--level 2 --seed 5 --frames 150 --fps ") + fps + " --script " + script;
+        const RunnerOutput first = runHunt(arguments);
+        const RunnerOutput second = runHunt(arguments);
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        ASSERT_FALSE(digestOf(first).empty()) << first.output;
+        EXPECT_EQ(digestOf(first), digestOf(second)) << fps << " frames per second";
+        EXPECT_NE(first.output.find("] spawn: "), std::string::npos) << first.output;
+        EXPECT_NE(first.output.find("] shot: "), std::string::npos) << first.output;
+    }
+}
+
+TEST_F(RunnerTest, BadInputIsRefusedWithAMessage)
+{
+    std::ofstream(folder.path() + "/bad.txt") << "10 dance 3\n";
+    const std::string cases[] = {
+        "--level 999 --seed 1 --frames 10",
+        "--level 2 --seed 1 --frames 0",
+        "--level 2 --seed x --frames 10",
+        "--level 2 --seed 1 --frames 10 --fps 45",
+        "--level 2 --seed 1 --frames 10 --script " + folder.path() + "/bad.txt",
+        "--level 2 --seed 1 --frames 10 --script " + folder.path() + "/missing.txt",
+        "--level 2 --seed 1 --frames 10 --png-every 5",
+    };
+    for (const std::string& arguments : cases) {
+        const RunnerOutput run = runHunt(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find("hunt: "), std::string::npos) << arguments;
+    }
+}
+
+} // namespace
