@@ -53,7 +53,12 @@ constexpr ButtonLookSpec look(ButtonGraphicTypes value, float w, float h, LookBa
     return {value, w, h, background, first, second, caption};
 }
 /// A value no screen shows: the default look.
-constexpr ButtonLookSpec unused(ButtonGraphicTypes value) { return {value}; }
+constexpr ButtonLookSpec unused(ButtonGraphicTypes value)
+{
+    ButtonLookSpec spec;
+    spec.value = value;
+    return spec;
+}
 
 constexpr float k12of29 = 12.0f / 29.0f;
 constexpr float k16of29 = 16.0f / 29.0f;

@@ -172,8 +172,9 @@ TEST(HuntPolygons, DegenerateShapesAreRefusedWithoutReachingBox2D)
         b2PolygonShape shape;
         shape.SetAsBox(2.0f, 2.0f);
         EXPECT_EQ(Box2dHelper::setPolygonIfValid(shape, c.points), c.accepted) << c.name;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(shape.m_count, 4) << c.name << " left the shape changed";
+        }
     }
 }
 

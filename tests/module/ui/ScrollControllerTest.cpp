@@ -8,7 +8,7 @@
 #include "UiFixture.h"
 
 #include <functional>
-#include <map>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -78,13 +78,6 @@ protected:
     std::shared_ptr<engine::Node> content;
 };
 
-/// Positions of the same gesture at 60 frames a second, for comparison with the other rate.
-std::map<std::string, std::vector<Vec2>>& reference()
-{
-    static std::map<std::string, std::vector<Vec2>> runs;
-    return runs;
-}
-
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, ScrollTest, ::testing::Values(60, 30),
@@ -105,13 +98,10 @@ TEST_P(ScrollTest, DragFollowsTheFingerAtTheSamePositionsAtEitherFrameRate)
     // finger step for step, at 30 frames a second one doubled step a frame.
     EXPECT_EQ(positions[0], Vec2(0, 0));
     EXPECT_NEAR(positions.back().x, -11.0f * 28, 0.05f);
-    if (GetParam() == 60) {
-        reference()["drag"] = positions;
-    } else {
-        ASSERT_EQ(reference().count("drag"), 1u) << "run with the 60 frames a second case";
-        ASSERT_EQ(positions.size(), reference()["drag"].size());
-        for (std::size_t i = 0; i < positions.size(); ++i)
-            EXPECT_NEAR(positions[i].x, reference()["drag"][i].x, 0.05f) << "the same position at " << i << "/30 s";
+    // Sampled every 1/30 s (tick 2i + 2): both rates give the finger's travel since its second sample.
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const int tick = 2 * static_cast<int>(i) + 2;
+        EXPECT_NEAR(positions[i].x, -11.0f * std::max(0, tick - 2), 0.05f) << "the same position at " << i << "/30 s";
     }
 }
 
