@@ -2,7 +2,8 @@
 // The fixtures every player-data and rules test derives from. `PlayerDataTest` needs only the data layer;
 // `NewPlayerTest` and `RulesTest` also drive the server client. Test programs that link the server
 // client or the scenes register them with the lower layers at start (RegisterServerClient.cpp,
-// RegisterScreens.cpp), as the module's start-up hook does.
+// RegisterScreens.cpp), as the module's start-up hook does; those that link the player data put its time
+// zone, clock and seeding back before every test, fixture or not (PlayerDataReset.cpp).
 
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
