@@ -6,6 +6,7 @@
 #include "module/data/GameConfig.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataLonge.h"
+#include "module/data/SaturatedCounts.h"
 #include "module/util/QVAllocator.h"
 
 #include <cmath>
@@ -197,8 +198,9 @@ std::shared_ptr<HarpoonInfo> ItemsInfo::harpoonInfLonge(EquipmentIds id)
     // Double precision from the single-precision constants, as the long-range tables were tuned with.
     info->baseSpeedBonus = static_cast<float>(power / 4.5 * static_cast<double>(0.3f));
     info->chargeSpeedBonus = static_cast<float>(power / 4.5 * static_cast<double>(0.4f));
-    info->ropePiecesBonus = static_cast<int32_t>(range * 0.5f);
-    info->chargePower = static_cast<int32_t>(2.0f * power + 3.0f);
+    // The bonuses come from the server's settings: a huge or infinite one saturates rather than overflows.
+    info->ropePiecesBonus = saturatedCount(range * 0.5f);
+    info->chargePower = saturatedCount(2.0f * power + 3.0f);
     info->basePower = 3;
     info->isHarpoon = id == EquipmentIdHarpoon3;
     return info;

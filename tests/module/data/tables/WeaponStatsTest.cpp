@@ -6,6 +6,8 @@
 #include "module/data/GameState.h"
 #include "tests/module/data/tables/PlayerRecordFixture.h"
 
+#include <limits>
+
 namespace {
 
 struct WeaponCase {
@@ -168,6 +170,20 @@ TEST_F(WeaponStats, LongRangeShotsAndJetpackFollowTheLongRangeTables)
     const auto jetpack = ItemsInfo::jetpackInfoLonge();
     EXPECT_FLOAT_EQ(jetpack->thrust, 0.25f * thrust + 0.25f);
     EXPECT_FLOAT_EQ(jetpack->fuel, 30 * flyTime + 30);
+}
+
+TEST_F(WeaponStats, HugeLongRangeBonusesFromTheServerSaturateTheShot)
+{
+    const auto config = GameConfig::sharedData();
+    config->resetForNewRun();
+    config->parseConfig(json11::Json::object{{"longeAct", "0,3,0,0,0,0,0,0,1e16\n1,3,0,0,0,0,0,0,inf\n"}});
+    data->loadLongData();
+    GameDataLonge& progress = *data->longData();
+    progress.hPower = progress.hRange = 5;
+    const auto shot = ItemsInfo::harpoonInfLonge(EquipmentIdHarpoon3);
+    EXPECT_EQ(shot->chargePower, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(shot->ropePiecesBonus, std::numeric_limits<int32_t>::max());
+    config->resetForNewRun();
 }
 
 TEST_F(WeaponStats, LongRangePropsFeedTheirOwnValuesOnlyInALongRangeHunt)
