@@ -27,9 +27,9 @@ void stopOnSignal(int)
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: zh_server --port P --db FILE [--host ADDRESS] [--settings FOLDER] [--start-balance N]\n"
-                 "                 [--min-version N] [--notice TEXT] [--grant-alphabet TEXT] [--score-salt TEXT] [--parent PID]\n"
-                 "                 [--verbose]\n");
+                 "usage: zh_server --port P --db FILE [--host ADDRESS] [--settings FOLDER] [--activities FILE]\n"
+                 "                 [--start-balance N] [--min-version N] [--notice TEXT] [--grant-alphabet TEXT]\n"
+                 "                 [--score-salt TEXT] [--parent PID] [--verbose]\n");
 }
 
 } // namespace
@@ -65,6 +65,8 @@ int main(int argc, char** argv)
             settings.minimumVersion = std::atoll(value.c_str());
         } else if (option == "--notice") {
             settings.noticeText = value;
+        } else if (option == "--activities") {
+            settings.activitiesFile = value;
         } else if (option == "--parent") {
             parent = static_cast<pid_t>(std::atoi(value.c_str()));
         } else if (option == "--grant-alphabet") {

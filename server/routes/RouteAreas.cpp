@@ -13,6 +13,7 @@ RouteTable buildRouteTable()
     registerSaveRoutes(table);
     registerSpendingRoutes(table);
     registerAccountRoutes(table);
+    registerEventRoutes(table);
     registerTitleAndPieceRoutes(table);
     registerBossRoutes(table);
     registerGrantRoutes(table);
