@@ -47,7 +47,12 @@ struct Totals {
 
 class Player {
 public:
-    Player(int port, Totals& totals) : _http("127.0.0.1", port), _totals(totals) { _http.set_keep_alive(true); }
+    Player(int port, Totals& totals) : _http("127.0.0.1", port), _totals(totals)
+    {
+        _http.set_keep_alive(true);
+        _http.set_tcp_nodelay(true);
+        _http.set_read_timeout(60, 0);
+    }
 
     std::optional<rapidjson::Document> post(const std::string& path, const std::string& body)
     {
@@ -55,11 +60,15 @@ public:
         const httplib::Result result = _http.Post(("/" + path).c_str(), body, "application/json; charset=utf-8");
         _latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         ++_totals.requests;
-        if (!result || result->status != 200)
+        if (!result || result->status != 200) {
+            _lastFailure = result ? "status " + std::to_string(result->status) : httplib::to_string(result.error());
             return std::nullopt;
+        }
         std::optional<rapidjson::Document> reply = server::parseJson(result->body);
-        if (!reply || !reply->IsObject() || reply->HasMember("error"))
+        if (!reply || !reply->IsObject() || reply->HasMember("error")) {
+            _lastFailure = result->body;
             return std::nullopt;
+        }
         return reply;
     }
 
@@ -69,7 +78,7 @@ public:
         const std::optional<rapidjson::Document> session = post(
             "newSessionV2", R"({"accessToken":"","userData":{"deviceId":"bench"},"platform":"","version":"1.5.0"})");
         if (!session || !session->HasMember("sessionToken")) {
-            _totals.problem("login failed");
+            _totals.problem("login failed: " + _lastFailure);
             return;
         }
         const std::string token = (*session)["sessionToken"].GetString();
@@ -117,6 +126,7 @@ private:
     httplib::Client _http;
     Totals& _totals;
     std::vector<double> _latencies;
+    std::string _lastFailure;
 };
 
 struct Measure {

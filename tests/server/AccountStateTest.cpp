@@ -212,7 +212,8 @@ TEST_F(ServerTest, EventsAreListedAndEachClaimIsPaidOnce)
     EXPECT_EQ(number(ask("eventv2/finish", withSession(claim + "\"built-in-event\"")), "jewel_nums"), 160);
     EXPECT_EQ(errorCode(ask("eventv2/finish", withSession("\"eventId\":\"e3\",\"ad\":\"no\",\"platform\":\"\",\"version\":\"\""))),
               "1001");
-    const auto& finished = login(access)["accountInfoResponse"]["eventFinishedForClientList"];
+    const rapidjson::Document again = login(access);
+    const auto& finished = again["accountInfoResponse"]["eventFinishedForClientList"];
     ASSERT_EQ(finished.Size(), 3u);
     EXPECT_STREQ(finished[0]["event_id"].GetString(), "e1");
 }

@@ -110,7 +110,8 @@ TEST(ServerErrorTexts, EveryPathHasTheClientsTextsForItsRefusals)
         ASSERT_TRUE(texts->HasMember(path.c_str())) << path;
         const rapidjson::Value& codes = (*texts)[path.c_str()];
         EXPECT_TRUE(codes.HasMember("1001")) << path;
-        if (routes.find(path)->access == server::Access::Session)
+        if (routes.find(path)->access == server::Access::Session) {
             EXPECT_TRUE(codes.HasMember("1002")) << path;
+        }
     }
 }
