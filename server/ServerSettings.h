@@ -34,8 +34,6 @@ struct ServerSettings {
     std::string settingsFolder;
     /// The salt the score server and the game share for the score hash; empty refuses every score.
     std::string scoreSalt;
-    /// JSON file of the server's activities ({"eventCategoryForClientList": [...]}); empty serves none.
-    std::string activitiesFile;
     /// Request and refusal lines on standard error.
     bool verbose = false;
 };

@@ -27,7 +27,7 @@ void stopOnSignal(int)
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: zh_server --port P --db FILE [--host ADDRESS] [--settings FOLDER] [--activities FILE]\n"
+                 "usage: zh_server --port P --db FILE [--host ADDRESS] [--settings FOLDER]\n"
                  "                 [--start-balance N] [--min-version N] [--notice TEXT] [--grant-alphabet TEXT]\n"
                  "                 [--score-salt TEXT] [--parent PID] [--verbose]\n");
 }
@@ -65,8 +65,6 @@ int main(int argc, char** argv)
             settings.minimumVersion = std::atoll(value.c_str());
         } else if (option == "--notice") {
             settings.noticeText = value;
-        } else if (option == "--activities") {
-            settings.activitiesFile = value;
         } else if (option == "--parent") {
             parent = static_cast<pid_t>(std::atoi(value.c_str()));
         } else if (option == "--grant-alphabet") {

@@ -13,7 +13,6 @@ RouteTable buildRouteTable()
     registerSaveRoutes(table);
     registerSpendingRoutes(table);
     registerAccountRoutes(table);
-    registerEventRoutes(table);
     registerTitleAndPieceRoutes(table);
     registerBossRoutes(table);
     registerGrantRoutes(table);

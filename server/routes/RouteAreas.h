@@ -15,8 +15,6 @@ void registerSaveRoutes(RouteTable& table);
 void registerSpendingRoutes(RouteTable& table);
 /// "bind/v2", "account/rename", "account/perfect", "account/tenAward".
 void registerAccountRoutes(RouteTable& table);
-/// "eventv2/list", "eventv2/finish", and the activities of the login reply.
-void registerEventRoutes(RouteTable& table);
 /// "designation/finish", "piece/get", "piece/exchange", "piece/info".
 void registerTitleAndPieceRoutes(RouteTable& table);
 /// "boss/XChallenge", "boss/commit", "boss/ranking".

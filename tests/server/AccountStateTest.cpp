@@ -2,8 +2,6 @@
 
 #include "tests/server/ServerTestSupport.h"
 
-#include <fstream>
-
 TEST_F(ServerTest, ALoginWithTheAccessTokenReturnsToTheSameAccountAndEndsTheOldSession)
 {
     const rapidjson::Document first = login();
@@ -189,31 +187,4 @@ TEST_F(ServerTest, TheLongRangeRecordComesBackAsUploaded)
     const rapidjson::Document back = ask("longe/data/download", withSession());
     EXPECT_EQ(number(back, "stage"), 10);
     EXPECT_STREQ(back["prop"].GetString(), "2,3");
-}
-
-TEST_F(ServerTest, EventsAreListedAndEachClaimIsPaidOnce)
-{
-    const std::string activities = folder.database() + ".activities.json";
-    std::ofstream(activities) << R"({"eventCategoryForClientList":[{"id":"50","name":"Gems","events":[
-        {"id":"e1","award":"[{\"type\":5,\"num\":30},{\"type\":4,\"subType\":2,\"num\":100}]","condition":"{}"},
-        {"id":"e2","award":"{\"type\":0,\"num\":5}","condition":"{}"}]}]})";
-    server::ServerSettings settings;
-    settings.activitiesFile = activities;
-    open(settings);
-    const rapidjson::Document account = login();
-    ASSERT_TRUE(account["eventCategoryForClientList"].IsArray());
-    EXPECT_EQ(account["eventCategoryForClientList"].Size(), 1u);
-    EXPECT_EQ(ask("eventv2/list", withSession("\"platform\":\"\",\"version\":\"1.5.0\""))["eventCategoryForClientList"].Size(), 1u);
-
-    const std::string claim = "\"ad\":true,\"platform\":\"\",\"version\":\"1.5.0\",\"eventId\":";
-    EXPECT_EQ(number(ask("eventv2/finish", withSession(claim + "\"e1\"")), "jewel_nums"), 160);
-    EXPECT_EQ(errorCode(ask("eventv2/finish", withSession(claim + "\"e1\""))), "1011");
-    EXPECT_EQ(number(ask("eventv2/finish", withSession(claim + "\"e2\"")), "jewel_nums"), 160);
-    EXPECT_EQ(number(ask("eventv2/finish", withSession(claim + "\"built-in-event\"")), "jewel_nums"), 160);
-    EXPECT_EQ(errorCode(ask("eventv2/finish", withSession("\"eventId\":\"e3\",\"ad\":\"no\",\"platform\":\"\",\"version\":\"\""))),
-              "1001");
-    const rapidjson::Document again = login(access);
-    const auto& finished = again["accountInfoResponse"]["eventFinishedForClientList"];
-    ASSERT_EQ(finished.Size(), 3u);
-    EXPECT_STREQ(finished[0]["event_id"].GetString(), "e1");
 }
