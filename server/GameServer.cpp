@@ -5,11 +5,18 @@
 #include <exception>
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "server/ErrorCodes.h"
 #include "server/Secrets.h"
 
 namespace server {
+
+namespace {
+
+constexpr int kListenBacklog = 512;
+
+} // namespace
 
 std::string errorObject(int code, const std::string& message)
 {
@@ -39,6 +46,13 @@ bool GameServer::open(std::string& error)
     _http->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     _http->set_payload_max_length(_settings.largestBody);
     _http->set_keep_alive_max_count(100000);
+    // Replies go out in more than one write; without this each kept-alive request waits for a delayed ACK.
+    _http->set_tcp_nodelay(true);
+    int listening = -1;
+    _http->set_socket_options([&listening](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
     _http->set_read_timeout(30, 0);
     // Plain paths first: the catch-all below would take every POST.
     for (const auto& [key, handler] : _routes.plainRoutes()) {
@@ -83,6 +97,9 @@ bool GameServer::open(std::string& error)
         }
         _port = _settings.port;
     }
+    // httplib listens with a backlog of 5; many clients connecting at once would wait for SYN retries.
+    if (listening >= 0)
+        ::listen(listening, kListenBacklog);
     return true;
 }
 

@@ -28,4 +28,12 @@ const Route* RouteTable::find(const std::string& path) const
     return found == _routes.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> RouteTable::paths() const
+{
+    std::vector<std::string> paths;
+    for (const auto& [path, route] : _routes)
+        paths.push_back(path);
+    return paths;
+}
+
 } // namespace server

@@ -56,6 +56,8 @@ public:
     void addPlain(const std::string& method, const std::string& path, PlainHandler handler);
 
     const Route* find(const std::string& path) const;
+    /// Every registered path, in order.
+    std::vector<std::string> paths() const;
     const std::vector<std::string>& schema() const { return _schema; }
     const std::vector<SessionContributor>& sessionContributors() const { return _contributors; }
     /// The plain paths by method and path.

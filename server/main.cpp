@@ -1,11 +1,15 @@
 // zh_server: the stand-in game server. zh_server --port P --db FILE [options]; port 0 picks a free port.
 // Prints "listening on HOST:PORT" once it answers, and stops cleanly on SIGINT or SIGTERM.
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
+
+#include <unistd.h>
 
 #include "server/GameServer.h"
 
@@ -23,8 +27,9 @@ void stopOnSignal(int)
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: zh_server --port P --db FILE [--host ADDRESS] [--settings FOLDER] [--start-balance N]\n"
-                 "                 [--min-version N] [--notice TEXT] [--grant-alphabet TEXT] [--score-salt TEXT] [--verbose]\n");
+                 "usage: zh_server --port P --db FILE [--host ADDRESS] [--settings FOLDER]\n"
+                 "                 [--start-balance N] [--min-version N] [--notice TEXT] [--grant-alphabet TEXT]\n"
+                 "                 [--score-salt TEXT] [--parent PID] [--verbose]\n");
 }
 
 } // namespace
@@ -33,6 +38,7 @@ int main(int argc, char** argv)
 {
     server::ServerSettings settings;
     bool havePort = false;
+    pid_t parent = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--verbose") {
@@ -59,6 +65,8 @@ int main(int argc, char** argv)
             settings.minimumVersion = std::atoll(value.c_str());
         } else if (option == "--notice") {
             settings.noticeText = value;
+        } else if (option == "--parent") {
+            parent = static_cast<pid_t>(std::atoi(value.c_str()));
         } else if (option == "--grant-alphabet") {
             settings.grantAlphabet = value;
         } else if (option == "--score-salt") {
@@ -88,6 +96,14 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, stopOnSignal);
     std::printf("listening on %s:%d\n", settings.host.c_str(), game.port());
     std::fflush(stdout);
+    if (parent > 0) {
+        // A test that starts the server and then dies must not leave it running.
+        std::thread([&game, parent] {
+            while (::getppid() == parent)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            game.stop();
+        }).detach();
+    }
     game.serve();
     running = nullptr;
     return 0;

@@ -77,6 +77,12 @@ NetDataMgr* NetDataMgr::getInstance()
 
 void NetDataMgr::initNet()
 {
+    // The server address is configuration: the run script points the module at its stand-in server.
+    if (const char* url = std::getenv("ZH_GAME_SERVER_URL"); url && *url) {
+        _baseUrl = url;
+        if (_baseUrl.back() != '/')
+            _baseUrl.push_back('/');
+    }
     std::string error;
     _errorTexts = json11::Json::parse(engine::FileUtils::instance().getStringFromFile("neterror.json"), error);
     if (!_errorTexts.is_object())

@@ -2,9 +2,7 @@
 // and the settings of the long-range mode. The client asks for some of it before any session (the settings
 // at launch), so these paths need none.
 
-#include <fstream>
-#include <sstream>
-
+#include "server/FileText.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTime.h"
 #include "server/routes/RouteAreas.h"
@@ -12,17 +10,6 @@
 namespace server {
 
 namespace {
-
-/// A file's text, or nothing when it cannot be read.
-std::optional<std::string> fileText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 JsonObject sysTime(RequestContext&)
 {

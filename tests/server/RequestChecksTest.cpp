@@ -2,6 +2,9 @@
 
 #include "tests/server/ServerTestSupport.h"
 
+#include <fstream>
+#include <sstream>
+
 TEST_F(ServerTest, BodiesThatAreNotAJsonObjectAreRefusedWithAnErrorObject)
 {
     login();
@@ -92,5 +95,23 @@ TEST_F(ServerTest, MissingOrMistypedFieldsNameTheField)
         ASSERT_EQ(errorCode(reply), "1001") << c.path << " " << c.members;
         EXPECT_NE(std::string(reply["error"]["message"].GetString()).find(c.field), std::string::npos)
             << c.path << ": " << reply["error"]["message"].GetString();
+    }
+}
+
+TEST(ServerErrorTexts, EveryPathHasTheClientsTextsForItsRefusals)
+{
+    std::ifstream file(ZH_SOURCE_DIR "/assets/values/neterror.json");
+    std::ostringstream text;
+    text << file.rdbuf();
+    const std::optional<rapidjson::Document> texts = server::parseJson(text.str());
+    ASSERT_TRUE(texts && texts->IsObject());
+    const server::RouteTable routes = server::buildRouteTable();
+    for (const std::string& path : routes.paths()) {
+        ASSERT_TRUE(texts->HasMember(path.c_str())) << path;
+        const rapidjson::Value& codes = (*texts)[path.c_str()];
+        EXPECT_TRUE(codes.HasMember("1001")) << path;
+        if (routes.find(path)->access == server::Access::Session) {
+            EXPECT_TRUE(codes.HasMember("1002")) << path;
+        }
     }
 }

@@ -51,8 +51,8 @@ struct Client {
 
 TEST(ServerProgram, StateSurvivesARestart)
 {
-    testing_support::DatabaseFolder folder;
-    testing_support::ServerProcess process(folder.database());
+    support::DatabaseFolder folder;
+    support::ServerProcess process(folder.database());
     ASSERT_TRUE(process.running());
     std::string access;
     {
@@ -74,8 +74,8 @@ TEST(ServerProgram, StateSurvivesARestart)
 
 TEST(ServerProgram, AnOversizedBodyGetsAnErrorObjectAndTheServerGoesOn)
 {
-    testing_support::DatabaseFolder folder;
-    testing_support::ServerProcess process(folder.database());
+    support::DatabaseFolder folder;
+    support::ServerProcess process(folder.database());
     Client client(process.port());
     int status = 0;
     const rapidjson::Document refused = client.post("data/upload", std::string(2 * 1024 * 1024, '{'), &status);
@@ -87,8 +87,8 @@ TEST(ServerProgram, AnOversizedBodyGetsAnErrorObjectAndTheServerGoesOn)
 
 TEST(ServerProgram, ConcurrentClientsKeepTheirOwnSectionsAndBalances)
 {
-    testing_support::DatabaseFolder folder;
-    testing_support::ServerProcess process(folder.database());
+    support::DatabaseFolder folder;
+    support::ServerProcess process(folder.database());
     constexpr int kClients = 16;
     constexpr int kRounds = 20;
     std::atomic<int> failures{0};

@@ -71,7 +71,7 @@ protected:
         return reply.IsObject() && reply.HasMember(key) && reply[key].IsInt64() ? reply[key].GetInt64() : -1;
     }
 
-    testing_support::DatabaseFolder folder;
+    support::DatabaseFolder folder;
     std::unique_ptr<server::GameServer> game;
     std::string token;
     std::string access;

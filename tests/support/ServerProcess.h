@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -27,7 +28,7 @@
 
 extern char** environ;
 
-namespace testing_support {
+namespace support {
 
 /// A fresh folder for a server's database, removed at the end.
 class DatabaseFolder {
@@ -62,7 +63,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> arguments = {ZH_SERVER_PROGRAM, "--port", "0", "--db", _database};
+        std::vector<std::string> arguments = {ZH_SERVER_PROGRAM, "--port", "0", "--db", _database, "--parent",
+                                              std::to_string(::getpid())};
         arguments.insert(arguments.end(), _options.begin(), _options.end());
         std::vector<char*> argv;
         for (std::string& argument : arguments)
@@ -138,7 +140,8 @@ private:
 
 /// A loopback relay in front of a server: forwards each request and passes the reply back, except for the
 /// paths it is told to swallow, whose replies it drops by closing the connection after the server answered
-/// (the server did the work; the client sees a failed transfer).
+/// (the server did the work; the client sees a failed transfer), and the paths it garbles, whose replies
+/// become a page that is not JSON.
 class ReplyDroppingRelay {
 public:
     explicit ReplyDroppingRelay(int serverPort) : _serverPort(serverPort)
@@ -172,10 +175,24 @@ public:
         std::lock_guard lock(_mutex);
         _swallowed.insert(path);
     }
+    /// The replies of this path become an HTML page (status 200) from now on.
+    void garble(const std::string& path)
+    {
+        std::lock_guard lock(_mutex);
+        _garbled.insert(path);
+    }
     void passAll()
     {
         std::lock_guard lock(_mutex);
         _swallowed.clear();
+        _garbled.clear();
+    }
+    /// Requests of the path the relay forwarded.
+    int requests(const std::string& path) const
+    {
+        std::lock_guard lock(_mutex);
+        const auto found = _requests.find(path);
+        return found == _requests.end() ? 0 : found->second;
     }
     /// Requests the server answered but whose reply was dropped.
     int dropped() const { return _dropped; }
@@ -220,17 +237,21 @@ private:
         httplib::Client server("127.0.0.1", _serverPort);
         const httplib::Result result = server.Post(target.c_str(), body, "application/json; charset=utf-8");
         bool swallow = false;
+        bool garble = false;
         {
             std::lock_guard lock(_mutex);
+            ++_requests[target.substr(1)];
             swallow = _swallowed.count(target.substr(1)) > 0;
+            garble = _garbled.count(target.substr(1)) > 0;
         }
         if (!result || swallow) {
             ++_dropped;
             return;
         }
+        const std::string answer = garble ? std::string("<html>sign in to the hotspot</html>") : result->body;
         const std::string reply = "HTTP/1.1 " + std::to_string(result->status) + " Relayed\r\nContent-Type: "
                                   "application/json\r\nConnection: close\r\nContent-Length: "
-                                  + std::to_string(result->body.size()) + "\r\n\r\n" + result->body;
+                                  + std::to_string(answer.size()) + "\r\n\r\n" + answer;
         ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
     }
 
@@ -239,9 +260,11 @@ private:
     int _port = 0;
     std::atomic<bool> _stopping{false};
     std::atomic<int> _dropped{0};
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::set<std::string> _swallowed;
+    std::set<std::string> _garbled;
+    std::map<std::string, int> _requests;
     std::thread _thread;
 };
 
-} // namespace testing_support
+} // namespace support

@@ -40,7 +40,7 @@ protected:
         OnlineTest::SetUp();
         server.reset();
         NetDataMgr::getInstance()->setSender(nullptr);
-        stand = std::make_unique<testing_support::ServerProcess>(
+        stand = std::make_unique<support::ServerProcess>(
             database.database(), std::vector<std::string>{"--settings", ZH_SOURCE_DIR "/assets/values", "--score-salt", kSalt});
         ASSERT_GT(stand->port(), 0);
         NetDataMgr::getInstance()->setBaseUrl(stand->baseUrl());
@@ -77,8 +77,8 @@ protected:
         return helper;
     }
 
-    testing_support::DatabaseFolder database;
-    std::unique_ptr<testing_support::ServerProcess> stand;
+    support::DatabaseFolder database;
+    std::unique_ptr<support::ServerProcess> stand;
 };
 
 } // namespace

@@ -9,7 +9,8 @@ import java.nio.file.Path;
  * The game's main job through the host's road: loads the module library, hands over the activity,
  * creates the surface, drives frames and prints the host calls and scene changes it saw.
  * Options: --library PATH (else java.library.path), --assets DIR, --frames N, --size WxH, --dpi N,
- * --script FILE, --background-at N (the activity pauses for a second at frame N).
+ * --script FILE, --background-at N (the activity pauses for a second at frame N), --fps N (frames a second
+ * of wall time, as a device draws them, so replies of the game server arrive in between; 0 runs unpaced).
  */
 public final class HostMain {
     private HostMain() {}
@@ -19,6 +20,7 @@ public final class HostMain {
         String assets = "";
         String script = "";
         int frames = 120;
+        int fps = 60;
         int width = 1920;
         int height = 1080;
         int dpi = 480;
@@ -31,6 +33,7 @@ public final class HostMain {
             case "--assets" -> assets = value;
             case "--script" -> script = value;
             case "--frames" -> frames = Integer.parseInt(value);
+            case "--fps" -> fps = Integer.parseInt(value);
             case "--dpi" -> dpi = Integer.parseInt(value);
             case "--background-at" -> backgroundAt = Integer.parseInt(value);
             case "--png" -> {
@@ -62,7 +65,13 @@ public final class HostMain {
         EngineRenderer.nativeInit(width, height, dpi);
 
         String scene = "";
+        final long frameNanos = fps > 0 ? 1_000_000_000L / fps : 0;
+        long nextFrame = System.nanoTime();
         for (frame[0] = 1; frame[0] <= frames; ++frame[0]) {
+            nextFrame += frameNanos;
+            final long wait = nextFrame - System.nanoTime();
+            if (wait > 0)
+                Thread.sleep(wait / 1_000_000, (int) (wait % 1_000_000));
             if (frame[0] == backgroundAt) {
                 System.out.printf("frame %4d  activity    paused%n", frame[0]);
                 EngineRenderer.nativeOnPause();
