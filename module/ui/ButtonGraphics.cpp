@@ -263,20 +263,16 @@ void ButtonGraphics::showSecondaryIcon()
         secondaryIcon->setVisible(true);
 }
 
-void ButtonGraphics::hideButtonGraphics()
-{
-    for (engine::Node* node : {static_cast<engine::Node*>(colorBg.get()), static_cast<engine::Node*>(borderBg.get()),
-                               static_cast<engine::Node*>(shineBg.get()), captionNode.get(), iconNode.get()})
-        if (node)
-            node->setVisible(false);
-}
+void ButtonGraphics::hideButtonGraphics() { setGraphicsShown(false); }
 
-void ButtonGraphics::showButtonGraphics()
+void ButtonGraphics::showButtonGraphics() { setGraphicsShown(true); }
+
+void ButtonGraphics::setGraphicsShown(bool shown)
 {
     for (engine::Node* node : {static_cast<engine::Node*>(colorBg.get()), static_cast<engine::Node*>(borderBg.get()),
                                static_cast<engine::Node*>(shineBg.get()), captionNode.get(), iconNode.get()})
         if (node)
-            node->setVisible(true);
+            node->setVisible(shown);
 }
 
 void ButtonGraphics::showDisabledState()

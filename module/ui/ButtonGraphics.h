@@ -88,6 +88,7 @@ private:
     void buildBackground(const ButtonLookSpec& spec);
     void buildCaption(const ButtonLookSpec& spec);
     void buildShine(const ButtonLookSpec& spec);
+    void setGraphicsShown(bool shown);
 
     /// The circular shine sprite.
     std::shared_ptr<engine::Sprite> badgeShine;

@@ -16,41 +16,73 @@ constexpr engine::Color3B kGrey{166, 166, 166};
 constexpr engine::Color3B rgb(uint8_t r, uint8_t g, uint8_t b) { return {r, g, b}; }
 
 // Backgrounds: nine-piece with the normal (N) or small (Ns) border, circular badge (B), plate (P), empty (E).
-constexpr LookBackgroundSpec N(float opacity, engine::Color3B color) { return {LookBackground::NinePiece, opacity, color}; }
+constexpr LookBackgroundSpec background(LookBackground kind, float opacity, engine::Color3B color)
+{
+    LookBackgroundSpec spec;
+    spec.kind = kind;
+    spec.opacity = opacity;
+    spec.color = color;
+    return spec;
+}
+constexpr LookBackgroundSpec N(float opacity, engine::Color3B color) { return background(LookBackground::NinePiece, opacity, color); }
 constexpr LookBackgroundSpec Ns(float opacity, engine::Color3B color)
 {
-    return {LookBackground::NinePiece, opacity, color, LookBorder::Small};
+    LookBackgroundSpec spec = background(LookBackground::NinePiece, opacity, color);
+    spec.border = LookBorder::Small;
+    return spec;
 }
-constexpr LookBackgroundSpec B(float opacity, engine::Color3B color) { return {LookBackground::Circular, opacity, color}; }
-constexpr LookBackgroundSpec Bbig(float opacity, engine::Color3B color) { return {LookBackground::CircularBig, opacity, color}; }
-constexpr LookBackgroundSpec P() { return {LookBackground::Plate, 0.2f, kBlack, LookBorder::Normal, 0.2f, false}; }
-constexpr LookBackgroundSpec E() { return {LookBackground::Empty, 0.2f, kBlack, LookBorder::Normal, 0.25f, false}; }
+constexpr LookBackgroundSpec B(float opacity, engine::Color3B color) { return background(LookBackground::Circular, opacity, color); }
+constexpr LookBackgroundSpec Bbig(float opacity, engine::Color3B color) { return background(LookBackground::CircularBig, opacity, color); }
+constexpr LookBackgroundSpec P() { return background(LookBackground::Plate, 0.2f, kBlack).noShine().withShine(0.2f); }
+constexpr LookBackgroundSpec E() { return background(LookBackground::Empty, 0.2f, kBlack).noShine(); }
 
 constexpr LookIconSpec none() { return {}; }
-constexpr LookIconSpec icon(const char* frame, float x, float y) { return {frame, x, y}; }
+constexpr LookIconSpec icon(const char* frame, float x, float y)
+{
+    LookIconSpec spec;
+    spec.frame = frame;
+    spec.x = x;
+    spec.y = y;
+    return spec;
+}
 constexpr LookIconSpec trophy(const char* frame, float x, float y)
 {
-    LookIconSpec spec{frame, x, y};
+    LookIconSpec spec = icon(frame, x, y);
     spec.trophy = true;
     return spec;
 }
 
 constexpr LookCaptionSpec noText() { return {}; }
-constexpr LookCaptionSpec key(const char* textKey, float size, float x, float y)
+constexpr LookCaptionSpec caption(CaptionSource source, const char* text, float size, float x, float y)
 {
-    return {CaptionSource::Key, textKey, size, x, y};
+    LookCaptionSpec spec;
+    spec.source = source;
+    spec.text = text;
+    spec.sizeScale = size;
+    spec.x = x;
+    spec.y = y;
+    return spec;
 }
+constexpr LookCaptionSpec key(const char* textKey, float size, float x, float y) { return caption(CaptionSource::Key, textKey, size, x, y); }
 constexpr LookCaptionSpec text(const char* literal, float size, float x, float y)
 {
-    return {CaptionSource::Literal, literal, size, x, y};
+    return caption(CaptionSource::Literal, literal, size, x, y);
 }
 /// An empty caption the screen fills later.
-constexpr LookCaptionSpec blank(float size, float x, float y) { return {CaptionSource::Literal, "", size, x, y}; }
+constexpr LookCaptionSpec blank(float size, float x, float y) { return caption(CaptionSource::Literal, "", size, x, y); }
 
 constexpr ButtonLookSpec look(ButtonGraphicTypes value, float w, float h, LookBackgroundSpec background,
                               LookIconSpec first, LookIconSpec second, LookCaptionSpec caption)
 {
-    return {value, w, h, background, first, second, caption};
+    ButtonLookSpec spec;
+    spec.value = value;
+    spec.width = w;
+    spec.height = h;
+    spec.background = background;
+    spec.icon = first;
+    spec.secondIcon = second;
+    spec.caption = caption;
+    return spec;
 }
 /// A value no screen shows: the default look.
 constexpr ButtonLookSpec unused(ButtonGraphicTypes value)

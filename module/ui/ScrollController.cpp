@@ -209,45 +209,36 @@ bool ScrollController::isContentTooHigh() const { return contentPosition().y > d
 
 bool ScrollController::isContentTooLow() const { return contentPosition().y < defaultPosition.y; }
 
-bool ScrollController::isContentTooLeftWithMargin()
+bool ScrollController::clampToMargin(bool alongX, float limit, bool keepAbove)
 {
-    const float limit = defaultPosition.x - scrollRange.x - hardMargin;
-    if (!contentNode || contentNode->getPositionX() >= limit)
+    if (!contentNode)
         return false;
-    contentNode->setPositionX(limit);
-    speed.x = 0.0f;
+    const float at = alongX ? contentNode->getPositionX() : contentNode->getPositionY();
+    if (keepAbove ? at >= limit : at <= limit)
+        return false;
+    if (alongX) {
+        contentNode->setPositionX(limit);
+        speed.x = 0.0f;
+    } else {
+        contentNode->setPositionY(limit);
+        speed.y = 0.0f;
+    }
     return true;
 }
 
-bool ScrollController::isContentTooRightWithMargin()
+bool ScrollController::isContentTooLeftWithMargin()
 {
-    const float limit = defaultPosition.x + hardMargin;
-    if (!contentNode || contentNode->getPositionX() <= limit)
-        return false;
-    contentNode->setPositionX(limit);
-    speed.x = 0.0f;
-    return true;
+    return clampToMargin(true, defaultPosition.x - scrollRange.x - hardMargin, true);
 }
+
+bool ScrollController::isContentTooRightWithMargin() { return clampToMargin(true, defaultPosition.x + hardMargin, false); }
 
 bool ScrollController::isContentTooHighWithMargin()
 {
-    const float limit = defaultPosition.y + scrollRange.y + hardMargin;
-    if (!contentNode || contentNode->getPositionY() <= limit)
-        return false;
-    contentNode->setPositionY(limit);
-    speed.y = 0.0f;
-    return true;
+    return clampToMargin(false, defaultPosition.y + scrollRange.y + hardMargin, false);
 }
 
-bool ScrollController::isContentTooLowWithMargin()
-{
-    const float limit = defaultPosition.y - hardMargin;
-    if (!contentNode || contentNode->getPositionY() >= limit)
-        return false;
-    contentNode->setPositionY(limit);
-    speed.y = 0.0f;
-    return true;
-}
+bool ScrollController::isContentTooLowWithMargin() { return clampToMargin(false, defaultPosition.y - hardMargin, true); }
 
 void ScrollController::drag()
 {

@@ -194,6 +194,8 @@ private:
     void drag();
     void glide();
     void applyHardMargins();
+    /// Holds the content at the limit on one axis (at or above it, or at or below it) and stops its glide there.
+    bool clampToMargin(bool alongX, float limit, bool keepAbove);
     void followLoopingList();
     engine::Vec2 contentPosition() const;
     void moveContentTo(const engine::Vec2& position);

@@ -177,3 +177,30 @@ TEST_F(ButtonLooksTest, MissingFramesStillBuildTheLook)
     button->showEnabledState();
     button->updateWidth(10, 10);
 }
+
+TEST_F(ButtonLooksTest, EveryLookBuildsPressesAndReleases)
+{
+    for (ButtonGraphicTypes look = 0; look < kButtonLookCount; ++look) {
+        const ButtonLookSpec& spec = buttonLookWithType(look);
+        ASSERT_EQ(spec.value, look);
+        auto button = ButtonGraphics::create(look);
+        ASSERT_TRUE(button) << look;
+        EXPECT_EQ(button->lookRect.size, engine::Size(spec.width, spec.height)) << look;
+        EXPECT_EQ(button->icon != nullptr, spec.icon.present()) << look;
+        EXPECT_EQ(button->secondaryIcon != nullptr, spec.secondIcon.present()) << look;
+        EXPECT_EQ(button->caption != nullptr || button->plainCaption != nullptr, spec.caption.present()) << look;
+        scene->addChild(button.get());
+        auto data = ButtonData::create();
+        data->updateButtonWithSize(button->lookRect, button, button->innerNode, look);
+        data->showPressAnimation();
+        frames(4);
+        EXPECT_FLOAT_EQ(button->innerNode->getScale(), 0.9f) << look;
+        EXPECT_FLOAT_EQ(button->captionNode->getScale(), 0.9f) << look;
+        data->showReleaseAnimation();
+        frames(4);
+        EXPECT_FLOAT_EQ(button->innerNode->getScale(), 1.0f) << look;
+        button->showDisabledState();
+        button->showEnabledState();
+        button->removeFromParent();
+    }
+}

@@ -150,3 +150,52 @@ TEST_F(DialogsTest, TableDialogSpacesItsButtonsByKeyOrder)
     tapButton(*dialog, 9);
     EXPECT_EQ(results, (std::vector<int>{9}));
 }
+
+TEST_F(DialogsTest, HitTestsFollowTheButtonsRotationAndScale)
+{
+    auto dialog = NativeDialog::show("t", "m", "Yes", "No", record);
+    seconds(0.4);
+    // Turn the frame a quarter clockwise and halve it: the button at (-132, -144) of the frame moves.
+    dialog->contentRoot->setRotation(90);
+    dialog->contentRoot->setScale(0.5f);
+    const auto yes = dialog->buttonWithId(0);
+    const Vec2 centre = yes->getContainerNode()->convertToWorldSpace(Vec2(0, 0));
+    const Vec2 unturned = dialog->convertToWorldSpace(Vec2(-132, -144));
+    ASSERT_GT(centre.distance(unturned), 50.0f);
+    engine::InputInjector& input = *engine::Director::instance().getInputInjector();
+    input.tap(4, unturned);
+    frames(2);
+    EXPECT_TRUE(results.empty()) << "where the button was before it turned";
+    // The look is 152 x 73: half of it turned upright is 36.5 wide and 76 high around its centre.
+    input.tap(5, centre + Vec2(30, 0));
+    frames(2);
+    EXPECT_TRUE(results.empty()) << "beside the turned button";
+    input.tap(6, centre + Vec2(0, 30));
+    frames(2);
+    EXPECT_EQ(results, (std::vector<int>{0}));
+}
+
+TEST_F(DialogsTest, ACancelledTouchReleasesTheButtonWithoutAResult)
+{
+    auto dialog = NativeDialog::show("t", "m", "Yes", "", record);
+    seconds(0.4);
+    const auto yes = dialog->buttonWithId(0);
+    const Vec2 centre = yes->getContainerNode()->convertToWorldSpace(Vec2(0, 0));
+    engine::InputInjector& input = *engine::Director::instance().getInputInjector();
+    input.touchBegan(6, centre);
+    frames(6);
+    EXPECT_TRUE(yes->pressed);
+    EXPECT_FLOAT_EQ(yes->getButtonNode()->getScale(), 0.9f);
+    // Sliding off releases it visually; sliding back presses it again.
+    input.touchMoved(6, centre + Vec2(300, 0));
+    frames(6);
+    EXPECT_FALSE(yes->pressed);
+    input.touchMoved(6, centre);
+    frames(6);
+    EXPECT_TRUE(yes->pressed);
+    input.touchCancelled(6, centre);
+    frames(6);
+    EXPECT_FALSE(yes->pressed);
+    EXPECT_FLOAT_EQ(yes->getButtonNode()->getScale(), 1.0f);
+    EXPECT_TRUE(results.empty());
+}
