@@ -2,9 +2,13 @@
 
 #include <array>
 
+#include "module/data/GameData.h"
 #include "module/data/tables/AccessoryInfo.h"
 #include "module/data/tables/ItemsInfo.h"
+#include "module/data/tables/ZombieInfoForCards.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
+#include "module/util/QVUtils.h"
+#include "module/util/TextManager.h"
 
 namespace {
 
@@ -86,4 +90,64 @@ int32_t QVStoreData::zombieChipIdBySubType(int32_t subType)
 {
     constexpr int32_t kFirstPartId = 5;
     return subType >= 0 && subType <= 3 ? kFirstPartId + subType : kFirstPartId;
+}
+
+void QVStoreData::json_to(const json11::Json& json)
+{
+    type = json["type"].int_value();
+    if (json.hasObject("subType"))
+        subType = json["subType"].int_value();
+    if (json.hasObject("num"))
+        num = json["num"].int_value();
+    if (json.hasObject("quality"))
+        quality = json["quality"].int_value();
+    if (json.hasObject("level"))
+        level = json["level"].int_value();
+    if (json.hasObject("mask"))
+        level = json["mask"].int_value();
+    if (json.hasObject("valid"))
+        valid = json["valid"].int_value() != 0;
+    initProductName(type, subType);
+}
+
+std::string QVStoreData::getDescription()
+{
+    const auto texts = TextManager::sharedManager();
+    switch (type) {
+    case 0:
+        return texts->localizedStringForKey("TEXT_EVENT_TIPS_RESOURCEA");
+    case 1:
+        return subType != 0 ? texts->localizedStringForKey("TEXT_EVENT_TIPS_RESOURCE")
+                            : texts->localizedStringWithNumber("TEXT_NUM_ALLRESOUSE", num);
+    case 2: {
+        // Every kind gets a card; one without a picture is a kind the tables do not know.
+        const auto card = ZombieInfoForCards::infoWithZombieId(static_cast<ZombieIds>(subType));
+        if (card && !card->graphicsPicture.empty())
+            return ZombieInfoForProducts::zombieNameWithId(static_cast<ZombieIds>(subType));
+        return texts->localizedStringForKey("ONE_MYSTERIOUS_ZOMBIE");
+    }
+    case 3:
+        if (isIndexOf(subType, kZombieBagIcons.size()))
+            return texts->localizedStringForKey("TEXT_BALCK_MARKET_ZOMBIES_BAG_" + std::to_string(subType + 1));
+        return {};
+    case 4: {
+        iconScale = kItemScale;
+        if (!ItemsInfo::isValidEquipment(subType))
+            return texts->localizedStringForKey("ONE_MYSTERIOUS_ITEM");
+        const auto item = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(subType));
+        return GameData::isEquipment(subType) ? item->name : QVUtils::sprintf("%s * %d", item->name.c_str(), num);
+    }
+    case 5: {
+        const auto accessory = ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(subType));
+        return accessory ? accessory->name : texts->localizedStringForKey("ONE_MYSTERIOUS_ITEM");
+    }
+    case 6:
+        if (subType == 1)
+            return texts->localizedStringForKey("TEXT_EVENT_TIPS_COIN");
+        return subType == 0 ? texts->localizedStringWithNumber("TEXT_NUM_GOLD", num) : std::string();
+    case 9:
+        return texts->localizedStringWithNumber("TEXT_NUM_DIAMOND", num);
+    default:
+        return {};
+    }
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "module/util/Json.h"
+
 /// A reward entry: its type (0 one plant resource, 1 all plant resources, 2 zombies of a kind, 3 a zombie
 /// bag, 4 an item, 5 an accessory, 6 coins, 7 a collectible piece, 8 player level, 9 premium currency).
 struct QVStoreData {
@@ -27,4 +29,9 @@ struct QVStoreData {
     static int32_t zombieChipIdBySubType(int32_t subType);
     /// Sets the entry's icon frame (and its scale where the kind has one) for the type and sub type.
     const std::string& initProductName(int32_t type, int32_t subType);
+    /// Fills the entry from a server list's object: "type", then each other key only when present
+    /// ("mask" overrides "level"); then the icon.
+    void json_to(const json11::Json& json);
+    /// The entry's display text; empty for types without one. An item entry also takes the item scale.
+    std::string getDescription();
 };

@@ -54,6 +54,16 @@ std::string TextManager::localizedFormatForKey(const std::string& key, const std
     return formatMatches(key, conversions) ? key : std::string();
 }
 
+std::string TextManager::localizedStringWithNumber(const std::string& key, int number) const
+{
+    const std::string format = localizedFormatForKey(key, "d");
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    return format.empty() ? key : QVUtils::sprintf(format.c_str(), number);
+#pragma GCC diagnostic pop
+}
+
 namespace {
 
 // The kind of argument a conversion letter reads: 'd' ints, 'f' doubles, 's' texts, 'p' pointers; 0 for none.

@@ -24,6 +24,9 @@ public:
     /// `conversions` (for example "ds" for an int then a text), else the key and a log line: a text
     /// used as a format then never reads an argument the caller did not pass.
     std::string localizedFormatForKey(const std::string& key, const std::string& conversions) const;
+    /// The text under the key used as a format with one int; the key itself when the text takes no
+    /// single int.
+    std::string localizedStringWithNumber(const std::string& key, int number) const;
 
     /// The number written with "%d" and grouped by spaces: 1234567 gives "1 234 567".
     static std::string formatLongNumber(int number);

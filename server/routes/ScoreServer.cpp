@@ -3,13 +3,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <string>
 
 #include <openssl/crypto.h>
-#include <openssl/sha.h>
 
 #include "server/ErrorCodes.h"
+#include "server/Secrets.h"
 #include "server/ServerSettings.h"
 #include "server/routes/RouteAreas.h"
 
@@ -18,20 +17,7 @@ namespace server {
 namespace {
 
 constexpr std::size_t kLongestPlayer = 128;
-constexpr std::size_t kDigestHexLength = 2 * SHA256_DIGEST_LENGTH;
-
-std::string sha256Hex(const std::string& text)
-{
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
-    std::string hex;
-    char byte[3];
-    for (const unsigned char value : digest) {
-        std::snprintf(byte, sizeof byte, "%02x", value);
-        hex += byte;
-    }
-    return hex;
-}
+constexpr std::size_t kDigestHexLength = 64;
 
 std::string lowered(std::string text)
 {
@@ -75,7 +61,7 @@ PlainReply leaderboard(const PlainRequest& request, Database& db, const ServerSe
     int64_t score = 0;
     if (player.empty() || player.size() > kLongestPlayer || nonce.empty() || nonce.size() > 32 || !parseScore(scoreText, score))
         return refused("player, score and nonce are required");
-    const std::string expected = sha256Hex(player + "&" + scoreText + "&" + nonce + "&" + settings.scoreSalt);
+    const std::string expected = digestOf(player + "&" + scoreText + "&" + nonce + "&" + settings.scoreSalt);
     if (hash.size() != kDigestHexLength || CRYPTO_memcmp(hash.data(), expected.data(), kDigestHexLength) != 0)
         return refused("the hash does not match");
 

@@ -2,24 +2,20 @@
 
 #include "tests/server/ServerTestSupport.h"
 
-#include <openssl/sha.h>
+#include "server/Secrets.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
 const char* const kSalt = "0123456789abcdefghijklmnopqrstuv";
 
+/// The digest in upper case: the server takes either case.
 std::string sha256Hex(const std::string& text)
 {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
-    std::string hex;
-    char byte[3];
-    for (const unsigned char value : digest) {
-        std::snprintf(byte, sizeof byte, "%02X", value);
-        hex += byte;
-    }
+    std::string hex = server::digestOf(text);
+    std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return hex;
 }
 

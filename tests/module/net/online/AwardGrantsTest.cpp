@@ -5,7 +5,10 @@
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/net/GameDataNew.h"
+#include "module/data/QVStoreData.h"
+#include "module/data/tables/ItemsInfo.h"
 #include "module/util/QVUtils.h"
+#include "module/util/TextManager.h"
 
 #include <array>
 
@@ -162,4 +165,63 @@ TEST_F(AwardGrants, AwardIconsFollowTypeAndSubType)
     auto accessory = award(0, 0, 0, "aC");
     accessory->initProductName(3, 7);
     EXPECT_FALSE(accessory->nameKey.empty());
+}
+
+namespace {
+
+class RewardEntries : public OnlineTest {
+protected:
+    void SetUp() override
+    {
+        OnlineTest::SetUp();
+        TextManager::sharedManager()->setLanguage("en");
+    }
+    static QVStoreData entryOf(const std::string& text)
+    {
+        std::string error;
+        QVStoreData entry;
+        entry.json_to(json11::Json::parse(text, error));
+        return entry;
+    }
+};
+
+} // namespace
+
+TEST_F(RewardEntries, ServerEntriesReadTheirPresentKeysAndMaskOverridesLevel)
+{
+    const QVStoreData masked = entryOf(R"({"type":2,"subType":3,"num":4,"level":3,"mask":7,"valid":0})");
+    EXPECT_EQ(masked.level, 7);
+    EXPECT_EQ(masked.num, 4);
+    EXPECT_FALSE(masked.valid);
+    EXPECT_EQ(masked.quality, 1) << "absent keys keep the defaults";
+    const QVStoreData bare = entryOf(R"({"type":9})");
+    EXPECT_EQ(bare.subType, -1);
+    EXPECT_EQ(bare.num, 1);
+    EXPECT_EQ(bare.icon, "premium_amount_icon_currency.png");
+}
+
+TEST_F(RewardEntries, DescriptionsNameTheReward)
+{
+    struct Case {
+        int32_t type, subType, num;
+        std::string text;
+    };
+    const std::string netName = ItemsInfo::infoWithEquipmentId(EquipmentIds(4))->name;
+    const std::string ammoName = ItemsInfo::infoWithEquipmentId(EquipmentIds(11))->name;
+    for (const Case& c : {Case{9, 0, 50, "50 plutonium"}, Case{6, 0, 120, "120 coins"}, Case{6, 1, 9, "A bag of coins"},
+                          Case{1, 0, 30, "30 of every resource"}, Case{1, 2, 30, "Resources of the home base"},
+                          Case{3, 1, 1, "Zombie bag"}, Case{3, 7, 1, ""}, Case{2, 9999, 1, "A mysterious zombie"},
+                          Case{4, 4, 2, netName}, Case{4, 11, 2, ammoName + " * 2"}, Case{4, 77, 2, "A mysterious item"},
+                          Case{7, 1, 1, ""}}) {
+        QVStoreData entry;
+        entry.type = c.type;
+        entry.subType = c.subType;
+        entry.num = c.num;
+        EXPECT_EQ(entry.getDescription(), c.text) << c.type << "/" << c.subType;
+    }
+    QVStoreData item;
+    item.type = 4;
+    item.subType = 4;
+    item.getDescription();
+    EXPECT_FLOAT_EQ(item.iconScale, 0.5f);
 }
