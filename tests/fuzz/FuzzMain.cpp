@@ -49,7 +49,9 @@ const std::string& scratchFolder()
 
 void silenceLogs()
 {
-    engine::setLogSink([](const std::string&, const std::string&) {});
+    // ZH_FUZZ_LOGS keeps them, to see what one input did.
+    if (!std::getenv("ZH_FUZZ_LOGS"))
+        engine::setLogSink([](const std::string&, const std::string&) {});
 }
 
 void fixTime()

@@ -28,7 +28,8 @@ std::string fileContent(const std::string& path);
 std::vector<std::string> assetContents(const std::string& folder, const std::string& extension);
 /// A fresh private folder for files the target writes (removed at exit).
 const std::string& scratchFolder();
-/// Game and engine log lines are dropped: they would drown libFuzzer's output and slow each run.
+/// Game and engine log lines are dropped (unless ZH_FUZZ_LOGS is set): they would drown libFuzzer's
+/// output and slow each run.
 void silenceLogs();
 /// The clock fixed and the time zone UTC, so one input always runs the same way.
 void fixTime();
