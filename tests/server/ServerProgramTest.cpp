@@ -15,7 +15,12 @@
 namespace {
 
 struct Client {
-    explicit Client(int port) : http("127.0.0.1", port) {}
+    explicit Client(int port) : http("127.0.0.1", port)
+    {
+        // A loaded machine (sanitizers, parallel tests) can hold a reply for seconds; this checks content, not speed.
+        http.set_connection_timeout(30, 0);
+        http.set_read_timeout(60, 0);
+    }
 
     rapidjson::Document post(const std::string& path, const std::string& body, int* status = nullptr)
     {
