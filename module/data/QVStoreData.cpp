@@ -7,6 +7,7 @@
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/ZombieInfoForCards.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
+#include "module/util/JsonUtil.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextManager.h"
 
@@ -95,18 +96,12 @@ int32_t QVStoreData::zombieChipIdBySubType(int32_t subType)
 void QVStoreData::json_to(const json11::Json& json)
 {
     type = json["type"].int_value();
-    if (json.hasObject("subType"))
-        subType = json["subType"].int_value();
-    if (json.hasObject("num"))
-        num = json["num"].int_value();
-    if (json.hasObject("quality"))
-        quality = json["quality"].int_value();
-    if (json.hasObject("level"))
-        level = json["level"].int_value();
-    if (json.hasObject("mask"))
-        level = json["mask"].int_value();
-    if (json.hasObject("valid"))
-        valid = json["valid"].int_value() != 0;
+    JsonUtil::takeIntIfPresent(json, "subType", subType);
+    JsonUtil::takeIntIfPresent(json, "num", num);
+    JsonUtil::takeIntIfPresent(json, "quality", quality);
+    JsonUtil::takeIntIfPresent(json, "level", level);
+    JsonUtil::takeIntIfPresent(json, "mask", level);
+    JsonUtil::takeFlagIfPresent(json, "valid", valid);
     initProductName(type, subType);
 }
 

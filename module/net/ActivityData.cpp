@@ -9,6 +9,7 @@
 #include "module/data/tables/AccessoryInfo.h"
 #include "module/data/tables/ItemsInfo.h"
 #include "module/net/JsonReading.h"
+#include "module/util/JsonUtil.h"
 #include "module/util/QVLog.h"
 
 namespace {
@@ -89,18 +90,12 @@ std::vector<ActivityAwardPtr> awardsOfText(const std::string& text, const std::s
 void ActivityAwardData::json_to(const json11::Json& json)
 {
     type = json["type"].int_value();
-    if (json.hasObject("subType"))
-        subType = json["subType"].int_value();
-    if (json.hasObject("num"))
-        num = json["num"].int_value();
-    if (json.hasObject("quality"))
-        quality = json["quality"].int_value();
-    if (json.hasObject("level"))
-        level = json["level"].int_value();
-    if (json.hasObject("stringId"))
-        stringId = json["stringId"].string_value();
-    if (json.hasObject("valid"))
-        valid = json["valid"].int_value() != 0;
+    JsonUtil::takeIntIfPresent(json, "subType", subType);
+    JsonUtil::takeIntIfPresent(json, "num", num);
+    JsonUtil::takeIntIfPresent(json, "quality", quality);
+    JsonUtil::takeIntIfPresent(json, "level", level);
+    JsonUtil::takeTextIfPresent(json, "stringId", stringId);
+    JsonUtil::takeFlagIfPresent(json, "valid", valid);
     baseNum = num;
     initProductName(type, subType);
 }

@@ -103,3 +103,21 @@ void JsonUtil::ConvertJsonArrayToValueMap(const json11::Json& array, engine::Val
     for (const json11::Json& item : array.array_items())
         out.push_back(valueOf(item));
 }
+
+void JsonUtil::takeIntIfPresent(const json11::Json& object, const std::string& key, int32_t& field)
+{
+    if (object.hasObject(key))
+        field = object[key].int_value();
+}
+
+void JsonUtil::takeFlagIfPresent(const json11::Json& object, const std::string& key, bool& field)
+{
+    if (object.hasObject(key))
+        field = object[key].int_value() != 0;
+}
+
+void JsonUtil::takeTextIfPresent(const json11::Json& object, const std::string& key, std::string& field)
+{
+    if (object.hasObject(key))
+        field = object[key].string_value();
+}

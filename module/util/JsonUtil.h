@@ -1,6 +1,9 @@
 #pragma once
 // Conversion between the engine's variant values and JSON values.
 
+#include <cstdint>
+#include <string>
+
 #include "engine/base/Value.h"
 #include "module/util/Json.h"
 
@@ -21,6 +24,14 @@ public:
     static void ConvertJsonObjectToValueMap(const json11::Json& object, engine::ValueMap& out);
     /// The items of a JSON array as engine values, appended to the vector.
     static void ConvertJsonArrayToValueMap(const json11::Json& array, engine::ValueVector& out);
+
+    // Optional members of server objects: the field changes only when the object has the key.
+    /// The member's int value.
+    static void takeIntIfPresent(const json11::Json& object, const std::string& key, int32_t& field);
+    /// True when the member's int value is not 0.
+    static void takeFlagIfPresent(const json11::Json& object, const std::string& key, bool& field);
+    /// The member's text.
+    static void takeTextIfPresent(const json11::Json& object, const std::string& key, std::string& field);
 
 private:
     /// One JSON value as an engine value.
