@@ -5,6 +5,7 @@
 #include "module/ui/ScalableBgSprite.h"
 #include "module/util/TextContainer.h"
 #include "UiFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <string>
 
@@ -28,6 +29,13 @@ engine::Size sizeOf(const ScalableBgSprite& background)
 
 TEST_F(ButtonLooksTest, ValuesWithoutARowAndOutsideTheCatalogueBuildTheDefaultLook)
 {
+    {
+        support::LogCapture log;
+        ButtonGraphics::create(236);
+        ButtonGraphics::create(-3);
+        ButtonGraphics::create(5);
+        EXPECT_EQ(log.count("is not in the catalogue"), 2u) << "values outside 0-235 are logged; unused rows are not";
+    }
     for (ButtonGraphicTypes look : {92, 5, 236, 1000, -3}) {
         auto button = ButtonGraphics::create(look);
         ASSERT_TRUE(button) << look;
