@@ -65,8 +65,11 @@ struct Stencil {
 class Painter {
 public:
     Painter(Image& image, const RasterOptions& options)
-        : _image(image), _options(options), _width(image.getWidth()), _height(image.getHeight()),
-          _scale(options.pixelsPerPoint > 0.0f ? options.pixelsPerPoint : 1.0f)
+        : _image(image)
+        , _options(options)
+        , _width(image.getWidth())
+        , _height(image.getHeight())
+        , _scale(options.pixelsPerPoint > 0.0f ? options.pixelsPerPoint : 1.0f)
     {
         _surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height));
         copyIn();
@@ -106,14 +109,15 @@ private:
 
     /// Runs the drawing on the current target: the recording stencil, or the picture through the scissor box and
     /// the stencil masks.
-    template <typename Draw>
-    void draw(Draw drawing)
+    template <typename Draw> void draw(Draw drawing)
     {
-        cairo_t* target = !_stencils.empty() && _stencils.back().recorder ? _stencils.back().recorder.get() : _context.get();
+        cairo_t* target =
+            !_stencils.empty() && _stencils.back().recorder ? _stencils.back().recorder.get() : _context.get();
         cairo_save(target);
         if (_scissor) {
             const Rect& box = *_scissor;
-            cairo_rectangle(target, box.origin.x, _height - box.origin.y - box.size.height, box.size.width, box.size.height);
+            cairo_rectangle(target, box.origin.x, _height - box.origin.y - box.size.height, box.size.width,
+                            box.size.height);
             cairo_clip(target);
         }
         if (target == _context.get() && _combinedMask) {
@@ -196,8 +200,11 @@ void Painter::copyOut()
         for (int x = 0; x < _width; ++x) {
             const uint32_t p = row[x];
             const uint32_t a = p >> 24;
-            auto un = [&](uint32_t v) { return static_cast<uint8_t>(a == 0 ? 0 : std::min<uint32_t>(255, (v * 255 + a / 2) / a)); };
-            _image.setPixel(x, y, Color4B(un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), static_cast<uint8_t>(a)));
+            auto un = [&](uint32_t v) {
+                return static_cast<uint8_t>(a == 0 ? 0 : std::min<uint32_t>(255, (v * 255 + a / 2) / a));
+            };
+            _image.setPixel(x, y,
+                            Color4B(un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), static_cast<uint8_t>(a)));
         }
     }
 }
@@ -225,7 +232,8 @@ void Painter::endStencil(bool inverted)
     const int fromStride = cairo_image_surface_get_stride(stencil.recording.get());
     const int toStride = cairo_image_surface_get_stride(stencil.mask.get());
     // A stencil pixel counts when its alpha is above the threshold; a threshold of 1 counts every painted pixel.
-    const uint32_t limit = stencil.alphaThreshold >= 1.0f ? 0u : static_cast<uint32_t>(std::max(0.0f, stencil.alphaThreshold) * 255.0f);
+    const uint32_t limit =
+        stencil.alphaThreshold >= 1.0f ? 0u : static_cast<uint32_t>(std::max(0.0f, stencil.alphaThreshold) * 255.0f);
     for (int y = 0; y < _height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(from + static_cast<std::ptrdiff_t>(y) * fromStride);
         for (int x = 0; x < _width; ++x) {
@@ -292,7 +300,8 @@ void Painter::paintImage(const DrawCommand& command, const std::vector<Vec2>& bo
     // Image pixel -> the quad's local box -> device; the pattern maps the other way.
     const float w = command.size.width, h = command.size.height;
     cairo_matrix_t imageToLocal, localToDevice, imageToDevice;
-    cairo_matrix_init(&imageToLocal, w / from.size.width, 0, 0, -h / from.size.height, -from.origin.x * w / from.size.width + command.origin.x,
+    cairo_matrix_init(&imageToLocal, w / from.size.width, 0, 0, -h / from.size.height,
+                      -from.origin.x * w / from.size.width + command.origin.x,
                       h + from.origin.y * h / from.size.height + command.origin.y);
     localToDevice = deviceMatrix(command.transform);
     cairo_matrix_multiply(&imageToDevice, &imageToLocal, &localToDevice);
@@ -309,7 +318,8 @@ void Painter::paintImage(const DrawCommand& command, const std::vector<Vec2>& bo
     });
 }
 
-void Painter::writeFrameName(cairo_t* context, const std::string& name, const std::vector<Vec2>& box, const Color4B& fill)
+void Painter::writeFrameName(cairo_t* context, const std::string& name, const std::vector<Vec2>& box,
+                             const Color4B& fill)
 {
     float x0 = box[0].x, x1 = box[0].x, y0 = box[0].y, y1 = box[0].y;
     for (const Vec2& p : box) {
@@ -324,7 +334,8 @@ void Painter::writeFrameName(cairo_t* context, const std::string& name, const st
     cairo_save(context);
     polygonPath(context, box);
     cairo_clip(context);
-    cairo_select_font_face(context, hasCjk(name) ? kCjkFont : kLatinFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(context, hasCjk(name) ? kCjkFont : kLatinFont, CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(context, std::min(9.0, (y1 - y0) * 0.6));
     const bool light = fill.r * 299 + fill.g * 587 + fill.b * 114 > 128000;
     cairo_set_source_rgba(context, light ? 0.1 : 1.0, light ? 0.1 : 1.0, light ? 0.1 : 1.0, 0.85 * fill.a / 255.0);
@@ -469,42 +480,24 @@ void Painter::paintPrimitive(const DrawCommand& command)
         });
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
 void Painter::paint(const DrawCommand& command)
 {
     switch (command.kind) {
-    case DrawCommand::Kind::Quad:
-        paintQuad(command);
-        return;
-    case DrawCommand::Kind::Label:
-        paintLabel(command);
-        return;
+    case DrawCommand::Kind::Quad: paintQuad(command); return;
+    case DrawCommand::Kind::Label: paintLabel(command); return;
     case DrawCommand::Kind::Dot:
     case DrawCommand::Kind::Segment:
-    case DrawCommand::Kind::Polygon:
-        paintPrimitive(command);
-        return;
-    case DrawCommand::Kind::ScissorOn:
-        _scissor = command.rect;
-        return;
-    case DrawCommand::Kind::ScissorOff:
-        _scissor.reset();
-        return;
-    case DrawCommand::Kind::ClipBegin:
-        beginStencil(command.alphaThreshold);
-        return;
-    case DrawCommand::Kind::ClipStencilEnd:
-        endStencil(command.inverted);
-        return;
-    case DrawCommand::Kind::ClipEnd:
-        endClip();
-        return;
-    case DrawCommand::Kind::Custom:
-        return;
+    case DrawCommand::Kind::Polygon: paintPrimitive(command); return;
+    case DrawCommand::Kind::ScissorOn: _scissor = command.rect; return;
+    case DrawCommand::Kind::ScissorOff: _scissor.reset(); return;
+    case DrawCommand::Kind::ClipBegin: beginStencil(command.alphaThreshold); return;
+    case DrawCommand::Kind::ClipStencilEnd: endStencil(command.inverted); return;
+    case DrawCommand::Kind::ClipEnd: endClip(); return;
+    case DrawCommand::Kind::Custom: return;
     }
 }
 

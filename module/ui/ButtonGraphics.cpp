@@ -24,7 +24,8 @@ constexpr int kIconZOrder = 10;
 
 std::shared_ptr<ScalableBgSprite> ninePiece(const char* prefix)
 {
-    return ScalableBgSprite::createWithEmptySpriteName(kEmptyFrame, prefix, kPieceSize, kPieceSize, kCornerSize, "", 0.0f);
+    return ScalableBgSprite::createWithEmptySpriteName(kEmptyFrame, prefix, kPieceSize, kPieceSize, kCornerSize, "",
+                                                       0.0f);
 }
 
 std::shared_ptr<engine::Sprite> lookIcon(const LookIconSpec& spec)
@@ -39,7 +40,8 @@ std::shared_ptr<engine::Sprite> lookIcon(const LookIconSpec& spec)
 
 std::shared_ptr<ButtonGraphics> ButtonGraphics::create(ButtonGraphicTypes look)
 {
-    return qv_engine_allocator<ButtonGraphics>::allocWith([look](ButtonGraphics& button) { return button.initWithType(look); });
+    return qv_engine_allocator<ButtonGraphics>::allocWith(
+        [look](ButtonGraphics& button) { return button.initWithType(look); });
 }
 
 bool ButtonGraphics::initWithType(ButtonGraphicTypes look)
@@ -101,7 +103,8 @@ void ButtonGraphics::buildBackground(const ButtonLookSpec& spec)
             colorBg->tintToColor(background.color);
             innerNode->addChild(colorBg.get());
         }
-        borderBg = ninePiece(background.border == LookBorder::Small ? "generic_button_s_border" : "generic_button_border");
+        borderBg =
+            ninePiece(background.border == LookBorder::Small ? "generic_button_s_border" : "generic_button_border");
         if (borderBg)
             innerNode->addChild(borderBg.get());
         return;
@@ -139,8 +142,8 @@ void ButtonGraphics::buildCaption(const ButtonLookSpec& spec)
     if (!text.present())
         return;
     const std::string shown = text.source == CaptionSource::Key
-                                  ? TextManager::sharedManager()->localizedStringForKey(text.text)
-                                  : std::string(text.text);
+        ? TextManager::sharedManager()->localizedStringForKey(text.text)
+        : std::string(text.text);
     const float maxWidth = text.maxWidth > 0.0f ? text.maxWidth : spec.width - kFrameMargin;
     const int horizontal = text.leftAligned ? TextContainer::kAlignLeft : TextContainer::kAlignCenter;
     const engine::Vec2 position(text.x, text.y);
@@ -148,10 +151,9 @@ void ButtonGraphics::buildCaption(const ButtonLookSpec& spec)
     case CaptionForm::SingleLine:
     case CaptionForm::Wrap:
         caption = text.form == CaptionForm::Wrap
-                      ? TextContainer::create(shown, 0, text.sizeScale, true, maxWidth, 0.0f, horizontal,
-                                              TextContainer::kAlignMiddle)
-                      : TextContainer::create(shown, 0, text.sizeScale, true, maxWidth, horizontal,
-                                              TextContainer::kAlignMiddle);
+            ? TextContainer::create(shown, 0, text.sizeScale, true, maxWidth, 0.0f, horizontal,
+                                    TextContainer::kAlignMiddle)
+            : TextContainer::create(shown, 0, text.sizeScale, true, maxWidth, horizontal, TextContainer::kAlignMiddle);
         if (caption) {
             captionNode->addChild(caption.get());
             caption->setPosition(position);
@@ -159,8 +161,8 @@ void ButtonGraphics::buildCaption(const ButtonLookSpec& spec)
         }
         return;
     case CaptionForm::Style11:
-        plainCaption = TextContainer::create(shown, 11, text.sizeScale, false, maxWidth, horizontal,
-                                             TextContainer::kAlignMiddle);
+        plainCaption =
+            TextContainer::create(shown, 11, text.sizeScale, false, maxWidth, horizontal, TextContainer::kAlignMiddle);
         if (plainCaption) {
             plainCaption->setPosition(position);
             captionNode->addChild(plainCaption.get());

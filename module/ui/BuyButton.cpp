@@ -30,15 +30,22 @@ struct PriceLayout {
 PriceLayout priceLayoutForLook(ButtonGraphicTypes look, int constructedKind)
 {
     switch (look) {
-    case 37: case 64: return {1, 0.6f, -58, 0};
+    case 37:
+    case 64: return {1, 0.6f, -58, 0};
     case 59: return {0, 0.75f, -58, 0};
     case 60: return {0, 0.5f, -50, 0};
-    case 61: case 62: case 65: case 66: case 67: return {1, 0.5f, -50, 0};
-    case 63: case 168: return {0, 0.6f, -58, 0};
+    case 61:
+    case 62:
+    case 65:
+    case 66:
+    case 67: return {1, 0.5f, -50, 0};
+    case 63:
+    case 168: return {0, 0.6f, -58, 0};
     case 68: return {1, 0.4f, -42, 0};
     case 69: return {1, 0.65f, -68, 0};
     case 71: return {2, 0.5f, 0, 0};
-    case 171: case 200: return {1, 0.65f, -112, 10};
+    case 171:
+    case 200: return {1, 0.65f, -112, 10};
     case 174: return {constructedKind, 0.5f, -70, 0};
     case 194: return {1, 0.4f, -45, 0};
     default: return {1, 0.5f, -50, 0};

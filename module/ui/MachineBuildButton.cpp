@@ -20,7 +20,8 @@ constexpr int kHighestUnlockLevelShown = 82;
 
 } // namespace
 
-std::shared_ptr<MachineBuildButton> MachineBuildButton::createWithUpgradeButtonType(ButtonGraphicTypes look, int maxStars)
+std::shared_ptr<MachineBuildButton> MachineBuildButton::createWithUpgradeButtonType(ButtonGraphicTypes look,
+                                                                                    int maxStars)
 {
     std::shared_ptr<MachineBuildButton> button = qv_engine_allocator<MachineBuildButton>::alloc();
     if (button->engine::Node::init())
@@ -118,15 +119,16 @@ void MachineBuildButton::updateAsNotBought()
     for (engine::Node* node : {innerNode.get(), captionNode.get(), static_cast<engine::Node*>(buyText.get())})
         if (node)
             node->setVisible(true);
-    for (engine::Node* node : {iconNode.get(), static_cast<engine::Node*>(unlockText.get()),
-                               static_cast<engine::Node*>(unlockPlate.get())})
+    for (engine::Node* node :
+         {iconNode.get(), static_cast<engine::Node*>(unlockText.get()), static_cast<engine::Node*>(unlockPlate.get())})
         if (node)
             node->setVisible(false);
 }
 
 void MachineBuildButton::updateAsUnlockedAtLevel(int level)
 {
-    for (engine::Node* node : {innerNode.get(), iconNode.get(), captionNode.get(), static_cast<engine::Node*>(buyText.get())})
+    for (engine::Node* node :
+         {innerNode.get(), iconNode.get(), captionNode.get(), static_cast<engine::Node*>(buyText.get())})
         if (node)
             node->setVisible(false);
     if (unlockPlate)

@@ -41,7 +41,8 @@ void MaskedContainer::updateScissorRectWithRect(const engine::Rect& rect)
 
 void MaskedContainer::updateScissorRectWithPreviousRect() { updateScissorRectWithRect(lastRect); }
 
-void MaskedContainer::visit(engine::Renderer& renderer, const engine::AffineTransform& parentTransform, bool parentDirty)
+void MaskedContainer::visit(engine::Renderer& renderer, const engine::AffineTransform& parentTransform,
+                            bool parentDirty)
 {
     engine::DrawCommand on;
     on.kind = engine::DrawCommand::Kind::ScissorOn;

@@ -33,7 +33,8 @@ constexpr int kPhone = 2;
 
 std::shared_ptr<engine::Sprite> holderSprite()
 {
-    std::shared_ptr<engine::Sprite> sprite = QVUtils::createSprite(kEmptyFrame, engine::Vec2(0, 0), 1.0f, engine::Vec2(0, 0));
+    std::shared_ptr<engine::Sprite> sprite =
+        QVUtils::createSprite(kEmptyFrame, engine::Vec2(0, 0), 1.0f, engine::Vec2(0, 0));
     return sprite ? sprite : QVUtils::createSprite();
 }
 
@@ -52,9 +53,8 @@ std::shared_ptr<NativeDialog> NativeDialog::show(const std::string& title, const
                                                  const std::string& firstButton, const std::string& secondButton,
                                                  ResultCallback callback)
 {
-    std::shared_ptr<NativeDialog> dialog = qv_engine_allocator<NativeDialog>::allocWith([&](NativeDialog& built) {
-        return built.init(title, message, firstButton, secondButton, callback);
-    });
+    std::shared_ptr<NativeDialog> dialog = qv_engine_allocator<NativeDialog>::allocWith(
+        [&](NativeDialog& built) { return built.init(title, message, firstButton, secondButton, callback); });
     return present(dialog) ? dialog : nullptr;
 }
 
@@ -104,7 +104,8 @@ bool NativeDialog::buildFrame(const std::string& title, const std::string& messa
     contentRoot = holderSprite();
     addChild(contentRoot);
     const engine::Size window = HardwareDetection::realWinSize();
-    ownDimLayer = qv_adopt(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), window.width * 2, window.height * 2));
+    ownDimLayer =
+        qv_adopt(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), window.width * 2, window.height * 2));
     ownDimLayer->setPosition(-window.width, -window.height);
     ownDimLayer->setOpacity(0);
     ownDimLayer->setVisible(false);
@@ -113,7 +114,8 @@ bool NativeDialog::buildFrame(const std::string& title, const std::string& messa
     const struct {
         const char* prefix;
         float height, y;
-    } pieces[] = {{"generic_button_bg", 412, 0}, {"generic_button_s_border", 412, 0}, {"generic_button_shine", 120, 146}};
+    } pieces[] = {
+        {"generic_button_bg", 412, 0}, {"generic_button_s_border", 412, 0}, {"generic_button_shine", 120, 146}};
     for (const auto& piece : pieces) {
         auto background = ScalableBgSprite::createWithEmptySpriteName(kEmptyFrame, piece.prefix, 100, 100, 24, "", 0);
         if (!background)
@@ -222,7 +224,8 @@ void NativeDialog::touchMoved(engine::Touch* touch, engine::Event*)
 
 void NativeDialog::touchEnded(engine::Touch* touch, engine::Event*)
 {
-    const auto found = std::find_if(touchPoints.begin(), touchPoints.end(), [touch](const auto& info) { return info->touch == touch; });
+    const auto found = std::find_if(touchPoints.begin(), touchPoints.end(),
+                                    [touch](const auto& info) { return info->touch == touch; });
     if (found == touchPoints.end())
         return;
     const std::shared_ptr<TouchPointInfo> info = *found;
@@ -237,7 +240,8 @@ void NativeDialog::touchEnded(engine::Touch* touch, engine::Event*)
 
 void NativeDialog::touchCancelled(engine::Touch* touch, engine::Event*)
 {
-    const auto found = std::find_if(touchPoints.begin(), touchPoints.end(), [touch](const auto& info) { return info->touch == touch; });
+    const auto found = std::find_if(touchPoints.begin(), touchPoints.end(),
+                                    [touch](const auto& info) { return info->touch == touch; });
     if (found == touchPoints.end())
         return;
     if ((*found)->buttonData)
@@ -277,8 +281,9 @@ void NativeDialog::animateIn()
     setPosition(getPosition() + openOffset * popupScale);
     scheduleUpdate();
     contentRoot->setScale(popupScale * 0.1f);
-    contentRoot->runAction(engine::Sequence::create(engine::EaseSineInOut::create(engine::ScaleTo::create(0.3f, popupScale)),
-                                                    engine::CallFunc::create([this] { ready = true; })));
+    contentRoot->runAction(
+        engine::Sequence::create(engine::EaseSineInOut::create(engine::ScaleTo::create(0.3f, popupScale)),
+                                 engine::CallFunc::create([this] { ready = true; })));
 }
 
 void NativeDialog::animateOut()
@@ -301,22 +306,24 @@ void NativeDialog::animateOut()
 }
 
 std::shared_ptr<NativeDialogNew> NativeDialogNew::show(const std::string& title, const std::string& message,
-                                                       const std::map<int, json11::Json>& buttonTable, ResultCallback callback)
+                                                       const std::map<int, json11::Json>& buttonTable,
+                                                       ResultCallback callback)
 {
     std::shared_ptr<NativeDialogNew> dialog = qv_engine_allocator<NativeDialogNew>::allocWith(
         [&](NativeDialogNew& built) { return built.init(title, message, buttonTable, callback); });
     return present(dialog) ? dialog : nullptr;
 }
 
-bool NativeDialogNew::init(const std::string& title, const std::string& message, const std::map<int, json11::Json>& buttonTable,
-                           ResultCallback callback)
+bool NativeDialogNew::init(const std::string& title, const std::string& message,
+                           const std::map<int, json11::Json>& buttonTable, ResultCallback callback)
 {
     if (!buildFrame(title, message))
         return false;
     const float count = static_cast<float>(buttonTable.size());
     float index = 0.0f;
     for (const auto& [buttonId, entry] : buttonTable) {
-        addDialogButton(kFirstButtonLook, (index - (count - 1.0f) / 2.0f) * 198.0f, entry["buttonText"].string_value(), buttonId);
+        addDialogButton(kFirstButtonLook, (index - (count - 1.0f) / 2.0f) * 198.0f, entry["buttonText"].string_value(),
+                        buttonId);
         index += 1.0f;
     }
     resultCallback = std::move(callback);

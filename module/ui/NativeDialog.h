@@ -90,7 +90,8 @@ protected:
 class NativeDialogNew : public NativeDialog {
 public:
     static std::shared_ptr<NativeDialogNew> show(const std::string& title, const std::string& message,
-                                                 const std::map<int, json11::Json>& buttonTable, ResultCallback callback);
+                                                 const std::map<int, json11::Json>& buttonTable,
+                                                 ResultCallback callback);
     bool init(const std::string& title, const std::string& message, const std::map<int, json11::Json>& buttonTable,
               ResultCallback callback);
 

@@ -20,36 +20,44 @@ struct NumberSkin {
     float sliceWidth;
 };
 
-constexpr NumberSkin kHudSkin{"empty_hud.png", "number_background_border.png", "number_background_slice.png", false, 17, 5};
-constexpr NumberSkin kCapacitySkin{"empty_kiosk.png", "machine_capacity_background_border.png",
-                                   "machine_capacity_background_slice.png", true, 14, 10};
+constexpr NumberSkin kHudSkin{
+    "empty_hud.png", "number_background_border.png", "number_background_slice.png", false, 17, 5};
+constexpr NumberSkin kCapacitySkin{
+    "empty_kiosk.png", "machine_capacity_background_border.png", "machine_capacity_background_slice.png", true, 14, 10};
 
 constexpr std::array<NumberSkin, 14> kSkins = {{
     kHudSkin,
     kHudSkin,
-    {"empty_world_map_hud.png", "number_background_border_world_map.png", "number_background_slice_world_map.png", false, 17, 5},
+    {"empty_world_map_hud.png", "number_background_border_world_map.png", "number_background_slice_world_map.png",
+     false, 17, 5},
     {"empty_general_hud.png", "number_background_border_small.png", "number_background_slice_small.png", false, 14, 10},
     {"empty_general_hud.png", "number_background_border_small.png", "number_background_slice_small.png", true, 14, 10},
-    {"empty_general_hud.png", "number_background_border_medium.png", "number_background_slice_medium.png", true, 14, 10},
+    {"empty_general_hud.png", "number_background_border_medium.png", "number_background_slice_medium.png", true, 14,
+     10},
     kCapacitySkin,
     {"empty_general_hud.png", "special_order_reward_bg_end.png", "special_order_reward_bg_slice.png", false, 13, 10},
-    {"empty_popup.png", "number_background_border_small_popup.png", "number_background_slice_small_popup.png", false, 14, 10},
-    {"empty_popup.png", "number_background_border_small_popup.png", "number_background_slice_small_popup.png", true, 14, 10},
+    {"empty_popup.png", "number_background_border_small_popup.png", "number_background_slice_small_popup.png", false,
+     14, 10},
+    {"empty_popup.png", "number_background_border_small_popup.png", "number_background_slice_small_popup.png", true, 14,
+     10},
     kCapacitySkin,
     kCapacitySkin,
-    {"empty_popup.png", "number_background_machine_border_small.png", "number_background_machine_slice_small.png", true, 14, 10},
-    {"empty_popup.png", "number_background_machine_border_medium.png", "number_background_machine_slice_medium.png", true, 14, 10},
+    {"empty_popup.png", "number_background_machine_border_small.png", "number_background_machine_slice_small.png", true,
+     14, 10},
+    {"empty_popup.png", "number_background_machine_border_medium.png", "number_background_machine_slice_medium.png",
+     true, 14, 10},
 }};
 
 constexpr uint8_t kPieceOpacity = 102;
 
 } // namespace
 
-std::shared_ptr<NumberBackground> NumberBackground::createWithType(NumberBackgroundTypes skinType, int align, float width)
+std::shared_ptr<NumberBackground> NumberBackground::createWithType(NumberBackgroundTypes skinType, int align,
+                                                                   float width)
 {
     const NumberSkin& skin = skinType >= 0 && skinType < static_cast<int>(kSkins.size())
-                                 ? kSkins[static_cast<std::size_t>(skinType)]
-                                 : kHudSkin;
+        ? kSkins[static_cast<std::size_t>(skinType)]
+        : kHudSkin;
     return qv_engine_allocator<NumberBackground>::allocWith([&](NumberBackground& plate) {
         engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().getSpriteFrameByName(skin.plateFrame);
         if (!frame || !plate.initWithSpriteFrame(frame))

@@ -16,8 +16,8 @@ class NumberBackground : public QVBase<engine::Sprite> {
 public:
     /// A plate of the skin; alignment 0 left, 1 centre, 2 right. Empty when the plate sprite cannot be made.
     static std::shared_ptr<NumberBackground> createWithType(NumberBackgroundTypes skin, int alignment, float width);
-    static std::shared_ptr<NumberBackground> createWithType(NumberBackgroundTypes skin, engine::TextHAlignment alignment,
-                                                            float width);
+    static std::shared_ptr<NumberBackground> createWithType(NumberBackgroundTypes skin,
+                                                            engine::TextHAlignment alignment, float width);
 
     void _init(const std::string& endFrame, const std::string& sliceFrame, float sliceWidth, float endWidth,
                bool insetEnds, int alignment, float width);

@@ -18,7 +18,8 @@ float clampedRatio(float ratio) { return std::isnan(ratio) ? 0.0f : std::clamp(r
 
 } // namespace
 
-std::shared_ptr<ProgressBarController> ProgressBarController::createWithProgressBarInfo(const std::shared_ptr<ProgressBarInfo>& info)
+std::shared_ptr<ProgressBarController>
+ProgressBarController::createWithProgressBarInfo(const std::shared_ptr<ProgressBarInfo>& info)
 {
     return qv_engine_allocator<ProgressBarController>::allocWith([&info](ProgressBarController& bar) {
         if (!bar.init())

@@ -26,7 +26,8 @@ struct ProgressBarInfo {
 
 class ProgressBarController : public QVBase<engine::Node>, public engine::ActionTweenDelegate {
 public:
-    static std::shared_ptr<ProgressBarController> createWithProgressBarInfo(const std::shared_ptr<ProgressBarInfo>& info);
+    static std::shared_ptr<ProgressBarController>
+    createWithProgressBarInfo(const std::shared_ptr<ProgressBarInfo>& info);
 
     /// Draws the clamped ratio; a running tween overwrites it at the next frame.
     void updateBarWidthWithRatio(float ratio);

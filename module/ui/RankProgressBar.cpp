@@ -160,7 +160,8 @@ void RankProgressBar::updateProgressBar(bool instant)
             perfectHuntIcon->setPosition(
                 numberLabel->getPositionX() + numberLabel->getContentSize().width * numberScale / 2 + 24, 0);
     }
-    const float ratio = topRankReached || maxAmount == 0 ? 1.0f : static_cast<float>(currentAmount) / static_cast<float>(maxAmount);
+    const float ratio =
+        topRankReached || maxAmount == 0 ? 1.0f : static_cast<float>(currentAmount) / static_cast<float>(maxAmount);
     if (!fillController)
         return;
     if (instant) {
@@ -191,9 +192,9 @@ void RankProgressBar::bouncePerfectHuntIcon()
     if (!perfectHuntIcon)
         return;
     perfectHuntIcon->setScale(iconBaseScale);
-    perfectHuntIcon->runAction(engine::Sequence::create(
-        engine::EaseSineOut::create(engine::ScaleTo::create(0.1f, 1.2f * iconBaseScale)),
-        engine::EaseSineInOut::create(engine::ScaleTo::create(0.2f, iconBaseScale))));
+    perfectHuntIcon->runAction(
+        engine::Sequence::create(engine::EaseSineOut::create(engine::ScaleTo::create(0.1f, 1.2f * iconBaseScale)),
+                                 engine::EaseSineInOut::create(engine::ScaleTo::create(0.2f, iconBaseScale))));
 }
 
 std::shared_ptr<RankProgressButton> RankProgressButton::create()

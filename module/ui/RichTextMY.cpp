@@ -117,7 +117,10 @@ void RichElementMYText::linkCallback(const std::string& address)
         AppiraterWrapper::openUrl(address);
 }
 
-void RichElementMYText::setLinkOpener(std::function<void(const std::string&)> opener) { linkOpener() = std::move(opener); }
+void RichElementMYText::setLinkOpener(std::function<void(const std::string&)> opener)
+{
+    linkOpener() = std::move(opener);
+}
 
 RichElementMYImage* RichElementMYImage::create(const std::string& filePath)
 {
@@ -143,7 +146,8 @@ RichElementMYCustomNode::~RichElementMYCustomNode()
         customNode->release();
 }
 
-RichTextMY* RichTextMY::create(const std::string& text, const std::string& fontFile, float fontSize, const engine::Size& area)
+RichTextMY* RichTextMY::create(const std::string& text, const std::string& fontFile, float fontSize,
+                               const engine::Size& area)
 {
     auto* widget = new RichTextMY();
     if (!widget->initWithStr(text, fontFile, fontSize, area)) {
@@ -181,7 +185,8 @@ bool RichTextMY::init()
     return true;
 }
 
-bool RichTextMY::initWithStr(const std::string& text, const std::string& fontFile, float fontSize, const engine::Size& area)
+bool RichTextMY::initWithStr(const std::string& text, const std::string& fontFile, float fontSize,
+                             const engine::Size& area)
 {
     if (!init())
         return false;
@@ -225,7 +230,8 @@ void RichTextMY::parse(const std::string& text, float defaultSize, const std::st
             return;
         }
         const std::size_t equals = text.find('=', at + std::char_traits<char>::length(name));
-        const std::string value = equals != std::string::npos && equals < close ? text.substr(equals + 1, close - equals - 1) : "";
+        const std::string value =
+            equals != std::string::npos && equals < close ? text.substr(equals + 1, close - equals - 1) : "";
         applyTag(name, closing, value, defaultSize, defaultFont);
         position = close + 1;
     }
@@ -347,8 +353,8 @@ void RichTextMY::addNewLine()
 engine::Node* RichTextMY::makeLabel(const RichElementMYText& element, const std::string& text)
 {
     engine::Label* label = engine::FileUtils::instance().isFileExist(element.fontName)
-                               ? engine::Label::createWithTTF(text, element.fontName, element.fontSize)
-                               : engine::Label::createWithSystemFont(text, element.fontName, element.fontSize);
+        ? engine::Label::createWithTTF(text, element.fontName, element.fontSize)
+        : engine::Label::createWithSystemFont(text, element.fontName, element.fontSize);
     if (!label)
         return nullptr;
     label->setColor(element.color);
@@ -379,7 +385,8 @@ void RichTextMY::layoutText(const RichElementMYText& element)
         if (leftSpaceWidth < 0.0f) {
             const std::size_t count = characterCount(rest);
             const float overflow = -leftSpaceWidth;
-            auto keep = static_cast<std::size_t>(std::max(0.0, (1.0 - double(overflow) / double(width)) * double(count)));
+            auto keep =
+                static_cast<std::size_t>(std::max(0.0, (1.0 - double(overflow) / double(width)) * double(count)));
             // A character wider than an empty row goes alone on that row, so every row takes at least one.
             if (keep == 0 && elementRenders.back().empty())
                 keep = 1;
@@ -393,7 +400,8 @@ void RichTextMY::layoutText(const RichElementMYText& element)
         if (label) {
             engine::Node* underline = nullptr;
             if (element.underlineSize > 0) {
-                const engine::Color4B colour = element.underlineColor.a != 0 ? element.underlineColor : element.textColor;
+                const engine::Color4B colour =
+                    element.underlineColor.a != 0 ? element.underlineColor : element.textColor;
                 underline = engine::LayerColor::create(colour, label->getContentSize().width,
                                                        static_cast<float>(element.underlineSize));
             }
@@ -430,11 +438,10 @@ void RichTextMY::formatText()
     addNewLine();
     for (RichElementMY* element : richElements) {
         switch (element->type) {
-        case RichElementMY::TEXT:
-            layoutText(static_cast<const RichElementMYText&>(*element));
-            break;
+        case RichElementMY::TEXT: layoutText(static_cast<const RichElementMYText&>(*element)); break;
         case RichElementMY::IMAGE:
-            if (engine::Sprite* picture = engine::Sprite::create(static_cast<const RichElementMYImage&>(*element).filePath)) {
+            if (engine::Sprite* picture =
+                    engine::Sprite::create(static_cast<const RichElementMYImage&>(*element).filePath)) {
                 picture->setColor(element->color);
                 picture->setOpacity(element->opacity);
                 layoutNode(picture);
@@ -444,8 +451,7 @@ void RichTextMY::formatText()
             if (engine::Node* node = static_cast<const RichElementMYCustomNode&>(*element).customNode)
                 layoutNode(node);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     formarRenderers();

@@ -99,7 +99,8 @@ protected:
 class RichTextMY : public engine::ui::Widget {
 public:
     /// A widget of the marked-up text in the area (released at the end of the frame unless retained).
-    static RichTextMY* create(const std::string& text, const std::string& fontFile, float fontSize, const engine::Size& area);
+    static RichTextMY* create(const std::string& text, const std::string& fontFile, float fontSize,
+                              const engine::Size& area);
     static RichTextMY* create();
     ~RichTextMY() override;
 

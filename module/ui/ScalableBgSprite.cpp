@@ -36,16 +36,14 @@ uint8_t opacityByte(float opacity) { return static_cast<uint8_t>(std::clamp(opac
 
 } // namespace
 
-std::shared_ptr<ScalableBgSprite> ScalableBgSprite::createWithEmptySpriteName(const std::string&,
-                                                                              const std::string& piecePrefix,
-                                                                              float width, float height,
-                                                                              float cornerSize,
-                                                                              const std::string& gradientFrameName,
-                                                                              float gradientInset)
+std::shared_ptr<ScalableBgSprite>
+ScalableBgSprite::createWithEmptySpriteName(const std::string&, const std::string& piecePrefix, float width,
+                                            float height, float cornerSize, const std::string& gradientFrameName,
+                                            float gradientInset)
 {
     return qv_engine_allocator<ScalableBgSprite>::allocWith([&](ScalableBgSprite& background) {
         return background.init() &&
-               background._init(piecePrefix, width, height, cornerSize, gradientFrameName, gradientInset);
+            background._init(piecePrefix, width, height, cornerSize, gradientFrameName, gradientInset);
     });
 }
 
@@ -125,7 +123,7 @@ void ScalableBgSprite::updateDimensionsWithWidth(float w, float h)
     const float top = rnd(H / 2.0f - c), bottom = rnd(-H / 2.0f + c);
     const float stretchX = (W - 2.0f * c) / c, stretchY = (H - 2.0f * c) / c;
     const engine::Vec2 positions[kPieceCount] = {
-        {left, top}, {0.0f, top}, {right, top}, {left, 0.0f}, {0.0f, 0.0f},
+        {left, top},   {0.0f, top},    {right, top},   {left, 0.0f},    {0.0f, 0.0f},
         {right, 0.0f}, {left, bottom}, {0.0f, bottom}, {right, bottom},
     };
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -156,10 +154,10 @@ void ScalableBgSprite::updateOpacity(float target, float duration, float delay)
     opacityTweening = true;
     opacityTweenValue = pieces[0] ? pieces[0]->getOpacity() / 255.0f : opacityTweenValue;
     stopActionByTag(uitags::kBackgroundOpacityTween);
-    engine::Action* tween = engine::Sequence::create(
-        engine::DelayTime::create(delay),
-        engine::ActionTween::create(duration, kOpacityTweenKey, opacityTweenValue, target),
-        engine::CallFunc::create([this] { opacityTweenEnded(); }));
+    engine::Action* tween =
+        engine::Sequence::create(engine::DelayTime::create(delay),
+                                 engine::ActionTween::create(duration, kOpacityTweenKey, opacityTweenValue, target),
+                                 engine::CallFunc::create([this] { opacityTweenEnded(); }));
     tween->setTag(uitags::kBackgroundOpacityTween);
     runAction(tween);
 }

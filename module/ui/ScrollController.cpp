@@ -29,8 +29,9 @@ float rnd(float value) { return std::round(value); }
 std::shared_ptr<ScrollController> ScrollController::createWithScrollInfo(const std::shared_ptr<ScrollInfo>& info)
 {
     const ScrollInfo settings = info ? *info : ScrollInfo{};
-    return qv_engine_allocator<ScrollController>::allocWith(
-        [&settings](ScrollController& controller) { return controller.init() && controller._initWithScrollInfo(settings); });
+    return qv_engine_allocator<ScrollController>::allocWith([&settings](ScrollController& controller) {
+        return controller.init() && controller._initWithScrollInfo(settings);
+    });
 }
 
 bool ScrollController::_initWithScrollInfo(const ScrollInfo& info)
@@ -163,8 +164,9 @@ void ScrollController::tweenToPosition(const engine::Vec2& point)
     tweening = true;
     speed = engine::Vec2(0.0f, 0.0f);
     contentNode->stopActionByTag(uitags::kScrollTween);
-    engine::Action* tween = engine::Sequence::create(engine::EaseSineOut::create(engine::MoveTo::create(tweenDuration, point)),
-                                                     engine::CallFunc::create([this] { tweenFinished(); }));
+    engine::Action* tween =
+        engine::Sequence::create(engine::EaseSineOut::create(engine::MoveTo::create(tweenDuration, point)),
+                                 engine::CallFunc::create([this] { tweenFinished(); }));
     tween->setTag(uitags::kScrollTween);
     contentNode->runAction(tween);
 }
@@ -231,14 +233,20 @@ bool ScrollController::isContentTooLeftWithMargin()
     return clampToMargin(true, defaultPosition.x - scrollRange.x - hardMargin, true);
 }
 
-bool ScrollController::isContentTooRightWithMargin() { return clampToMargin(true, defaultPosition.x + hardMargin, false); }
+bool ScrollController::isContentTooRightWithMargin()
+{
+    return clampToMargin(true, defaultPosition.x + hardMargin, false);
+}
 
 bool ScrollController::isContentTooHighWithMargin()
 {
     return clampToMargin(false, defaultPosition.y + scrollRange.y + hardMargin, false);
 }
 
-bool ScrollController::isContentTooLowWithMargin() { return clampToMargin(false, defaultPosition.y - hardMargin, true); }
+bool ScrollController::isContentTooLowWithMargin()
+{
+    return clampToMargin(false, defaultPosition.y - hardMargin, true);
+}
 
 void ScrollController::drag()
 {

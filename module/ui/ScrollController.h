@@ -48,8 +48,7 @@ struct ScrollInfo {
 };
 
 /// A ring of values that are not owned; the first node is the last node's successor.
-template <typename T>
-class LoopList {
+template <typename T> class LoopList {
 public:
     struct Node {
         T value;

@@ -43,7 +43,8 @@ BubbleLayout layoutFor(BubbleAnimateInDirection direction, float m, float h)
 
 std::shared_ptr<engine::Sprite> emptySprite()
 {
-    std::shared_ptr<engine::Sprite> sprite = QVUtils::createSprite(kEmptyFrame, engine::Vec2(0, 0), 1.0f, engine::Vec2(0, 0));
+    std::shared_ptr<engine::Sprite> sprite =
+        QVUtils::createSprite(kEmptyFrame, engine::Vec2(0, 0), 1.0f, engine::Vec2(0, 0));
     return sprite ? sprite : QVUtils::createSprite();
 }
 
@@ -54,13 +55,15 @@ std::shared_ptr<ScalableBgSprite> bubblePiece(const char* prefix)
 
 } // namespace
 
-std::shared_ptr<UIHintBubble> UIHintBubble::createWithWithShortText(const std::string& text, BubbleAnimateInDirection direction)
+std::shared_ptr<UIHintBubble> UIHintBubble::createWithWithShortText(const std::string& text,
+                                                                    BubbleAnimateInDirection direction)
 {
     return qv_engine_allocator<UIHintBubble>::allocWith(
         [&](UIHintBubble& bubble) { return bubble.initWithWithShortText(text, direction); });
 }
 
-std::shared_ptr<UIHintBubble> UIHintBubble::createWithWithLongText(const std::string& text, BubbleAnimateInDirection direction)
+std::shared_ptr<UIHintBubble> UIHintBubble::createWithWithLongText(const std::string& text,
+                                                                   BubbleAnimateInDirection direction)
 {
     return qv_engine_allocator<UIHintBubble>::allocWith(
         [&](UIHintBubble& bubble) { return bubble.initWithWithLongText(text, direction); });

@@ -15,8 +15,10 @@ using BubbleAnimateInDirection = int;
 
 class UIHintBubble : public QVBase<engine::Sprite> {
 public:
-    static std::shared_ptr<UIHintBubble> createWithWithShortText(const std::string& text, BubbleAnimateInDirection direction);
-    static std::shared_ptr<UIHintBubble> createWithWithLongText(const std::string& text, BubbleAnimateInDirection direction);
+    static std::shared_ptr<UIHintBubble> createWithWithShortText(const std::string& text,
+                                                                 BubbleAnimateInDirection direction);
+    static std::shared_ptr<UIHintBubble> createWithWithLongText(const std::string& text,
+                                                                BubbleAnimateInDirection direction);
 
     virtual bool initWithWithShortText(const std::string& text, BubbleAnimateInDirection direction);
     virtual bool initWithWithLongText(const std::string& text, BubbleAnimateInDirection direction);

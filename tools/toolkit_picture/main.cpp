@@ -41,14 +41,16 @@ namespace {
 using engine::Vec2;
 
 /// Registers a frame of our own pixels: white where `alpha` gives coverage, so tints show as drawn.
-template <typename Alpha>
-void addFrame(const std::string& name, int width, int height, Alpha alpha)
+template <typename Alpha> void addFrame(const std::string& name, int width, int height, Alpha alpha)
 {
     auto* image = new engine::Image();
     image->initWithColor(width, height, engine::Color4B(0, 0, 0, 0));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image->setPixel(x, y, engine::Color4B(255, 255, 255, static_cast<uint8_t>(std::clamp(alpha(x + 0.5f, y + 0.5f), 0.0f, 1.0f) * 255)));
+            image->setPixel(
+                x, y,
+                engine::Color4B(255, 255, 255,
+                                static_cast<uint8_t>(std::clamp(alpha(x + 0.5f, y + 0.5f), 0.0f, 1.0f) * 255)));
     engine::TextureCache::instance().addImage(image, "toolkit_" + name);
     image->release();
     engine::SpriteFrameCache::instance().addSpriteFrame(
@@ -66,9 +68,9 @@ void addToolkitArt()
     const struct {
         int number;
         float cornerX, cornerY; // < 0: not a corner
-        int edge;               // 0 none, 1 top, 2 left, 3 right, 4 bottom
-    } pieces[] = {{1, c, c, 0}, {2, -1, -1, 1}, {3, 0, c, 0}, {4, -1, -1, 2}, {5, -1, -1, 0},
-                  {6, -1, -1, 3}, {7, c, 0, 0}, {8, -1, -1, 4}, {9, 0, 0, 0}};
+        int edge; // 0 none, 1 top, 2 left, 3 right, 4 bottom
+    } pieces[] = {{1, c, c, 0},   {2, -1, -1, 1}, {3, 0, c, 0},   {4, -1, -1, 2}, {5, -1, -1, 0},
+                  {6, -1, -1, 3}, {7, c, 0, 0},   {8, -1, -1, 4}, {9, 0, 0, 0}};
     for (const auto& piece : pieces) {
         auto inside = [&](float x, float y) {
             return piece.cornerX < 0 || std::hypot(x - piece.cornerX, y - piece.cornerY) <= c;
@@ -87,7 +89,8 @@ void addToolkitArt()
         const std::string n = std::to_string(piece.number) + ".png";
         addFrame("generic_button_bg_" + n, 24, 24, [&](float x, float y) { return inside(x, y) ? 1.0f : 0.0f; });
         addFrame("generic_button_shine_" + n, 24, 24, [&](float x, float y) { return inside(x, y) ? 0.8f : 0.0f; });
-        for (const auto& [prefix, width] : {std::pair{"generic_button_border_", 4.0f}, std::pair{"generic_button_s_border_", 2.5f}})
+        for (const auto& [prefix, width] :
+             {std::pair{"generic_button_border_", 4.0f}, std::pair{"generic_button_s_border_", 2.5f}})
             addFrame(prefix + n, 24, 24, [&](float x, float y) {
                 const float d = rimDistance(x, y);
                 return d >= 0 && d < width ? 0.9f : 0.0f;
@@ -97,14 +100,16 @@ void addToolkitArt()
         const float r = size / 2.0f;
         addFrame(name, size, size, [r](float x, float y) { return std::hypot(x - r, y - r) <= r ? 1.0f : 0.0f; });
     }
-    for (const auto& [name, size] : {std::pair{"round_button_bg_effects.png", 70}, std::pair{"round_button_bg_effects_big.png", 100}}) {
+    for (const auto& [name, size] :
+         {std::pair{"round_button_bg_effects.png", 70}, std::pair{"round_button_bg_effects_big.png", 100}}) {
         const float r = size / 2.0f;
         addFrame(name, size, size, [r](float x, float y) {
             const float d = std::hypot(x - r, y - r);
             return d <= r && d > r - 3 ? 0.8f : 0.0f;
         });
     }
-    for (const auto& [name, size] : {std::pair{"round_button_shine.png", 70}, std::pair{"round_button_shine_big.png", 100}}) {
+    for (const auto& [name, size] :
+         {std::pair{"round_button_shine.png", 70}, std::pair{"round_button_shine_big.png", 100}}) {
         const float r = size / 2.0f;
         addFrame(name, size, size, [r](float x, float y) {
             return std::hypot(x - r, (y - r * 0.55f) * 1.8f) <= r * 0.7f ? 0.25f : 0.0f;
@@ -112,8 +117,7 @@ void addToolkitArt()
     }
 }
 
-template <typename T>
-T* place(engine::Node* parent, const std::shared_ptr<T>& node, float x, float y)
+template <typename T> T* place(engine::Node* parent, const std::shared_ptr<T>& node, float x, float y)
 {
     node->setPosition(x, y);
     parent->addChild(node.get());
@@ -137,8 +141,8 @@ void buildScreen(engine::Scene* scene, std::vector<std::shared_ptr<engine::Node>
         ButtonGraphicTypes look;
         float x, y;
         const char* text;
-    } looks[] = {{41, 120, 545, nullptr}, {45, 355, 545, nullptr}, {101, 600, 545, nullptr}, {74, 860, 545, "RESET"},
-                 {99, 1043, 545, nullptr}, {95, 920, 445, nullptr}, {78, 330, 445, "Sound"}, {136, 560, 445, nullptr}};
+    } looks[] = {{41, 120, 545, nullptr},  {45, 355, 545, nullptr}, {101, 600, 545, nullptr}, {74, 860, 545, "RESET"},
+                 {99, 1043, 545, nullptr}, {95, 920, 445, nullptr}, {78, 330, 445, "Sound"},  {136, 560, 445, nullptr}};
     for (const auto& entry : looks) {
         auto button = ButtonGraphics::create(entry.look);
         place(scene, button, entry.x, entry.y);
@@ -186,7 +190,8 @@ void buildScreen(engine::Scene* scene, std::vector<std::shared_ptr<engine::Node>
 
     // A scroll area: a ring of cells in a masked container, scrolled part of the way.
     place(scene, caption("scroll area"), 70, 300);
-    auto frame = ScalableBgSprite::createWithEmptySpriteName("empty_popup.png", "generic_button_s_border", 100, 100, 24, 0);
+    auto frame =
+        ScalableBgSprite::createWithEmptySpriteName("empty_popup.png", "generic_button_s_border", 100, 100, 24, 0);
     place(scene, frame, 230, 215);
     frame->updateDimensionsWithWidth(392, 132);
     auto mask = MaskedContainer::create();
@@ -234,9 +239,10 @@ void buildScreen(engine::Scene* scene, std::vector<std::shared_ptr<engine::Node>
 
     // Rich text.
     place(scene, caption("rich text"), 830, 290);
-    engine::Node* text = RichTextMY::create("Harpoons <color=FFC830FF>pierce</color> armour.\n<size=28>Nets</size> catch "
-                                            "<u>two</u> at once. <color=60B0FFFF><u><link=\"https://example.org\">Read more</link></u></color>",
-                                            "missing.ttf", 22, engine::Size(330, 120));
+    engine::Node* text = RichTextMY::create(
+        "Harpoons <color=FFC830FF>pierce</color> armour.\n<size=28>Nets</size> catch "
+        "<u>two</u> at once. <color=60B0FFFF><u><link=\"https://example.org\">Read more</link></u></color>",
+        "missing.ttf", 22, engine::Size(330, 120));
     text->setPosition(960, 210);
     scene->addChild(text);
 

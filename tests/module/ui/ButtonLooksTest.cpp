@@ -13,7 +13,7 @@ namespace {
 
 using engine::Vec2;
 
-class ButtonLooksTest : public UiTest {};
+class ButtonLooksTest : public UiTest { };
 
 std::string frameOf(const engine::Sprite* sprite) { return sprite ? sprite->getDrawName() : std::string("<none>"); }
 
@@ -96,7 +96,8 @@ TEST_F(ButtonLooksTest, CatalogueRowsBuildTheirBackgroundsIconsAndCaptions)
     EXPECT_FALSE(badge->colorBg);
     EXPECT_FALSE(badge->icon);
     ASSERT_EQ(badge->innerNode->getChildren().size(), 4u) << "body, effects, icon node, shine";
-    EXPECT_EQ(frameOf(dynamic_cast<engine::Sprite*>(badge->innerNode->getChildren()[1])), "round_button_bg_effects_big.png");
+    EXPECT_EQ(frameOf(dynamic_cast<engine::Sprite*>(badge->innerNode->getChildren()[1])),
+              "round_button_bg_effects_big.png");
 
     auto styled = ButtonGraphics::create(74);
     ASSERT_TRUE(styled->plainCaption);

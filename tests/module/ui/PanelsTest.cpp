@@ -22,9 +22,12 @@ namespace {
 using engine::Vec2;
 using Kind = engine::DrawCommand::Kind;
 
-class PanelsTest : public UiTest {};
+class PanelsTest : public UiTest { };
 
-std::shared_ptr<engine::Sprite> sprite(const char* frame) { return qv_adopt(engine::Sprite::createWithSpriteFrameName(frame)); }
+std::shared_ptr<engine::Sprite> sprite(const char* frame)
+{
+    return qv_adopt(engine::Sprite::createWithSpriteFrameName(frame));
+}
 
 /// The bar of the progress-bar examples: caps 12.5 wide, a 10-point piece, 280 long.
 struct Bar {
@@ -48,7 +51,8 @@ struct Bar {
 TEST_F(PanelsTest, MaskedContainerBracketsItsChildrenWithScissorCommands)
 {
     engine::Director::instance().getOpenGLView()->setFrameSize(1136, 640);
-    engine::Director::instance().getOpenGLView()->setDesignResolutionSize(568, 320, engine::ResolutionPolicy::FIXED_HEIGHT);
+    engine::Director::instance().getOpenGLView()->setDesignResolutionSize(568, 320,
+                                                                          engine::ResolutionPolicy::FIXED_HEIGHT);
     auto holder = qv_adopt(engine::Node::create());
     holder->setPosition(100, 50);
     scene->addChild(holder.get());
@@ -154,12 +158,8 @@ TEST_F(PanelsTest, ProgressBarLaysItsThreePiecesOutForAWidth)
         float ratio;
         float leftX, leftY, middle, right;
     } cases[] = {
-        {0.5f, 1, 1, 12.75f, 0},
-        {0.0f, 0, 0.8f, 0, 0},
-        {0.02f, 0.48f, 0.896f, 0, 0},
-        {1.0f, 1, 1, 25.5f, -1},
-        {1.7f, 1, 1, 25.5f, -1},
-        {-0.3f, 0, 0.8f, 0, 0},
+        {0.5f, 1, 1, 12.75f, 0}, {0.0f, 0, 0.8f, 0, 0},   {0.02f, 0.48f, 0.896f, 0, 0},
+        {1.0f, 1, 1, 25.5f, -1}, {1.7f, 1, 1, 25.5f, -1}, {-0.3f, 0, 0.8f, 0, 0},
     };
     for (const auto& c : cases) {
         Bar bar;
@@ -248,7 +248,8 @@ TEST_F(PanelsTest, RankBarAtTheRankBoundaries)
         std::string label;
         float ratio;
     } cases[] = {
-        {firstSpan - 1, std::to_string(firstSpan - 1) + "/" + std::to_string(firstSpan), float(firstSpan - 1) / float(firstSpan)},
+        {firstSpan - 1, std::to_string(firstSpan - 1) + "/" + std::to_string(firstSpan),
+         float(firstSpan - 1) / float(firstSpan)},
         {firstSpan, "0/" + std::to_string(GameDataForRankInfo::scoreForRank(1)), 0.0f},
         {total, std::to_string(total), 1.0f}, // the last rank full: the total, and a full bar
         {total + 5, std::to_string(total + 5), 1.0f},

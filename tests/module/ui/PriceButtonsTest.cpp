@@ -12,7 +12,7 @@ namespace {
 
 using engine::Vec2;
 
-class PriceButtonsTest : public UiTest {};
+class PriceButtonsTest : public UiTest { };
 
 /// Visible itself and through every ancestor up to the button.
 bool shown(const engine::Node* node, const engine::Node* root)
@@ -33,12 +33,9 @@ TEST_F(PriceButtonsTest, PriceSitsAtTheLooksOffsetFittedIntoItsWidth)
         float scale, maxWidth;
         Vec2 at, anchor;
     } cases[] = {
-        {59, 0, 0.75f, 142, {50, 0}, {1, 0.4f}},
-        {71, 2, 0.5f, 154, {0, 0}, {0.5f, 0.4f}},
-        {171, 1, 0.65f, 96, {0, 10}, {1, 0.4f}},
-        {200, 1, 0.65f, 96, {0, 10}, {1, 0.4f}},
-        {61, 1, 0.5f, 84, {25, 0}, {1, 0.4f}},
-        {174, -1, 0.5f, 100, {23, 0}, {1, 0.4f}},
+        {59, 0, 0.75f, 142, {50, 0}, {1, 0.4f}}, {71, 2, 0.5f, 154, {0, 0}, {0.5f, 0.4f}},
+        {171, 1, 0.65f, 96, {0, 10}, {1, 0.4f}}, {200, 1, 0.65f, 96, {0, 10}, {1, 0.4f}},
+        {61, 1, 0.5f, 84, {25, 0}, {1, 0.4f}},   {174, -1, 0.5f, 100, {23, 0}, {1, 0.4f}},
         {92, 1, 0.5f, 22, {-6, 0}, {1, 0.4f}},
     };
     for (const auto& c : cases) {
@@ -197,12 +194,9 @@ TEST_F(PriceButtonsTest, NumberPlatesLayTheirThreePiecesOut)
         float width;
         float left, right, slice, sliceScale, current;
     } cases[] = {
-        {0, 0, 101, 17, 118, 17, 20.2f, 135},
-        {0, 1, 101, -51, 51, 0, 20.4f, 136},
-        {0, 2, 101, -118, -17, -17, 20.2f, 135},
-        {4, 1, 101, -37, 37, 0, 7.4f, 102},
-        {1, 0, 101, 17, 118, 17, 20.2f, 135},
-        {20, 0, 101, 17, 118, 17, 20.2f, 135},
+        {0, 0, 101, 17, 118, 17, 20.2f, 135},    {0, 1, 101, -51, 51, 0, 20.4f, 136},
+        {0, 2, 101, -118, -17, -17, 20.2f, 135}, {4, 1, 101, -37, 37, 0, 7.4f, 102},
+        {1, 0, 101, 17, 118, 17, 20.2f, 135},    {20, 0, 101, 17, 118, 17, 20.2f, 135},
         {4, 0, 20, 14, 14, 14, 0, 28}, // narrower than its inset ends: no slice, never mirrored
     };
     for (const auto& c : cases) {

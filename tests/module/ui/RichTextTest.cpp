@@ -75,8 +75,9 @@ TEST_F(RichTextTest, ColourTagsMakeThreeRuns)
 
 TEST_F(RichTextTest, TagsSetSizeFontOutlineShadowUnderlineAndLinks)
 {
-    RichTextMY* text = make("<size=24>big</size><fontname=\"Serif.ttf\">serif</fontname><outline=3=00FF00FF>o</outline>"
-                            "<shadow>s</shadow><underline>u</u><u=0000FFFF>blue</u><link=\"https://example.org/a\">go</link>");
+    RichTextMY* text =
+        make("<size=24>big</size><fontname=\"Serif.ttf\">serif</fontname><outline=3=00FF00FF>o</outline>"
+             "<shadow>s</shadow><underline>u</u><u=0000FFFF>blue</u><link=\"https://example.org/a\">go</link>");
     ASSERT_EQ(text->elements().size(), 7u);
     EXPECT_EQ(textAt(*text, 0)->fontSize, 24.0f);
     EXPECT_EQ(textAt(*text, 1)->fontSize, 10.0f) << "a closing size goes back to the default";

@@ -7,11 +7,12 @@ namespace {
 
 using engine::Vec2;
 
-class ScalableBgSpriteTest : public UiTest {};
+class ScalableBgSpriteTest : public UiTest { };
 
 std::shared_ptr<ScalableBgSprite> box(float w, float h, float corner, const std::string& gradient = "", float inset = 0)
 {
-    return ScalableBgSprite::createWithEmptySpriteName("empty_popup.png", "popup_box_color", w, h, corner, gradient, inset);
+    return ScalableBgSprite::createWithEmptySpriteName("empty_popup.png", "popup_box_color", w, h, corner, gradient,
+                                                       inset);
 }
 
 } // namespace
@@ -26,9 +27,9 @@ TEST_F(ScalableBgSpriteTest, PiecesSitOnTheInnerRectangleAndStretchByTheCorner)
         Vec2 position, anchor;
         float scaleX, scaleY;
     } expected[] = {
-        {1, {-40, 20}, {1, 0}, 1, 1},     {2, {0, 20}, {0.5f, 0}, 8, 1},   {3, {40, 20}, {0, 0}, 1, 1},
-        {4, {-40, 0}, {1, 0.5f}, 1, 4},   {5, {0, 0}, {0.5f, 0.5f}, 8, 4}, {6, {40, 0}, {0, 0.5f}, 1, 4},
-        {7, {-40, -20}, {1, 1}, 1, 1},    {8, {0, -20}, {0.5f, 1}, 8, 1},  {9, {40, -20}, {0, 1}, 1, 1},
+        {1, {-40, 20}, {1, 0}, 1, 1},   {2, {0, 20}, {0.5f, 0}, 8, 1},   {3, {40, 20}, {0, 0}, 1, 1},
+        {4, {-40, 0}, {1, 0.5f}, 1, 4}, {5, {0, 0}, {0.5f, 0.5f}, 8, 4}, {6, {40, 0}, {0, 0.5f}, 1, 4},
+        {7, {-40, -20}, {1, 1}, 1, 1},  {8, {0, -20}, {0.5f, 1}, 8, 1},  {9, {40, -20}, {0, 1}, 1, 1},
     };
     for (const auto& e : expected) {
         engine::Sprite* piece = background->piece(e.piece);
@@ -81,12 +82,9 @@ TEST_F(ScalableBgSpriteTest, ProgressBarFillsFromTheLeft)
     const struct {
         float ratio, left, leftY, middle, right;
     } cases[] = {
-        {0.0f, 0, 0.7f, 0, 0},
-        {-0.5f, 0, 0.7f, 0, 0},
-        {0.02f, 0.4f, 0.82f, 0, 0}, // F = 4
-        {0.5f, 1, 1, 9, 0},          // F = 100
-        {1.0f, 1, 1, 18, 1},
-        {1.5f, 1, 1, 18, 1},
+        {0.0f, 0, 0.7f, 0, 0}, {-0.5f, 0, 0.7f, 0, 0}, {0.02f, 0.4f, 0.82f, 0, 0}, // F = 4
+        {0.5f, 1, 1, 9, 0}, // F = 100
+        {1.0f, 1, 1, 18, 1},   {1.5f, 1, 1, 18, 1},
     };
     for (const auto& c : cases) {
         auto bar = box(200, 40, 10);

@@ -20,7 +20,8 @@ public:
         auto* listener = engine::EventListenerTouchOneByOne::create();
         listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
             for (const auto& area : areas) {
-                if (area->isTouchDisabled() || area->hasTouchPoint() || !area->touchRect.containsPoint(touch->getLocation()))
+                if (area->isTouchDisabled() || area->hasTouchPoint() ||
+                    !area->touchRect.containsPoint(touch->getLocation()))
                     continue;
                 current = TouchPointInfo::create(touch->getLocation());
                 current->touch = touch;

@@ -11,7 +11,7 @@ namespace {
 
 using engine::Vec2;
 
-class TouchPointInfoTest : public UiTest {};
+class TouchPointInfoTest : public UiTest { };
 class ButtonDataTest : public UiTest {
 protected:
     void SetUp() override
@@ -73,12 +73,11 @@ TEST_F(TouchPointInfoTest, DifferenceMeasuresFromTheSampleNMinusOneBack)
         int saves, n;
         float expected; // current x minus the reference sample's x; samples are 0, 1, 2, ... and current = saves
     } cases[] = {
-        {9, 4, 3},  // ten samples: reference entry 7
-        {2, 4, 2},  // three samples: entry 0
-        {1, 4, 1},  // two samples: entry 1, the newest
-        {9, 2, 1},  // n = 2: the last step
-        {9, 3, 2},
-        {0, 4, 0},  // one sample
+        {9, 4, 3}, // ten samples: reference entry 7
+        {2, 4, 2}, // three samples: entry 0
+        {1, 4, 1}, // two samples: entry 1, the newest
+        {9, 2, 1}, // n = 2: the last step
+        {9, 3, 2}, {0, 4, 0}, // one sample
     };
     for (const auto& c : cases) {
         auto touch = TouchPointInfo::create(Vec2(0, 0));

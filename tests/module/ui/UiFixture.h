@@ -21,7 +21,8 @@ protected:
         engine::Director::instance().reset();
         engine::PlaceholderAssets::instance().reset();
         qv::setClock([this] { return now; });
-        engine::FileUtils::instance().setSearchPaths({ZH_SOURCE_DIR "/assets/placeholder", ZH_SOURCE_DIR "/assets/values"});
+        engine::FileUtils::instance().setSearchPaths(
+            {ZH_SOURCE_DIR "/assets/placeholder", ZH_SOURCE_DIR "/assets/values"});
         TextManager::sharedManager()->setLanguage("en");
         setFramesPerSecond(60);
         scene = engine::Scene::create();
