@@ -27,7 +27,9 @@ struct OpenedAccount {
 OpenedAccount createAccount(RequestContext& context, const std::string& deviceId)
 {
     OpenedAccount account;
-    account.userId = "u" + randomToken().substr(0, 15);
+    // Appended, not "u" + text: GCC 12 warns falsely about that concatenation in optimised builds.
+    account.userId = "u";
+    account.userId += randomToken().substr(0, 15);
     account.accessToken = randomToken();
     account.nickname = "Hunter" + account.userId.substr(1, 4);
     context.db.run("INSERT INTO accounts (user_id, access_digest, nickname, jewel_nums, device_id, created) "
