@@ -4,7 +4,6 @@
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Layer.h"
-#include "module/util/DebugVariables.h"
 #include "module/data/GameConfig.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataForRankInfo.h"
