@@ -90,7 +90,12 @@ void GameScene::bodyPass(float dt)
             body = next;
             continue;
         }
-        if (auto* object = dynamic_cast<LevelObject*>(node)) {
+        // The ten kinds are unrelated classes, so no node is two of them: the most frequent are tested first.
+        if (dynamic_cast<ActorBodyPart*>(node)) {
+            handleBodyPart(body);
+        } else if (dynamic_cast<Bullet*>(node)) {
+            handleBullet(body, dt);
+        } else if (auto* object = dynamic_cast<LevelObject*>(node)) {
             bodySync(*object, *body);
         } else if (auto* scenery = dynamic_cast<SceneryItem*>(node)) {
             if (scenery->followsPosition)
@@ -116,10 +121,6 @@ void GameScene::bodyPass(float dt)
             bodySync(*detail, *body);
         } else if (dynamic_cast<BreakableSpawnObject*>(node)) {
             handleBreakableSpawnObject(body);
-        } else if (dynamic_cast<Bullet*>(node)) {
-            handleBullet(body, dt);
-        } else if (dynamic_cast<ActorBodyPart*>(node)) {
-            handleBodyPart(body);
         }
         body = next;
     }
