@@ -1,7 +1,6 @@
 #include "module/hunt/actors/Actor.h"
 
-#include "module/data/GameState.h"
-#include "module/data/tables/LevelInfo.h"
+#include "module/hunt/level/RunningLevel.h"
 #include "module/hunt/actors/ActorBodyPart.h"
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/scene/Box2dHelper.h"
@@ -60,11 +59,7 @@ bool Actor::init()
                 stunContainer->addChild(star.get());
         }
     }
-    const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(GameState::sharedState()->levelNumber));
-    if (info && info->hasWater) {
-        levelHasWater = true;
-        waterSurfaceY = info->waterLineY;
-    }
+    levelHasWater = running_level::waterSurface(waterSurfaceY);
     scheduleUpdate();
     return true;
 }

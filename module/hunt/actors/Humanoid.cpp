@@ -29,7 +29,7 @@ bool Humanoid::initWithWorld(b2World* physicsWorld, const engine::Vec2& position
         return false;
     halfWidth = kLeastHalfWidth;
     torsoHeight = kLeastHeight + extraHeight;
-    height = torsoHeight;
+    bodyHeight = torsoHeight;
     legCircleCenterY = 0.0f;
     headLineY = torsoHeight * 0.8f;
     actorRect = engine::Rect{-halfWidth, 0.0f, 2.0f * halfWidth, torsoHeight};

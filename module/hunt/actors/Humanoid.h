@@ -42,8 +42,8 @@ public:
     float lowestPointY = 0.0f;
     float torsoHeight = 0.0f;
     std::array<engine::Vec2, 2> defaultFootTargets{};
-    /// The humanoid's height above its position, pixels (the freezer's homing aims at 0.3 of it).
-    float height = 0.0f;
+    /// Standing height of the body in pixels (the freezer's homing aims at 0.3 of it).
+    float bodyHeight = 0.0f;
     std::shared_ptr<engine::Node> headNode;
     std::shared_ptr<engine::Sprite> torsoSprite;
     std::array<std::shared_ptr<engine::Sprite>, 2> thighSprites;

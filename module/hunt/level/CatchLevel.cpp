@@ -1,7 +1,5 @@
 #include "module/hunt/level/CatchLevel.h"
 
-#include "module/data/GameState.h"
-#include "module/data/tables/LevelInfo.h"
 #include "module/hunt/actors/Actor.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/util/QVUtils.h"
@@ -24,9 +22,4 @@ void CatchLevel::zombiesCaught(const std::vector<std::weak_ptr<Actor>>& caught, 
                                                    static_cast<int>(catchType), static_cast<int>(equipmentId)));
         actor->catchRegisteredtoShip();
     }
-}
-
-std::shared_ptr<LevelInfo> CatchLevel::currentLevelInfo()
-{
-    return LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(GameState::sharedState()->levelNumber));
 }

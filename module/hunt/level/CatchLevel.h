@@ -2,6 +2,7 @@
 // The hunt level every hunt plays: the builders the theme levels override, and the catch registration.
 
 #include "module/hunt/level/Level.h"
+#include "module/hunt/level/RunningLevel.h"
 #include "module/util/QVAllocator.h"
 
 class CatchLevel : public Level {
@@ -15,14 +16,11 @@ public:
     static std::shared_ptr<Level> createThemeLevel(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middle)
     {
         auto level = qv_engine_allocator<ThemeLevel>::alloc();
-        if (!level->initWithWorld(world, middle, currentLevelInfo()))
+        if (!level->initWithWorld(world, middle, running_level::definition()))
             return nullptr;
         return level;
     }
 
 protected:
     CatchLevel() = default;
-
-private:
-    static std::shared_ptr<LevelInfo> currentLevelInfo();
 };

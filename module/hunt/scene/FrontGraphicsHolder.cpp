@@ -8,7 +8,7 @@
 #include "engine/render/Label.h"
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
-#include "module/data/tables/LevelInfo.h"
+#include "module/hunt/level/RunningLevel.h"
 #include "module/hunt/actors/Actor.h"
 #include "module/hunt/controls/CatchIndicator.h"
 #include "module/hunt/controls/ChallengeIndicator.h"
@@ -133,11 +133,7 @@ bool FrontGraphicsHolder::init()
         throwIndicatorDots.push_back(dot);
     }
     throwIndicatorContainer->setVisible(false);
-    const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(GameState::sharedState()->levelNumber));
-    if (info && info->hasWater) {
-        levelHasWater = true;
-        waterSurfaceY = info->waterLineY;
-    }
+    levelHasWater = running_level::waterSurface(waterSurfaceY);
     scheduleUpdate();
     return true;
 }

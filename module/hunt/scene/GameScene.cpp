@@ -4,6 +4,7 @@
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Layer.h"
+#include "module/data/GameConfig.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataForRankInfo.h"
 #include "module/data/GameDataRecords.h"
@@ -221,8 +222,9 @@ bool GameScene::init()
     if (!player)
         return false;
     players.push_back(player);
-    if (PlayerDataScreens::shared().isCurrentTutorial('y') || PlayerDataScreens::shared().isCurrentTutorial('C') ||
-        PlayerDataScreens::shared().isCurrentTutorial('t'))
+    const PlayerDataScreens& screens = PlayerDataScreens::shared();
+    if (screens.isCurrentTutorial('y') || screens.isCurrentTutorial('C') || screens.isCurrentTutorial('t') ||
+        GameConfig::sharedData()->longePropValues(9) > 0.001f)
         player->stunImmune = true;
     player->defaultGravityScale = 1.3f;
     player->updateGravityScale(1.3f);

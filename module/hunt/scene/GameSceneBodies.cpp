@@ -90,7 +90,12 @@ void GameScene::bodyPass(float dt)
             body = next;
             continue;
         }
-        if (auto* object = dynamic_cast<LevelObject*>(node)) {
+        // The ten kinds are unrelated classes, so no node is two of them: the most frequent are tested first.
+        if (dynamic_cast<ActorBodyPart*>(node)) {
+            handleBodyPart(body);
+        } else if (dynamic_cast<Bullet*>(node)) {
+            handleBullet(body, dt);
+        } else if (auto* object = dynamic_cast<LevelObject*>(node)) {
             bodySync(*object, *body);
         } else if (auto* scenery = dynamic_cast<SceneryItem*>(node)) {
             if (scenery->followsPosition)
@@ -116,10 +121,6 @@ void GameScene::bodyPass(float dt)
             bodySync(*detail, *body);
         } else if (dynamic_cast<BreakableSpawnObject*>(node)) {
             handleBreakableSpawnObject(body);
-        } else if (dynamic_cast<Bullet*>(node)) {
-            handleBullet(body, dt);
-        } else if (dynamic_cast<ActorBodyPart*>(node)) {
-            handleBodyPart(body);
         }
         body = next;
     }
@@ -441,7 +442,7 @@ void GameScene::homing(const std::shared_ptr<Bullet>& bullet, float dt)
     } else if (const auto target = bullet->homingTarget.lock()) {
         bullet->blinkHomingLight(true);
         const auto* humanoid = dynamic_cast<Humanoid*>(target.get());
-        const engine::Vec2 aim{target->getPositionX(), target->getPositionY() + 0.3f * (humanoid ? humanoid->height : 0.0f)};
+        const engine::Vec2 aim{target->getPositionX(), target->getPositionY() + 0.3f * (humanoid ? humanoid->bodyHeight : 0.0f)};
         const engine::Vec2 from = bullet->getPosition();
         const b2Vec2 velocity = body->GetLinearVelocity();
         const float travel = std::atan2(velocity.y, velocity.x);
