@@ -694,6 +694,9 @@ TEST_F(Restore, MiscReadingRulesAndTheDailyRefill)
     restore({{GameData::kMiscDataKey, packed(other)}});
     EXPECT_EQ(data->getMiscData()->lastPlayDay, 5);
     EXPECT_EQ(AntiIndulgence::playSeconds(), 0);
+    // The record's own counts are zeroed too, so the next save does not bring back yesterday's play time.
+    EXPECT_EQ(data->getMiscData()->playTimeWall, 0);
+    EXPECT_EQ(data->getMiscData()->playTimeFrames, 0);
     EXPECT_EQ(data->getMiscData()->dailyAllowanceA, 0);
 }
 
