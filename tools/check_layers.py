@@ -9,7 +9,7 @@ import pathlib
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"module/([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
 def read_layers(path):
@@ -35,12 +35,41 @@ def layer_of(relative, folders):
     return folders.get(parts[0]) if len(parts) > 1 else None
 
 
+def target_of(path, bracket, name, root, module):
+    """The path below module/ an include names, or None when it names no file of module/.
+
+    A quoted include is looked up beside the including file first, as the compiler does, then from the
+    project root (the one include folder); so "../data/X.h" and "X.h" count as well as "module/data/X.h".
+    """
+    beside = pathlib.Path(*normalise((path.parent / name).parts))
+    if bracket == '"' and beside.is_file():
+        resolved = beside
+    else:
+        resolved = pathlib.Path(*normalise((root / name).parts))
+    try:
+        return resolved.relative_to(module).as_posix()
+    except ValueError:
+        return None
+
+
+def normalise(parts):
+    """Drops "." and folds ".." without touching the file system (the header may not exist yet)."""
+    out = []
+    for part in parts:
+        if part == '..' and out and out[-1] not in ('..', '/'):
+            out.pop()
+        elif part != '.':
+            out.append(part)
+    return out
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--root', default=pathlib.Path(__file__).resolve().parent.parent, type=pathlib.Path)
     parser.add_argument('--stamp', type=pathlib.Path)
     args = parser.parse_args()
-    module = args.root / 'module'
+    root = args.root.resolve()
+    module = root / 'module'
     folders = read_layers(module / 'layers.txt')
 
     errors = []
@@ -56,11 +85,14 @@ def main():
             match = INCLUDE.match(line)
             if not match:
                 continue
-            target = layer_of(match.group(1), folders)
+            included = target_of(path, match.group(1), match.group(2), root, module)
+            if included is None:
+                continue
+            target = layer_of(included, folders)
             if target is None:
-                errors.append(f"module/{relative}:{number}: includes module/{match.group(1)}, outside every layer")
+                errors.append(f"module/{relative}:{number}: includes module/{included}, outside every layer")
             elif target[0] > own[0]:
-                errors.append(f"module/{relative}:{number}: layer {own[1]} includes module/{match.group(1)} "
+                errors.append(f"module/{relative}:{number}: layer {own[1]} includes module/{included} "
                               f"of the higher layer {target[1]}")
     if errors:
         print('\n'.join(errors), file=sys.stderr)

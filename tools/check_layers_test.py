@@ -31,6 +31,8 @@ class CheckLayers(unittest.TestCase):
             'data/B.h': '#include "module/base/A.h"\n#include "module/data2/C.h"\n',
             'data2/C.h': '#include "module/data/B.h"\n',
             'app/D.cpp': '#include "module/data/B.h"\n#include <vector>\n#include "engine/Node.h"\n',
+            'app/sub/E.cpp': '#include "../D.h"\n#include "../../data/B.h"\n#include "F.h"\n',
+            'app/sub/F.h': '#pragma once\n',
         })
         self.assertEqual(code, 0, errors)
 
@@ -40,6 +42,12 @@ class CheckLayers(unittest.TestCase):
             ('an upward include by a sub-folder', {'data/sub/B.cpp': '  #  include "module/app/D.h"\n'}, 'higher layer high'),
             ('a folder in no layer', {'extra/E.h': '#pragma once\n'}, 'folder not listed'),
             ('an include of a folder in no layer', {'app/D.cpp': '#include "module/extra/E.h"\n'}, 'outside every layer'),
+            ('an upward include from a header', {'base/A.h': '#include "module/data/B.h"\n'}, 'includes module/data/B.h'),
+            ('an upward include by angle brackets', {'base/A.cpp': '#include <module/app/D.h>\n'}, 'includes module/app/D.h'),
+            ('an upward include relative to the file',
+             {'base/A.cpp': '#include "../app/D.h"\n', 'app/D.h': '#pragma once\n'}, 'includes module/app/D.h'),
+            ('an upward include relative to a sub-folder',
+             {'data/sub/B.cpp': '#include "../../app/./D.h"\n', 'app/D.h': '#pragma once\n'}, 'layer mid includes module/app/D.h'),
         ]
         for what, files, expected in cases:
             with self.subTest(what):

@@ -4,16 +4,17 @@
 
 namespace {
 
-/// The server before start-up registered the client: requests go nowhere, each drop is logged.
+/// The server before start-up registered the client: requests go nowhere, each drop is logged, and a
+/// request with a completion fails at once as if there were no network, so no caller waits for ever.
 class UnregisteredServer final : public PlayerDataServer {
 public:
     void dataUpload(const std::string&, const std::string& key) override { dropped(("section " + key).c_str()); }
     void Uploaddata() override { dropped("upload batch"); }
     void longeUpload() override { dropped("long-range record"); }
-    void productBuy(const std::string&, const std::string&, Completion, int) override { dropped("order"); }
-    void productOrderQuery(const std::string&, Completion) override { dropped("order query"); }
-    void pieceGet(int, int, int, Completion) override { dropped("part grant"); }
-    void titanHermes(Completion, int) override { dropped("premium grant"); }
+    void productBuy(const std::string&, const std::string&, Completion completion, int) override { failed("order", completion); }
+    void productOrderQuery(const std::string&, Completion completion) override { failed("order query", completion); }
+    void pieceGet(int, int, int, Completion completion) override { failed("part grant", completion); }
+    void titanHermes(Completion completion, int) override { failed("premium grant", completion); }
     bool findActidataFroid(int32_t) override { return false; }
     int32_t perfectCurrentScore() override { return 0; }
     bool getProduct(const QVStoreData&, int32_t) override { return false; }
@@ -25,6 +26,12 @@ public:
 
 private:
     static void dropped(const char* what) { qv::log("no game-server client registered: %s not sent", what); }
+    static void failed(const char* what, const Completion& completion)
+    {
+        dropped(what);
+        if (completion)
+            completion(ErrorNetMsg{4, 0, "no game-server client"});
+    }
 };
 
 UnregisteredServer& unregisteredServer()
