@@ -12,12 +12,6 @@ HardwareDetection::ScaleFactorSource& scaleFactorSource()
     return source;
 }
 
-/// The application's screen scale factor; 1 until the application registered its source.
-float screenScaleFactor()
-{
-    return scaleFactorSource() ? scaleFactorSource()() : 1.0f;
-}
-
 int& cachedPlatformType()
 {
     static int kind = 0;
@@ -29,6 +23,11 @@ int& cachedPlatformType()
 void HardwareDetection::setScreenScaleFactorSource(ScaleFactorSource source)
 {
     scaleFactorSource() = std::move(source);
+}
+
+float HardwareDetection::screenScaleFactor()
+{
+    return scaleFactorSource() ? scaleFactorSource()() : 1.0f;
 }
 
 float HardwareDetection::contentScale()

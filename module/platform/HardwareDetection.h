@@ -14,6 +14,8 @@ public:
     /// The application registers its screen scale factor here at start-up (it lives above this folder);
     /// without a source the factor is 1.
     static void setScreenScaleFactorSource(ScaleFactorSource source);
+    /// The registered screen scale factor (window pixels per design point), 1 without a source.
+    static float screenScaleFactor();
 
     /// Device kinds answered by platformType.
     enum PlatformTypes { kPlatformTablet = 1, kPlatformPhone = 2, kPlatformOther = 4 };

@@ -65,6 +65,8 @@ void ButtonData::startHighlightAnimation()
 {
     if (disabled || !buttonNode)
         return;
+    // A second pulse on top of a running one would fight it for the scale.
+    buttonNode->stopActionByTag(uitags::kButtonHighlight);
     auto* pulse = engine::RepeatForever::create(engine::Sequence::create(
         engine::EaseSineInOut::create(engine::ScaleTo::create(kPulseHalf, kPulseHigh * normalScale)),
         engine::EaseSineInOut::create(engine::ScaleTo::create(kPulseHalf, kPulseLow * normalScale))));

@@ -1,22 +1,10 @@
 #include "module/ui/MaskedContainer.h"
 
-#include "engine/scene/Director.h"
-#include "engine/scene/GLView.h"
 #include "engine/scene/Renderer.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/util/QVAllocator.h"
 
 #include <cmath>
-
-namespace {
-
-/// Window pixels per design point: the screen scale factor the design resolution was made with.
-float screenScaleFactor()
-{
-    const engine::GLView* view = engine::Director::instance().getOpenGLView();
-    return view && view->getScaleX() > 0.0f ? view->getScaleX() : 1.0f;
-}
-
-} // namespace
 
 std::shared_ptr<MaskedContainer> MaskedContainer::create()
 {
@@ -34,7 +22,7 @@ void MaskedContainer::updateScissorRectWithRect(const engine::Rect& rect)
     const engine::Vec2 corner0 = convertToWorldSpace(rect.origin);
     const engine::Vec2 corner1 = convertToWorldSpace(engine::Vec2(rect.maxX(), rect.maxY()));
     maskRectInPoints = engine::Rect(corner0.x, corner0.y, corner1.x - corner0.x, corner1.y - corner0.y);
-    const float scale = screenScaleFactor();
+    const float scale = HardwareDetection::screenScaleFactor();
     scissorRect = engine::Rect(maskRectInPoints.origin.x * scale, maskRectInPoints.origin.y * scale,
                                maskRectInPoints.size.width * scale, maskRectInPoints.size.height * scale);
 }

@@ -17,6 +17,7 @@
 #include "module/ui/UiTags.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/SoundPlayer.h"
 #include "module/util/TextContainer.h"
 
 #include <algorithm>
@@ -136,9 +137,12 @@ bool NativeDialog::buildFrame(const std::string& title, const std::string& messa
     titleText = TextContainer::create("", 0, 0.75f, true, w - 120);
     if (titleText) {
         titleText->setPosition(0, h / 2 - 42);
-        titleText->updateText(title);
         contentRoot->addChild(titleText.get());
     }
+    titleImageHolder = holderSprite();
+    titleImageHolder->setPosition(0, h / 2 - 44);
+    backgroundNode->addChild(titleImageHolder.get());
+    updateTitleText(title);
 
     // The phone placement of the close button.
     auto closeHolder = holderSprite();
@@ -158,6 +162,19 @@ bool NativeDialog::buildFrame(const std::string& title, const std::string& messa
         backgroundNode->addChild(messageText.get());
     }
     return true;
+}
+
+void NativeDialog::updateTitleText(const std::string& text)
+{
+    titleString = text;
+    if (titleText && !text.empty()) {
+        titleText->updateText(text);
+        titleText->setVisible(true);
+    }
+    if (titleImageHolder) {
+        titleImageHolder->removeAllChildren();
+        titleImageHolder->setVisible(false);
+    }
 }
 
 void NativeDialog::addDialogButton(int look, float x, const std::string& text, int buttonId)
@@ -276,6 +293,7 @@ void NativeDialog::buttonClicked(int buttonId)
 
 void NativeDialog::animateIn()
 {
+    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("menu_popup_open-1.aifc", 1.0f);
     ownDimLayer->setVisible(true);
     ownDimLayer->runAction(engine::FadeTo::create(0.15f, kDimOpacity));
     setPosition(getPosition() + openOffset * popupScale);
@@ -303,6 +321,7 @@ void NativeDialog::animateOut()
                                                         touchPoints.clear();
                                                         removeFromParent();
                                                     })));
+    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("menu_popup_close-1.aifc", 1.0f);
 }
 
 std::shared_ptr<NativeDialogNew> NativeDialogNew::show(const std::string& title, const std::string& message,

@@ -17,6 +17,7 @@
 namespace engine {
 class Event;
 class LayerColor;
+class Sprite;
 class Touch;
 } // namespace engine
 
@@ -53,6 +54,8 @@ public:
     /// Presses the button under each finger that began on it and releases the others.
     void update(float dt) override;
 
+    /// Stores the title; a non-empty one is shown as the title text, and the title picture is cleared.
+    void updateTitleText(const std::string& text);
     /// The registered button of the id, or empty.
     std::shared_ptr<ButtonData> buttonWithId(int buttonId) const;
 
@@ -67,6 +70,9 @@ public:
     std::shared_ptr<engine::Node> backgroundNode;
     std::shared_ptr<engine::LayerColor> ownDimLayer;
     std::shared_ptr<TextContainer> titleText;
+    /// Holder of a title picture; a dialog shows text titles only, so it stays empty and hidden.
+    std::shared_ptr<engine::Sprite> titleImageHolder;
+    std::string titleString;
     std::shared_ptr<TextContainer> messageText;
     std::vector<std::shared_ptr<ButtonData>> buttons;
     std::vector<std::shared_ptr<TouchPointInfo>> touchPoints;

@@ -10,6 +10,7 @@
 #include "engine/scene/Renderer.h"
 #include "module/data/GameDataForRankInfo.h"
 #include "module/net/GameDataNew.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/ScalableBgSprite.h"
 #include "module/ui/UiTags.h"
@@ -50,9 +51,11 @@ struct Bar {
 
 TEST_F(PanelsTest, MaskedContainerBracketsItsChildrenWithScissorCommands)
 {
-    engine::Director::instance().getOpenGLView()->setFrameSize(1136, 640);
-    engine::Director::instance().getOpenGLView()->setDesignResolutionSize(568, 320,
-                                                                          engine::ResolutionPolicy::FIXED_HEIGHT);
+    // Window pixels per point are the application's screen scale factor.
+    HardwareDetection::setScreenScaleFactorSource([] { return 2.0f; });
+    struct ResetFactor {
+        ~ResetFactor() { HardwareDetection::setScreenScaleFactorSource(nullptr); }
+    } resetFactor;
     auto holder = qv_adopt(engine::Node::create());
     holder->setPosition(100, 50);
     scene->addChild(holder.get());

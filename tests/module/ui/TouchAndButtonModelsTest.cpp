@@ -167,6 +167,22 @@ TEST_F(ButtonDataTest, HighlightPulsesAndReleaseRestartsThePulse)
     EXPECT_FLOAT_EQ(node->getScale(), 2.0f);
 }
 
+TEST_F(ButtonDataTest, HighlightingAgainReplacesTheRunningPulse)
+{
+    // Screens highlight a button whenever their state is refreshed; the pulses must not pile up.
+    button->highlightButton();
+    frames(10);
+    button->highlightButton();
+    button->highlightButton();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    float highest = 0.0f;
+    for (int i = 0; i < 72; ++i) {
+        frames(1);
+        highest = std::max(highest, node->getScale());
+    }
+    EXPECT_NEAR(highest, 2.1f, 0.01f);
+}
+
 TEST_F(ButtonDataTest, ButtonsWithoutANodeOnlyTrackTheirPressedState)
 {
     auto bare = ButtonData::create();
