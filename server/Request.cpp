@@ -54,9 +54,9 @@ int64_t RequestContext::requireInt(std::string_view key, int64_t lowest, int64_t
     int64_t number = 0;
     if (value->IsInt64()) {
         number = value->GetInt64();
-    } else if (value->IsDouble() && value->GetDouble() == static_cast<double>(static_cast<int64_t>(value->GetDouble()))
-               && value->GetDouble() >= -9.0e15 && value->GetDouble() <= 9.0e15) {
-        // JSON writers may send whole numbers as 12.0.
+    } else if (value->IsDouble() && value->GetDouble() >= -9.0e15 && value->GetDouble() <= 9.0e15
+               && value->GetDouble() == static_cast<double>(static_cast<int64_t>(value->GetDouble()))) {
+        // JSON writers may send whole numbers as 12.0. The range is tested first: casting 1e300 is undefined.
         number = static_cast<int64_t>(value->GetDouble());
     } else {
         refuseField(key, "must be a whole number");

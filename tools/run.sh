@@ -40,7 +40,7 @@ trap stop_server EXIT
 
 if [ -z "$server_url" ]; then
     listening="$(mktemp)"
-    "$build/server/zh_server" --port 0 --db "$build/server/run.db" --settings assets/values >"$listening" &
+    "$build/server/zh_server" --port 0 --db "$build/server/run.db" --settings assets/values --parent $$ >"$listening" &
     server_pid=$!
     for _ in $(seq 1 100); do
         grep -q "^listening on " "$listening" && break

@@ -1,6 +1,7 @@
 #include "module/net/NetDataMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -57,10 +58,16 @@ std::string maskedForLog(const std::string& text)
     return masked;
 }
 
-/// The leading decimal digits of a text as a number; 0 without any.
+/// The leading decimal digits of a text as a number kept in 32 bits; 0 without any (no sign, no spaces).
 int leadingNumber(const std::string& text)
 {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    uint32_t number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        number = number * 10u + static_cast<uint32_t>(c - '0');
+    }
+    return static_cast<int>(number);
 }
 
 } // namespace
@@ -217,8 +224,10 @@ void NetDataMgr::httpRequestCompleted(engine::HttpClient*, engine::HttpResponse*
         removeTelegram(telegram->mid);
         return;
     }
-    const bool drop = telegram->onFail ? telegram->onFail(outcome, telegram) : true;
-    if (drop && telegram->onComplete)
+    // Without a failure handler the request is fire-and-forget: the caller is not told, the telegram goes.
+    const bool tell = telegram->onFail && telegram->onFail(outcome, telegram);
+    const bool drop = !telegram->onFail || tell;
+    if (tell && telegram->onComplete)
         telegram->onComplete(outcome);
     if (outcome.kind == 3)
         qv::log("revce :error   %s  === code: %d  %s", telegram->path.c_str(), status, response->getErrorBuffer().c_str());

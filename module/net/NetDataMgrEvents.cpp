@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* kClientVersion = "1.5.0";
+/// The server's refusal code for a session token it no longer knows.
+constexpr int kSessionEndedCode = 1002;
 /// The "type" the black market's piece grants carry.
 constexpr int kBlackMarketPieceType = 12;
 
@@ -169,7 +171,9 @@ bool NetDataMgr::keepGrantForResend(const ErrorNetMsg& error, const Telegram& te
     // A refusal is the server's answer: the grant ends and the caller hears it. A lost reply or a bad status
     // may hide a grant the server never made: it waits, pending, for the next send, and the caller hears
     // the outcome of that.
-    if (error.kind != 2 && error.kind != 3)
+    // A refusal for an ended session (a new login while the grant was out) is not the grant's answer either.
+    const bool sessionEnded = error.kind == 1 && error.code == kSessionEndedCode;
+    if (error.kind != 2 && error.kind != 3 && !sessionEnded)
         return true;
     qv::log("grant %s lost (kind %d), sent again later", telegram->path.c_str(), error.kind);
     _lostGrants.push_back(telegram);
@@ -183,6 +187,10 @@ void NetDataMgr::resendLostGrants()
     for (const Telegram& grant : grants) {
         removeTelegram(grant->mid);
         grant->updeteMid();
+        // The session may have been opened again meanwhile; the grant id keeps the account paid once.
+        json11::Json::object body = grant->body.object_items();
+        body["sessionToken"] = QVStorageCloud::sharedUtil()->userInfo.sessionToken;
+        grant->body = json11::Json(std::move(body));
         sendHttpPostTelegram(grant);
     }
 }

@@ -32,12 +32,7 @@ constexpr int64_t kServerZoneSeconds = 8 * 3600;
 std::tm serverFieldsOf(const std::string& text)
 {
     std::tm fields{};
-    int year = 0;
-    int month = 0;
-    std::sscanf(text.c_str(), "%4d%2d%2d%2d%2d%2d", &year, &month, &fields.tm_mday, &fields.tm_hour, &fields.tm_min,
-                &fields.tm_sec);
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
+    strptime(text.c_str(), "%Y%m%d%H%M%S", &fields);
     return fields;
 }
 

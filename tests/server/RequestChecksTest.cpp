@@ -80,6 +80,8 @@ TEST_F(ServerTest, MissingOrMistypedFieldsNameTheField)
         {"account/jewelConsume", "\"jewel_nums\":\"5\",\"order_id\":\"o2\"", "jewel_nums"},
         {"account/jewelConsume", "\"jewel_nums\":-5,\"order_id\":\"o3\"", "jewel_nums"},
         {"account/jewelConsume", "\"jewel_nums\":2.5,\"order_id\":\"o4\"", "jewel_nums"},
+        {"account/jewelConsume", "\"jewel_nums\":1e300,\"order_id\":\"o5\"", "jewel_nums"},
+        {"account/jewelConsume", "\"jewel_nums\":-1e300,\"order_id\":\"o6\"", "jewel_nums"},
         {"titan/zeus", "", "code"},
         {"piece/get", "\"piece_id\":\"piece0005\",\"piece_nums\":1", "piece_id"},
         {"piece/get", "\"piece_id\":\"piece0001\",\"piece_nums\":0", "piece_nums"},

@@ -155,6 +155,8 @@ TEST_F(LiveServerTest, GrantsWhoseRepliesAreLostArriveOnceLater)
     EXPECT_FALSE(*piece);
     EXPECT_EQ(serverBalance(), 230);
 
+    // A new login ends the session the grants were sent with; sent again, they carry the new one.
+    ASSERT_EQ(login().kind, 0);
     relay->passAll();
     client().Uploaddata();
     ASSERT_TRUE(waitUntil([&] { return premium->has_value() && piece->has_value(); }));

@@ -64,11 +64,25 @@ TEST_F(RequestFrame, MessageIdsRiseAndRepliesFindTheirOwnTelegram)
     EXPECT_EQ(calls, (std::vector<std::string>{"fail 1", "complete 1 1004 Not enough plutonium.", "succeed", "complete 0 0 "}));
 }
 
-TEST_F(RequestFrame, AnErrorCodeSentAsANumberHasNoText)
+TEST_F(RequestFrame, TheErrorCodeIsTheLeadingDigitsOfItsText)
 {
-    client().sendHttpPostTelegram(telegram("product/buy"));
-    server->reply(first, R"({"error":{"code":1004}})");
-    EXPECT_EQ(calls, (std::vector<std::string>{"fail 1", "complete 1 0 "}));
+    const struct {
+        const char* error;
+        const char* completion;
+    } cases[] = {
+        {R"({"code":1004})", "complete 1 0 "}, // a number, not a text: no code and no text
+        {R"({"code":"1004x"})", "complete 1 1004 "},
+        {R"({"code":" 1004"})", "complete 1 0 "},
+        {R"({"code":"-5"})", "complete 1 0 "},
+        {R"({})", "complete 1 0 "},
+    };
+    std::size_t at = first;
+    for (const auto& c : cases) {
+        calls.clear();
+        client().sendHttpPostTelegram(telegram("product/buy"));
+        server->reply(at++, std::string(R"({"error":)") + c.error + "}");
+        EXPECT_EQ(calls, (std::vector<std::string>{"fail 1", c.completion})) << c.error;
+    }
 }
 
 TEST_F(RequestFrame, ABadStatusRunsTheFailureHandlerFirstAndAReplyThatIsNoObjectFails)
@@ -81,12 +95,14 @@ TEST_F(RequestFrame, ABadStatusRunsTheFailureHandlerFirstAndAReplyThatIsNoObject
     EXPECT_EQ(calls[0], "fail 3");
     EXPECT_EQ(calls[1].substr(0, 15), "complete 3 500 ");
     EXPECT_EQ(calls[2], "fail 2");
-    // Without a failure handler the caller still hears of the failure.
+    // Without a failure handler the request is fire-and-forget: nobody is told, and it is no longer pending.
     calls.clear();
-    client().sendHttpPostTelegram(telegram("notice/fetch", false));
-    server->status(first + 2, 404);
-    EXPECT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].substr(0, 15), "complete 3 404 ");
+    auto unhandled = telegram("notice/fetch", false);
+    client().sendHttpPostTelegram(unhandled);
+    server->status(first + 2, 500);
+    EXPECT_TRUE(calls.empty());
+    for (const auto& pending : client().pendingTelegrams())
+        EXPECT_NE(pending->mid, unhandled->mid);
 }
 
 TEST_F(RequestFrame, AHandlerThatSendsAgainLeavesOnlyItsOwnTelegramRemoved)
