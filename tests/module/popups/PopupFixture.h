@@ -123,13 +123,15 @@ protected:
     {
         return node->convertToWorldSpace(engine::Vec2(0, 0));
     }
+    /// Down and up with a finger of its own, so fingers a test holds down stay down.
     void tap(const engine::Vec2& point)
     {
-        input().touchBegan(1, point);
+        input().touchBegan(kTapFinger, point);
         frames(1);
-        input().touchEnded(1, point);
+        input().touchEnded(kTapFinger, point);
         frames(1);
     }
+    static constexpr int kTapFinger = 9;
     void tapButton(const std::shared_ptr<ButtonData>& button) { tap(screenPoint(button->getContainerNode())); }
 
     /// Counts the popup's events by word, and keeps the last shortage record.
