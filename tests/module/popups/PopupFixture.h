@@ -34,12 +34,19 @@ class RecordingPopup : public PopupController {
 public:
     static std::shared_ptr<RecordingPopup> create(int32_t type, const engine::Size& size = engine::Size(0, 0))
     {
-        return std::static_pointer_cast<RecordingPopup>(qv_engine_allocator<RecordingPopup>::allocWith([&](RecordingPopup& popup) {
+        return createWith(type, size, [](PopupController&) {});
+    }
+    /// The popup with what a derived class sets before `init`.
+    template <typename Setup>
+    static std::shared_ptr<RecordingPopup> createWith(int32_t type, const engine::Size& size, Setup&& setup)
+    {
+        return qv_engine_allocator<RecordingPopup>::allocWith([&](RecordingPopup& popup) {
             popup.popupType = type;
             popup.popupSize = size;
             popup.popupScale = 1.0f;
+            setup(popup);
             return popup.init();
-        }));
+        });
     }
 
     void itemBought(int32_t buttonId) override { bought.push_back(buttonId); }
