@@ -34,6 +34,12 @@ std::shared_ptr<ScrollController> ScrollController::createWithScrollInfo(const s
     });
 }
 
+ScrollController::~ScrollController()
+{
+    if (contentNode)
+        contentNode->stopActionByTag(uitags::kScrollTween);
+}
+
 bool ScrollController::_initWithScrollInfo(const ScrollInfo& info)
 {
     setVisible(false);

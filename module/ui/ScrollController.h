@@ -99,6 +99,8 @@ private:
 class ScrollController : public QVBase<engine::Node> {
 public:
     static std::shared_ptr<ScrollController> createWithScrollInfo(const std::shared_ptr<ScrollInfo>& info);
+    /// Takes a running return or snap tween off the content, whose end would call back into this area.
+    ~ScrollController() override;
 
     bool _initWithScrollInfo(const ScrollInfo& info);
     /// Recomputes the start position and the range; screens call it whenever their content changes size.

@@ -298,3 +298,18 @@ TEST_P(ScrollTest, LoopingListRecyclesOneRowStepPerFrame)
     for (const auto& cell : ring)
         EXPECT_NEAR(cell->getPositionX() + content->getPositionX(), 0.0f, 600.0f) << "every cell stays near the view";
 }
+
+TEST_P(ScrollTest, AnAreaThatGoesAwayTakesItsTweenOffTheContent)
+{
+    // The content belongs to the screen and may outlive the area that moves it.
+    auto area = makeArea();
+    content->setPosition(Vec2(60, 0));
+    area->tweenToDefaultLeftPosition();
+    frames(2);
+    ASSERT_NE(content->getActionByTag(uitags::kScrollTween), nullptr);
+    owner->areas.clear();
+    area->removeFromParent();
+    area.reset();
+    EXPECT_EQ(content->getActionByTag(uitags::kScrollTween), nullptr);
+    frames(30);
+}
