@@ -1,5 +1,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/PlayerInventoryItem.h"
 #include "module/hunt/actors/ActorBodyPart.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
@@ -357,6 +359,21 @@ TEST_F(SceneTest, RagdollLimbsFollowTheirBodiesInTheParentsFrame)
         EXPECT_NEAR(container->getPositionX(), c.x, 1e-3f) << "facing right " << c.facingRight;
         EXPECT_NEAR(container->getPositionY(), 0.0f, 1e-3f) << "facing right " << c.facingRight;
         EXPECT_NEAR(container->getRotation(), c.rotation, 1e-3f) << "facing right " << c.facingRight;
+    }
+}
+
+TEST_F(SceneTest, PlayerCarriesTheHarpoonFirstAndTheLevelsUnlimitedBait)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    const auto& items = scene->controls->inventory;
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front()->count, 1000) << "the harpoon gun comes first";
+    const auto bait = std::find_if(items.begin(), items.end(),
+                                   [](const auto& item) { return item->itemId == EquipmentIdBrainBait; });
+    ASSERT_EQ(bait != items.end(), scene->levelInfo->hasUnlimitedBait);
+    if (bait != items.end()) {
+        EXPECT_EQ((*bait)->count, 10000);
     }
 }
 
