@@ -231,5 +231,7 @@ int runHuntMode(int argc, char** argv)
     director.end();
     director.mainLoop();
     scene->release();
+    // The frame cache outlives main; its placeholder frames go now so that a leak check sees only real leaks.
+    director.purgeCachedData();
     return 0;
 }

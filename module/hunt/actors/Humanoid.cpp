@@ -47,8 +47,9 @@ bool Humanoid::initWithWorld(b2World* physicsWorld, const engine::Vec2& position
     fixture.shape = &box;
     fixture.density = 1.0f;
     fixture.friction = 0.8f;
-    fixture.filter.categoryBits = kind == ActorKindPlayer ? 0x0002 : 0x0008;
-    fixture.filter.maskBits = kind == ActorKindPlayer ? 0x6AA4 : 0x2A45;
+    const HuntFilter& filter = kind == ActorKindPlayer ? hunt_filters::kPlayerLimbs : hunt_filters::kZombieLimbs;
+    fixture.filter.categoryBits = filter.category;
+    fixture.filter.maskBits = filter.mask;
     mainBody->CreateFixture(&fixture);
     Box2dHelper::changeBodyMass(mainBody, 1.0f);
     auto self = std::static_pointer_cast<Humanoid>(shared_from_this());

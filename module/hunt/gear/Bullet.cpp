@@ -46,8 +46,8 @@ std::shared_ptr<Bullet> Bullet::createWithWorld(b2World* world, EquipmentIds wea
     b2FixtureDef fixture;
     fixture.shape = &shaft;
     fixture.density = 1.0f;
-    fixture.filter.categoryBits = 0x0040;
-    fixture.filter.maskBits = 0x7E1C;
+    fixture.filter.categoryBits = hunt_filters::kProjectile.category;
+    fixture.filter.maskBits = hunt_filters::kProjectile.mask;
     bullet->body->CreateFixture(&fixture);
     Box2dHelper::setBodyNode(bullet->body, bullet.get());
     bullet->updateInitialSpeed(speed, angle);

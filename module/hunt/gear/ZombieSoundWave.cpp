@@ -4,5 +4,6 @@
 
 void ZombieSoundWave::turnToInvincible()
 {
-    Box2dHelper::changeBodyFilterBits(body, 0x2000, 0);
+    Box2dHelper::changeBodyFilterBits(body, hunt_filters::kInvincibleSoundWave.category,
+                                  hunt_filters::kInvincibleSoundWave.mask);
 }

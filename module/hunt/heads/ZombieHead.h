@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class ZombieInfoForGameplay;
 
@@ -19,8 +20,34 @@ public:
     /// The assembled head for the record; `peakingHead` only for a spawn point's peeking head.
     static std::shared_ptr<ZombieHead> createWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info,
                                                             bool peakingHead);
+    /// The assembly on an existing head.
+    bool initWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info, bool peakingHead);
     /// The sprite of the normal face; the ragdoll builds the head body from it.
     std::shared_ptr<engine::Sprite> normalFace() const { return faceA1; }
+    /// Place or turn one of the head's sprites; an empty pointer does nothing.
+    void setSpritePosition(const std::shared_ptr<engine::Sprite>& sprite, const engine::Vec2& position);
+    void setSpriteRotation(const std::shared_ptr<engine::Sprite>& sprite, float angle);
+
+    // Faces.
+    void changeDefaultFace(FaceTypes face);
+    void makeFace(FaceTypes face);
+    /// One step of a frame run; schedules the next.
+    void makeFaceAnimation(std::vector<std::shared_ptr<engine::Sprite>> frames);
+    void finishedMakingFace(const std::shared_ptr<engine::Sprite>& face);
+    /// Strips the head of its face (teardown).
+    void clearAllFace();
+
+    // Helmets, hats and masks.
+    void armorGotDamaged();
+    void armorBroken();
+    void startHatAnimation();
+    void stopHatAnimation();
+    /// Hands the mask piece over; the head forgets it. Empty when there is none.
+    std::shared_ptr<engine::Sprite> giveHalloweenMask1();
+    std::shared_ptr<engine::Sprite> giveHalloweenMask2();
+    /// The orange and red pictures of zombie 101's head.
+    void ZombieSetRed_101();
+    void ZombieSetOrange_101();
 
     std::shared_ptr<engine::Sprite> armorBreakSprite;
     std::shared_ptr<engine::Sprite> faceA1;

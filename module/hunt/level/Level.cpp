@@ -48,8 +48,8 @@ bool Level::initWithWorld(b2World* physicsWorld, const std::shared_ptr<MiddleGra
     b2FixtureDef fixture;
     fixture.shape = &edge;
     fixture.friction = 0.8f;
-    fixture.filter.categoryBits = 0x0200;
-    fixture.filter.maskBits = 0xFFFF;
+    fixture.filter.categoryBits = hunt_filters::kGround.category;
+    fixture.filter.maskBits = hunt_filters::kGround.mask;
     fixture.userData.pointer = reinterpret_cast<uintptr_t>(material.get());
     groundBody->CreateFixture(&fixture);
     Box2dHelper::setBodyNode(groundBody, this);

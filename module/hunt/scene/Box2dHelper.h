@@ -12,6 +12,45 @@ namespace engine {
 class Node;
 }
 
+/// One collision filter: Box2D category and mask bits; the group index is always 0.
+struct HuntFilter {
+    uint16_t category;
+    uint16_t mask;
+};
+
+/// The categories and masks of the hunt's fixtures, kept in one place. Two fixtures collide when each one's mask
+/// holds the other's category: projectiles meet zombie parts and the ground, never a player part.
+namespace hunt_filters {
+/// The player's leg bodies, head and the extra circle on its torso.
+inline constexpr HuntFilter kPlayerLimbs{0x0002, 0x6AA4};
+inline constexpr HuntFilter kPlayerTorso{0x0001, 0x6EAD};
+/// A zombie's leg bodies, head and the extra circle on its torso.
+inline constexpr HuntFilter kZombieLimbs{0x0008, 0x2A45};
+inline constexpr HuntFilter kZombieTorso{0x0004, 0x6E47};
+/// The outer torso circle of one template keeps the torso's category and meets nothing.
+inline constexpr uint16_t kOuterCircleMask = 0x0000;
+/// Every ragdoll body, and a humanoid's torso and main body once a harpoon left it without hit points.
+inline constexpr HuntFilter kRagdoll{0x0020, 0x2600};
+/// The net chain's centre, front, outer, tip and edge bodies.
+inline constexpr HuntFilter kNetOuter{0x0100, 0x0200};
+/// The net chain's inner segments and the sensor circles of its segments.
+inline constexpr HuntFilter kNetInner{0x0040, 0x7E1C};
+/// Mask of every net body once the net has landed, and of its centre while a catch is reeled in.
+inline constexpr uint16_t kNetLandedMask = 0x0200;
+inline constexpr uint16_t kNetReelingMask = 0x0000;
+/// Long harpoon rope pieces with the rope-filter switch on (its default), and off.
+inline constexpr HuntFilter kRopeFiltered{0x0080, 0x2600};
+inline constexpr HuntFilter kRopeUnfiltered{0x0100, 0x0200};
+/// A body the frame update takes out of all collisions.
+inline constexpr HuntFilter kNoCollision{0x0000, 0x0000};
+/// The level's ground fixtures.
+inline constexpr HuntFilter kGround{0x0200, 0xFFFF};
+/// The player's projectiles (most kinds).
+inline constexpr HuntFilter kProjectile{0x0040, 0x7E1C};
+/// A zombie sound wave that can no longer be hit.
+inline constexpr HuntFilter kInvincibleSoundWave{0x2000, 0x0000};
+} // namespace hunt_filters
+
 /// Static operations only; holds no state.
 class Box2dHelper {
 public:

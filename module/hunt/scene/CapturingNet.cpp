@@ -36,5 +36,5 @@ void CapturingNet::removeBodies()
 
 void CapturingNet::startedReelingInToShip()
 {
-    Box2dHelper::changeBodyMaskBits(centreBody, 0);
+    Box2dHelper::changeBodyMaskBits(centreBody, hunt_filters::kNetReelingMask);
 }

@@ -4,6 +4,7 @@
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Layer.h"
+#include "module/data/AnalyticsHelper.h"
 #include "module/data/GameConfig.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataForRankInfo.h"
@@ -151,6 +152,7 @@ bool GameScene::init()
         hasWater = true;
         waterSurfaceY = levelInfo->waterLineY;
     }
+    AnalyticsHelper::trackGameplayStartEventWithTheme(levelInfo->theme);
     data->raiseLevelStartTimeCount();
 
     const engine::Size window = HardwareDetection::realWinSize();
@@ -357,6 +359,8 @@ void GameScene::addPlayerItems(const std::shared_ptr<Player>& hunter, const std:
             hunter->updateJetpackWithJetpackInfo(ItemsInfo::jetpackInfoWithGeneralLevel1(jetpack->upgradeLevel1, jetpack->upgradeLevel2));
         hunter->addJetPack();
     }
+    if (levelInfo && levelInfo->hasUnlimitedBait)
+        items.push_back(PlayerInventoryItem::createWithId(EquipmentIdBrainBait, 10000));
     if (mysterious && misc)
         misc->secondaryWeaponId = EquipmentIdNone;
     if (misc && misc->secondaryWeaponId != EquipmentIdNone) {

@@ -196,4 +196,9 @@ private:
     void teslaChain(const std::shared_ptr<Bullet>& bullet);
     void homing(const std::shared_ptr<Bullet>& bullet, float dt);
     void removeActorBodies(const std::shared_ptr<Actor>& actor);
+    /// A body is about to be destroyed: the body pass must not step onto it.
+    void bodyGoing(b2Body* body);
+
+    /// The body the running pass visits next; null outside the pass.
+    b2Body* bodyPassNext = nullptr;
 };

@@ -37,6 +37,7 @@
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/scene/QueryCallbackForNet.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/net/GameCenterHelper.h"
 #include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
@@ -83,11 +84,12 @@ void GameScene::bodyPass(float dt)
 {
     b2Body* body = world->GetBodyList();
     while (body) {
-        // Handling may destroy the current body: take the next one first.
-        b2Body* next = body->GetNext();
+        // Handling may destroy the current body and others (an actor's parts, a net's chain): take the next one
+        // first, and bodyGoing moves it on when that one goes too.
+        bodyPassNext = body->GetNext();
         engine::Node* node = Box2dHelper::nodeFromBody(body);
         if (!node) {
-            body = next;
+            body = bodyPassNext;
             continue;
         }
         // The ten kinds are unrelated classes, so no node is two of them: the most frequent are tested first.
@@ -122,8 +124,15 @@ void GameScene::bodyPass(float dt)
         } else if (dynamic_cast<BreakableSpawnObject*>(node)) {
             handleBreakableSpawnObject(body);
         }
-        body = next;
+        body = bodyPassNext;
     }
+    bodyPassNext = nullptr;
+}
+
+void GameScene::bodyGoing(b2Body* body)
+{
+    if (body && body == bodyPassNext)
+        bodyPassNext = body->GetNext();
 }
 
 void GameScene::handleTrap(b2Body* body)
@@ -205,10 +214,13 @@ void GameScene::handleBreakableSpawnObject(b2Body* body)
         if (!zombie)
             continue;
         const int cause = object->breakCause;
-        if ((cause == 1 || cause == 3) && player)
-            zombie->updateMovingDirectionInstantlyToRight(!(player->getPositionX() < object->getPositionX()));
-        else if (cause == 2)
-            zombie->updateMovingDirectionInstantlyToRight(!(zombie->nearestEnemyPosition.x < object->getPositionX()));
+        // A zombie made this frame has no enemy yet; the actor pass would give it the first player.
+        std::shared_ptr<Actor> towards = player;
+        if (cause == 2)
+            if (const auto enemy = zombie->getNearestEnemyActor())
+                towards = enemy;
+        if ((cause == 1 || cause == 2 || cause == 3) && towards)
+            zombie->updateMovingDirectionInstantlyToRight(!(towards->getPositionX() < object->getPositionX()));
     }
 }
 
@@ -496,10 +508,10 @@ void GameScene::handleBodyPart(b2Body* body)
                 const b2Vec2 q = part->parentBody->GetPosition();
                 const float x = right ? 32.0f * (p.x - q.x) : 32.0f * (q.x - p.x);
                 const float y = 32.0f * (p.y - q.y);
+                // Into the parent's frame: turned back by the parent's angle, mirrored when facing left.
                 const float turn = right ? -part->parentBody->GetAngle() : part->parentBody->GetAngle();
-                // Rotated about the origin by the parent's angle, clockwise facing right.
-                const float c = std::cos(-turn);
-                const float s = std::sin(-turn);
+                const float c = std::cos(turn);
+                const float s = std::sin(turn);
                 container->setPosition(c * x - s * y, s * x + c * y);
             }
         }
@@ -539,6 +551,8 @@ void GameScene::handleBodyPart(b2Body* body)
         if (zombie)
             zombie->removeArmorFromZombieInfo();
         actor->armorBrokeThisStep = false;
+        if (const auto achievements = GameCenterHelper::sharedHelper())
+            achievements->armorBroken();
         GameData::sharedData()->increaseChallengeScoreBy(1, 4, 0);
     }
     if (actor->wingsBrokeThisStep) {
@@ -650,6 +664,7 @@ void GameScene::destroyBody(b2Body* body)
     if (level)
         for (const auto& actor : level->actors)
             actor->bodyDestroyed(body);
+    bodyGoing(body);
     // Box2D tells the destruction listener of each joint and fixture it destroys with the body, while the
     // body still carries its node.
     world->DestroyBody(body);
@@ -697,6 +712,8 @@ void GameScene::jointGone(b2Joint* joint)
 
 void GameScene::fixtureGone(b2Fixture* fixture)
 {
+    // Gear that destroys its own bodies (nets, traps, breakable objects) is heard of here, fixture by fixture.
+    bodyGoing(fixture->GetBody());
     auto* part = dynamic_cast<ActorBodyPart*>(Box2dHelper::nodeFromBody(fixture->GetBody()));
     const auto owner = part ? part->getOwner() : nullptr;
     if (auto* humanoid = dynamic_cast<Humanoid*>(owner.get())) {

@@ -27,23 +27,37 @@ struct FilterRow {
     const char* fixtures;
     uint16_t category;
     uint16_t mask;
+    HuntFilter used;
 };
 
-// The categories and masks the hunt and the actors put on their fixtures.
-constexpr FilterRow kFilters[] = {
-    {"player legs, head, torso circle", 0x0002, 0x6AA4},
-    {"player torso box", 0x0001, 0x6EAD},
-    {"zombie legs, head, torso circle", 0x0008, 0x2A45},
-    {"zombie torso box", 0x0004, 0x6E47},
-    {"ragdoll body", 0x0020, 0x2600},
-    {"net chain outer bodies", 0x0100, 0x0200},
-    {"net chain inner segments and sensors", 0x0040, 0x7E1C},
-    {"long rope pieces, filter on", 0x0080, 0x2600},
-    {"taken out of all collisions", 0x0000, 0x0000},
-    {"level ground", 0x0200, 0xFFFF},
-    {"player projectile", 0x0040, 0x7E1C},
-    {"invincible sound wave", 0x2000, 0x0000},
+// The categories and masks the hunt and the actors put on their fixtures, against the constants the code uses.
+const FilterRow kFilters[] = {
+    {"player legs, head, torso circle", 0x0002, 0x6AA4, hunt_filters::kPlayerLimbs},
+    {"player torso box", 0x0001, 0x6EAD, hunt_filters::kPlayerTorso},
+    {"zombie legs, head, torso circle", 0x0008, 0x2A45, hunt_filters::kZombieLimbs},
+    {"zombie torso box", 0x0004, 0x6E47, hunt_filters::kZombieTorso},
+    {"ragdoll body", 0x0020, 0x2600, hunt_filters::kRagdoll},
+    {"net chain outer bodies", 0x0100, 0x0200, hunt_filters::kNetOuter},
+    {"net chain inner segments and sensors", 0x0040, 0x7E1C, hunt_filters::kNetInner},
+    {"long rope pieces, filter on", 0x0080, 0x2600, hunt_filters::kRopeFiltered},
+    {"long rope pieces, filter off", 0x0100, 0x0200, hunt_filters::kRopeUnfiltered},
+    {"taken out of all collisions", 0x0000, 0x0000, hunt_filters::kNoCollision},
+    {"level ground", 0x0200, 0xFFFF, hunt_filters::kGround},
+    {"player projectile", 0x0040, 0x7E1C, hunt_filters::kProjectile},
+    {"invincible sound wave", 0x2000, 0x0000, hunt_filters::kInvincibleSoundWave},
 };
+
+TEST(HuntFilters, ConstantsMatchTheTable)
+{
+    for (const FilterRow& row : kFilters) {
+        EXPECT_EQ(row.used.category, row.category) << row.fixtures;
+        EXPECT_EQ(row.used.mask, row.mask) << row.fixtures;
+    }
+    // Masks that keep the fixture's category.
+    EXPECT_EQ(hunt_filters::kOuterCircleMask, 0x0000);
+    EXPECT_EQ(hunt_filters::kNetLandedMask, 0x0200);
+    EXPECT_EQ(hunt_filters::kNetReelingMask, 0x0000);
+}
 
 class FilterTable : public ::testing::TestWithParam<FilterRow> {};
 
@@ -91,9 +105,10 @@ TEST(HuntFilters, WhoMeetsWhom)
     const FilterRow& netOuter = kFilters[5];
     const FilterRow& netInner = kFilters[6];
     const FilterRow& rope = kFilters[7];
-    const FilterRow& none = kFilters[8];
-    const FilterRow& ground = kFilters[9];
-    const FilterRow& projectile = kFilters[10];
+    const FilterRow& ropeOff = kFilters[8];
+    const FilterRow& none = kFilters[9];
+    const FilterRow& ground = kFilters[10];
+    const FilterRow& projectile = kFilters[11];
     struct Pair {
         const FilterRow& a;
         const FilterRow& b;
@@ -105,7 +120,8 @@ TEST(HuntFilters, WhoMeetsWhom)
         {netInner, playerLegs, false},    {netOuter, ground, true},       {netOuter, zombieLegs, false},
         {ragdoll, ground, true},          {ragdoll, projectile, false},   {rope, ground, true},
         {none, ground, false},            {playerLegs, ground, true},     {zombieLegs, ground, true},
-        {playerTorso, zombieTorso, true},
+        {playerTorso, zombieTorso, true},  {ropeOff, ground, true},        {ropeOff, zombieLegs, false},
+        {rope, zombieTorso, false},
     };
     for (const Pair& pair : pairs)
         EXPECT_EQ(collide(pair.a, pair.b), pair.meets) << pair.a.fixtures << " / " << pair.b.fixtures;

@@ -1,5 +1,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/PlayerInventoryItem.h"
 #include "module/hunt/actors/ActorBodyPart.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
@@ -7,6 +9,7 @@
 #include "module/hunt/gear/RopeDrawData.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/scene/Box2dCallbackHelper.h"
+#include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/CameraHelper.h"
 #include "module/hunt/scene/HarpoonRopeJointData.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
@@ -16,6 +19,7 @@
 #include "tests/support/LogCapture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -270,6 +274,107 @@ TEST_F(SceneTest, RemovedBodyTakesItsJointsAndRopesFromEveryHolder)
     EXPECT_EQ(harpoon->ropePieces.front()->joint, nullptr);
     EXPECT_EQ(scene->world->GetJointCount(), 0);
     runFrames(3);
+}
+
+/// A dynamic box at the point (metres) carrying the part of the kind as its user data.
+b2Body* addPartBody(GameScene& scene, const std::shared_ptr<Actor>& owner, const b2Vec2& at, float angle, int kind,
+                    b2Body* parent, const std::shared_ptr<engine::Node>& container)
+{
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position = at;
+    def.angle = angle;
+    def.gravityScale = 0.0f;
+    b2Body* body = scene.world->CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(0.2f, 0.2f);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.density = 1.0f;
+    fixture.filter.maskBits = 0;
+    body->CreateFixture(&fixture);
+    auto part = ActorBodyPart::createActorBodyPartChildWithOwner(owner, body, parent, container, kind);
+    Box2dHelper::setBodyNode(body, part.get());
+    owner->bodyParts.push_back(part);
+    return body;
+}
+
+TEST_F(SceneTest, BodyPassStepsOverTheBodiesItDestroys)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    ASSERT_FALSE(scene->level->zombies.empty());
+    const std::shared_ptr<Actor> zombie = scene->level->zombies.front();
+    const b2Vec2 at = zombie->mainBody->GetPosition();
+    // Box2D lists new bodies first: the pass meets the root part, and the limb right behind it goes with the
+    // actor while the pass is holding it as the next body.
+    // A visit to the destroyed limb would move its container (its parent, a bare body, stays).
+    auto container = qv_adopt(engine::Node::create());
+    container->setPosition(999.0f, 999.0f);
+    b2BodyDef bare;
+    bare.position = at;
+    b2Body* parent = scene->world->CreateBody(&bare);
+    b2Body* limb = addPartBody(*scene, zombie, at, 0.0f, ActorBodyKindRagdollLimb, parent, container);
+    b2Body* root = addPartBody(*scene, zombie, at, 0.0f, ActorBodyKindRoot, nullptr, nullptr);
+    ASSERT_EQ(scene->world->GetBodyList(), root);
+    ASSERT_EQ(root->GetNext(), limb);
+    const int before = bodyCount(scene->world);
+
+    scene->requestActorRemoval(zombie);
+    runFrames(1);
+    EXPECT_EQ(zombie->mainBody, nullptr);
+    EXPECT_TRUE(zombie->bodyParts.empty());
+    EXPECT_EQ(bodyCount(scene->world), before - 3);
+    EXPECT_EQ(container->getPosition(), engine::Vec2(999.0f, 999.0f)) << "the pass visited a destroyed body";
+    runFrames(3);
+}
+
+TEST_F(SceneTest, RagdollLimbsFollowTheirBodiesInTheParentsFrame)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    ASSERT_FALSE(scene->level->zombies.empty());
+    const std::shared_ptr<Actor> zombie = scene->level->zombies.front();
+    constexpr float kParentAngle = 0.5f;
+    constexpr float kLimbAngle = 0.8f;
+    const b2Vec2 at = zombie->mainBody->GetPosition() + b2Vec2(0.0f, 5.0f);
+    auto container = qv_adopt(engine::Node::create());
+    b2Body* parent = addPartBody(*scene, zombie, at, kParentAngle, ActorBodyKindFree, nullptr, nullptr);
+    // The limb lies one metre along the parent's own x axis.
+    const b2Vec2 offset(std::cos(kParentAngle), std::sin(kParentAngle));
+    addPartBody(*scene, zombie, at + offset, kLimbAngle, ActorBodyKindRagdollLimb, parent, container);
+
+    struct Case {
+        bool facingRight;
+        float x;
+        float rotation;
+    };
+    const float turn = (kLimbAngle - kParentAngle) * Box2dHelper::kDegreesPerRadian;
+    for (const Case& c : {Case{true, 32.0f, -turn}, Case{false, -32.0f, turn}}) {
+        zombie->facingRight = c.facingRight;
+        // The pass alone, without a step: the bodies stay where they were put.
+        scene->bodyPass(0.0f);
+        EXPECT_NEAR(container->getPositionX(), c.x, 1e-3f) << "facing right " << c.facingRight;
+        EXPECT_NEAR(container->getPositionY(), 0.0f, 1e-3f) << "facing right " << c.facingRight;
+        EXPECT_NEAR(container->getRotation(), c.rotation, 1e-3f) << "facing right " << c.facingRight;
+    }
+}
+
+TEST_F(SceneTest, PlayerCarriesTheHarpoonFirstAndTheLevelsUnlimitedBait)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    const auto& items = scene->controls->inventory;
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front()->count, 1000) << "the harpoon gun comes first";
+    const auto bait = std::find_if(items.begin(), items.end(),
+                                   [](const auto& item) { return item->itemId == EquipmentIdBrainBait; });
+    ASSERT_EQ(bait != items.end(), scene->levelInfo->hasUnlimitedBait);
+    if (bait != items.end()) {
+        EXPECT_EQ((*bait)->count, 10000);
+    }
 }
 
 TEST_F(SceneTest, SameTypeNeedsBothActors)
