@@ -60,8 +60,8 @@ GameScene* huntScene()
             b2FixtureDef fixture;
             fixture.shape = &box;
             fixture.density = 1.0f;
-            fixture.filter.categoryBits = 0x0020;
-            fixture.filter.maskBits = 0x2600;
+            fixture.filter.categoryBits = hunt_filters::kRagdoll.category;
+            fixture.filter.maskBits = hunt_filters::kRagdoll.mask;
             limb->CreateFixture(&fixture);
             b2RevoluteJointDef joint;
             joint.Initialize(zombie->mainBody, limb, limb->GetPosition());
