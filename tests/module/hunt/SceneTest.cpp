@@ -377,6 +377,83 @@ TEST_F(SceneTest, PlayerCarriesTheHarpoonFirstAndTheLevelsUnlimitedBait)
     }
 }
 
+/// A projectile high above the level, flying right at the speed, weightless so only the pass changes it.
+std::shared_ptr<Bullet> bulletAloft(GameScene& scene, EquipmentIds weapon, float speed)
+{
+    const engine::Vec2 at{scene.player->getPositionX(), scene.player->getPositionY() + 2000.0f};
+    auto bullet = Bullet::createWithWorld(scene.world, weapon, 0.0f, at, 0.0f, nullptr, false, 0.0f);
+    bullet->body->SetGravityScale(0.0f);
+    bullet->body->SetLinearVelocity(b2Vec2(speed, 0.0f));
+    scene.middleGraphics->addBatchNodeItem(bullet, 6);
+    return bullet;
+}
+
+TEST_F(SceneTest, WindBlowsOnlySlowProjectilesAndDartsLoseSpeedAboveThirty)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    struct Case {
+        EquipmentIds weapon;
+        float speed;
+        bool windy;
+        float expected;
+    };
+    constexpr float kDt = 1.0f / 60.0f;
+    const Case cases[] = {
+        // A bomb is blown by a right wind unless it already flies faster than 20 metres per second that way.
+        {EquipmentIdBombGun, 10.0f, true, -1.0f},
+        {EquipmentIdBombGun, 25.0f, true, 25.0f},
+        {EquipmentIdBombGun, 10.0f, false, 10.0f},
+        // Darts are not blown; in flight they lose 1.5 % of their speed above 30.
+        {EquipmentIdTranquilizerGun, 40.0f, true, 40.0f * 0.985f},
+        {EquipmentIdTranquilizerGun, 25.0f, true, 25.0f},
+    };
+    for (const Case& c : cases) {
+        auto bullet = bulletAloft(*scene, c.weapon, c.speed);
+        scene->level->windAreas.clear();
+        if (c.windy) {
+            const engine::Vec2 at = bullet->getPosition();
+            scene->level->windAreas.push_back({engine::Rect{at.x - 100.0f, at.y - 100.0f, 200.0f, 200.0f}, true});
+        }
+        const float mass = bullet->body->GetMass();
+        scene->bodyPass(kDt);
+        // A force acts in the next step only.
+        scene->world->Step(kDt, 12, 6);
+        const float expected = c.expected >= 0.0f ? c.expected : c.speed + 15.625f / mass * kDt;
+        EXPECT_NEAR(bullet->body->GetLinearVelocity().x, expected, 1e-3f)
+            << "weapon " << c.weapon << " at " << c.speed << (c.windy ? " in the wind" : "");
+        scene->removeBullet(bullet, true);
+    }
+    scene->level->windAreas.clear();
+}
+
+TEST_F(SceneTest, BombBurstCatchesZombiesAroundItButNeverThePlayer)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    ASSERT_FALSE(scene->level->zombies.empty());
+    const auto zombie = scene->level->zombies.front();
+    auto bomb = Bullet::createWithWorld(scene->world, EquipmentIdBombGun, 0.0f, zombie->getPosition(), 0.0f, nullptr,
+                                        false, 0.0f);
+    scene->middleGraphics->addBatchNodeItem(bomb, 6);
+    // The player stands inside the box as well.
+    scene->player->mainBody->SetTransform(bomb->body->GetPosition() + b2Vec2(1.0f, 0.0f), 0.0f);
+    bomb->lifeFrames = 239.0f;
+    scene->bodyPass(0.0f);
+    EXPECT_FALSE(bomb->removed) << "nothing bursts before 240 frames";
+    bomb->lifeFrames = 240.0f;
+    scene->bodyPass(0.0f);
+    EXPECT_TRUE(bomb->removed);
+    EXPECT_TRUE(bomb->netCaughtSomething);
+    EXPECT_TRUE(zombie->isCaught);
+    EXPECT_EQ(zombie->catchType, EquipmentIdBombGun);
+    EXPECT_TRUE(zombie->isImmobilized);
+    EXPECT_FALSE(scene->player->isCaught);
+    runFrames(2);
+}
+
 TEST_F(SceneTest, SameTypeNeedsBothActors)
 {
     GameScene* scene = startScene();
