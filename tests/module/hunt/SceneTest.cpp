@@ -7,6 +7,7 @@
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/RopeDrawData.h"
+#include "module/hunt/level/BreakableSpawnObject.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/scene/Box2dCallbackHelper.h"
 #include "module/hunt/scene/Box2dHelper.h"
@@ -451,6 +452,46 @@ TEST_F(SceneTest, BombBurstCatchesZombiesAroundItButNeverThePlayer)
     EXPECT_EQ(zombie->catchType, EquipmentIdBombGun);
     EXPECT_TRUE(zombie->isImmobilized);
     EXPECT_FALSE(scene->player->isCaught);
+    runFrames(2);
+}
+
+TEST_F(SceneTest, BrokenObjectFreesItsZombiesSideBySideFacingThePlayer)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    auto object = qv_engine_allocator<BreakableSpawnObject>::allocWith([](BreakableSpawnObject& made) { return made.init(); });
+    ASSERT_TRUE(object);
+    // Right of the player: the freed zombies turn left, towards it.
+    const engine::Vec2 at{scene->player->getPositionX() + 400.0f, scene->player->getPositionY()};
+    object->setPosition(at);
+    b2BodyDef def;
+    def.position = Box2dHelper::toMeters(at);
+    object->body = scene->world->CreateBody(&def);
+    Box2dHelper::setBodyNode(object->body, object.get());
+    for (int i = 0; i < 2; ++i)
+        object->hiddenZombies.push_back(ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11)));
+    scene->level->breakableSpawnObjects.push_back(object);
+    object->isBroken = true;
+    object->breakCause = 3;
+    const std::size_t zombiesBefore = scene->level->zombies.size();
+
+    scene->bodyPass(0.0f);
+    EXPECT_TRUE(object->isBreakHandled);
+    EXPECT_EQ(object->body, nullptr);
+    EXPECT_TRUE(scene->level->breakableSpawnObjects.empty());
+    ASSERT_EQ(scene->level->zombies.size(), zombiesBefore + 2);
+    std::vector<float> xs;
+    for (std::size_t i = zombiesBefore; i < scene->level->zombies.size(); ++i) {
+        const auto& freed = scene->level->zombies[i];
+        xs.push_back(freed->getPositionX() - at.x);
+        EXPECT_FALSE(freed->facingRight);
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_NEAR(xs[0], -15.0f, 1e-3f);
+    EXPECT_NEAR(xs[1], 15.0f, 1e-3f);
+    scene->bodyPass(0.0f);
+    EXPECT_EQ(scene->level->zombies.size(), zombiesBefore + 2) << "a break is handled once";
     runFrames(2);
 }
 
