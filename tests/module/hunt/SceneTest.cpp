@@ -460,38 +460,51 @@ TEST_F(SceneTest, BrokenObjectFreesItsZombiesSideBySideFacingThePlayer)
     GameScene* scene = startScene();
     ASSERT_NE(scene, nullptr);
     runFrames(1);
-    auto object = qv_engine_allocator<BreakableSpawnObject>::allocWith([](BreakableSpawnObject& made) { return made.init(); });
-    ASSERT_TRUE(object);
-    // Right of the player: the freed zombies turn left, towards it.
-    const engine::Vec2 at{scene->player->getPositionX() + 400.0f, scene->player->getPositionY()};
-    object->setPosition(at);
-    b2BodyDef def;
-    def.position = Box2dHelper::toMeters(at);
-    object->body = scene->world->CreateBody(&def);
-    Box2dHelper::setBodyNode(object->body, object.get());
-    for (int i = 0; i < 2; ++i)
-        object->hiddenZombies.push_back(ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11)));
-    scene->level->breakableSpawnObjects.push_back(object);
-    object->isBroken = true;
-    object->breakCause = 3;
-    const std::size_t zombiesBefore = scene->level->zombies.size();
+    struct Case {
+        int cause;
+        float offset;
+        bool facingRight;
+    };
+    // A harpoon (3) or the player (1) breaks it: turn to the player. Cause 2 turns them to their enemy, which a
+    // zombie made this frame does not have yet: the player too.
+    for (const Case& c : {Case{3, 400.0f, false}, Case{1, -200.0f, true}, Case{2, 400.0f, false}}) {
+        auto object =
+            qv_engine_allocator<BreakableSpawnObject>::allocWith([](BreakableSpawnObject& made) { return made.init(); });
+        ASSERT_TRUE(object);
+        const engine::Vec2 at{scene->player->getPositionX() + c.offset, scene->player->getPositionY()};
+        if (c.cause == 2) {
+            // Turning to the origin instead would give the other side.
+            ASSERT_NE(0.0f < at.x, scene->player->getPositionX() < at.x);
+        }
+        object->setPosition(at);
+        b2BodyDef def;
+        def.position = Box2dHelper::toMeters(at);
+        object->body = scene->world->CreateBody(&def);
+        Box2dHelper::setBodyNode(object->body, object.get());
+        for (int i = 0; i < 2; ++i)
+            object->hiddenZombies.push_back(ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11)));
+        scene->level->breakableSpawnObjects.push_back(object);
+        object->isBroken = true;
+        object->breakCause = c.cause;
+        const std::size_t zombiesBefore = scene->level->zombies.size();
 
-    scene->bodyPass(0.0f);
-    EXPECT_TRUE(object->isBreakHandled);
-    EXPECT_EQ(object->body, nullptr);
-    EXPECT_TRUE(scene->level->breakableSpawnObjects.empty());
-    ASSERT_EQ(scene->level->zombies.size(), zombiesBefore + 2);
-    std::vector<float> xs;
-    for (std::size_t i = zombiesBefore; i < scene->level->zombies.size(); ++i) {
-        const auto& freed = scene->level->zombies[i];
-        xs.push_back(freed->getPositionX() - at.x);
-        EXPECT_FALSE(freed->facingRight);
+        scene->bodyPass(0.0f);
+        EXPECT_TRUE(object->isBreakHandled);
+        EXPECT_EQ(object->body, nullptr);
+        EXPECT_TRUE(scene->level->breakableSpawnObjects.empty());
+        ASSERT_EQ(scene->level->zombies.size(), zombiesBefore + 2);
+        std::vector<float> xs;
+        for (std::size_t i = zombiesBefore; i < scene->level->zombies.size(); ++i) {
+            const auto& freed = scene->level->zombies[i];
+            xs.push_back(freed->getPositionX() - at.x);
+            EXPECT_EQ(freed->facingRight, c.facingRight) << "cause " << c.cause;
+        }
+        std::sort(xs.begin(), xs.end());
+        EXPECT_NEAR(xs[0], -15.0f, 1e-3f);
+        EXPECT_NEAR(xs[1], 15.0f, 1e-3f);
+        scene->bodyPass(0.0f);
+        EXPECT_EQ(scene->level->zombies.size(), zombiesBefore + 2) << "a break is handled once";
     }
-    std::sort(xs.begin(), xs.end());
-    EXPECT_NEAR(xs[0], -15.0f, 1e-3f);
-    EXPECT_NEAR(xs[1], 15.0f, 1e-3f);
-    scene->bodyPass(0.0f);
-    EXPECT_EQ(scene->level->zombies.size(), zombiesBefore + 2) << "a break is handled once";
     runFrames(2);
 }
 
