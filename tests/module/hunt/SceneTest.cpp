@@ -15,6 +15,7 @@
 #include "module/hunt/scene/HarpoonRopeJointData.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/net/GameCenterHelper.h"
 #include "module/util/QVAllocator.h"
 #include "tests/module/hunt/HuntFixture.h"
 #include "tests/support/LogCapture.h"
@@ -506,6 +507,25 @@ TEST_F(SceneTest, BrokenObjectFreesItsZombiesSideBySideFacingThePlayer)
         EXPECT_EQ(scene->level->zombies.size(), zombiesBefore + 2) << "a break is handled once";
     }
     runFrames(2);
+}
+
+TEST_F(SceneTest, BrokenArmourIsHandledOnceAndCountsForTheAchievement)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    ASSERT_FALSE(scene->level->zombies.empty());
+    const auto zombie = scene->level->zombies.front();
+    const auto achievements = GameCenterHelper::sharedHelper();
+    ASSERT_TRUE(achievements);
+    constexpr AchievementIds kArmoursBroken = 30;
+    const int32_t before = achievements->achievementScore(kArmoursBroken);
+    zombie->armorBrokeThisStep = true;
+    scene->bodyPass(0.0f);
+    EXPECT_FALSE(zombie->armorBrokeThisStep);
+    EXPECT_EQ(achievements->achievementScore(kArmoursBroken), before + 1);
+    scene->bodyPass(0.0f);
+    EXPECT_EQ(achievements->achievementScore(kArmoursBroken), before + 1);
 }
 
 TEST_F(SceneTest, SameTypeNeedsBothActors)
