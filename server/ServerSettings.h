@@ -11,6 +11,9 @@ namespace server {
 /// It must be the client's (`NetDataMgr::grantAlphabet`).
 inline constexpr const char* kDefaultGrantAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+/// The salt of the score hash, shared with the game (`service_settings::kScoreSalt`); `--score-salt` replaces it.
+inline constexpr const char* kDefaultScoreSalt = "Zq4mT8vR2xLp6KcW9bNf3HsJ7dGy5EaU";
+
 struct ServerSettings {
     /// Loopback only unless told otherwise.
     std::string host = "127.0.0.1";
@@ -33,7 +36,7 @@ struct ServerSettings {
     /// ad-limit document; empty sends no tables and no document.
     std::string settingsFolder;
     /// The salt the score server and the game share for the score hash; empty refuses every score.
-    std::string scoreSalt;
+    std::string scoreSalt = kDefaultScoreSalt;
     /// Request and refusal lines on standard error.
     bool verbose = false;
 };

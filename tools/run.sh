@@ -54,6 +54,10 @@ if [ -z "$server_url" ]; then
     echo "run.sh: game server at $server_url" >&2
 fi
 
+server_url="${server_url%/}/"
 export ZH_GAME_SERVER_URL="$server_url"
+# The stand-in server also serves the ad-limit document and answers as the score server.
+export ZH_AD_LIMITS_URL="${server_url}quenvari/ad_limits_ios.txt"
+export ZH_SCORE_SERVER_URL="${server_url}score"
 "$JAVA_HOME/bin/java" -Xrs -cp "$build/host/host.jar" -Djava.library.path="$build/module" \
     com.quenvari.talvessa.vemo.HostMain --assets assets ${host_args[@]+"${host_args[@]}"}

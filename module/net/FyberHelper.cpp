@@ -12,6 +12,7 @@
 #include "module/data/SaveImage.h"
 #include "module/data/SectionPacking.h"
 #include "module/net/NetDataMgr.h"
+#include "module/net/ServiceSettings.h"
 #include "module/util/PauseManager.h"
 #include "module/platform/TalkingDataHelper.h"
 #include "module/util/Clock.h"
@@ -53,8 +54,7 @@ FyberHelper::VideoHost& videoHost()
 
 std::string& addressSetting()
 {
-    // Unset until the build or the launcher names the download location.
-    static std::string address;
+    static std::string address = service_settings::fromEnvironment("ZH_AD_LIMITS_URL", service_settings::kAdLimitsAddress);
     return address;
 }
 

@@ -67,8 +67,8 @@ public:
     static std::shared_ptr<FyberHelper> sharedHelper();
     /// A new gate with its defaults, initialised (the shared one is made this way).
     static std::shared_ptr<FyberHelper> create();
-    /// Where the ad-limit settings are downloaded from (ending in "/quenvari/ad_limits_ios.txt"); read when a
-    /// download starts, and no download is made while it is empty.
+    /// Where the ad-limit settings are downloaded from (ending in "/quenvari/ad_limits_ios.txt"): the build's
+    /// address unless ZH_AD_LIMITS_URL names another; read when a download starts, none is made while it is empty.
     static void setSettingsAddress(std::string address);
     static const std::string& settingsAddress();
     /// Replaces the host's video service (empty functions restore the wrapper).

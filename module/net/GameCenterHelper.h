@@ -53,8 +53,8 @@ public:
         std::function<void(const std::string& platformId)> unlockAchievement;
         std::function<void(const std::string& platformId, int steps)> setAchievementSteps;
     };
-    /// Where the score server answers and the salt shared with it: settings of the product, empty until
-    /// set. Without an address or a salt nothing is checked or posted.
+    /// Where the score server answers and the salt shared with it: the build's values unless
+    /// ZH_SCORE_SERVER_URL and ZH_SCORE_SALT name others. Without an address or a salt nothing is checked or posted.
     struct ScoreServerSettings {
         std::string address;
         std::string salt;

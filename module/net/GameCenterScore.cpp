@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "module/data/GameData.h"
+#include "module/net/ServiceSettings.h"
 #include "module/platform/JNI.h"
 #include "module/util/Clock.h"
 #include "module/util/DebugVariables.h"
@@ -18,7 +19,9 @@ constexpr double kScoreServerTimeout = 15;
 
 GameCenterHelper::ScoreServerSettings& scoreServer()
 {
-    static GameCenterHelper::ScoreServerSettings settings;
+    static GameCenterHelper::ScoreServerSettings settings{
+        service_settings::fromEnvironment("ZH_SCORE_SERVER_URL", service_settings::kScoreServerAddress),
+        service_settings::fromEnvironment("ZH_SCORE_SALT", service_settings::kScoreSalt)};
     return settings;
 }
 

@@ -129,7 +129,9 @@ TEST_F(OnlineRoutes, AScoreWithTheSaltedHashIsRankedAndATamperedOneRefused)
 
 TEST_F(OnlineRoutes, WithoutASaltNoScoreIsTaken)
 {
-    open();
+    server::ServerSettings settings;
+    settings.scoreSalt.clear();
+    open(settings);
     const std::string nonce = "1.000000";
     EXPECT_EQ(post("Googlea", "3", nonce, signedHash("Googlea", "3", nonce)).status, 403);
 }

@@ -5,9 +5,12 @@
 
 #include "module/util/DebugVariables.h"
 #include "module/net/FyberHelper.h"
+#include "module/net/ServiceSettings.h"
 #include "module/util/SaveLoadWrapper.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cmath>
 #include <mutex>
 
@@ -148,4 +151,26 @@ TEST_F(AdLimits, TheVideosOffSwitchDownloadsAndReadsNothing)
     EXPECT_FALSE(helper->pendingSettingsRequest());
     EXPECT_EQ(helper->limitPerDayMap, 15);
     EXPECT_EQ(downloads.load(), 0);
+}
+
+TEST(ServiceSettings, TheBuildsValuesStandUnlessTheLauncherNamesOthers)
+{
+    EXPECT_TRUE(std::string(service_settings::kAdLimitsAddress).ends_with("/quenvari/ad_limits_ios.txt"));
+    const std::string salt = service_settings::kScoreSalt;
+    EXPECT_EQ(salt.size(), 32u);
+    EXPECT_TRUE(std::all_of(salt.begin(), salt.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; }));
+
+    const char* const variable = "ZH_TEST_SERVICE_SETTING";
+    struct Case {
+        const char* environment;
+        const char* expected;
+    };
+    for (const Case& c : {Case{nullptr, "built-in"}, Case{"", "built-in"}, Case{"http://127.0.0.1:1/x", "http://127.0.0.1:1/x"}}) {
+        if (c.environment)
+            ::setenv(variable, c.environment, 1);
+        else
+            ::unsetenv(variable);
+        EXPECT_EQ(service_settings::fromEnvironment(variable, "built-in"), c.expected) << (c.environment ? c.environment : "unset");
+    }
+    ::unsetenv(variable);
 }

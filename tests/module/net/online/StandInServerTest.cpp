@@ -9,6 +9,7 @@
 #include "module/net/GameCenterHelper.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/QVStorageCloud.h"
+#include "module/net/ServiceSettings.h"
 #include "module/util/DebugVariables.h"
 #include "tests/support/ServerProcess.h"
 
@@ -149,4 +150,17 @@ TEST_F(StandInServer, AScoreWithTheRightHashIsRankedAndOneWithAWrongSaltRefused)
     EXPECT_TRUE(forger->submissionFailed());
     EXPECT_EQ(data->getCompetitionInfo()->rankValues[1], 1) << "the forged score was not ranked";
     EXPECT_FALSE(logged(kSalt));
+}
+
+TEST_F(StandInServer, TheGamesBuiltInSaltIsTheOneTheServerStartsWith)
+{
+    stand.reset();
+    stand = std::make_unique<support::ServerProcess>(database.database(), std::vector<std::string>{});
+    ASSERT_GT(stand->port(), 0);
+    data->setPlayerLevel(6);
+    const auto helper = scoreKeeper(service_settings::kScoreSalt);
+    helper->increaseCurrentScore(7);
+    ASSERT_TRUE(drainUntil([&] { return !helper->pendingSubmission(); }));
+    EXPECT_FALSE(helper->submissionFailed()) << "the default salts of the two sides agree";
+    EXPECT_FALSE(logged(service_settings::kScoreSalt));
 }
