@@ -44,6 +44,15 @@ std::string equipmentName(int32_t equipmentId)
     return ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(equipmentId))->codeName;
 }
 
+/// Secondary guns and special items sell their two upgrade tracks as ammunition and refill upgrades.
+bool hasPremiumUpgradeTracks(int32_t equipmentId)
+{
+    if (!ItemsInfo::isValidEquipment(equipmentId))
+        return false;
+    const EquipmentTypes type = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(equipmentId))->type;
+    return type == EquipmentTypeSecondaryGun || type == EquipmentTypeSpecialItem;
+}
+
 std::string machineName(int32_t machineId)
 {
     const auto machine = MachineInfo::infoWithMachineId(static_cast<MachineIds>(machineId));
@@ -323,14 +332,24 @@ void AnalyticsHelper::trackBuyItemEventForEquipment(int32_t equipmentId, bool pr
 
 void AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade1(int32_t equipmentId, int32_t level)
 {
-    if (!buildersOff())
-        designEvent("BuyItem:Coins:" + equipmentName(equipmentId) + "Upgrade1:" + QVUtils::sprintf("UpgradeLevel%d", level));
+    if (buildersOff())
+        return;
+    designEvent("BuyItem:Coins:" + equipmentName(equipmentId) + "Upgrade1:" + QVUtils::sprintf("UpgradeLevel%d", level));
+    // The ammunition track of secondary guns and special items is paid in premium currency: the level
+    // bought is n, so its price is that of level n - 1.
+    const auto id = static_cast<EquipmentIds>(equipmentId);
+    if (hasPremiumUpgradeTracks(equipmentId) && ItemsInfo::ammoUpgradeCurrencyTypeForItemId(id, level - 1) == CurrencyTypePremium)
+        trackUsedPlutoniumForItemUpgrade(ItemsInfo::ammoUpgradePriceForItemId(id, level - 1), equipmentId);
 }
 
 void AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade2(int32_t equipmentId, int32_t level)
 {
-    if (!buildersOff())
-        designEvent("BuyItem:Coins:" + equipmentName(equipmentId) + "Upgrade2:" + QVUtils::sprintf("UpgradeLevel%d", level));
+    if (buildersOff())
+        return;
+    designEvent("BuyItem:Coins:" + equipmentName(equipmentId) + "Upgrade2:" + QVUtils::sprintf("UpgradeLevel%d", level));
+    const auto id = static_cast<EquipmentIds>(equipmentId);
+    if (hasPremiumUpgradeTracks(equipmentId) && ItemsInfo::refillTimeUpgradeCurrencyTypeForItemId(id, level - 1) == CurrencyTypePremium)
+        trackUsedPlutoniumForItemUpgrade(ItemsInfo::refillTimeUpgradePriceForItemId(id, level - 1), equipmentId);
 }
 
 void AnalyticsHelper::trackBuyItemEventForAccessory(int32_t accessoryId)

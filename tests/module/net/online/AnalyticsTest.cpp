@@ -119,6 +119,40 @@ TEST_F(Analytics, PremiumSpendingAndEarningsAreResourceEvents)
     EXPECT_EQ(events[3].itemId, "LevelUp");
 }
 
+TEST_F(Analytics, AnUpgradeBoughtWithPremiumCurrencyAlsoReportsItsPrice)
+{
+    turnOn();
+    struct Case {
+        void (*track)(int32_t, int32_t);
+        int32_t item;
+        int32_t level;
+        int32_t spent; // 0: no resource event
+    };
+    const Case cases[] = {
+        {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade1, 7, 2, 30},   // tesla gun, ammunition level 1
+        {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade1, 20, 1, 30},  // trap, ammunition level 0
+        {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade1, 1, 2, 0},    // a harpoon gun's upgrades cost coins
+        {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade2, 7, 2, 0},    // refill level 1 is bought with coins
+        {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade2, 7, 3, 120},  // refill level 2 costs premium currency
+        {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade2, 22, 3, 0},   // the jetpack
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        c.track(c.item, c.level);
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events[0].id.rfind("BuyItem:Coins:", 0), 0u) << events[0].id;
+        if (c.spent == 0) {
+            EXPECT_EQ(events.size(), 1u) << "item " << c.item << " level " << c.level;
+            continue;
+        }
+        ASSERT_EQ(events.size(), 2u) << "item " << c.item << " level " << c.level;
+        EXPECT_EQ(events[1].kind, AnalyticsEvent::Kind::UsedPremium);
+        EXPECT_EQ(events[1].amount, c.spent) << "item " << c.item << " level " << c.level;
+        EXPECT_EQ(events[1].itemType, "ItemUpgrade");
+        EXPECT_EQ(events[1].itemId, ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(c.item))->codeName);
+    }
+}
+
 TEST_F(Analytics, TheLevelUpReportCountsTheLevelBeingLeft)
 {
     turnOn();
