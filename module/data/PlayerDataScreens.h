@@ -19,4 +19,7 @@ struct PlayerDataScreens {
     std::function<void()> setfirstTime = [] {};
     /// `HomelandPlantView::viewOfPlant`'s views, by plant 0 to 4.
     std::function<HomelandPlantView*(int32_t plant)> viewOfPlant = [](int32_t) -> HomelandPlantView* { return nullptr; };
+    /// `LevelProgressionInfo::accessoryBought`: the player level's missions are rebuilt after an accessory
+    /// was obtained outside the shop (an account-mirror grant). Nothing before the missions register.
+    std::function<void(int32_t accessoryId)> accessoryBought = [](int32_t) {};
 };

@@ -7,6 +7,8 @@
 
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
+#include "module/data/PlayerDataScreens.h"
+#include "module/net/JsonReading.h"
 #include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
 
@@ -37,7 +39,8 @@ bool GameDataNew::getProduct(const ActivityAwardPtr& award, bool doubled)
     if (!award)
         return false;
     const int32_t m = doubled ? 2 : 1;
-    const int32_t amount = award->num * m;
+    // A server amount near the int32 limit saturates instead of overflowing when doubled.
+    const int32_t amount = jsonreading::saturatedProduct(award->num, m);
     const int32_t subType = award->subType;
     const auto data = GameData::sharedData();
     switch (award->type) {
@@ -106,7 +109,7 @@ bool GameDataNew::getProduct(const ActivityAwardPtr& award, bool doubled)
 
 bool GameDataNew::getProduct(const QVStoreData& entry, int32_t times)
 {
-    const int32_t amount = entry.num * times;
+    const int32_t amount = jsonreading::saturatedProduct(entry.num, times);
     switch (entry.type) {
     case 0:
         addRes(entry.subType, amount);
@@ -219,6 +222,7 @@ void GameDataNew::addFashion(int32_t accessoryId)
     const auto data = GameData::sharedData();
     data->buyAccessoryWithId(accessoryId, true);
     data->updateSelectedAccessoryWithId(accessoryId);
+    PlayerDataScreens::shared().accessoryBought(accessoryId);
     QVUtils::dispatchCustomEvent("al");
 }
 

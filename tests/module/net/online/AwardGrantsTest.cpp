@@ -5,12 +5,15 @@
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/net/GameDataNew.h"
+#include "module/data/PlayerDataScreens.h"
 #include "module/data/QVStoreData.h"
 #include "module/data/tables/ItemsInfo.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextManager.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -111,8 +114,14 @@ TEST_F(AwardGrants, AnAccessoryAwardIsWornAndAnnounced)
 {
     int announced = 0;
     const auto listener = QVUtils::addCustomEventListenerCallWithVoid("al", [&announced] { ++announced; });
+    std::vector<int32_t> toldMissions;
+    auto& screens = PlayerDataScreens::shared();
+    const auto missionsBefore = screens.accessoryBought;
+    screens.accessoryBought = [&toldMissions](int32_t id) { toldMissions.push_back(id); };
     EXPECT_TRUE(mirror().getProduct(award(3, 0, 1, "aC"), false));
+    screens.accessoryBought = missionsBefore;
     EXPECT_EQ(announced, 1);
+    EXPECT_EQ(toldMissions, std::vector<int32_t>{1}) << "the missions hear of the accessory";
     EXPECT_EQ(data->getMiscData()->selectedAccessoryId, 1);
     EXPECT_TRUE(data->accessoryDataWithId(1));
 }
@@ -140,6 +149,22 @@ TEST_F(AwardGrants, AwardsThatGrantNothingHereChangeNothing)
         EXPECT_EQ(mirror().pieces(), pieces);
     }
     EXPECT_TRUE(logged("grants nothing"));
+}
+
+TEST_F(AwardGrants, AmountsAtTheIntLimitSaturateWhenMultiplied)
+{
+    // The level coin bag ignores the amount, so only the multiplication itself is on trial here.
+    data->setPlayerLevel(1);
+    QVStoreData bag;
+    bag.type = 6;
+    bag.subType = 1;
+    bag.num = INT32_MAX;
+    const int32_t coins = data->currentCashAmount();
+    EXPECT_TRUE(mirror().getProduct(bag, 3));
+    EXPECT_EQ(data->currentCashAmount() - coins, 200);
+
+    EXPECT_TRUE(mirror().getProduct(award(6, 2, INT32_MAX), true));
+    EXPECT_EQ(piece("piece0002"), INT32_MAX) << "pieces are not doubled and their count saturates";
 }
 
 TEST_F(AwardGrants, AwardIconsFollowTypeAndSubType)
