@@ -179,6 +179,11 @@ void ActivityEventData::json_to(const json11::Json& json)
     if (pre != "void")
         preEventId = pre;
 
+    // Both members carry JSON as text; anything else reads as an empty text (one default award, no condition).
+    if (!json["award"].is_string())
+        qv::log("event %s: award is not a text; read as empty", id.c_str());
+    if (!json["condition"].is_string())
+        qv::log("event %s: condition is not a text; read as empty", id.c_str());
     awards = awardsOfText(json["award"].string_value(), id);
 
     const json11::Json condition = jsonreading::parseText(json["condition"].string_value());
@@ -202,6 +207,8 @@ void ActivityData::json_to(const json11::Json& json)
     cycle_config = json["cycle_config"].string_value();
     name = json["name"].string_value();
     description = json["description"].string_value();
+    if (!json["events"].is_null() && !json["events"].is_array())
+        qv::log("activity %d: events is not a list; no events", id);
     for (const json11::Json& element : json["events"].array_items()) {
         if (events.size() == activity_limits::kMostEvents) {
             qv::log("activity %d: events past %zu dropped", id, activity_limits::kMostEvents);

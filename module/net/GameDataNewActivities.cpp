@@ -150,9 +150,8 @@ void GameDataNew::judgeActivityCondition(const ActivityEventPtr& event) const
     case 16:
     case 17:
     case 18: {
-        const std::string piece = pieceIdOfIndex(e.type - 15);
-        const auto found = _account->pieces.find(piece);
-        e.current = found == _account->pieces.end() ? 0 : found->second;
+        // A piece the mirror does not hold yet is entered with 0.
+        e.current = _account->pieces[pieceIdOfIndex(e.type - 15)];
         break;
     }
     case 20:

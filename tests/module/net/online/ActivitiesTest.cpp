@@ -158,6 +158,31 @@ TEST_F(Activities, RecordsReadAsTheServerWritesThem)
     EXPECT_EQ(coins.awards[0]->icon, "currency_shop_coins_1.png");
 }
 
+TEST_F(Activities, AwardsAndConditionsSentAsObjectsInsteadOfTextsAreLoggedAndReadEmpty)
+{
+    mirror().ActivityDataloadTest();
+    const json11::Json sentRaw = json11::Json::object{
+        {"id", "id"},
+        {"description", ""},
+        {"preEventId", "void"},
+        {"award", json11::Json::array{json11::Json::object{{"type", 4}, {"subType", 2}, {"num", 5}}}},
+        {"condition", json11::Json::object{{"type", 6}, {"standard", 3}}},
+    };
+    mirror().activityDataloadFromJson(reply({json11::Json::object{{"id", "77"}, {"events", json11::Json::array{sentRaw}}},
+                                             json11::Json::object{{"id", "78"}, {"events", "none"}}}));
+    const auto raw = mirror().findActidataFroid(77);
+    ASSERT_TRUE(raw);
+    const auto& e = *raw->events.at(0);
+    ASSERT_EQ(e.awards.size(), 1u);
+    EXPECT_EQ(e.awards[0]->type, 0) << "one default award, nothing the server did not mean";
+    EXPECT_EQ(e.type, 0);
+    EXPECT_TRUE(logged("award is not a text"));
+    EXPECT_TRUE(logged("condition is not a text"));
+    ASSERT_TRUE(mirror().findActidataFroid(78));
+    EXPECT_TRUE(mirror().findActidataFroid(78)->events.empty());
+    EXPECT_TRUE(logged("events is not a list"));
+}
+
 TEST_F(Activities, HugeTargetsAndServerListsStayBounded)
 {
     mirror().ActivityDataloadTest();
@@ -192,6 +217,7 @@ TEST_F(Activities, ConditionsAreJudgedAgainstThePlayerData)
         mirror().judgeActivityCondition(e);
         EXPECT_EQ(e->current, c.current) << "type " << c.type;
     }
+    EXPECT_EQ(mirror().pieces().count("piece0004"), 1u) << "a judged piece is entered in the mirror";
 }
 
 TEST_F(Activities, OnceOnlyTargetsBecomeAYesOrNo)
