@@ -44,13 +44,17 @@ std::string equipmentName(int32_t equipmentId)
     return ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(equipmentId))->codeName;
 }
 
-/// Secondary guns and special items sell their two upgrade tracks as ammunition and refill upgrades.
-bool hasPremiumUpgradeTracks(int32_t equipmentId)
+/// Secondary guns and special items sell their two upgrade tracks as ammunition and refill upgrades, some
+/// levels for premium currency: such a step reports its price as spent. Level n bought is priced at n - 1.
+void reportPremiumUpgrade(int32_t equipmentId, int32_t level, CurrencyTypes (*currencyOf)(EquipmentIds, int),
+                          int32_t (*priceOf)(EquipmentIds, int))
 {
     if (!ItemsInfo::isValidEquipment(equipmentId))
-        return false;
-    const EquipmentTypes type = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(equipmentId))->type;
-    return type == EquipmentTypeSecondaryGun || type == EquipmentTypeSpecialItem;
+        return;
+    const auto id = static_cast<EquipmentIds>(equipmentId);
+    const EquipmentTypes type = ItemsInfo::infoWithEquipmentId(id)->type;
+    if ((type == EquipmentTypeSecondaryGun || type == EquipmentTypeSpecialItem) && currencyOf(id, level - 1) == CurrencyTypePremium)
+        AnalyticsHelper::trackUsedPlutoniumForItemUpgrade(priceOf(id, level - 1), equipmentId);
 }
 
 std::string machineName(int32_t machineId)
@@ -335,11 +339,7 @@ void AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade1(int32_t equipmentId,
     if (buildersOff())
         return;
     designEvent("BuyItem:Coins:" + equipmentName(equipmentId) + "Upgrade1:" + QVUtils::sprintf("UpgradeLevel%d", level));
-    // The ammunition track of secondary guns and special items is paid in premium currency: the level
-    // bought is n, so its price is that of level n - 1.
-    const auto id = static_cast<EquipmentIds>(equipmentId);
-    if (hasPremiumUpgradeTracks(equipmentId) && ItemsInfo::ammoUpgradeCurrencyTypeForItemId(id, level - 1) == CurrencyTypePremium)
-        trackUsedPlutoniumForItemUpgrade(ItemsInfo::ammoUpgradePriceForItemId(id, level - 1), equipmentId);
+    reportPremiumUpgrade(equipmentId, level, ItemsInfo::ammoUpgradeCurrencyTypeForItemId, ItemsInfo::ammoUpgradePriceForItemId);
 }
 
 void AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade2(int32_t equipmentId, int32_t level)
@@ -347,9 +347,7 @@ void AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade2(int32_t equipmentId,
     if (buildersOff())
         return;
     designEvent("BuyItem:Coins:" + equipmentName(equipmentId) + "Upgrade2:" + QVUtils::sprintf("UpgradeLevel%d", level));
-    const auto id = static_cast<EquipmentIds>(equipmentId);
-    if (hasPremiumUpgradeTracks(equipmentId) && ItemsInfo::refillTimeUpgradeCurrencyTypeForItemId(id, level - 1) == CurrencyTypePremium)
-        trackUsedPlutoniumForItemUpgrade(ItemsInfo::refillTimeUpgradePriceForItemId(id, level - 1), equipmentId);
+    reportPremiumUpgrade(equipmentId, level, ItemsInfo::refillTimeUpgradeCurrencyTypeForItemId, ItemsInfo::refillTimeUpgradePriceForItemId);
 }
 
 void AnalyticsHelper::trackBuyItemEventForAccessory(int32_t accessoryId)
