@@ -77,6 +77,7 @@ NetDataMgr* NetDataMgr::getInstance()
     static NetDataMgr* instance = [] {
         auto* client = new NetDataMgr();
         client->initNet();
+        client->loadUnsettledGrants();
         return client;
     }();
     return instance;

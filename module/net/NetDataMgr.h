@@ -5,6 +5,7 @@
 // NetDataMgrBoss, NetDataMgrService); this file's .cpp holds the frame.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +165,9 @@ public:
     bool titanHermesFail(const ErrorNetMsg& error, const Telegram& telegram);
     /// The grant code of an amount: characters whose positions in the alphabet sum to it.
     std::string grantCode(int amount) const;
+    /// Takes up, in place of any kept in memory, the grants sent without an answer before the process ended
+    /// (their file); they go out with the next `Uploaddata`, with no caller to tell.
+    void loadUnsettledGrants();
 
     // Time, version, announcement and settings.
     /// Asks for the server clock (the clock check and the play-time limit).
@@ -204,6 +208,12 @@ private:
     bool keepGrantForResend(const ErrorNetMsg& error, const Telegram& telegram);
     /// A new "grant_id" so the server pays a repeated grant once.
     std::string newGrantId();
+    /// A premium or piece grant ("titan/zeus", "piece/get") with its handlers, kept in the grants' file until
+    /// the server answers it.
+    Telegram grantTelegram(const std::string& path, json11::Json::object members, Completion completion);
+    /// The server answered the grant (paid or refused): it leaves the grants' file.
+    void settleGrant(const Telegram& telegram);
+    void saveUnsettledGrants() const;
     /// Sends a piece grant of a piece index.
     void sendPieceGrant(int pieceIndex, int count, json11::Json::object extra, Completion completion);
 
@@ -214,6 +224,8 @@ private:
     json11::Json _errorTexts;
     Telegram _uploadBatch;
     std::vector<Telegram> _lostGrants;
+    /// Grants sent and not yet answered, by grant id: their path and body without the session token.
+    std::map<std::string, json11::Json> _unsettledGrants;
     std::string _pendingBindEmail;
     std::string _pendingBindPassword;
     int _designationIndex = 0;

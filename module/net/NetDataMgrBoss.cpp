@@ -96,13 +96,13 @@ std::string NetDataMgr::grantCode(int amount) const
 void NetDataMgr::titanHermes(Completion completion, int amount)
 {
     // The grant id lets the server pay a grant sent again after a lost reply only once.
-    sendHttpPostTelegram(request("titan/zeus", {{"code", grantCode(amount)}, {"grant_id", newGrantId()}},
-                                 &NetDataMgr::titanHermesSucceed, &NetDataMgr::titanHermesFail, std::move(completion),
-                                 balanceNeeds()));
+    sendHttpPostTelegram(grantTelegram("titan/zeus", {{"code", grantCode(amount)}, {"grant_id", newGrantId()}},
+                                       std::move(completion)));
 }
 
-void NetDataMgr::titanHermesSucceed(const json11::Json& reply, const Telegram&)
+void NetDataMgr::titanHermesSucceed(const json11::Json& reply, const Telegram& telegram)
 {
+    settleGrant(telegram);
     GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(reply["jewel_nums"].int_value());
 }
 

@@ -7,10 +7,13 @@
 #include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
 #include "module/util/QVLog.h"
+#include "module/util/SaveLoadWrapper.h"
 
 namespace {
 
 constexpr const char* kClientVersion = "1.5.0";
+/// Grants sent and not yet answered, kept across runs.
+constexpr const char* kUnsettledGrantsFile = "unsettledGrants.json";
 /// The server's refusal code for a session token it no longer knows.
 constexpr int kSessionEndedCode = 1002;
 /// The "type" the black market's piece grants carry.
@@ -105,8 +108,7 @@ void NetDataMgr::sendPieceGrant(int pieceIndex, int count, json11::Json::object 
     extra["piece_nums"] = count;
     // The grant id lets the server pay a grant sent again after a lost reply only once.
     extra["grant_id"] = newGrantId();
-    sendHttpPostTelegram(request("piece/get", std::move(extra), &NetDataMgr::pieceGetSucceed, &NetDataMgr::pieceGetFail,
-                                 std::move(completion), pieceReplyNeeds()));
+    sendHttpPostTelegram(grantTelegram("piece/get", std::move(extra), std::move(completion)));
 }
 
 void NetDataMgr::pieceGet(int itemId, int count, Completion completion)
@@ -124,8 +126,9 @@ void NetDataMgr::pieceGet2(int pieceIndex, int count, Completion completion)
     sendPieceGrant(pieceIndex, count, {{"type", kBlackMarketPieceType}}, std::move(completion));
 }
 
-void NetDataMgr::pieceGetSucceed(const json11::Json& reply, const Telegram&)
+void NetDataMgr::pieceGetSucceed(const json11::Json& reply, const Telegram& telegram)
 {
+    settleGrant(telegram);
     GameDataNew::sharedData()->account()->jsonTopieceZombiePart(reply, false);
 }
 
@@ -173,8 +176,10 @@ bool NetDataMgr::keepGrantForResend(const ErrorNetMsg& error, const Telegram& te
     // the outcome of that.
     // A refusal for an ended session (a new login while the grant was out) is not the grant's answer either.
     const bool sessionEnded = error.kind == 1 && error.code == kSessionEndedCode;
-    if (error.kind != 2 && error.kind != 3 && !sessionEnded)
+    if (error.kind != 2 && error.kind != 3 && !sessionEnded) {
+        settleGrant(telegram);
         return true;
+    }
     qv::log("grant %s lost (kind %d), sent again later", telegram->path.c_str(), error.kind);
     _lostGrants.push_back(telegram);
     return false;
@@ -192,5 +197,57 @@ void NetDataMgr::resendLostGrants()
         body["sessionToken"] = QVStorageCloud::sharedUtil()->userInfo.sessionToken;
         grant->body = json11::Json(std::move(body));
         sendHttpPostTelegram(grant);
+    }
+}
+
+NetDataMgr::Telegram NetDataMgr::grantTelegram(const std::string& path, json11::Json::object members, Completion completion)
+{
+    const bool premium = path == "titan/zeus";
+    Telegram grant = premium ? request(path, std::move(members), &NetDataMgr::titanHermesSucceed,
+                                       &NetDataMgr::titanHermesFail, std::move(completion), {{"jewel_nums", json11::Json::NUMBER}})
+                             : request(path, std::move(members), &NetDataMgr::pieceGetSucceed, &NetDataMgr::pieceGetFail,
+                                       std::move(completion), pieceReplyNeeds());
+    // Kept before it is sent: a process that ends before the answer sends it again at the next start.
+    json11::Json::object kept = grant->body.object_items();
+    kept.erase("sessionToken");
+    _unsettledGrants[grant->body["grant_id"].string_value()] =
+        json11::Json::object{{"path", path}, {"body", json11::Json(std::move(kept))}};
+    saveUnsettledGrants();
+    return grant;
+}
+
+void NetDataMgr::settleGrant(const Telegram& telegram)
+{
+    if (_unsettledGrants.erase(telegram->body["grant_id"].string_value()) > 0)
+        saveUnsettledGrants();
+}
+
+void NetDataMgr::saveUnsettledGrants() const
+{
+    json11::Json::array grants;
+    for (const auto& [id, grant] : _unsettledGrants)
+        grants.push_back(grant);
+    if (!qv::SaveLoadWrapper::writeStringToFile(json11::Json(grants).dump(), kUnsettledGrantsFile))
+        qv::log("the unsettled grants could not be written; they are sent again only in this run");
+}
+
+void NetDataMgr::loadUnsettledGrants()
+{
+    for (const Telegram& grant : _lostGrants)
+        removeTelegram(grant->mid);
+    _lostGrants.clear();
+    _unsettledGrants.clear();
+    std::string text;
+    if (!qv::SaveLoadWrapper::loadStringFromFile(text, kUnsettledGrantsFile))
+        return;
+    std::string error;
+    const json11::Json grants = json11::Json::parse(text, error);
+    for (const json11::Json& grant : grants.array_items()) {
+        const std::string path = grant["path"].string_value();
+        if ((path != "titan/zeus" && path != "piece/get") || !grant["body"]["grant_id"].is_string()) {
+            qv::log("an unreadable grant in %s is skipped", kUnsettledGrantsFile);
+            continue;
+        }
+        _lostGrants.push_back(grantTelegram(path, grant["body"].object_items(), nullptr));
     }
 }

@@ -3,6 +3,7 @@
 // that can drop or garble replies. Replies arrive through the engine's HTTP client and the main-thread
 // queue, which the fixture drains while it waits.
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -38,6 +39,10 @@ protected:
         ChartboostHelper::sharedHelper()->setNetworkProbe(nullptr);
         engine::FileUtils::instance().setSearchPaths({ZH_SOURCE_DIR "/assets/values"});
         client().initNet();
+        // This test's folder has no grants of an earlier test: none is sent to this server.
+        client().loadUnsettledGrants();
+        // Requests left by tests of other fixtures in this process never get a reply; only newer ones count.
+        ownFrom() = NetDataTelegram().mid;
         QVStorageCloud::sharedUtil()->userInfo = QVStorageCloud::userData{};
         GameDataNew::sharedData()->clearPlayerData();
         data = GameData::sharedData();
@@ -73,7 +78,20 @@ protected:
     static bool sendOnce()
     {
         client().Uploaddata();
-        return waitUntil([] { return client().pendingTelegrams().empty(); });
+        return waitUntil([] { return inFlight() == 0; });
+    }
+    /// The first message id of this test.
+    static int& ownFrom()
+    {
+        static int mid = 0;
+        return mid;
+    }
+    /// This test's requests still waiting for their replies.
+    static std::size_t inFlight()
+    {
+        const auto& pending = client().pendingTelegrams();
+        return static_cast<std::size_t>(
+            std::count_if(pending.begin(), pending.end(), [](const auto& telegram) { return telegram->mid >= ownFrom(); }));
     }
     /// Sends until nothing waits: a batch refused for the token it was made with goes again with the
     /// session's, as the ten-second upload tick does.

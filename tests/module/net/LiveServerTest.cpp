@@ -165,6 +165,30 @@ TEST_F(LiveServerTest, GrantsWhoseRepliesAreLostArriveOnceLater)
     EXPECT_EQ(serverBalance(), 230) << "paid once although sent twice";
     EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 230);
     EXPECT_EQ(GameDataNew::sharedData()->pieces().at("piece0003"), 3);
+    EXPECT_EQ(fileText("unsettledGrants.json"), "[]");
+}
+
+TEST_F(LiveServerTest, AGrantWithoutItsAnswerWhenTheProcessEndsIsSentAtTheNextStart)
+{
+    ASSERT_EQ(login().kind, 0);
+    relay->swallow("titan/zeus");
+    support::LogCapture log;
+    client().titanHermes(nullptr, 40);
+    ASSERT_TRUE(waitUntil([&] { return log.count("sent again later") == 1; }));
+    EXPECT_EQ(serverBalance(), 140);
+    const std::string kept = fileText("unsettledGrants.json");
+    EXPECT_NE(kept.find("titan/zeus"), std::string::npos);
+    EXPECT_EQ(kept.find(QVStorageCloud::sharedUtil()->userInfo.sessionToken), std::string::npos) << "no token on disk";
+
+    // The next start knows only the file; it logs in again and sends the grant with the next batch.
+    client().loadUnsettledGrants();
+    ASSERT_EQ(login().kind, 0);
+    relay->passAll();
+    client().Uploaddata();
+    ASSERT_TRUE(waitUntil([&] { return GameDataNew::sharedData()->currentPremiumCurrencyAmount() == 140; }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(serverBalance(), 140) << "paid once although sent twice";
+    EXPECT_EQ(fileText("unsettledGrants.json"), "[]");
 }
 
 TEST_F(LiveServerTest, EachWayOfFailingHasItsKind)
@@ -217,7 +241,7 @@ TEST_F(LiveServerTest, EachWayOfFailingHasItsKind)
     ASSERT_TRUE(offline);
     EXPECT_EQ(offline->kind, 4);
     EXPECT_EQ(offline->message, "网络连接错误，请检查网络");
-    EXPECT_TRUE(client().pendingTelegrams().empty());
+    EXPECT_EQ(inFlight(), 0u);
     ChartboostHelper::sharedHelper()->setNetworkProbe(nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "module/net/NetScreens.h"
 #include "module/net/QVStorageCloud.h"
 #include "module/util/QVUtils.h"
+#include "module/util/SaveLoadWrapper.h"
 
 namespace {
 
@@ -262,6 +263,28 @@ TEST_F(Requests, GrantCodesSumToTheAmount)
     EXPECT_TRUE(singleSeen) << "a grant of 60 can be one character";
     client().titanHermes(remember, -5);
     EXPECT_EQ(lastBody()["code"].string_value(), "") << "sent all the same";
+}
+
+TEST_F(Requests, AGrantLeavesItsFileOnlyWhenTheServerAnswersIt)
+{
+    const auto kept = [this] {
+        std::string text;
+        qv::SaveLoadWrapper::loadStringFromFile(text, "unsettledGrants.json");
+        return text;
+    };
+    client().loadUnsettledGrants(); // none of an earlier test in this process
+    client().titanHermes(remember, 5);
+    EXPECT_NE(kept().find(lastBody()["grant_id"].string_value()), std::string::npos) << "kept before the answer";
+    // A refusal for an ended session is no answer to the grant; a refusal of the grant is.
+    replyLast(R"({"error":{"code":"1002"}})");
+    EXPECT_TRUE(told.empty());
+    EXPECT_NE(kept(), "[]");
+    client().Uploaddata();
+    EXPECT_EQ(lastPath(), "titan/zeus");
+    replyLast(R"({"error":{"code":"1007"}})");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].code, 1007);
+    EXPECT_EQ(kept(), "[]");
 }
 
 TEST_F(Requests, TheAnnouncementAndTheVersionAreRead)
