@@ -116,8 +116,13 @@ TEST(ServerProgram, ConcurrentClientsKeepTheirOwnSectionsAndBalances)
             }
             const rapidjson::Document pairs = client.post("data/download", client.withSession("\"x\":0"));
             const rapidjson::Document balance = client.post("titan/hades", client.withSession("\"x\":0"));
-            if (!pairs.IsObject() || pairs["pairs"]["MISC_DATA"].GetString() != client.user + "-" + std::to_string(kRounds - 1)
-                || !balance.IsObject() || balance["jewel_nums"].GetInt64() != 100 - kRounds)
+            // A reply that is missing or an error object counts as a failure, never as a crash of the test.
+            const bool sectionsBack = pairs.IsObject() && pairs.HasMember("pairs") && pairs["pairs"].IsObject()
+                                      && pairs["pairs"].HasMember("MISC_DATA") && pairs["pairs"]["MISC_DATA"].IsString()
+                                      && pairs["pairs"]["MISC_DATA"].GetString() == client.user + "-" + std::to_string(kRounds - 1);
+            const bool balanceRight = balance.IsObject() && balance.HasMember("jewel_nums") && balance["jewel_nums"].IsInt64()
+                                      && balance["jewel_nums"].GetInt64() == 100 - kRounds;
+            if (!sectionsBack || !balanceRight)
                 ++failures;
         });
     }
