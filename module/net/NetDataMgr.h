@@ -25,6 +25,9 @@ public:
     using Sender = std::function<void(engine::HttpRequest*)>;
     using Completion = NetDataTelegram::Completion;
     using Telegram = std::shared_ptr<NetDataTelegram>;
+    /// The server's refusal code for a session token it does not know (or no longer): no answer about
+    /// the request itself.
+    static constexpr int kSessionEndedCode = 1002;
 
     /// The client, made on first use with the error texts of "neterror.json".
     static NetDataMgr* getInstance();
@@ -202,6 +205,8 @@ private:
     void applyOrderReply(const json11::Json& reply);
     /// The order id a telegram's body carries.
     static std::string orderIdOf(const Telegram& telegram);
+    /// The server refused the order itself (not the session): it is settled and leaves the pending list.
+    static void removeRefusedOrder(const ErrorNetMsg& error, const Telegram& telegram);
     /// Sends a grant again whose reply was lost: a fresh message id, the same body and grant id.
     void resendLostGrants();
     /// Keeps a grant whose reply was lost for `resendLostGrants`; false (keep) for kinds 2 and 3.

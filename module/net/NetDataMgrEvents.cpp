@@ -14,8 +14,6 @@ namespace {
 constexpr const char* kClientVersion = "1.5.0";
 /// Grants sent and not yet answered, kept across runs.
 constexpr const char* kUnsettledGrantsFile = "unsettledGrants.json";
-/// The server's refusal code for a session token it no longer knows.
-constexpr int kSessionEndedCode = 1002;
 /// The "type" the black market's piece grants carry.
 constexpr int kBlackMarketPieceType = 12;
 

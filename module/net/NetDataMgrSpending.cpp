@@ -43,10 +43,17 @@ void NetDataMgr::productBuySucceed(const json11::Json& reply, const Telegram& te
     GameData::sharedData()->removeOrderDaataById(orderIdOf(telegram));
 }
 
+void NetDataMgr::removeRefusedOrder(const ErrorNetMsg& error, const Telegram& telegram)
+{
+    // A refused session says nothing of the order, which the server may have charged before: it stays
+    // pending to be asked about again.
+    if (error.kind == 1 && error.code != kSessionEndedCode)
+        GameData::sharedData()->removeOrderDaataById(orderIdOf(telegram));
+}
+
 bool NetDataMgr::productBuyFail(const ErrorNetMsg& error, const Telegram& telegram)
 {
-    if (error.kind == 1)
-        GameData::sharedData()->removeOrderDaataById(orderIdOf(telegram));
+    removeRefusedOrder(error, telegram);
     return true;
 }
 
@@ -68,8 +75,7 @@ void NetDataMgr::productOrderQuerySucceed(const json11::Json& reply, const Teleg
 
 bool NetDataMgr::productOrderQueryFail(const ErrorNetMsg& error, const Telegram& telegram)
 {
-    if (error.kind == 1)
-        GameData::sharedData()->removeOrderDaataById(orderIdOf(telegram));
+    removeRefusedOrder(error, telegram);
     return true;
 }
 

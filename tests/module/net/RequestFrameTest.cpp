@@ -5,6 +5,7 @@
 #include "module/net/GameDataNew.h"
 #include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
+#include "server/ErrorCodes.h"
 #include "server/ServerSettings.h"
 
 #include <fstream>
@@ -132,8 +133,9 @@ TEST_F(RequestFrame, AGoodReplySavesTheMirrorAndAnErrorDoesNot)
     EXPECT_NE(text.str().find(R"("jewel_nums":0)"), std::string::npos);
 }
 
-TEST_F(RequestFrame, TheGrantAlphabetIsTheServers)
+TEST_F(RequestFrame, TheGrantAlphabetAndTheSessionCodeAreTheServers)
 {
+    static_assert(NetDataMgr::kSessionEndedCode == server::errors::kBadSession);
     EXPECT_EQ(client().grantAlphabet(), server::kDefaultGrantAlphabet);
     client().setGrantAlphabet("short");
     EXPECT_EQ(client().grantAlphabet(), server::kDefaultGrantAlphabet);

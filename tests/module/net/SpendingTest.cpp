@@ -110,3 +110,35 @@ TEST_F(Spending, FailuresReachTheCompletionAndLeaveBalanceAndOrdersAlone)
     }
     EXPECT_EQ(told[0].code, 502);
 }
+
+TEST_F(Spending, AnOrderEndsOnTheServersAnswerAboutItAndNotOnARefusedSession)
+{
+    struct Case {
+        const char* name;
+        std::function<void(FakeServer&, std::size_t)> answer;
+        bool stillPending;
+    };
+    const std::vector<Case> cases{
+        {"refused for balance", [](FakeServer& s, std::size_t i) { s.reply(i, R"({"error":{"code":"1004"}})"); }, false},
+        {"session ended", [](FakeServer& s, std::size_t i) { s.reply(i, R"({"error":{"code":"1002"}})"); }, true},
+        {"lost", [](FakeServer& s, std::size_t i) { s.lose(i); }, true},
+        {"bad status", [](FakeServer& s, std::size_t i) { s.status(i, 502); }, true},
+    };
+    for (const bool query : {false, true}) {
+        for (const Case& c : cases) {
+            GameData::sharedData()->clearOrderData();
+            ProductOrderPtr order = GameDOrder::getProductOrderData(1, 20);
+            order->orderId = kOrderId;
+            ASSERT_TRUE(GameData::sharedData()->addOrderData(order, false));
+            told.clear();
+            if (query)
+                client().productOrderQuery(kOrderId, record);
+            else
+                client().productBuy("product0031", kOrderId, record, 5);
+            c.answer(*server, server->count() - 1);
+            ASSERT_EQ(told.size(), 1u) << c.name;
+            EXPECT_EQ(static_cast<bool>(GameData::sharedData()->getProductOrderByid(kOrderId)), c.stillPending)
+                << c.name << (query ? " (query)" : " (buy)");
+        }
+    }
+}
