@@ -53,6 +53,17 @@ public:
 
     void flag(const char*, bool value) { _writer.writeBool(value); }
     void u8(const char*, uint8_t value) { _writer.writeUInt8(value); }
+    void u16(const char*, uint16_t value) { _writer.writeUInt16(value); }
+    /// An unsigned value in 0, 1, 2 or 4 bytes, a width the entry's earlier fields decide.
+    void packed(const char*, uint32_t value, std::size_t bytes)
+    {
+        if (bytes == 1)
+            _writer.writeUInt8(static_cast<uint8_t>(value));
+        else if (bytes == 2)
+            _writer.writeUInt16(static_cast<uint16_t>(value));
+        else if (bytes == 4)
+            _writer.writeUInt32(value);
+    }
     /// A signed byte, stored as its two's-complement byte.
     void i8(const char*, int8_t value) { _writer.writeUInt8(static_cast<uint8_t>(value)); }
     void i32(const char*, int32_t value) { _writer.writeInt32(value); }
@@ -84,6 +95,16 @@ public:
             record(*entry);
     }
 
+    /// A count of the type `Count`, then entries held by value.
+    template <typename Count, typename Record>
+    void values(const char*, const std::vector<Record>& list)
+    {
+        const auto count = static_cast<Count>(list.size());
+        writeCount(count);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+            record(list[i]);
+    }
+
     /// Entries without a count: the reader reads a fixed number of them.
     template <typename Record>
     void fixedRecords(const char*, const std::vector<std::shared_ptr<Record>>& list, std::size_t)
@@ -110,6 +131,9 @@ public:
     }
 
 private:
+    void writeCount(uint8_t count) { _writer.writeUInt8(count); }
+    void writeCount(int32_t count) { _writer.writeInt32(count); }
+
     SaveImageWriter& _writer;
 };
 
@@ -123,6 +147,11 @@ public:
 
     void flag(const char*, bool& value) { value = _reader.readBool(); }
     void u8(const char*, uint8_t& value) { value = _reader.readUInt8(); }
+    void u16(const char*, uint16_t& value) { value = _reader.readUInt16(); }
+    void packed(const char*, uint32_t& value, std::size_t bytes)
+    {
+        value = bytes == 1 ? _reader.readUInt8() : bytes == 2 ? _reader.readUInt16() : bytes == 4 ? _reader.readUInt32() : 0;
+    }
     void i8(const char*, int8_t& value) { value = static_cast<int8_t>(_reader.readUInt8()); }
     void i32(const char*, int32_t& value) { value = _reader.readInt32(); }
     void i64(const char*, int64_t& value) { value = _reader.readInt64(); }
@@ -149,6 +178,19 @@ public:
         if (!_reader.canHold(count, Record::kEntrySize))
             return;
         appendRecords(list, static_cast<std::size_t>(count));
+    }
+
+    /// Like `records`, a count that cannot fit in what is left rejects the image before anything is allocated.
+    template <typename Count, typename Record>
+    void values(const char*, std::vector<Record>& list)
+    {
+        list.clear();
+        const int64_t count = readCount(Count{});
+        if (!_reader.canHold(count, Record::kEntrySize))
+            return;
+        list.resize(static_cast<std::size_t>(count));
+        for (std::size_t i = 0; i < list.size() && _reader.ok(); ++i)
+            record(list[i]);
     }
 
     template <typename Record>
@@ -188,6 +230,9 @@ private:
             list.push_back(std::move(entry));
         }
     }
+
+    int64_t readCount(uint8_t) { return _reader.readUInt8(); }
+    int64_t readCount(int32_t) { return _reader.readInt32(); }
 
     SaveImageReader& _reader;
 };

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "module/data/SaveImage.h"
+#include "module/data/SaveLayout.h"
 
 namespace {
 
@@ -110,48 +111,88 @@ void setSkillsFromField(StoredZombiesDataObject& zombie, uint32_t skillBits)
     }
 }
 
-void writeBits(SaveImageWriter& writer, uint32_t bits, std::size_t bytes)
+/// The extra-byte layout an entry word names; null for a class the writer never makes.
+const ExtraLayout* extraLayoutOf(uint16_t word)
 {
-    if (bytes == 1)
-        writer.writeUInt8(static_cast<uint8_t>(bits));
-    else if (bytes == 2)
-        writer.writeUInt16(static_cast<uint16_t>(bits));
-    else if (bytes == 4)
-        writer.writeUInt32(bits);
+    const int extra = (word >> kClassShift) & 7;
+    if (extra > kExperience)
+        return nullptr;
+    const int32_t quality = (word >> kQualityShift) & 7;
+    return &kExtraLayouts[extra][carriesSkills(quality) ? 1 : 0];
 }
 
-uint32_t readBits(SaveImageReader& reader, std::size_t bytes)
-{
-    if (bytes == 1)
-        return reader.readUInt8();
-    if (bytes == 2)
-        return reader.readUInt16();
-    if (bytes == 4)
-        return reader.readUInt32();
-    return 0;
-}
+/// A row of quality-1 zombies of one kind, as saved.
+struct CountRow {
+    static constexpr std::size_t kEntrySize = 3;
 
-void writeEntry(SaveImageWriter& writer, const StoredZombiesDataObject& zombie)
+    uint8_t kind = 0;
+    uint16_t count = 0;
+
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self)
+    {
+        io.u8("row kind", self.kind);
+        io.u16("row count", self.count);
+    }
+};
+
+/// One other zombie, as saved: the word, the kind when too wide for the word, and the extra bytes the
+/// word's class and quality call for.
+struct SavedEntry {
+    static constexpr std::size_t kEntrySize = 2;
+
+    uint16_t word = 0;
+    uint16_t wideKind = 0;
+    uint32_t extra = 0;
+
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self)
+    {
+        io.u16("entry word", self.word);
+        if (self.word & kExtendedKindBit)
+            io.u16("entry kind", self.wideKind);
+        if (const ExtraLayout* layout = extraLayoutOf(self.word))
+            io.packed("entry extra", self.extra, layout->bytes);
+    }
+};
+
+/// The whole section, as saved.
+struct SavedSection {
+    int32_t zombiesStoredTotal = 0;
+    std::vector<CountRow> rows;
+    std::vector<SavedEntry> entries;
+    int32_t zombiesStoredFromHunts = 0;
+
+    template <typename Io, typename Self>
+    static void layout(Io& io, Self& self)
+    {
+        io.i32("zombiesStoredTotal", self.zombiesStoredTotal);
+        io.template values<uint8_t>("count rows", self.rows);
+        io.template values<int32_t>("entries", self.entries);
+        io.i32("zombiesStoredFromHunts", self.zombiesStoredFromHunts);
+    }
+};
+
+SavedEntry savedEntryOf(const StoredZombiesDataObject& zombie)
 {
+    SavedEntry entry;
     const bool extendedKind = zombie.zombieId < 0 || zombie.zombieId > kLargestWordKind;
     const ExtraClass extra = extraClassOf(zombie);
-    auto word = static_cast<uint16_t>((zombie.attribute & 7) | (extra << kClassShift) | ((zombie.quality & 7) << kQualityShift));
-    word |= extendedKind ? kExtendedKindBit : static_cast<uint16_t>(zombie.zombieId << kKindShift);
-    writer.writeUInt16(word);
+    entry.word = static_cast<uint16_t>((zombie.attribute & 7) | (extra << kClassShift) | ((zombie.quality & 7) << kQualityShift));
+    entry.word |= extendedKind ? kExtendedKindBit : static_cast<uint16_t>(zombie.zombieId << kKindShift);
     if (extendedKind)
-        writer.writeUInt16(static_cast<uint16_t>(zombie.zombieId));
+        entry.wideKind = static_cast<uint16_t>(zombie.zombieId);
 
-    const ExtraLayout& layout = kExtraLayouts[extra][carriesSkills(zombie.quality) ? 1 : 0];
-    uint32_t bits = 0;
+    const ExtraLayout& layout = *extraLayoutOf(entry.word);
     if (layout.experience)
-        bits |= static_cast<uint32_t>(std::clamp(zombie.experience, 0, 65535));
+        entry.extra |= static_cast<uint32_t>(std::clamp(zombie.experience, 0, 65535));
     if (layout.levelShift >= 0)
-        bits |= static_cast<uint32_t>(std::clamp(zombie.level, 0, 15)) << layout.levelShift;
+        entry.extra |= static_cast<uint32_t>(std::clamp(zombie.level, 0, 15)) << layout.levelShift;
     if (layout.plantShift >= 0)
-        bits |= static_cast<uint32_t>(plantField(zombie)) << layout.plantShift;
+        entry.extra |= static_cast<uint32_t>(plantField(zombie)) << layout.plantShift;
     if (layout.skillShift >= 0)
-        bits |= skillField(zombie) << layout.skillShift;
-    writeBits(writer, bits, layout.bytes);
+        entry.extra |= skillField(zombie) << layout.skillShift;
+    return entry;
 }
 
 /// Brings a read entry to what a save keeps, so that reading, writing and reading again give the same
@@ -169,28 +210,23 @@ void keepWhatASaveKeeps(StoredZombiesDataObject& zombie)
     }
 }
 
-/// Reads one entry; false when the word names a class the writer never makes.
-bool readEntry(SaveImageReader& reader, StoredZombiesDataObject& zombie)
+/// The zombie of a saved entry; false when the word names a class the writer never makes.
+bool zombieOf(const SavedEntry& entry, StoredZombiesDataObject& zombie)
 {
-    const uint16_t word = reader.readUInt16();
-    zombie.attribute = word & 7;
-    const int extra = (word >> kClassShift) & 7;
-    zombie.quality = (word >> kQualityShift) & 7;
-    zombie.zombieId = (word & kExtendedKindBit) ? reader.readUInt16() : (word >> kKindShift) & kLargestWordKind;
-    if (extra > kExperience)
+    const ExtraLayout* layout = extraLayoutOf(entry.word);
+    if (!layout)
         return false;
-
-    // The extra bytes follow the written quality.
-    const ExtraLayout& layout = kExtraLayouts[extra][carriesSkills(zombie.quality) ? 1 : 0];
-    const uint32_t bits = readBits(reader, layout.bytes);
-    if (layout.experience)
-        zombie.experience = static_cast<int32_t>(bits & 0xFFFF);
-    if (layout.levelShift >= 0)
-        zombie.level = static_cast<int32_t>((bits >> layout.levelShift) & 0xF);
-    if (layout.plantShift >= 0)
-        zombie.plant = static_cast<int32_t>((bits >> layout.plantShift) & 7) - 1;
-    if (layout.skillShift >= 0)
-        setSkillsFromField(zombie, bits >> layout.skillShift);
+    zombie.attribute = entry.word & 7;
+    zombie.quality = (entry.word >> kQualityShift) & 7;
+    zombie.zombieId = (entry.word & kExtendedKindBit) ? entry.wideKind : (entry.word >> kKindShift) & kLargestWordKind;
+    if (layout->experience)
+        zombie.experience = static_cast<int32_t>(entry.extra & 0xFFFF);
+    if (layout->levelShift >= 0)
+        zombie.level = static_cast<int32_t>((entry.extra >> layout->levelShift) & 0xF);
+    if (layout->plantShift >= 0)
+        zombie.plant = static_cast<int32_t>((entry.extra >> layout->plantShift) & 7) - 1;
+    if (layout->skillShift >= 0)
+        setSkillsFromField(zombie, entry.extra >> layout->skillShift);
 
     // A kindless entry becomes a plain quality-1 zombie.
     if (zombie.zombieId == 0) {
@@ -205,82 +241,69 @@ bool readEntry(SaveImageReader& reader, StoredZombiesDataObject& zombie)
 
 std::vector<uint8_t> writeStoredZombiesImage(const StoredZombiesImage& image)
 {
+    SavedSection section;
+    section.zombiesStoredTotal = image.zombiesStoredTotal;
+    section.zombiesStoredFromHunts = image.zombiesStoredFromHunts;
     std::map<int32_t, int64_t> qualityOneCounts;
-    std::vector<const StoredZombiesDataObject*> entries;
     for (const StoredZombiePtr& zombie : image.zombies) {
         if (savedAsCount(*zombie))
             ++qualityOneCounts[zombie->zombieId];
         else
-            entries.push_back(zombie.get());
+            section.entries.push_back(savedEntryOf(*zombie));
     }
 
-    // A uint16 count per row: larger counts take several rows of the same kind.
-    std::vector<std::pair<uint8_t, uint16_t>> rows;
-    std::vector<StoredZombiesDataObject> overflow;
+    // A uint16 count per row: larger counts take several rows of the same kind, and kinds beyond the
+    // last row go as entries after the others.
+    std::vector<SavedEntry> overflow;
     for (auto [kind, count] : qualityOneCounts) {
         while (count > 0) {
             const int64_t rowCount = std::min<int64_t>(count, kLargestRowCount);
-            if (static_cast<int>(rows.size()) < kLargestKindRows) {
-                rows.emplace_back(static_cast<uint8_t>(kind), static_cast<uint16_t>(rowCount));
+            if (static_cast<int>(section.rows.size()) < kLargestKindRows) {
+                section.rows.push_back({static_cast<uint8_t>(kind), static_cast<uint16_t>(rowCount)});
             } else {
                 StoredZombiesDataObject plain;
                 plain.zombieId = kind;
-                overflow.insert(overflow.end(), static_cast<std::size_t>(rowCount), plain);
+                overflow.insert(overflow.end(), static_cast<std::size_t>(rowCount), savedEntryOf(plain));
             }
             count -= rowCount;
         }
     }
+    section.entries.insert(section.entries.end(), overflow.begin(), overflow.end());
 
-    SaveImageWriter writer(7 * image.zombies.size() + 4 * rows.size() + 32);
-    writer.writeInt32(image.zombiesStoredTotal);
-    writer.writeUInt8(static_cast<uint8_t>(rows.size()));
-    for (const auto& [kind, count] : rows) {
-        writer.writeUInt8(kind);
-        writer.writeUInt16(count);
-    }
-    writer.writeInt32(static_cast<int32_t>(entries.size() + overflow.size()));
-    for (const StoredZombiesDataObject* zombie : entries)
-        writeEntry(writer, *zombie);
-    for (const StoredZombiesDataObject& zombie : overflow)
-        writeEntry(writer, zombie);
-    writer.writeInt32(image.zombiesStoredFromHunts);
+    SaveImageWriter writer(7 * image.zombies.size() + 4 * section.rows.size() + 32);
+    writeRecordImage(writer, section);
     return writer.bytes();
 }
 
 std::optional<StoredZombiesImage> readStoredZombiesImage(std::span<const uint8_t> bytes)
 {
     SaveImageReader reader(bytes);
-    StoredZombiesImage image;
-    image.zombiesStoredTotal = reader.readInt32();
-
-    const int rowCount = reader.readUInt8();
-    if (!reader.canHold(rowCount, 3))
+    SavedSection section;
+    readRecordImage(reader, section);
+    if (!reader.ok())
         return std::nullopt;
-    int64_t zombiesRead = 0;
-    for (int row = 0; row < rowCount; ++row) {
-        const int32_t kind = reader.readUInt8();
-        const int count = reader.readUInt16();
-        zombiesRead += count;
-        if (zombiesRead > kMostZombiesRead)
-            return std::nullopt;
-        for (int i = 0; i < count; ++i) {
+
+    int64_t zombiesRead = static_cast<int64_t>(section.entries.size());
+    for (const CountRow& row : section.rows)
+        zombiesRead += row.count;
+    if (zombiesRead > kMostZombiesRead)
+        return std::nullopt;
+
+    StoredZombiesImage image;
+    image.zombiesStoredTotal = section.zombiesStoredTotal;
+    image.zombiesStoredFromHunts = section.zombiesStoredFromHunts;
+    for (const CountRow& row : section.rows) {
+        for (int i = 0; i < row.count; ++i) {
             auto zombie = std::make_shared<StoredZombiesDataObject>();
-            zombie->zombieId = kind;
+            zombie->zombieId = row.kind;
             image.zombies.push_back(std::move(zombie));
         }
     }
-
-    const int32_t entryCount = reader.readInt32();
-    if (!reader.canHold(entryCount, 2) || zombiesRead + entryCount > kMostZombiesRead)
-        return std::nullopt;
-    for (int32_t i = 0; i < entryCount; ++i) {
+    for (const SavedEntry& entry : section.entries) {
         auto zombie = std::make_shared<StoredZombiesDataObject>();
-        if (!readEntry(reader, *zombie) || !reader.ok())
+        if (!zombieOf(entry, *zombie))
             return std::nullopt;
         image.zombies.push_back(std::move(zombie));
     }
-    image.zombiesStoredFromHunts = reader.readInt32();
-    if (!reader.ok())
-        return std::nullopt;
     return image;
 }

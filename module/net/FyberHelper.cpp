@@ -10,6 +10,7 @@
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/data/SaveImage.h"
+#include "module/data/SaveLayout.h"
 #include "module/data/SectionPacking.h"
 #include "module/net/NetDataMgr.h"
 #include "module/net/ServiceSettings.h"
@@ -28,6 +29,20 @@ constexpr int32_t kLuckyDrawViewsBeforeLongInterval = 5;
 
 /// The placements whose counts the record holds, in record order (values 1 to 21).
 constexpr std::array<int32_t, 21> kRecordedPlacements = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 19, 20, 21, 22, 23, 24, 25};
+
+/// The rewarded-video section, written and read by this one list: the day's views of the recorded
+/// placements, the day of the month they count for, then the video award.
+template <typename Io, typename Views, typename Int>
+void adImageLayout(Io& io, Views& viewsToday, Int& day, Int& progress, Int& storeType, Int& subType, Int& amount)
+{
+    for (const int32_t placement : kRecordedPlacements)
+        io.i32("views today", viewsToday[static_cast<std::size_t>(placement)]);
+    io.i32("day of month", day);
+    io.i32("videoAwardProgress", progress);
+    io.i32("videoAwardStoreType", storeType);
+    io.i32("videoAwardSubType", subType);
+    io.i32("videoAwardAmount", amount);
+}
 
 enum class Gate { Never, IntervalAndLimit, Limit, Always, FlashBack };
 
@@ -273,13 +288,9 @@ void FyberHelper::clearAdData() { _viewsToday.fill(0); }
 std::vector<uint8_t> FyberHelper::createAdData() const
 {
     SaveImageWriter writer(kAdImageSize);
-    for (const int32_t placement : kRecordedPlacements)
-        writer.writeInt32(_viewsToday[static_cast<std::size_t>(placement)]);
-    writer.writeInt32(dayOfMonthNow());
-    writer.writeInt32(videoAwardProgress);
-    writer.writeInt32(videoAwardStoreType);
-    writer.writeInt32(videoAwardSubType);
-    writer.writeInt32(videoAwardAmount);
+    ImageOut out(writer);
+    const int32_t day = dayOfMonthNow();
+    adImageLayout(out, _viewsToday, day, videoAwardProgress, videoAwardStoreType, videoAwardSubType, videoAwardAmount);
     return writer.bytes();
 }
 
@@ -287,13 +298,9 @@ void FyberHelper::updateAdData(std::span<const uint8_t> image)
 {
     // Reads past the end answer 0: a short record reads as padded with zeros.
     SaveImageReader reader(image);
-    for (const int32_t placement : kRecordedPlacements)
-        _viewsToday[static_cast<std::size_t>(placement)] = reader.readInt32();
-    const int32_t day = reader.readInt32();
-    videoAwardProgress = reader.readInt32();
-    videoAwardStoreType = reader.readInt32();
-    videoAwardSubType = reader.readInt32();
-    videoAwardAmount = reader.readInt32();
+    ImageIn in(reader);
+    int32_t day = 0;
+    adImageLayout(in, _viewsToday, day, videoAwardProgress, videoAwardStoreType, videoAwardSubType, videoAwardAmount);
     if (!reader.ok())
         qv::log("%s is %zu bytes, shorter than its %zu; the rest reads as 0", kAdSectionKey, image.size(), kAdImageSize);
 

@@ -1,9 +1,10 @@
 #pragma once
 // The fixtures every player-data and rules test derives from. `PlayerDataTest` needs only the data layer;
-// `NewPlayerTest` and `RulesTest` also drive the server client. Test programs that link the server
-// client or the scenes register them with the lower layers at start (RegisterServerClient.cpp,
-// RegisterScreens.cpp), as the module's start-up hook does; those that link the player data put its time
-// zone, clock and seeding back before every test, fixture or not (PlayerDataReset.cpp).
+// `NewPlayerTest` and `RulesTest` also drive the server client; `DATA_TEST` is a test of its own suite on
+// `PlayerDataTest`. Test programs that link the server client or the scenes register them with the lower
+// layers at start (RegisterServerClient.cpp, RegisterScreens.cpp), as the module's start-up hook does;
+// those that link the player data put its time zone, clock and seeding back before every test, fixture or
+// not (PlayerDataReset.cpp), for the tests of other layers that touch the record.
 
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
@@ -57,6 +58,11 @@ protected:
 private:
     std::optional<support::WritableFolder> _folder;
 };
+
+/// A test like `TEST(suite, name)` run on `PlayerDataTest`, for the suites named after the class under test
+/// (which a `TEST_F` fixture of the same name would hide).
+#define DATA_TEST(suite, name) \
+    GTEST_TEST_(suite, name, PlayerDataTest, ::testing::internal::GetTypeId<PlayerDataTest>())
 
 /// A new player restored from no sections, a fake server behind the client, and no batch pending.
 class NewPlayerTest : public PlayerDataTest {

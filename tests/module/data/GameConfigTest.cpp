@@ -296,7 +296,7 @@ TEST_F(LongRangeGrants, HugeOrNonNumericAmountsAreClampedToWhatTheRecordHolds)
     EXPECT_EQ(data->playerLevel(), 106);
 }
 
-TEST(LongRangePieces, SubTypesNameTheSpecialZombieParts)
+DATA_TEST(LongRangePieces, SubTypesNameTheSpecialZombieParts)
 {
     for (const auto& [subType, partId] : std::vector<std::pair<int32_t, int32_t>>{{0, 5}, {1, 6}, {2, 7}, {3, 8}, {-1, 5}, {4, 5}})
         EXPECT_EQ(PopupLucky::getZombieChipIdBySubType(subType), partId) << subType;

@@ -4,6 +4,8 @@
 #include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/GameData.h"
+#include "module/data/PlayerDataServer.h"
+#include "module/net/ServerClientRegistration.h"
 
 #include "engine/scene/Director.h"
 
@@ -132,4 +134,23 @@ TEST_F(GameDataLife, TheDirectorsFramesPaceTheUploads)
     engine::Director::instance().mainLoop();
     ASSERT_EQ(server->count(), sentBefore + 1);
     EXPECT_TRUE(server->body(sentBefore)["pairs"][GameData::kGeneralInfoKey].is_string());
+}
+
+TEST_F(GameDataLife, BeforeTheServerClientRegistersRequestsFailAtOnceAndQuestionsAnswerNo)
+{
+    PlayerDataServer::registerServer(nullptr);
+    PlayerDataServer& unregistered = PlayerDataServer::sharedServer();
+    std::vector<int> kinds;
+    const auto record = [&kinds](const ErrorNetMsg& outcome) { kinds.push_back(outcome.kind); };
+    unregistered.productBuy("product", "order", record, 6);
+    unregistered.productOrderQuery("order", record);
+    unregistered.pieceGet(1, 2, 3, record);
+    unregistered.titanHermes(record, 10);
+    unregistered.dataUpload("{}", "MISC_DATA");
+    EXPECT_EQ(kinds, (std::vector<int>{4, 4, 4, 4}));
+    EXPECT_FALSE(unregistered.findActidataFroid(1));
+    EXPECT_EQ(unregistered.perfectCurrentScore(), 0);
+    EXPECT_EQ(unregistered.mineuserid(), "");
+    registerServerClient();
+    EXPECT_NE(&PlayerDataServer::sharedServer(), &unregistered);
 }

@@ -1,12 +1,14 @@
 // The running hunt state: the frame counter, the level number and the per-hunt lists.
 
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/util/DebugVariables.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 
 #include <gtest/gtest.h>
 
-TEST(GameState, TheFrameCounterRunsFromOneToFiveHundred)
+DATA_TEST(GameState, TheFrameCounterRunsFromOneToFiveHundred)
 {
     GameState& state = *GameState::sharedState();
     state.resetFrameNumber();
@@ -23,7 +25,7 @@ TEST(GameState, TheFrameCounterRunsFromOneToFiveHundred)
     EXPECT_FALSE(state.matchesFrameNumber(0));
 }
 
-TEST(GameState, TheDebugOverrideWinsOverTheChosenLevel)
+DATA_TEST(GameState, TheDebugOverrideWinsOverTheChosenLevel)
 {
     GameState& state = *GameState::sharedState();
     DebugVariables& debug = *DebugVariables::sharedVariables();
@@ -37,7 +39,7 @@ TEST(GameState, TheDebugOverrideWinsOverTheChosenLevel)
     debug.levelOverride = saved;
 }
 
-TEST(GameState, LevelStartEmptiesTheResultsButKeepsThePlan)
+DATA_TEST(GameState, LevelStartEmptiesTheResultsButKeepsThePlan)
 {
     GameState& state = *GameState::sharedState();
     const auto zombie = ZombieInfoForGameplay::createWithZombieId(static_cast<ZombieIds>(2));

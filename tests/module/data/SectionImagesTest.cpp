@@ -1,5 +1,7 @@
 // Record images against byte layouts written by hand, round trips, and damaged images.
 
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/data/GameDataRecords.h"
 #include "module/data/SaveImage.h"
 
@@ -38,7 +40,7 @@ Record readBack(const std::vector<uint8_t>& bytes, bool expectOk = true)
 
 } // namespace
 
-TEST(SaveImage, ReadsStopAtTheEndAndFailTheReader)
+DATA_TEST(SaveImage, ReadsStopAtTheEndAndFailTheReader)
 {
     const std::vector<uint8_t> bytes{1, 2, 3};
     SaveImageReader reader(bytes);
@@ -62,7 +64,7 @@ TEST(SaveImage, ReadsStopAtTheEndAndFailTheReader)
     EXPECT_FALSE(SaveImageReader(entries).canHold(INT64_C(0x7FFFFFFF), 56));
 }
 
-TEST(GeneralInfoImage, FieldsSitAtTheirOffsets)
+DATA_TEST(GeneralInfoImage, FieldsSitAtTheirOffsets)
 {
     GameDataForGeneralInfo general;
     general.cash = 50;
@@ -130,14 +132,14 @@ TEST(GeneralInfoImage, FieldsSitAtTheirOffsets)
     EXPECT_EQ(imageOf(read), image);
 }
 
-TEST(GeneralInfoImage, ShortImageFailsTheReader)
+DATA_TEST(GeneralInfoImage, ShortImageFailsTheReader)
 {
     std::vector<uint8_t> image = imageOf(GameDataForGeneralInfo{});
     image.pop_back();
     readBack<GameDataForGeneralInfo>(image, false);
 }
 
-TEST(MiscDataImage, EmptyStampsGiveTheFieldTableLength)
+DATA_TEST(MiscDataImage, EmptyStampsGiveTheFieldTableLength)
 {
     // The field table sums to 162 bytes with every stamp empty.
     GameDataForMiscData misc;
@@ -148,7 +150,7 @@ TEST(MiscDataImage, EmptyStampsGiveTheFieldTableLength)
     EXPECT_EQ(imageOf(misc).size(), GameDataForMiscData::kImageSizeWithoutTexts + 14 + 14);
 }
 
-TEST(MiscDataImage, SequentialFieldsMoveWithTheStamps)
+DATA_TEST(MiscDataImage, SequentialFieldsMoveWithTheStamps)
 {
     GameDataForMiscData misc;
     misc.primaryWeaponId = 4;
@@ -189,7 +191,7 @@ TEST(MiscDataImage, SequentialFieldsMoveWithTheStamps)
     EXPECT_EQ(imageOf(read), image);
 }
 
-TEST(MiscDataImage, TheLaterSpareCountWins)
+DATA_TEST(MiscDataImage, TheLaterSpareCountWins)
 {
     GameDataForMiscData misc;
     misc.spareCount = 10;
@@ -200,7 +202,7 @@ TEST(MiscDataImage, TheLaterSpareCountWins)
     EXPECT_EQ(readBack<GameDataForMiscData>(image).spareCount, 9);
 }
 
-TEST(SmallSectionImages, KioskIsTwentyFiveBytes)
+DATA_TEST(SmallSectionImages, KioskIsTwentyFiveBytes)
 {
     GameDataForKiosk kiosk;
     kiosk.lastProductId = 501;
@@ -220,7 +222,7 @@ TEST(SmallSectionImages, KioskIsTwentyFiveBytes)
     EXPECT_TRUE(readBack<GameDataForKiosk>(changed).factoryHintFlag);
 }
 
-TEST(SmallSectionImages, ZombieWaveCarriesItsStamp)
+DATA_TEST(SmallSectionImages, ZombieWaveCarriesItsStamp)
 {
     GameDataForZombieWave wave;
     wave.active = true;
@@ -241,7 +243,7 @@ TEST(SmallSectionImages, ZombieWaveCarriesItsStamp)
     EXPECT_EQ(read.resetCount, 2);
 }
 
-TEST(SmallSectionImages, BossChallengeIsOneHundredThirtyBytes)
+DATA_TEST(SmallSectionImages, BossChallengeIsOneHundredThirtyBytes)
 {
     BossChallengeInfo boss;
     boss.bestResults[0] = 180000;
@@ -258,7 +260,7 @@ TEST(SmallSectionImages, BossChallengeIsOneHundredThirtyBytes)
     EXPECT_EQ(imageOf(readBack<BossChallengeInfo>(image)), image);
 }
 
-TEST(SmallSectionImages, PlantEntryIsFiftyBytesWithWidenedTimes)
+DATA_TEST(SmallSectionImages, PlantEntryIsFiftyBytesWithWidenedTimes)
 {
     FactoryDataObject plant;
     plant.plantType = 2;
@@ -302,7 +304,7 @@ TEST(SmallSectionImages, PlantEntryIsFiftyBytesWithWidenedTimes)
     EXPECT_EQ(read.arsenalTimeFactor, 0);
 }
 
-TEST(SmallSectionImages, EquipmentEntryIsFourteenBytes)
+DATA_TEST(SmallSectionImages, EquipmentEntryIsFourteenBytes)
 {
     GameDataForEquipment item;
     item.textId = "eB";
@@ -330,7 +332,7 @@ TEST(SmallSectionImages, EquipmentEntryIsFourteenBytes)
     EXPECT_EQ(read.upgradeLevel2, 4);
 }
 
-TEST(CompetitionImage, ChallengesFollowTheirCountAndTheCurrentFlag)
+DATA_TEST(CompetitionImage, ChallengesFollowTheirCountAndTheCurrentFlag)
 {
     GameDataForCompetitionInfo competition;
     competition.winStreak = 2;
@@ -376,7 +378,7 @@ TEST(CompetitionImage, ChallengesFollowTheirCountAndTheCurrentFlag)
     EXPECT_FALSE(readBack<GameDataForCompetitionInfo>(bare).currentChallenge);
 }
 
-TEST(CompetitionImage, ACountThatCannotFitFailsWithoutAllocating)
+DATA_TEST(CompetitionImage, ACountThatCannotFitFailsWithoutAllocating)
 {
     auto image = imageOf(GameDataForCompetitionInfo{});
     image[41] = 0xFF;
@@ -387,7 +389,7 @@ TEST(CompetitionImage, ACountThatCannotFitFailsWithoutAllocating)
     EXPECT_TRUE(read.history.empty());
 }
 
-TEST(MachineImage, EntriesAreFortySevenOrThirtyOneBytes)
+DATA_TEST(MachineImage, EntriesAreFortySevenOrThirtyOneBytes)
 {
     GameDataForMachine machine;
     machine.textId = "mC";

@@ -1,3 +1,5 @@
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/data/StoredZombiesSection.h"
 #include "tests/support/StoredZombie.h"
 
@@ -27,14 +29,14 @@ StoredZombiesImage roundTrip(std::vector<StoredZombiePtr> zombies)
 
 } // namespace
 
-TEST(StoredZombiesSection, EmptyListIsThirteenBytes)
+DATA_TEST(StoredZombiesSection, EmptyListIsThirteenBytes)
 {
     const auto image = imageOf({}, 0x01020304, 7);
     const std::vector<uint8_t> expected{4, 3, 2, 1, 0, 0, 0, 0, 0, 7, 0, 0, 0};
     EXPECT_EQ(image, expected);
 }
 
-TEST(StoredZombiesSection, EntryWidthsFollowQualityAndClass)
+DATA_TEST(StoredZombiesSection, EntryWidthsFollowQualityAndClass)
 {
     struct Case {
         const char* what;
@@ -61,7 +63,7 @@ TEST(StoredZombiesSection, EntryWidthsFollowQualityAndClass)
     EXPECT_EQ(entryBytes(imageOf({zombie(7, 2, 1, -1, 1)})).size(), 6u);
 }
 
-TEST(StoredZombiesSection, QualityFiveExperienceWordCarriesBothSkills)
+DATA_TEST(StoredZombiesSection, QualityFiveExperienceWordCarriesBothSkills)
 {
     // experience 5, level 10, plant 1 (p 2), b = 20 - 12, a = 13 - 12.
     const auto entry = entryBytes(imageOf({zombie(36, 5, 10, 1, 5, {13, 20})}));
@@ -70,7 +72,7 @@ TEST(StoredZombiesSection, QualityFiveExperienceWordCarriesBothSkills)
     EXPECT_EQ(extra, 5u | 10u << 16 | 2u << 20 | 8u << 23 | 1u << 27);
 }
 
-TEST(StoredZombiesSection, QualityOneZombiesAreCountedPerKindInAscendingOrder)
+DATA_TEST(StoredZombiesSection, QualityOneZombiesAreCountedPerKindInAscendingOrder)
 {
     const auto image = imageOf({zombie(7, 1), zombie(2, 1, 5, 3, 9), zombie(7, 1), zombie(7, 1)});
     const std::vector<uint8_t> expected{0, 0, 0, 0, 2, 2, 1, 0, 7, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -85,7 +87,7 @@ TEST(StoredZombiesSection, QualityOneZombiesAreCountedPerKindInAscendingOrder)
     EXPECT_EQ(read->zombies[0]->experience, 0);
 }
 
-TEST(StoredZombiesSection, FullRecordsRoundTrip)
+DATA_TEST(StoredZombiesSection, FullRecordsRoundTrip)
 {
     const std::vector<StoredZombiePtr> zombies{
         zombie(3, 2, 10, 4, 65535, {}, 4), zombie(4, 3, 2), zombie(9, 4, 7, 0, 0, {12}, 1),
@@ -105,7 +107,7 @@ TEST(StoredZombiesSection, FullRecordsRoundTrip)
     }
 }
 
-TEST(StoredZombiesSection, KindsBeyondTheWordFieldSurvive)
+DATA_TEST(StoredZombiesSection, KindsBeyondTheWordFieldSurvive)
 {
     const auto read = roundTrip({zombie(5000, 1), zombie(5010, 2, 3, 1, 0, {}, 2), zombie(5020, 4, 1, -1, 8, {6}),
                                  zombie(33, 2)});
@@ -122,7 +124,7 @@ TEST(StoredZombiesSection, KindsBeyondTheWordFieldSurvive)
     EXPECT_EQ(read.zombies[3]->zombieId, 33);
 }
 
-TEST(StoredZombiesSection, ImagesOfTheOldFormStayReadable)
+DATA_TEST(StoredZombiesSection, ImagesOfTheOldFormStayReadable)
 {
     // Written by hand: total 9, kind 3 x2 in quality 1, then a q2 kind 12 level 5 entry, a q4 kind 0 entry
     // (read as kind 1, quality 1, its skill byte still passed over) and a q3 entry at level 12 (read as 10).
@@ -151,7 +153,7 @@ TEST(StoredZombiesSection, ImagesOfTheOldFormStayReadable)
     EXPECT_EQ(read->zombies[4]->level, 10);
 }
 
-TEST(StoredZombiesSection, QualityFiveWithFewerThanTwoSkillsKeepsWhatItHas)
+DATA_TEST(StoredZombiesSection, QualityFiveWithFewerThanTwoSkillsKeepsWhatItHas)
 {
     const auto read = roundTrip({zombie(20, 5), zombie(21, 5, 1, -1, 0, {14}), zombie(22, 5, 4, -1, 0, {15})});
     ASSERT_EQ(read.zombies.size(), 3u);
@@ -160,7 +162,7 @@ TEST(StoredZombiesSection, QualityFiveWithFewerThanTwoSkillsKeepsWhatItHas)
     EXPECT_EQ(read.zombies[2]->skills, std::vector<int32_t>{15});
 }
 
-TEST(StoredZombiesSection, DamagedImagesAreRejected)
+DATA_TEST(StoredZombiesSection, DamagedImagesAreRejected)
 {
     const auto good = imageOf({zombie(7, 1), zombie(3, 2, 3), zombie(9, 4, 1, -1, 5, {3})}, 3, 1);
     struct Case {
@@ -224,7 +226,7 @@ void expectStableRoundTrip(const std::vector<uint8_t>& image)
 
 } // namespace
 
-TEST(StoredZombiesSection, ReadingKeepsOnlyWhatASaveCanWriteBack)
+DATA_TEST(StoredZombiesSection, ReadingKeepsOnlyWhatASaveCanWriteBack)
 {
     struct Case {
         const char* what;
@@ -258,7 +260,7 @@ TEST(StoredZombiesSection, ReadingKeepsOnlyWhatASaveCanWriteBack)
     EXPECT_EQ(qualityOne->zombies[0]->attribute, 0);
 }
 
-TEST(StoredZombiesSection, EveryEntryWordReadsTheSameAfterAWriteBack)
+DATA_TEST(StoredZombiesSection, EveryEntryWordReadsTheSameAfterAWriteBack)
 {
     // Every word, plain and with the wide-kind bit, under extra bytes of all zeros, all ones and a mix.
     const std::vector<std::vector<uint8_t>> extras{

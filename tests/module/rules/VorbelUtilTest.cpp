@@ -1,5 +1,7 @@
 // The small UI and math helpers: random whole numbers, tints, label fitting, rotations and shuffles.
 
+#include "tests/support/PlayerDataFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,7 +16,7 @@
 
 namespace {
 
-TEST(VorbelMathUtilTest, RandomNumberFromCoversBothEndsOnly)
+DATA_TEST(VorbelMathUtilTest, RandomNumberFromCoversBothEndsOnly)
 {
     srand48(7);
     EXPECT_EQ(VorbelMathUtil::randomNumberFrom(4, 4), 4.0f);
@@ -37,7 +39,7 @@ TEST(VorbelMathUtilTest, RandomNumberFromCoversBothEndsOnly)
     }
 }
 
-TEST(VorbelMathUtilTest, PlayerDataWholeNumberIsTheSameDraw)
+DATA_TEST(VorbelMathUtilTest, PlayerDataWholeNumberIsTheSameDraw)
 {
     PlayerDataRandom::seedOnce();
     const std::pair<int, int> ranges[] = {{0, 3}, {1, 3}, {4, 6}, {-2, 2}, {7, 7}};
@@ -52,7 +54,7 @@ TEST(VorbelMathUtilTest, PlayerDataWholeNumberIsTheSameDraw)
             ASSERT_EQ(rules[static_cast<std::size_t>(k++)], static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(a, b)));
 }
 
-TEST(VorbelMathUtilTest, BezierAndCentredRect)
+DATA_TEST(VorbelMathUtilTest, BezierAndCentredRect)
 {
     EXPECT_FLOAT_EQ(VorbelMathUtil::bezierValAt(1, 5, 7, 3, 0), 1);
     EXPECT_FLOAT_EQ(VorbelMathUtil::bezierValAt(1, 5, 7, 3, 1), 3);
@@ -63,7 +65,7 @@ TEST(VorbelMathUtilTest, BezierAndCentredRect)
     EXPECT_FLOAT_EQ(rect.size.width, 40);
 }
 
-TEST(VorbelMathUtilTest, RandomObjectNeverPicksTheLastOfSeveral)
+DATA_TEST(VorbelMathUtilTest, RandomObjectNeverPicksTheLastOfSeveral)
 {
     const std::vector<std::shared_ptr<int>> none;
     EXPECT_EQ(VorbelMathUtil::randomObjectFromArray(none), nullptr);
@@ -76,7 +78,7 @@ TEST(VorbelMathUtilTest, RandomObjectNeverPicksTheLastOfSeveral)
         ASSERT_NE(VorbelMathUtil::randomObjectFromArray(three), three[2]);
 }
 
-TEST(VorbelMathUtilTest, ShuffleFollowsTheFixedSourceAndKeepsEveryElement)
+DATA_TEST(VorbelMathUtilTest, ShuffleFollowsTheFixedSourceAndKeepsEveryElement)
 {
     std::vector<std::shared_ptr<int>> items;
     for (int i = 0; i < 5; ++i)
@@ -94,7 +96,7 @@ TEST(VorbelMathUtilTest, ShuffleFollowsTheFixedSourceAndKeepsEveryElement)
     EXPECT_TRUE(empty.empty());
 }
 
-TEST(VorbelUtilTest, TintColours)
+DATA_TEST(VorbelUtilTest, TintColours)
 {
     const engine::Color3B base(125, 154, 158);
     const engine::Color3B white = VorbelUtil::colorForTintingColor(base, base);
@@ -114,7 +116,7 @@ TEST(VorbelUtilTest, TintColours)
     EXPECT_EQ(VorbelUtil::colorWithByte(77).g, 77);
 }
 
-TEST(VorbelUtilTest, ScaleLabelStepsDownUntilItFits)
+DATA_TEST(VorbelUtilTest, ScaleLabelStepsDownUntilItFits)
 {
     engine::Label* label = engine::Label::createWithSystemFont("A label to fit", "Arial", 20);
     ASSERT_TRUE(label);
@@ -137,7 +139,7 @@ TEST(VorbelUtilTest, ScaleLabelStepsDownUntilItFits)
     other->release();
 }
 
-TEST(VorbelUtilTest, RotationsRoundTripThroughARotatedNode)
+DATA_TEST(VorbelUtilTest, RotationsRoundTripThroughARotatedNode)
 {
     engine::Node* parent = engine::Node::create();
     parent->retain();

@@ -1,3 +1,5 @@
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/data/tables/AccessoryInfo.h"
 #include "module/data/tables/ItemsInfo.h"
 
@@ -26,7 +28,7 @@ std::shared_ptr<AccessoryInfo> accessory(int id)
     return ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(id));
 }
 
-TEST(AccessoryInfo, Rows)
+DATA_TEST(AccessoryInfo, Rows)
 {
     struct Case {
         int id;
@@ -84,7 +86,7 @@ TEST(AccessoryInfo, Rows)
     }
 }
 
-TEST(AccessoryInfo, EachRowGivesItsOneBonus)
+DATA_TEST(AccessoryInfo, EachRowGivesItsOneBonus)
 {
     EXPECT_EQ(accessory(1)->increaseCoins, 0.05f);
     EXPECT_EQ(accessory(12)->increaseCoins, 0.15f);
@@ -115,14 +117,14 @@ TEST(AccessoryInfo, EachRowGivesItsOneBonus)
     EXPECT_EQ(none->huntEffectKind, 0);
 }
 
-TEST(AccessoryInfo, MissionIcons)
+DATA_TEST(AccessoryInfo, MissionIcons)
 {
     EXPECT_EQ(accessory(9)->missionIcon, "mission_icon_wintercap.png");
     EXPECT_EQ(accessory(10)->missionIcon, "mission_icon_cowboyhat.png");
     EXPECT_EQ(accessory(0)->missionIcon, "mission_icon_cowboyhat.png");
 }
 
-TEST(AccessoryInfo, IdsWithoutARowKeepTheDefaults)
+DATA_TEST(AccessoryInfo, IdsWithoutARowKeepTheDefaults)
 {
     for (int id : {0, 43, -1, 100}) {
         SCOPED_TRACE(id);

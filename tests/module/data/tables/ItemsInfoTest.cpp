@@ -1,3 +1,5 @@
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/data/tables/ItemsInfo.h"
 
 #include "module/util/DebugVariables.h"
@@ -29,7 +31,7 @@ struct EquipmentCase {
     const char* productId;
 };
 
-TEST(ItemsInfo, EquipmentRows)
+DATA_TEST(ItemsInfo, EquipmentRows)
 {
     const EquipmentCase cases[] = {
         {0, "eB", 1, "HarpoonM1", "TEXT_EQUIPMENT_NORMAL_NAME_HARPOON_1", "TEXT_EQUIPMENT_GAMEPLAY_NAME_HARPOON_1",
@@ -91,7 +93,7 @@ TEST(ItemsInfo, EquipmentRows)
     }
 }
 
-TEST(ItemsInfo, IdsWithoutARowReadAsTheFirstHarpoonGun)
+DATA_TEST(ItemsInfo, IdsWithoutARowReadAsTheFirstHarpoonGun)
 {
     for (int id : {-3, -1, 3, 6, 13, 16, 25, 26, 29, 1000}) {
         const auto item = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(id));
@@ -103,7 +105,7 @@ TEST(ItemsInfo, IdsWithoutARowReadAsTheFirstHarpoonGun)
     }
 }
 
-TEST(ItemsInfo, AmmunitionUnlocksWithItsGun)
+DATA_TEST(ItemsInfo, AmmunitionUnlocksWithItsGun)
 {
     for (int gun : {4, 5, 7, 8}) {
         const auto item = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(gun));
@@ -111,7 +113,7 @@ TEST(ItemsInfo, AmmunitionUnlocksWithItsGun)
     }
 }
 
-TEST(ItemsInfo, ValidAndWeaponIds)
+DATA_TEST(ItemsInfo, ValidAndWeaponIds)
 {
     EXPECT_FALSE(ItemsInfo::isValidEquipment(-2));
     EXPECT_TRUE(ItemsInfo::isValidEquipment(-1));
@@ -123,7 +125,7 @@ TEST(ItemsInfo, ValidAndWeaponIds)
     EXPECT_FALSE(ItemsInfo::isWeaponWithItemId(EquipmentIdBrainBait));
 }
 
-TEST(ItemsUpgradePrices, GeneralUpgrades)
+DATA_TEST(ItemsUpgradePrices, GeneralUpgrades)
 {
     struct Case {
         int id;
@@ -152,7 +154,7 @@ TEST(ItemsUpgradePrices, GeneralUpgrades)
     }
 }
 
-TEST(ItemsUpgradePrices, AmmunitionUpgrades)
+DATA_TEST(ItemsUpgradePrices, AmmunitionUpgrades)
 {
     struct Case {
         int id;
@@ -179,7 +181,7 @@ TEST(ItemsUpgradePrices, AmmunitionUpgrades)
     }
 }
 
-TEST(ItemsUpgradePrices, RefillUpgrades)
+DATA_TEST(ItemsUpgradePrices, RefillUpgrades)
 {
     struct Case {
         int id;
@@ -206,7 +208,7 @@ TEST(ItemsUpgradePrices, RefillUpgrades)
     }
 }
 
-TEST(ItemsUpgradePrices, RefillIntervals)
+DATA_TEST(ItemsUpgradePrices, RefillIntervals)
 {
     DebugVariables& debug = *DebugVariables::sharedVariables();
     struct Case {

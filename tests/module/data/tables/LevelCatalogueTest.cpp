@@ -1,5 +1,7 @@
 // Every regular level keeps to the layout rules of its group, so authored layouts cannot drift.
 
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/data/tables/LevelCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +96,7 @@ const std::vector<Group>& groups()
     return all;
 }
 
-TEST(LevelCatalogue, RegularLevelsKeepToTheirGroupsRules)
+DATA_TEST(LevelCatalogue, RegularLevelsKeepToTheirGroupsRules)
 {
     for (const Group& group : groups()) {
         for (int level = group.first; level <= group.last; ++level) {
@@ -144,7 +146,7 @@ TEST(LevelCatalogue, RegularLevelsKeepToTheirGroupsRules)
     }
 }
 
-TEST(LevelCatalogue, SwampPitsStandInTheSwampsMiddleOrOnAnEndBlock)
+DATA_TEST(LevelCatalogue, SwampPitsStandInTheSwampsMiddleOrOnAnEndBlock)
 {
     for (int level = 2; level <= 24; ++level) {
         const Entry& entry = entryForLevel(level);
@@ -160,7 +162,7 @@ TEST(LevelCatalogue, SwampPitsStandInTheSwampsMiddleOrOnAnEndBlock)
     }
 }
 
-TEST(LevelCatalogue, TablesListOnlyLevelsWithEntries)
+DATA_TEST(LevelCatalogue, TablesListOnlyLevelsWithEntries)
 {
     const auto all = entries();
     auto hasEntry = [&](int level) {

@@ -1,3 +1,5 @@
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/data/tables/LevelInfo.h"
 
 #include "module/util/DebugVariables.h"
@@ -54,7 +56,7 @@ std::string layoutOf(const LevelInfo& info)
     return text;
 }
 
-TEST(LevelInfo, NumbersWithoutLayoutPlayTheFirstTutorial)
+DATA_TEST(LevelInfo, NumbersWithoutLayoutPlayTheFirstTutorial)
 {
     const auto tutorial = level(205);
     EXPECT_EQ(tutorial->theme, WorldThemeSwamp);
@@ -87,7 +89,7 @@ TEST(LevelInfo, NumbersWithoutLayoutPlayTheFirstTutorial)
     }
 }
 
-TEST(LevelInfo, EveryOtherNumberHasItsOwnLayoutInItsArea)
+DATA_TEST(LevelInfo, EveryOtherNumberHasItsOwnLayoutInItsArea)
 {
     struct Range {
         int first, last, theme;
@@ -109,7 +111,7 @@ TEST(LevelInfo, EveryOtherNumberHasItsOwnLayoutInItsArea)
     }
 }
 
-TEST(LevelInfo, SharedChristmasBossLevel)
+DATA_TEST(LevelInfo, SharedChristmasBossLevel)
 {
     const auto first = level(238);
     const auto second = level(239);
@@ -120,7 +122,7 @@ TEST(LevelInfo, SharedChristmasBossLevel)
     EXPECT_EQ(first->maxZombieCount, 1);
 }
 
-TEST(LevelInfo, DerivedZombieCounts)
+DATA_TEST(LevelInfo, DerivedZombieCounts)
 {
     struct Case {
         int number, minimum, maximum;
@@ -146,7 +148,7 @@ TEST(LevelInfo, DerivedZombieCounts)
     }
 }
 
-TEST(LevelInfo, LevelModes)
+DATA_TEST(LevelInfo, LevelModes)
 {
     EXPECT_EQ(level(206)->levelMode, LevelInfo::kTutorialLevel);
     EXPECT_EQ(level(206)->tutorialLetter, 'B');
@@ -157,7 +159,7 @@ TEST(LevelInfo, LevelModes)
         EXPECT_EQ(level(number)->levelMode, LevelInfo::kNormalLevel) << number;
 }
 
-TEST(LevelInfo, SpawnPositionsAndListedZombies)
+DATA_TEST(LevelInfo, SpawnPositionsAndListedZombies)
 {
     const auto tutorial = level(206);
     ASSERT_EQ(tutorial->spawnPositions.size(), 2u);
@@ -203,7 +205,7 @@ TEST(LevelInfo, SpawnPositionsAndListedZombies)
     EXPECT_EQ(level(226)->spawnPositions[0]->capacity, -1);
 }
 
-TEST(LevelInfo, ShipHeightsAndStart)
+DATA_TEST(LevelInfo, ShipHeightsAndStart)
 {
     EXPECT_EQ(level(2)->shipBaseHeight, 420.0f);
     EXPECT_EQ(level(2)->shipHeight, 420.0f);
@@ -230,7 +232,7 @@ TEST(LevelInfo, ShipHeightsAndStart)
     EXPECT_EQ(lowCity->shipHeight, 460.0f);
 }
 
-TEST(LevelInfo, LagoonLevelsAlwaysHaveWater)
+DATA_TEST(LevelInfo, LagoonLevelsAlwaysHaveWater)
 {
     for (int number : {37, 71, 95, 156, 159, 168, 175, 176, 177, 232}) {
         const auto info = level(number);
@@ -243,7 +245,7 @@ TEST(LevelInfo, LagoonLevelsAlwaysHaveWater)
     EXPECT_EQ(level(2)->waterLineY, 0.0f);
 }
 
-TEST(LevelInfo, ThemeAssetsTintAndGround)
+DATA_TEST(LevelInfo, ThemeAssetsTintAndGround)
 {
     struct Case {
         int number;
@@ -277,7 +279,7 @@ TEST(LevelInfo, ThemeAssetsTintAndGround)
     EXPECT_EQ(LevelInfo::groundBlockHeightForTheme(static_cast<WorldThemes>(-1)), 0.0f);
 }
 
-TEST(LevelInfo, EmptyRecordStartsBlack)
+DATA_TEST(LevelInfo, EmptyRecordStartsBlack)
 {
     const auto info = LevelInfo::create();
     EXPECT_EQ(info->tintColor, engine::Color3B::black());
@@ -287,14 +289,14 @@ TEST(LevelInfo, EmptyRecordStartsBlack)
     EXPECT_TRUE(info->spawnPositions.empty());
 }
 
-TEST(LevelInfo, LowerBorderFollowsTheDeviceKind)
+DATA_TEST(LevelInfo, LowerBorderFollowsTheDeviceKind)
 {
     const float expected = HardwareDetection::platformType() == HardwareDetection::kPlatformPhone ? -280.0f : -300.0f;
     for (int number : {2, 130, 205, 232})
         EXPECT_EQ(level(number)->bottomBorder, expected) << number;
 }
 
-TEST(LevelInfo, BuildingLevel212SwitchesOnTheHazardRule)
+DATA_TEST(LevelInfo, BuildingLevel212SwitchesOnTheHazardRule)
 {
     DebugVariables& debug = *DebugVariables::sharedVariables();
     debug.hazardTest = false;

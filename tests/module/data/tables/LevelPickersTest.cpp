@@ -1,3 +1,5 @@
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/data/tables/LevelInfo.h"
 
 #include "module/util/VorbelMathUtil.h"
@@ -12,7 +14,7 @@ namespace {
 
 const std::set<int> kNumbersWithoutLayout = {25, 38, 69, 70, 96, 97, 128, 129, 155, 174, 196, 205, 233, 237};
 
-TEST(LevelPickers, BossBattleMap)
+DATA_TEST(LevelPickers, BossBattleMap)
 {
     const std::pair<int, int> cases[] = {
         {501, 2}, {580, 6}, {600, 43}, {660, 43}, {680, 61}, {700, 123}, {780, 127}, {800, 169}, {880, 173},
@@ -33,7 +35,7 @@ TEST(LevelPickers, BossBattleMap)
     EXPECT_EQ(LevelInfo::bossBattleLevelMaps.size(), 27u);
 }
 
-TEST(LevelPickers, ThemeLevelsComeFromTheThemesRange)
+DATA_TEST(LevelPickers, ThemeLevelsComeFromTheThemesRange)
 {
     struct Case {
         int theme, first, last;
@@ -54,7 +56,7 @@ TEST(LevelPickers, ThemeLevelsComeFromTheThemesRange)
     }
 }
 
-TEST(LevelPickers, ThemeDrawsFollowTheSeededGenerator)
+DATA_TEST(LevelPickers, ThemeDrawsFollowTheSeededGenerator)
 {
     LevelInfo::levelNumberForTheme(WorldThemeBeach); // the first call of a run seeds from the clock
     srand48(42);
@@ -66,7 +68,7 @@ TEST(LevelPickers, ThemeDrawsFollowTheSeededGenerator)
         EXPECT_EQ(drawn[i], 39 + lrand48() % 30) << i;
 }
 
-TEST(LevelPickers, ZombieWaveLevels)
+DATA_TEST(LevelPickers, ZombieWaveLevels)
 {
     const int expected[] = {33, 34, 35, 36, 37};
     for (int theme = 0; theme <= 4; ++theme)
@@ -75,7 +77,7 @@ TEST(LevelPickers, ZombieWaveLevels)
         EXPECT_EQ(LevelInfo::levelNumberForZombieWave(static_cast<WorldThemes>(theme)), 37) << theme;
 }
 
-TEST(LevelPickers, ZombieCountLevels)
+DATA_TEST(LevelPickers, ZombieCountLevels)
 {
     // Every swamp level needs at least two zombies.
     EXPECT_EQ(LevelInfo::levelNumberForZombieCount(1, WorldThemeSwamp), LevelNumberNone);
@@ -99,7 +101,7 @@ TEST(LevelPickers, ZombieCountLevels)
     }
 }
 
-TEST(LevelPickers, ZombieCountDrawFollowsTheFixedShuffleSource)
+DATA_TEST(LevelPickers, ZombieCountDrawFollowsTheFixedShuffleSource)
 {
     std::vector<int> fitting;
     for (int number = 130; number <= 154; ++number) {

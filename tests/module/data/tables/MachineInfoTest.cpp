@@ -173,7 +173,7 @@ TEST_F(MachineTable, MachineOfAProductTypeAmongThePlayersMachines)
     }
 }
 
-TEST(MachineCosts, CoinsAndParts)
+DATA_TEST(MachineCosts, CoinsAndParts)
 {
     struct Case {
         int id, level;
@@ -202,7 +202,7 @@ TEST(MachineCosts, CoinsAndParts)
     EXPECT_EQ(MachineInfo::upgradeCostWithId(MachineIds(3), -5), 300);
 }
 
-TEST(MachinePartsInfo, CountsGoBelowZeroAndIgnoreBadInput)
+DATA_TEST(MachinePartsInfo, CountsGoBelowZeroAndIgnoreBadInput)
 {
     MachinePartsInfo parts;
     parts.addPartsWithPartId(MachinePartSmelting, 3);

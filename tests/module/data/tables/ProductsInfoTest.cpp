@@ -1,10 +1,12 @@
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/data/tables/ProductsInfo.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(ProductsInfo, Rows)
+DATA_TEST(ProductsInfo, Rows)
 {
     struct Case {
         int productId, productType, juice, price, anchorTimes120;
@@ -54,7 +56,7 @@ TEST(ProductsInfo, Rows)
     EXPECT_EQ(ProductsInfo::infoWithProductId(ProductIds(4201))->anchorPoint.y, 32.0f / 120.0f);
 }
 
-TEST(ProductsInfo, ProductOfAKindAtAProductLevel)
+DATA_TEST(ProductsInfo, ProductOfAKindAtAProductLevel)
 {
     struct Case {
         int productType;
@@ -81,7 +83,7 @@ TEST(ProductsInfo, ProductOfAKindAtAProductLevel)
     }
 }
 
-TEST(ProductsInfo, JuiceColours)
+DATA_TEST(ProductsInfo, JuiceColours)
 {
     const std::pair<int, engine::Color3B> cases[] = {
         {1, {255, 230, 60}}, {2, {100, 180, 230}}, {13, {250, 150, 100}}, {27, {90, 40, 4}}, {36, {250, 60, 110}},

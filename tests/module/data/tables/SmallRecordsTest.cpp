@@ -1,3 +1,5 @@
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/data/tables/GameplayDifficultyInfo.h"
 #include "module/data/tables/PlayerInventoryItem.h"
 #include "module/data/tables/ZombieEscapePlaceInfo.h"
@@ -7,7 +9,7 @@
 
 namespace {
 
-TEST(PlayerInventoryItem, UnsetRecordHoldsNoItemAndCountsAreKeptAsGiven)
+DATA_TEST(PlayerInventoryItem, UnsetRecordHoldsNoItemAndCountsAreKeptAsGiven)
 {
     const auto unset = qv_managed_allocator<PlayerInventoryItem>::alloc();
     EXPECT_EQ(unset->itemId, EquipmentIdNone);
@@ -19,7 +21,7 @@ TEST(PlayerInventoryItem, UnsetRecordHoldsNoItemAndCountsAreKeptAsGiven)
     }
 }
 
-TEST(ZombieEscapePlaceInfo, StoresKindAndPointWithoutExactAim)
+DATA_TEST(ZombieEscapePlaceInfo, StoresKindAndPointWithoutExactAim)
 {
     const auto place = ZombieEscapePlaceInfo::createWithType(ZombieEscapePlaceInfo::kRoofEscapePoint, {120.0f, 320.0f});
     EXPECT_EQ(place->placeType, 3);
@@ -27,7 +29,7 @@ TEST(ZombieEscapePlaceInfo, StoresKindAndPointWithoutExactAim)
     EXPECT_FALSE(place->exactPosition);
 }
 
-TEST(GameplayDifficultyInfo, BehavioursArriveInOrder)
+DATA_TEST(GameplayDifficultyInfo, BehavioursArriveInOrder)
 {
     // Level 4 allows hazards below their normal number; level 5 reaches both that and the walking speed.
     EXPECT_LT(GameplayDifficultyInfo::levelWhenHazardsUnlock(), GameplayDifficultyInfo::levelWhenHazardsRaiseToNormalLevel());

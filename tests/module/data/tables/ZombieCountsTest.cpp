@@ -105,7 +105,7 @@ TEST_F(ZombieCounts, ModifiersThatChangeADrawnCount)
     EXPECT_EQ(halvedMostly.count(0) + halvedSometimes.count(0), 0u);
 }
 
-TEST(ZombieRandomProbability, Weights)
+DATA_TEST(ZombieRandomProbability, Weights)
 {
     const std::pair<int, float> cases[] = {
         {1, 0.25f}, {3, 0.25f}, {4, 0.06f}, {10, 0.06f}, {12, 0.25f}, {14, 0.025f}, {20, 0.025f}, {23, 0.25f},

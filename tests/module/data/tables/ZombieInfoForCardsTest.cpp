@@ -1,3 +1,5 @@
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/data/tables/ZombieInfoForCards.h"
 
 #include "module/util/TextManager.h"
@@ -23,7 +25,7 @@ struct CardCase {
     engine::Color3B tint;
 };
 
-TEST(ZombieInfoForCards, Rows)
+DATA_TEST(ZombieInfoForCards, Rows)
 {
     const CardCase cases[] = {
         {1, "zombie_graphics_1.png", "zombie_title_1.png", "TEXT_ZOMBIE_CARD_1", "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_1",
@@ -72,7 +74,7 @@ TEST(ZombieInfoForCards, Rows)
     }
 }
 
-TEST(ZombieInfoForCards, KindsWithoutACardStillGetOne)
+DATA_TEST(ZombieInfoForCards, KindsWithoutACardStillGetOne)
 {
     for (int zombieId : {0, 30, 701, 881, 3000, 4000, 5000, 5500, 9999}) {
         SCOPED_TRACE(zombieId);

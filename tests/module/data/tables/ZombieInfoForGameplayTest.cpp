@@ -1,3 +1,5 @@
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/data/tables/ZombieInfoForGameplay.h"
 
 #include "engine/base/Random.h"
@@ -17,7 +19,7 @@ struct TemplateCase {
     const char* laugh;
 };
 
-TEST(ZombieInfoForGameplay, TemplatesGiveKindsPicturesAndLaughs)
+DATA_TEST(ZombieInfoForGameplay, TemplatesGiveKindsPicturesAndLaughs)
 {
     const TemplateCase cases[] = {
         {0, 1, 1, "zombie_end_screen_1_1.png", "zombie_end_screen_1_1_white.png", "vo_zombie_laugh_yellow_01.aifc"},
@@ -54,7 +56,7 @@ TEST(ZombieInfoForGameplay, TemplatesGiveKindsPicturesAndLaughs)
     }
 }
 
-TEST(ZombieInfoForGameplay, DefaultsAndModifiersAreStored)
+DATA_TEST(ZombieInfoForGameplay, DefaultsAndModifiersAreStored)
 {
     const auto info = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(2), ZombieSpecialFeatures(2),
         ZombieSecondSpecialFeatures(1), ArmorTypes(7), ZombieDifficyltyLevel(3), ZombieHealthLevel(4));
@@ -76,7 +78,7 @@ TEST(ZombieInfoForGameplay, DefaultsAndModifiersAreStored)
     EXPECT_EQ(info->healthLevel, 4);
 }
 
-TEST(ZombieInfoForGameplay, RegularAndEliteKindsShareTraits)
+DATA_TEST(ZombieInfoForGameplay, RegularAndEliteKindsShareTraits)
 {
     struct Case {
         int actorTemplate;
@@ -104,7 +106,7 @@ TEST(ZombieInfoForGameplay, RegularAndEliteKindsShareTraits)
     }
 }
 
-TEST(ZombieInfoForGameplay, BossRowsSetTimingAndFlags)
+DATA_TEST(ZombieInfoForGameplay, BossRowsSetTimingAndFlags)
 {
     struct Case {
         int actorTemplate;
@@ -146,7 +148,7 @@ TEST(ZombieInfoForGameplay, BossRowsSetTimingAndFlags)
     }
 }
 
-TEST(ZombieInfoForGameplay, OtherKindsFlags)
+DATA_TEST(ZombieInfoForGameplay, OtherKindsFlags)
 {
     const auto plutonium = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(72));
     EXPECT_FALSE(plutonium->canHaveSpecialFeature);
@@ -163,7 +165,7 @@ TEST(ZombieInfoForGameplay, OtherKindsFlags)
         EXPECT_FALSE(ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(actorTemplate))->hasIdleActions);
 }
 
-TEST(ZombieInfoForGameplay, RetemplatingKeepsOnlyTheKeptFields)
+DATA_TEST(ZombieInfoForGameplay, RetemplatingKeepsOnlyTheKeptFields)
 {
     const auto info = ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplates(65));
     info->isSmallZombie = true;
@@ -182,7 +184,7 @@ TEST(ZombieInfoForGameplay, RetemplatingKeepsOnlyTheKeptFields)
     EXPECT_EQ(info->zombieId, 1);
 }
 
-TEST(ZombieInfoForGameplay, TemplateOneDrawsItsBodyVariant)
+DATA_TEST(ZombieInfoForGameplay, TemplateOneDrawsItsBodyVariant)
 {
     engine::setRandomSeed(7);
     int first = 0, second = 0;
@@ -195,7 +197,7 @@ TEST(ZombieInfoForGameplay, TemplateOneDrawsItsBodyVariant)
     EXPECT_GT(second, 150);
 }
 
-TEST(ZombieInfoForGameplay, KindsMapToTemplates)
+DATA_TEST(ZombieInfoForGameplay, KindsMapToTemplates)
 {
     const std::pair<int, int> cases[] = {
         {0, 0}, {1, 12}, {2, 15}, {3, 18}, {4, 20}, {25, 41}, {26, 110}, {29, 113}, {36, 67}, {40, 71}, {41, 119},
@@ -214,7 +216,7 @@ TEST(ZombieInfoForGameplay, KindsMapToTemplates)
         EXPECT_FALSE(ZombieInfoForGameplay::createWithZombieId(static_cast<ZombieIds>(zombieId))) << zombieId;
 }
 
-TEST(ZombieInfoForGameplay, ArmorAmounts)
+DATA_TEST(ZombieInfoForGameplay, ArmorAmounts)
 {
     const int expected[] = {0, 1, 8, 6, 10, 8, 12, 6, 10, 8, 12, 15, 20, 0};
     for (int type = 0; type <= 13; ++type)

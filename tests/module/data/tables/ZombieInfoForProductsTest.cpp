@@ -1,3 +1,5 @@
+#include "tests/support/PlayerDataFixture.h"
+
 #include "module/data/tables/ZombieInfoForProducts.h"
 
 #include "module/util/TextManager.h"
@@ -24,7 +26,7 @@ struct ProductCase {
     const char* iconGreen;
 };
 
-TEST(ZombieInfoForProducts, Rows)
+DATA_TEST(ZombieInfoForProducts, Rows)
 {
     const ProductCase cases[] = {
         {1, 12, 4, 6, 0, false, "zombie_head_1.png", "zombie_head_1_grey.png", "zombie_icon_1_on_machine.png",
@@ -91,7 +93,7 @@ TEST(ZombieInfoForProducts, Rows)
     }
 }
 
-TEST(ZombieInfoForProducts, UnlockLevels)
+DATA_TEST(ZombieInfoForProducts, UnlockLevels)
 {
     const std::pair<int, int> cases[] = {
         {1, 0}, {4000, 0}, {36, 0}, {701, 0}, {0, 0}, {9999, 0}, {2, 4}, {4020, 4}, {501, 10}, {521, 10}, {541, 10},
@@ -103,7 +105,7 @@ TEST(ZombieInfoForProducts, UnlockLevels)
             << zombieId;
 }
 
-TEST(ZombieInfoForProducts, Names)
+DATA_TEST(ZombieInfoForProducts, Names)
 {
     const std::pair<int, const char*> keys[] = {
         {1, "TEXT_ZOMBIE_NAME_1"}, {25, "TEXT_ZOMBIE_NAME_25"}, {26, "TEXT_ZOMBIE_NAME_101"},
