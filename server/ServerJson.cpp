@@ -5,6 +5,13 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
 namespace server {
 
 namespace {
@@ -22,7 +29,9 @@ public:
     bool Int64(int64_t i) { return _document.Int64(i); }
     bool Uint64(uint64_t u) { return _document.Uint64(u); }
     bool Double(double d) { return _document.Double(d); }
-    bool RawNumber(const char* s, rapidjson::SizeType n, bool copy) { return _document.RawNumber(s, n, copy); }
+    // Numbers arrive as their text: RapidJSON's full-precision conversion misreads some and reads out of
+    // bounds on others, so they are converted here, with the types RapidJSON would give them.
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool) { return number(s, s + n); }
     bool String(const char* s, rapidjson::SizeType n, bool copy) { return _document.String(s, n, copy); }
     bool Key(const char* s, rapidjson::SizeType n, bool copy) { return _document.Key(s, n, copy); }
     bool StartObject() { return ++_depth <= kDeepestNesting && _document.StartObject(); }
@@ -31,6 +40,33 @@ public:
     bool EndArray(rapidjson::SizeType n) { --_depth; return _document.EndArray(n); }
 
 private:
+    bool number(const char* first, const char* last)
+    {
+        if (std::string_view(first, static_cast<std::size_t>(last - first)).find_first_of(".eE") == std::string_view::npos) {
+            if (*first == '-') {
+                int64_t value = 0;
+                if (const auto [end, error] = std::from_chars(first, last, value); error == std::errc() && end == last)
+                    return value >= std::numeric_limits<int32_t>::min() ? _document.Int(static_cast<int32_t>(value))
+                                                                       : _document.Int64(value);
+            } else {
+                uint64_t value = 0;
+                if (const auto [end, error] = std::from_chars(first, last, value); error == std::errc() && end == last)
+                    return value <= std::numeric_limits<uint32_t>::max() ? _document.Uint(static_cast<uint32_t>(value))
+                                                                        : _document.Uint64(value);
+            }
+            // Beyond 64 bits: a double, as RapidJSON reads it.
+        }
+        double value = 0;
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (error == std::errc::result_out_of_range) {
+            // Too large (refused below) or too small (zero); strtod tells which.
+            value = std::strtod(std::string(first, last).c_str(), nullptr);
+        } else if (error != std::errc() || end != last) {
+            return false;
+        }
+        return std::isfinite(value) && _document.Double(value);
+    }
+
     rapidjson::Document& _document;
     int _depth = 0;
 };
@@ -44,7 +80,7 @@ std::optional<rapidjson::Document> parseJson(std::string_view text)
         rapidjson::MemoryStream stream(text.data(), text.size());
         rapidjson::Reader reader;
         BoundedHandler handler(target);
-        ok = !reader.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseStopWhenDoneFlag>(stream, handler).IsError();
+        ok = !reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag>(stream, handler).IsError();
         if (ok) {
             // Only white space may follow the value.
             while (stream.Peek() == ' ' || stream.Peek() == '\n' || stream.Peek() == '\r' || stream.Peek() == '\t')

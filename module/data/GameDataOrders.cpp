@@ -97,10 +97,10 @@ void GameData::updateOrderDataWithDictionary(const engine::ValueVector& values)
         if (parts.size() == kOrderFieldCount) {
             order->orderId = parts[0];
             order->productId = parts[1];
-            order->screenCode = std::atoi(parts[2].c_str());
-            order->viewId = std::atoi(parts[3].c_str());
-            order->itemId = std::atoi(parts[4].c_str());
-            order->buttonId = std::atoi(parts[5].c_str());
+            order->screenCode = QVUtils::leadingInt(parts[2].c_str());
+            order->viewId = QVUtils::leadingInt(parts[3].c_str());
+            order->itemId = QVUtils::leadingInt(parts[4].c_str());
+            order->buttonId = QVUtils::leadingInt(parts[5].c_str());
         }
         _pendingOrders.push_back(std::move(order));
     }

@@ -1,8 +1,8 @@
 #include "module/util/JsonUtil.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdlib>
+#include <utility>
+
+#include "module/util/QVUtils.h"
 
 void JsonUtil::generateElementForObject(const engine::Value& value, json11::Json& out)
 {
@@ -67,10 +67,8 @@ engine::Value JsonUtil::valueOf(const json11::Json& json)
     switch (json.type()) {
     case json11::Json::STRING: {
         const std::string& text = json.string_value();
-        if (text.compare(0, 3, "INT") == 0) {
-            const long number = std::strtol(text.c_str() + 3, nullptr, 10);
-            return engine::Value(static_cast<int>(std::clamp<long>(number, INT_MIN, INT_MAX)));
-        }
+        if (text.compare(0, 3, "INT") == 0)
+            return engine::Value(QVUtils::leadingInt(text.c_str() + 3));
         return engine::Value(text);
     }
     case json11::Json::NUMBER:

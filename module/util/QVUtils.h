@@ -85,6 +85,9 @@ public:
     static bool isValueIntCompatible(const engine::Value& value);
     /// An int value as is; a string value read as a decimal number after its first four characters; else 0.
     static int getIntFromValue(const engine::Value& value);
+    /// The decimal number a text starts with, read as atoi reads it, but saturated at the int range
+    /// where atoi is undefined.
+    static int leadingInt(const char* text);
     /// The key's value converted, or the default when absent or of a type that does not convert: numbers
     /// convert numerically (to an int by truncation), a bool gives 1 or 0, a string is read as a decimal
     /// number after its first four characters (shorter strings give the default).

@@ -77,8 +77,13 @@ int QVUtils::getIntFromValue(const engine::Value& value)
     const std::string text = value.asString();
     if (text.size() < 4)
         return 0;
-    // As atoi would, but an out-of-range number saturates instead of being undefined.
-    const long number = std::strtol(text.c_str() + 4, nullptr, 10);
+    return leadingInt(text.c_str() + 4);
+}
+
+int QVUtils::leadingInt(const char* text)
+{
+    // strtol saturates at the long range, which holds the int range.
+    const long number = std::strtol(text, nullptr, 10);
     return static_cast<int>(std::clamp<long>(number, INT_MIN, INT_MAX));
 }
 

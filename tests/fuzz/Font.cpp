@@ -7,7 +7,6 @@
 #include "engine/render/LabelMetrics.h"
 #include "engine/render/Utf8.h"
 
-
 namespace fuzz {
 
 std::vector<std::string> seeds()
@@ -27,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF), "only scalar values decode");
     fuzz::check(engine::utf8ToCodePoints(engine::codePointsToUtf8(codePoints)) == codePoints,
                 "decoded text encodes and decodes back");
+    // Without a replacement, every character was in its one valid form (an overlong "/" is not).
+    if (codePoints.find(U'\uFFFD') == std::u32string::npos)
+        fuzz::check(engine::codePointsToUtf8(codePoints) == text, "what decodes whole encodes to the same bytes");
     fuzz::check(engine::utf8Length(text) == codePoints.size(), "the length counts what decodes");
     const std::string prefix = engine::utf8Prefix(text, codePoints.size() / 2);
     fuzz::check(engine::utf8Length(prefix) == codePoints.size() / 2, "a prefix holds whole characters");

@@ -1,8 +1,10 @@
 // JSON as every server reply, the key-value store and the account file carry it: what parses must
-// write and parse back to the same value, every number to the same bits.
+// write and parse back to the same value, every number to the same bits. The reader of the small
+// requests' replies gets the same text.
 
 #include "tests/fuzz/FuzzTarget.h"
 
+#include "module/net/ConnectionHandler.h"
 #include "module/util/Json.h"
 
 #include <cstring>
@@ -69,6 +71,7 @@ void setUp() {}
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    (void)ConnectionHandler::parseJSON(text);
     std::string error;
     const Json value = Json::parse(text, error);
     if (!error.empty()) {

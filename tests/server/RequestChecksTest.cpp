@@ -20,6 +20,8 @@ TEST_F(ServerTest, BodiesThatAreNotAJsonObjectAreRefusedWithAnErrorObject)
         {"\"text\"", 400, "1001"},
         {"{\"sessionToken\":", 400, "1001"},
         {"{} trailing", 400, "1001"},
+        {"{\"n\":143013011e301}", 400, "1001"}, // beyond the double range
+        {"{\"n\":1.1111111111111111e-340}", 200, "1002"},
         {"{}", 200, "1002"},
     };
     for (const Case& c : cases)
@@ -28,6 +30,25 @@ TEST_F(ServerTest, BodiesThatAreNotAJsonObjectAreRefusedWithAnErrorObject)
     // Nesting beyond the bound is refused rather than parsed on the stack.
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_EQ(errorCode(ask("data/download", deep, 400)), "1001");
+}
+
+TEST(ServerJson, NumbersKeepRapidJsonsTypesAndReadExactly)
+{
+    const std::optional<rapidjson::Document> read = server::parseJson(
+        "[7, -5, 3000000000, -3000000000, 18446744073709551616, 0.1, 1e-324, 1.1111111111111111e-340, 9007199254740993.0]");
+    ASSERT_TRUE(read && read->IsArray());
+    const rapidjson::Value& v = *read;
+    EXPECT_TRUE(v[0].IsInt() && v[0].GetInt() == 7);
+    EXPECT_TRUE(v[1].IsInt() && v[1].GetInt() == -5);
+    EXPECT_TRUE(!v[2].IsInt() && v[2].IsUint() && v[2].GetUint() == 3000000000u);
+    EXPECT_TRUE(!v[3].IsInt() && v[3].IsInt64() && v[3].GetInt64() == -3000000000);
+    EXPECT_TRUE(v[4].IsDouble() && v[4].GetDouble() == 18446744073709551616.0);
+    EXPECT_EQ(v[5].GetDouble(), 0.1);
+    EXPECT_EQ(v[6].GetDouble(), 0.0);
+    EXPECT_EQ(v[7].GetDouble(), 0.0);
+    EXPECT_EQ(v[8].GetDouble(), 9007199254740992.0); // 2^53 + 1 rounds to even
+    for (const char* text : {"[1e309]", "[-1.8e308]", "[143013011e301]", "[1.5e]"})
+        EXPECT_FALSE(server::parseJson(text)) << text;
 }
 
 TEST_F(ServerTest, OversizedBodiesAndUnknownPathsAreRefused)

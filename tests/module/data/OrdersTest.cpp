@@ -133,6 +133,22 @@ TEST_F(Orders, RowsLoadByTheirSixParts)
     EXPECT_EQ(data->pendingOrders().size(), 4u);
 }
 
+TEST_F(Orders, NumbersOfADamagedFileAreReadAsTheirLeadingDigitsAndSaturate)
+{
+    writeFileRows({"o1,p1,99999999999999999999,-99999999999,7x, 12", "o2,p2,,abc,+3,-0"});
+    data->loadOrderData();
+    const auto& orders = data->pendingOrders();
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[0]->screenCode, 2147483647);
+    EXPECT_EQ(orders[0]->viewId, -2147483647 - 1);
+    EXPECT_EQ(orders[0]->itemId, 7);
+    EXPECT_EQ(orders[0]->buttonId, 12);
+    EXPECT_EQ(orders[1]->screenCode, 0);
+    EXPECT_EQ(orders[1]->viewId, 0);
+    EXPECT_EQ(orders[1]->itemId, 3);
+    EXPECT_EQ(orders[1]->buttonId, 0);
+}
+
 TEST_F(Orders, AFailedWriteIsReportedAndTheOrderKept)
 {
     // A folder where the file should be makes every write fail.
