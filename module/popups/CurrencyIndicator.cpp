@@ -4,6 +4,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "module/data/GameData.h"
 #include "module/net/GameDataNew.h"
+#include "module/popups/PopupPieces.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextContainer.h"
@@ -38,10 +39,7 @@ std::shared_ptr<TextContainer> counterLabel(engine::Node* parent, const engine::
 
 std::shared_ptr<engine::Sprite> counterIcon(engine::Node* parent, const char* frame, const engine::Vec2& position)
 {
-    std::shared_ptr<engine::Sprite> icon = QVUtils::createSprite(frame, position);
-    if (!icon)
-        icon = QVUtils::createSprite();
-    icon->setPosition(position);
+    std::shared_ptr<engine::Sprite> icon = popup_pieces::spriteOrEmpty(frame, position);
     parent->addChild(icon.get());
     return icon;
 }

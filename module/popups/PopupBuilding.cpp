@@ -8,6 +8,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/Sprite.h"
 #include "module/popups/CurrencyIndicator.h"
+#include "module/popups/PopupPieces.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/BuyButton.h"
@@ -24,7 +25,8 @@
 
 namespace {
 
-constexpr const char* kEmptyFrame = "empty_popup.png";
+using popup_pieces::holderSprite;
+using popup_pieces::kEmptyFrame;
 
 struct BoxStyle {
     const char* prefix;
@@ -59,19 +61,6 @@ int32_t kindOfPriceLook(PopupButtonLook look)
     if (look == 37 || look == 168 || look == 174 || look == 178 || look == 179)
         return PopupController::kKindPaidByPopup;
     return PopupController::kKindPaidByBase;
-}
-
-std::shared_ptr<engine::Sprite> holderSprite()
-{
-    std::shared_ptr<engine::Sprite> sprite = QVUtils::createSprite(kEmptyFrame, engine::Vec2(0, 0), 1.0f, engine::Vec2(0, 0));
-    return sprite ? sprite : QVUtils::createSprite();
-}
-
-void rockForever(engine::Node* node)
-{
-    node->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::EaseSineInOut::create(engine::RotateTo::create(0.6f, -6.0f)),
-                                 engine::EaseSineInOut::create(engine::RotateTo::create(0.6f, 6.0f)))));
 }
 
 bool removeFirstButton(std::vector<std::shared_ptr<ButtonData>>& buttons,
@@ -211,8 +200,7 @@ std::shared_ptr<ScalableBgSprite> PopupController::createBoxedAreaWithType(Boxed
 std::shared_ptr<engine::Sprite> PopupController::createNormalBoxedAreaAtPosition(const engine::Vec2& position, float width,
                                                                                  float height, float opacity)
 {
-    std::shared_ptr<engine::Sprite> holder = holderSprite();
-    holder->setPosition(position);
+    std::shared_ptr<engine::Sprite> holder = holderSprite(position);
     backgroundNode->addChild(holder.get());
     for (BoxedAreaTypes style : {1, 3, 2}) {
         std::shared_ptr<ScalableBgSprite> box = createBoxedAreaWithType(style, engine::Vec2(0, 0), width, height, opacity);
@@ -275,7 +263,7 @@ std::shared_ptr<engine::Sprite> PopupController::addHelperIconToPosition(const e
     if (!icon)
         return nullptr;
     contentRoot->addChild(icon.get());
-    rockForever(icon.get());
+    popup_pieces::rockForever(icon.get());
     return icon;
 }
 

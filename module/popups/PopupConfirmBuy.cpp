@@ -5,6 +5,7 @@
 #include "module/net/FyberHelper.h"
 #include "module/platform/AppiraterWrapper.h"
 #include "module/platform/HardwareDetection.h"
+#include "module/popups/PopupPieces.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/TouchPointInfo.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kPhone = 2;
+using popup_pieces::kPhone;
 constexpr int32_t kConfirmType = 5;
 constexpr int32_t kPromotionType = 3;
 constexpr ButtonGraphicTypes kPromoLook = 180;
@@ -88,21 +89,9 @@ bool PopupNewGame::init()
             button->highlightButton();
     }
 
-    std::shared_ptr<engine::Sprite> holder = QVUtils::createSprite("empty_popup.png", engine::Vec2(0, 0), 1.0f, engine::Vec2(0, 0));
-    if (!holder)
-        holder = QVUtils::createSprite();
-    holder->setPosition(phone ? engine::Vec2(250, 125) : engine::Vec2(250, 145));
-    const float side = phone ? 100.0f : 80.0f;
-    backgroundNode->addChild(holder.get(), 1000);
-    std::shared_ptr<engine::Sprite> cross = QVUtils::createSprite("promotion_close_button.png");
-    if (cross)
-        holder->addChild(cross.get());
-    closeButton = ButtonData::create();
-    closeButton->updateButtonWithSize(engine::Rect(-side / 2, -side / 2, side, side), holder,
-                                      cross ? std::static_pointer_cast<engine::Node>(cross) : holder, kCloseButtonId,
-                                      kKindCloseOrCta);
-    closeButton->pressableOutsideFrame = true;
-    buttons.push_back(closeButton);
+    // The close button sits on the banner's corner, with a cross of its own.
+    addCloseButton(phone ? engine::Vec2(250, 125) : engine::Vec2(250, 145), phone ? 100.0f : 80.0f,
+                   "promotion_close_button.png");
     return true;
 }
 

@@ -8,12 +8,12 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/render/Sprite.h"
 #include "module/platform/HardwareDetection.h"
+#include "module/popups/PopupPieces.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/BuyButton.h"
 #include "module/ui/ScrollController.h"
 #include "module/ui/TouchPointInfo.h"
 #include "module/util/QVAllocator.h"
-#include "module/util/SoundPlayer.h"
 #include "module/util/TextContainer.h"
 
 namespace {
@@ -21,11 +21,7 @@ namespace {
 constexpr float kOpenSeconds = 0.3f;
 constexpr float kCloseSeconds = 0.15f;
 constexpr float kMinimizeSeconds = 0.2f;
-
-void playSound(const char* file)
-{
-    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(file, 1.0f);
-}
+using popup_pieces::playSound;
 
 } // namespace
 

@@ -295,6 +295,8 @@ protected:
     /// The server's answer to a premium order of this popup.
     void premiumOrderFinished(const ErrorNetMsg& outcome);
     std::shared_ptr<UIHintBubble> showHintBubble(const std::string& text, const engine::Vec2& point, int direction);
+    /// The close button (id 12000, pressable outside the frame) on a holder in `backgroundNode` at z-order 1000.
+    void addCloseButton(const engine::Vec2& position, float side, const std::string& crossFrame);
 
 private:
     /// The frame's background drawn with its pieces; the border follows only then.

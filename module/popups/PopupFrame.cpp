@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "module/platform/HardwareDetection.h"
+#include "module/popups/PopupPieces.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ScalableBgSprite.h"
 #include "module/ui/VorbelUtil.h"
@@ -17,8 +18,9 @@
 
 namespace {
 
-constexpr const char* kEmptyFrame = "empty_popup.png";
-constexpr int kPhone = 2;
+using popup_pieces::holderSprite;
+using popup_pieces::kEmptyFrame;
+using popup_pieces::kPhone;
 constexpr int kFullWindowType = 9;
 
 /// The frame settings a popup type chooses; `std::nullopt`-like -1 keeps what the derived popup set.
@@ -122,12 +124,6 @@ FrameStyle styleOfType(int type)
     }
     // 5, 10, 16, 23 and every other type keep the derived popup's choices with header and background.
     return style;
-}
-
-std::shared_ptr<engine::Sprite> holderSprite()
-{
-    std::shared_ptr<engine::Sprite> sprite = QVUtils::createSprite(kEmptyFrame, engine::Vec2(0, 0), 1.0f, engine::Vec2(0, 0));
-    return sprite ? sprite : QVUtils::createSprite();
 }
 
 /// A frame name and text key of a title picture.
@@ -287,20 +283,23 @@ void PopupController::buildFrame()
         engine::Vec2 position = popupType == kFullWindowType ? engine::Vec2(w / 2 - 109, h / 2 + 11) : engine::Vec2(w / 2, h / 2 - 20);
         if (large)
             position = popupType == kFullWindowType ? engine::Vec2(w / 2 - 109, h / 2 + 10) : engine::Vec2(w / 2, h / 2 - 40);
-        const float side = large ? 100.0f : 80.0f;
-        auto holder = holderSprite();
-        holder->setPosition(position);
-        backgroundNode->addChild(holder.get(), 1000);
-        std::shared_ptr<engine::Sprite> cross = QVUtils::createSprite("popup_close_button.png");
-        if (cross)
-            holder->addChild(cross.get());
-        closeButton = ButtonData::create();
-        closeButton->updateButtonWithSize(engine::Rect(-side / 2, -side / 2, side, side), holder,
-                                          cross ? std::static_pointer_cast<engine::Node>(cross) : holder, kCloseButtonId,
-                                          kKindCloseOrCta);
-        closeButton->pressableOutsideFrame = true;
-        buttons.push_back(closeButton);
+        addCloseButton(position, large ? 100.0f : 80.0f, "popup_close_button.png");
     }
+}
+
+void PopupController::addCloseButton(const engine::Vec2& position, float side, const std::string& crossFrame)
+{
+    auto holder = holderSprite(position);
+    backgroundNode->addChild(holder.get(), 1000);
+    std::shared_ptr<engine::Sprite> cross = QVUtils::createSprite(crossFrame);
+    if (cross)
+        holder->addChild(cross.get());
+    closeButton = ButtonData::create();
+    closeButton->updateButtonWithSize(engine::Rect(-side / 2, -side / 2, side, side), holder,
+                                      cross ? std::static_pointer_cast<engine::Node>(cross) : holder, kCloseButtonId,
+                                      kKindCloseOrCta);
+    closeButton->pressableOutsideFrame = true;
+    buttons.push_back(closeButton);
 }
 
 void PopupController::updateTitleText(const std::string& text)

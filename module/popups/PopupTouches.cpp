@@ -10,13 +10,13 @@
 #include "module/data/tables/MachinePartsInfo.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/NetDataMgr.h"
+#include "module/popups/PopupPieces.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/BuyButton.h"
 #include "module/ui/ScrollController.h"
 #include "module/ui/TouchPointInfo.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVLog.h"
-#include "module/util/SoundPlayer.h"
 
 #include <algorithm>
 
@@ -27,10 +27,7 @@ constexpr int32_t kCoins = 0;
 constexpr int32_t kMachineParts = 4;
 constexpr int32_t kPartsOnly = -1;
 
-void playSound(const char* file)
-{
-    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(file, 1.0f);
-}
+using popup_pieces::playSound;
 
 std::shared_ptr<TouchPointInfo> firstPointOf(const std::vector<std::shared_ptr<TouchPointInfo>>& points, engine::Touch* touch)
 {

@@ -3,6 +3,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
 #include "module/popups/PopupController.h"
+#include "module/popups/PopupPieces.h"
 #include "module/ui/BuyButton.h"
 #include "module/ui/ProgressBarController.h"
 #include "module/ui/ScalableBgSprite.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr const char* kEmptyFrame = "empty_popup.png";
+using popup_pieces::kEmptyFrame;
+using popup_pieces::spriteOrEmpty;
 constexpr float kRowWidth = 472.0f;
 constexpr float kRowHeight = 148.0f;
 constexpr float kStarSpacing = 16.0f;
@@ -61,10 +63,7 @@ bool UpgradeProgressBar::initWithCurrentLevel(int level, int maximum)
         const float x = std::ceil(i * kStarSpacing - (maxLevel - 1) * 0.5f * kStarSpacing);
         if (auto empty = QVUtils::createSprite("popup_upgrade_star_empty.png", engine::Vec2(x, 0)))
             addChild(empty);
-        std::shared_ptr<engine::Sprite> full = QVUtils::createSprite("popup_upgrade_star_full.png", engine::Vec2(x, 0));
-        if (!full)
-            full = QVUtils::createSprite();
-        full->setPosition(x, 0);
+        std::shared_ptr<engine::Sprite> full = spriteOrEmpty("popup_upgrade_star_full.png", engine::Vec2(x, 0));
         addChild(full);
         fullStars.push_back(full);
     }
@@ -123,10 +122,7 @@ bool UpgradeBlock::initWithPosition(const engine::Vec2& p, const std::shared_ptr
         upgradeLabel->setPosition(136, buyButton->lookRect.size.height / 2 + 6 + 11);
     }
 
-    iconHolder = QVUtils::createSprite(kEmptyFrame, engine::Vec2(-170, 0), 1.0f, engine::Vec2(0, 0));
-    if (!iconHolder)
-        iconHolder = QVUtils::createSprite();
-    iconHolder->setPosition(-170, 0);
+    iconHolder = popup_pieces::holderSprite(engine::Vec2(-170, 0));
     addChild(iconHolder);
     for (const char* frame : {"upgrade_icon_bg.png", "upgrade_icon_bg_glow.png"})
         if (auto piece = QVUtils::createSprite(frame))
@@ -153,14 +149,9 @@ bool UpgradeBlock::initWithPosition(const engine::Vec2& p, const std::shared_ptr
     addedNameLabel = rowLabel(this, 0, nameScale, 0, TextContainer::kAlignLeft);
     addedValueLabel = rowLabel(this, 0, valueScale, 0, TextContainer::kAlignLeft);
 
-    missionPointer = QVUtils::createSprite("mission_pointer_icon_popup.png", engine::Vec2(240, 20));
-    if (!missionPointer)
-        missionPointer = QVUtils::createSprite();
-    missionPointer->setPosition(240, 20);
+    missionPointer = spriteOrEmpty("mission_pointer_icon_popup.png", engine::Vec2(240, 20));
     addChild(missionPointer);
-    missionPointer->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::EaseSineInOut::create(engine::RotateTo::create(0.6f, -6.0f)),
-                                 engine::EaseSineInOut::create(engine::RotateTo::create(0.6f, 6.0f)))));
+    popup_pieces::rockForever(missionPointer.get());
     missionPointer->setVisible(false);
 
     updateCurrentPropertyString(currentName, currentValue);

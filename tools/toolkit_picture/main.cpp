@@ -1,5 +1,6 @@
 // Paints one screen of the UI toolkit from its draw list: a button of each family, a price button in each
-// state, a scroll area, a hint bubble, a rich text, progress and rank bars. The picture lives under
+// state, a scroll area, a hint bubble, a rich text, progress and rank bars, and above them an open popup
+// with an upgrade row beside a confirm-buy popup. The picture lives under
 // docs/pictures/; run this again after changing how the toolkit draws:
 //     zh_toolkit_picture <source folder> docs/pictures/toolkit.png
 #include "engine/platform/FileUtils.h"
@@ -14,6 +15,10 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "module/popups/PopupConfirmBuy.h"
+#include "module/popups/PopupController.h"
+#include "module/popups/UpgradeBlock.h"
+#include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/BuyButton.h"
 #include "module/ui/MachineBuildButton.h"
@@ -32,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +45,10 @@
 namespace {
 
 using engine::Vec2;
+
+/// The design height of the toolkit's pieces; the popups stand above it.
+constexpr float kToolkitHeight = 640.0f;
+constexpr float kPopupRowTop = kToolkitHeight + 540.0f;
 
 /// Registers a frame of our own pixels: white where `alpha` gives coverage, so tints show as drawn.
 template <typename Alpha> void addFrame(const std::string& name, int width, int height, Alpha alpha)
@@ -57,13 +67,12 @@ template <typename Alpha> void addFrame(const std::string& name, int width, int 
         engine::SpriteFrame::create("toolkit_" + name, engine::Rect(0, 0, float(width), float(height))), name);
 }
 
-/// Simple art for the frames every toolkit piece stands on: transparent holders, rounded nine-piece bodies,
-/// rims and shines, and round badges. Icons stay named placeholder boxes.
-void addToolkitArt()
+/// The nine pieces "<prefix>1.png" .. "<prefix>9.png" of rounded bodies, shines (at 0.8) and rims of a width,
+/// each piece a corner's size square.
+void addNinePieces(float c, std::initializer_list<const char*> bodies, std::initializer_list<const char*> shines,
+                   std::initializer_list<std::pair<const char*, float>> rims)
 {
-    for (const char* name : {"empty_general_hud.png", "empty_popup.png", "empty_hud.png", "empty_kiosk.png"})
-        addFrame(name, 2, 2, [](float, float) { return 0.0f; });
-    constexpr float c = 24.0f;
+    const int side = static_cast<int>(c);
     // Where each piece's inner corner lies in its picture (rows from the top); edges and the centre have none.
     const struct {
         int number;
@@ -87,15 +96,47 @@ void addToolkitArt()
             }
         };
         const std::string n = std::to_string(piece.number) + ".png";
-        addFrame("generic_button_bg_" + n, 24, 24, [&](float x, float y) { return inside(x, y) ? 1.0f : 0.0f; });
-        addFrame("generic_button_shine_" + n, 24, 24, [&](float x, float y) { return inside(x, y) ? 0.8f : 0.0f; });
-        for (const auto& [prefix, width] :
-             {std::pair{"generic_button_border_", 4.0f}, std::pair{"generic_button_s_border_", 2.5f}})
-            addFrame(prefix + n, 24, 24, [&](float x, float y) {
+        for (const char* body : bodies)
+            addFrame(body + n, side, side, [&](float x, float y) { return inside(x, y) ? 1.0f : 0.0f; });
+        for (const char* shine : shines)
+            addFrame(shine + n, side, side, [&](float x, float y) { return inside(x, y) ? 0.8f : 0.0f; });
+        for (const auto& [prefix, width] : rims)
+            addFrame(prefix + n, side, side, [&](float x, float y) {
                 const float d = rimDistance(x, y);
                 return d >= 0 && d < width ? 0.9f : 0.0f;
             });
     }
+}
+
+/// Simple art for the frames every toolkit piece stands on: transparent holders, rounded nine-piece bodies,
+/// rims and shines, and round badges. Icons stay named placeholder boxes.
+void addToolkitArt()
+{
+    for (const char* name : {"empty_general_hud.png", "empty_popup.png", "empty_hud.png", "empty_kiosk.png"})
+        addFrame(name, 2, 2, [](float, float) { return 0.0f; });
+    addNinePieces(24, {"generic_button_bg_"}, {"generic_button_shine_"},
+                  {{"generic_button_border_", 4.0f}, {"generic_button_s_border_", 2.5f}});
+    // Popup frames and boxes, at the corner sizes they are laid out with.
+    addNinePieces(34, {"popup_bg_color_"}, {}, {{"popup_bg_border_", 3.0f}});
+    addNinePieces(16, {"popup_box_color_"}, {}, {{"popup_box_border_", 2.0f}});
+    // Popup pieces: the header bar, the box gradient, the close cross, the level stars and the icon's disc.
+    addFrame("popup_header_bg_end.png", 25, 56, [](float, float) { return 1.0f; });
+    addFrame("popup_header_bg_middle.png", 5, 56, [](float, float) { return 1.0f; });
+    addFrame("popup_box_gradient.png", 16, 64, [](float, float y) { return 1.0f - y / 64.0f; });
+    addFrame("popup_close_button.png", 56, 56, [](float x, float y) {
+        const float d = std::hypot(x - 28, y - 28);
+        const bool cross = std::fabs(std::fabs(x - 28) - std::fabs(y - 28)) < 4 && d < 17;
+        return d <= 27 ? (cross ? 0.0f : 0.9f) : 0.0f;
+    });
+    addFrame("upgrade_icon_bg.png", 96, 96, [](float x, float y) { return std::hypot(x - 48, y - 48) <= 47 ? 0.25f : 0.0f; });
+    addFrame("upgrade_icon_bg_glow.png", 2, 2, [](float, float) { return 0.0f; });
+    for (const auto& [name, fill] : {std::pair{"popup_upgrade_star_empty.png", 0.3f}, std::pair{"popup_upgrade_star_full.png", 1.0f}})
+        addFrame(name, 14, 14, [fill](float x, float y) {
+            // A five-pointed star: the radius swings between 3 and 7 with the angle.
+            const float angle = std::atan2(y - 7, x - 7);
+            const float reach = 5.0f + 2.0f * std::cos(5.0f * angle);
+            return std::hypot(x - 7, y - 7) <= reach ? fill : 0.0f;
+        });
     for (const auto& [name, size] : {std::pair{"round_button_bg.png", 70}, std::pair{"round_button_bg_big.png", 100}}) {
         const float r = size / 2.0f;
         addFrame(name, size, size, [r](float x, float y) { return std::hypot(x - r, y - r) <= r ? 1.0f : 0.0f; });
@@ -272,6 +313,51 @@ void buildScreen(engine::Scene* scene, std::vector<std::shared_ptr<engine::Node>
     keep.push_back(plate);
 }
 
+/// A popup of the type opened with its content centred on the point.
+class PicturePopup : public PopupController {
+public:
+    static std::shared_ptr<PicturePopup> create(int32_t type, const engine::Size& size, const std::string& title)
+    {
+        return qv_engine_allocator<PicturePopup>::allocWith([&](PicturePopup& popup) {
+            popup.popupType = type;
+            popup.popupSize = size;
+            popup.popupScale = 1.0f;
+            popup.titleString = title;
+            return popup.init();
+        });
+    }
+
+protected:
+    PicturePopup() = default;
+};
+
+void openAt(engine::Scene* scene, const std::shared_ptr<PopupController>& popup, float x, float y)
+{
+    const engine::Size window = engine::Director::instance().getWinSize();
+    popup->setPosition(x - window.width / 2, y - window.height / 2);
+    scene->addChild(popup.get(), 800);
+    popup->animateIn();
+}
+
+/// Above the toolkit's pieces: a shop popup with one upgrade row, and the confirm-buy popup.
+void buildPopups(engine::Scene* scene, std::vector<std::shared_ptr<engine::Node>>& keep)
+{
+    place(scene, caption("popups: an upgrade row, confirm buy"), 170, kPopupRowTop - 15);
+    auto shop = PicturePopup::create(6, engine::Size(560, 300), "Harpoon");
+    openAt(scene, shop, 298, kPopupRowTop - 275);
+    auto icon = QVUtils::createSprite("upgrade_icon_harpoon.png");
+    auto row = shop->createUpgradeBlockToPosition(Vec2(0, -20), 70, icon, "DAMAGE", 3, 5);
+    row->updateCurrentPropertyString("Now:", "120");
+    row->updateAddedPropertyString("Next:", "+15");
+    row->buyButton->updatePrice(2500);
+    auto confirm = PopupConfirmBuy::createWithPrice(40, 1);
+    openAt(scene, confirm, 872, kPopupRowTop - 275);
+    confirm->addNormalTextToPosition(Vec2(0, 20), "You need 40 more plutonium.");
+    if (auto cta = std::dynamic_pointer_cast<ButtonGraphics>(confirm->ctaButton->getContainerNode()))
+        cta->updateText("GET MORE");
+    keep.insert(keep.end(), {shop, confirm});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -284,8 +370,8 @@ int main(int argc, char** argv)
     engine::FileUtils::instance().setSearchPaths({source + "/assets/placeholder", source + "/assets/values"});
     TextManager::sharedManager()->setLanguage("en");
     engine::Director& director = engine::Director::instance();
-    director.getOpenGLView()->setFrameSize(1704, 960);
-    director.getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
+    director.getOpenGLView()->setFrameSize(1704, 1770);
+    director.getOpenGLView()->setDesignResolutionSize(1136, 1180, engine::ResolutionPolicy::FIXED_HEIGHT);
     director.setAnimationInterval(1.0 / 60.0);
     addToolkitArt();
 
@@ -293,6 +379,7 @@ int main(int argc, char** argv)
     director.runWithScene(scene);
     std::vector<std::shared_ptr<engine::Node>> keep;
     buildScreen(scene, keep);
+    buildPopups(scene, keep);
     director.stepFrames(30); // the hint bubble and the spinner settle
     if (!engine::writeLastFramePng(argv[2])) {
         std::fprintf(stderr, "could not write %s\n", argv[2]);

@@ -2,6 +2,8 @@
 
 #include "tests/module/popups/PopupFixture.h"
 
+#include "module/popups/PopupConfirmBuy.h"
+
 namespace {
 
 using Lifecycle = PopupTest;
@@ -148,6 +150,44 @@ TEST_F(Lifecycle, APopupDroppedByItsSceneAtAnimatedOutLivesToTheEndOfTheFrame)
     held->animateOut();
     seconds(0.3);
     EXPECT_FALSE(held);
+}
+
+TEST_F(Lifecycle, AShortageOfferCoversThePopupWhichGrowsBackWhenTheOfferHasGone)
+{
+    // The scene's part: on a shortage open the offer on top; when the offer has gone, bring the popup back.
+    auto shop = RecordingPopup::create(6);
+    open(shop);
+    std::shared_ptr<PopupConfirmBuy> offer;
+    int shopAsked = 0;
+    listeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
+        shop->eventName("NOT_ENOUGH_RESOURCES"), [&](engine::EventCustom* event) {
+            const auto* info = static_cast<PopupController::NotEnoughResourcesInfo*>(event->getUserData());
+            offer = PopupConfirmBuy::createWithPrice(info->amount, info->currencyType);
+            listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid(offer->eventName("OPEN_SHOP_TO_BUY_RESOURCES"),
+                                                                            [&] { ++shopAsked; }));
+            listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid(offer->eventName("ANIMATED_OUT"),
+                                                                            [&] { shop->maximizePopup(); }));
+            scene->addChild(offer.get(), 800);
+            offer->animateIn();
+        }));
+
+    data->updateCurrentCashAmount(10);
+    auto price = shop->createBuybuttonWithType(60, 3, 500);
+    tap(screenPoint(price));
+    ASSERT_TRUE(offer);
+    seconds(0.35);
+    EXPECT_FALSE(shop->isVisible()) << "shrunk away under the offer";
+    EXPECT_TRUE(offer->ready);
+    input().keyPress(engine::EventKeyboard::KeyCode::KEY_BACK);
+    EXPECT_FALSE(shop->closing) << "the back key closes the offer only";
+    seconds(0.2);
+    EXPECT_EQ(offer->getParent(), nullptr);
+    EXPECT_TRUE(shop->isVisible());
+    seconds(0.25);
+    EXPECT_EQ(shop->maximized, 1);
+    EXPECT_FALSE(shop->inputDisabled);
+    EXPECT_EQ(shopAsked, 0);
+    EXPECT_EQ(data->currentCashAmount(), 10);
 }
 
 } // namespace
