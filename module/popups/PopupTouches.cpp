@@ -91,7 +91,9 @@ void PopupController::touchCancelled(engine::Touch* touch, engine::Event*)
 
 void PopupController::touchEnded(engine::Touch* touch, engine::Event*)
 {
-    // Held while the hooks run: a hook may close the popup or drop the scene's last pointer to it.
+    // Kept to the end of the frame: a hook may remove the popup, or the scene drop its last pointer to it.
+    retain();
+    autorelease();
     const std::shared_ptr<TouchPointInfo> touchPoint = firstPointOf(touchPoints, touch);
     if (!inputDisabled && touchPoint) {
         const engine::Vec2 point = touch->getLocation();
