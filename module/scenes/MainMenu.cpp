@@ -1,5 +1,7 @@
 #include "module/scenes/MainMenu.h"
 
+#include "engine/events/EventListenerCustom.h"
+
 #include <algorithm>
 #include <cmath>
 

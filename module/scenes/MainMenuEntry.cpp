@@ -4,6 +4,8 @@
 
 #include "module/scenes/MainMenu.h"
 
+#include "engine/events/EventListenerCustom.h"
+
 #include "module/data/GameDOrder.h"
 #include "module/data/GameData.h"
 #include "module/net/GameDataNew.h"
@@ -124,7 +126,7 @@ void MainMenu::_announcementArrived()
     if (!announcementPopup)
         return;
     if (playAfterNotice) {
-        announcementPopup->eventListeners.push_back(QVUtils::addCustomEventListenerCallWithVoid(
+        announcementPopup->ownerListeners.push_back(QVUtils::addCustomEventListenerCallWithVoid(
             QVUtils::sprintf("%s_%d", "ANIMATED_OUT", announcementPopup->popupType), [this] { _playButtonPressed(); }));
     }
     touchEnabled = false;

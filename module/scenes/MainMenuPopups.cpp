@@ -2,6 +2,8 @@
 
 #include "module/scenes/MainMenu.h"
 
+#include "engine/events/EventListenerCustom.h"
+
 #include "engine/events/EventCustom.h"
 #include "engine/scene/Director.h"
 #include "module/ui/ButtonData.h"

@@ -322,9 +322,9 @@ void ProfilePopupBind::addActionButton(const std::string& caption, int id)
     registerButton(*this, actionButton, id);
 }
 
-engine::EditBox* ProfilePopupBind::addEditBox(const engine::Vec2& position, const std::string& placeholder, bool secret)
+engine::ui::EditBox* ProfilePopupBind::addEditBox(const engine::Vec2& position, const std::string& placeholder, bool secret)
 {
-    engine::EditBox* box = engine::EditBox::create({330.0f, 55.0f}, "green_edit.png", engine::TextureResType::PLIST);
+    engine::ui::EditBox* box = engine::ui::EditBox::create({330.0f, 55.0f}, "green_edit.png", engine::ui::TextureResType::PLIST);
     if (!box)
         return nullptr;
     box->setPosition(position);
@@ -333,10 +333,10 @@ engine::EditBox* ProfilePopupBind::addEditBox(const engine::Vec2& position, cons
     if (secret) {
         box->setFontColor(engine::Color3B(0, 255, 0));
         box->setMaxLength(static_cast<int>(kMaxPasswordCharacters));
-        box->setInputFlag(engine::EditBox::InputFlag::PASSWORD);
-        box->setInputMode(engine::EditBox::InputMode::SINGLE_LINE);
+        box->setInputFlag(engine::ui::EditBox::InputFlag::PASSWORD);
+        box->setInputMode(engine::ui::EditBox::InputMode::SINGLE_LINE);
     } else {
-        box->setInputMode(engine::EditBox::InputMode::EMAIL_ADDRESS);
+        box->setInputMode(engine::ui::EditBox::InputMode::EMAIL_ADDRESS);
     }
     contentHolder->addChild(box);
     return box;
@@ -470,7 +470,7 @@ void ProfilePopupBind::bindCallback(const ErrorNetMsg& result)
         changebindOk();
 }
 
-void ProfilePopupBind::takeBoxText(engine::EditBox* box)
+void ProfilePopupBind::takeBoxText(engine::ui::EditBox* box)
 {
     if (!box)
         return;
@@ -482,12 +482,12 @@ void ProfilePopupBind::takeBoxText(engine::EditBox* box)
         confirmation = box->getText();
 }
 
-void ProfilePopupBind::editBoxEditingDidEnd(engine::EditBox* box)
+void ProfilePopupBind::editBoxEditingDidEnd(engine::ui::EditBox* box)
 {
     takeBoxText(box);
 }
 
-void ProfilePopupBind::editBoxReturn(engine::EditBox* box)
+void ProfilePopupBind::editBoxReturn(engine::ui::EditBox* box)
 {
     takeBoxText(box);
 }
@@ -513,14 +513,14 @@ bool PopupNicknameSet::init()
     const auto& account = QVStorageCloud::sharedUtil()->userInfo;
     addText(parent, "原游戏名：", 0, 0.4f, W - 120, TextContainer::kAlignRight, {-120.0f, 90.0f});
     addText(parent, "新游戏名：", 0, 0.4f, W - 120, TextContainer::kAlignRight, {-120.0f, 20.0f});
-    currentNameBox = engine::EditBox::create({330.0f, 55.0f}, "green_edit.png", engine::TextureResType::PLIST);
+    currentNameBox = engine::ui::EditBox::create({330.0f, 55.0f}, "green_edit.png", engine::ui::TextureResType::PLIST);
     if (currentNameBox) {
         currentNameBox->setPosition(50.0f, 100.0f);
         currentNameBox->setText(account.nickname);
         currentNameBox->setEnabled(false);
         parent->addChild(currentNameBox);
     }
-    newNameBox = engine::EditBox::create({330.0f, 55.0f}, "green_edit.png", engine::TextureResType::PLIST);
+    newNameBox = engine::ui::EditBox::create({330.0f, 55.0f}, "green_edit.png", engine::ui::TextureResType::PLIST);
     if (newNameBox) {
         newNameBox->setPosition(50.0f, 30.0f);
         newNameBox->setPlaceHolder(kLengthHint);
@@ -595,7 +595,7 @@ void PopupNicknameSet::RenameCallback(const ErrorNetMsg& result)
     QVUtils::dispatchCustomEvent(QVUtils::sprintf("%s_%d", "CASH_AMOUNT_UPDATED", popupType), this);
 }
 
-void PopupNicknameSet::editBoxEditingDidEnd(engine::EditBox* box)
+void PopupNicknameSet::editBoxEditingDidEnd(engine::ui::EditBox* box)
 {
     if (box && box == newNameBox)
         newName = box->getText();

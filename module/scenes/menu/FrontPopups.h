@@ -61,7 +61,7 @@ private:
 };
 
 /// Binds the account to an e-mail and password; five views in one holder.
-class ProfilePopupBind : public PopupController, public engine::EditBoxDelegate {
+class ProfilePopupBind : public PopupController, public engine::ui::EditBoxDelegate {
 public:
     static constexpr int kBindButton = 1;
     static constexpr int kUpdateButton = 2;
@@ -87,16 +87,16 @@ public:
     /// Whether the whole text is an e-mail address the bind accepts.
     static bool isAcceptedEmail(const std::string& email);
 
-    void editBoxEditingDidBegin(engine::EditBox*) override {}
-    void editBoxTextChanged(engine::EditBox*, const std::string&) override {}
-    void editBoxEditingDidEnd(engine::EditBox* box) override;
-    void editBoxReturn(engine::EditBox* box) override;
+    void editBoxEditingDidBegin(engine::ui::EditBox*) override {}
+    void editBoxTextChanged(engine::ui::EditBox*, const std::string&) override {}
+    void editBoxEditingDidEnd(engine::ui::EditBox* box) override;
+    void editBoxReturn(engine::ui::EditBox* box) override;
 
     FrontPopupFrame frame;
     std::shared_ptr<engine::Sprite> contentHolder;
-    engine::EditBox* emailBox = nullptr;
-    engine::EditBox* passwordBox = nullptr;
-    engine::EditBox* confirmationBox = nullptr;
+    engine::ui::EditBox* emailBox = nullptr;
+    engine::ui::EditBox* passwordBox = nullptr;
+    engine::ui::EditBox* confirmationBox = nullptr;
     std::string email;
     std::string password;
     std::string confirmation;
@@ -109,12 +109,12 @@ private:
     void clearView(const char* titleKey);
     void setTitle(const std::string& text);
     void addActionButton(const std::string& caption, int id);
-    void takeBoxText(engine::EditBox* box);
-    engine::EditBox* addEditBox(const engine::Vec2& position, const std::string& placeholder, bool secret);
+    void takeBoxText(engine::ui::EditBox* box);
+    engine::ui::EditBox* addEditBox(const engine::Vec2& position, const std::string& placeholder, bool secret);
 };
 
 /// Changes the account's nickname; the first change is free.
-class PopupNicknameSet : public PopupController, public engine::EditBoxDelegate {
+class PopupNicknameSet : public PopupController, public engine::ui::EditBoxDelegate {
 public:
     static constexpr int kRenameButton = 6;
     static constexpr std::size_t kMaxNameCharacters = 12;
@@ -124,14 +124,14 @@ public:
     void buttonClicked(int32_t buttonId) override;
     void RenameCallback(const ErrorNetMsg& result);
 
-    void editBoxEditingDidEnd(engine::EditBox* box) override;
-    void editBoxReturn(engine::EditBox*) override {}
+    void editBoxEditingDidEnd(engine::ui::EditBox* box) override;
+    void editBoxReturn(engine::ui::EditBox*) override {}
 
     FrontPopupFrame frame;
     /// The container (public: hosts place it).
     std::shared_ptr<engine::Node> container;
-    engine::EditBox* currentNameBox = nullptr;
-    engine::EditBox* newNameBox = nullptr;
+    engine::ui::EditBox* currentNameBox = nullptr;
+    engine::ui::EditBox* newNameBox = nullptr;
     std::shared_ptr<engine::Node> freeHint;
     std::shared_ptr<engine::Node> costHint;
     std::string newName;
