@@ -32,16 +32,6 @@ constexpr float kFadeOut = 0.3f;
 constexpr float kFadeIntoFactoryBeforeIntro = 0.6f;
 constexpr uint8_t kFactoryIntroTutorial = 'C';
 
-/// A whole number between 1 and m, both included, drawn from r in [0, 1); m below 1 counts down to 1.
-int tipNumber(int m, double r)
-{
-    if (m == 1)
-        return 1;
-    if (m > 1)
-        return 1 + static_cast<int>(std::floor(m * r));
-    return m + static_cast<int>(std::floor((2 - m) * r));
-}
-
 bool leavesFullPurge(int32_t current, int32_t target)
 {
     if (current == SCENE_HUNT || current < 0 || current > 6)
@@ -57,6 +47,15 @@ bool leavesFullPurge(int32_t current, int32_t target)
 }
 
 } // namespace
+
+int LoaderScene::tipNumber(int m, double r)
+{
+    if (m == 1)
+        return 1;
+    if (m > 1)
+        return 1 + static_cast<int>(std::floor(m * r));
+    return m + static_cast<int>(std::floor((2 - m) * r));
+}
 
 LoaderScene* LoaderScene::create()
 {

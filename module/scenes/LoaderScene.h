@@ -45,6 +45,10 @@ public:
     /// What the preparation loads for the target, the hunt's list built from the level in the game state.
     static std::vector<std::string> atlasesToLoadFor(int32_t sceneId);
 
+    /// The tip number for the text of "TEXT_LOADING_TIPS_MAX" and r in [0, 1): a whole number from 1 to m
+    /// both included (from m up to 1 when m is below 1).
+    static int tipNumber(int tipsMax, double r);
+
     /// The picture and tip drawn this time (tests read them).
     std::string pictureName;
     std::string tipKey;

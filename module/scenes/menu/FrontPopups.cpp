@@ -143,6 +143,12 @@ FrontPopupFrame buildGeneralPopupFrame(PopupController& popup, float W, float H,
     popup.popupSize = {W, H};
     popup.frameRect = {-W / 2, -H / 2, W, H};
     popup.removeAllButtons();
+    // The base's own close and call-to-action buttons go too: this frame has its own or none.
+    std::erase_if(popup.buttons, [](const std::shared_ptr<ButtonData>& button) {
+        return button->buttonId == PopupController::kCloseButtonId || button->buttonId == PopupController::kCtaButtonId;
+    });
+    popup.closeButton.reset();
+    popup.ctaButton.reset();
     frame.container = popup.contentRoot;
     frame.container->removeAllChildren();
     engine::Node* container = frame.container.get();
@@ -655,8 +661,9 @@ bool Popupannouncement::init()
         richText->formatText();
         height = richText->textHeight;
     }
+    scrollHeight = height + 60.0f;
     if (scrollController)
-        scrollController->updateContentSize({700.0f, height + 60.0f});
+        scrollController->updateContentSize({700.0f, scrollHeight});
     return true;
 }
 

@@ -157,6 +157,8 @@ public:
     std::shared_ptr<engine::Sprite> scrollContent;
     std::shared_ptr<ScrollController> scrollController;
     engine::Vec2 contentStartPosition;
+    /// The scrolled content's height: the laid-out text plus 60.
+    float scrollHeight = 0.0f;
 
 protected:
     Popupannouncement() = default;

@@ -17,7 +17,8 @@ import java.nio.file.Path;
 public final class HostMain {
     private HostMain() {}
 
-    private static void inject(InputScript.Step step, int frame) {
+    /** Injects the step; false when its control is not shown yet (it is tried again unless `last`). */
+    private static boolean inject(InputScript.Step step, int frame, boolean last) {
         String[] w = step.words;
         switch (step.kind) {
         case "tap" -> {
@@ -45,8 +46,10 @@ public final class HostMain {
         case "press" -> {
             float[] at = EngineRenderer.nativeControlPosition(w[0]);
             if (at == null) {
+                if (!last)
+                    return false;
                 System.out.printf("frame %4d  input       press %s (not shown)%n", frame, w[0]);
-                return;
+                return true;
             }
             System.out.printf("frame %4d  input       press %s at %.0f %.0f%n", frame, w[0], at[0], at[1]);
             EngineRenderer.nativeTouch(0, 1, at[0], at[1]);
@@ -54,6 +57,7 @@ public final class HostMain {
         }
         default -> {}
         }
+        return true;
     }
 
     public static void main(String[] args) throws Exception {
@@ -95,6 +99,9 @@ public final class HostMain {
 
         GameActivity activity = new GameActivity(script.isEmpty() ? new HostScript() : HostScript.load(Path.of(script)));
         InputScript input = script.isEmpty() ? InputScript.builtIn() : InputScript.load(Path.of(script));
+        // The built-in run plays on the channel that shows the server's announcement.
+        if (script.isEmpty())
+            activity.script().answer("getCurrentPlatform", "YJ");
         // A run that stops after a scene has a ceiling; one without runs its frames (120 unless told).
         if (frames < 0)
             frames = input.stopFrames >= 0 ? 3600 : 120;
@@ -126,8 +133,8 @@ public final class HostMain {
                 EngineRenderer.nativeOnResume();
             }
             for (InputScript.Step step : input.steps)
-                if (step.frame == frame[0])
-                    inject(step, frame[0]);
+                if (step.frame == frame[0] && !inject(step, frame[0], step.frame - step.planned >= 600))
+                    ++step.frame;
             EngineRenderer.nativeRender();
             for (String note : EngineRenderer.nativeTakeNotes())
                 System.out.printf("frame %4d  %s%n", frame[0], note);

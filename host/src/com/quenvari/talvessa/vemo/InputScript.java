@@ -12,18 +12,21 @@ import java.util.List;
  * stand in the same file):
  * "tap FRAME X Y" (a touch down and up at a surface pixel, origin top left),
  * "touch FRAME down|move|up|cancel ID X Y", "key FRAME back" (or a key code),
- * "press FRAME CONTROL" (a tap on a named control of the running screen, such as play or privacy-agree),
+ * "press FRAME CONTROL" (a tap on a named control of the running screen, such as play or privacy-agree;
+ * a control not shown yet is tried again each frame for ten seconds),
  * "stop-after SCENE FRAMES" (the run ends that many frames after the scene first runs), "# comment".
  */
 public final class InputScript {
     /** One injected input. */
     public static final class Step {
-        final int frame;
+        int frame;
+        final int planned;
         final String kind;
         final String[] words;
 
         Step(int frame, String kind, String[] words) {
             this.frame = frame;
+            this.planned = frame;
             this.kind = kind;
             this.words = words;
         }
@@ -33,11 +36,15 @@ public final class InputScript {
     String stopScene = "";
     int stopFrames = -1;
 
-    /** The built-in run: accept the privacy agreement, press Play, stop three seconds into the factory. */
+    /**
+     * The built-in run on the channel with the announcement: accept the privacy agreement, press Play, close
+     * the announcement, stop three seconds into the factory.
+     */
     public static InputScript builtIn() {
         InputScript script = new InputScript();
         script.steps.add(new Step(150, "press", new String[] {"privacy-agree"}));
         script.steps.add(new Step(330, "press", new String[] {"play"}));
+        script.steps.add(new Step(400, "press", new String[] {"popup-close"}));
         script.stopScene = "KioskScene";
         script.stopFrames = 180;
         return script;
