@@ -104,6 +104,9 @@ bool MainMenu::init()
 
     if (!adServicesStarted) {
         adServicesStarted = true;
+        // The channel decides the announcement and the account button: asked of the host once per run.
+        if (IAPHelper::CurrentPlatform().empty())
+            IAPHelper::GetCurrentPlatform();
         ChartboostHelper::sharedHelper()->initSDK();
         if (!DebugVariables::sharedVariables()->videoAdsOff)
             FyberHelper::sharedHelper()->initSDK();
