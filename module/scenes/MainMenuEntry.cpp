@@ -17,6 +17,7 @@
 #include "module/popups/PopupController.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/menu/FrontPopups.h"
+#include "module/scenes/menu/SettingsPopup.h"
 #include "module/util/SoundPlayer.h"
 
 namespace {
@@ -172,11 +173,6 @@ void MainMenu::_nicknamePressed()
 
 void MainMenu::_wipeLocalProgress()
 {
-    const auto cloud = QVStorageCloud::sharedUtil();
-    cloud->userInfo.Clear();
-    cloud->saveUserDataToFile();
-    GameData::sharedData()->resetCurrentGameProgressWithDefaultData();
-    GameDataNew::sharedData()->clearPlayerData();
-    GameDOrder::clearOrder();
+    wipeAccountAndProgress();
     qv::MiscWrapper::logedIn = false;
 }

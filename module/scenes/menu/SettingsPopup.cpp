@@ -331,15 +331,20 @@ void SettingsPopup::showResetConfirmation()
     });
 }
 
-void SettingsPopup::resetProgress()
+void wipeAccountAndProgress()
 {
-    SceneChanger::sharedChanger()->changeScene(SCENE_MAIN_MENU);
     const auto cloud = QVStorageCloud::sharedUtil();
     cloud->userInfo.Clear();
     cloud->saveUserDataToFile();
     GameData::sharedData()->resetCurrentGameProgressWithDefaultData();
     GameDataNew::sharedData()->clearPlayerData();
     GameDOrder::clearOrder();
-    cloud->saveUserDataToFile();
+}
+
+void SettingsPopup::resetProgress()
+{
+    SceneChanger::sharedChanger()->changeScene(SCENE_MAIN_MENU);
+    wipeAccountAndProgress();
+    QVStorageCloud::sharedUtil()->saveUserDataToFile();
     NetDataMgr::getInstance()->newSession([](const ErrorNetMsg&) {});
 }

@@ -21,6 +21,10 @@ class ButtonData;
 class ButtonGraphics;
 class TouchPointInfo;
 
+/// Empties the account record (and writes its file), resets the player data to a fresh game and clears the
+/// server account mirror and the pending orders: the common part of a reset and of a channel logout.
+void wipeAccountAndProgress();
+
 class SettingsPopup : public QVBase<engine::Node> {
 public:
     /// Button ids of the self-handled mode.
