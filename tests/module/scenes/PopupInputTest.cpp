@@ -8,6 +8,7 @@
 #include "module/scenes/menu/SettingsPopup.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
+#include "module/ui/NativeDialog.h"
 #include "module/util/QVAllocator.h"
 
 namespace {
@@ -241,6 +242,48 @@ TEST_F(PopupInput, TheAnnouncementScrollsItsLaidOutText)
     auto two = Popupannouncement::create();
     ASSERT_TRUE(two);
     EXPECT_GT(two->scrollHeight, 60.0f);
+}
+
+} // namespace
+
+namespace {
+
+class ProgressReset : public FrontEndTest {
+protected:
+    static std::shared_ptr<NativeDialog> dialog()
+    {
+        for (engine::Node* child : director().getRunningScene()->getChildren())
+            if (auto* found = dynamic_cast<NativeDialog*>(child))
+                return qv_adopt(found);
+        return nullptr;
+    }
+};
+
+TEST_F(ProgressReset, OnlyTheFirstButtonOfTheConfirmationResets)
+{
+    record().hasAcceptPrivacy = true;
+    record().userCloudStatus = 2;
+    data->cashBoughtWithAmount(900);
+    const int32_t cash = data->currentCashAmount();
+
+    SettingsPopup::showResetConfirmation();
+    auto asked = dialog();
+    ASSERT_TRUE(asked);
+    asked->buttonClicked(1);
+    step(30);
+    EXPECT_EQ(data->currentCashAmount(), cash) << "the second button leaves everything";
+    EXPECT_EQ(record().userCloudStatus, 2);
+    EXPECT_EQ(requestTo("newSessionV2"), -1);
+
+    SettingsPopup::showResetConfirmation();
+    asked = dialog();
+    ASSERT_TRUE(asked);
+    asked->buttonClicked(0);
+    EXPECT_EQ(SceneInfo::sharedInfo()->targetScene, SCENE_MAIN_MENU);
+    EXPECT_EQ(record().userCloudStatus, 0);
+    EXPECT_FALSE(record().hasAcceptPrivacy);
+    EXPECT_LT(data->currentCashAmount(), cash) << "a fresh player";
+    EXPECT_GE(requestTo("newSessionV2"), 0) << "and a new session";
 }
 
 } // namespace
