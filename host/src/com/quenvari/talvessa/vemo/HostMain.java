@@ -112,7 +112,8 @@ public final class HostMain {
         GameActivity.loadModule(library);
         NativeBridge.initActivity(activity);
         if (!assets.isEmpty())
-            EngineRenderer.nativeSetResourceRoot(assets);
+            // Absolute: the module resolves names to paths and reads those paths again.
+            EngineRenderer.nativeSetResourceRoot(Path.of(assets).toAbsolutePath().toString());
         System.out.printf("host: surface %dx%d at %d dpi%n", width, height, dpi);
         EngineRenderer.nativeInit(width, height, dpi);
 
