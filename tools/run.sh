@@ -2,9 +2,9 @@
 # Builds the game module and the Java host stand-in, and runs the game's main job the way the device does:
 # the host loads the module library, hands over its activity, drives the engine's frames and prints the
 # host calls and scene changes it saw (the module's own log lines go to standard error).
-# The stand-in game server runs on a free loopback port for the run (its database in the build folder, so
-# the account survives between runs) and the module is pointed at it; `--server URL` uses that server
-# instead and starts none.
+# The stand-in game server runs on a free loopback port for the run (its database in the build folder) and
+# the module is pointed at it; `--server URL` uses that server instead and starts none. Each run starts as a
+# fresh install: the module's writable folder (account record, settings) is emptied first.
 # BUILD_DIR picks the build folder (default build/run); other arguments go to the host, for example
 # --frames 300, --size 2400x1080, --dpi 420, --background-at 60, --png 120=frame120.png (that frame's picture;
 # repeatable) or --script FILE (see host/src).
@@ -59,5 +59,9 @@ export ZH_GAME_SERVER_URL="$server_url"
 # The stand-in server also serves the ad-limit document and answers as the score server.
 export ZH_AD_LIMITS_URL="${server_url}quenvari/ad_limits_ios.txt"
 export ZH_SCORE_SERVER_URL="${server_url}score"
+# A fresh install each run: the writable folder lives under HOME.
+export HOME="$PWD/$build/run-home"
+rm -rf "$HOME"
+mkdir -p "$HOME"
 "$JAVA_HOME/bin/java" -Xrs -cp "$build/host/host.jar" -Djava.library.path="$build/module" \
     com.quenvari.talvessa.vemo.HostMain --assets assets ${host_args[@]+"${host_args[@]}"}

@@ -1,12 +1,16 @@
 // The engine's native entry points for the host's surface and frame loop (class engine.host.EngineRenderer).
 // They live in the game module because it is the one library the host loads.
 
+#include "module/net/NetDataMgr.h"
 #include "module/platform/HostCall.h"
+#include "module/scenes/MainMenu.h"
+#include "module/scenes/SceneChanger.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/events/InputInjector.h"
 #include "engine/scene/Scene.h"
 
 #include <jni.h>
@@ -14,11 +18,27 @@
 #include <cxxabi.h>
 #include <memory>
 #include <string>
+#include <vector>
 #include <typeinfo>
 
 namespace {
 
 bool launched = false;
+// What the host prints between frames: scene change requests and server requests, in order.
+std::vector<std::string> notes;
+
+void observeForHost()
+{
+    SceneChanger::setObserver([](int32_t sceneId, bool immediate) {
+        notes.push_back("scene change to id " + std::to_string(sceneId) + (immediate ? " (at once)" : ""));
+    });
+    NetDataMgr::getInstance()->setRequestObserver([](const std::string& path) { notes.push_back("server request " + path); });
+}
+
+engine::Vec2 designPoint(float x, float y)
+{
+    return engine::Director::instance().getOpenGLView()->convertFramePointToDesign({x, y});
+}
 
 std::string sceneName(const engine::Scene* scene)
 {
@@ -50,6 +70,7 @@ JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeInit(JNIEnv*, jclas
         return;
     if (engine::Application* application = engine::Application::getInstance()) {
         launched = true;
+        observeForHost();
         application->run();
     }
 }
@@ -79,6 +100,51 @@ JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeWriteFramePng(J
 JNIEXPORT jstring JNICALL Java_engine_host_EngineRenderer_nativeRunningScene(JNIEnv* env, jclass)
 {
     return env->NewStringUTF(sceneName(engine::Director::instance().getRunningScene()).c_str());
+}
+
+JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeTouch(JNIEnv*, jclass, jint phase, jint id, jfloat x, jfloat y)
+{
+    engine::InputInjector& input = *engine::Director::instance().getInputInjector();
+    const engine::Vec2 at = designPoint(x, y);
+    switch (phase) {
+    case 0: input.touchBegan(id, at); break;
+    case 1: input.touchMoved(id, at); break;
+    case 2: input.touchEnded(id, at); break;
+    default: input.touchCancelled(id, at); break;
+    }
+}
+
+JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeKey(JNIEnv*, jclass, jint code)
+{
+    engine::Director::instance().getInputInjector()->keyPress(static_cast<engine::EventKeyboard::KeyCode>(code));
+}
+
+JNIEXPORT jobjectArray JNICALL Java_engine_host_EngineRenderer_nativeTakeNotes(JNIEnv* env, jclass)
+{
+    jobjectArray lines = env->NewObjectArray(static_cast<jsize>(notes.size()), env->FindClass("java/lang/String"), nullptr);
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        jstring line = env->NewStringUTF(notes[i].c_str());
+        env->SetObjectArrayElement(lines, static_cast<jsize>(i), line);
+        env->DeleteLocalRef(line);
+    }
+    notes.clear();
+    return lines;
+}
+
+JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosition(JNIEnv* env, jclass, jstring name)
+{
+    engine::Vec2 world;
+    if (!MainMenu::controlWorldPosition(hostcall::jstringToString(env, name, false), world))
+        return nullptr;
+    // Back to the surface's pixels, origin top left, as the host's touches come.
+    const engine::GLView* view = engine::Director::instance().getOpenGLView();
+    const engine::Size frame = view->getFrameSize();
+    const engine::Size design = engine::Director::instance().getWinSize();
+    const float scale = design.height > 0 ? frame.height / design.height : 1.0f;
+    const jfloat pixels[2] = {world.x * scale, frame.height - world.y * scale};
+    jfloatArray result = env->NewFloatArray(2);
+    env->SetFloatArrayRegion(result, 0, 2, pixels);
+    return result;
 }
 
 } // extern "C"

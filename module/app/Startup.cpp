@@ -21,6 +21,7 @@ void registerWithLowerLayers()
     HardwareDetection::setScreenScaleFactorSource(GameApplication::getScreenScaleFactor);
     registerServerClient();
     registerScreensWithPlayerData();
+    registerScreensWithServerClient();
 }
 
 void gameStartupHook(JNIEnv* env)

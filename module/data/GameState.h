@@ -44,6 +44,8 @@ public:
     bool cityJetpack = false;
     bool bossHunt = false;
     bool zombieWaveHunt = false;
+    /// The hunt about to be played is a mysterious-zombie level (set by the scene changer).
+    bool mysteriousHunt = false;
     int32_t bloodSuckHeal = 0;
     float bloodSuckChance = 0;
     float christmasWeakening = 0;

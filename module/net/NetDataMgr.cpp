@@ -140,6 +140,8 @@ void NetDataMgr::sendHttpPostTelegram(const Telegram& telegram)
     const std::string body = telegram->body.dump();
     const std::string url = _baseUrl + telegram->path;
     qv::log("send :msg  %s  ===  %s", url.c_str(), maskedForLog(body).c_str());
+    if (_requestObserver)
+        _requestObserver(telegram->path);
 
     auto* request = new engine::HttpRequest();
     request->setRequestType(engine::HttpRequest::Type::POST);

@@ -43,6 +43,8 @@ public:
     void setGrantAlphabet(std::string alphabet);
     const std::string& grantAlphabet() const { return _grantAlphabet; }
 
+    /// Hears the path of every request as it is posted (the host's run prints them).
+    void setRequestObserver(std::function<void(const std::string& path)> observer) { _requestObserver = std::move(observer); }
     /// Posts the telegram and keeps it pending until its reply.
     void sendHttpPostTelegram(const Telegram& telegram);
     /// The reply callback of every request: runs the telegram's handlers in order.
@@ -225,6 +227,7 @@ private:
     std::string _baseUrl = "http://127.0.0.1:8080/";
     std::string _grantAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     Sender _sender;
+    std::function<void(const std::string&)> _requestObserver;
     std::vector<Telegram> _telegrams;
     json11::Json _errorTexts;
     Telegram _uploadBatch;

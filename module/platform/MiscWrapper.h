@@ -14,6 +14,11 @@ public:
     static bool useSdkExit();
     /// Leaves the game through the host.
     static void Exit();
+
+    /// Set by the main menu when it enters the game; the factory reads and clears it on arrival.
+    static inline bool firstTimeToGame = false;
+    /// The channel-SDK login succeeded in this run.
+    static inline bool logedIn = false;
 };
 
 } // namespace qv

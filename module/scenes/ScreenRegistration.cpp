@@ -4,6 +4,10 @@
 #include "module/guide/TutorialLayer.h"
 #include "module/scenes/HomelandPlantViews.h"
 #include "module/scenes/MainMenu.h"
+#include "module/scenes/SceneChanger.h"
+#include "module/scenes/menu/FrontPopups.h"
+#include "module/hunt/scene/GameScene.h"
+#include "module/net/NetScreens.h"
 
 namespace {
 
@@ -27,4 +31,23 @@ void registerScreensWithPlayerData()
     screens.isCurrentTutorial = TutorialLayer::isCurrentTutorial;
     screens.setfirstTime = MainMenu::setfirstTime;
     screens.viewOfPlant = plantView;
+}
+
+void registerScreensWithServerClient()
+{
+    NetScreens& screens = netScreens();
+    screens.makeWarning = [](WarningNotice notice, const std::string& text) -> std::shared_ptr<engine::Node> {
+        auto warning = ProfilePopupWarning::createWithType();
+        if (!warning)
+            return nullptr;
+        switch (notice) {
+        case WarningNotice::LocalClock: warning->createDesc(text); break;
+        case WarningNotice::ServerClock: warning->createDesc2(text); break;
+        case WarningNotice::BlockedAccount: warning->createDesc3(text); break;
+        case WarningNotice::NoNetwork: warning->createDesc4(); break;
+        }
+        return warning;
+    };
+    screens.showMainMenu = [] { SceneChanger::sharedChanger()->changeScene(SCENE_MAIN_MENU); };
+    GameScene::setSceneChangeHandler([](int sceneId) { SceneChanger::sharedChanger()->changeScene(sceneId); });
 }

@@ -7,5 +7,7 @@ namespace {
 
 const ::testing::Environment* const registration =
     ::testing::AddGlobalTestEnvironment(new support::StartupRegistration<registerScreensWithPlayerData>);
+const ::testing::Environment* const serverScreens =
+    ::testing::AddGlobalTestEnvironment(new support::StartupRegistration<registerScreensWithServerClient>);
 
 } // namespace

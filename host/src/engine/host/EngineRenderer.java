@@ -18,4 +18,12 @@ public final class EngineRenderer {
     public static native boolean nativeWriteFramePng(String path);
     /** A short name of the running scene, or an empty text when none runs. */
     public static native String nativeRunningScene();
+    /** A touch at a surface pixel (origin top left): phase 0 down, 1 moved, 2 up, 3 cancelled. */
+    public static native void nativeTouch(int phase, int id, float x, float y);
+    /** A key pressed and released (the engine's key code; 6 is the back key). */
+    public static native void nativeKey(int code);
+    /** What the module noted since the last call: scene change requests and server requests, in order. */
+    public static native String[] nativeTakeNotes();
+    /** The surface pixel of a named control of the running screen, or null when none is shown. */
+    public static native float[] nativeControlPosition(String name);
 }

@@ -67,7 +67,7 @@ public final class HostScript {
         List<String> lines = Files.readAllLines(file, StandardCharsets.UTF_8);
         for (String raw : lines) {
             String line = raw.trim();
-            if (line.isEmpty() || line.startsWith("#"))
+            if (line.isEmpty() || line.startsWith("#") || InputScript.isInputLine(line))
                 continue;
             String[] words = line.split("\\s+");
             String method = words.length > 1 ? words[1] : "";

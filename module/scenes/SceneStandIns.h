@@ -1,0 +1,53 @@
+#pragma once
+// The scenes later work fills in: each is built by its id, shows its name and can be left again through
+// the scene changer, so every change of scene runs end to end.
+
+#include "engine/scene/Scene.h"
+
+#include <string>
+
+/// A scene that only names itself and logs its arrival and departure.
+class SceneStandIn : public engine::Scene {
+public:
+    bool initWithTitle(const std::string& name, const std::string& title);
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    SceneStandIn() = default;
+};
+
+/// The factory: reads and clears the main menu's first-entry flag on arrival.
+class KioskScene : public SceneStandIn {
+public:
+    static KioskScene* create();
+    /// The first-entry flag this factory found (tests read it).
+    bool arrivedFromMenu = false;
+};
+
+class WorldMap : public SceneStandIn {
+public:
+    static WorldMap* create();
+};
+
+class HomeLand : public SceneStandIn {
+public:
+    static HomeLand* create();
+};
+
+class LongeMap : public SceneStandIn {
+public:
+    static LongeMap* create();
+};
+
+/// The cloud-save load (scene id 7).
+class CloudLoadScene : public SceneStandIn {
+public:
+    static CloudLoadScene* create();
+};
+
+/// Stands for the hunt when the hunt scene cannot be built for the level in the game state.
+class HuntStandIn : public SceneStandIn {
+public:
+    static HuntStandIn* create();
+};

@@ -1,0 +1,108 @@
+// Play on a channel with its own login: the host's SDK login comes first, its strings go into the account
+// record and the session request; a failed or empty login sends nothing; a later Play skips the login.
+
+#include "tests/module/platform/HostJvm.h"
+
+#include "engine/events/InputInjector.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "module/net/NetDataMgr.h"
+#include "module/net/QVStorageCloud.h"
+#include "module/platform/MiscWrapper.h"
+#include "module/scenes/MainMenu.h"
+#include "module/util/QVAllocator.h"
+#include "tests/support/WritableFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class ChannelLogin : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(hosttest::env(), nullptr);
+        activity = hosttest::sharedActivity();
+        folder.emplace();
+        engine::Director& director = engine::Director::instance();
+        director.reset();
+        director.getOpenGLView()->setFrameSize(1366, 768);
+        director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
+        director.runWithScene(engine::Scene::create());
+        NetDataMgr::getInstance()->setSender([this](engine::HttpRequest* request) {
+            const std::string url = request->getUrl();
+            paths.push_back(url.substr(NetDataMgr::getInstance()->baseUrl().size()));
+        });
+        QVStorageCloud::sharedUtil()->userInfo = QVStorageCloud::userData{};
+        QVStorageCloud::sharedUtil()->userInfo.hasAcceptPrivacy = true;
+        qv::MiscWrapper::logedIn = false;
+        MainMenu::menuShownOnce = true;
+        hosttest::scriptAnswer(activity, "useSdkLogin", "true");
+        MainMenu* built = MainMenu::create();
+        ASSERT_NE(built, nullptr);
+        menu = qv_adopt(built);
+        director.replaceScene(built);
+        director.stepFrames(1);
+    }
+    void TearDown() override
+    {
+        hosttest::scriptAnswer(activity, "useSdkLogin", "false");
+        NetDataMgr::getInstance()->setSender({});
+        menu.reset();
+        engine::Director::instance().reset();
+        folder.reset();
+    }
+    void pressPlay()
+    {
+        engine::Vec2 at;
+        ASSERT_TRUE(MainMenu::controlWorldPosition("play", at));
+        engine::Director::instance().getInputInjector()->tap(1, at);
+        hosttest::awaitAnswers(activity);
+        hosttest::drainMainThread();
+    }
+    bool sent(const std::string& path) const { return std::find(paths.begin(), paths.end(), path) != paths.end(); }
+
+    jobject activity = nullptr;
+    std::optional<support::WritableFolder> folder;
+    std::shared_ptr<MainMenu> menu;
+    std::vector<std::string> paths;
+};
+
+TEST_F(ChannelLogin, TheSdkLoginComesBeforeTheSession)
+{
+    hosttest::scriptReply(activity, "doSdkLogin", {"true", "sdk-id-9", "sdk-token-1", "extra"});
+    pressPlay();
+    const auto& account = QVStorageCloud::sharedUtil()->userInfo;
+    EXPECT_TRUE(qv::MiscWrapper::logedIn);
+    EXPECT_EQ(account.sdkId, "sdk-id-9");
+    EXPECT_EQ(account.sdkToken, "sdk-token-1");
+    EXPECT_EQ(account.extraStr, "extra");
+    EXPECT_TRUE(sent("newSessionSDK"));
+
+    // Logged in once in the run: Play goes to the session at once.
+    hosttest::clearCalls(activity);
+    menu->touchEnabled = true;
+    pressPlay();
+    for (const std::string& call : hosttest::calls(activity))
+        EXPECT_EQ(call.find("doSdkLogin"), std::string::npos) << call;
+}
+
+TEST_F(ChannelLogin, AFailedOrEmptyLoginSendsNothing)
+{
+    hosttest::scriptReply(activity, "doSdkLogin", {"false", "", "", ""});
+    pressPlay();
+    EXPECT_FALSE(qv::MiscWrapper::logedIn);
+    EXPECT_TRUE(paths.empty() || !sent("newSessionSDK"));
+
+    // A reported success without the channel's id and token is a failed login too.
+    hosttest::scriptReply(activity, "doSdkLogin", {"true", "", "", ""});
+    pressPlay();
+    EXPECT_FALSE(qv::MiscWrapper::logedIn);
+    EXPECT_FALSE(sent("newSessionSDK"));
+    EXPECT_TRUE(QVStorageCloud::sharedUtil()->userInfo.sdkToken.empty());
+}
+
+} // namespace
