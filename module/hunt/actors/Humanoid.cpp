@@ -67,3 +67,9 @@ void Humanoid::updateHeadRotation() {}
 void Humanoid::tweenLegsToDefaultPosition() {}
 
 void Humanoid::wasShotOnPermanentArmorWithHarpoon(const std::shared_ptr<Bullet>&) {}
+void Humanoid::stopActionsByIdSum(int) {}
+void Humanoid::stopActionsExceptIdSum(int) {}
+void Humanoid::meleeAttackFinished() {}
+void Humanoid::checkObjectsInsideMeleeAttackArea(int) {}
+void Humanoid::wasShotInHeadWithHarpoon() {}
+void Humanoid::linkHealthBar(const std::shared_ptr<HealthBar>&) {}

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class HealthBar;
 class IKSystem;
 class JointData;
 class ZombieHead;
@@ -20,14 +21,25 @@ public:
                                ActorSubTypes subType, float extraHeight);
     bool init() override;
 
+    // --- virtual operations the humanoid adds, in slot order ---
+    /// Stops the actions whose tag is one of the bits of the sum.
+    virtual void stopActionsByIdSum(int idSum);
+    /// Stops every action whose tag is not one of the bits of the sum.
+    virtual void stopActionsExceptIdSum(int idSum);
+    virtual void meleeAttackFinished();
+    /// The hit moment of a kick or swing.
+    virtual void checkObjectsInsideMeleeAttackArea(int kind);
+    virtual void wasShotInHeadWithHarpoon();
+    /// A harpoon struck permanent armour.
+    virtual void wasShotOnPermanentArmorWithHarpoon(const std::shared_ptr<Bullet>& bullet);
+    virtual void linkHealthBar(const std::shared_ptr<HealthBar>& bar);
+
     /// Upper-body aim and scale before the step.
     virtual void updateUpperBodyRotationAndScale();
     /// Head turn before the step.
     virtual void updateHeadRotation();
     /// Brings both leg targets back to rest after a soft landing.
     virtual void tweenLegsToDefaultPosition();
-    /// A harpoon struck permanent armour.
-    virtual void wasShotOnPermanentArmorWithHarpoon(const std::shared_ptr<Bullet>& bullet);
     /// The torso body of the living humanoid.
     b2Body* currentTorsoBody() const { return torsoBody; }
 

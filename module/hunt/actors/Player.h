@@ -25,7 +25,7 @@ public:
     std::shared_ptr<Controls> getControls() const { return controls.lock(); }
     void addWeaponWithId(EquipmentIds equipmentId, int count);
     void updateJetpackWithJetpackInfo(const std::shared_ptr<JetpackInfo>& info);
-    void linkHealthBar(const std::shared_ptr<HealthBar>& bar);
+    void linkHealthBar(const std::shared_ptr<HealthBar>& bar) override;
     void zombieConfusedOver();
     void setpoisons();
     void setpoisons_2();

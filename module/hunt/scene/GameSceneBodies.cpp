@@ -427,7 +427,7 @@ void GameScene::teslaChain(const std::shared_ptr<Bullet>& bullet)
                 continue;
             }
             zombie->electrocutingEnded();
-            const bool staysOut = zombie->zombieInfo && zombie->zombieInfo->isBoss;
+            const bool staysOut = zombie->info && zombie->info->isBoss;
             if (!staysOut && zombie->hitPoints <= 0)
                 caught.push_back(zombie);
         } else if (auto hazard = std::dynamic_pointer_cast<LevelHazard>(target)) {
@@ -533,8 +533,8 @@ void GameScene::handleBodyPart(b2Body* body)
     }
     if (actor->isDecayed || actor->removalRequested) {
         // Until the catch and escape work is built: a decayed actor leaves the hunt here.
-        if (zombie && zombie->hasEscaped) {
-            level->zombieEscaped(zombie->zombieInfo);
+        if (zombie && zombie->escaped) {
+            level->zombieEscaped(zombie->info);
             hunt_trace::note("escape", QVUtils::sprintf("actor %d", actor->actorNumber));
         } else if (zombie && zombie->wasCaughtByHit) {
             level->zombiesCaught({actor}, CatchTypeHarpoon, static_cast<EquipmentIds>(actor->catchType));
@@ -545,8 +545,8 @@ void GameScene::handleBodyPart(b2Body* body)
     if (actor->isInCageFinalPosition)
         return;
     if (actor->armorBrokeThisStep) {
-        const int armour = zombie && zombie->zombieInfo ? zombie->zombieInfo->armorType : 0;
-        const int id = zombie && zombie->zombieInfo ? zombie->zombieInfo->zombieId : 0;
+        const int armour = zombie && zombie->info ? zombie->info->armorType : 0;
+        const int id = zombie && zombie->info ? zombie->info->zombieId : 0;
         frontGraphics->addBeakingArmorToPosition(actor->getPosition(), armour, id);
         if (zombie)
             zombie->removeArmorFromZombieInfo();

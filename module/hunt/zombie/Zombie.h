@@ -1,19 +1,38 @@
 #pragma once
 // The hunted character. All behaviour and body set-up are members of this one class, split by concern
-// over several source files.
+// over several source files. It adds no virtual operations; the overrides below keep the base's slot order.
 
 #include "engine/render/Sprite.h"
 #include "module/hunt/actors/Humanoid.h"
 #include "module/hunt/zombie/ThrownWeaponTypes.h"
 
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
+class ActionAreaRoofArea;
 class CatchIndicator;
 class DataNode;
 class HealthBar;
 class LevelHazard;
+class LevelInfo;
+class Surfboard;
+class Trap;
+class ZombieBalloon;
+class ZombieEscapePlaceInfo;
+class ZombieHead;
 class ZombieInfoForGameplay;
+struct GameDataForMiscData;
+
+namespace qv {
+class SoundSource;
+}
+
+/// Set when a zombie with a throwing attack kind is created.
+extern bool throwsWeaponAtPlayer;
+/// The tranquilliser ratio most kinds copy.
+extern float defaultTranquilizerRatio;
 
 class Zombie : public Humanoid {
 public:
@@ -28,45 +47,342 @@ public:
     static std::shared_ptr<Zombie> createWithWorld(b2World* world, const engine::Vec2& position,
                                                    const std::shared_ptr<ZombieInfoForGameplay>& info);
 
-    bool init() override;
+    using Humanoid::initWithWorld;
+    /// Fills the zombie from its record, then builds the humanoid.
+    bool initWithWorld(b2World* world, const engine::Vec2& position, const std::shared_ptr<ZombieInfoForGameplay>& info);
+
+    // --- overrides, in slot order ---
+    ~Zombie() override;
     void update(float dt) override;
-    void removeActorInstantly() override;
-    void touchedEscapeArea() override;
+    bool init() override;
+    void actorDied() override;
+    void wasStuckOnGroundWithHarpoon() override;
     void catchRegisteredtoShip() override;
+    void linkedEquipmentWasMadeIneffective(EquipmentIds equipmentId) override;
+    void updateMovingDirectionToRight(bool right) override;
+    void switchBodyToRagdollAndApplyRecentBulletForces() override;
+    void electrocutingEnded() override;
+    bool wasHitOnArmorWithBullet(const std::shared_ptr<Bullet>& bullet) override;
+    void armorDamageDone(int amount) override;
+    void damageDone(int amount) override;
+    void updateGroundRisePose(float step) override;
+    void updateGroundHidePose(float step) override;
+    void resetGroundLiftoffTimer() override;
+    void actorRisenFromTheGround() override;
+    void showLandingAnimation(float impact) override;
+    void harpoonHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet, int mode) override;
+    void gameEnded() override;
+    void containerSwitched() override;
+    void spawnFromGroundAtSpawnPoint(const std::shared_ptr<SpawnPoint>& spawnPoint) override;
+    void noiseHeardFromPosition(const engine::Vec2& position) override;
+    void performMeleeAttack(int kind) override;
+    void abortMeleeAttack() override;
+    void touchedEscapeArea() override;
+    void updateBaitOnGound(const std::shared_ptr<Bait>& bait) override;
+    void updateBaitOnGoundToNil() override;
+    void actorHarpooned() override;
+    void changeDefaultFace(FaceTypes face) override;
+    void makeFace(FaceTypes face) override;
+    void startHarpoonHitAnimation(int kind, bool fromRight, float strength) override;
+    void removeActorInstantly() override;
+    void catchOnNetOrTrap() override;
+    void stunEnded() override;
+    void disappearedToSpawnPosition(const std::shared_ptr<SpawnPoint>& spawnPoint) override;
+    void updateDebugVariables() override;
+    void armorBroken() override;
+    void updateTweenAction(float value, const std::string& key) override;
+    void wasHitToHead() override;
+    std::shared_ptr<ChallengeIndicator> giveChallengeIndicator() override;
     void switchToBallMode() override;
     void switchFromBallMode() override;
+    void checkObjectsInsideMeleeAttackArea(int kind) override;
+    void wasShotInHeadWithHarpoon() override;
+    void wasShotOnPermanentArmorWithHarpoon(const std::shared_ptr<Bullet>& bullet) override;
+    void linkHealthBar(const std::shared_ptr<HealthBar>& bar) override;
+
+    // --- the frame behaviours ---
+    void zombieTick(float dt);
+    void zombieTickChristmas();
+    void bossTick(float dt);
+    void bossTickChritsmas(float dt);
 
     void addAnimalMount(const std::shared_ptr<LevelHazard>& hazard);
     void addSplitZombie(const std::shared_ptr<Zombie>& zombie);
     void linkCatchIndicator(const std::shared_ptr<CatchIndicator>& indicator);
-    void linkHealthBar(const std::shared_ptr<HealthBar>& bar);
     void removeArmorFromZombieInfo();
     void runAwayFromLevelWhenPossible();
     void mainZombieGetCaught();
 
-    std::shared_ptr<ZombieInfoForGameplay> zombieInfo;
+    // --- data, in declared order ---
+    std::shared_ptr<qv::SoundSource> flyingLoopSound;
+    std::shared_ptr<engine::Sprite> accessorySprite;
+    std::array<std::shared_ptr<engine::Sprite>, 8> tentacleSprites;
+    std::shared_ptr<engine::Sprite> shineSprite;
+    std::shared_ptr<engine::Sprite> ballSprite;
+    float laughTimer = 1.7f;
+    bool laughFaceToggle = true;
+    bool flapPhaseHandled = false;
+    int32_t lastFlightPathIndex = -1;
+    int32_t swimTargetTries = 0;
+    int32_t swimTargetTriesLimit = 6;
+    int32_t surfPoseCount = 0;
+    int32_t surfPoseLimit = 5;
+    float keepDistanceTimer = 1.0f;
+    float keepDistance = 800.0f;
+    float keepDistanceNear = 550.0f;
+    float keepDistanceSpeed = 12.0f;
+    float speedRatioBeyondKeepDistance = 1.0f;
+    float speedRatioWithinKeepDistance = 1.0f;
+    bool keepDistanceReached = false;
+    /// Seconds; counts down while positive.
+    float ballModeDelay = -1.0f;
+    int32_t lastArmAnimationVariant = -1;
+    bool ballModeJustEnded = false;
+    engine::Vec2 flightLegTarget1;
+    engine::Vec2 flightLegTarget2;
+    float swayOffsetX = 0.0f;
+    float swayOffsetY = 0.0f;
+    float swayVelocityX = 0.0f;
+    float swayVelocityY = 0.0f;
+    int32_t sparkleCountdown = 0;
+    std::vector<std::shared_ptr<DataNode>> swimPath;
+    /// Metres.
+    float lastBodyX = 0.0f;
+    float lastBodyY = 0.0f;
+    float notMovingTime = 0.0f;
+    std::shared_ptr<engine::Sprite> tailSprite2;
+    std::shared_ptr<engine::Sprite> tailSprite3;
+    std::shared_ptr<engine::Sprite> tailSprite4;
+    float tailSegmentLength1 = 1.0f;
+    float tailSegmentLength2 = 1.0f;
+    float tailSegmentLength3 = 1.0f;
+    std::shared_ptr<engine::Sprite> airBubbleSprite;
+    bool limbsHiddenForMount = false;
+    bool eatenByBottomFish = false;
+    float bottomFishEatProgress = 0.0f;
+    engine::Vec2 bottomFishEatStart;
+    engine::Vec2 bottomFishEatTarget;
+    float mountSide = 0.0f;
+    float bubbleTimer = 0.0f;
+    engine::Vec2 arm1AttackTarget;
+    engine::Vec2 arm2AttackTarget;
+    /// Frames.
+    float sleepTime = 0.0f;
+    float snoreCount = 0.0f;
+    /// Seconds.
+    float aliveTime = 0.0f;
+    float noticeMarkOffset = 0.0f;
+    float walkSpeed = 0.0f;
+    float runSpeed = 0.0f;
+    bool noiseHeard = false;
+    bool awareMarkShown = false;
+    bool enemyVisibleCached = false;
+    int32_t visibilityCheckFrame = 0;
+    float tiltOffset = 0.0f;
+    bool umbrellaOpen = false;
+    float liftoffTime = 0.0f;
+    float surfboardMoveTimer = 0.0f;
+    bool wingFlapToggle = false;
+    int32_t startHitPoints = 0;
+    bool bossSkillReady = false;
+    bool bossSkillActive = false;
+    float bossSkillTimer = 0.0f;
+    float bossSkillRecovery = 0.0f;
+    int32_t surfboardPosition = 1;
+    engine::Vec2 surfboardGripFar;
+    engine::Vec2 surfboardGripNear;
+    /// A ThrownWeaponTypes value.
+    int32_t attackKind = 0;
+    float glideClock = 0.0f;
+    float jetThrust = 0.0f;
+    std::shared_ptr<engine::Sprite> umbrellaSprite;
+    bool umbrellaDropped = false;
+    bool handItemDropped = false;
+    std::shared_ptr<engine::Sprite> jetpackFlame;
+    std::shared_ptr<engine::Sprite> crosshairHint;
+    std::shared_ptr<engine::Sprite> bossCrosshairHint;
+    std::shared_ptr<engine::Sprite> noticeMark;
+    std::shared_ptr<engine::Sprite> awareMark;
+    std::shared_ptr<engine::Sprite> awareMarkSprite;
+    std::shared_ptr<engine::Sprite> vehicleMotorSprite;
+    std::shared_ptr<engine::Sprite> vehicleMotorSprite2;
+    std::shared_ptr<engine::Sprite> vehicleFlameSprite;
+    std::shared_ptr<engine::Sprite> vehicleFlameSprite2;
+    std::shared_ptr<engine::Sprite> antennaLine1;
+    std::shared_ptr<engine::Sprite> antennaLine2;
+    std::shared_ptr<engine::Sprite> antennaBall1;
+    std::shared_ptr<engine::Sprite> antennaBall2;
+    engine::Vec2 antennaBase1;
+    engine::Vec2 antennaBase2;
+    engine::Vec2 antennaVelocity1;
+    engine::Vec2 antennaVelocity2;
+    int32_t spawnReactionDone = 0;
+    int32_t armAnimationReset = 0;
+    bool crosshairHintShown = false;
+    bool mayIgnorePlayerOnce = false;
+    bool stealsBait = false;
+    bool runningWithBait = false;
+    std::shared_ptr<Bait> carriedBait;
+    bool canFly = false;
+    bool canGlide = false;
+    float flightTimer = 0.0f;
+    bool glideEnded = false;
+    bool isFlying = false;
+    bool isGliding = false;
+    float landingTargetX = 0.0f;
+    float landingTargetY = 0.0f;
+    engine::Vec2 flightCurveStart;
+    engine::Vec2 flightCurveEnd;
+    engine::Vec2 flightCurveControl1;
+    engine::Vec2 flightCurveControl2;
+    std::vector<engine::Vec2> flightPath;
+    int32_t flightPathIndex = 0;
+    float segmentPauseTimer = 0.0f;
+    float roofJumpThreshold = 0.0f;
+    bool maySurf = false;
+    bool mayUseBalloon = false;
+    bool jetpackOn = false;
+    float jetpackTargetY = 0.0f;
+    float jetpackTime = 0.0f;
+    int32_t jetpackDuration = 0;
+    bool hideBlocked = false;
+    float throwWindupStarted = 0.0f;
+    float throwWindupFrames = 0.0f;
+    float attackActionTimer = 0.0f;
+    int32_t netStruggleFrames = 0;
+    float randomPhase = 0.0f;
+    float calmTimeAfterSpawn = 0.0f;
+    float calmTime = 0.0f;
+    bool flyAnimationOn = false;
+    float moveRamp = 0.0f;
+    float randomPhase2 = 0.0f;
+    float awareness = 0.0f;
+    float armAnimationTimer = 0.0f;
+    float catchHelperTextOffsetY = 0.0f;
+    float catchIndicatorOffsetY = 0.0f;
+    float healthBarOffsetY = 0.0f;
+    bool firstEvadeDelay = false;
+    float growlTimer = 0.0f;
+    float stuckLimit = 0.0f;
+    float framesWithoutProgress = 0.0f;
+    float directionStartX = 0.0f;
+    int32_t fleeStuckFrames = 0;
+    float progressCheckX = 0.0f;
+    float tranquilizerRatio = 0.0f;
+    std::shared_ptr<ZombieHead> head;
+    std::shared_ptr<CatchIndicator> catchIndicator;
+    engine::Vec2 catchIndicatorPosition;
+    std::shared_ptr<CatchIndicator> catchHelperText;
+    engine::Vec2 catchHelperTextPosition;
+    std::shared_ptr<Surfboard> surfboard;
+    std::shared_ptr<ZombieBalloon> balloon;
+    engine::Vec2 spawnPosition;
+    bool lastHideSideRight = false;
+    std::vector<int32_t> eatenBaitIds;
+    bool baitAchievementReported = false;
+    std::string normalArmFrameName;
+    float evadeJumpDelay = 0.0f;
+    float eatArmTimer = 0.0f;
+    int32_t roofJumpsLeft = 0;
+    float surfboardAnimationPhase = 0.0f;
+    float jumpOverChance = 0.0f;
+    bool jumpsFromRoofs = false;
+    bool hasThrowWeapon = false;
+    bool throwInProgress = false;
+    bool hidingStarted = false;
+    bool evadeJumpRequested = false;
+    bool surfboardAdded = false;
+    bool balloonAdded = false;
+    bool laughing = false;
+    bool isRegularZombie = false;
+    bool isBossZombie = false;
+    float umbrellaScale = 0.0f;
+    float effectScaleLimit = 0.0f;
+    std::shared_ptr<engine::Sprite> leftWing;
+    std::shared_ptr<engine::Sprite> rightWing;
+    std::shared_ptr<engine::Sprite> wingThird;
+    bool wingsBreakable = false;
+    bool hoverWaveRestart = false;
+    float hoverSpeedCap = 0.0f;
+    float swimDepth = 40.0f;
+    float hoverDurationA = 0.0f;
+    float hoverDurationB = 0.0f;
+    float hoverHeightA = 0.0f;
+    float hoverHeightB = 0.0f;
+    bool hoverHalfToggle = false;
+    float hoverTargetHeight = 0.0f;
+    float hoverHeight = 0.0f;
+    float hoverDuration = 0.0f;
+    float hoverTime = 0.0f;
+    float hoverStartHeight = 0.0f;
+    float hoverHeightDelta = 0.0f;
+    float hoverSpeedCapNow = 0.0f;
+    std::shared_ptr<GameDataForMiscData> miscData;
+    float swimPathTimer = 0.0f;
+    float challengeIconOffsetY = 0.0f;
+    std::shared_ptr<ChallengeIndicator> challengeIndicator;
+    bool challengeNeedsEquipment = false;
+    int32_t challengeEquipment = -3;
+    bool challengeEquipmentIneffective = false;
+    std::vector<std::shared_ptr<Zombie>> splitZombies;
+    float stepLengthRatio = 1.0f;
+    float stepHeightRatio = 1.0f;
+    bool walkAnimationForSwimming = false;
+    std::shared_ptr<LevelInfo> levelInfo;
+    float ballModeTime = 0.0f;
+    /// For a split zombie: the boss it split from.
+    Zombie* mainZombie = nullptr;
+    bool spawnedByEvent = false;
+    bool spawnedBySplit = false;
+    float surfPoseTarget = 0.0f;
+    bool seesPanickingZombie = false;
+    bool isDummy = false;
+    bool escaped = false;
+    bool idleFacingChoice = false;
+    int32_t idleVariant = 0;
+    bool throwHeld = false;
+    bool instantThrow = false;
+    /// 0 none, 1 normal, 2 panic, 3 warlike, 4 using a boss skill.
+    int32_t mood = 0;
+    int32_t pendingArmorCoins = 0;
+    int32_t weaponThrowSpeed = 0;
+    std::shared_ptr<ZombieInfoForGameplay> info;
+    std::vector<std::shared_ptr<Trap>> knownTraps;
+    std::vector<std::shared_ptr<ZombieEscapePlaceInfo>> hidingPlaces;
+    std::vector<std::shared_ptr<ZombieEscapePlaceInfo>> landingPlaces;
+    std::vector<std::shared_ptr<ActionAreaRoofArea>> roofAreas;
+    bool runAwayFromLevel = false;
+    bool inHidingPlace = false;
+    bool attackCycleOn = false;
+    bool crouchingInHidingPlace = false;
+    bool attackActionChosen = false;
+    /// 0 approach or chase, 1 jump, 2 short step, 3 throw, 4 boss skill.
+    int32_t attackAction = 0;
+    bool waitingAtBait = false;
+    bool idleWithTimer = false;
+    float idleFrames = 0.0f;
+    engine::Vec2 moveTarget;
+    /// What moveTarget is: 0 wander, 1 bait, 2 escape spawn point, 3 short step, 4 hiding place,
+    /// 5 back-and-forth point, 6 the player.
+    int32_t targetMode = 0;
+    engine::Vec2 hidingPlacePosition;
+    int32_t hitsTaken = 0;
+    int32_t frameCount = 0;
+    bool eatingBait = false;
+    float biteTimer = 0.0f;
+    int32_t armorHits = 0;
+    int32_t droppedItemKind = -1;
+
+    // --- kept by the scene's catch and camera work ---
     /// 5 or more is a machine part to drop.
     int32_t machinePartId = 0;
     /// Frames (scaled by the frame-rate ratio) held caught or harpooned while not stunned.
     float holdCounter = 0.0f;
     int32_t coinsToDrop = 0;
-    bool hasEscaped = false;
-    bool isDummy = false;
-    bool runsAwayWhenPossible = false;
-    int32_t weaponThrowSpeed = 0;
     bool fixedDynamiteThrow = false;
-    std::vector<std::shared_ptr<Zombie>> splitZombies;
-    Zombie* splitParent = nullptr;
     std::shared_ptr<engine::Node> handOverContainer;
     std::shared_ptr<LevelHazard> animalMount;
-    std::shared_ptr<CatchIndicator> catchIndicator;
     std::shared_ptr<HealthBar> healthBar;
-    int32_t mood = 0;
-    int32_t targetMode = 0;
-    engine::Vec2 moveTarget;
-    bool isRegularZombie = false;
-    bool isBossZombie = false;
-    int32_t attackKind = 0;
 
 protected:
     Zombie() = default;

@@ -85,7 +85,7 @@ public:
     std::shared_ptr<NotingZombie> zombieAt(const engine::Vec2& at)
     {
         auto zombie = qv_engine_allocator<NotingZombie>::alloc();
-        zombie->zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11));
+        zombie->info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11));
         zombie->initWithWorld(world.get(), at, ActorKindZombie, static_cast<ActorTemplates>(11), ActorSubTypeNone, 0.0f);
         zombie->mainBody->SetGravityScale(0.0f);
         nodes.push_back(zombie);

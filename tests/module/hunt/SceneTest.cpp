@@ -216,7 +216,7 @@ TEST_F(SceneTest, RemovalAskedDuringTheStepHappensAfterIt)
     runFrames(1);
     auto zombie = qv_engine_allocator<SelfRemovingZombie>::alloc();
     zombie->scene = scene;
-    zombie->zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11));
+    zombie->info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11));
     const engine::Vec2 at{scene->player->getPositionX() + 150.0f, scene->player->getPositionY()};
     ASSERT_TRUE(zombie->initWithWorld(scene->world, at, ActorKindZombie, static_cast<ActorTemplates>(11),
                                       ActorSubTypeNone, 0.0f));

@@ -1,0 +1,75 @@
+// The hunt's classes as later work builds on them: the fields start at their stated values and the
+// overrides are reached through the base's slots.
+#include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/zombie/Zombie.h"
+#include "tests/module/hunt/HuntFixture.h"
+
+#include <memory>
+
+namespace {
+
+class ClassShapeTest : public HuntTest {
+protected:
+    void SetUp() override
+    {
+        HuntTest::SetUp();
+        world = std::make_unique<b2World>(b2Vec2(0.0f, -10.0f));
+    }
+    void TearDown() override
+    {
+        nodes.clear();
+        world.reset();
+        HuntTest::TearDown();
+    }
+    std::unique_ptr<b2World> world;
+    std::vector<std::shared_ptr<engine::Node>> nodes;
+};
+
+TEST_F(ClassShapeTest, ZombieStartsFromItsRecordWithTheStatedValues)
+{
+    auto record = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11));
+    auto zombie = Zombie::createWithWorld(world.get(), {300.0f, 200.0f}, record);
+    ASSERT_TRUE(zombie);
+    nodes.push_back(zombie);
+    EXPECT_EQ(zombie->info, record);
+    EXPECT_FLOAT_EQ(zombie->spawnPosition.x, 300.0f);
+    EXPECT_FLOAT_EQ(zombie->directionStartX, 300.0f);
+    EXPECT_FLOAT_EQ(zombie->progressCheckX, 300.0f);
+    EXPECT_FLOAT_EQ(zombie->laughTimer, 1.7f);
+    EXPECT_TRUE(zombie->laughFaceToggle);
+    EXPECT_EQ(zombie->lastFlightPathIndex, -1);
+    EXPECT_EQ(zombie->swimTargetTriesLimit, 6);
+    EXPECT_FLOAT_EQ(zombie->keepDistance, 800.0f);
+    EXPECT_FLOAT_EQ(zombie->ballModeDelay, -1.0f);
+    EXPECT_EQ(zombie->surfboardPosition, 1);
+    EXPECT_FLOAT_EQ(zombie->swimDepth, 40.0f);
+    EXPECT_EQ(zombie->challengeEquipment, -3);
+    EXPECT_EQ(zombie->droppedItemKind, -1);
+    EXPECT_EQ(zombie->mainZombie, nullptr);
+
+    EXPECT_EQ(Zombie::createWithWorld(world.get(), {0.0f, 0.0f}, nullptr), nullptr) << "no record, no zombie";
+}
+
+TEST_F(ClassShapeTest, ZombieOverridesAreReachedThroughTheActor)
+{
+    auto zombie = Zombie::createWithWorld(world.get(), {300.0f, 200.0f},
+                                          ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11)));
+    ASSERT_TRUE(zombie);
+    nodes.push_back(zombie);
+    zombie->isRegularZombie = true;
+    zombie->knownTraps.resize(2);
+    Actor& actor = *zombie;
+
+    const int frames = zombie->frameCount;
+    actor.update(1.0f / 60.0f);
+    EXPECT_EQ(zombie->frameCount, frames + 1);
+
+    actor.gameEnded();
+    EXPECT_TRUE(zombie->knownTraps.empty());
+
+    actor.actorDied();
+    EXPECT_FALSE(zombie->isRegularZombie) << "a dead zombie runs no behaviour";
+    EXPECT_FALSE(zombie->isBossZombie);
+}
+
+} // namespace
