@@ -1,11 +1,26 @@
 #pragma once
-// The player: the armed humanoid steered from the touch controls.
+// The player: the armed humanoid steered from the touch controls. It adds no virtual operations; the
+// overrides below keep the base's slot order.
 
+#include "engine/base/Color.h"
+#include "module/data/tables/AccessoryIds.h"
 #include "module/hunt/actors/HumanoidWithGuns.h"
 
+#include <array>
+#include <vector>
+
+class CoinCollectIndicator;
 class Controls;
+class Crosshair;
 class HealthBar;
+class LevelInfo;
+class PickUpIndicator;
+class WeaponChangeIndicator;
 struct JetpackInfo;
+
+namespace qv {
+class SoundSource;
+}
 
 class Player : public HumanoidWithGuns {
 public:
@@ -13,36 +28,209 @@ public:
     static std::shared_ptr<Player> createWithWorld(b2World* world, const engine::Vec2& position, int actorKind,
                                                    ActorTemplates actorTemplate, ActorSubTypes subType);
 
+    // --- overrides, in slot order ---
     bool init() override;
     void update(float dt) override;
+    void actorDecayed() override;
+    void immortalActorHitpointsHitZero() override;
+    void actorDied() override;
+    void removeJetPack() override;
+    void removeLaserSight() override;
+    void machinePartPickedUpWithType(const std::shared_ptr<PickableItemsInfo>& info,
+                                     const std::shared_ptr<engine::Node>& node) override;
+    void meleeHitReceived(bool fromRight, int strength) override;
+    void updateMaxSpeed(float speed) override;
+    void armorDamageDone(int amount) override;
+    void damageDone(int amount) override;
+    void stunActor(StunReasons reason) override;
+    void resetGroundLiftoffTimer() override;
+    void trapPickedUpWithId(EquipmentIds equipmentId) override;
+    void changeDefaultFace(FaceTypes face) override;
+    void makeFace(FaceTypes face) override;
+    void finishedMakingFace(const std::shared_ptr<engine::Sprite>& face) override;
+    void stunEnded() override;
+    void updateDebugVariables() override;
+    void addJetPack() override;
+    void addLaserSight() override;
+    void netPickedUp() override;
+    void tranquilizerArrowPickedUp() override;
+    void freezerArrowPickedUp() override;
+    void teslaAmmoPickedUp() override;
+    void baitPickedUp(EquipmentIds equipmentId) override;
+    void bulletHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet) override;
+    void showJumpingAnimation() override;
+    void updateTweenAction(float value, const std::string& key) override;
+    void linkHealthBar(const std::shared_ptr<HealthBar>& bar) override;
+    bool switchToWeapon(EquipmentIds equipmentId) override;
+    void oneBulletAddedToCurrentWeapon() override;
+    void weaponLoaded() override;
+    void gunShot() override;
+    void gunOrTurretFired(EquipmentIds equipmentId) override;
+    void addWeaponAmmoWithId(EquipmentIds equipmentId, int count) override;
+    void addWeaponWithId(EquipmentIds equipmentId, int count) override;
+    void finalBulletShot() override;
+    void calculateWeaponAngleForShooting() override;
 
+    // --- steering, aim, faces and colours ---
     /// Steering applied before the step (walking, jumping, aiming from the controls).
-    virtual void updatePlayerBeforeSolve(float factor, bool mirrored, bool secondPlayer,
-                                         const std::shared_ptr<Player>& otherPlayer);
+    void updatePlayerBeforeSolve(float factor, bool mirrored, bool secondPlayer,
+                                 const std::shared_ptr<Player>& otherPlayer);
     /// The player's per-frame tick after the step; stores the aim the next step applies.
-    virtual void playerTick(float dt);
+    void playerTick(float dt);
     void associateControls(const std::shared_ptr<Controls>& controls);
     std::shared_ptr<Controls> getControls() const { return controls.lock(); }
-    void addWeaponWithId(EquipmentIds equipmentId, int count);
+    std::shared_ptr<Crosshair> getCrosshair() const { return crosshair; }
+    void stopPossibleChargeSound();
     void updateJetpackWithJetpackInfo(const std::shared_ptr<JetpackInfo>& info);
-    void linkHealthBar(const std::shared_ptr<HealthBar>& bar) override;
-    void zombieConfusedOver();
-    void setpoisons();
-    void setpoisons_2();
+    void startRocket();
+    void stopRocket();
+    void stopRocketSound();
+    /// Answers true.
+    bool touchedCliffBottomArea();
+    /// Slows the player by the factor for that many seconds.
+    void PlayerShowly(float factor, float seconds);
+    void saveCurrentPlayerSpeed();
+    engine::Vec2 averageSpeedWithFrameCount(int frames);
+    void drawThrowGraphicsWithThrowSpeed(float speed, const engine::Vec2& start, bool flag);
+    void hideThrowGraphics();
+    void sendThrowRaycastFromPosition(const engine::Vec2& from, const engine::Vec2& to);
+    void changeColorForPlayer(const engine::Color3B& colour);
+
+    // --- pick-ups, status and life ---
+    void ammoOrTrapPickedUpWithId(EquipmentIds equipmentId);
+    void itemUsageCountLoweredWithItemId(EquipmentIds equipmentId);
+    void coinPickedUpWithItemInfo(const std::shared_ptr<PickableItemsInfo>& info);
+    bool hasWeaponWithWeaponId(EquipmentIds equipmentId);
     void hitByLighting();
     void hitBySoundWave();
-    void touchedCliffBottomArea();
-    void PlayerShowly();
+    void setpoisons();
+    void setpoisons_2();
+    void setpoisons_2over();
+    void showThreatIcon();
+    void hideThreatIcon();
+    void zombieConfusedPlayer();
+    void zombieConfusedOver();
+    void showSealIcon();
+    void hideSealIcon();
+    void zombiePressurePlayer();
+    void zombiePressureOver();
+    void enterInPursueMode();
+    void resetToWaitingPosition();
+    void resetToStartingPosition();
+    void invincibilityEnded();
+    void Resurrection();
+    void addHitPoint(int amount);
+    void startIronDrugEffect();
+    void showActiveChallengeIcon(bool flag);
+    void showDeactiveChallengeIcon(bool flag);
+    void removeChallengeIndicator();
+    void addPossibleChallengeAnimationToHud();
+    void sendDuplicateChallengeIconToHud();
 
+    // --- steering fields, in declared order ---
     std::weak_ptr<Controls> controls;
-    std::shared_ptr<HealthBar> healthBar;
-    engine::Vec2 startPosition;
-    bool stunImmune = false;
-    bool damageBlocked = false;
-    bool hasJetpack = false;
+    std::shared_ptr<Crosshair> crosshair;
+    std::shared_ptr<qv::SoundSource> chargeSound;
+    /// Seconds.
+    float breathingBubbleTimer = 2.0f;
+    float movementForceShare = 0.0f;
+    /// Degrees; the armed humanoid's aimAngle is this frame's.
+    float previousAimAngle = 0.0f;
+    bool hasCityJetpack = false;
+    int32_t rocketEffectCounter = 0;
+    float tapShotBlockFrames = 0.0f;
+    float touchMoveDirection = 0.0f;
+    float touchHoldFrames = 0.0f;
+    float touchMoveHoldFrames = 0.0f;
+    std::shared_ptr<engine::Sprite> jetpackSprite;
+    std::shared_ptr<engine::Sprite> jetpackFlame;
+    float jetpackFlameIntensity = 0.0f;
+    bool cliffBoost = false;
+    float touchAimFrames = 0.0f;
+    float rocketIgnition = 0.0f;
+    float jetpackFuelUsed = 0.0f;
+    float boostFrames = 0.0f;
+    int32_t jetpackRampFrames = 0;
+    float jetpackThrust = 0.0f;
+    float throwArcPhase = 0.0f;
+    int32_t damageFlashFrames = 0;
+    int32_t weakShotFlashFrames = 0;
+    int32_t weakShotFlashCountdown = 0;
+    bool weakShotFlashOn = false;
+    float weaponChangeCooldown = 0.0f;
+    float pickUpSoundCooldown = 0.0f;
+    float afterburnFrames = 0.0f;
+    /// Metres per second.
+    float rocketMaxUpSpeed = 0.0f;
+    float crosshairFadeFrames = 0.0f;
+    /// Radians.
+    float crosshairAngle = 0.0f;
+    bool tickEnabled = false;
+    std::shared_ptr<CoinCollectIndicator> coinIndicator;
+    std::shared_ptr<PickUpIndicator> pickUpIndicator;
+    std::shared_ptr<WeaponChangeIndicator> weaponChangeIndicator;
+    float coinCollectFrames = 0.0f;
+    /// The last 14 body velocities, oldest first.
+    std::vector<engine::Vec2> speedHistory;
+    engine::Vec2 coinIndicatorTarget;
+    engine::Vec2 pickUpIndicatorTarget;
+    engine::Vec2 weaponChangeIndicatorTarget;
+    float jetpackCeilingY = 0.0f;
+    float jetpackFuel = 0.0f;
+    AccessoryIds wornAccessory = static_cast<AccessoryIds>(0);
+    float teslaChargeSoundCooldown = 0.0f;
+    float jetpackLoopGain = 1.0f;
+    float moveRatioOverride = 0.0f;
     /// The nearest shootable zombie the level writes each frame; (-10000, -10000) for none.
-    engine::Vec2 nearestZombiePosition{-10000.0f, -10000.0f};
-    float nearestZombieHeight = 0.0f;
+    engine::Vec2 closestTargetPosition{-10000.0f, -10000.0f};
+    float closestTargetHeight = 0.0f;
+
+    // --- status fields, in declared order ---
+    std::vector<engine::Color3B> tintColours{{255, 242, 0}, {255, 255, 255}};
+    /// faceA1, faceB1, faceC1, faceD3, faceD1, faceD2, faceE1, faceE2, faceG1.
+    std::array<std::shared_ptr<engine::Sprite>, 9> faceSprites;
+    double lastCoinSoundTime = 0.0;
+    std::shared_ptr<engine::Sprite> threatIcon;
+    std::shared_ptr<engine::Sprite> sealIcon;
+    std::shared_ptr<LevelInfo> levelInfo;
+    std::shared_ptr<ChallengeIndicator> challengeIndicator;
+    engine::Vec2 startPosition;
+    bool vulnerable = false;
+    bool damageBlocked = false;
+    bool stunImmune = false;
+    bool poisonGuard = false;
+    float poisonGuardSeconds = 0.0f;
+    int32_t baseHitPoints = 2;
+
+    // --- rig fields ---
+    std::shared_ptr<engine::Sprite> laserSprite;
+    std::shared_ptr<engine::Sprite> robotAntennaBall;
+    std::shared_ptr<engine::Sprite> robotAntennaStalk;
+    std::shared_ptr<engine::Sprite> rightAntennaBall;
+    engine::Vec2 rightAntennaRest;
+    std::shared_ptr<engine::Sprite> leftAntennaBall;
+    engine::Vec2 leftAntennaRest;
+    std::shared_ptr<engine::Sprite> rightAntennaStalk;
+    std::shared_ptr<engine::Sprite> leftAntennaStalk;
+    std::shared_ptr<engine::Sprite> weaponBelt;
+    engine::Size screenSize;
+    std::shared_ptr<engine::Sprite> zombieMask;
+
+    // --- costume swing ---
+    engine::Vec2 robotAntennaRest;
+    engine::Vec2 robotAntennaVelocity;
+    engine::Vec2 rightAntennaVelocity;
+    engine::Vec2 leftAntennaVelocity;
+    std::array<engine::Vec2, 2> hangerVelocities{};
+    std::array<engine::Vec2, 2> hangerRests{};
+    engine::Vec2 accessorySwingOffset;
+    engine::Vec2 accessorySwingVelocity;
+    float accessorySwingSpeed = 0.0f;
+    float accessorySwingRamp = 0.0f;
+    engine::Vec2 sausageRest;
+
+    std::shared_ptr<HealthBar> healthBar;
+    bool hasJetpack = false;
 
 protected:
     Player() = default;

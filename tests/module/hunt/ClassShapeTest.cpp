@@ -1,6 +1,7 @@
 // The hunt's classes as later work builds on them: the fields start at their stated values and the
 // overrides are reached through the base's slots.
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/actors/Player.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "tests/module/hunt/HuntFixture.h"
 
@@ -70,6 +71,26 @@ TEST_F(ClassShapeTest, ZombieOverridesAreReachedThroughTheActor)
     actor.actorDied();
     EXPECT_FALSE(zombie->isRegularZombie) << "a dead zombie runs no behaviour";
     EXPECT_FALSE(zombie->isBossZombie);
+}
+
+TEST_F(ClassShapeTest, PlayerStartsWithTheStatedValuesAndAnswersThroughTheArmedHumanoid)
+{
+    auto player = Player::createWithWorld(world.get(), {200.0f, 200.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9),
+                                          ActorSubTypeNone);
+    ASSERT_TRUE(player);
+    nodes.push_back(player);
+    EXPECT_FLOAT_EQ(player->breathingBubbleTimer, 2.0f);
+    EXPECT_FLOAT_EQ(player->jetpackLoopGain, 1.0f);
+    EXPECT_EQ(player->baseHitPoints, 2);
+    EXPECT_FLOAT_EQ(player->closestTargetPosition.x, -10000.0f);
+    ASSERT_EQ(player->tintColours.size(), 2u);
+    EXPECT_EQ(player->tintColours[0].g, 242);
+    EXPECT_EQ(player->currentWeaponId, static_cast<EquipmentIds>(-1));
+
+    HumanoidWithGuns& armed = *player;
+    armed.gunShot();
+    EXPECT_FLOAT_EQ(player->gunShotTimer, 30.0f);
+    EXPECT_TRUE(player->touchedCliffBottomArea());
 }
 
 } // namespace
