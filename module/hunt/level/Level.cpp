@@ -193,3 +193,22 @@ void Level::zombieEscaped(const std::shared_ptr<ZombieInfoForGameplay>&)
 void Level::dummyZombieCaught() {}
 void Level::makeWaterSplashToPosition(WaterSplashTypes, const engine::Vec2&, const b2Vec2&, bool) {}
 void Level::bossGetHit(const std::shared_ptr<Zombie>&) {}
+
+// The level runtime waits for its own work; these hooks do nothing.
+void Level::actorUsedEquipment(const std::shared_ptr<Actor>&, EquipmentIds, float, float) {}
+void Level::addZombieEscapePlace(int, const engine::Vec2&, bool) {}
+void Level::customActionAreaHit(const std::shared_ptr<LevelActionArea>&, const std::shared_ptr<Actor>&) {}
+void Level::customActionAreaHitEnded(const std::shared_ptr<LevelActionArea>&, const std::shared_ptr<Actor>&) {}
+void Level::actionAreaHitEnded(const std::shared_ptr<LevelActionArea>&, const std::shared_ptr<Actor>&) {}
+std::shared_ptr<LevelHazard> Level::addJellyFishHazardToPosition(const engine::Vec2&) { return nullptr; }
+void Level::addLevelObjectsAndShipToLevel() {}
+void Level::createWorld() {}
+void Level::addCliffActionAreaToPosition(const engine::Vec2&, bool) {}
+void Level::levelTick(float) {}
+void Level::updateClosestActiveSpawnPointToPlayer() {}
+void Level::addLevelEscapeActionAreaToPosition(const engine::Vec2&, bool) {}
+void Level::actorEliminated(const std::shared_ptr<Actor>&) {}
+void Level::updateZombieCounts() {}
+void Level::zombieRushStarted() {}
+void Level::customLevelObjectDestroyedWithId(int) {}
+void Level::dropPlutoniumAtPosition(const engine::Vec2&) {}

@@ -2,6 +2,9 @@
 // overrides are reached through the base's slots.
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/actors/Player.h"
+#include "module/hunt/level/CatchLevel.h"
+#include "module/hunt/level/LevelHazard.h"
+#include "module/util/QVAllocator.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "tests/module/hunt/HuntFixture.h"
 
@@ -91,6 +94,21 @@ TEST_F(ClassShapeTest, PlayerStartsWithTheStatedValuesAndAnswersThroughTheArmedH
     armed.gunShot();
     EXPECT_FLOAT_EQ(player->gunShotTimer, 30.0f);
     EXPECT_TRUE(player->touchedCliffBottomArea());
+}
+
+TEST_F(ClassShapeTest, LevelStartsWithTheStatedTuning)
+{
+    auto level = qv_engine_allocator<CatchLevel>::allocWith([](CatchLevel& made) { return made.init(); });
+    ASSERT_TRUE(level);
+    EXPECT_FLOAT_EQ(level->equipmentThrowPowerScale, 500.0f);
+    EXPECT_FLOAT_EQ(level->equipmentThrowBaseSpeed, 300.0f);
+    EXPECT_FLOAT_EQ(level->shootingRange, 600.0f);
+    EXPECT_FLOAT_EQ(level->leftWallAreaWidth, 200.0f);
+    EXPECT_TRUE(level->spawningEnabled);
+    EXPECT_TRUE(level->cameraFollowsPlayer);
+    Level& base = *level;
+    EXPECT_EQ(base.addJellyFishHazardToPosition({10.0f, 10.0f}), nullptr);
+    EXPECT_FALSE(base.getPlayer1());
 }
 
 } // namespace
