@@ -50,3 +50,28 @@ void Weapon::setAmmoToWeapon(EquipmentIds weaponId, int amount)
 }
 
 void Weapon::switchToWeapon(EquipmentIds weaponId) { currentWeaponId = weaponId; }
+
+// The gun's shooting rhythm, reloads, laser and flame wait for their own work; these forms do nothing.
+void Weapon::weaponFired(EquipmentIds) {}
+void Weapon::shootingDelayFinished() {}
+void Weapon::shootingPauseEnded() {}
+float Weapon::reloadDelayRatio() const { return 0.0f; }
+void Weapon::activateReloadDelay() {}
+int Weapon::weaponTotalAmmoWith(EquipmentIds) const { return 0; }
+std::string Weapon::formatedWeaponAmmoString() const { return {}; }
+void Weapon::showLoadedWeapon() {}
+void Weapon::showUnloadedWeapon() {}
+bool Weapon::isWeaponGraphicUnloaded() const { return false; }
+void Weapon::weaponLoaded() {}
+void Weapon::stopPossibleReloading() {}
+void Weapon::sendWeaponLoadedEvent() {}
+void Weapon::playGunSound(const std::string&) {}
+void Weapon::weaponSpecificShootAnimationAndSounds() {}
+void Weapon::gunFlameAnimationFinished() {}
+engine::Vec2 Weapon::currentRightHandPositionToNode(const std::shared_ptr<engine::Node>&) { return {}; }
+engine::Vec2 Weapon::currentLeftHandPositionToNode(const std::shared_ptr<engine::Node>&) { return {}; }
+engine::Vec2 Weapon::harpoonRopeStartingPositionToNode(const std::shared_ptr<engine::Node>&) { return {}; }
+void Weapon::laserSightScale(float) {}
+void Weapon::showLaserSightDot() {}
+void Weapon::hideLaserSightDot() {}
+void Weapon::updateDebugVariables() {}
