@@ -397,12 +397,12 @@ void hazardContact(const Hit& hit, LevelHazard& hazard, const std::shared_ptr<Le
     Bullet& bullet = *hit.bullet;
     const bool ridden = hazard.hasZombieOnBack();
     auto deathSound = [&] {
-        if (!hazard.markedToDie)
+        if (!hazard.killed)
             hazard.playDeathSound();
     };
     auto dyingRule = [&] {
-        if (!(hazard.hazardMotion == HazardMovementHostileBoss || (hazard.hazardMotion == HazardMovementShark && ridden)))
-            hazard.markedToDie = true;
+        if (!(hazard.movementType == HazardMovementHostileBoss || (hazard.movementType == HazardMovementShark && ridden)))
+            hazard.killed = true;
     };
     auto bounceOff = [&](float factor) {
         bullet.bulletHitFirstObject();
@@ -413,7 +413,7 @@ void hazardContact(const Hit& hit, LevelHazard& hazard, const std::shared_ptr<Le
             bullet.bulletHit();
     };
     auto asMysteriousHarpoon = [&] {
-        if (hazard.hazardAnimal != HazardKindMysteriousHostileWalker) {
+        if (hazard.kind != HazardKindMysteriousHostileWalker) {
             deathSound();
             dyingRule();
             bullet.stopped = true;
@@ -432,7 +432,7 @@ void hazardContact(const Hit& hit, LevelHazard& hazard, const std::shared_ptr<Le
     if (weapon == 10 || weapon == 5 || weapon == 9) {
         asMysteriousHarpoon();
     } else if (bullet.hasRope) {
-        if ((hazard.hazardAnimal == HazardKindHostileWalker || hazard.hazardAnimal == HazardKindShark) && ridden) {
+        if ((hazard.kind == HazardKindHostileWalker || hazard.kind == HazardKindShark) && ridden) {
             if (!bullet.isStuck) {
                 deathSound();
                 dyingRule();
@@ -447,10 +447,10 @@ void hazardContact(const Hit& hit, LevelHazard& hazard, const std::shared_ptr<Le
         }
     } else if (weapon == 7) {
         deathSound();
-        if (hazard.hazardMotion == HazardMovementHostileBoss || (hazard.hazardMotion == HazardMovementShark && ridden))
+        if (hazard.movementType == HazardMovementHostileBoss || (hazard.movementType == HazardMovementShark && ridden))
             return;
-        hazard.markedToDie = true;
-        hazard.isElectrocuted = true;
+        hazard.killed = true;
+        hazard.electrocuted = true;
         std::shared_ptr<LevelHazard> listed;
         if (level)
             for (const auto& candidate : level->hazards)
@@ -463,7 +463,7 @@ void hazardContact(const Hit& hit, LevelHazard& hazard, const std::shared_ptr<Le
             GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
     } else if (weapon == 8) {
         deathSound();
-        hazard.markedToDie = true;
+        hazard.killed = true;
         hit.stop();
         hit.freezerSound();
         hit.scaleVelocity(0.3f);
@@ -674,14 +674,14 @@ void trapContact(Trap& trap, b2Fixture* trapFixture, b2Fixture* otherFixture)
             playSoundAt("wpn_tesla_shock_1.ogg", 0.2f, trap.getPosition());
         else
             trap.trapTriggered();
-        if (hazard->hazardMotion == HazardMovementHostileBoss ||
-            (hazard->hazardMotion == HazardMovementShark && hazard->hasZombieOnBack())) {
+        if (hazard->movementType == HazardMovementHostileBoss ||
+            (hazard->movementType == HazardMovementShark && hazard->hasZombieOnBack())) {
             if (hazard->rider) {
                 hazard->rider->isCaught = true;
                 trap.catchZombiesToTrap({hazard->rider});
             }
         } else {
-            hazard->markedToDie = true;
+            hazard->killed = true;
         }
     }
 }

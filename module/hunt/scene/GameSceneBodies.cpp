@@ -394,9 +394,9 @@ void GameScene::teslaChain(const std::shared_ptr<Bullet>& bullet)
             if (bullet->fromTrap)
                 zombie->catchType = EquipmentIdFlyingTeslaTrap;
         } else if (auto hazard = std::dynamic_pointer_cast<LevelHazard>(next)) {
-            if (hazard->hazardMotion != HazardMovementHostileBoss || hazard->hasZombieOnBack()) {
-                hazard->isElectrocuted = true;
-                hazard->markedToDie = true;
+            if (hazard->movementType != HazardMovementHostileBoss || hazard->hasZombieOnBack()) {
+                hazard->electrocuted = true;
+                hazard->killed = true;
                 bullet->addElectrocuteTarget(hazard);
             }
         }

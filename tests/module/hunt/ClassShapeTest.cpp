@@ -2,6 +2,7 @@
 // overrides are reached through the base's slots.
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/actors/Player.h"
+#include "module/hunt/gear/Weapon.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelHazard.h"
 #include "module/util/QVAllocator.h"
@@ -109,6 +110,29 @@ TEST_F(ClassShapeTest, LevelStartsWithTheStatedTuning)
     Level& base = *level;
     EXPECT_EQ(base.addJellyFishHazardToPosition({10.0f, 10.0f}), nullptr);
     EXPECT_FALSE(base.getPlayer1());
+}
+
+TEST_F(ClassShapeTest, GunAndHazardStartWithTheStatedValues)
+{
+    auto weapon = Weapon::create();
+    ASSERT_TRUE(weapon);
+    EXPECT_FLOAT_EQ(weapon->shellExitPoint.x, 10.0f);
+    EXPECT_EQ(weapon->triggerThresholdFrames, 5);
+    EXPECT_FLOAT_EQ(weapon->lookDistance, 60.0f);
+    EXPECT_FLOAT_EQ(weapon->offHandRotation, -15.0f);
+    EXPECT_EQ(weapon->burstCount, 1);
+    EXPECT_EQ(weapon->pullTrigger(), -2) << "a gun without ammunition fires nothing";
+
+    auto hazard = qv_engine_allocator<LevelHazard>::alloc();
+    EXPECT_FLOAT_EQ(hazard->scaredTime, -1.0f);
+    EXPECT_FLOAT_EQ(hazard->lifetime, -1.0f);
+    EXPECT_FLOAT_EQ(hazard->bestTargetDistance, 10000.0f);
+    EXPECT_TRUE(hazard->mouthClosed);
+    EXPECT_EQ(hazard->priority(), -1);
+    hazard->riderHeight = 20.0f;
+    hazard->bobOffsetY = 5.0f;
+    hazard->setPosition(100.0f, 50.0f);
+    EXPECT_FLOAT_EQ(hazard->riderPosition().y, 75.0f);
 }
 
 } // namespace
