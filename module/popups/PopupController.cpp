@@ -120,6 +120,9 @@ void PopupController::popupMaximized() {}
 
 void PopupController::maximizePopup()
 {
+    // A closing popup is on its way out: its close animation must run to the end and the popup leave.
+    if (closing)
+        return;
     setVisible(true);
     contentRoot->stopAllActions();
     contentRoot->runAction(engine::Sequence::create(
@@ -131,6 +134,8 @@ void PopupController::maximizePopup()
 
 void PopupController::minimizePopup()
 {
+    if (closing)
+        return;
     inputDisabled = true;
     contentRoot->stopAllActions();
     contentRoot->runAction(engine::Sequence::create(

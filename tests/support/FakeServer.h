@@ -16,10 +16,16 @@ public:
         NetDataMgr::getInstance()->setSender([this](engine::HttpRequest* request) {
             request->retain();
             _requests.push_back(request);
+            _answered.push_back(false);
         });
     }
+    /// Drops from the client what was never answered, so the next test's client starts with no request
+    /// of this one waiting (a later fixture would otherwise find it pending and its handlers alive).
     ~FakeServer()
     {
+        for (std::size_t i = 0; i < _requests.size(); ++i)
+            if (!_answered[i])
+                drop(i);
         NetDataMgr::getInstance()->setSender(nullptr);
         for (engine::HttpRequest* request : _requests)
             request->release();
@@ -53,8 +59,23 @@ public:
     }
 
 private:
+    /// Disarms the waiting telegram's handlers, then fails its transfer: the client forgets it, nothing runs.
+    void drop(std::size_t i)
+    {
+        const int64_t mid = _requests[i]->getRequestId();
+        for (const auto& telegram : NetDataMgr::getInstance()->pendingTelegrams()) {
+            if (telegram->mid != mid)
+                continue;
+            telegram->onSucceed = nullptr;
+            telegram->onFail = [](const ErrorNetMsg&, const NetDataMgr::Telegram&) { return true; };
+            telegram->onComplete = nullptr;
+            deliver(i, false, 0, "");
+            return;
+        }
+    }
     void deliver(std::size_t i, bool succeed, long code, const std::string& text)
     {
+        _answered[i] = true;
         auto* response = new engine::HttpResponse(_requests.at(i));
         response->setSucceed(succeed);
         response->setResponseCode(code);
@@ -66,4 +87,5 @@ private:
     }
 
     std::vector<engine::HttpRequest*> _requests;
+    std::vector<bool> _answered;
 };

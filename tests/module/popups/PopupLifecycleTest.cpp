@@ -115,6 +115,28 @@ TEST_F(Lifecycle, AMinimizedPopupIsHiddenAndTakesTouchesOnlyOnceItHasGrownBack)
     EXPECT_EQ(popup->clicked, std::vector<int32_t>{5});
 }
 
+TEST_F(Lifecycle, MinimizingOrMaximizingAClosingPopupLeavesItsCloseToFinish)
+{
+    for (const bool grow : {false, true}) {
+        auto popup = RecordingPopup::create(7);
+        events.clear();
+        listeners.clear();
+        listen(popup);
+        open(popup);
+        popup->animateOut();
+        seconds(0.05);
+        if (grow)
+            popup->maximizePopup();
+        else
+            popup->minimizePopup();
+        seconds(0.3);
+        EXPECT_EQ(events["ANIMATED_OUT"], 1) << (grow ? "maximized" : "minimized");
+        EXPECT_EQ(popup->getParent(), nullptr);
+        EXPECT_TRUE(popup->inputDisabled);
+        EXPECT_EQ(popup->maximized, 0);
+    }
+}
+
 TEST_F(Lifecycle, TheBackKeyClosesOnlyTheTopPopupUntilItIsGone)
 {
     auto lower = RecordingPopup::create(6);
