@@ -63,5 +63,16 @@ export ZH_SCORE_SERVER_URL="${server_url}score"
 export HOME="$PWD/$build/run-home"
 rm -rf "$HOME"
 mkdir -p "$HOME"
+# The asset folder as the device's package lays it out: our bitmap fonts (kept with the other placeholder
+# files of our own) go with the resources, where the module's search paths find them.
+package="$build/package-assets"
+rm -rf "$package"
+mkdir -p "$package/resources-hd"
+for entry in assets/*; do
+    [ "$entry" = assets/resources-hd ] || [ "$entry" = assets/placeholder ] || ln -s "$PWD/$entry" "$package/"
+done
+for file in assets/resources-hd/* assets/placeholder/*.fnt; do
+    ln -s "$PWD/$file" "$package/resources-hd/"
+done
 "$JAVA_HOME/bin/java" -Xrs -cp "$build/host/host.jar" -Djava.library.path="$build/module" \
-    com.quenvari.talvessa.vemo.HostMain --assets assets ${host_args[@]+"${host_args[@]}"}
+    com.quenvari.talvessa.vemo.HostMain --assets "$package" ${host_args[@]+"${host_args[@]}"}

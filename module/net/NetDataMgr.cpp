@@ -91,10 +91,19 @@ void NetDataMgr::initNet()
         if (_baseUrl.back() != '/')
             _baseUrl.push_back('/');
     }
-    std::string error;
-    _errorTexts = json11::Json::parse(engine::FileUtils::instance().getStringFromFile("neterror.json"), error);
-    if (!_errorTexts.is_object())
-        qv::log("neterror.json is missing or not a JSON object; server errors show no text");
+}
+
+const json11::Json& NetDataMgr::errorTexts()
+{
+    // Read on first use: the client can be made before the application has set the asset search paths.
+    if (!_errorTextsRead) {
+        _errorTextsRead = true;
+        std::string error;
+        _errorTexts = json11::Json::parse(engine::FileUtils::instance().getStringFromFile("neterror.json"), error);
+        if (!_errorTexts.is_object())
+            qv::log("neterror.json is missing or not a JSON object; server errors show no text");
+    }
+    return _errorTexts;
 }
 
 void NetDataMgr::setGrantAlphabet(std::string alphabet)
@@ -209,7 +218,7 @@ void NetDataMgr::httpRequestCompleted(engine::HttpClient*, engine::HttpResponse*
         } else if (!reply["error"].is_null()) {
             qv::log("revce :error %s  ===   %s", telegram->path.c_str(), maskedForLog(text).c_str());
             const std::string codeText = reply["error"]["code"].string_value();
-            outcome = ErrorNetMsg{1, leadingNumber(codeText), _errorTexts[telegram->path][codeText].string_value()};
+            outcome = ErrorNetMsg{1, leadingNumber(codeText), errorTexts()[telegram->path][codeText].string_value()};
         } else if (const std::string missing = missingMember(reply, telegram->needs); !missing.empty()) {
             // Without the member its handler would read 0 or empty text as the server's word (a balance of 0).
             qv::log("revce :error %s  === reply lacks \"%s\"", telegram->path.c_str(), missing.c_str());

@@ -224,12 +224,15 @@ private:
     /// Sends a piece grant of a piece index.
     void sendPieceGrant(int pieceIndex, int count, json11::Json::object extra, Completion completion);
 
+    const json11::Json& errorTexts();
+
     std::string _baseUrl = "http://127.0.0.1:8080/";
     std::string _grantAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     Sender _sender;
     std::function<void(const std::string&)> _requestObserver;
     std::vector<Telegram> _telegrams;
     json11::Json _errorTexts;
+    bool _errorTextsRead = false;
     Telegram _uploadBatch;
     std::vector<Telegram> _lostGrants;
     /// Grants sent and not yet answered, by grant id: their path and body without the session token.
