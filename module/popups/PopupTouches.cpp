@@ -142,12 +142,10 @@ void PopupController::removeTouchPoint(engine::Touch* touch)
 std::shared_ptr<ButtonData> PopupController::buttonAtTouchPosition(const engine::Vec2& point) const
 {
     for (const auto& button : buttons) {
-        engine::Node* container = button->getContainerNode().get();
-        if (!container || button->isDisabled() || !container->isVisible())
+        // A price button waiting for its purchase takes no second press.
+        if (auto* buyButton = dynamic_cast<BuyButton*>(button->getContainerNode().get()); buyButton && buyButton->busy)
             continue;
-        if (auto* buyButton = dynamic_cast<BuyButton*>(container); buyButton && buyButton->busy)
-            continue;
-        if (button->touchRect.containsPoint(container->convertToNodeSpace(point)))
+        if (button->isHitAtPoint(point))
             return button;
     }
     return nullptr;

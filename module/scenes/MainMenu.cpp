@@ -297,17 +297,11 @@ std::shared_ptr<ButtonData> MainMenu::_getButtonWithId(int id) const
 std::shared_ptr<ButtonData> MainMenu::_buttonAtTouchPosition(const engine::Vec2& point) const
 {
     for (const auto& button : buttons) {
-        const auto& node = button->getContainerNode();
-        if (!node)
-            continue;
-        if (!button->touchRect.containsPoint(node->convertToNodeSpace(point)))
-            continue;
         const int id = button->buttonId;
         if (settingsOpen ? (id < 16 || id > 32) : (id >= 17 && id <= 31))
             continue;
-        if (button->isDisabled() || !node->isVisible())
-            continue;
-        return button;
+        if (button->isHitAtPoint(point))
+            return button;
     }
     return nullptr;
 }

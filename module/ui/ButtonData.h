@@ -29,6 +29,12 @@ public:
     void setButtonNode(const std::shared_ptr<engine::Node>& node) { buttonNode = node; }
 
     bool isDisabled() const { return disabled; }
+    /// Whether an enabled button with a visible container covers the world point; owners add their own filters.
+    bool isHitAtPoint(const engine::Vec2& point) const
+    {
+        return containerNode && !disabled && containerNode->isVisible()
+               && touchRect.containsPoint(containerNode->convertToNodeSpace(point));
+    }
     /// Only the flag changes: a running highlight pulse keeps running.
     void disableButton() { disabled = true; }
     void enableButton() { disabled = false; }

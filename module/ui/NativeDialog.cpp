@@ -211,13 +211,9 @@ std::shared_ptr<ButtonData> NativeDialog::buttonWithId(int buttonId) const
 
 std::shared_ptr<ButtonData> NativeDialog::buttonAtPoint(const engine::Vec2& point) const
 {
-    for (const auto& button : buttons) {
-        engine::Node* container = button->getContainerNode().get();
-        if (button->isDisabled() || !button->acceptsTouches || !container || !container->isVisible())
-            continue;
-        if (button->touchRect.containsPoint(container->convertToNodeSpace(point)))
+    for (const auto& button : buttons)
+        if (button->acceptsTouches && button->isHitAtPoint(point))
             return button;
-    }
     return nullptr;
 }
 

@@ -237,13 +237,9 @@ void SettingsPopup::_registerButtonWithId(int id, const std::shared_ptr<ButtonGr
 
 std::shared_ptr<ButtonData> SettingsPopup::_buttonAtTouchPosition(const engine::Vec2& point) const
 {
-    for (const auto& button : buttons) {
-        const auto& node = button->getContainerNode();
-        if (!node || button->isDisabled() || !node->isVisible())
-            continue;
-        if (button->touchRect.containsPoint(node->convertToNodeSpace(point)))
+    for (const auto& button : buttons)
+        if (button->isHitAtPoint(point))
             return button;
-    }
     return nullptr;
 }
 
