@@ -696,6 +696,8 @@ void GameScene::jointGone(b2Joint* joint)
             if (auto* armed = dynamic_cast<HumanoidWithGuns*>(actor.get()))
                 forget(armed->currentLongRope);
         }
+        if (level->cageShip)
+            forget(level->cageShip->ropeJoint);
     }
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
         engine::Node* node = Box2dHelper::nodeFromBody(body);
@@ -716,6 +718,12 @@ void GameScene::fixtureGone(b2Fixture* fixture)
     bodyGoing(fixture->GetBody());
     auto* part = dynamic_cast<ActorBodyPart*>(Box2dHelper::nodeFromBody(fixture->GetBody()));
     const auto owner = part ? part->getOwner() : nullptr;
+    if (auto* ship = dynamic_cast<CageShip*>(Box2dHelper::nodeFromBody(fixture->GetBody()))) {
+        for (b2Fixture** slot : {&ship->plateFixture, &ship->floorFixture, &ship->wallsFixture,
+                                 &ship->leftUndersideFixture, &ship->rightUndersideFixture})
+            if (*slot == fixture)
+                *slot = nullptr;
+    }
     if (auto* humanoid = dynamic_cast<Humanoid*>(owner.get())) {
         if (humanoid->legCircleFixture == fixture)
             humanoid->legCircleFixture = nullptr;
