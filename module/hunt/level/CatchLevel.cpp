@@ -23,3 +23,26 @@ void CatchLevel::zombiesCaught(const std::vector<std::weak_ptr<Actor>>& caught, 
         actor->catchRegisteredtoShip();
     }
 }
+
+// The theme builders and the spawn-hole adders wait for the level runtime; the base forms do nothing.
+void CatchLevel::createDecorationObjects() {}
+void CatchLevel::createRandomBranches() {}
+void CatchLevel::createRandomBottomFish() {}
+void CatchLevel::createLevelObjectsToLevelWithLevelNumber(int) {}
+void CatchLevel::createLevelObjectsWithJsonData(json11::Json&) {}
+std::vector<std::shared_ptr<SpawnPoint>> CatchLevel::addSwampToPosition(const engine::Vec2&, int, int) { return {}; }
+std::vector<std::shared_ptr<SpawnPoint>> CatchLevel::addSwampToPosition(const engine::Vec2& position, int type)
+{
+    return addSwampToPosition(position, type, 0);
+}
+std::vector<std::shared_ptr<SpawnPoint>> CatchLevel::addZombieWaveSpawnObjectToPosition(const engine::Vec2&, int, int)
+{
+    return {};
+}
+void CatchLevel::createLevelBackground() {}
+void CatchLevel::addWallToPosition(const engine::Vec2&, bool, bool) {}
+void CatchLevel::addDoorToPosition(const engine::Vec2&) {}
+void CatchLevel::addGroundBlockWithId(int, const engine::Vec2&, bool) {}
+void CatchLevel::addGameElementWithType(int, const engine::Vec2&, float) {}
+engine::Vec2 CatchLevel::surfacePointAtPosition(const engine::Vec2& position) { return position; }
+float CatchLevel::surfaceAngleAtPosition(const engine::Vec2&) { return 0.0f; }

@@ -110,6 +110,9 @@ TEST_F(ClassShapeTest, LevelStartsWithTheStatedTuning)
     Level& base = *level;
     EXPECT_EQ(base.addJellyFishHazardToPosition({10.0f, 10.0f}), nullptr);
     EXPECT_FALSE(base.getPlayer1());
+    EXPECT_FLOAT_EQ(level->branchChance, 0.3f);
+    EXPECT_TRUE(level->addSwampToPosition({0.0f, 0.0f}, 0).empty());
+    EXPECT_FLOAT_EQ(level->surfacePointAtPosition({3.0f, 4.0f}).y, 4.0f);
 }
 
 TEST_F(ClassShapeTest, GunAndHazardStartWithTheStatedValues)
