@@ -97,7 +97,8 @@ void MainMenu::_sessionOpened(const ErrorNetMsg& result)
 {
     if (result.kind != 0) {
         touchEnabled = true;
-        displayTipsMsg(result.message);
+        // An error code without a text of its own must still tell the player why Play did nothing.
+        displayTipsMsg(result.message.empty() ? kLoginFailedTip : result.message);
         return;
     }
     enterClick();

@@ -550,6 +550,16 @@ bool PopupNicknameSet::init()
     if (auto icon = QVUtils::createSprite("premium_amount_icon_currency.png", {55.0f, -170.0f}, 0.5f))
         costHint->addChild(icon.get());
     showHints();
+    // Its host keeps its own touches on while it is open: the popup takes every touch itself.
+    if (!listeners.empty())
+        if (auto* touches = dynamic_cast<engine::EventListenerTouchOneByOne*>(listeners.front().get()))
+            touches->setSwallowTouches(true);
+    return true;
+}
+
+bool PopupNicknameSet::touchBegan(engine::Touch* touch, engine::Event* event)
+{
+    PopupController::touchBegan(touch, event);
     return true;
 }
 

@@ -122,6 +122,7 @@ public:
     static std::shared_ptr<PopupNicknameSet> create();
     bool init() override;
     void buttonClicked(int32_t buttonId) override;
+    bool touchBegan(engine::Touch* touch, engine::Event* event) override;
     void RenameCallback(const ErrorNetMsg& result);
 
     void editBoxEditingDidEnd(engine::ui::EditBox* box) override;

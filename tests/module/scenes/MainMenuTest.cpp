@@ -103,6 +103,19 @@ TEST_F(MainMenuTest, ThePrivacyChoiceIsKeptAcrossRestarts)
     EXPECT_FALSE(record().hasAcceptPrivacy) << "unticking is saved too";
 }
 
+TEST_F(MainMenuTest, ASessionRefusalWithoutTextStillShowsATip)
+{
+    MainMenu* shown = acceptedMenu();
+    ASSERT_TRUE(press("play"));
+    const int request = sessionRequest();
+    ASSERT_GE(request, 0);
+    // No error text is stored for this code, so the reply's message is empty.
+    server->reply(request, R"({"error":{"code":"987654"}})");
+    EXPECT_TRUE(shown->touchEnabled);
+    EXPECT_FALSE(record().sessionOpened);
+    EXPECT_EQ(tip(), "登录失败，请重试");
+}
+
 TEST_F(MainMenuTest, ASessionFailureIsShownAndPlayTriesAgain)
 {
     MainMenu* shown = acceptedMenu();
@@ -276,6 +289,25 @@ TEST_F(MainMenuTest, AChannelLogoutWipesTheLocalProgress)
     EXPECT_LT(data->currentCashAmount(), 700) << "a fresh player";
     EXPECT_TRUE(shown->privacyConsentPopup) << "the consent is asked again";
     EXPECT_TRUE(shown->splashNode) << "the first-showing splash returns";
+}
+
+TEST_F(MainMenuTest, TheNicknamePopupTakesTheTouchesOverTheSettingsPanel)
+{
+    MainMenu* shown = acceptedMenu();
+    ASSERT_TRUE(press("settings"));
+    step(20);
+    ASSERT_TRUE(press("nickname"));
+    settle();
+    PopupNicknameSet* popup = nullptr;
+    for (engine::Node* child : shown->getChildren())
+        if (auto* found = dynamic_cast<PopupNicknameSet*>(child))
+            popup = found;
+    ASSERT_TRUE(popup);
+    // The sound switch lies under the open popup: a tap there belongs to the popup.
+    const bool sounds = GameSettings::sharedSettings().isSoundsEnabled();
+    ASSERT_TRUE(press("sounds"));
+    step();
+    EXPECT_EQ(GameSettings::sharedSettings().isSoundsEnabled(), sounds);
 }
 
 TEST_F(MainMenuTest, TheAccountButtonOpensTheSavedGameCheckOnlyForAnUnboundAccount)
