@@ -153,10 +153,7 @@ void PopupController::removeAllButtons()
 
 std::shared_ptr<ButtonData> PopupController::buttonWithId(int32_t buttonId) const
 {
-    for (const auto& button : buttons)
-        if (button->buttonId == buttonId)
-            return button;
-    return nullptr;
+    return findButtonWithId(buttons, buttonId);
 }
 
 std::shared_ptr<BuyButton> PopupController::buyButtonWithButtonId(int32_t buttonId) const

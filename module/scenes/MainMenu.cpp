@@ -288,10 +288,7 @@ void MainMenu::_layoutButton(int id, const std::shared_ptr<ButtonGraphics>& grap
 
 std::shared_ptr<ButtonData> MainMenu::_getButtonWithId(int id) const
 {
-    for (const auto& button : buttons)
-        if (button->buttonId == id)
-            return button;
-    return nullptr;
+    return findButtonWithId(buttons, id);
 }
 
 std::shared_ptr<ButtonData> MainMenu::_buttonAtTouchPosition(const engine::Vec2& point) const

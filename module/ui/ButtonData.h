@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 /// One registered button. Never added to the scene graph; invisible from creation.
 class ButtonData : public QVBase<engine::Node> {
@@ -87,3 +88,13 @@ protected:
     ButtonData() = default;
     bool _init();
 };
+
+/// The first button of the list with the id, or null.
+inline std::shared_ptr<ButtonData> findButtonWithId(const std::vector<std::shared_ptr<ButtonData>>& buttons, int32_t buttonId)
+{
+    for (const auto& button : buttons)
+        if (button->buttonId == buttonId)
+            return button;
+    return nullptr;
+}
+

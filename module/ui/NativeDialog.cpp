@@ -203,10 +203,7 @@ void NativeDialog::listenToTouches()
 
 std::shared_ptr<ButtonData> NativeDialog::buttonWithId(int buttonId) const
 {
-    for (const auto& button : buttons)
-        if (button->buttonId == buttonId)
-            return button;
-    return nullptr;
+    return findButtonWithId(buttons, buttonId);
 }
 
 std::shared_ptr<ButtonData> NativeDialog::buttonAtPoint(const engine::Vec2& point) const
