@@ -26,10 +26,10 @@ bool buildersOff() { return DebugVariables::sharedVariables()->analyticsOff; }
 constexpr std::array<const char*, 5> kThemeNames = {"Swamp", "Beach", "Snow", "City", "Lagoon"};
 
 /// The spelled-out families use their own word per theme; any theme past the city reads as the lagoon.
-std::string themeWord(const char* prefix, int32_t theme)
+std::string themeWord(const char* prefix, WorldThemes theme)
 {
-    const std::size_t index = theme >= 0 && theme <= 3 ? static_cast<std::size_t>(theme) : 4;
-    return std::string(prefix) + kThemeNames[index];
+    const WorldThemes named = theme >= WorldThemeSwamp && theme <= WorldThemeCity ? theme : WorldThemeLagoon;
+    return std::string(prefix) + kThemeNames[static_cast<std::size_t>(named)];
 }
 
 std::string levelPrefix(const char* category)
@@ -149,9 +149,9 @@ void AnalyticsHelper::trackEarnedPlutonium(int32_t amount, const std::string& it
     sink({AnalyticsEvent::Kind::EarnedPremium, "", std::nullopt, amount, itemType, itemId});
 }
 
-std::string AnalyticsHelper::themeNameWithTheme(int32_t theme)
+std::string AnalyticsHelper::themeNameWithTheme(WorldThemes theme)
 {
-    return theme >= 0 && theme <= 4 ? kThemeNames[static_cast<std::size_t>(theme)] : kThemeNames[0];
+    return kThemeNames[static_cast<std::size_t>(isAreaTheme(theme) ? theme : WorldThemeSwamp)];
 }
 
 std::string AnalyticsHelper::tutorialStringWithTutorialId(int32_t tutorialId)
@@ -165,7 +165,7 @@ std::string AnalyticsHelper::tutorialStringWithTutorialId(int32_t tutorialId)
 
 // Gameplay.
 
-void AnalyticsHelper::trackGameplayCatchEvent(int32_t equipmentId, int32_t count, int32_t theme)
+void AnalyticsHelper::trackGameplayCatchEvent(int32_t equipmentId, int32_t count, WorldThemes theme)
 {
     if (buildersOff())
         return;
@@ -173,37 +173,37 @@ void AnalyticsHelper::trackGameplayCatchEvent(int32_t equipmentId, int32_t count
                 static_cast<float>(count));
 }
 
-void AnalyticsHelper::trackGameplayStartEventWithTheme(int32_t theme)
+void AnalyticsHelper::trackGameplayStartEventWithTheme(WorldThemes theme)
 {
     if (!buildersOff())
         designEvent(levelPrefix("Gameplay") + ":StartedLevel:" + themeNameWithTheme(theme));
 }
 
-void AnalyticsHelper::trackGameplayCompletedEventWithCatchPercentage(float percentage, int32_t theme)
+void AnalyticsHelper::trackGameplayCompletedEventWithCatchPercentage(float percentage, WorldThemes theme)
 {
     if (!buildersOff())
         designEvent(levelPrefix("Gameplay") + ":CompletedLevel:" + themeNameWithTheme(theme), percentage);
 }
 
-void AnalyticsHelper::trackGameplayLeftEventWithCatchPercentage(float percentage, int32_t theme)
+void AnalyticsHelper::trackGameplayLeftEventWithCatchPercentage(float percentage, WorldThemes theme)
 {
     if (!buildersOff())
         designEvent(levelPrefix("Gameplay") + ":LeftLevel:" + themeNameWithTheme(theme), percentage);
 }
 
-void AnalyticsHelper::trackCaughtPlutoniumZombieWithItemId(int32_t equipmentId, int32_t theme)
+void AnalyticsHelper::trackCaughtPlutoniumZombieWithItemId(int32_t equipmentId, WorldThemes theme)
 {
     if (!buildersOff())
         designEvent("Gameplay:PlutZombie:CatchWith" + equipmentName(equipmentId) + ":" + themeNameWithTheme(theme));
 }
 
-void AnalyticsHelper::trackSpawnedPlutoniumZombieWithTheme(int32_t theme)
+void AnalyticsHelper::trackSpawnedPlutoniumZombieWithTheme(WorldThemes theme)
 {
     if (!buildersOff())
         designEvent("Gameplay:PlutZombie:Spawned:" + themeNameWithTheme(theme));
 }
 
-void AnalyticsHelper::trackEscapedPlutoniumZombieWithTheme(int32_t theme)
+void AnalyticsHelper::trackEscapedPlutoniumZombieWithTheme(WorldThemes theme)
 {
     if (!buildersOff())
         designEvent("Gameplay:PlutZombie:Escaped:" + themeNameWithTheme(theme));
@@ -277,7 +277,7 @@ void AnalyticsHelper::trackNavigationGetMorePlutonium(int32_t amount)
         designEvent("Navigation:GetMorePlutonium", static_cast<float>(amount));
 }
 
-void AnalyticsHelper::trackBuyItemEventForWatchVideoForZombiesWithTheme(int32_t theme)
+void AnalyticsHelper::trackBuyItemEventForWatchVideoForZombiesWithTheme(WorldThemes theme)
 {
     if (!buildersOff())
         designEvent("Navigation:" + themeWord("FreeZombies", theme));
@@ -361,7 +361,7 @@ void AnalyticsHelper::trackBuyItemEventForAccessory(int32_t accessoryId)
         trackUsedPlutoniumForBuyAccessory(accessory->price, accessoryId);
 }
 
-void AnalyticsHelper::trackBuyItemEventForFindZombiesWithTheme(int32_t theme, int32_t amount)
+void AnalyticsHelper::trackBuyItemEventForFindZombiesWithTheme(WorldThemes theme, int32_t amount)
 {
     if (buildersOff())
         return;
@@ -369,7 +369,7 @@ void AnalyticsHelper::trackBuyItemEventForFindZombiesWithTheme(int32_t theme, in
     trackUsedPlutoniumForFindZombies(amount, theme);
 }
 
-void AnalyticsHelper::trackBuyItemEventForWatchVideoWithTheme(int32_t theme, int32_t amount)
+void AnalyticsHelper::trackBuyItemEventForWatchVideoWithTheme(WorldThemes theme, int32_t amount)
 {
     if (!buildersOff())
         designEvent("BuyItem:Plutonium:" + themeWord("WatchVideo", theme), static_cast<float>(amount));
@@ -445,31 +445,31 @@ void AnalyticsHelper::trackChallengeFinishedEventWithChallengeItem(const GameDat
     designEvent(outcome + ":Any" + challenge.difficultyNameString(), completions);
 }
 
-void AnalyticsHelper::trackMysteriousLevelStart(int32_t theme)
+void AnalyticsHelper::trackMysteriousLevelStart(WorldThemes theme)
 {
     if (!buildersOff())
         designEvent("Mysterious:Start:" + themeNameWithTheme(theme));
 }
 
-void AnalyticsHelper::trackMysteriousLevelGivenUp(int32_t theme)
+void AnalyticsHelper::trackMysteriousLevelGivenUp(WorldThemes theme)
 {
     if (!buildersOff())
         designEvent("Mysterious:GaveUp:" + themeNameWithTheme(theme));
 }
 
-void AnalyticsHelper::trackMysteriousLevelContinue(int32_t theme)
+void AnalyticsHelper::trackMysteriousLevelContinue(WorldThemes theme)
 {
     if (!buildersOff())
         designEvent("Mysterious:Continue:" + themeNameWithTheme(theme));
 }
 
-void AnalyticsHelper::trackMysteriousLevelFail(int32_t theme, int32_t attempts)
+void AnalyticsHelper::trackMysteriousLevelFail(WorldThemes theme, int32_t attempts)
 {
     if (!buildersOff())
         designEvent(QVUtils::sprintf("Mysterious:Failed%d:", std::min(attempts, 3)) + themeNameWithTheme(theme));
 }
 
-void AnalyticsHelper::trackMysteriousLevelSuccess(int32_t theme, int32_t attempts)
+void AnalyticsHelper::trackMysteriousLevelSuccess(WorldThemes theme, int32_t attempts)
 {
     if (!buildersOff())
         designEvent(QVUtils::sprintf("Mysterious:Success%d:", std::min(attempts, 3)) + themeNameWithTheme(theme));
@@ -513,7 +513,7 @@ void AnalyticsHelper::trackCurrentLevelUpInformation()
 void AnalyticsHelper::trackUsedPlutoniumForSqueezerBoost(int32_t amount, int32_t machineId) { trackUsedPlutonium(amount, "SqueezerBoost", machineName(machineId)); }
 void AnalyticsHelper::trackUsedPlutoniumForUnlockItem(int32_t amount, int32_t equipmentId) { trackUsedPlutonium(amount, "ItemUnlock", equipmentName(equipmentId)); }
 void AnalyticsHelper::trackUsedPlutoniumForItemUpgrade(int32_t amount, int32_t equipmentId) { trackUsedPlutonium(amount, "ItemUpgrade", equipmentName(equipmentId)); }
-void AnalyticsHelper::trackUsedPlutoniumForFindZombies(int32_t amount, int32_t theme) { trackUsedPlutonium(amount, "FindZombies", themeNameWithTheme(theme)); }
+void AnalyticsHelper::trackUsedPlutoniumForFindZombies(int32_t amount, WorldThemes theme) { trackUsedPlutonium(amount, "FindZombies", themeNameWithTheme(theme)); }
 
 void AnalyticsHelper::trackUsedPlutoniumForBuyAccessory(int32_t amount, int32_t accessoryId)
 {
@@ -531,8 +531,8 @@ void AnalyticsHelper::trackUsedPlutoniumForHomelandBoost(int32_t amount, const s
 void AnalyticsHelper::trackUsedPlutoniumForResurrection(int32_t amount) { trackUsedPlutonium(amount, "Resurrection", ""); }
 void AnalyticsHelper::trackUsedPlutoniumForRefreshBlackMarket(int32_t amount) { trackUsedPlutonium(amount, "RefreshBlackMarket", ""); }
 void AnalyticsHelper::trackUsedPlutoniumForBlackMarketItem(int32_t amount, const std::string& name) { trackUsedPlutonium(amount, "BlackMarket", name); }
-void AnalyticsHelper::trackUsedPlutoniumForMysteriousContinue(int32_t amount, int32_t theme) { trackUsedPlutonium(amount, "MysteriousContinue", themeNameWithTheme(theme)); }
-void AnalyticsHelper::trackUsedPlutoniumForMysteriousLure(int32_t amount, int32_t theme) { trackUsedPlutonium(amount, "MysteriousLure", themeNameWithTheme(theme)); }
+void AnalyticsHelper::trackUsedPlutoniumForMysteriousContinue(int32_t amount, WorldThemes theme) { trackUsedPlutonium(amount, "MysteriousContinue", themeNameWithTheme(theme)); }
+void AnalyticsHelper::trackUsedPlutoniumForMysteriousLure(int32_t amount, WorldThemes theme) { trackUsedPlutonium(amount, "MysteriousLure", themeNameWithTheme(theme)); }
 void AnalyticsHelper::trackEarnedPlutoniumFromLevelup(int32_t amount) { trackEarnedPlutonium(amount, "Gameplay", "LevelUp"); }
 void AnalyticsHelper::trackEarnedPlutoniumFromRankUp(int32_t amount) { trackEarnedPlutonium(amount, "Gameplay", "RankUp"); }
 void AnalyticsHelper::trackEarnedPlutoniumFromSlotMachine(int32_t amount) { trackEarnedPlutonium(amount, "Gameplay", "SlotMachine"); }

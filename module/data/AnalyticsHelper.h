@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "module/data/tables/WorldThemes.h"
+
 struct GameDataForChallengeItem;
 
 /// One event as it reaches a sink.
@@ -48,17 +50,17 @@ public:
 
     // Names.
     /// "Swamp", "Beach", "Snow", "City", "Lagoon"; any other theme "Swamp".
-    static std::string themeNameWithTheme(int32_t theme);
+    static std::string themeNameWithTheme(WorldThemes theme);
     static std::string tutorialStringWithTutorialId(int32_t tutorialId);
 
     // Gameplay.
-    static void trackGameplayCatchEvent(int32_t equipmentId, int32_t count, int32_t theme);
-    static void trackGameplayStartEventWithTheme(int32_t theme);
-    static void trackGameplayCompletedEventWithCatchPercentage(float percentage, int32_t theme);
-    static void trackGameplayLeftEventWithCatchPercentage(float percentage, int32_t theme);
-    static void trackCaughtPlutoniumZombieWithItemId(int32_t equipmentId, int32_t theme);
-    static void trackSpawnedPlutoniumZombieWithTheme(int32_t theme);
-    static void trackEscapedPlutoniumZombieWithTheme(int32_t theme);
+    static void trackGameplayCatchEvent(int32_t equipmentId, int32_t count, WorldThemes theme);
+    static void trackGameplayStartEventWithTheme(WorldThemes theme);
+    static void trackGameplayCompletedEventWithCatchPercentage(float percentage, WorldThemes theme);
+    static void trackGameplayLeftEventWithCatchPercentage(float percentage, WorldThemes theme);
+    static void trackCaughtPlutoniumZombieWithItemId(int32_t equipmentId, WorldThemes theme);
+    static void trackSpawnedPlutoniumZombieWithTheme(WorldThemes theme);
+    static void trackEscapedPlutoniumZombieWithTheme(WorldThemes theme);
     static void trackGameplayTimePassedInMinutes(int32_t minutes);
     static void trackGameplayTimePassedInHours(int32_t hours);
 
@@ -72,7 +74,7 @@ public:
     static void trackNavigationGameCenter(bool fromMainMenu);
     static void trackNavigationGetMoreCoins(int32_t amount);
     static void trackNavigationGetMorePlutonium(int32_t amount);
-    static void trackBuyItemEventForWatchVideoForZombiesWithTheme(int32_t theme);
+    static void trackBuyItemEventForWatchVideoForZombiesWithTheme(WorldThemes theme);
     static void trackZombieCardShare(int32_t zombieId);
     static void trackFacebookFirstLogin();
     static void trackFacebookFirstLogout();
@@ -95,8 +97,8 @@ public:
     static void trackBuyItemEventForEquipmentUpgrade1(int32_t equipmentId, int32_t level);
     static void trackBuyItemEventForEquipmentUpgrade2(int32_t equipmentId, int32_t level);
     static void trackBuyItemEventForAccessory(int32_t accessoryId);
-    static void trackBuyItemEventForFindZombiesWithTheme(int32_t theme, int32_t amount);
-    static void trackBuyItemEventForWatchVideoWithTheme(int32_t theme, int32_t amount);
+    static void trackBuyItemEventForFindZombiesWithTheme(WorldThemes theme, int32_t amount);
+    static void trackBuyItemEventForWatchVideoWithTheme(WorldThemes theme, int32_t amount);
     static void trackBuyItemEventForWatchVideoOnKiosk(int32_t amount);
     static void trackBuyItemEventForAmmoStock(int32_t equipmentId);
     static void trackBuyItemEventForSingleAmmoStock(int32_t equipmentId);
@@ -109,11 +111,11 @@ public:
     static void trackChallengeChangedEventWithChallengeItem(const GameDataForChallengeItem& challenge);
     static void trackChallengeStartedEventWithChallengeItem(const GameDataForChallengeItem& challenge);
     static void trackChallengeFinishedEventWithChallengeItem(const GameDataForChallengeItem& challenge, bool success);
-    static void trackMysteriousLevelStart(int32_t theme);
-    static void trackMysteriousLevelGivenUp(int32_t theme);
-    static void trackMysteriousLevelContinue(int32_t theme);
-    static void trackMysteriousLevelFail(int32_t theme, int32_t attempts);
-    static void trackMysteriousLevelSuccess(int32_t theme, int32_t attempts);
+    static void trackMysteriousLevelStart(WorldThemes theme);
+    static void trackMysteriousLevelGivenUp(WorldThemes theme);
+    static void trackMysteriousLevelContinue(WorldThemes theme);
+    static void trackMysteriousLevelFail(WorldThemes theme, int32_t attempts);
+    static void trackMysteriousLevelSuccess(WorldThemes theme, int32_t attempts);
     /// The statistics of the level being left, read before the level-up clears them (up to level 105).
     static void trackCurrentLevelUpInformation();
 
@@ -121,7 +123,7 @@ public:
     static void trackUsedPlutoniumForSqueezerBoost(int32_t amount, int32_t machineId);
     static void trackUsedPlutoniumForUnlockItem(int32_t amount, int32_t equipmentId);
     static void trackUsedPlutoniumForItemUpgrade(int32_t amount, int32_t equipmentId);
-    static void trackUsedPlutoniumForFindZombies(int32_t amount, int32_t theme);
+    static void trackUsedPlutoniumForFindZombies(int32_t amount, WorldThemes theme);
     static void trackUsedPlutoniumForBuyAccessory(int32_t amount, int32_t accessoryId);
     static void trackUsedPlutoniumForAmmoStock(int32_t amount, const std::string& itemName);
     static void trackUsedPlutoniumForDrone(int32_t amount, int32_t number);
@@ -133,8 +135,8 @@ public:
     static void trackUsedPlutoniumForResurrection(int32_t amount);
     static void trackUsedPlutoniumForRefreshBlackMarket(int32_t amount);
     static void trackUsedPlutoniumForBlackMarketItem(int32_t amount, const std::string& name);
-    static void trackUsedPlutoniumForMysteriousContinue(int32_t amount, int32_t theme);
-    static void trackUsedPlutoniumForMysteriousLure(int32_t amount, int32_t theme);
+    static void trackUsedPlutoniumForMysteriousContinue(int32_t amount, WorldThemes theme);
+    static void trackUsedPlutoniumForMysteriousLure(int32_t amount, WorldThemes theme);
     static void trackEarnedPlutoniumFromLevelup(int32_t amount);
     static void trackEarnedPlutoniumFromRankUp(int32_t amount);
     static void trackEarnedPlutoniumFromSlotMachine(int32_t amount);

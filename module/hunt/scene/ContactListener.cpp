@@ -3,6 +3,8 @@
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
+#include "module/data/tables/EquipmentIds.h"
+#include "module/data/tables/ZombieKinds.h"
 #include "module/hunt/actors/ActorBodyPart.h"
 #include "module/hunt/actors/Humanoid.h"
 #include "module/hunt/actors/Player.h"
@@ -27,6 +29,7 @@
 #include "module/hunt/level/LevelFixtureData.h"
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/level/LevelObject.h"
+#include "module/hunt/zombie/ThrownWeaponTypes.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/CapturingNet.h"
@@ -161,14 +164,18 @@ struct Hit {
         bullet->bulletHit();
     }
     void disable() const { contact->SetEnabled(false); }
-    int weapon() const { return bullet->weaponId; }
-    bool isDart() const { return weapon() == 5 || weapon() == 8 || weapon() == 9; }
+    EquipmentIds weapon() const { return static_cast<EquipmentIds>(bullet->weaponId); }
+    bool isDart() const
+    {
+        return weapon() == EquipmentIdTranquilizerGun || weapon() == EquipmentIdFreezerGun ||
+               weapon() == EquipmentIdMysteriousTranquilizerGun;
+    }
     /// Darts stop on it, the freezer with its sound.
     void stopDart() const
     {
         if (!isDart())
             return;
-        if (weapon() == 8)
+        if (weapon() == EquipmentIdFreezerGun)
             freezerSound();
         stop();
     }
@@ -179,70 +186,70 @@ std::shared_ptr<FrontGraphicsHolder> front()
     return FrontGraphicsHolder::sharedHolder();
 }
 
-void groundContact(const Hit& hit, int material)
+bool isHardGround(int material)
+{
+    return material == LevelMaterialRock || material == LevelMaterialMetal;
+}
+
+/// Tranquilizer and freezer darts skid off rock and metal with a spin.
+void dartSkidsOffHardGround(const Hit& hit)
+{
+    hit.velocityAlong(std::max(0.3f * hit.speed, 10.0f));
+    if (hit.body())
+        hit.body()->SetAngularVelocity(20.0f * spread());
+    hit.stop();
+    if (hit.weapon() == EquipmentIdFreezerGun)
+        hit.freezerSound();
+}
+
+/// A fast harpoon glances off and flies on; a slow one stops where it struck.
+void ricochetOffGround(const Hit& hit)
 {
     Bullet& bullet = *hit.bullet;
-    bullet.hitMaterial = material;
-    const int weapon = hit.weapon();
-    if (weapon == 7) {
-        bullet.bulletHit();
-        return;
+    bullet.stuckInGround = false;
+    playSound("wpn_harpoon_hit_rock_01.aifc", 1.0f);
+    if (hit.speed > 20.0f) {
+        bullet.bulletHitFirstObject();
+        hit.velocityAlong(0.7f * hit.speed);
+        front()->addSparklesAtPosition(bullet.getPosition(), hit.alpha);
+    } else {
+        front()->bulletHit(0, hit.shared, hit.pixelPoint(), hit.effectRotation, nullptr);
     }
-    const bool hardGround = material == LevelMaterialRock || material == LevelMaterialMetal;
-    if (hardGround && (weapon == 5 || weapon == 8)) {
-        hit.velocityAlong(std::max(0.3f * hit.speed, 10.0f));
-        if (hit.body())
-            hit.body()->SetAngularVelocity(20.0f * spread());
-        hit.stop();
-        if (weapon == 8)
-            hit.freezerSound();
-        return;
-    }
-    if (hardGround || weapon == 9) {
-        bullet.stuckInGround = false;
-        playSound("wpn_harpoon_hit_rock_01.aifc", 1.0f);
-        if (hit.speed > 20.0f) {
-            bullet.bulletHitFirstObject();
-            hit.velocityAlong(0.7f * hit.speed);
-            front()->addSparklesAtPosition(bullet.getPosition(), hit.alpha);
-        } else {
-            front()->bulletHit(0, hit.shared, hit.pixelPoint(), hit.effectRotation, nullptr);
-        }
-        return;
-    }
-    if (weapon == 8) {
-        hit.freezerSound();
-        hit.stop();
-        return;
-    }
-    if (weapon == 5) {
-        bullet.stuckInGround = true;
-        bullet.stuckAngle = hit.body() ? hit.body()->GetAngle() : 0.0f;
-        hit.stop();
-        return;
-    }
+}
+
+/// Ten pixels along the projectile's body: where the effect of a buried tip shows.
+engine::Vec2 tipOffset(const Hit& hit)
+{
     const float bodyAngle = hit.body() ? hit.body()->GetAngle() : 0.0f;
-    const engine::Vec2 along{10.0f * std::cos(bodyAngle), 10.0f * std::sin(bodyAngle)};
-    if (material == LevelMaterialWood) {
-        bool effect = hit.speed <= 20.0f;
-        if (hit.tipFirst && hit.steep && hit.noseOn) {
-            bullet.stuckInGround = true;
-            playSound("wpn_harpoon_hit_tree_01.aifc", 1.0f);
-            effect = true;
-        } else if (hit.tipFirst) {
-            front()->addWoodSplintersAtPosition(hit.pixelPoint(), hit.alpha);
-        } else {
-            hit.scaleVelocity(0.5f);
-            if (hit.body())
-                hit.body()->SetAngularVelocity(10.0f * uniform());
-            effect = true;
-        }
-        if (effect) {
-            const engine::Vec2 point = hit.pixelPoint();
-            front()->bulletHit(0, hit.shared, {point.x + along.x, point.y + along.y}, hit.effectRotation, nullptr);
-        }
-        return;
+    return {10.0f * std::cos(bodyAngle), 10.0f * std::sin(bodyAngle)};
+}
+
+/// A harpoon sticks in wood only when it arrives tip first, steep and nose on; otherwise it splinters or tumbles.
+void woodContact(const Hit& hit, const engine::Vec2& along)
+{
+    bool effect = hit.speed <= 20.0f;
+    if (hit.tipFirst && hit.steep && hit.noseOn) {
+        hit.bullet->stuckInGround = true;
+        playSound("wpn_harpoon_hit_tree_01.aifc", 1.0f);
+        effect = true;
+    } else if (hit.tipFirst) {
+        front()->addWoodSplintersAtPosition(hit.pixelPoint(), hit.alpha);
+    } else {
+        hit.scaleVelocity(0.5f);
+        if (hit.body())
+            hit.body()->SetAngularVelocity(10.0f * uniform());
+        effect = true;
     }
+    if (effect) {
+        const engine::Vec2 point = hit.pixelPoint();
+        front()->bulletHit(0, hit.shared, {point.x + along.x, point.y + along.y}, hit.effectRotation, nullptr);
+    }
+}
+
+/// Only a fast, tip-first, steep harpoon buries itself; a weak or flat hit counts as soft ground and slides.
+void softGroundContact(const Hit& hit, const engine::Vec2& along)
+{
+    Bullet& bullet = *hit.bullet;
     const bool weak = !(hit.tipFirst && hit.noseOn && hit.pixelSpeed >= 500.0f);
     if (weak)
         bullet.hitMaterial = LevelMaterialSoftGround;
@@ -266,6 +273,41 @@ void groundContact(const Hit& hit, int material)
     front()->bulletHit(0, hit.shared, point, hit.effectRotation, nullptr);
 }
 
+void groundContact(const Hit& hit, int material)
+{
+    Bullet& bullet = *hit.bullet;
+    bullet.hitMaterial = material;
+    const EquipmentIds weapon = hit.weapon();
+    if (weapon == EquipmentIdTeslaGun) {
+        bullet.bulletHit();
+        return;
+    }
+    if (isHardGround(material) && (weapon == EquipmentIdTranquilizerGun || weapon == EquipmentIdFreezerGun)) {
+        dartSkidsOffHardGround(hit);
+        return;
+    }
+    if (isHardGround(material) || weapon == EquipmentIdMysteriousTranquilizerGun) {
+        ricochetOffGround(hit);
+        return;
+    }
+    if (weapon == EquipmentIdFreezerGun) {
+        hit.freezerSound();
+        hit.stop();
+        return;
+    }
+    if (weapon == EquipmentIdTranquilizerGun) {
+        bullet.stuckInGround = true;
+        bullet.stuckAngle = hit.body() ? hit.body()->GetAngle() : 0.0f;
+        hit.stop();
+        return;
+    }
+    const engine::Vec2 along = tipOffset(hit);
+    if (material == LevelMaterialWood)
+        woodContact(hit, along);
+    else
+        softGroundContact(hit, along);
+}
+
 void vanish(Actor& actor, const Hit& hit, bool head)
 {
     if (head)
@@ -275,10 +317,17 @@ void vanish(Actor& actor, const Hit& hit, bool head)
     actor.removeActorInstantly();
 }
 
-void harpoonActorContact(const Hit& hit, Actor& actor, const engine::Vec2& relative)
+/// The wooden armour of the swamp, the beach, the snow and the city sounds of wood; any other of metal.
+constexpr bool soundsWooden(int32_t armour)
+{
+    return armour == ArmorTypeSwampWood || armour == ArmorTypeBeachWood || armour == ArmorTypeSnowWood ||
+           armour == ArmorTypeCityWood;
+}
+
+/// Permanent armour, or armour the harpoon cannot pierce, turns it away; true when the contact ends there.
+bool armourTurnsHarpoon(const Hit& hit, Actor& actor, bool head)
 {
     Bullet& bullet = *hit.bullet;
-    const bool head = relative.y > actor.headLineY;
     bool permanent = false;
     if ((actor.hasPermanentHeadArmor && head) || (actor.hasPermanentBodyArmor && !head)) {
         if (auto* humanoid = dynamic_cast<Humanoid*>(&actor))
@@ -295,66 +344,82 @@ void harpoonActorContact(const Hit& hit, Actor& actor, const engine::Vec2& relat
     } else {
         armourHit = permanent;
     }
-    if (armourHit) {
-        front()->addSparklesAtPosition(bullet.getPosition(), hit.alpha);
-        bullet.bulletHitFirstObject();
-        const int material = actor.armorMaterial;
-        const bool wooden = material == 1 || material == 3 || material == 5 || material == 7;
-        playSound(permanent ? "wpn_harpoon_hit_rock_01.aifc"
-                            : (wooden ? "wpn_harpoon_hit_armor_wood.aifc" : "wpn_harpoon_hit_armor_metal.aifc"),
-                  1.0f);
-        if (actor.armorPoints > 0 || bullet.piercePower == 0 || permanent) {
-            if (permanent) {
+    if (!armourHit)
+        return false;
+    front()->addSparklesAtPosition(bullet.getPosition(), hit.alpha);
+    bullet.bulletHitFirstObject();
+    playSound(permanent ? "wpn_harpoon_hit_rock_01.aifc"
+                        : (soundsWooden(actor.armorMaterial) ? "wpn_harpoon_hit_armor_wood.aifc" : "wpn_harpoon_hit_armor_metal.aifc"),
+              1.0f);
+    if (!(actor.armorPoints > 0 || bullet.piercePower == 0 || permanent))
+        return false;
+    if (permanent) {
+        bullet.bounceFromSurface();
+        hit.velocityAlong(0.7f * hit.speed);
+        hit.pushAwayFrom(actor);
+        if (0.7f * hit.speed < 10.0f)
+            bullet.bulletHit();
+    } else {
+        hit.velocityAlong(0.7f * hit.speed);
+    }
+    return true;
+}
+
+/// A point ahead of the contact along the projectile's travel.
+engine::Vec2 aheadOf(const engine::Vec2& relative, const Hit& hit, float distance)
+{
+    return {relative.x + distance * std::cos(hit.travel), relative.y + distance * std::sin(hit.travel)};
+}
+
+/// A harpoon with pierce power left passes through the actor and flies on, slowed by each pierce.
+void harpoonPassesThrough(const Hit& hit, Actor& actor, const engine::Vec2& relative, bool head)
+{
+    Bullet& bullet = *hit.bullet;
+    if (actor.isPlutoniumZombie || actor.vanishesWhenHit) {
+        vanish(actor, hit, head);
+        hit.disable();
+        --bullet.piercePower;
+    } else {
+        hit.disable();
+        if (actor.isMysterious && actor.armorPoints > 0) {
+            const bool ballMode = actor.isInBallMode;
+            if (ballMode) {
                 bullet.bounceFromSurface();
                 hit.velocityAlong(0.7f * hit.speed);
                 hit.pushAwayFrom(actor);
-                if (0.7f * hit.speed < 10.0f)
-                    bullet.bulletHit();
-            } else {
-                hit.velocityAlong(0.7f * hit.speed);
+                bullet.bulletHit();
             }
-            return;
+            actor.harpoonHitAtPosition(aheadOf(relative, hit, 50.0f), hit.shared, 2);
+            if (ballMode) {
+                bullet.bulletHitFirstObject();
+                return;
+            }
+        } else {
+            actor.harpoonHitAtPosition(relative, hit.shared, 0);
+        }
+        if (hit.body())
+            hit.body()->SetAngularVelocity(hit.body()->GetAngularVelocity() + 2.0f * spread());
+    }
+    if (hit.pixelSpeed > 100.0f && bullet.piercePower > 0 && hit.body()) {
+        hit.scaleVelocity(static_cast<float>(bullet.piercePower) / static_cast<float>(std::max(bullet.damage, 1)));
+        if (hit.body()->GetLinearVelocity().Length() * Box2dHelper::kPixelsPerMetre < 100.0f) {
+            const float angle = hit.body()->GetAngle();
+            hit.body()->SetLinearVelocity(b2Vec2(3.125f * std::cos(angle), 3.125f * std::sin(angle)));
         }
     }
-    const float travelX = std::cos(hit.travel);
-    const float travelY = std::sin(hit.travel);
+    bullet.bulletHitFirstObject();
+}
+
+void harpoonActorContact(const Hit& hit, Actor& actor, const engine::Vec2& relative)
+{
+    Bullet& bullet = *hit.bullet;
+    const bool head = relative.y > actor.headLineY;
+    if (armourTurnsHarpoon(hit, actor, head))
+        return;
     const bool pass = hit.tipFirst && hit.noseOn && hit.pixelSpeed >= 500.0f &&
                       bullet.piercedCount < bullet.maxPierced - 1 && bullet.piercePower >= 1;
-    const auto self = hit.shared;
     if (pass) {
-        if (actor.isPlutoniumZombie || actor.vanishesWhenHit) {
-            vanish(actor, hit, head);
-            hit.disable();
-            --bullet.piercePower;
-        } else {
-            hit.disable();
-            if (actor.isMysterious && actor.armorPoints > 0) {
-                const bool ballMode = actor.isInBallMode;
-                if (ballMode) {
-                    bullet.bounceFromSurface();
-                    hit.velocityAlong(0.7f * hit.speed);
-                    hit.pushAwayFrom(actor);
-                    bullet.bulletHit();
-                }
-                actor.harpoonHitAtPosition({relative.x + 50.0f * travelX, relative.y + 50.0f * travelY}, self, 2);
-                if (ballMode) {
-                    bullet.bulletHitFirstObject();
-                    return;
-                }
-            } else {
-                actor.harpoonHitAtPosition(relative, self, 0);
-            }
-            if (hit.body())
-                hit.body()->SetAngularVelocity(hit.body()->GetAngularVelocity() + 2.0f * spread());
-        }
-        if (hit.pixelSpeed > 100.0f && bullet.piercePower > 0 && hit.body()) {
-            hit.scaleVelocity(static_cast<float>(bullet.piercePower) / static_cast<float>(std::max(bullet.damage, 1)));
-            if (hit.body()->GetLinearVelocity().Length() * Box2dHelper::kPixelsPerMetre < 100.0f) {
-                const float angle = hit.body()->GetAngle();
-                hit.body()->SetLinearVelocity(b2Vec2(3.125f * std::cos(angle), 3.125f * std::sin(angle)));
-            }
-        }
-        bullet.bulletHitFirstObject();
+        harpoonPassesThrough(hit, actor, relative, head);
         return;
     }
     if (hit.tipFirst && ((hit.pixelSpeed > 100.0f && hit.noseOn) || (hit.yaw < 20 && hit.pixelSpeed > 50.0f)) &&
@@ -364,12 +429,12 @@ void harpoonActorContact(const Hit& hit, Actor& actor, const engine::Vec2& relat
             hit.disable();
             --bullet.piercePower;
         } else {
-            actor.harpoonHitAtPosition({relative.x + 8.0f * travelX, relative.y + 8.0f * travelY}, self, 1);
+            actor.harpoonHitAtPosition(aheadOf(relative, hit, 8.0f), hit.shared, 1);
         }
         bullet.bulletHitFirstObject();
         return;
     }
-    actor.harpoonHitAtPosition(relative, self, 2);
+    actor.harpoonHitAtPosition(relative, hit.shared, 2);
     bullet.bulletHitFirstObject();
 }
 
@@ -378,7 +443,7 @@ void actorContact(const Hit& hit, Actor& actor)
     const engine::Vec2 point = hit.pixelPoint();
     const engine::Vec2 relative{point.x - actor.getPositionX(), point.y - actor.getPositionY()};
     if (!hit.bullet->hasRope) {
-        if (hit.weapon() == 7) {
+        if (hit.weapon() == EquipmentIdTeslaGun) {
             hit.disable();
             if (actor.hitPoints >= 1 && !actor.isElectrocuted)
                 actor.bulletHitAtPosition(relative, hit.shared);
@@ -392,77 +457,105 @@ void actorContact(const Hit& hit, Actor& actor)
     hunt_trace::note("hit", QVUtils::sprintf("harpoon on actor %d", actor.actorNumber));
 }
 
-void hazardContact(const Hit& hit, LevelHazard& hazard, const std::shared_ptr<Level>& level)
+/// The hostile boss and a shark with a rider on its back survive every projectile.
+bool survivesProjectiles(const LevelHazard& hazard, bool ridden)
+{
+    return hazard.movementType == HazardMovementHostileBoss || (hazard.movementType == HazardMovementShark && ridden);
+}
+
+void hazardDeathSound(LevelHazard& hazard)
+{
+    if (!hazard.killed)
+        hazard.playDeathSound();
+}
+
+void hazardStruck(LevelHazard& hazard, bool ridden)
+{
+    hazardDeathSound(hazard);
+    if (!survivesProjectiles(hazard, ridden))
+        hazard.killed = true;
+}
+
+void bounceOffHazard(const Hit& hit, const LevelHazard& hazard, float factor)
 {
     Bullet& bullet = *hit.bullet;
-    const bool ridden = hazard.hasZombieOnBack();
-    auto deathSound = [&] {
-        if (!hazard.killed)
-            hazard.playDeathSound();
-    };
-    auto dyingRule = [&] {
-        if (!(hazard.movementType == HazardMovementHostileBoss || (hazard.movementType == HazardMovementShark && ridden)))
-            hazard.killed = true;
-    };
-    auto bounceOff = [&](float factor) {
-        bullet.bulletHitFirstObject();
-        bullet.bounceFromSurface();
-        hit.velocityAlong(factor * hit.speed);
-        hit.pushAwayFrom(hazard);
-        if (factor * hit.speed < 10.0f)
-            bullet.bulletHit();
-    };
-    auto asMysteriousHarpoon = [&] {
-        if (hazard.kind != HazardKindMysteriousHostileWalker) {
-            deathSound();
-            dyingRule();
-            bullet.stopped = true;
-            bullet.bulletHit();
-            hit.scaleVelocity(0.3f);
-        } else if (bullet.piercePower > 0) {
-            const engine::Vec2 local = Box2dHelper::toPixels(hit.body() ? hit.body()->GetPosition() : hit.point);
-            const engine::Node* parent = bullet.getParent();
-            hazard.gotHitByHarpoonAtWorldPosition(parent ? parent->convertToWorldSpace(local) : local);
-            hazard.hazardScared();
-            bullet.stopped = true;
-            bounceOff(0.5f);
-        }
-    };
-    const int weapon = hit.weapon();
-    if (weapon == 10 || weapon == 5 || weapon == 9) {
-        asMysteriousHarpoon();
-    } else if (bullet.hasRope) {
-        if ((hazard.kind == HazardKindHostileWalker || hazard.kind == HazardKindShark) && ridden) {
-            if (!bullet.isStuck) {
-                deathSound();
-                dyingRule();
-                bounceOff(0.5f);
-            }
-        } else {
-            hit.disable();
-            if (!bullet.isStuck) {
-                deathSound();
-                dyingRule();
-            }
-        }
-    } else if (weapon == 7) {
-        deathSound();
-        if (hazard.movementType == HazardMovementHostileBoss || (hazard.movementType == HazardMovementShark && ridden))
-            return;
-        hazard.killed = true;
-        hazard.electrocuted = true;
-        std::shared_ptr<LevelHazard> listed;
-        if (level)
-            for (const auto& candidate : level->hazards)
-                if (candidate.get() == &hazard)
-                    listed = candidate;
-        bullet.addElectrocuteTarget(listed);
-        hit.disable();
+    bullet.bulletHitFirstObject();
+    bullet.bounceFromSurface();
+    hit.velocityAlong(factor * hit.speed);
+    hit.pushAwayFrom(hazard);
+    if (factor * hit.speed < 10.0f)
         bullet.bulletHit();
-        if (!bullet.fromTrap)
-            GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
-    } else if (weapon == 8) {
-        deathSound();
+}
+
+/// The mysterious harpoon and the tranquilizer darts: they stop in a hazard, but only scare the mysterious walker.
+void mysteriousHarpoonOnHazard(const Hit& hit, LevelHazard& hazard, bool ridden)
+{
+    Bullet& bullet = *hit.bullet;
+    if (hazard.kind != HazardKindMysteriousHostileWalker) {
+        hazardStruck(hazard, ridden);
+        bullet.stopped = true;
+        bullet.bulletHit();
+        hit.scaleVelocity(0.3f);
+    } else if (bullet.piercePower > 0) {
+        const engine::Vec2 local = Box2dHelper::toPixels(hit.body() ? hit.body()->GetPosition() : hit.point);
+        const engine::Node* parent = bullet.getParent();
+        hazard.gotHitByHarpoonAtWorldPosition(parent ? parent->convertToWorldSpace(local) : local);
+        hazard.hazardScared();
+        bullet.stopped = true;
+        bounceOffHazard(hit, hazard, 0.5f);
+    }
+}
+
+/// A roped harpoon bounces off a ridden walker or shark and passes through any other hazard.
+void harpoonOnHazard(const Hit& hit, LevelHazard& hazard, bool ridden)
+{
+    const bool stuck = hit.bullet->isStuck;
+    if ((hazard.kind == HazardKindHostileWalker || hazard.kind == HazardKindShark) && ridden) {
+        if (!stuck) {
+            hazardStruck(hazard, ridden);
+            bounceOffHazard(hit, hazard, 0.5f);
+        }
+        return;
+    }
+    hit.disable();
+    if (!stuck)
+        hazardStruck(hazard, ridden);
+}
+
+/// The tesla shot electrocutes the hazard and jumps on from it; the chain needs the level's own handle to it.
+void teslaOnHazard(const Hit& hit, LevelHazard& hazard, bool ridden, const std::shared_ptr<Level>& level)
+{
+    Bullet& bullet = *hit.bullet;
+    hazardDeathSound(hazard);
+    if (survivesProjectiles(hazard, ridden))
+        return;
+    hazard.killed = true;
+    hazard.electrocuted = true;
+    std::shared_ptr<LevelHazard> listed;
+    if (level)
+        for (const auto& candidate : level->hazards)
+            if (candidate.get() == &hazard)
+                listed = candidate;
+    bullet.addElectrocuteTarget(listed);
+    hit.disable();
+    bullet.bulletHit();
+    if (!bullet.fromTrap)
+        GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdTeslaGun);
+}
+
+void hazardContact(const Hit& hit, LevelHazard& hazard, const std::shared_ptr<Level>& level)
+{
+    const bool ridden = hazard.hasZombieOnBack();
+    const EquipmentIds weapon = hit.weapon();
+    if (weapon == EquipmentIdMysteriousHarpoonGun || weapon == EquipmentIdTranquilizerGun ||
+        weapon == EquipmentIdMysteriousTranquilizerGun) {
+        mysteriousHarpoonOnHazard(hit, hazard, ridden);
+    } else if (hit.bullet->hasRope) {
+        harpoonOnHazard(hit, hazard, ridden);
+    } else if (weapon == EquipmentIdTeslaGun) {
+        teslaOnHazard(hit, hazard, ridden, level);
+    } else if (weapon == EquipmentIdFreezerGun) {
+        hazardDeathSound(hazard);
         hazard.killed = true;
         hit.stop();
         hit.freezerSound();
@@ -470,19 +563,10 @@ void hazardContact(const Hit& hit, LevelHazard& hazard, const std::shared_ptr<Le
     }
 }
 
-void projectileContact(Bullet* projectile, b2Fixture* targetFixture, b2Contact* contact,
-                       const std::shared_ptr<Level>& level)
+/// Reads the contact's geometry into the hit; false when the projectile ends on it instead (a mysterious
+/// harpoon striking with its tail).
+bool measureHit(Hit& hit, Bullet* projectile, b2Contact* contact, bool onActor)
 {
-    engine::Node* target = nodeOf(targetFixture);
-    std::shared_ptr<Actor> actor = ownerOf(target);
-    if (actor && actor->hitPoints < 1) {
-        contact->SetEnabled(false);
-        return;
-    }
-    if (projectile->hasHit || !projectile->body)
-        return;
-
-    Hit hit;
     hit.bullet = projectile;
     hit.shared = held(projectile);
     hit.contact = contact;
@@ -507,104 +591,161 @@ void projectileContact(Bullet* projectile, b2Fixture* targetFixture, b2Contact* 
     const float alongAxis =
         ((hit.point.x - position.x) * std::cos(theta) + (hit.point.y - position.y) * std::sin(theta)) *
         Box2dHelper::kPixelsPerMetre;
+    const bool mysteriousHarpoon = projectile->weaponId == EquipmentIdMysteriousHarpoonGun;
     if (alongAxis < -2.0f && projectile->lifeFrames >= 10.0f) {
-        if (projectile->weaponId == EquipmentIdMysteriousHarpoonGun) {
+        if (mysteriousHarpoon) {
             projectile->bulletHit();
-            return;
+            return false;
         }
         hit.tipFirst = false;
     }
-    if (actor) {
+    if (onActor) {
         hit.steep = true;
         hit.noseOn = projectile->lifeFrames < 10.0f || hit.yaw <= (hit.pixelSpeed > 500.0f ? 89 : 80);
     } else {
-        hit.steep = impact >= (projectile->weaponId == EquipmentIdMysteriousHarpoonGun ? 110 : 118);
+        hit.steep = impact >= (mysteriousHarpoon ? 110 : 118);
         hit.noseOn = hit.yaw <= (hit.pixelSpeed > 700.0f ? 60 : 45);
     }
     hit.reflected = 2.0f * hit.alpha - hit.travel - kPi;
     hit.effectRotation = -deg(hit.alpha);
+    return true;
+}
 
+void levelObjectContact(const Hit& hit, LevelObject& object)
+{
+    Bullet& projectile = *hit.bullet;
+    if (projectile.hasRope) {
+        const b2Vec2 offset = Box2dHelper::toMeters(object.getPosition()) - hit.point;
+        const float angle = projectile.body->GetAngle();
+        object.applyDamage(projectile.damage, false, offset, 1.0f, b2Vec2(std::cos(angle), std::sin(angle)));
+        front()->bulletHit(0, hit.shared, hit.pixelPoint(), -90.0f - deg(hit.alpha), nullptr);
+    }
+    hit.stopDart();
+}
+
+/// Only a clean first hit harpoons the bait; darts stop on it.
+void baitContact(const Hit& hit, Bait& bait)
+{
+    Bullet& projectile = *hit.bullet;
+    if (projectile.hasRope) {
+        if (hit.tipFirst && hit.noseOn && hit.pixelSpeed >= 500.0f && projectile.piercedCount == 0)
+            projectile.harpoonedBait = &bait;
+        projectile.bulletHit();
+    } else if (hit.weapon() == EquipmentIdTranquilizerGun || hit.weapon() == EquipmentIdFreezerGun) {
+        hit.stop();
+    }
+}
+
+void breakableContact(const Hit& hit, BreakableSpawnObject& breakable)
+{
+    Bullet& projectile = *hit.bullet;
+    if (hit.isDart()) {
+        hit.stop();
+    } else if (projectile.hasRope && !projectile.isStuck) {
+        projectile.bulletHit();
+        hit.scaleVelocity(0.01f);
+        breakable.isBroken = true;
+        breakable.breakCause = 3;
+    }
+}
+
+/// A harpoon knocks a surfboard once, before it hit anything else; tesla shots pass, darts stop.
+void surfboardContact(const Hit& hit, Surfboard& board)
+{
+    Bullet& projectile = *hit.bullet;
+    if (projectile.hasRope) {
+        if (!projectile.isStuck && !projectile.firstObjectHit) {
+            board.hitWithHarpoon();
+            front()->addSparklesAtPosition(projectile.getPosition(), hit.alpha);
+            const float angle = projectile.body->GetAngle();
+            const engine::Vec2 at = projectile.getPosition();
+            front()->addSurfboardHitAnimationToPoint({at.x + 15.0f * std::cos(angle), at.y + 15.0f * std::sin(angle)});
+            projectile.bulletHitFirstObject();
+            playSound("wpn_harpoon_hit_rock_01.aifc", 0.7f);
+            hit.velocityAlong(0.7f * hit.speed);
+        }
+    } else if (hit.isDart()) {
+        hit.stop();
+    } else if (hit.weapon() == EquipmentIdTeslaGun) {
+        hit.disable();
+    }
+}
+
+/// Any projectile pops the bubble; a harpoon is flung away from it, a dart nudged and stopped.
+void bubbleContact(const Hit& hit, ZombieBubble& bubble)
+{
+    Bullet& projectile = *hit.bullet;
+    if (bubble.isPopped)
+        return;
+    bubble.popBubble();
+    const engine::Vec2 from = projectile.getPosition();
+    const engine::Vec2 to = bubble.getPosition();
+    const float direction = std::atan2(to.y - from.y, to.x - from.x);
+    if (projectile.hasRope) {
+        projectile.bounceFromSurface();
+        hit.scaleVelocity(0.2f);
+        hit.addVelocity(b2Vec2(120.0f * std::cos(direction), 120.0f * std::sin(direction)));
+    } else if (hit.isDart()) {
+        if (hit.weapon() == EquipmentIdFreezerGun)
+            hit.freezerSound();
+        projectile.stopped = true;
+        hit.scaleVelocity(0.2f);
+        hit.addVelocity(b2Vec2(30.0f * std::cos(direction), 30.0f * std::sin(direction)));
+        projectile.body->SetAngularVelocity(0.4f * projectile.body->GetAngularVelocity());
+        projectile.bulletHit();
+    } else {
+        projectile.bulletHit();
+    }
+}
+
+/// The reaction chosen by what the projectile struck.
+void targetContact(const Hit& hit, engine::Node* target, b2Fixture* targetFixture, const std::shared_ptr<Actor>& actor,
+                   const std::shared_ptr<Level>& level)
+{
+    Bullet& projectile = *hit.bullet;
     if (dynamic_cast<Level*>(target)) {
         groundContact(hit, materialOf(targetFixture, false));
     } else if (actor) {
         actorContact(hit, *actor);
     } else if (auto* object = dynamic_cast<LevelObject*>(target)) {
-        if (projectile->hasRope) {
-            const b2Vec2 offset = Box2dHelper::toMeters(object->getPosition()) - hit.point;
-            const float angle = projectile->body->GetAngle();
-            object->applyDamage(projectile->damage, false, offset, 1.0f, b2Vec2(std::cos(angle), std::sin(angle)));
-            front()->bulletHit(0, hit.shared, hit.pixelPoint(), -90.0f - deg(hit.alpha), nullptr);
-        }
-        hit.stopDart();
+        levelObjectContact(hit, *object);
     } else if (auto* bait = dynamic_cast<Bait*>(target)) {
-        if (projectile->hasRope) {
-            if (hit.tipFirst && hit.noseOn && hit.pixelSpeed >= 500.0f && projectile->piercedCount == 0)
-                projectile->harpoonedBait = bait;
-            projectile->bulletHit();
-        } else if (hit.weapon() == 5 || hit.weapon() == 8) {
-            hit.stop();
-        }
+        baitContact(hit, *bait);
     } else if (auto* breakable = dynamic_cast<BreakableSpawnObject*>(target)) {
-        if (hit.isDart()) {
-            hit.stop();
-        } else if (projectile->hasRope && !projectile->isStuck) {
-            projectile->bulletHit();
-            hit.scaleVelocity(0.01f);
-            breakable->isBroken = true;
-            breakable->breakCause = 3;
-        }
+        breakableContact(hit, *breakable);
     } else if (auto* hazard = dynamic_cast<LevelHazard*>(target)) {
         hazardContact(hit, *hazard, level);
     } else if (auto* board = dynamic_cast<Surfboard*>(target)) {
-        if (projectile->hasRope) {
-            if (!projectile->isStuck && !projectile->firstObjectHit) {
-                board->hitWithHarpoon();
-                front()->addSparklesAtPosition(projectile->getPosition(), hit.alpha);
-                const float angle = projectile->body->GetAngle();
-                const engine::Vec2 at = projectile->getPosition();
-                front()->addSurfboardHitAnimationToPoint({at.x + 15.0f * std::cos(angle), at.y + 15.0f * std::sin(angle)});
-                projectile->bulletHitFirstObject();
-                playSound("wpn_harpoon_hit_rock_01.aifc", 0.7f);
-                hit.velocityAlong(0.7f * hit.speed);
-            }
-        } else if (hit.isDart()) {
-            hit.stop();
-        } else if (hit.weapon() == 7) {
-            hit.disable();
-        }
+        surfboardContact(hit, *board);
     } else if (auto* bubble = dynamic_cast<ZombieBubble*>(target)) {
-        if (bubble->isPopped)
-            return;
-        bubble->popBubble();
-        const engine::Vec2 from = projectile->getPosition();
-        const engine::Vec2 to = bubble->getPosition();
-        const float direction = std::atan2(to.y - from.y, to.x - from.x);
-        if (projectile->hasRope) {
-            projectile->bounceFromSurface();
-            hit.scaleVelocity(0.2f);
-            hit.addVelocity(b2Vec2(120.0f * std::cos(direction), 120.0f * std::sin(direction)));
-        } else if (hit.isDart()) {
-            if (hit.weapon() == 8)
-                hit.freezerSound();
-            projectile->stopped = true;
-            hit.scaleVelocity(0.2f);
-            hit.addVelocity(b2Vec2(30.0f * std::cos(direction), 30.0f * std::sin(direction)));
-            projectile->body->SetAngularVelocity(0.4f * projectile->body->GetAngularVelocity());
-            projectile->bulletHit();
-        } else {
-            projectile->bulletHit();
-        }
+        bubbleContact(hit, *bubble);
     } else if (dynamic_cast<CustomObstacle*>(target)) {
         const int material = materialOf(targetFixture, true);
         if (material >= 0)
             groundContact(hit, material);
     } else {
-        if (projectile->hasRope && hit.speed < 20.0f && !projectile->isStuck) {
-            projectile->bulletHit();
+        if (projectile.hasRope && hit.speed < 20.0f && !projectile.isStuck) {
+            projectile.bulletHit();
             hit.scaleVelocity(0.01f);
         }
         hit.stopDart();
     }
+}
+
+void projectileContact(Bullet* projectile, b2Fixture* targetFixture, b2Contact* contact,
+                       const std::shared_ptr<Level>& level)
+{
+    engine::Node* target = nodeOf(targetFixture);
+    std::shared_ptr<Actor> actor = ownerOf(target);
+    if (actor && actor->hitPoints < 1) {
+        contact->SetEnabled(false);
+        return;
+    }
+    if (projectile->hasHit || !projectile->body)
+        return;
+    Hit hit;
+    if (measureHit(hit, projectile, contact, actor != nullptr))
+        targetContact(hit, target, targetFixture, actor, level);
 }
 
 /// A random kick of a ground trap that lands or hits a trap part.
@@ -617,6 +758,58 @@ void kickTrap(Trap& trap, float belowSpeed)
     trap.body->SetLinearVelocity(trap.body->GetLinearVelocity() + b2Vec2((2.0f * first - 1.0f) * 5.0f, 10.0f * second + 10.0f));
 }
 
+/// Flying tesla traps spare the player and ice traps freeze him; any other trap throws him into a jump.
+void playerOnTrap(Trap& trap, const std::shared_ptr<Actor>& player)
+{
+    if (trap.equipmentId == EquipmentIdFlyingTeslaTrap)
+        return;
+    if (trap.equipmentId == EquipmentIdFlyingIceTrap) {
+        if (!trap.hasCatch) {
+            trap.catchZombiesToTrap({player});
+            player->stunActor(StunReasonBoss);
+        }
+        return;
+    }
+    trap.trapTriggered();
+    player->isJumping = true;
+    player->hasJumped = false;
+    player->showJumpingAnimation();
+    player->jumpFrames = 10;
+}
+
+/// An empty trap catches a zombie that is free to be caught.
+void zombieOnTrap(Trap& trap, const std::shared_ptr<Actor>& zombie)
+{
+    if (zombie->isHarpooned || zombie->isCaught || zombie->isDead || zombie->isRisingFromGround || zombie->isElectrocuted)
+        return;
+    if (dynamic_cast<TrapNormal*>(&trap) && !trap.hasCatch) {
+        zombie->catchType = trap.equipmentId;
+        zombie->isCaught = true;
+        zombie->trapBody = trap.body;
+        zombie->isImmobilized = true;
+        trap.catchZombiesToTrap({zombie});
+    } else if (dynamic_cast<TrapFlyingNormal*>(&trap) && !trap.hasCatch) {
+        trap.catchZombiesToTrap({zombie});
+    }
+}
+
+/// A hazard dies in the trap; the boss and a ridden shark hand over their rider instead.
+void hazardInTrap(Trap& trap, LevelHazard& hazard)
+{
+    if (trap.equipmentId == EquipmentIdFlyingTeslaTrap)
+        playSoundAt("wpn_tesla_shock_1.ogg", 0.2f, trap.getPosition());
+    else
+        trap.trapTriggered();
+    if (survivesProjectiles(hazard, hazard.hasZombieOnBack())) {
+        if (hazard.rider) {
+            hazard.rider->isCaught = true;
+            trap.catchZombiesToTrap({hazard.rider});
+        }
+    } else {
+        hazard.killed = true;
+    }
+}
+
 void trapContact(Trap& trap, b2Fixture* trapFixture, b2Fixture* otherFixture)
 {
     engine::Node* other = nodeOf(otherFixture);
@@ -627,36 +820,11 @@ void trapContact(Trap& trap, b2Fixture* trapFixture, b2Fixture* otherFixture)
     }
     if (!trap.isTriggeringFixture(trapFixture) || !trap.isTrapFullyOpened() || !trap.isArmed)
         return;
-    const std::shared_ptr<Actor> actor = ownerOf(other);
-    if (actor) {
-        if (isPlayer(actor)) {
-            if (trap.equipmentId == EquipmentIdFlyingTeslaTrap)
-                return;
-            if (trap.equipmentId == EquipmentIdFlyingIceTrap) {
-                if (!trap.hasCatch) {
-                    trap.catchZombiesToTrap({actor});
-                    actor->stunActor(StunReasonBoss);
-                }
-                return;
-            }
-            trap.trapTriggered();
-            actor->isJumping = true;
-            actor->hasJumped = false;
-            actor->showJumpingAnimation();
-            actor->jumpFrames = 10;
-            return;
-        }
-        if (actor->isHarpooned || actor->isCaught || actor->isDead || actor->isRisingFromGround || actor->isElectrocuted)
-            return;
-        if (dynamic_cast<TrapNormal*>(&trap) && !trap.hasCatch) {
-            actor->catchType = trap.equipmentId;
-            actor->isCaught = true;
-            actor->trapBody = trap.body;
-            actor->isImmobilized = true;
-            trap.catchZombiesToTrap({actor});
-        } else if (dynamic_cast<TrapFlyingNormal*>(&trap) && !trap.hasCatch) {
-            trap.catchZombiesToTrap({actor});
-        }
+    if (const std::shared_ptr<Actor> actor = ownerOf(other)) {
+        if (isPlayer(actor))
+            playerOnTrap(trap, actor);
+        else
+            zombieOnTrap(trap, actor);
         return;
     }
     if (dynamic_cast<Level*>(other)) {
@@ -670,19 +838,72 @@ void trapContact(Trap& trap, b2Fixture* trapFixture, b2Fixture* otherFixture)
             kickTrap(trap, 2.0f);
         }
     } else if (auto* hazard = dynamic_cast<LevelHazard*>(other)) {
-        if (trap.equipmentId == EquipmentIdFlyingTeslaTrap)
-            playSoundAt("wpn_tesla_shock_1.ogg", 0.2f, trap.getPosition());
+        hazardInTrap(trap, *hazard);
+    }
+}
+
+void poisonContact(Poisons& poison, engine::Node* partner, Player* player)
+{
+    if (poison.isVisible() && poison.isSettled && player) {
+        if (poison.isSecondKind)
+            player->setpoisons_2();
         else
-            trap.trapTriggered();
-        if (hazard->movementType == HazardMovementHostileBoss ||
-            (hazard->movementType == HazardMovementShark && hazard->hasZombieOnBack())) {
-            if (hazard->rider) {
-                hazard->rider->isCaught = true;
-                trap.catchZombiesToTrap({hazard->rider});
-            }
-        } else {
-            hazard->killed = true;
-        }
+            player->setpoisons();
+    }
+    if (dynamic_cast<Level*>(partner))
+        poison.staticBody();
+}
+
+/// The net's sensor gathers free zombies up to the net gun's capacity and pops bubbles.
+void netSensorContact(b2Fixture* fixture, CapturingNetSensor& sensor, const std::shared_ptr<Actor>& actor,
+                      engine::Node* partner)
+{
+    if (!fixture->IsSensor() || !sensor.net)
+        return;
+    if (actor) {
+        const auto record = GameData::sharedData()->equipmentDataWithId(EquipmentIdNetGun);
+        // Without the net gun's record the net holds one zombie.
+        const int capacity = (record ? record->upgradeLevel2 : 0) + 1;
+        if (!actor->isHarpooned && !actor->isCaught && !actor->isDead &&
+            static_cast<int>(sensor.net->caughtZombies.size()) < capacity)
+            sensor.net->zombieCaught(actor);
+    } else if (auto* bubble = dynamic_cast<ZombieBubble*>(partner)) {
+        sensor.net->addForceFromPoint(0.0f, bubble->getPosition());
+        bubble->popBubble();
+    }
+}
+
+/// Dynamite passes the player, mines explode on him; anything else thrown fast enough stuns him, once.
+void thrownWeaponContact(ThrownZombieWeapon& thrown, Player* player)
+{
+    if (!player || thrown.hasHitPlayer)
+        return;
+    const int type = thrown.weaponType;
+    if (type == ThrownWeaponDynamite || type == ThrownWeaponDynamiteVariant)
+        return;
+    if (type == ThrownWeaponMine || type == ThrownWeaponMineSecond) {
+        thrown.explosion();
+        return;
+    }
+    if (thrown.body && thrown.body->GetLinearVelocity().Length() > 3.0f)
+        player->stunActor(GameState::sharedState()->bossHunt ? StunReasonBoss : StunReasonThrownWeapon);
+    thrown.hasHitPlayer = true;
+}
+
+/// A bubble throws the player back and pops; trap parts pop it too.
+void zombieBubbleContact(ZombieBubble& bubble, const std::shared_ptr<Actor>& actor, Player* player, engine::Node* partner)
+{
+    if (player && !bubble.isPopped) {
+        const engine::Vec2 from = bubble.getPosition();
+        const engine::Vec2 to = player->getPosition();
+        const float direction = std::atan2(to.y - from.y, to.x - from.x);
+        player->setSpeed(b2Vec2(12.0f * std::cos(direction), 12.0f * std::sin(direction)));
+        player->disableMovingForFrames(12.0f);
+        if (bubble.stunsPlayer)
+            player->stunActor(StunReasonBoss);
+        bubble.popBubble();
+    } else if (!actor && dynamic_cast<TrapPart*>(partner)) {
+        bubble.popBubble();
     }
 }
 
@@ -694,14 +915,7 @@ bool otherContact(b2Fixture* fixture, b2Fixture* partnerFixture)
     const std::shared_ptr<Actor> actor = ownerOf(partner);
     auto* player = isPlayer(actor) ? dynamic_cast<Player*>(actor.get()) : nullptr;
     if (auto* poison = dynamic_cast<Poisons*>(node)) {
-        if (poison->isVisible() && poison->isSettled && player) {
-            if (poison->isSecondKind)
-                player->setpoisons_2();
-            else
-                player->setpoisons();
-        }
-        if (dynamic_cast<Level*>(partner))
-            poison->staticBody();
+        poisonContact(*poison, partner, player);
         return true;
     }
     if (dynamic_cast<ZombieLighting*>(node)) {
@@ -717,49 +931,15 @@ bool otherContact(b2Fixture* fixture, b2Fixture* partnerFixture)
         return true;
     }
     if (auto* sensor = dynamic_cast<CapturingNetSensor*>(node)) {
-        if (!fixture->IsSensor() || !sensor->net)
-            return true;
-        if (actor) {
-            const auto record = GameData::sharedData()->equipmentDataWithId(EquipmentIdNetGun);
-            // Without the net gun's record the net holds one zombie.
-            const int capacity = (record ? record->upgradeLevel2 : 0) + 1;
-            if (!actor->isHarpooned && !actor->isCaught && !actor->isDead &&
-                static_cast<int>(sensor->net->caughtZombies.size()) < capacity)
-                sensor->net->zombieCaught(actor);
-        } else if (auto* bubble = dynamic_cast<ZombieBubble*>(partner)) {
-            sensor->net->addForceFromPoint(0.0f, bubble->getPosition());
-            bubble->popBubble();
-        }
+        netSensorContact(fixture, *sensor, actor, partner);
         return true;
     }
     if (auto* thrown = dynamic_cast<ThrownZombieWeapon*>(node)) {
-        if (!player || thrown->hasHitPlayer)
-            return true;
-        const int type = thrown->weaponType;
-        if (type == 1 || type == 11)
-            return true;
-        if (type == 5 || type == 15) {
-            thrown->explosion();
-            return true;
-        }
-        if (thrown->body && thrown->body->GetLinearVelocity().Length() > 3.0f)
-            player->stunActor(GameState::sharedState()->bossHunt ? StunReasonBoss : StunReasonThrownWeapon);
-        thrown->hasHitPlayer = true;
+        thrownWeaponContact(*thrown, player);
         return true;
     }
     if (auto* bubble = dynamic_cast<ZombieBubble*>(node)) {
-        if (player && !bubble->isPopped) {
-            const engine::Vec2 from = bubble->getPosition();
-            const engine::Vec2 to = player->getPosition();
-            const float direction = std::atan2(to.y - from.y, to.x - from.x);
-            player->setSpeed(b2Vec2(12.0f * std::cos(direction), 12.0f * std::sin(direction)));
-            player->disableMovingForFrames(12.0f);
-            if (bubble->stunsPlayer)
-                player->stunActor(StunReasonBoss);
-            bubble->popBubble();
-        } else if (!actor && dynamic_cast<TrapPart*>(partner)) {
-            bubble->popBubble();
-        }
+        zombieBubbleContact(*bubble, actor, player, partner);
         return true;
     }
     if (auto* missile = dynamic_cast<ZombieMissile*>(node)) {
@@ -769,6 +949,49 @@ bool otherContact(b2Fixture* fixture, b2Fixture* partnerFixture)
         return true;
     }
     return false;
+}
+
+/// An actor's touch below its leg circle counts as standing on ground.
+void actorTouchesGround(b2Contact* contact, Actor& actor)
+{
+    if (!actor.mainBody)
+        return;
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    const float mainY = actor.mainBody->GetPosition().y;
+    for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
+        if (manifold.points[i].y - mainY < actor.legCircleCenterY / Box2dHelper::kPixelsPerMetre) {
+            actor.resetGroundLiftoffTimer();
+            break;
+        }
+    }
+}
+
+/// A graphic item bounces off what it hit when fast enough; at rest on the ground it lands (not on an actor).
+void graphicItemTouch(GraphicItem& item, b2Contact* contact, bool withActor)
+{
+    const b2Vec2 velocity = item.body->GetLinearVelocity();
+    const float energy = std::fabs(velocity.x) + std::fabs(velocity.y);
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    const int points = contact->GetManifold()->pointCount;
+    if (energy > 3.0f && item.canBounce && points > 0) {
+        const b2Vec2 d = manifold.points[0] - item.body->GetPosition();
+        item.bounce(std::fabs(d.y) > std::fabs(d.x) ? 1 : 2);
+    }
+    if (withActor)
+        return;
+    if (energy <= 1.0f && std::fabs(item.body->GetAngularVelocity()) <= 0.05f && !item.removeRequested) {
+        for (int i = 0; i < points; ++i) {
+            if (manifold.points[i].y <= item.body->GetPosition().y) {
+                item.groundHit();
+                item.setPosition(Box2dHelper::toPixels(item.body->GetPosition()));
+                if (!item.keepsRotation && item.picture)
+                    item.picture->setRotation(-deg(item.body->GetAngle()));
+                break;
+            }
+        }
+    }
 }
 
 } // namespace
@@ -860,17 +1083,7 @@ void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*)
             return;
         if (dynamic_cast<Bullet*>(other))
             return;
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        if (actor->mainBody) {
-            const float mainY = actor->mainBody->GetPosition().y;
-            for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
-                if (manifold.points[i].y - mainY < actor->legCircleCenterY / Box2dHelper::kPixelsPerMetre) {
-                    actor->resetGroundLiftoffTimer();
-                    break;
-                }
-            }
-        }
+        actorTouchesGround(contact, *actor);
         item = dynamic_cast<GraphicItem*>(other);
         if (!item)
             return;
@@ -884,26 +1097,5 @@ void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*)
     }
     if (!item->body || (!withActor && !dynamic_cast<Level*>(other)))
         return;
-    const b2Vec2 velocity = item->body->GetLinearVelocity();
-    const float energy = std::fabs(velocity.x) + std::fabs(velocity.y);
-    b2WorldManifold manifold;
-    contact->GetWorldManifold(&manifold);
-    const int points = contact->GetManifold()->pointCount;
-    if (energy > 3.0f && item->canBounce && points > 0) {
-        const b2Vec2 d = manifold.points[0] - item->body->GetPosition();
-        item->bounce(std::fabs(d.y) > std::fabs(d.x) ? 1 : 2);
-    }
-    if (withActor)
-        return;
-    if (energy <= 1.0f && std::fabs(item->body->GetAngularVelocity()) <= 0.05f && !item->removeRequested) {
-        for (int i = 0; i < points; ++i) {
-            if (manifold.points[i].y <= item->body->GetPosition().y) {
-                item->groundHit();
-                item->setPosition(Box2dHelper::toPixels(item->body->GetPosition()));
-                if (!item->keepsRotation && item->picture)
-                    item->picture->setRotation(-deg(item->body->GetAngle()));
-                break;
-            }
-        }
-    }
+    graphicItemTouch(*item, contact, withActor);
 }

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(Analytics, WithAnalyticsOffNothingReachesTheSinks)
 {
-    AnalyticsHelper::trackGameplayStartEventWithTheme(1);
+    AnalyticsHelper::trackGameplayStartEventWithTheme(WorldThemeBeach);
     AnalyticsHelper::trackEarnedPlutoniumFromZombies(3);
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(AnalyticsHelper::isInitialized());
@@ -57,10 +57,10 @@ TEST_F(Analytics, WithAnalyticsOffNothingReachesTheSinks)
 TEST_F(Analytics, TheFirstEventOfARunSetsUpReportsStartGameAndIsDropped)
 {
     DebugVariables::sharedVariables()->analyticsServiceOff = false;
-    AnalyticsHelper::trackGameplayStartEventWithTheme(1);
+    AnalyticsHelper::trackGameplayStartEventWithTheme(WorldThemeBeach);
     EXPECT_TRUE(AnalyticsHelper::isInitialized());
     EXPECT_EQ(ids(), std::vector<std::string>{"StartGame"});
-    AnalyticsHelper::trackGameplayStartEventWithTheme(1);
+    AnalyticsHelper::trackGameplayStartEventWithTheme(WorldThemeBeach);
     EXPECT_EQ(events.size(), 2u);
 }
 
@@ -68,18 +68,18 @@ TEST_F(Analytics, EventIdsOfEachFamily)
 {
     turnOn();
     data->setPlayerLevel(7);
-    AnalyticsHelper::trackGameplayCatchEvent(4, 3, 2);
-    AnalyticsHelper::trackGameplayLeftEventWithCatchPercentage(40, 9);
-    AnalyticsHelper::trackSpawnedPlutoniumZombieWithTheme(3);
+    AnalyticsHelper::trackGameplayCatchEvent(4, 3, WorldThemeSnow);
+    AnalyticsHelper::trackGameplayLeftEventWithCatchPercentage(40, static_cast<WorldThemes>(9));
+    AnalyticsHelper::trackSpawnedPlutoniumZombieWithTheme(WorldThemeCity);
     AnalyticsHelper::trackNavigationCredits(false);
     AnalyticsHelper::trackNavigationGameCenter(true);
-    AnalyticsHelper::trackBuyItemEventForWatchVideoForZombiesWithTheme(6);
+    AnalyticsHelper::trackBuyItemEventForWatchVideoForZombiesWithTheme(WorldThemeChristmas);
     AnalyticsHelper::trackBuyItemEventForDroid(2);
-    AnalyticsHelper::trackBuyItemEventForWatchVideoWithTheme(6, 5);
+    AnalyticsHelper::trackBuyItemEventForWatchVideoWithTheme(WorldThemeChristmas, 5);
     AnalyticsHelper::trackTutorialTaskEventWithTutorialId(5, 3);
     AnalyticsHelper::trackTutorialStartEventWithTutorialId(12);
-    AnalyticsHelper::trackMysteriousLevelFail(6, 7);
-    AnalyticsHelper::trackMysteriousLevelSuccess(0, 2);
+    AnalyticsHelper::trackMysteriousLevelFail(WorldThemeChristmas, 7);
+    AnalyticsHelper::trackMysteriousLevelSuccess(WorldThemeSwamp, 2);
     AnalyticsHelper::trackGameplayTimePassedInHours(2);
     const std::string net = ItemsInfo::infoWithEquipmentId(EquipmentIds(4))->codeName;
     EXPECT_EQ(ids(), (std::vector<std::string>{
@@ -104,7 +104,7 @@ TEST_F(Analytics, EventIdsOfEachFamily)
 TEST_F(Analytics, PremiumSpendingAndEarningsAreResourceEvents)
 {
     turnOn();
-    AnalyticsHelper::trackBuyItemEventForFindZombiesWithTheme(6, 12);
+    AnalyticsHelper::trackBuyItemEventForFindZombiesWithTheme(WorldThemeChristmas, 12);
     AnalyticsHelper::trackUsedPlutoniumForBossDrone(40, 3);
     AnalyticsHelper::trackEarnedPlutoniumFromLevelup(5);
     ASSERT_EQ(events.size(), 4u);
@@ -171,7 +171,7 @@ TEST_F(Analytics, TheLevelUpReportCountsTheLevelBeingLeft)
     events.clear();
     DebugVariables::sharedVariables()->analyticsOff = true;
     AnalyticsHelper::trackCurrentLevelUpInformation();
-    AnalyticsHelper::trackGameplayStartEventWithTheme(0);
+    AnalyticsHelper::trackGameplayStartEventWithTheme(WorldThemeSwamp);
     ASSERT_EQ(events.size(), 1u) << "gameplay analytics off: only the levels-played line";
     EXPECT_EQ(events[0].id, "LevelUp:ValueAtLevel09:LevelsPlayed");
     EXPECT_FLOAT_EQ(events[0].value.value_or(-1), 1.0f);
