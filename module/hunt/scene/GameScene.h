@@ -190,10 +190,22 @@ private:
     void handleGraphicItem(b2Body* body);
     void handleBreakableSpawnObject(b2Body* body);
     void handleBullet(b2Body* body, float dt);
+    void blowBulletByWind(Bullet& bullet, b2Body* body);
+    /// The weapon's own step of a flying shot; false when the shot left the hunt.
+    bool weaponStep(const std::shared_ptr<Bullet>& bullet, b2Body* body, float dt);
+    /// Tranquilizer darts: a dart that hit is picked up again where it stopped.
+    bool dartStep(const std::shared_ptr<Bullet>& bullet, b2Body* body);
+    /// Freezer shots home in on a target until they hit; one that stopped leaves ammunition to pick up.
+    bool freezerStep(const std::shared_ptr<Bullet>& bullet, b2Body* body, float dt);
     void handleBodyPart(b2Body* body);
+    /// A decayed or removed actor leaves the hunt, escaped or caught; true when it left.
+    bool actorLeavesHunt(const std::shared_ptr<Actor>& actor, Zombie* zombie);
+    /// The armour and wings that broke in this step fall off as pictures.
+    void showBrokenGear(Actor& actor, Zombie* zombie);
     void handleActorOnGround(const std::shared_ptr<Actor>& actor);
     void bombBurst(const std::shared_ptr<Bullet>& bullet);
     void teslaChain(const std::shared_ptr<Bullet>& bullet);
+    void teslaChainEnds(const std::shared_ptr<Bullet>& bullet);
     void homing(const std::shared_ptr<Bullet>& bullet, float dt);
     void removeActorBodies(const std::shared_ptr<Actor>& actor);
     /// A body is about to be destroyed: the body pass must not step onto it.

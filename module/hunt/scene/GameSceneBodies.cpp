@@ -224,32 +224,69 @@ void GameScene::handleBreakableSpawnObject(b2Body* body)
     }
 }
 
-void GameScene::handleBullet(b2Body* body, float dt)
+namespace {
+
+/// Darts, tesla and freezer shots fly straight through wind.
+bool blowsInWind(EquipmentIds weapon)
 {
-    auto bullet = held(dynamic_cast<Bullet*>(Box2dHelper::nodeFromBody(body)));
-    if (bullet->removed)
-        return;
-    const int weapon = bullet->weaponId;
-    const bool blowable = !(weapon == 5 || weapon == 7 || weapon == 8 || weapon == 9);
+    return !(weapon == EquipmentIdTranquilizerGun || weapon == EquipmentIdTeslaGun || weapon == EquipmentIdFreezerGun ||
+             weapon == EquipmentIdMysteriousTranquilizerGun);
+}
+
+} // namespace
+
+void GameScene::blowBulletByWind(Bullet& bullet, b2Body* body)
+{
+    const bool blowable = blowsInWind(static_cast<EquipmentIds>(bullet.weaponId));
     for (const auto& wind : level->windAreas) {
-        if (!blowable || body->GetType() != b2_dynamicBody || !wind.rect.containsPoint(bullet->getPosition()))
+        if (!blowable || body->GetType() != b2_dynamicBody || !wind.rect.containsPoint(bullet.getPosition()))
             continue;
         const float vx = body->GetLinearVelocity().x;
         if (wind.blowsRight ? vx > 20.0f : vx < -20.0f)
             continue;
         body->ApplyForceToCenter(b2Vec2(wind.blowsRight ? 15.625f : -15.625f, 0.0f), true);
     }
-    if (bullet->splashPending) {
-        level->makeWaterSplashToPosition(bullet->hasRope ? WaterSplashTypeHarpoon : WaterSplashTypeBullet,
-                                         bullet->getPosition(), bullet->splashSpeed, false);
-        bullet->splashPending = false;
-    }
-    auto dartDrag = [&] {
+}
+
+bool GameScene::dartStep(const std::shared_ptr<Bullet>& bullet, b2Body* body)
+{
+    if (!bullet->hasHit) {
+        faceTravel(*body);
         const b2Vec2 velocity = body->GetLinearVelocity();
         if (std::fabs(velocity.x) > 30.0f && body->GetType() != b2_staticBody)
             body->SetLinearVelocity(b2Vec2(velocity.x * 0.985f, velocity.y));
-    };
-    switch (weapon) {
+        return true;
+    }
+    if (!bullet->hitActor && bullet->stopped)
+        level->addPickableTranquilizerArrowWithInfo(
+            bullet->weaponId == EquipmentIdMysteriousTranquilizerGun ? PickableItemsInfo::createWithPickableMysteriousTranquilizerArrow()
+                                                                    : PickableItemsInfo::createWithPickableTranquilizerArrow(),
+            bullet->getPosition(), body->GetLinearVelocity(), bullet->stuckAngle, bullet->stuckInGround);
+    removeBullet(bullet, true);
+    return false;
+}
+
+bool GameScene::freezerStep(const std::shared_ptr<Bullet>& bullet, b2Body* body, float dt)
+{
+    if (!bullet->registeredAsFreezer) {
+        bullet->registeredAsFreezer = true;
+        level->registerFreezerGunBullet(bullet);
+    }
+    if (!bullet->hasHit) {
+        homing(bullet, dt);
+        return true;
+    }
+    if (bullet->stopped)
+        level->addPickableFreezerAmmoWithInfo(PickableItemsInfo::createWithPickableFreezerAmmo(),
+                                              Box2dHelper::toPixels(body->GetPosition()), body->GetLinearVelocity(),
+                                              body->GetAngle(), bullet->stuckInGround);
+    removeBullet(bullet, true);
+    return false;
+}
+
+bool GameScene::weaponStep(const std::shared_ptr<Bullet>& bullet, b2Body* body, float dt)
+{
+    switch (static_cast<EquipmentIds>(bullet->weaponId)) {
     case EquipmentIdHarpoon1:
     case EquipmentIdHarpoon2:
     case EquipmentIdHarpoon3:
@@ -257,55 +294,44 @@ void GameScene::handleBullet(b2Body* body, float dt)
         // Until the harpoon's ropes are tied, a spent harpoon leaves the hunt.
         if (bullet->hasHit) {
             removeBullet(bullet, true);
-            return;
+            return false;
         }
-        break;
+        return true;
     case EquipmentIdNetGun:
         bullet->bulletAdvanceFrame();
-        break;
+        return true;
     case EquipmentIdTranquilizerGun:
     case EquipmentIdMysteriousTranquilizerGun:
-        if (!bullet->hasHit) {
-            faceTravel(*body);
-            dartDrag();
-            break;
-        }
-        if (!bullet->hitActor && bullet->stopped)
-            level->addPickableTranquilizerArrowWithInfo(
-                weapon == EquipmentIdMysteriousTranquilizerGun ? PickableItemsInfo::createWithPickableMysteriousTranquilizerArrow()
-                                                              : PickableItemsInfo::createWithPickableTranquilizerArrow(),
-                bullet->getPosition(), body->GetLinearVelocity(), bullet->stuckAngle, bullet->stuckInGround);
-        removeBullet(bullet, true);
-        return;
+        return dartStep(bullet, body);
     case EquipmentIdBombGun:
         if (bullet->lifeFrames >= 240.0f) {
             bombBurst(bullet);
-            return;
+            return false;
         }
-        break;
+        return true;
     case EquipmentIdTeslaGun:
         teslaChain(bullet);
-        if (bullet->removed)
-            return;
-        break;
+        return !bullet->removed;
     case EquipmentIdFreezerGun:
-        if (!bullet->registeredAsFreezer) {
-            bullet->registeredAsFreezer = true;
-            level->registerFreezerGunBullet(bullet);
-        }
-        if (!bullet->hasHit) {
-            homing(bullet, dt);
-            break;
-        }
-        if (bullet->stopped)
-            level->addPickableFreezerAmmoWithInfo(PickableItemsInfo::createWithPickableFreezerAmmo(),
-                                                  Box2dHelper::toPixels(body->GetPosition()), body->GetLinearVelocity(),
-                                                  body->GetAngle(), bullet->stuckInGround);
-        removeBullet(bullet, true);
-        return;
+        return freezerStep(bullet, body, dt);
     default:
-        break;
+        return true;
     }
+}
+
+void GameScene::handleBullet(b2Body* body, float dt)
+{
+    auto bullet = held(dynamic_cast<Bullet*>(Box2dHelper::nodeFromBody(body)));
+    if (bullet->removed)
+        return;
+    blowBulletByWind(*bullet, body);
+    if (bullet->splashPending) {
+        level->makeWaterSplashToPosition(bullet->hasRope ? WaterSplashTypeHarpoon : WaterSplashTypeBullet,
+                                         bullet->getPosition(), bullet->splashSpeed, false);
+        bullet->splashPending = false;
+    }
+    if (!weaponStep(bullet, body, dt))
+        return;
     bodySync(*bullet, *body);
     bullet->transformBullet();
 }
@@ -352,56 +378,52 @@ void GameScene::bombBurst(const std::shared_ptr<Bullet>& bullet)
         })));
 }
 
-void GameScene::teslaChain(const std::shared_ptr<Bullet>& bullet)
+namespace {
+
+/// A shock in progress brakes the shot until it stands still.
+void teslaShockBrakes(Bullet& bullet)
 {
-    b2Body* body = bullet->body;
+    b2Body* body = bullet.body;
+    if (!body || body->GetType() == b2_staticBody)
+        return;
     const float ratio = FPSManager::sharedManager()->FPSRatio();
-    if (!bullet->isElectrocuting) {
-        if (!bullet->hasHit)
-            return;
-        if (!bullet->hasShockedTarget)
-            level->addPickableTeslaAmmoWithInfo(PickableItemsInfo::createWithPickableTeslaAmmo(), bullet->getPosition(),
-                                                b2Vec2(0.0f, 0.0f));
-        removeBullet(bullet, true);
-        return;
-    }
-    if (bullet->shockDelay > 0.0f) {
-        if (body && body->GetType() != b2_staticBody) {
-            const b2Vec2 velocity = body->GetLinearVelocity();
-            body->SetLinearVelocity(b2Vec2(velocity.x * std::pow(bullet->airDrag, ratio), velocity.y));
-            if (std::fabs(body->GetLinearVelocity().x) < 1.0f)
-                bullet->hasHit = true;
+    const b2Vec2 velocity = body->GetLinearVelocity();
+    body->SetLinearVelocity(b2Vec2(velocity.x * std::pow(bullet.airDrag, ratio), velocity.y));
+    if (std::fabs(body->GetLinearVelocity().x) < 1.0f)
+        bullet.hasHit = true;
+}
+
+/// The shock jumps to the next target; special templates 111 and 112 lose their armour and health to it.
+void teslaShocks(Bullet& bullet, const std::shared_ptr<engine::Node>& next)
+{
+    if (!bullet.shockSoundPlayed)
+        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_tesla_transfer_1.aifc", 1.0f);
+    if (auto zombie = std::dynamic_pointer_cast<Zombie>(next)) {
+        if (zombie->actorTemplate == 111 || zombie->actorTemplate == 112) {
+            zombie->hasArmor = false;
+            zombie->armorPoints = 0;
+            zombie->hitPoints = 0;
         }
-        return;
-    }
-    const auto record = GameData::sharedData()->equipmentDataWithId(EquipmentIdTeslaGun);
-    const std::size_t chainLength = static_cast<std::size_t>((record ? static_cast<int8_t>(record->upgradeLevel1) : 0) + 2);
-    std::shared_ptr<engine::Node> next;
-    if (bullet->electrocuteTargets.size() < chainLength)
-        next = level->checkNearestElectrocuteTargetWithPosition(bullet->lastElectrocuteTargetPosition());
-    if (next) {
-        if (!bullet->shockSoundPlayed)
-            SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_tesla_transfer_1.aifc", 1.0f);
-        if (auto zombie = std::dynamic_pointer_cast<Zombie>(next)) {
-            if (zombie->actorTemplate == 111 || zombie->actorTemplate == 112) {
-                zombie->hasArmor = false;
-                zombie->armorPoints = 0;
-                zombie->hitPoints = 0;
-            }
-            bullet->addElectrocuteTarget(zombie);
-            zombie->damageDone(bullet->damage);
-            zombie->electrocute();
-            if (bullet->fromTrap)
-                zombie->catchType = EquipmentIdFlyingTeslaTrap;
-        } else if (auto hazard = std::dynamic_pointer_cast<LevelHazard>(next)) {
-            if (hazard->movementType != HazardMovementHostileBoss || hazard->hasZombieOnBack()) {
-                hazard->electrocuted = true;
-                hazard->killed = true;
-                bullet->addElectrocuteTarget(hazard);
-            }
+        bullet.addElectrocuteTarget(zombie);
+        zombie->damageDone(bullet.damage);
+        zombie->electrocute();
+        if (bullet.fromTrap)
+            zombie->catchType = EquipmentIdFlyingTeslaTrap;
+    } else if (auto hazard = std::dynamic_pointer_cast<LevelHazard>(next)) {
+        if (hazard->movementType != HazardMovementHostileBoss || hazard->hasZombieOnBack()) {
+            hazard->electrocuted = true;
+            hazard->killed = true;
+            bullet.addElectrocuteTarget(hazard);
         }
-        return;
     }
+}
+
+} // namespace
+
+/// The chain is complete: the shock sound plays once with a delay, then every target is released and the
+/// electrocuted zombies are caught together.
+void GameScene::teslaChainEnds(const std::shared_ptr<Bullet>& bullet)
+{
     std::vector<std::weak_ptr<Actor>> zombies;
     for (const auto& target : bullet->electrocuteTargets)
         if (auto zombie = std::dynamic_pointer_cast<Zombie>(target.lock()))
@@ -439,6 +461,33 @@ void GameScene::teslaChain(const std::shared_ptr<Bullet>& bullet)
     bullet->electrocutingEnded();
 }
 
+void GameScene::teslaChain(const std::shared_ptr<Bullet>& bullet)
+{
+    if (!bullet->isElectrocuting) {
+        if (!bullet->hasHit)
+            return;
+        if (!bullet->hasShockedTarget)
+            level->addPickableTeslaAmmoWithInfo(PickableItemsInfo::createWithPickableTeslaAmmo(), bullet->getPosition(),
+                                                b2Vec2(0.0f, 0.0f));
+        removeBullet(bullet, true);
+        return;
+    }
+    if (bullet->shockDelay > 0.0f) {
+        teslaShockBrakes(*bullet);
+        return;
+    }
+    // The tesla gun's first upgrade lengthens the chain.
+    const auto record = GameData::sharedData()->equipmentDataWithId(EquipmentIdTeslaGun);
+    const std::size_t chainLength = static_cast<std::size_t>((record ? static_cast<int8_t>(record->upgradeLevel1) : 0) + 2);
+    std::shared_ptr<engine::Node> next;
+    if (bullet->electrocuteTargets.size() < chainLength)
+        next = level->checkNearestElectrocuteTargetWithPosition(bullet->lastElectrocuteTargetPosition());
+    if (next)
+        teslaShocks(*bullet, next);
+    else
+        teslaChainEnds(bullet);
+}
+
 void GameScene::homing(const std::shared_ptr<Bullet>& bullet, float dt)
 {
     b2Body* body = bullet->body;
@@ -472,6 +521,88 @@ void GameScene::homing(const std::shared_ptr<Bullet>& bullet, float dt)
         faceTravel(*body);
 }
 
+namespace {
+
+/// Places the part's picture container by its body; true for the root part, whose actor steps on after.
+bool syncBodyPartContainer(ActorBodyPart& part, b2Body* body, const Actor& actor)
+{
+    const auto container = part.getAffectingContainer();
+    const bool right = actor.facingRight;
+    switch (part.bodyKind) {
+    case ActorBodyKindRoot:
+        if (container) {
+            const engine::Vec2 at = Box2dHelper::toPixels(body->GetPosition());
+            container->setPosition(at.x, at.y + actor.spriteOffsetY());
+            container->setRotation(actor.rotationOffset() - body->GetAngle() * Box2dHelper::kDegreesPerRadian);
+        }
+        return true;
+    case ActorBodyKindTorso:
+        if (container && actor.mainBody) {
+            const float turn = container->getRotation() * b2_pi / 180.0f;
+            body->SetTransform(body->GetPosition(), actor.mainBody->GetAngle() + (right ? -turn : turn));
+        }
+        return false;
+    case ActorBodyKindRagdollLimb:
+    case ActorBodyKindRagdollHead:
+        if (container && part.parentBody) {
+            const float relative = (body->GetAngle() - part.parentBody->GetAngle()) * Box2dHelper::kDegreesPerRadian;
+            container->setRotation(right ? -relative : relative);
+            if (part.bodyKind == ActorBodyKindRagdollLimb) {
+                const b2Vec2 p = body->GetPosition();
+                const b2Vec2 q = part.parentBody->GetPosition();
+                const float x = right ? 32.0f * (p.x - q.x) : 32.0f * (q.x - p.x);
+                const float y = 32.0f * (p.y - q.y);
+                // Into the parent's frame: turned back by the parent's angle, mirrored when facing left.
+                const float turn = right ? -part.parentBody->GetAngle() : part.parentBody->GetAngle();
+                const float c = std::cos(turn);
+                const float s = std::sin(turn);
+                container->setPosition(c * x - s * y, s * x + c * y);
+            }
+        }
+        return false;
+    default:
+        if (container)
+            bodySync(*container, *body);
+        return false;
+    }
+}
+
+} // namespace
+
+bool GameScene::actorLeavesHunt(const std::shared_ptr<Actor>& actor, Zombie* zombie)
+{
+    if (!actor->isDecayed && !actor->removalRequested)
+        return false;
+    // Until the catch and escape work is built: a decayed actor leaves the hunt here.
+    if (zombie && zombie->escaped) {
+        level->zombieEscaped(zombie->info);
+        hunt_trace::note("escape", QVUtils::sprintf("actor %d", actor->actorNumber));
+    } else if (zombie && zombie->wasCaughtByHit) {
+        level->zombiesCaught({actor}, CatchTypeHarpoon, static_cast<EquipmentIds>(actor->catchType));
+    }
+    removeActorBodies(actor);
+    return true;
+}
+
+void GameScene::showBrokenGear(Actor& actor, Zombie* zombie)
+{
+    if (actor.armorBrokeThisStep) {
+        const int armour = zombie && zombie->info ? zombie->info->armorType : ArmorTypeNone;
+        const int id = zombie && zombie->info ? zombie->info->zombieId : ZombieIdNone;
+        frontGraphics->addBeakingArmorToPosition(actor.getPosition(), armour, id);
+        if (zombie)
+            zombie->removeArmorFromZombieInfo();
+        actor.armorBrokeThisStep = false;
+        if (const auto achievements = GameCenterHelper::sharedHelper())
+            achievements->armorBroken();
+        GameData::sharedData()->increaseChallengeScoreBy(1, 4, 0);
+    }
+    if (actor.wingsBrokeThisStep) {
+        frontGraphics->addBeakingWingsToPosition(actor.getPosition());
+        actor.wingsBrokeThisStep = false;
+    }
+}
+
 void GameScene::handleBodyPart(b2Body* body)
 {
     auto* part = dynamic_cast<ActorBodyPart*>(Box2dHelper::nodeFromBody(body));
@@ -482,45 +613,8 @@ void GameScene::handleBodyPart(b2Body* body)
         level->makeWaterSplashToPosition(WaterSplashTypeActor, actor->getPosition(), actor->velocityAtWaterCrossing, false);
         actor->waterSurfaceCrossed = false;
     }
-    const auto container = part->getAffectingContainer();
-    const bool right = actor->facingRight;
-    switch (part->bodyKind) {
-    case ActorBodyKindRoot:
-        if (container) {
-            const engine::Vec2 at = Box2dHelper::toPixels(body->GetPosition());
-            container->setPosition(at.x, at.y + actor->spriteOffsetY());
-            container->setRotation(actor->rotationOffset() - body->GetAngle() * Box2dHelper::kDegreesPerRadian);
-        }
-        break;
-    case ActorBodyKindTorso:
-        if (container && actor->mainBody) {
-            const float turn = container->getRotation() * b2_pi / 180.0f;
-            body->SetTransform(body->GetPosition(), actor->mainBody->GetAngle() + (right ? -turn : turn));
-        }
+    if (!syncBodyPartContainer(*part, body, *actor))
         return;
-    case ActorBodyKindRagdollLimb:
-    case ActorBodyKindRagdollHead:
-        if (container && part->parentBody) {
-            const float relative = (body->GetAngle() - part->parentBody->GetAngle()) * Box2dHelper::kDegreesPerRadian;
-            container->setRotation(right ? -relative : relative);
-            if (part->bodyKind == ActorBodyKindRagdollLimb) {
-                const b2Vec2 p = body->GetPosition();
-                const b2Vec2 q = part->parentBody->GetPosition();
-                const float x = right ? 32.0f * (p.x - q.x) : 32.0f * (q.x - p.x);
-                const float y = 32.0f * (p.y - q.y);
-                // Into the parent's frame: turned back by the parent's angle, mirrored when facing left.
-                const float turn = right ? -part->parentBody->GetAngle() : part->parentBody->GetAngle();
-                const float c = std::cos(turn);
-                const float s = std::sin(turn);
-                container->setPosition(c * x - s * y, s * x + c * y);
-            }
-        }
-        return;
-    default:
-        if (container)
-            bodySync(*container, *body);
-        return;
-    }
     auto* zombie = dynamic_cast<Zombie*>(actor.get());
     if (zombie) {
         if (zombie->coinsToDrop >= 1) {
@@ -531,34 +625,11 @@ void GameScene::handleBodyPart(b2Body* body)
             if (const auto input = player->getControls())
                 input->updateIconPositionForZombie(std::static_pointer_cast<Zombie>(actor));
     }
-    if (actor->isDecayed || actor->removalRequested) {
-        // Until the catch and escape work is built: a decayed actor leaves the hunt here.
-        if (zombie && zombie->escaped) {
-            level->zombieEscaped(zombie->info);
-            hunt_trace::note("escape", QVUtils::sprintf("actor %d", actor->actorNumber));
-        } else if (zombie && zombie->wasCaughtByHit) {
-            level->zombiesCaught({actor}, CatchTypeHarpoon, static_cast<EquipmentIds>(actor->catchType));
-        }
-        removeActorBodies(actor);
+    if (actorLeavesHunt(actor, zombie))
         return;
-    }
     if (actor->isInCageFinalPosition)
         return;
-    if (actor->armorBrokeThisStep) {
-        const int armour = zombie && zombie->info ? zombie->info->armorType : 0;
-        const int id = zombie && zombie->info ? zombie->info->zombieId : 0;
-        frontGraphics->addBeakingArmorToPosition(actor->getPosition(), armour, id);
-        if (zombie)
-            zombie->removeArmorFromZombieInfo();
-        actor->armorBrokeThisStep = false;
-        if (const auto achievements = GameCenterHelper::sharedHelper())
-            achievements->armorBroken();
-        GameData::sharedData()->increaseChallengeScoreBy(1, 4, 0);
-    }
-    if (actor->wingsBrokeThisStep) {
-        frontGraphics->addBeakingWingsToPosition(actor->getPosition());
-        actor->wingsBrokeThisStep = false;
-    }
+    showBrokenGear(*actor, zombie);
     if (actor->isCaught || actor->isHarpooned)
         return;
     handleActorOnGround(actor);
