@@ -90,6 +90,38 @@ std::shared_ptr<Level> levelForTheme(b2World* world, const std::shared_ptr<Middl
     }
 }
 
+/// A bought jetpack, in its city form where that one is bought and chosen.
+void equipJetpack(Player& hunter, GameData& data)
+{
+    const auto jetpack = data.equipmentDataWithId(EquipmentIdJetpack);
+    if (!jetpack || !jetpack->bought)
+        return;
+    const auto city = data.equipmentDataWithId(EquipmentIdCityJetpack);
+    if (city && city->bought && GameState::sharedState()->cityJetpack)
+        hunter.updateJetpackWithJetpackInfo(ItemsInfo::jetpackCityInfoWithGeneralLevel1(city->upgradeLevel1, city->upgradeLevel2));
+    else
+        hunter.updateJetpackWithJetpackInfo(ItemsInfo::jetpackInfoWithGeneralLevel1(jetpack->upgradeLevel1, jetpack->upgradeLevel2));
+    hunter.addJetPack();
+}
+
+/// The bait on the ground nearest to the player, within 50000 pixels.
+std::shared_ptr<Bait> nearestBait(const std::vector<std::shared_ptr<Bait>>& baits, const Player& hunter)
+{
+    std::shared_ptr<Bait> nearest;
+    float best = 50000.0f;
+    for (const auto& bait : baits) {
+        if (!bait)
+            continue;
+        const float distance = std::hypot(bait->getPositionX() - hunter.getPositionX(),
+                                          bait->getPositionY() - hunter.getPositionY());
+        if (distance < best) {
+            best = distance;
+            nearest = bait;
+        }
+    }
+    return nearest;
+}
+
 } // namespace
 
 void GameScene::setLevelFactory(LevelFactory factory)
@@ -124,16 +156,9 @@ GameScene* GameScene::create()
     return scene;
 }
 
-bool GameScene::init()
+bool GameScene::startLevelRecord(int levelNumber)
 {
-    if (!QVBase<engine::Scene>::init())
-        return false;
     auto state = GameState::sharedState();
-    const int levelNumber = state->levelNumber;
-    if (!hasCatalogueEntry(levelNumber)) {
-        qv::log("Hunt refused: level %d has no catalogue entry", levelNumber);
-        return false;
-    }
     state->resetFrameNumber();
     state->resetSpawnedZombieCount();
     state->resetNeedShowPowerUpDialogFlag();
@@ -154,8 +179,11 @@ bool GameScene::init()
     }
     AnalyticsHelper::trackGameplayStartEventWithTheme(levelInfo->theme);
     data->raiseLevelStartTimeCount();
+    return true;
+}
 
-    const engine::Size window = HardwareDetection::realWinSize();
+bool GameScene::buildLayersAndWorld(const engine::Size& window)
+{
     dimLayer = qv_adopt(engine::LayerColor::create(engine::Color4B{0, 0, 0, 0}));
     if (dimLayer) {
         dimLayer->setVisible(false);
@@ -183,6 +211,71 @@ bool GameScene::init()
     if (!frontGraphics)
         return false;
     gameLayer->addChild(frontGraphics, 10);
+    return true;
+}
+
+void GameScene::placeCameraAnchors(int levelNumber)
+{
+    const bool tutorial = levelNumber == LevelNumberFirstTutorial || levelNumber == LevelNumberSecondTutorial;
+    cameraAnchor = tutorial ? engine::Vec2{0.5f, 0.4f} : engine::Vec2{0.5f, 0.55f};
+    topCameraAnchor = cameraAnchor;
+    if (HardwareDetection::platformType() == HardwareDetection::kPlatformTablet) {
+        cameraAnchor = {0.5f, 0.4f};
+        topCameraAnchor = {0.5f, 0.8f};
+    }
+    baseCameraAnchor = cameraAnchor;
+    const bool mysterious = levelInfo->mysteriousLevel != 0;
+    camera = createCamera(mysterious);
+}
+
+bool GameScene::addFirstPlayer()
+{
+    players.clear();
+    player = addPlayerWithCoords(level->playerStartingPosition(), true, controls);
+    if (!player)
+        return false;
+    players.push_back(player);
+    const PlayerDataScreens& screens = PlayerDataScreens::shared();
+    if (screens.isCurrentTutorial('y') || screens.isCurrentTutorial('C') || screens.isCurrentTutorial('t') ||
+        GameConfig::sharedData()->longePropValues(LongePropNoStun) > 0.001f)
+        player->stunImmune = true;
+    player->defaultGravityScale = 1.3f;
+    player->updateGravityScale(1.3f);
+    player->defaultJumpSpeed = 17.0f;
+    player->jumpSpeed = 17.0f;
+    player->updateMaxSpeed(8.0f);
+    return true;
+}
+
+void GameScene::startCameraAndSpawns()
+{
+    const engine::Vec2 start = calculateCameraPosition(true, false);
+    camera->setPosition(start);
+    camera->setPosition(-start.x, -start.y);
+    camera->target = camera->getPosition();
+    gameLayer->layerOffset = {-camera->getPositionX(), -camera->getPositionY()};
+    level->registerCamera(camera);
+    level->updateClosestZombieSpawnIconStatus();
+    if (GameState::sharedState()->zombieWaveHunt)
+        controls->updateHomelandDurability(level->homeDurability);
+    DebugVariables::sharedVariables()->startRecording();
+    level->spawnInititalEnemies();
+}
+
+bool GameScene::init()
+{
+    if (!QVBase<engine::Scene>::init())
+        return false;
+    const int levelNumber = GameState::sharedState()->levelNumber;
+    if (!hasCatalogueEntry(levelNumber)) {
+        qv::log("Hunt refused: level %d has no catalogue entry", levelNumber);
+        return false;
+    }
+    if (!startLevelRecord(levelNumber))
+        return false;
+    const engine::Size window = HardwareDetection::realWinSize();
+    if (!buildLayersAndWorld(window))
+        return false;
 
     level = levelFactory() ? levelFactory()(world, middleGraphics, levelInfo)
                            : levelForTheme(world, middleGraphics, levelInfo->theme);
@@ -206,45 +299,12 @@ bool GameScene::init()
     world->SetContactListener(contactListener);
     contactListener->level = level;
 
-    cameraAnchor = levelNumber == 205 || levelNumber == 206 ? engine::Vec2{0.5f, 0.4f} : engine::Vec2{0.5f, 0.55f};
-    topCameraAnchor = cameraAnchor;
-    if (HardwareDetection::platformType() == HardwareDetection::kPlatformTablet) {
-        cameraAnchor = {0.5f, 0.4f};
-        topCameraAnchor = {0.5f, 0.8f};
-    }
-    baseCameraAnchor = cameraAnchor;
-    const bool mysterious = levelInfo->mysteriousLevel != 0;
-    camera = createCamera(mysterious);
-
+    placeCameraAnchors(levelNumber);
     sceneListeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
         "EVENT_ZOMBIE_SPAWNED", [this](engine::EventCustom* event) { handleZombieSpawn(event->getUserData()); }));
-
-    players.clear();
-    player = addPlayerWithCoords(level->playerStartingPosition(), true, controls);
-    if (!player)
+    if (!addFirstPlayer())
         return false;
-    players.push_back(player);
-    const PlayerDataScreens& screens = PlayerDataScreens::shared();
-    if (screens.isCurrentTutorial('y') || screens.isCurrentTutorial('C') || screens.isCurrentTutorial('t') ||
-        GameConfig::sharedData()->longePropValues(9) > 0.001f)
-        player->stunImmune = true;
-    player->defaultGravityScale = 1.3f;
-    player->updateGravityScale(1.3f);
-    player->defaultJumpSpeed = 17.0f;
-    player->jumpSpeed = 17.0f;
-    player->updateMaxSpeed(8.0f);
-
-    const engine::Vec2 start = calculateCameraPosition(true, false);
-    camera->setPosition(start);
-    camera->setPosition(-start.x, -start.y);
-    camera->target = camera->getPosition();
-    gameLayer->layerOffset = {-camera->getPositionX(), -camera->getPositionY()};
-    level->registerCamera(camera);
-    level->updateClosestZombieSpawnIconStatus();
-    if (state->zombieWaveHunt)
-        controls->updateHomelandDurability(level->homeDurability);
-    DebugVariables::sharedVariables()->startRecording();
-    level->spawnInititalEnemies();
+    startCameraAndSpawns();
     scheduleUpdateWithPriority(-1);
     return true;
 }
@@ -346,19 +406,13 @@ void GameScene::addPlayerItems(const std::shared_ptr<Player>& hunter, const std:
     auto misc = data->getMiscData();
     const bool mysterious = levelInfo && levelInfo->mysteriousLevel != 0;
     std::vector<std::shared_ptr<PlayerInventoryItem>> items;
-    int harpoon = misc && (misc->primaryWeaponId == 1 || misc->primaryWeaponId == 2) ? misc->primaryWeaponId : 0;
+    const bool upgradedHarpoon =
+        misc && (misc->primaryWeaponId == EquipmentIdHarpoon2 || misc->primaryWeaponId == EquipmentIdHarpoon3);
+    EquipmentIds harpoon = upgradedHarpoon ? static_cast<EquipmentIds>(misc->primaryWeaponId) : EquipmentIdHarpoon1;
     if (mysterious)
         harpoon = EquipmentIdMysteriousHarpoonGun;
-    items.push_back(PlayerInventoryItem::createWithId(static_cast<EquipmentIds>(harpoon), 1000));
-    const auto jetpack = data->equipmentDataWithId(EquipmentIdJetpack);
-    if (jetpack && jetpack->bought) {
-        const auto city = data->equipmentDataWithId(EquipmentIdCityJetpack);
-        if (city && city->bought && GameState::sharedState()->cityJetpack)
-            hunter->updateJetpackWithJetpackInfo(ItemsInfo::jetpackCityInfoWithGeneralLevel1(city->upgradeLevel1, city->upgradeLevel2));
-        else
-            hunter->updateJetpackWithJetpackInfo(ItemsInfo::jetpackInfoWithGeneralLevel1(jetpack->upgradeLevel1, jetpack->upgradeLevel2));
-        hunter->addJetPack();
-    }
+    items.push_back(PlayerInventoryItem::createWithId(harpoon, 1000));
+    equipJetpack(*hunter, *data);
     if (levelInfo && levelInfo->hasUnlimitedBait)
         items.push_back(PlayerInventoryItem::createWithId(EquipmentIdBrainBait, 10000));
     if (mysterious && misc)
@@ -389,20 +443,7 @@ void GameScene::addPlayerItems(const std::shared_ptr<Player>& hunter, const std:
         hunter->addWeaponWithId(item->itemId, item->count);
     }
     playerControls->addWeaponWithId(EquipmentIdNoWeapon);
-
-    std::shared_ptr<Bait> nearest;
-    float best = 50000.0f;
-    for (const auto& bait : level->baitsOnGround) {
-        if (!bait)
-            continue;
-        const float distance = std::hypot(bait->getPositionX() - hunter->getPositionX(),
-                                          bait->getPositionY() - hunter->getPositionY());
-        if (distance < best) {
-            best = distance;
-            nearest = bait;
-        }
-    }
-    if (nearest)
+    if (const auto nearest = nearestBait(level->baitsOnGround, *hunter))
         hunter->updateBaitOnGound(nearest);
 }
 

@@ -176,6 +176,15 @@ protected:
     GameScene() = default;
 
 private:
+    /// Resets the per-hunt counters and reads the level's definition; false without one.
+    bool startLevelRecord(int levelNumber);
+    /// The dim layer, the game layer with its effect holders, and the physics world with its listeners.
+    bool buildLayersAndWorld(const engine::Size& window);
+    /// Tutorials and tablets frame the player lower on the screen.
+    void placeCameraAnchors(int levelNumber);
+    bool addFirstPlayer();
+    /// The camera at its first position, then the level's first spawns.
+    void startCameraAndSpawns();
     void registerSceneListeners();
     void registerPlayerListeners(const std::shared_ptr<Player>& player);
     void addPlayerItems(const std::shared_ptr<Player>& player, const std::shared_ptr<Controls>& controls);
@@ -183,6 +192,10 @@ private:
     void actorPassAfterStep();
     void carryOutLeaveRequest();
     void runEndOfLevelSequence();
+    /// One frame of the timed end of a level whose zombies are all accounted for; true once it ran its length.
+    bool advanceEndSequence(bool escaped, bool stationary);
+    /// The conversation or screen that follows a finished level.
+    void showLevelEndFollowUp(bool escaped);
     void changeScene(int sceneId);
     void jointGone(b2Joint* joint);
     void fixtureGone(b2Fixture* fixture);

@@ -36,6 +36,37 @@ std::shared_ptr<CameraHelper> GameScene::createCamera(bool mysterious)
     return helper;
 }
 
+namespace {
+
+/// The nearest zombie within reach that is not held on screen too long, preferring those ahead of the
+/// player; a zombie that just appeared takes over from one held for a while.
+std::shared_ptr<Zombie> zombieToLookAt(const std::vector<std::shared_ptr<Zombie>>& zombies, const engine::Vec2& at,
+                                       bool facingRight, float reach)
+{
+    std::shared_ptr<Zombie> best;
+    float bestDistance = reach;
+    bool aheadSeen = false;
+    for (const auto& zombie : zombies) {
+        if (!(zombie->holdCounter < 120.0f))
+            continue;
+        const float distance = std::hypot(zombie->getPositionX() - at.x, zombie->getPositionY() - at.y);
+        const bool ahead = facingRight ? zombie->getPositionX() > at.x : zombie->getPositionX() < at.x;
+        if (!ahead && aheadSeen)
+            continue;
+        if (distance < bestDistance) {
+            best = zombie;
+            bestDistance = distance;
+        } else if (best && best->holdCounter > 20.0f && zombie->holdCounter < 1.0f && distance < reach) {
+            best = zombie;
+        }
+        if (ahead)
+            aheadSeen = true;
+    }
+    return best;
+}
+
+} // namespace
+
 engine::Vec2 GameScene::calculateCameraPosition(bool, bool)
 {
     const float scale = camera ? camera->getScale() : 1.0f;
@@ -52,26 +83,7 @@ engine::Vec2 GameScene::calculateCameraPosition(bool, bool)
         follow.y = waterSurfaceY - 100.0f;
     camera->targetOffset = {player->facingRight ? -180.0f : 180.0f, 0.0f};
 
-    const float reach = mysterious ? 2000.0f : 1000.0f;
-    std::shared_ptr<Zombie> best;
-    float bestDistance = reach;
-    bool aheadSeen = false;
-    for (const auto& zombie : level->zombies) {
-        if (!(zombie->holdCounter < 120.0f))
-            continue;
-        const float distance = std::hypot(zombie->getPositionX() - at.x, zombie->getPositionY() - at.y);
-        const bool ahead = player->facingRight ? zombie->getPositionX() > at.x : zombie->getPositionX() < at.x;
-        if (!ahead && aheadSeen)
-            continue;
-        if (distance < bestDistance) {
-            best = zombie;
-            bestDistance = distance;
-        } else if (best && best->holdCounter > 20.0f && zombie->holdCounter < 1.0f && distance < reach) {
-            best = zombie;
-        }
-        if (ahead)
-            aheadSeen = true;
-    }
+    const std::shared_ptr<Zombie> best = zombieToLookAt(level->zombies, at, player->facingRight, mysterious ? 2000.0f : 1000.0f);
     bool looking = false;
     auto moveLook = [&](const engine::Vec2& point) {
         lookTarget.x += 0.1f * ratio * (point.x - lookTarget.x);

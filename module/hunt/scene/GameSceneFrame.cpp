@@ -190,67 +190,49 @@ void GameScene::carryOutLeaveRequest()
     hunt_trace::note("end", "leave request carried out");
 }
 
-void GameScene::runEndOfLevelSequence()
+bool GameScene::advanceEndSequence(bool escaped, bool stationary)
 {
     const float ratio = FPSManager::sharedManager()->FPSRatio();
-    const int total = level->totalZombieCount;
-    const bool accountedFor = level->caughtZombieCount + level->escapedZombieCount >= total && total >= 1;
-    const bool escaped = level->escapedZombieCount > 0;
-    // The level definition has no player-in-place value yet, so no level counts as stationary.
-    const bool stationary = false;
     const float limitA = stationary ? 240.0f : 410.0f;
     const float limitB = stationary ? 240.0f : 180.0f;
-    bool done = false;
-    if (!accountedFor || balloonLiftPending) {
-        // Nothing to end yet.
-    } else {
-        if (player) {
-            player->stunImmune = true;
-            if (GameState::sharedState()->zombieWaveHunt)
-                if (const auto input = player->getControls())
-                    input->stopHomelandWaveTimeCount();
-        }
-        auto data = GameData::sharedData();
-        const auto input = player ? player->getControls() : nullptr;
-        if (endSequenceTime >= 1.0f && !endChallengeCounted) {
-            endChallengeCounted = true;
-            if (!escaped && !stationary) {
-                if (rankUpPending)
-                    perfectHuntAchieved = true;
-                if (input)
-                    input->showPerfectHuntChallengeAnimation();
-                data->increaseChallengeScoreBy(1, 6, 0);
-            }
-            data->increaseCompletedLevelCountForChallenge();
-        }
-        if (endSequenceTime >= 60.0f && !endItemsCollected) {
-            endItemsCollected = true;
-            level->collectAllRemainingItemsToPlayer();
-        }
-        if (endSequenceTime >= 150.0f && !endPerfectHuntShown) {
-            endPerfectHuntShown = true;
-            if (data->playerLevel() >= GameData::levelWhenLeaderboardsUnlocks() && !escaped &&
-                !GameState::sharedState()->zombieWaveHunt && kLevelEndEnabled && !stationary && input)
-                input->showPerfectHuntAnimation();
-        }
-        const bool shortEnd = escaped || data->playerLevel() < GameData::levelWhenLeaderboardsUnlocks();
-        if (endSequenceTime > (shortEnd ? limitB : limitA))
-            done = true;
-        else
-            endSequenceTime += ratio;
+    if (player) {
+        player->stunImmune = true;
+        if (GameState::sharedState()->zombieWaveHunt)
+            if (const auto input = player->getControls())
+                input->stopHomelandWaveTimeCount();
     }
-    if (!kLevelEndEnabled || endSequenceStarted || !(done || escapedThisFrame))
-        return;
-    endSequenceStarted = true;
-    if (kKeepPlayingAfterLevelEnd)
-        return;
-    level->allZombiesLiftedToCage();
-    hunt_trace::note("end", escapedThisFrame ? "a zombie escaped" : "every zombie accounted for");
-    if (escapedThisFrame) {
-        runAction(engine::Sequence::create(engine::DelayTime::create(1.5f),
-                                           engine::CallFunc::create([this] { leaveToMap(); })));
-        return;
+    auto data = GameData::sharedData();
+    const auto input = player ? player->getControls() : nullptr;
+    if (endSequenceTime >= 1.0f && !endChallengeCounted) {
+        endChallengeCounted = true;
+        if (!escaped && !stationary) {
+            if (rankUpPending)
+                perfectHuntAchieved = true;
+            if (input)
+                input->showPerfectHuntChallengeAnimation();
+            data->increaseChallengeScoreBy(1, 6, 0);
+        }
+        data->increaseCompletedLevelCountForChallenge();
     }
+    if (endSequenceTime >= 60.0f && !endItemsCollected) {
+        endItemsCollected = true;
+        level->collectAllRemainingItemsToPlayer();
+    }
+    if (endSequenceTime >= 150.0f && !endPerfectHuntShown) {
+        endPerfectHuntShown = true;
+        if (data->playerLevel() >= GameData::levelWhenLeaderboardsUnlocks() && !escaped &&
+            !GameState::sharedState()->zombieWaveHunt && kLevelEndEnabled && !stationary && input)
+            input->showPerfectHuntAnimation();
+    }
+    const bool shortEnd = escaped || data->playerLevel() < GameData::levelWhenLeaderboardsUnlocks();
+    if (endSequenceTime > (shortEnd ? limitB : limitA))
+        return true;
+    endSequenceTime += ratio;
+    return false;
+}
+
+void GameScene::showLevelEndFollowUp(bool escaped)
+{
     const auto input = player ? player->getControls() : nullptr;
     auto data = GameData::sharedData();
     const int levelNumber = GameState::sharedState()->levelNumber;
@@ -273,4 +255,27 @@ void GameScene::runEndOfLevelSequence()
     } else {
         prepareShowingEndingScreen();
     }
+}
+
+void GameScene::runEndOfLevelSequence()
+{
+    const int total = level->totalZombieCount;
+    const bool accountedFor = level->caughtZombieCount + level->escapedZombieCount >= total && total >= 1;
+    const bool escaped = level->escapedZombieCount > 0;
+    // The level definition has no player-in-place value yet, so no level counts as stationary.
+    const bool stationary = false;
+    const bool done = accountedFor && !balloonLiftPending && advanceEndSequence(escaped, stationary);
+    if (!kLevelEndEnabled || endSequenceStarted || !(done || escapedThisFrame))
+        return;
+    endSequenceStarted = true;
+    if (kKeepPlayingAfterLevelEnd)
+        return;
+    level->allZombiesLiftedToCage();
+    hunt_trace::note("end", escapedThisFrame ? "a zombie escaped" : "every zombie accounted for");
+    if (escapedThisFrame) {
+        runAction(engine::Sequence::create(engine::DelayTime::create(1.5f),
+                                           engine::CallFunc::create([this] { leaveToMap(); })));
+        return;
+    }
+    showLevelEndFollowUp(escaped);
 }
