@@ -100,6 +100,37 @@ void ActivityAwardData::json_to(const json11::Json& json)
     initProductName(type, subType);
 }
 
+namespace {
+
+/// Zombie awards: conjures, zombie bags and special zombies; the special ones are of quality 5.
+void setZombieAwardLook(ActivityAwardData& award, int32_t awardSubType)
+{
+    std::string& icon = award.icon;
+    if (awardSubType == 0 || awardSubType == 1 || awardSubType == 7) {
+        icon = "gameplay_end_no_zombies_icon.png";
+        award.iconScale = kZombieScale;
+    } else if (inRange(awardSubType, 2, 5)) {
+        const int bag = awardSubType - 1;
+        icon = "zombies_gift_bag_" + std::to_string(bag) + ".png";
+        award.nameKey = "TEXT_BALCK_MARKET_ZOMBIES_BAG_" + std::to_string(bag);
+    } else if (awardSubType == 6) {
+        icon = "zombie_head_1.png";
+    } else if (inRange(awardSubType, 8, 11)) {
+        icon = "zombie_head_special_" + std::to_string(awardSubType - 7) + ".png";
+    } else if (awardSubType == 12) {
+        icon = "zombie_head_special_5.png";
+        award.quality = 5;
+    } else if (awardSubType == 13) {
+        icon = "zombie_head_special_1.png";
+        award.quality = 5;
+    } else if (awardSubType == 14) {
+        icon = "zombie_head_special_6.png";
+        award.quality = 5;
+    }
+}
+
+} // namespace
+
 const std::string& ActivityAwardData::initProductName(int32_t awardType, int32_t awardSubType)
 {
     icon.clear();
@@ -113,27 +144,7 @@ const std::string& ActivityAwardData::initProductName(int32_t awardType, int32_t
         }
         break;
     case 1:
-        if (awardSubType == 0 || awardSubType == 1 || awardSubType == 7) {
-            icon = "gameplay_end_no_zombies_icon.png";
-            iconScale = kZombieScale;
-        } else if (inRange(awardSubType, 2, 5)) {
-            const int bag = awardSubType - 1;
-            icon = "zombies_gift_bag_" + std::to_string(bag) + ".png";
-            nameKey = "TEXT_BALCK_MARKET_ZOMBIES_BAG_" + std::to_string(bag);
-        } else if (awardSubType == 6) {
-            icon = "zombie_head_1.png";
-        } else if (inRange(awardSubType, 8, 11)) {
-            icon = "zombie_head_special_" + std::to_string(awardSubType - 7) + ".png";
-        } else if (awardSubType == 12) {
-            icon = "zombie_head_special_5.png";
-            quality = 5;
-        } else if (awardSubType == 13) {
-            icon = "zombie_head_special_1.png";
-            quality = 5;
-        } else if (awardSubType == 14) {
-            icon = "zombie_head_special_6.png";
-            quality = 5;
-        }
+        setZombieAwardLook(*this, awardSubType);
         break;
     case 2:
         icon = inRange(awardSubType, 0, 7) ? kItemIcons[awardSubType] : "accessories_cowboyhat_tab.png";

@@ -192,6 +192,11 @@ protected:
     GameDataNew() = default;
 
 private:
+    /// Award type 0: plant resources 0 to 3, or 4 and 5 every machine resource.
+    bool grantResourceAward(int32_t subType, int32_t amount);
+    /// Award type 1: conjured zombies, zombie bags, or one of the super zombies.
+    bool grantZombieAward(const ActivityAwardData& award, int32_t times, int32_t amount);
+
     std::shared_ptr<PlayerAccountData> _account = std::make_shared<PlayerAccountData>();
     std::map<int32_t, std::vector<BlackMarkePtr>> _blackMarketPools;
     std::vector<BlackMarkePtr> _blackMarketOffers;

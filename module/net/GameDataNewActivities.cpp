@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 #include "engine/platform/FileUtils.h"
 #include "module/data/GameData.h"
@@ -61,6 +62,45 @@ void appendActivities(std::vector<ActivityPtr>& activities, const json11::Json& 
     }
 }
 
+/// The conditions whose progress is one count of the player record; none for the others.
+std::optional<int32_t> recordCountOfCondition(int32_t type, const GameData& data)
+{
+    const auto& general = *data.getGeneralInfo();
+    switch (type) {
+    case 5: return data.currentCashAmount();
+    case 6: return data.playerLevel();
+    case 7: return data.getIsVioletZombie() ? 1 : 0;
+    case 8: return data.getIsGoldenZombie() ? 1 : 0;
+    case 10: return data.getMaxLevelZombie();
+    case 11: return general.totalProductsMade;
+    case 12: return data.zombiesStoredFromHunts();
+    case 22: return data.currentchristmasStockingAmount();
+    case 24: return data.currentHappyNewYearPartAmount();
+    case 25: return data.currenttravelBadgeAmount();
+    case 27: return data.zombiesStoredTotal();
+    case 30: return static_cast<int32_t>(static_cast<uint32_t>(general.cashEarnedTotal));
+    case 31: return data.currentMachinePartFireCrackerAmount();
+    case 33: return general.reservedB;
+    case 34: return general.productionsFinished;
+    default: return std::nullopt;
+    }
+}
+
+/// The products the machine of the condition's parameter made, shown with its product's mission icon.
+void judgeMachineCondition(ActivityEventData& e, const GameData& data)
+{
+    const auto machine = data.machineDataWithIdNumber(e.sub);
+    if (!machine) {
+        e.current = 0;
+        return;
+    }
+    e.current = machine->productCount;
+    const ProductIds product =
+        ProductsInfo::productIdWithProductType(static_cast<ProductTypes>(machine->productType()), machine->productLevel);
+    if (const auto info = ProductsInfo::infoWithProductId(product))
+        e.conditionIcon = info->missionIconFrame;
+}
+
 } // namespace
 
 void GameDataNew::activityDataloadFromJson(const json11::Json& reply)
@@ -112,8 +152,11 @@ void GameDataNew::judgeActivityCondition(const ActivityEventPtr& event) const
     if (!event)
         return;
     const auto data = GameData::sharedData();
-    const auto& general = *data->getGeneralInfo();
     ActivityEventData& e = *event;
+    if (const auto count = recordCountOfCondition(e.type, *data)) {
+        e.current = *count;
+        return;
+    }
     switch (e.type) {
     case 2:
     case 13:
@@ -121,27 +164,6 @@ void GameDataNew::judgeActivityCondition(const ActivityEventPtr& event) const
         break;
     case 3:
         e.current = _account->cum_consume;
-        break;
-    case 5:
-        e.current = data->currentCashAmount();
-        break;
-    case 6:
-        e.current = data->playerLevel();
-        break;
-    case 7:
-        e.current = data->getIsVioletZombie() ? 1 : 0;
-        break;
-    case 8:
-        e.current = data->getIsGoldenZombie() ? 1 : 0;
-        break;
-    case 10:
-        e.current = data->getMaxLevelZombie();
-        break;
-    case 11:
-        e.current = general.totalProductsMade;
-        break;
-    case 12:
-        e.current = data->zombiesStoredFromHunts();
         break;
     case 14:
         e.current = e.standard;
@@ -157,53 +179,22 @@ void GameDataNew::judgeActivityCondition(const ActivityEventPtr& event) const
     case 20:
     case 21:
     case 26:
+        // A standard up to 100000 counts as met; either way the target becomes one.
         if (e.standard != 1) {
             e.current = e.standard <= 100000 ? 1 : 0;
             e.standard = 1;
         }
         break;
-    case 22:
-        e.current = data->currentchristmasStockingAmount();
-        break;
-    case 24:
-        e.current = data->currentHappyNewYearPartAmount();
-        break;
-    case 25:
-        e.current = data->currenttravelBadgeAmount();
-        break;
-    case 27:
-        e.current = data->zombiesStoredTotal();
-        break;
     case 28:
-        if (const auto machine = data->machineDataWithIdNumber(e.sub)) {
-            e.current = machine->productCount;
-            const ProductIds product =
-                ProductsInfo::productIdWithProductType(static_cast<ProductTypes>(machine->productType()), machine->productLevel);
-            if (const auto info = ProductsInfo::infoWithProductId(product))
-                e.conditionIcon = info->missionIconFrame;
-        } else {
-            e.current = 0;
-        }
+        judgeMachineCondition(e, *data);
         break;
     case 29:
         e.current = inMealWindow(localNow(), 12) ? 1 : 0;
         e.standard = 1;
         break;
-    case 30:
-        e.current = static_cast<int32_t>(static_cast<uint32_t>(general.cashEarnedTotal));
-        break;
-    case 31:
-        e.current = data->currentMachinePartFireCrackerAmount();
-        break;
     case 32:
         e.current = inMealWindow(localNow(), 18) ? 1 : 0;
         e.standard = 1;
-        break;
-    case 33:
-        e.current = general.reservedB;
-        break;
-    case 34:
-        e.current = general.productionsFinished;
         break;
     case 35: {
         const auto& finished = _account->eventFinishedForClientList;

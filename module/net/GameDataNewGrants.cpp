@@ -8,6 +8,7 @@
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/PlayerDataScreens.h"
+#include "module/data/tables/ZombieKinds.h"
 #include "module/net/JsonReading.h"
 #include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
@@ -34,6 +35,49 @@ constexpr int32_t kMostStock = 127;
 
 } // namespace
 
+bool GameDataNew::grantResourceAward(int32_t subType, int32_t amount)
+{
+    if (subType >= 0 && subType <= 3) {
+        addRes(subType, amount);
+        return true;
+    }
+    if (subType == 4 || subType == 5) {
+        GameData::sharedData()->addMachinekAllres(amount);
+        return true;
+    }
+    return false;
+}
+
+bool GameDataNew::grantZombieAward(const ActivityAwardData& award, int32_t times, int32_t amount)
+{
+    const int32_t subType = award.subType;
+    switch (subType) {
+    case 0:
+    case 1:
+    case 6:
+    case 7:
+        addZombie(subType - 1, award.level, award.quality, award.zombieId, amount);
+        return true;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        addZombies(subType - 1, award.level, award.quality, award.zombieId);
+        return true;
+    case 12:
+        GameData::sharedData()->addSpecialZombieToStorageWithZombieID(40, 1);
+        return true;
+    case 13:
+        GameData::sharedData()->addSpecialZombieToStorageWithZombieID(ZombieIdFirstSuper, times);
+        return true;
+    case 14:
+        GameData::sharedData()->addSpecialZombieToStorageWithZombieID(ZombieIdLastSuper, 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool GameDataNew::getProduct(const ActivityAwardPtr& award, bool doubled)
 {
     if (!award)
@@ -42,44 +86,14 @@ bool GameDataNew::getProduct(const ActivityAwardPtr& award, bool doubled)
     // A server amount near the int32 limit saturates instead of overflowing when doubled.
     const int32_t amount = jsonreading::saturatedProduct(award->num, m);
     const int32_t subType = award->subType;
-    const auto data = GameData::sharedData();
     switch (award->type) {
     case 0:
-        if (subType >= 0 && subType <= 3) {
-            addRes(subType, amount);
+        if (grantResourceAward(subType, amount))
             return true;
-        }
-        if (subType == 4 || subType == 5) {
-            data->addMachinekAllres(amount);
-            return true;
-        }
         break;
     case 1:
-        switch (subType) {
-        case 0:
-        case 1:
-        case 6:
-        case 7:
-            addZombie(subType - 1, award->level, award->quality, award->zombieId, amount);
+        if (grantZombieAward(*award, m, amount))
             return true;
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-            addZombies(subType - 1, award->level, award->quality, award->zombieId);
-            return true;
-        case 12:
-            data->addSpecialZombieToStorageWithZombieID(40, 1);
-            return true;
-        case 13:
-            data->addSpecialZombieToStorageWithZombieID(36, m);
-            return true;
-        case 14:
-            data->addSpecialZombieToStorageWithZombieID(41, 1);
-            return true;
-        default:
-            break;
-        }
         break;
     case 2:
         // Items are never doubled.
