@@ -89,6 +89,61 @@ bool MainMenu::init()
     const float W = win.width;
     const float H = win.height;
 
+    _listenForInput();
+    NetDataMgr::getInstance()->getVersionName();
+    _startAdServicesOnce();
+
+    QVUtils::setUserInteractionEnabled(this, 1);
+    buttonMargin = 36.0f;
+    edgeMargin = 22.0f;
+    touchEnabled = true;
+
+    _addBackdropAndTitle(W, H);
+    _preloadFonts();
+
+    buttonLayer = qv_adopt(engine::Node::create());
+    addChild(buttonLayer.get());
+    _createUIButtonWithId(kPlay, 101);
+    _createUIButtonWithId(kSettings, 100);
+
+    const auto debug = DebugVariables::sharedVariables();
+    _addBuildLabels(W, H, debug->releaseBuild);
+
+    _createUIButtonWithId(kPrivacyCheck, 229);
+    _createUIButtonWithId(kPrivacyTerms, 230);
+    if (const auto check = _getButtonWithId(kPrivacyCheck)) {
+        privacyCheckGraphics = std::static_pointer_cast<ButtonGraphics>(check->getContainerNode());
+        privacyCheckGraphics->updateText(text("TEXT_TITLE_PRIVACY_CHECK_MAIN_MENU_1"));
+    }
+
+    dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
+    if (dimLayer) {
+        dimLayer->retain();
+        dimLayer->setVisible(false);
+        addChild(dimLayer);
+    }
+
+    _addSettingsPopup(W, H);
+
+    if (!menuShownOnce && debug->releaseBuild) {
+        _startIntroSplash(W, H);
+    } else {
+        introStarted = true;
+    }
+    menuShownOnce = true;
+    _updatePrivacyToggle();
+
+    if (!QVStorageCloud::sharedUtil()->userInfo.hasAcceptPrivacy) {
+        privacyConsentPopup = PopupPrivacyRequire::create();
+        if (privacyConsentPopup)
+            openPopupWithPopupController(privacyConsentPopup);
+    }
+    JNI::showSplashAd();
+    return true;
+}
+
+void MainMenu::_listenForInput()
+{
     auto* touches = engine::EventListenerTouchOneByOne::create();
     touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
     touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
@@ -99,9 +154,10 @@ bool MainMenu::init()
     keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
     eventListeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(keys, this));
     eventListeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("EVENT_Popupannouncement", [this] { _announcementArrived(); }));
+}
 
-    NetDataMgr::getInstance()->getVersionName();
-
+void MainMenu::_startAdServicesOnce()
+{
     if (!adServicesStarted) {
         adServicesStarted = true;
         // The channel decides the announcement and the account button: asked of the host once per run.
@@ -113,12 +169,10 @@ bool MainMenu::init()
         if (!kInterstitialsDisabled)
             ChartboostHelper::sharedHelper()->startNewSession();
     }
+}
 
-    QVUtils::setUserInteractionEnabled(this, 1);
-    buttonMargin = 36.0f;
-    edgeMargin = 22.0f;
-    touchEnabled = true;
-
+void MainMenu::_addBackdropAndTitle(float W, float H)
+{
     backgroundGradient = QVUtils::createSprite("mainmenu_bg_gradient.png", {0.0f, 0.0f}, 1.0f, {0.0f, 0.0f});
     if (backgroundGradient) {
         backgroundGradient->setScale(W / 20.0f, H / 768.0f);
@@ -142,7 +196,12 @@ bool MainMenu::init()
         titleNode->addChild(logoGlow.get());
     if (auto logo = QVUtils::createSprite("game_logo_title.png"))
         titleNode->addChild(logo.get());
+}
 
+/// Builds each bitmap font once off screen so the first text shown does not wait for it; a silent click loads
+/// the click sound.
+void MainMenu::_preloadFonts()
+{
     std::vector<const char*> fonts = {"double_font.fnt", "number_font.fnt"};
     if (!TextManager::sharedManager()->isEnglish())
         fonts.push_back("double_title_font.fnt");
@@ -153,13 +212,10 @@ bool MainMenu::init()
         }
     }
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(kClick, 0.0001f);
+}
 
-    buttonLayer = qv_adopt(engine::Node::create());
-    addChild(buttonLayer.get());
-    _createUIButtonWithId(kPlay, 101);
-    _createUIButtonWithId(kSettings, 100);
-
-    const auto debug = DebugVariables::sharedVariables();
+void MainMenu::_addBuildLabels(float W, float H, bool releaseBuild)
+{
     if (kBetaBuild || kBetaLabel) {
         if (engine::Label* beta = engine::Label::createWithBMFont("double_font.fnt", QVUtils::sprintf("CONFIDENTIAL BETA BUILD v%s", "1.0.0"))) {
             beta->setAnchorPoint({0.5f, 0.0f});
@@ -168,7 +224,7 @@ bool MainMenu::init()
             addChild(beta);
         }
     }
-    if (!debug->releaseBuild && !kBetaBuild) {
+    if (!releaseBuild && !kBetaBuild) {
         const std::string level = std::to_string(GameData::sharedData()->playerLevel());
         if (engine::Label* stats = engine::Label::createWithBMFont("double_font.fnt", "Debug stats\n\nLevel: " + level,
                                                                   engine::TextHAlignment::RIGHT)) {
@@ -179,21 +235,11 @@ bool MainMenu::init()
             addChild(stats);
         }
     }
+}
 
-    _createUIButtonWithId(kPrivacyCheck, 229);
-    _createUIButtonWithId(kPrivacyTerms, 230);
-    if (const auto check = _getButtonWithId(kPrivacyCheck)) {
-        privacyCheckGraphics = std::static_pointer_cast<ButtonGraphics>(check->getContainerNode());
-        privacyCheckGraphics->updateText(text("TEXT_TITLE_PRIVACY_CHECK_MAIN_MENU_1"));
-    }
-
-    dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
-    if (dimLayer) {
-        dimLayer->retain();
-        dimLayer->setVisible(false);
-        addChild(dimLayer);
-    }
-
+/// The settings panel is built hidden; its buttons join the menu's own.
+void MainMenu::_addSettingsPopup(float W, float H)
+{
     settingsPopup = SettingsPopup::create();
     if (settingsPopup) {
         settingsPopup->setPosition(W / 2, H / 2);
@@ -210,39 +256,29 @@ bool MainMenu::init()
             buttons.push_back(close);
         }
     }
+}
 
-    if (!menuShownOnce && debug->releaseBuild) {
-        scheduleOnce([this](float) { _checkIfTitleDelayFinished(); }, kTitleDelay, "delayed_title_graphics_finished");
-        introStarted = false;
-        touchEnabled = false;
-        splashNode = QVUtils::createSprite("empty_mainmenu.png", {0.0f, 0.0f}, 1.0f, {0.0f, 0.0f});
-        if (!splashNode)
-            splashNode = QVUtils::createSprite();
-        splashNode->setPosition(0.0f, 0.0f);
-        addChild(splashNode.get(), kSplashZOrder);
-        if (auto picture = QVUtils::createSprite("mainmenu_image.png", {W / 2, H / 2}, 1.0f, {0.5f, 0.5f}, true)) {
-            const engine::Size size = picture->getContentSize();
-            float scale = 1.0f;
-            if (size.width > 0 && size.height > 0)
-                scale = size.width / W < size.height / H ? W / size.width : H / size.height;
-            splashHeight = size.height * scale;
-            picture->setScale(1.03f * scale);
-            picture->runAction(engine::ScaleTo::create(3.0f, scale));
-            splashNode->addChild(picture.get());
-        }
-    } else {
-        introStarted = true;
+/// The first showing of a release build waits behind the splash picture until the title delay ends.
+void MainMenu::_startIntroSplash(float W, float H)
+{
+    scheduleOnce([this](float) { _checkIfTitleDelayFinished(); }, kTitleDelay, "delayed_title_graphics_finished");
+    introStarted = false;
+    touchEnabled = false;
+    splashNode = QVUtils::createSprite("empty_mainmenu.png", {0.0f, 0.0f}, 1.0f, {0.0f, 0.0f});
+    if (!splashNode)
+        splashNode = QVUtils::createSprite();
+    splashNode->setPosition(0.0f, 0.0f);
+    addChild(splashNode.get(), kSplashZOrder);
+    if (auto picture = QVUtils::createSprite("mainmenu_image.png", {W / 2, H / 2}, 1.0f, {0.5f, 0.5f}, true)) {
+        const engine::Size size = picture->getContentSize();
+        float scale = 1.0f;
+        if (size.width > 0 && size.height > 0)
+            scale = size.width / W < size.height / H ? W / size.width : H / size.height;
+        splashHeight = size.height * scale;
+        picture->setScale(1.03f * scale);
+        picture->runAction(engine::ScaleTo::create(3.0f, scale));
+        splashNode->addChild(picture.get());
     }
-    menuShownOnce = true;
-    _updatePrivacyToggle();
-
-    if (!QVStorageCloud::sharedUtil()->userInfo.hasAcceptPrivacy) {
-        privacyConsentPopup = PopupPrivacyRequire::create();
-        if (privacyConsentPopup)
-            openPopupWithPopupController(privacyConsentPopup);
-    }
-    JNI::showSplashAd();
-    return true;
 }
 
 void MainMenu::_createUIButtonWithId(int id, int look)

@@ -122,6 +122,15 @@ protected:
     MainMenu() = default;
 
 private:
+    void _listenForInput();
+    /// The channel, the interstitial and the video services start once per run.
+    void _startAdServicesOnce();
+    void _addBackdropAndTitle(float W, float H);
+    void _preloadFonts();
+    /// The beta caption and the debug statistics of builds that are not for release.
+    void _addBuildLabels(float W, float H, bool releaseBuild);
+    void _addSettingsPopup(float W, float H);
+    void _startIntroSplash(float W, float H);
     void _createUIButtonWithId(int id, int look);
     void _registerButtonWithId(int id, const std::shared_ptr<ButtonGraphics>& graphics);
     void _layoutButton(int id, const std::shared_ptr<ButtonGraphics>& graphics);

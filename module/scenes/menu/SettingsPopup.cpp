@@ -60,16 +60,8 @@ std::shared_ptr<SettingsPopup> SettingsPopup::create()
     return qv_engine_allocator<SettingsPopup>::allocWith([](SettingsPopup& panel) { return panel.init(); });
 }
 
-bool SettingsPopup::init()
+void SettingsPopup::_addFrame(float W, float H)
 {
-    if (!Node::init())
-        return false;
-    setAnchorPoint({0.0f, 0.0f});
-    setContentSize({width, height});
-    const float W = width;
-    const float H = height;
-    const auto& account = QVStorageCloud::sharedUtil()->userInfo;
-
     container = QVUtils::createSprite(kEmptyFrame, {0.0f, 0.0f}, 1.0f, {0.0f, 0.0f});
     if (!container)
         container = QVUtils::createSprite();
@@ -101,20 +93,23 @@ bool SettingsPopup::init()
         if (auto icon = QVUtils::createSprite("button_icon_settings.png", {-title->contentWidth() / 2 - 19, H / 2 - 48}))
             container->addChild(icon.get());
     }
+}
 
-    auto versionLabel = [&](const std::string& line, float y) {
-        if (auto label = TextContainer::create(line, 3, 0.3f, false, 100.0f, TextContainer::kAlignCenter, TextContainer::kAlignMiddle)) {
-            label->setAnchorPoint({0.5f, 0.0f});
-            label->setPosition(0.0f, y);
-            label->updateOpacity(178.0f / 255.0f);
-            container->addChild(label.get());
-            return label;
-        }
-        return std::shared_ptr<TextContainer>();
-    };
-    versionLabel(QVUtils::sprintf("游戏版本：v%s", GameData::sharedData()->currentGameVersionString().c_str()), -H / 2 + 20);
-    versionLabel(QVUtils::sprintf("内容版本：v%s", kContentVersion), -H / 2 + 43);
+std::shared_ptr<TextContainer> SettingsPopup::_addSmallLabel(const std::string& line, float y)
+{
+    auto label = TextContainer::create(line, 3, 0.3f, false, 100.0f, TextContainer::kAlignCenter, TextContainer::kAlignMiddle);
+    if (!label)
+        return nullptr;
+    label->setAnchorPoint({0.5f, 0.0f});
+    label->setPosition(0.0f, y);
+    label->updateOpacity(178.0f / 255.0f);
+    container->addChild(label.get());
+    return label;
+}
 
+bool SettingsPopup::_addButtons(float H)
+{
+    const auto& account = QVStorageCloud::sharedUtil()->userInfo;
     soundButton = ButtonGraphics::create(78);
     musicButton = ButtonGraphics::create(79);
     notificationsButton = ButtonGraphics::create(80);
@@ -133,7 +128,11 @@ bool SettingsPopup::init()
         container->addChild(button.get());
         y -= step;
     }
+    return true;
+}
 
+void SettingsPopup::_showAccountButtonForChannel()
+{
     accountButton->setVisible(false);
     const std::string channel = IAPHelper::CurrentPlatform();
     if (!JNI::useSdkLogin()) {
@@ -142,10 +141,14 @@ bool SettingsPopup::init()
         else
             accountButton->setVisible(JNI::openAccount());
     } else if (SceneInfo::sharedInfo()->currentScene != SCENE_MAIN_MENU) {
-        if (auto userId = versionLabel(QVUtils::sprintf("用户ID：%s", account.sdkId.c_str()), 0.0f))
+        const auto& account = QVStorageCloud::sharedUtil()->userInfo;
+        if (auto userId = _addSmallLabel(QVUtils::sprintf("用户ID：%s", account.sdkId.c_str()), 0.0f))
             userId->setPosition(accountButton->getPosition());
     }
+}
 
+void SettingsPopup::_addCloseButton(float W, float H)
+{
     closeHolder = QVUtils::createSprite(kEmptyFrame, {0.0f, 0.0f}, 1.0f, {0.0f, 0.0f});
     if (!closeHolder)
         closeHolder = QVUtils::createSprite();
@@ -154,7 +157,23 @@ bool SettingsPopup::init()
     if (closeSprite)
         closeHolder->addChild(closeSprite.get());
     container->addChild(closeHolder.get());
+}
 
+bool SettingsPopup::init()
+{
+    if (!Node::init())
+        return false;
+    setAnchorPoint({0.0f, 0.0f});
+    setContentSize({width, height});
+    const float W = width;
+    const float H = height;
+    _addFrame(W, H);
+    _addSmallLabel(QVUtils::sprintf("游戏版本：v%s", GameData::sharedData()->currentGameVersionString().c_str()), -H / 2 + 20);
+    _addSmallLabel(QVUtils::sprintf("内容版本：v%s", kContentVersion), -H / 2 + 43);
+    if (!_addButtons(H))
+        return false;
+    _showAccountButtonForChannel();
+    _addCloseButton(W, H);
     updateButtonAppearances();
     container->setScale(kClosedScale);
     return true;

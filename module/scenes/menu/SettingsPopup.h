@@ -19,6 +19,7 @@ class Event;
 class BuyButton;
 class ButtonData;
 class ButtonGraphics;
+class TextContainer;
 class TouchPointInfo;
 
 /// Empties the account record (and writes its file), resets the player data to a fresh game and clears the
@@ -82,6 +83,16 @@ protected:
     SettingsPopup() = default;
 
 private:
+    /// The panel's container with its background, border, shine and title.
+    void _addFrame(float W, float H);
+    /// A line of small print in the container: the versions, the user id.
+    std::shared_ptr<TextContainer> _addSmallLabel(const std::string& line, float y);
+    /// The five setting buttons, one below the other; false when one cannot be built.
+    bool _addButtons(float H);
+    /// The account button shows where the channel has no login of its own; with the channel's login the
+    /// user id shows in its place outside the main menu.
+    void _showAccountButtonForChannel();
+    void _addCloseButton(float W, float H);
     std::shared_ptr<ButtonData> _buttonAtTouchPosition(const engine::Vec2& point) const;
     void _removeTouchPoint(engine::Touch* touch);
     void _registerButtonWithId(int id, const std::shared_ptr<ButtonGraphics>& graphics);
