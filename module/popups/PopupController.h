@@ -299,6 +299,11 @@ protected:
     void addCloseButton(const engine::Vec2& position, float side, const std::string& crossFrame);
 
 private:
+    /// The title text and the holder of a title picture, showing what was asked before init.
+    void addFrameTitle(float w, float h);
+    /// Phones and trailers get the larger close button; the full-window type keeps it left of the edge.
+    void addFrameCloseButton(float w, float h);
+
     /// The frame's background drawn with its pieces; the border follows only then.
     bool frameBackgroundDrawn = false;
 };

@@ -13,8 +13,6 @@
 #include "module/util/TextContainer.h"
 #include "module/util/TextManager.h"
 
-#include <algorithm>
-#include <initializer_list>
 
 namespace {
 
@@ -39,91 +37,108 @@ struct FrameStyle {
     float dimOpacity = 0.2f;
 };
 
-bool isOneOf(int value, std::initializer_list<int> values)
+constexpr FrameStyle frame(int outside, int close, bool header, bool background)
 {
-    return std::find(values.begin(), values.end(), value) != values.end();
+    FrameStyle style;
+    style.outside = outside;
+    style.close = close;
+    style.header = header;
+    style.background = background;
+    return style;
 }
+
+constexpr FrameStyle withSize(FrameStyle style, float width, float height)
+{
+    style.forcedSize = engine::Size(width, height);
+    return style;
+}
+
+constexpr FrameStyle withOpacity(FrameStyle style, float opacity)
+{
+    style.backgroundOpacity = opacity;
+    return style;
+}
+
+constexpr FrameStyle withBox(FrameStyle style, engine::Color3B colour)
+{
+    style.hasBoxColour = true;
+    style.boxColour = colour;
+    return style;
+}
+
+constexpr FrameStyle withDim(FrameStyle style, float dimOpacity)
+{
+    style.dimOpacity = dimOpacity;
+    return style;
+}
+
+constexpr FrameStyle withGradient(FrameStyle style, float opacity, engine::Color3B tint)
+{
+    style.gradient = true;
+    style.gradientOpacity = opacity;
+    style.gradientTint = tint;
+    return style;
+}
+
+/// A black box at 80 %.
+constexpr FrameStyle dark(FrameStyle style)
+{
+    return withBox(withOpacity(style, 0.8f), engine::Color3B(0, 0, 0));
+}
+
+/// Closes on an outside touch, has a close button, a header and a background.
+constexpr FrameStyle kFramed = frame(1, 1, true, true);
+
+struct TypeStyle {
+    int type;
+    FrameStyle style;
+};
+
+// 5, 10, 16, 23 and every type not listed keep the derived popup's choices with header and background.
+constexpr TypeStyle kTypeStyles[] = {
+    {0, kFramed},
+    {1, withSize(kFramed, 500, 400)},
+    {2, withSize(frame(0, 1, true, true), 500, 400)},
+    {3, withSize(frame(0, 0, false, false), 2000, 2000)},
+    {4, kFramed},
+    {6, frame(0, 1, true, true)},
+    {7, withDim(withBox(withGradient(withOpacity(frame(0, 1, false, true), 1.0f), 0.65f, engine::Color3B(0, 0, 0)),
+                        engine::Color3B(137, 117, 150)),
+                0.1f)},
+    {8, dark(frame(0, 0, false, true))},
+    {kFullWindowType, dark(frame(0, 1, false, false))},
+    {11, kFramed},
+    {12, withDim(frame(1, 1, false, true), 0.35f)},
+    {13, withDim(frame(0, 0, false, false), 0.5f)},
+    {14, withOpacity(kFramed, 1.0f)},
+    {15, withBox(withSize(frame(0, 0, false, false), 1, 1), engine::Color3B(0, 0, 0))},
+    {17, kFramed},
+    {18, dark(frame(0, 0, true, true))},
+    {19, withOpacity(kFramed, 1.0f)},
+    {20, kFramed},
+    {21, kFramed},
+    {22, frame(1, 1, false, true)},
+    {24, frame(1, 1, false, true)},
+    {25, withDim(withBox(withOpacity(frame(0, 1, false, true), 1.0f), engine::Color3B(58, 62, 96)), 0.1f)},
+    {26, kFramed},
+    {27, kFramed},
+    {28, kFramed},
+    {29, kFramed},
+    {30, withBox(frame(0, 1, false, true), engine::Color3B(90, 42, 18))},
+    {31, withDim(frame(0, 0, false, false), 0.5f)},
+    {32, frame(1, 1, false, true)},
+    {33, frame(-1, 1, true, true)},
+    {34, frame(1, 1, false, true)},
+    {35, frame(0, 0, false, false)},
+    {36, frame(0, -1, false, false)},
+};
 
 FrameStyle styleOfType(int type)
 {
-    FrameStyle style;
-    const auto set = [&style](int outside, int close, bool header, bool background) {
-        style.outside = outside;
-        style.close = close;
-        style.header = header;
-        style.background = background;
-    };
-    const auto dark = [&style](float opacity) {
-        style.backgroundOpacity = opacity;
-        style.hasBoxColour = true;
-        style.boxColour = engine::Color3B(0, 0, 0);
-    };
-    if (isOneOf(type, {0, 4, 11, 17, 20, 21, 26, 27, 28, 29})) {
-        set(1, 1, true, true);
-    } else if (type == 1) {
-        set(1, 1, true, true);
-        style.forcedSize = engine::Size(500, 400);
-    } else if (type == 2) {
-        set(0, 1, true, true);
-        style.forcedSize = engine::Size(500, 400);
-    } else if (type == 3) {
-        set(0, 0, false, false);
-        style.forcedSize = engine::Size(2000, 2000);
-    } else if (type == 6) {
-        set(0, 1, true, true);
-    } else if (type == 7) {
-        set(0, 1, false, true);
-        style.backgroundOpacity = 1.0f;
-        style.gradient = true;
-        style.gradientOpacity = 0.65f;
-        style.gradientTint = engine::Color3B(0, 0, 0);
-        style.hasBoxColour = true;
-        style.boxColour = engine::Color3B(137, 117, 150);
-        style.dimOpacity = 0.1f;
-    } else if (type == 8) {
-        set(0, 0, false, true);
-        dark(0.8f);
-    } else if (type == kFullWindowType) {
-        set(0, 1, false, false);
-        dark(0.8f);
-    } else if (type == 12) {
-        set(1, 1, false, true);
-        style.dimOpacity = 0.35f;
-    } else if (isOneOf(type, {13, 31})) {
-        set(0, 0, false, false);
-        style.dimOpacity = 0.5f;
-    } else if (isOneOf(type, {14, 19})) {
-        set(1, 1, true, true);
-        style.backgroundOpacity = 1.0f;
-    } else if (type == 15) {
-        set(0, 0, false, false);
-        style.forcedSize = engine::Size(1, 1);
-        style.hasBoxColour = true;
-        style.boxColour = engine::Color3B(0, 0, 0);
-    } else if (type == 18) {
-        set(0, 0, true, true);
-        dark(0.8f);
-    } else if (isOneOf(type, {22, 24, 32, 34})) {
-        set(1, 1, false, true);
-    } else if (type == 25) {
-        set(0, 1, false, true);
-        style.backgroundOpacity = 1.0f;
-        style.hasBoxColour = true;
-        style.boxColour = engine::Color3B(58, 62, 96);
-        style.dimOpacity = 0.1f;
-    } else if (type == 30) {
-        set(0, 1, false, true);
-        style.hasBoxColour = true;
-        style.boxColour = engine::Color3B(90, 42, 18);
-    } else if (type == 33) {
-        set(-1, 1, true, true);
-    } else if (type == 35) {
-        set(0, 0, false, false);
-    } else if (type == 36) {
-        set(0, -1, false, false);
-    }
-    // 5, 10, 16, 23 and every other type keep the derived popup's choices with header and background.
-    return style;
+    for (const TypeStyle& row : kTypeStyles)
+        if (row.type == type)
+            return row.style;
+    return FrameStyle{};
 }
 
 /// A frame name and text key of a title picture.
@@ -188,6 +203,77 @@ bool globalRankShown()
 
 } // namespace
 
+namespace {
+
+/// The tinted fill of the frame, with the style's gradient over it.
+void addFrameFill(engine::Node& parent, const engine::Size& size, const engine::Color3B& tint, const FrameStyle& style)
+{
+    auto fill = ScalableBgSprite::createWithEmptySpriteName(kEmptyFrame, "popup_bg_color", size.width, size.height, 34, "", 0);
+    if (fill) {
+        parent.addChild(fill.get());
+        fill->tintToColor(tint);
+        fill->updateOpacity(style.backgroundOpacity);
+    }
+    if (style.gradient) {
+        auto gradient = ScalableBgSprite::createWithEmptySpriteName(kEmptyFrame, "popup_bg_color", size.width, size.height, 34,
+                                                                    "popup_box_gradient.png", 9);
+        if (gradient) {
+            parent.addChild(gradient.get());
+            gradient->updateOpacity(style.gradientOpacity);
+            gradient->tintToColor(style.gradientTint);
+        }
+    }
+}
+
+/// The header band across the top: two end pieces, the second mirrored, and a stretched middle.
+void addHeaderPieces(engine::Node& holder, float w)
+{
+    const struct {
+        engine::Vec2 anchor;
+        float x;
+        float scaleX;
+        const char* frame;
+    } pieces[] = {{{1, 1}, 25, 1.0f, "popup_header_bg_end.png"},
+                  {{0, 1}, 25, (w - 50) / 5, "popup_header_bg_middle.png"},
+                  {{1, 1}, w - 25, -1.0f, "popup_header_bg_end.png"}};
+    for (const auto& piece : pieces) {
+        std::shared_ptr<engine::Sprite> sprite = QVUtils::createSprite(piece.frame, engine::Vec2(piece.x, 0), 1.0f, piece.anchor);
+        if (!sprite)
+            continue;
+        sprite->setScaleX(piece.scaleX);
+        sprite->setColor(engine::Color3B(120, 120, 120));
+        sprite->setOpacity(127);
+        holder.addChild(sprite.get());
+    }
+}
+
+} // namespace
+
+void PopupController::addFrameTitle(float w, float h)
+{
+    titleText = TextContainer::create("", 0, 0.75f, true, w - 120, TextContainer::kAlignCenter, TextContainer::kAlignMiddle);
+    if (titleText) {
+        titleText->setPosition(0, h / 2 - 42);
+        contentRoot->addChild(titleText.get());
+    }
+    titleImageHolder = holderSprite();
+    titleImageHolder->setPosition(0, h / 2 - 44);
+    backgroundNode->addChild(titleImageHolder.get());
+    if (titleImageType != 0)
+        updateTitleTextWithImage(titleImageType);
+    else if (!titleString.empty())
+        updateTitleText(titleString);
+}
+
+void PopupController::addFrameCloseButton(float w, float h)
+{
+    const bool large = HardwareDetection::platformType() == kPhone || DebugVariables::sharedVariables()->trailerMode;
+    engine::Vec2 position = popupType == kFullWindowType ? engine::Vec2(w / 2 - 109, h / 2 + 11) : engine::Vec2(w / 2, h / 2 - 20);
+    if (large)
+        position = popupType == kFullWindowType ? engine::Vec2(w / 2 - 109, h / 2 + 10) : engine::Vec2(w / 2, h / 2 - 40);
+    addCloseButton(position, large ? 100.0f : 80.0f, "popup_close_button.png");
+}
+
 void PopupController::buildFrame()
 {
     const FrameStyle style = styleOfType(popupType);
@@ -209,82 +295,29 @@ void PopupController::buildFrame()
     backgroundNode = qv_adopt(engine::Node::create());
     contentRoot->addChild(backgroundNode.get());
     const engine::Size outer(w + 18, h + 18);
-
-    const auto addBackground = [this, &style](const engine::Size& size) {
-        auto fill = ScalableBgSprite::createWithEmptySpriteName(kEmptyFrame, "popup_bg_color", size.width, size.height, 34, "", 0);
-        if (fill) {
-            backgroundNode->addChild(fill.get());
-            fill->tintToColor(VorbelUtil::colorForTintingColor(tintBaseColour, boxColour));
-            fill->updateOpacity(style.backgroundOpacity);
-        }
-        if (style.gradient) {
-            auto gradient = ScalableBgSprite::createWithEmptySpriteName(kEmptyFrame, "popup_bg_color", size.width, size.height,
-                                                                        34, "popup_box_gradient.png", 9);
-            if (gradient) {
-                backgroundNode->addChild(gradient.get());
-                gradient->updateOpacity(style.gradientOpacity);
-                gradient->tintToColor(style.gradientTint);
-            }
-        }
-    };
+    const engine::Color3B tint = VorbelUtil::colorForTintingColor(tintBaseColour, boxColour);
     frameBackgroundDrawn = false;
     if (style.background) {
-        addBackground(outer);
+        addFrameFill(*backgroundNode, outer, tint, style);
         frameBackgroundDrawn = true;
     } else if (popupType == kFullWindowType) {
         const engine::Size window = HardwareDetection::realWinSize();
-        addBackground(engine::Size(window.width * 2.6f, window.height * 2.6f));
+        addFrameFill(*backgroundNode, engine::Size(window.width * 2.6f, window.height * 2.6f), tint, style);
     }
-
     if (style.header) {
         headerHolder = holderSprite();
         headerHolder->setPosition(-w / 2, outer.height / 2);
         backgroundNode->addChild(headerHolder.get());
-        const struct {
-            engine::Vec2 anchor;
-            float x;
-            float scaleX;
-            const char* frame;
-        } pieces[] = {{{1, 1}, 25, 1.0f, "popup_header_bg_end.png"},
-                      {{0, 1}, 25, (w - 50) / 5, "popup_header_bg_middle.png"},
-                      {{1, 1}, w - 25, -1.0f, "popup_header_bg_end.png"}};
-        for (const auto& piece : pieces) {
-            std::shared_ptr<engine::Sprite> sprite = QVUtils::createSprite(piece.frame, engine::Vec2(piece.x, 0), 1.0f, piece.anchor);
-            if (!sprite)
-                continue;
-            sprite->setScaleX(piece.scaleX);
-            sprite->setColor(engine::Color3B(120, 120, 120));
-            sprite->setOpacity(127);
-            headerHolder->addChild(sprite.get());
-        }
+        addHeaderPieces(*headerHolder, w);
     }
-
     if (frameBackgroundDrawn) {
         auto border = ScalableBgSprite::createWithEmptySpriteName(kEmptyFrame, "popup_bg_border", outer.width, outer.height, 34, 0);
         if (border)
             backgroundNode->addChild(border.get());
     }
-
-    titleText = TextContainer::create("", 0, 0.75f, true, w - 120, TextContainer::kAlignCenter, TextContainer::kAlignMiddle);
-    if (titleText) {
-        titleText->setPosition(0, h / 2 - 42);
-        contentRoot->addChild(titleText.get());
-    }
-    titleImageHolder = holderSprite();
-    titleImageHolder->setPosition(0, h / 2 - 44);
-    backgroundNode->addChild(titleImageHolder.get());
-    if (titleImageType != 0)
-        updateTitleTextWithImage(titleImageType);
-    else if (!titleString.empty())
-        updateTitleText(titleString);
-
-    if (hasCloseButton) {
-        const bool large = HardwareDetection::platformType() == kPhone || DebugVariables::sharedVariables()->trailerMode;
-        engine::Vec2 position = popupType == kFullWindowType ? engine::Vec2(w / 2 - 109, h / 2 + 11) : engine::Vec2(w / 2, h / 2 - 20);
-        if (large)
-            position = popupType == kFullWindowType ? engine::Vec2(w / 2 - 109, h / 2 + 10) : engine::Vec2(w / 2, h / 2 - 40);
-        addCloseButton(position, large ? 100.0f : 80.0f, "popup_close_button.png");
-    }
+    addFrameTitle(w, h);
+    if (hasCloseButton)
+        addFrameCloseButton(w, h);
 }
 
 void PopupController::addCloseButton(const engine::Vec2& position, float side, const std::string& crossFrame)

@@ -73,20 +73,8 @@ std::shared_ptr<BuyButton> BuyButton::createWithBuyButtonType(ButtonGraphicTypes
         [look, price](BuyButton& button) { return button.initWithBuyButtonType(look, price); });
 }
 
-bool BuyButton::initWithBuyButtonType(ButtonGraphicTypes look, int p)
+void BuyButton::addPriceLabels(const engine::Vec2& priceAt, bool centred)
 {
-    if (!ButtonGraphics::initWithType(look))
-        return false;
-    price = p;
-    purchaseSound = true;
-    const PriceLayout layout = priceLayoutForLook(look, currencyKind);
-    currencyKind = layout.currencyKind;
-    labelScale = layout.labelScale;
-    const float lookWidth = lookRect.size.width;
-    const float half = look == 71 ? 0.0f : lookWidth / 2.0f;
-    const engine::Vec2 priceAt(layout.x + half, layout.y);
-    textFontSize = 25.0f;
-
     priceTextLabel = QVUtils::createTTFLabel("", kTextPriceFont, textFontSize);
     if (priceTextLabel) {
         captionNode->addChild(priceTextLabel.get());
@@ -98,18 +86,25 @@ bool BuyButton::initWithBuyButtonType(ButtonGraphicTypes look, int p)
     if (priceLabel) {
         captionNode->addChild(priceLabel.get());
         priceLabel->setScale(labelScale);
-        priceLabel->setAnchorPoint(look == 71 ? engine::Vec2(0.5f, 0.4f) : engine::Vec2(1.0f, 0.4f));
+        priceLabel->setAnchorPoint(centred ? engine::Vec2(0.5f, 0.4f) : engine::Vec2(1.0f, 0.4f));
         priceLabel->setPosition(priceAt);
     }
-    labelMaxWidth = layout.x + lookWidth - 16.0f;
+}
+
+void BuyButton::addFreeLabel(const engine::Vec2& priceAt)
+{
     freeLabel = bitmapLabel(engine::TextHAlignment::CENTER);
     if (freeLabel) {
         captionNode->addChild(freeLabel.get());
         freeLabel->setScale(labelScale);
         freeLabel->setAnchorPoint(engine::Vec2(0.5f, 0.4f));
-        freeLabel->setPosition(0.0f, layout.y);
+        freeLabel->setPosition(0.0f, priceAt.y);
         freeLabel->setVisible(false);
     }
+}
+
+void BuyButton::addStateMarks()
+{
     unlockPlate = ScalableBgSprite::createWithEmptySpriteName("empty_popup.png", "shop_number_bg", 140, 36, 10, "", 0);
     if (unlockPlate) {
         addChild(unlockPlate);
@@ -151,6 +146,27 @@ bool BuyButton::initWithBuyButtonType(ButtonGraphicTypes look, int p)
         loaderIcon->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 360.0f)));
         loaderIcon->setVisible(false);
     }
+}
+
+bool BuyButton::initWithBuyButtonType(ButtonGraphicTypes look, int p)
+{
+    if (!ButtonGraphics::initWithType(look))
+        return false;
+    price = p;
+    purchaseSound = true;
+    const PriceLayout layout = priceLayoutForLook(look, currencyKind);
+    currencyKind = layout.currencyKind;
+    labelScale = layout.labelScale;
+    const float lookWidth = lookRect.size.width;
+    // Look 71 centres its price on the button.
+    const bool centred = look == 71;
+    const float half = centred ? 0.0f : lookWidth / 2.0f;
+    const engine::Vec2 priceAt(layout.x + half, layout.y);
+    textFontSize = 25.0f;
+    addPriceLabels(priceAt, centred);
+    labelMaxWidth = layout.x + lookWidth - 16.0f;
+    addFreeLabel(priceAt);
+    addStateMarks();
     updateAppearance();
     return true;
 }

@@ -63,4 +63,11 @@ public:
 
 protected:
     BuyButton() = default;
+
+private:
+    /// The price as text and as a bitmap number, both at the look's price point.
+    void addPriceLabels(const engine::Vec2& priceAt, bool centred);
+    void addFreeLabel(const engine::Vec2& priceAt);
+    /// The hidden marks of the button's other states: unlock level, lock, maximum level, running, loading.
+    void addStateMarks();
 };

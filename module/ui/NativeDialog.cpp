@@ -90,20 +90,8 @@ bool NativeDialog::init(const std::string& title, const std::string& message, co
     return true;
 }
 
-bool NativeDialog::buildFrame(const std::string& title, const std::string& message)
+void NativeDialog::addDimLayer()
 {
-    popupType = 18;
-    popupSize = engine::Size(600, 400);
-    popupScale = dialogScale();
-    openOffset = engine::Vec2(0, -20);
-    frameRect = engine::Rect(-300, -200, 600, 400);
-    if (!engine::Node::init())
-        return false;
-    setAnchorPoint(engine::Vec2(0, 0));
-    const float w = popupSize.width, h = popupSize.height;
-
-    contentRoot = holderSprite();
-    addChild(contentRoot);
     const engine::Size window = HardwareDetection::realWinSize();
     ownDimLayer =
         qv_adopt(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), window.width * 2, window.height * 2));
@@ -111,7 +99,10 @@ bool NativeDialog::buildFrame(const std::string& title, const std::string& messa
     ownDimLayer->setOpacity(0);
     ownDimLayer->setVisible(false);
     contentRoot->addChild(ownDimLayer.get());
+}
 
+void NativeDialog::addPanel()
+{
     const struct {
         const char* prefix;
         float height, y;
@@ -131,9 +122,10 @@ bool NativeDialog::buildFrame(const std::string& title, const std::string& messa
             background->updateOpacity(0.2f);
         }
     }
-    backgroundNode = qv_adopt(engine::Node::create());
-    contentRoot->addChild(backgroundNode.get());
+}
 
+void NativeDialog::addTitle(const std::string& title, float w, float h)
+{
     titleText = TextContainer::create("", 0, 0.75f, true, w - 120);
     if (titleText) {
         titleText->setPosition(0, h / 2 - 42);
@@ -143,8 +135,10 @@ bool NativeDialog::buildFrame(const std::string& title, const std::string& messa
     titleImageHolder->setPosition(0, h / 2 - 44);
     backgroundNode->addChild(titleImageHolder.get());
     updateTitleText(title);
+}
 
-    // The phone placement of the close button.
+void NativeDialog::addCloseButton(float w, float h)
+{
     auto closeHolder = holderSprite();
     closeHolder->setPosition(w / 2, h / 2 - 40);
     backgroundNode->addChild(closeHolder.get(), 1000);
@@ -155,7 +149,28 @@ bool NativeDialog::buildFrame(const std::string& title, const std::string& messa
     close->updateButtonWithSize(engine::Rect(-50, -50, 100, 100), closeHolder, closeSprite, kCloseButtonId, 2000);
     close->pressableOutsideFrame = true;
     buttons.push_back(close);
+}
 
+bool NativeDialog::buildFrame(const std::string& title, const std::string& message)
+{
+    popupType = 18;
+    popupSize = engine::Size(600, 400);
+    popupScale = dialogScale();
+    openOffset = engine::Vec2(0, -20);
+    frameRect = engine::Rect(-300, -200, 600, 400);
+    if (!engine::Node::init())
+        return false;
+    setAnchorPoint(engine::Vec2(0, 0));
+    const float w = popupSize.width, h = popupSize.height;
+
+    contentRoot = holderSprite();
+    addChild(contentRoot);
+    addDimLayer();
+    addPanel();
+    backgroundNode = qv_adopt(engine::Node::create());
+    contentRoot->addChild(backgroundNode.get());
+    addTitle(title, w, h);
+    addCloseButton(w, h);
     messageText = TextContainer::create(message, 3, 0.5f, false, 540);
     if (messageText) {
         messageText->setPosition(0, 10);

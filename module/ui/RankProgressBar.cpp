@@ -37,12 +37,9 @@ std::shared_ptr<RankProgressBar> RankProgressBar::create()
     return qv_engine_allocator<RankProgressBar>::allocWith([](RankProgressBar& bar) { return bar.init(); });
 }
 
-bool RankProgressBar::init()
+void RankProgressBar::addTrack()
 {
-    if (!engine::Node::init())
-        return false;
     const float x0 = barOffsetX, L = barLength;
-    // The dark track, then its shine on top, each end mirrored on the right.
     const struct {
         const char* end;
         const char* piece;
@@ -68,7 +65,11 @@ bool RankProgressBar::init()
             addChild(sprite.get(), layer.z);
         }
     }
+}
 
+void RankProgressBar::addFill()
+{
+    const float x0 = barOffsetX, L = barLength;
     fillNode = qv_adopt(engine::Node::create());
     fillNode->setAnchorPoint(engine::Vec2(0, 0));
     fillNode->setPosition(x0, 0);
@@ -94,7 +95,11 @@ bool RankProgressBar::init()
         addChild(fillController);
         fillController->updateBarWidthInstantlyWithRatio(0.0f);
     }
+}
 
+void RankProgressBar::addBadgeNumberAndTitle()
+{
+    const float x0 = barOffsetX, L = barLength;
     badgeNode = qv_adopt(engine::Node::create());
     badgeNode->setScale(0.7f);
     badgeNode->setPosition(-L / 2 + x0 - 15, 0);
@@ -122,6 +127,15 @@ bool RankProgressBar::init()
         titleText->setPosition(0, barHeight / 2 + 18);
         addChild(titleText);
     }
+}
+
+bool RankProgressBar::init()
+{
+    if (!engine::Node::init())
+        return false;
+    addTrack();
+    addFill();
+    addBadgeNumberAndTitle();
     return true;
 }
 

@@ -56,6 +56,14 @@ public:
 
 protected:
     RankProgressBar() = default;
+
+private:
+    /// The dark track, then its shine on top, each end mirrored on the right.
+    void addTrack();
+    /// The green fill in three pieces and the controller that sizes them.
+    void addFill();
+    /// The rank badge at the left end, the number, the perfect-hunt icon and the title above.
+    void addBadgeNumberAndTitle();
 };
 
 /// The factory's rank button: look 136 with the player's rank badge on it.
