@@ -109,12 +109,7 @@ bool MainMenu::init()
     const auto debug = DebugVariables::sharedVariables();
     _addBuildLabels(W, H, debug->releaseBuild);
 
-    _createUIButtonWithId(kPrivacyCheck, 229);
-    _createUIButtonWithId(kPrivacyTerms, 230);
-    if (const auto check = _getButtonWithId(kPrivacyCheck)) {
-        privacyCheckGraphics = std::static_pointer_cast<ButtonGraphics>(check->getContainerNode());
-        privacyCheckGraphics->updateText(text("TEXT_TITLE_PRIVACY_CHECK_MAIN_MENU_1"));
-    }
+    _addPrivacyButtons();
 
     dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
     if (dimLayer) {
@@ -132,12 +127,7 @@ bool MainMenu::init()
     }
     menuShownOnce = true;
     _updatePrivacyToggle();
-
-    if (!QVStorageCloud::sharedUtil()->userInfo.hasAcceptPrivacy) {
-        privacyConsentPopup = PopupPrivacyRequire::create();
-        if (privacyConsentPopup)
-            openPopupWithPopupController(privacyConsentPopup);
-    }
+    _askPrivacyConsent();
     JNI::showSplashAd();
     return true;
 }
@@ -238,6 +228,27 @@ void MainMenu::_addBuildLabels(float W, float H, bool releaseBuild)
 }
 
 /// The settings panel is built hidden; its buttons join the menu's own.
+/// The privacy check box and the terms button below the menu.
+void MainMenu::_addPrivacyButtons()
+{
+    _createUIButtonWithId(kPrivacyCheck, 229);
+    _createUIButtonWithId(kPrivacyTerms, 230);
+    if (const auto check = _getButtonWithId(kPrivacyCheck)) {
+        privacyCheckGraphics = std::static_pointer_cast<ButtonGraphics>(check->getContainerNode());
+        privacyCheckGraphics->updateText(text("TEXT_TITLE_PRIVACY_CHECK_MAIN_MENU_1"));
+    }
+}
+
+/// Until the player accepts the privacy terms, the consent popup opens over the menu.
+void MainMenu::_askPrivacyConsent()
+{
+    if (QVStorageCloud::sharedUtil()->userInfo.hasAcceptPrivacy)
+        return;
+    privacyConsentPopup = PopupPrivacyRequire::create();
+    if (privacyConsentPopup)
+        openPopupWithPopupController(privacyConsentPopup);
+}
+
 void MainMenu::_addSettingsPopup(float W, float H)
 {
     settingsPopup = SettingsPopup::create();

@@ -129,6 +129,8 @@ private:
     void _preloadFonts();
     /// The beta caption and the debug statistics of builds that are not for release.
     void _addBuildLabels(float W, float H, bool releaseBuild);
+    void _addPrivacyButtons();
+    void _askPrivacyConsent();
     void _addSettingsPopup(float W, float H);
     void _startIntroSplash(float W, float H);
     void _createUIButtonWithId(int id, int look);

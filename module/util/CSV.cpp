@@ -85,10 +85,12 @@ void CSV::parseBuffer()
     scan(true);
 }
 
-void CSV::scan(bool cut)
-{
-    // The text ends at its first zero byte; `write` trails `read`, so cutting in place is safe.
-    const size_t end = std::strlen(_text);
+/// The state of one scan. `write` trails `read`, so cutting in place is safe.
+struct CSV::Scan {
+    CSV& table;
+    const bool cut;
+    /// The text ends at its first zero byte.
+    const size_t end;
     size_t read = 0;
     size_t write = 0;
     size_t cellStart = 0;
@@ -97,84 +99,107 @@ void CSV::scan(bool cut)
     unsigned int column = 0;
     bool quoted = false;
     bool stopped = false;
-    unsigned int rows = 0;
     unsigned int widest = 0;
     unsigned int cells = 0;
-    if (!cut)
-        _rowStarts.assign(1, 0);
 
-    auto endCell = [&] {
+    void copy(char ch)
+    {
+        if (cut)
+            table._text[write++] = ch;
+    }
+
+    void endCell()
+    {
         if (cut) {
-            if (row >= _rowCount || column >= _rowStarts[row + 1] - _rowStarts[row]) {
+            const auto& starts = table._rowStarts;
+            if (row >= table._rowCount || column >= starts[row + 1] - starts[row]) {
                 stopped = true; // only the unfinished last row of a text ending in a separator
                 return;
             }
-            _text[write++] = '\0';
-            _cells[_rowStarts[row] + column] = _text + cellStart;
+            table._text[write++] = '\0';
+            table._cells[starts[row] + column] = table._text + cellStart;
             cellStart = write;
         }
         ++column;
-    };
-    auto endRow = [&] {
+    }
+
+    void endRow()
+    {
         if (column > widest)
             widest = column;
         cells += column;
         if (!cut)
-            _rowStarts.push_back(cells);
-        ++rows;
+            table._rowStarts.push_back(cells);
         ++row;
         column = 0;
-    };
+    }
 
-    while (read < end && !stopped) {
-        const char ch = _text[read];
-        if (quoted) {
-            if (ch == '"') {
-                if (read + 1 < end && _text[read + 1] == '"') {
-                    if (cut)
-                        _text[write++] = '"';
-                    read += 2;
-                } else {
-                    quoted = false;
-                    ++read;
-                }
-                continue;
-            }
-            if (cut)
-                _text[write++] = ch;
+    /// Inside quotes a doubled quote is one quote character and a single one closes the quotes.
+    void quotedChar(char ch)
+    {
+        if (ch != '"') {
+            copy(ch);
             ++read;
-            continue;
-        }
-        if (ch == '"') {
-            quoted = true;
-            ++read;
-        } else if (ch == _separator) {
-            endCell();
-            nextCellStart = ++read;
-        } else if (endsRow(ch)) {
-            endCell();
-            if (stopped)
-                break;
-            endRow();
-            ++read;
-            if (read < end && endsRow(_text[read]))
-                ++read;
-            nextCellStart = read;
+        } else if (read + 1 < end && table._text[read + 1] == '"') {
+            copy('"');
+            read += 2;
         } else {
-            if (cut)
-                _text[write++] = ch;
+            quoted = false;
             ++read;
         }
     }
-    if (!stopped && nextCellStart != end) {
+
+    /// A row ends at a line break (a pair of break characters counts once) or a semicolon.
+    void breakRow()
+    {
         endCell();
-        if (!stopped)
-            endRow();
+        if (stopped)
+            return;
+        endRow();
+        ++read;
+        if (read < end && endsRow(table._text[read]))
+            ++read;
+        nextCellStart = read;
     }
+
+    void run()
+    {
+        while (read < end && !stopped) {
+            const char ch = table._text[read];
+            if (quoted) {
+                quotedChar(ch);
+            } else if (ch == '"') {
+                quoted = true;
+                ++read;
+            } else if (ch == table._separator) {
+                endCell();
+                nextCellStart = ++read;
+            } else if (endsRow(ch)) {
+                breakRow();
+            } else {
+                copy(ch);
+                ++read;
+            }
+        }
+        // A last row without a line break.
+        if (!stopped && nextCellStart != end) {
+            endCell();
+            if (!stopped)
+                endRow();
+        }
+    }
+};
+
+void CSV::scan(bool cut)
+{
+    if (!cut)
+        _rowStarts.assign(1, 0);
+    Scan pass{*this, cut, std::strlen(_text)};
+    pass.run();
     if (!cut) {
-        _rowCount = rows;
-        _columnCount = widest;
-        if (quoted)
+        _rowCount = pass.row;
+        _columnCount = pass.widest;
+        if (pass.quoted)
             qv::log("a CSV table ends inside a quoted cell: cut off?");
     }
 }

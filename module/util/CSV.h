@@ -87,6 +87,7 @@ public:
 private:
     /// Counts rows and columns, then cuts the cells.
     void parseBuffer();
+    struct Scan;
     /// One scan of the buffer; without `cut` it only counts, with it it writes the cells in place.
     void scan(bool cut);
     /// The cell, or null when missing or out of range.

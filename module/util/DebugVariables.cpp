@@ -23,7 +23,7 @@ std::shared_ptr<DebugVariables> DebugVariables::sharedVariables()
     return instance;
 }
 
-void DebugVariables::_init()
+void DebugVariables::_initBuildSwitches()
 {
     releaseBuild = true;
     debugOverlayLocked = true;
@@ -43,7 +43,10 @@ void DebugVariables::_init()
     hideHuntControls = false;
     realTimings = true;
     printZombieArrays = false;
+}
 
+void DebugVariables::_initHuntTuning()
+{
     levelOverride = -1;
     harpoonBaseSpeed = 1.3f;
     harpoonChargeSpeed = 0.8f;
@@ -81,7 +84,10 @@ void DebugVariables::_init()
     mysteriousZombieArmour = 4;
     mysteriousZombieArmourLeft = 4;
     lowShipHeight = false;
+}
 
+void DebugVariables::_initFixedHuntSwitches()
+{
     testLevelBounds = false;
     levelBuildDebug = false;
     christmasTestObjects = false;
@@ -96,11 +102,22 @@ void DebugVariables::_init()
     aimDebug = false;
     crosshairDebug = false;
     harpoonStunMode = 1;
+}
 
+void DebugVariables::_initRecordingState()
+{
     recordingEnabled = false;
     recording = false;
     recordingFinished = false;
     recordingProcessing = false;
+}
+
+void DebugVariables::_init()
+{
+    _initBuildSwitches();
+    _initHuntTuning();
+    _initFixedHuntSwitches();
+    _initRecordingState();
 }
 
 void DebugVariables::startRecording()

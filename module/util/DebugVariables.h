@@ -117,4 +117,10 @@ public:
 
 protected:
     DebugVariables() { _init(); }
+
+private:
+    void _initBuildSwitches();
+    void _initHuntTuning();
+    void _initFixedHuntSwitches();
+    void _initRecordingState();
 };
