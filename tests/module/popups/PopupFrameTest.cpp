@@ -72,6 +72,38 @@ TEST_F(Frame, StylesSetTheDimAndTheTint)
     EXPECT_EQ(RecordingPopup::create(30)->boxColour, engine::Color3B(90, 42, 18));
 }
 
+TEST_F(Frame, EachStyledTypeSetsItsSwitchesHeaderDimAndBox)
+{
+    const engine::Color3B plain(125, 154, 158);
+    const engine::Color3B black(0, 0, 0);
+    struct Case {
+        int32_t type;
+        bool outside;
+        bool close;
+        bool header;
+        float dim;
+        engine::Color3B box;
+    };
+    // The derived popup asked for both switches; a type that sets them wins.
+    const Case cases[] = {
+        {4, true, true, true, 0.2f, plain},      {9, false, true, false, 0.2f, black},
+        {14, true, true, true, 0.2f, plain},     {18, false, false, true, 0.2f, black},
+        {22, true, true, false, 0.2f, plain},    {25, false, true, false, 0.1f, engine::Color3B(58, 62, 96)},
+        {29, true, true, true, 0.2f, plain},     {31, false, false, false, 0.5f, plain},
+        {34, true, true, false, 0.2f, plain},    {35, false, false, false, 0.2f, plain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type);
+        auto popup = popupWith(c.type, {600, 400}, true, true);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->closesOnOutsideTouch, c.outside);
+        EXPECT_EQ(popup->hasCloseButton, c.close);
+        EXPECT_EQ(static_cast<bool>(popup->headerHolder), c.header);
+        EXPECT_FLOAT_EQ(popup->dimOpacity, c.dim);
+        EXPECT_EQ(popup->boxColour, c.box);
+    }
+}
+
 TEST_F(Frame, TheFullWindowTypeHasNoHeaderNorBorderAndItsCloseButtonSitsLeftOfTheEdge)
 {
     auto full = popupWith(9, engine::Size(600, 400), false, false);
