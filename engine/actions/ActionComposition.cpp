@@ -107,6 +107,8 @@ void Sequence::selectCurrent()
     _current = inRange ? _actions[_finished] : nullptr;
     _currentBegin = _finished == 0 ? 0.0f : _ends[_finished - 1];
     _currentEnd = inRange ? _ends[_finished] : 0.0f;
+    _currentDuration = inRange ? _current->getDuration() : 0.0f;
+    _currentIsLast = _finished + 1 == _actions.size();
 }
 
 void Sequence::stop()
@@ -119,17 +121,24 @@ void Sequence::stop()
 
 void Sequence::update(float t)
 {
-    const std::size_t count = _actions.size();
     const float time = t * _duration;
     // An easing that starts below 0 still reaches the instant actions at the start.
     const float reached = std::max(time, 0.0f) + timeTolerance(_duration);
+    // Most steps fall inside the running action, which has a length as it was started.
+    if (_currentStarted && reached < _currentEnd) [[likely]] {
+        _current->update(_currentIsLast && t == 1.0f ? 1.0f : (time - _currentBegin) / _currentDuration);
+        return;
+    }
+    advance(t, time, reached);
+}
 
+void Sequence::advance(float t, float time, float reached)
+{
     // Finish every action whose end the sequence has reached. The last one, unless it has no length,
     // stays running until the sequence stops, so that an easing may overshoot its end.
     while (_current) {
         FiniteTimeAction* action = _current;
-        const bool last = _finished + 1 == count;
-        if (reached < _currentEnd || (last && action->getDuration() > 0.0f))
+        if (reached < _currentEnd || (_currentIsLast && _currentDuration > 0.0f))
             break;
         if (!_currentStarted)
             action->startWithTarget(_target);
@@ -145,16 +154,13 @@ void Sequence::update(float t)
     if (!_current)
         return;
 
-    FiniteTimeAction* action = _current;
-    const float duration = action->getDuration();
-    if (!(duration > 0.0f))
+    if (!(_currentDuration > 0.0f))
         return; // an instant action not reached: only with a progress that is not a number
     if (!_currentStarted) {
-        action->startWithTarget(_target);
+        _current->startWithTarget(_target);
         _currentStarted = true;
     }
-    const bool last = _finished + 1 == count;
-    action->update(last && t == 1.0f ? 1.0f : (time - _currentBegin) / duration);
+    _current->update(_currentIsLast && t == 1.0f ? 1.0f : (time - _currentBegin) / _currentDuration);
 }
 
 // --- Spawn ---
@@ -380,6 +386,12 @@ void RepeatForever::stop()
 void RepeatForever::step(float dt)
 {
     _inner->step(dt);
+    if (_target && _inner->isDone()) [[unlikely]]
+        startNextPasses();
+}
+
+void RepeatForever::startNextPasses()
+{
     for (int pass = 0; pass < kMaxPassesPerStep && _target && _inner->isDone(); ++pass) {
         const float duration = _inner->getDuration();
         const float rest = _inner->getElapsed() - duration;

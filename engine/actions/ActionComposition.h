@@ -40,6 +40,9 @@ private:
     bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
     /// Makes the action at _finished the current one.
     void selectCurrent();
+    /// The update of a step that ends or starts actions: the rest of update, kept apart so that a step
+    /// inside the running action stays short.
+    void advance(float t, float time, float reached);
 
     std::vector<FiniteTimeAction*> _actions;
     /// End time of each action from the start of the sequence.
@@ -51,6 +54,8 @@ private:
     FiniteTimeAction* _current = nullptr;
     float _currentBegin = 0.0f;
     float _currentEnd = 0.0f;
+    float _currentDuration = 0.0f;
+    bool _currentIsLast = false;
     /// True when the action at _finished has been started.
     bool _currentStarted = false;
 };
@@ -138,6 +143,8 @@ public:
 
 private:
     RepeatForever() = default;
+    /// Starts the next passes once one ended, carrying the time left over into them.
+    void startNextPasses();
 
     ActionInterval* _inner = nullptr;
 };

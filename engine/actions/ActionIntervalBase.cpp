@@ -25,11 +25,4 @@ void ActionInterval::startWithTarget(Node* target)
     _elapsed = 0.0;
 }
 
-void ActionInterval::step(float dt)
-{
-    _elapsed += dt;
-    const bool ended = _elapsed + timeTolerance(_duration) >= _duration;
-    update(ended ? 1.0f : std::max(0.0f, static_cast<float>(_elapsed / _duration)));
-}
-
 } // namespace engine

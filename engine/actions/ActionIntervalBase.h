@@ -4,6 +4,8 @@
 #include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
 
+#include <algorithm>
+
 namespace engine {
 
 /// An action that runs for its duration. Each step adds the frame's dt to the elapsed time, so an action
@@ -14,9 +16,14 @@ public:
     ActionInterval* clone() const override = 0;
     ActionInterval* reverse() const override { return nullptr; }
 
-    bool isDone() const override { return _elapsed + timeTolerance(_duration) >= _duration; }
+    bool isDone() const final { return _elapsed + timeTolerance(_duration) >= _duration; }
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
+    void step(float dt) final
+    {
+        _elapsed += dt;
+        const bool ended = _elapsed + timeTolerance(_duration) >= _duration;
+        update(ended ? 1.0f : std::max(0.0f, static_cast<float>(_elapsed / _duration)));
+    }
 
     /// Seconds stepped since the start.
     float getElapsed() const { return static_cast<float>(_elapsed); }

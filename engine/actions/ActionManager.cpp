@@ -237,21 +237,35 @@ void ActionManager::update(float dt)
     _updating = true;
     // Entries and slots are visited by index: steps may append to both, and move the entries.
     const std::size_t entryCount = _entries.size();
+    // Targets and actions lie apart on the heap: ask for those a few entries on while this one steps.
+    constexpr std::size_t kPrefetchAhead = 4;
     for (std::size_t e = 0; e < entryCount; ++e) {
-        for (std::size_t i = 0; i < _entries[e].slotCount && !_entries[e].paused; ++i) {
-            const Slot slot = _entries[e].slot(i);
-            if (!slot.action || slot.fresh)
-                continue;
+        if (e + kPrefetchAhead < entryCount) {
+            const Entry& ahead = _entries[e + kPrefetchAhead];
+            __builtin_prefetch(ahead.target);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.target) + 64);
+            __builtin_prefetch(ahead.first.action);
+        }
+        for (std::size_t i = 0; i < _entries[e].slotCount; ++i) {
+            const Entry& entry = _entries[e];
+            if (entry.paused)
+                break;
+            const Slot& slot = entry.slot(i);
             Action* action = slot.action;
+            if (!action || slot.fresh)
+                continue;
             _stepping = action;
             _releasesAfterStep = 0;
             action->step(dt);
             _stepping = nullptr;
-            const unsigned owed = _releasesAfterStep;
-            if (_entries[e].slot(i).action == action && action->isDone())
+            if (_releasesAfterStep != 0) [[unlikely]] {
+                // Removed during its own step: its slot is empty already and it is owed its releases.
+                const unsigned owed = _releasesAfterStep;
+                for (unsigned k = 0; k < owed; ++k)
+                    action->release();
+            } else if (action->isDone()) {
                 removeSlot(e, i);
-            for (unsigned k = 0; k < owed; ++k)
-                action->release();
+            }
         }
     }
     _updating = false;

@@ -42,7 +42,8 @@ void Director::scheduleActionManager()
 {
     // Actions run before every other update, so updates see this frame's positions.
     ActionManager* actions = _actionManager;
-    _scheduler.scheduleUpdate(actions, Scheduler::kPrioritySystem, false, [actions](float dt) { actions->update(dt); });
+    _scheduler.scheduleUpdate(actions, Scheduler::kPrioritySystem, false,
+                              [](void* manager, float dt) { static_cast<ActionManager*>(manager)->update(dt); });
 }
 
 // --- scenes ---

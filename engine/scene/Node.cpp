@@ -224,14 +224,6 @@ Scene* Node::getScene() const
 
 // --- transform ---
 
-void Node::setPosition(const Vec2& position)
-{
-    if (position == _position)
-        return;
-    _position = position;
-    markTransformDirty();
-}
-
 void Node::setAnchorPoint(const Vec2& anchor)
 {
     if (anchor == _anchorPoint)
@@ -277,24 +269,28 @@ void Node::setScaleY(float scaleY)
 void Node::setRotation(float degrees)
 {
     _rotation = degrees;
+    noteTurnOrSkew();
     markTransformDirty();
 }
 
 void Node::setSkewX(float degrees)
 {
     _skewX = degrees;
+    noteTurnOrSkew();
     markTransformDirty();
 }
 
 void Node::setSkewY(float degrees)
 {
     _skewY = degrees;
+    noteTurnOrSkew();
     markTransformDirty();
 }
 
 void Node::setRotation3DY(float degrees)
 {
     _rotation3DY = degrees;
+    noteTurnOrSkew();
     markTransformDirty();
 }
 
@@ -338,24 +334,27 @@ Rect Node::getBoundingBox() const
     return getNodeToParentTransform().apply(Rect{Vec2{}, _contentSize});
 }
 
-const AffineTransform& Node::getNodeToParentTransform() const
+void Node::rebuildTransform() const
 {
-    if (!_transformDirty)
-        return _transform;
-    // Drawn flat, a turn about the vertical axis only narrows the node.
-    const float scaleX = _rotation3DY == 0.0f ? _scaleX : _scaleX * std::cos(degreesToRadians(_rotation3DY));
-    const float radians = -degreesToRadians(_rotation);
-    const float cs = _rotation == 0.0f ? 1.0f : std::cos(radians);
-    const float sn = _rotation == 0.0f ? 0.0f : std::sin(radians);
-    AffineTransform t{cs * scaleX, sn * scaleX, -sn * _scaleY, cs * _scaleY, _position.x, _position.y};
-    if (_skewX != 0.0f || _skewY != 0.0f)
-        t = t.after(AffineTransform{1.0f, std::tan(degreesToRadians(_skewY)), std::tan(degreesToRadians(_skewX)),
-                                    1.0f, 0.0f, 0.0f});
+    AffineTransform t;
+    if (!_turnedOrSkewed) [[likely]] {
+        // The general form below with a cosine of 1 and a sine of 0, without its multiplications by one.
+        t = {_scaleX, 0.0f * _scaleX, -0.0f * _scaleY, _scaleY, _position.x, _position.y};
+    } else {
+        // Drawn flat, a turn about the vertical axis only narrows the node.
+        const float scaleX = _rotation3DY == 0.0f ? _scaleX : _scaleX * std::cos(degreesToRadians(_rotation3DY));
+        const float radians = -degreesToRadians(_rotation);
+        const float cs = _rotation == 0.0f ? 1.0f : std::cos(radians);
+        const float sn = _rotation == 0.0f ? 0.0f : std::sin(radians);
+        t = {cs * scaleX, sn * scaleX, -sn * _scaleY, cs * _scaleY, _position.x, _position.y};
+        if (_skewX != 0.0f || _skewY != 0.0f)
+            t = t.after(AffineTransform{1.0f, std::tan(degreesToRadians(_skewY)),
+                                        std::tan(degreesToRadians(_skewX)), 1.0f, 0.0f, 0.0f});
+    }
     if (_anchorPointInPoints != Vec2{})
         t = t.after(AffineTransform::translation(-_anchorPointInPoints.x, -_anchorPointInPoints.y));
     _transform = t;
     _transformDirty = false;
-    return _transform;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const
@@ -453,17 +452,36 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, boo
         _worldTransform = parentTransform.after(getNodeToParentTransform());
         _worldTransformDirty = false;
     }
-    if (_children.empty()) {
+    // Most nodes are leaves: their visit stays this short, and the walk over children is apart.
+    if (_children.empty())
         draw(renderer, _worldTransform);
-        return;
-    }
+    else
+        visitChildren(renderer, dirty);
+}
+
+void Node::visitChildren(Renderer& renderer, bool dirty)
+{
     sortAllChildren();
+    // Children lie apart on the heap: ask for the next ones' first lines while this one is visited.
+    constexpr std::size_t kPrefetchAhead = 4;
+    const auto prefetch = [this](std::size_t i) {
+        if (i + kPrefetchAhead < _children.size()) {
+            const char* ahead = reinterpret_cast<const char*>(_children[i + kPrefetchAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
+    };
     std::size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i)
+    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
+        prefetch(i);
         _children[i]->visit(renderer, _worldTransform, dirty);
+    }
     draw(renderer, _worldTransform);
-    for (; i < _children.size(); ++i)
+    for (; i < _children.size(); ++i) {
+        prefetch(i);
         _children[i]->visit(renderer, _worldTransform, dirty);
+    }
 }
 
 void Node::draw(Renderer&, const AffineTransform&)
@@ -483,7 +501,8 @@ void Node::scheduleUpdate()
 
 void Node::scheduleUpdateWithPriority(int priority)
 {
-    _scheduler->scheduleUpdate(this, priority, startsPaused(), [this](float dt) { update(dt); });
+    _scheduler->scheduleUpdate(this, priority, startsPaused(),
+                               [](void* node, float dt) { static_cast<Node*>(node)->update(dt); });
 }
 
 void Node::unscheduleUpdate()

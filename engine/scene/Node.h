@@ -94,8 +94,14 @@ public:
 
     // --- transform ---
 
-    /// Position of the anchor point in the parent's space.
-    virtual void setPosition(const Vec2& position);
+    /// Position of the anchor point in the parent's space. Not virtual: every move of every frame sets it.
+    void setPosition(const Vec2& position)
+    {
+        if (position == _position)
+            return;
+        _position = position;
+        markTransformDirty();
+    }
     /// Position from two coordinates.
     void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     /// Position of the anchor point in the parent's space.
@@ -156,7 +162,12 @@ public:
     /// The content rectangle transformed into the parent's space (axis-aligned box).
     Rect getBoundingBox() const;
     /// Maps the node's own points into its parent's space.
-    const AffineTransform& getNodeToParentTransform() const;
+    const AffineTransform& getNodeToParentTransform() const
+    {
+        if (_transformDirty)
+            rebuildTransform();
+        return _transform;
+    }
     /// Maps the node's own points into world (scene) space.
     AffineTransform getNodeToWorldTransform() const;
     /// Maps world points into the node's own space.
@@ -275,6 +286,15 @@ protected:
     const AffineTransform& getVisitedWorldTransform() const { return _worldTransform; }
 
 private:
+    void rebuildTransform() const;
+    /// The visit's second half for a node with children: sorts them and visits them around its own draw.
+    void visitChildren(Renderer& renderer, bool dirty);
+    /// Keeps _turnedOrSkewed in step with the four angles, so the transform of a node that only moves and
+    /// scales skips the trigonometry in one test.
+    void noteTurnOrSkew()
+    {
+        _turnedOrSkewed = _rotation != 0.0f || _rotation3DY != 0.0f || _skewX != 0.0f || _skewY != 0.0f;
+    }
     /// Sorts the children into draw order; only called when they are out of order.
     void sortChildren();
 
@@ -288,6 +308,7 @@ private:
     mutable bool _transformDirty = true;
     /// Set when the transform changed since the last visit, so the visit recomputes the subtree.
     bool _worldTransformDirty = true;
+    bool _turnedOrSkewed = false;
     Vec2 _position;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;

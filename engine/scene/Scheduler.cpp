@@ -32,6 +32,15 @@ struct Scheduler::TargetEntry {
     bool listedForTimers = false;
 };
 
+Scheduler::UpdateCallback::UpdateCallback(std::function<void(float)> callback)
+{
+    if (!callback)
+        return;
+    function = std::make_unique<std::function<void(float)>>(std::move(callback));
+    argument = function.get();
+    call = [](void* held, float dt) { (*static_cast<std::function<void(float)>*>(held))(dt); };
+}
+
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
@@ -144,6 +153,16 @@ void Scheduler::dropUpdate(TargetEntry& entry)
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, std::function<void(float)> callback)
 {
+    scheduleUpdate(target, priority, paused, UpdateCallback(std::move(callback)));
+}
+
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, void (*callback)(void* target, float dt))
+{
+    scheduleUpdate(target, priority, paused, UpdateCallback(callback, target));
+}
+
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, UpdateCallback callback)
+{
     if (!callback || !target)
         return;
     TargetEntry& owner = targetEntry(target, paused);
@@ -248,7 +267,7 @@ inline void Scheduler::runUpdate(UpdateEntry& entry, float dt)
     if (_replacementCallback) [[unlikely]] {
         if (!entry.dead)
             entry.callback = std::move(_replacementCallback);
-        _replacementCallback = nullptr;
+        _replacementCallback = UpdateCallback();
     }
 }
 

@@ -46,6 +46,8 @@ public:
     bool isScheduled(const std::string& key, const void* target) const;
     /// Calls the callback every frame at the priority (lower first); replaces the target's earlier update.
     void scheduleUpdate(void* target, int priority, bool paused, std::function<void(float)> callback);
+    /// The same with a plain function called with the target: no call through std::function per frame.
+    void scheduleUpdate(void* target, int priority, bool paused, void (*callback)(void* target, float dt));
     /// Stops the target's update callback.
     void unscheduleUpdate(void* target);
     /// Cancels the update and every keyed callback of the target.
@@ -68,10 +70,23 @@ public:
 
 private:
     struct Timer;
+    /// An update callback: a plain function called with its argument, which is the target, or a
+    /// std::function held here.
+    struct UpdateCallback {
+        void (*call)(void* argument, float dt) = nullptr;
+        void* argument = nullptr;
+        std::unique_ptr<std::function<void(float)>> function;
+
+        UpdateCallback() = default;
+        UpdateCallback(void (*plain)(void*, float), void* target) : call(plain), argument(target) {}
+        explicit UpdateCallback(std::function<void(float)> callback);
+        explicit operator bool() const { return call != nullptr; }
+        void operator()(float dt) const { call(argument, dt); }
+    };
     /// One update callback. The entries sit by value in one vector sorted by priority and order of
     /// scheduling, so a frame walks them without a pointer hop per target.
     struct UpdateEntry {
-        std::function<void(float)> callback;
+        UpdateCallback callback;
         std::uint64_t order = 0;
         int priority = 0;
         // The owner's paused state, copied here so the frame's walk touches one entry per target.
@@ -85,6 +100,7 @@ private:
     Timer* findTimer(const TargetEntry& entry, const std::string& key) const;
     /// The target's live update entry, or nullptr.
     UpdateEntry* findUpdate(const TargetEntry& entry);
+    void scheduleUpdate(void* target, int priority, bool paused, UpdateCallback callback);
     /// Marks the target's update entry dead.
     void dropUpdate(TargetEntry& entry);
     void runUpdate(UpdateEntry& entry, float dt);
@@ -104,7 +120,7 @@ private:
     std::unordered_map<const void*, TargetEntry*> _targetIndex;
     /// The update whose callback runs, and a callback it scheduled to replace itself meanwhile.
     UpdateEntry* _runningUpdate = nullptr;
-    std::function<void(float)> _replacementCallback;
+    UpdateCallback _replacementCallback;
     std::uint64_t _nextOrder = 0;
     std::uint64_t _pass = 0;
     float _timeScale = 1.0f;
