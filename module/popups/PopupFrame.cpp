@@ -13,7 +13,6 @@
 #include "module/util/TextContainer.h"
 #include "module/util/TextManager.h"
 
-
 namespace {
 
 using popup_pieces::holderSprite;
@@ -200,10 +199,6 @@ bool globalRankShown()
 {
     return false;
 }
-
-} // namespace
-
-namespace {
 
 /// The tinted fill of the frame, with the style's gradient over it.
 void addFrameFill(engine::Node& parent, const engine::Size& size, const engine::Color3B& tint, const FrameStyle& style)

@@ -227,7 +227,6 @@ void MainMenu::_addBuildLabels(float W, float H, bool releaseBuild)
     }
 }
 
-/// The settings panel is built hidden; its buttons join the menu's own.
 /// The privacy check box and the terms button below the menu.
 void MainMenu::_addPrivacyButtons()
 {
@@ -249,6 +248,7 @@ void MainMenu::_askPrivacyConsent()
         openPopupWithPopupController(privacyConsentPopup);
 }
 
+/// The settings panel is built hidden; its buttons join the menu's own.
 void MainMenu::_addSettingsPopup(float W, float H)
 {
     settingsPopup = SettingsPopup::create();

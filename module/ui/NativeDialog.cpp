@@ -90,7 +90,7 @@ bool NativeDialog::init(const std::string& title, const std::string& message, co
     return true;
 }
 
-void NativeDialog::addDimLayer()
+void NativeDialog::addOwnDimLayer()
 {
     const engine::Size window = HardwareDetection::realWinSize();
     ownDimLayer =
@@ -137,7 +137,7 @@ void NativeDialog::addTitle(const std::string& title, float w, float h)
     updateTitleText(title);
 }
 
-void NativeDialog::addCloseButton(float w, float h)
+void NativeDialog::addPhoneCloseButton(float w, float h)
 {
     auto closeHolder = holderSprite();
     closeHolder->setPosition(w / 2, h / 2 - 40);
@@ -165,12 +165,12 @@ bool NativeDialog::buildFrame(const std::string& title, const std::string& messa
 
     contentRoot = holderSprite();
     addChild(contentRoot);
-    addDimLayer();
+    addOwnDimLayer();
     addPanel();
     backgroundNode = qv_adopt(engine::Node::create());
     contentRoot->addChild(backgroundNode.get());
     addTitle(title, w, h);
-    addCloseButton(w, h);
+    addPhoneCloseButton(w, h);
     messageText = TextContainer::create(message, 3, 0.5f, false, 540);
     if (messageText) {
         messageText->setPosition(0, 10);

@@ -84,12 +84,12 @@ protected:
     /// Frame, title, close button and message; the buttons are the caller's.
     bool buildFrame(const std::string& title, const std::string& message);
     /// The dimming layer over the whole window, hidden until the dialog opens.
-    void addDimLayer();
+    void addOwnDimLayer();
     /// The dark panel with its border and shine.
     void addPanel();
     void addTitle(const std::string& title, float w, float h);
     /// The close button at its phone placement.
-    void addCloseButton(float w, float h);
+    void addPhoneCloseButton(float w, float h);
     /// A look at (x, -144) with the text, registered under the id.
     void addDialogButton(int look, float x, const std::string& text, int buttonId);
     void listenToTouches();

@@ -317,7 +317,8 @@ void vanish(Actor& actor, const Hit& hit, bool head)
     actor.removeActorInstantly();
 }
 
-/// The wooden armour of the swamp, the beach, the snow and the city sounds of wood; any other of metal.
+/// The wooden armour of the swamp, the beach, the snow and the city sounds of wood; any other armour, the
+/// lagoon's wooden one too, sounds of metal.
 constexpr bool soundsWooden(int32_t armour)
 {
     return armour == ArmorTypeSwampWood || armour == ArmorTypeBeachWood || armour == ArmorTypeSnowWood ||
