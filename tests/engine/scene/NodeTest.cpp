@@ -191,6 +191,59 @@ TEST_F(NodeTree, SkewFlipAndBoundingBox)
     EXPECT_NEAR(box.size.height, 40, 1e-3f);
 }
 
+TEST_F(NodeTree, EachAngleTurnsTheTransformAndBackAtZeroItIsAgainThatOfANodeNeverTurned)
+{
+    struct AngleCase {
+        const char* what;
+        void (Node::*set)(float);
+    };
+    const AngleCase cases[] = {
+        {"rotation", &Node::setRotation},
+        {"skew x", &Node::setSkewX},
+        {"skew y", &Node::setSkewY},
+        {"rotation about y", &Node::setRotation3DY},
+    };
+    const auto place = [](Node* node) {
+        node->setContentSize({40, 20});
+        node->setAnchorPoint({0.25f, 0.5f});
+        node->setPosition(100, 50);
+        node->setScale(2.0f, -3.0f);
+    };
+    auto* neverTurned = Node::create();
+    place(neverTurned);
+    const engine::AffineTransform plain = neverTurned->getNodeToParentTransform();
+    // Scale and translation only: the anchor (10, 10) lands on the position.
+    EXPECT_EQ(plain.a, 2.0f);
+    EXPECT_EQ(plain.d, -3.0f);
+    EXPECT_EQ(plain.b, 0.0f);
+    EXPECT_EQ(plain.c, 0.0f);
+    EXPECT_EQ(plain.tx, 80.0f);
+    EXPECT_EQ(plain.ty, 80.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* node = Node::create();
+        place(node);
+        (node->*c.set)(30.0f);
+        const engine::AffineTransform turned = node->getNodeToParentTransform();
+        EXPECT_FALSE(turned.a == plain.a && turned.b == plain.b && turned.c == plain.c && turned.d == plain.d);
+        (node->*c.set)(0.0f);
+        const engine::AffineTransform back = node->getNodeToParentTransform();
+        EXPECT_EQ(back.a, plain.a);
+        EXPECT_EQ(back.b, plain.b);
+        EXPECT_EQ(back.c, plain.c);
+        EXPECT_EQ(back.d, plain.d);
+        EXPECT_EQ(back.tx, plain.tx);
+        EXPECT_EQ(back.ty, plain.ty);
+    }
+    // Two angles set, one taken back: still turned.
+    auto* node = Node::create();
+    place(node);
+    node->setRotation(30.0f);
+    node->setSkewX(10.0f);
+    node->setRotation(0.0f);
+    EXPECT_NE(node->getNodeToParentTransform().c, plain.c);
+}
+
 TEST_F(NodeTree, OpacityAndColourCascadeOnlyWhenTheParentAsks)
 {
     auto* parent = Node::create();

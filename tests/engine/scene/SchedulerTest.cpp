@@ -264,4 +264,51 @@ TEST_F(SchedulerTest, AnUpdateThatReplacesOrMovesItselfFinishesItsRunAndTheNewOn
     EXPECT_EQ(calls, (std::vector<std::string>{"moved", "other"}));
 }
 
+TEST_F(SchedulerTest, PlainFunctionUpdatesGetTheirTargetAndTakeTurnsWithTheOthersByPriority)
+{
+    engine::Scheduler& scheduler = *director().getScheduler();
+    struct Counter {
+        std::vector<std::string>* calls;
+        std::string name;
+        float time = 0.0f;
+    };
+    std::vector<std::string> calls;
+    Counter early{&calls, "early"}, late{&calls, "late"};
+    const auto count = [](void* target, float dt) {
+        auto* counter = static_cast<Counter*>(target);
+        counter->calls->push_back(counter->name);
+        counter->time += dt;
+    };
+    int middle = 0;
+    scheduler.scheduleUpdate(&late, 5, false, count);
+    scheduler.scheduleUpdate(&middle, 0, false, [&](float) { calls.push_back("middle"); });
+    scheduler.scheduleUpdate(&early, -5, false, count);
+    scheduler.scheduleUpdate(&middle, 1, false, static_cast<void (*)(void*, float)>(nullptr)); // refused
+    director().setAnimationInterval(0.5);
+    director().stepFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early", "middle", "late", "early", "middle", "late"}));
+    EXPECT_FLOAT_EQ(early.time, 1.0f);
+
+    // A plain update replaced by a std::function one in its own call, and the other way round.
+    calls.clear();
+    struct Swapper {
+        engine::Scheduler* scheduler;
+        std::vector<std::string>* calls;
+    } swapper{&scheduler, &calls};
+    scheduler.unscheduleAllForTarget(&early);
+    scheduler.unscheduleAllForTarget(&late);
+    scheduler.scheduleUpdate(&swapper, 0, false, [](void* target, float) {
+        auto* self = static_cast<Swapper*>(target);
+        self->calls->push_back("plain");
+        self->scheduler->scheduleUpdate(self, 0, false, [self](float) {
+            self->calls->push_back("function");
+            self->scheduler->scheduleUpdate(self, 0, false, [](void* again, float) {
+                static_cast<Swapper*>(again)->calls->push_back("plain again");
+            });
+        });
+    });
+    director().stepFrames(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"middle", "plain", "middle", "function", "middle", "plain again"}));
+}
+
 } // namespace
