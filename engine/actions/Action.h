@@ -44,6 +44,8 @@ public:
 
 protected:
     Action() = default;
+    /// For actions that are never done (isDone is always false): the manager then does not ask each frame.
+    explicit Action(bool endless) : _endless(endless) {}
 
     Node* _target = nullptr;
     Node* _originalTarget = nullptr;
@@ -54,6 +56,7 @@ private:
     int _tag = kInvalidTag;
     /// Set while the action manager holds the action, so it is never added twice.
     bool _managed = false;
+    bool _endless = false;
 };
 
 /// An action with a known duration in seconds: the interval actions (duration >= 0) and the instant

@@ -44,11 +44,7 @@ private:
     /// inside the running action stays short.
     void advance(float t, float time, float reached);
 
-    std::vector<FiniteTimeAction*> _actions;
-    /// End time of each action from the start of the sequence.
-    std::vector<float> _ends;
-    /// Actions before this index have finished in the current run.
-    std::size_t _finished = 0;
+    // What a step inside the running action reads comes first, next to the base's fields.
     /// The action at _finished (nullptr past the last) with its begin and end time, kept here so that a
     /// step in the middle of an action reads neither list.
     FiniteTimeAction* _current = nullptr;
@@ -58,6 +54,11 @@ private:
     bool _currentIsLast = false;
     /// True when the action at _finished has been started.
     bool _currentStarted = false;
+    /// Actions before this index have finished in the current run.
+    std::size_t _finished = 0;
+    std::vector<FiniteTimeAction*> _actions;
+    /// End time of each action from the start of the sequence.
+    std::vector<float> _ends;
 };
 
 /// Runs its actions at the same time; it lasts as long as the longest. Shorter actions finish at their
@@ -134,7 +135,7 @@ public:
 
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
-    bool isDone() const override { return false; }
+    bool isDone() const final { return false; }
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
@@ -142,7 +143,7 @@ public:
     ActionInterval* getInnerAction() const { return _inner; }
 
 private:
-    RepeatForever() = default;
+    RepeatForever() : Action(true) {}
     /// Starts the next passes once one ended, carrying the time left over into them.
     void startNextPasses();
 

@@ -263,7 +263,7 @@ void ActionManager::update(float dt)
                 const unsigned owed = _releasesAfterStep;
                 for (unsigned k = 0; k < owed; ++k)
                     action->release();
-            } else if (action->isDone()) {
+            } else if (!action->_endless && action->isDone()) {
                 removeSlot(e, i);
             }
         }
