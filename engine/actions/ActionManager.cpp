@@ -242,9 +242,11 @@ void ActionManager::update(float dt)
     for (std::size_t e = 0; e < entryCount; ++e) {
         if (e + kPrefetchAhead < entryCount) {
             const Entry& ahead = _entries[e + kPrefetchAhead];
-            __builtin_prefetch(ahead.target);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead.target) + 64);
-            __builtin_prefetch(ahead.first.action);
+            if (const char* target = reinterpret_cast<const char*>(ahead.target)) {
+                __builtin_prefetch(target);
+                __builtin_prefetch(target + 64);
+                __builtin_prefetch(ahead.first.action);
+            }
         }
         for (std::size_t i = 0; i < _entries[e].slotCount; ++i) {
             const Entry& entry = _entries[e];
