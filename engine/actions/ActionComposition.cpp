@@ -144,8 +144,9 @@ void Sequence::advance(float t, float time, float reached)
             action->startWithTarget(_target);
         _currentStarted = true;
         action->update(1.0f);
-        if (!_target)
-            return; // stopped by the action itself: nothing after it runs
+        // Stopped by the action itself, or stopped and run anew: nothing after it runs in this step.
+        if (!_currentStarted)
+            return;
         action->stop();
         _currentStarted = false;
         ++_finished;
@@ -208,6 +209,7 @@ Spawn* Spawn::reverse() const
 void Spawn::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
+    ++_runs;
     _finished.assign(_actions.size(), false);
     for (FiniteTimeAction* action : _actions)
         action->startWithTarget(target);
@@ -227,6 +229,7 @@ void Spawn::update(float t)
 {
     const float time = t * _duration;
     const float tolerance = timeTolerance(_duration);
+    const unsigned run = _runs;
     for (std::size_t i = 0; i < _actions.size(); ++i) {
         if (_finished[i])
             continue;
@@ -236,8 +239,8 @@ void Spawn::update(float t)
         // follow the spawn's progress and stop with it.
         const bool ends = duration <= 0.0f || (duration < _duration && time + tolerance >= duration);
         action->update(ends ? 1.0f : duration == _duration ? t : time / duration);
-        if (!_target)
-            return;
+        if (!_target || _runs != run)
+            return; // stopped, or stopped and run anew, by the action
         if (ends) {
             action->stop();
             _finished[i] = true;
@@ -284,6 +287,7 @@ Repeat* Repeat::reverse() const
 void Repeat::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
+    ++_runs;
     _completed = 0;
     _innerRunning = _times > 0;
     if (_innerRunning)
@@ -300,8 +304,9 @@ void Repeat::stop()
 
 bool Repeat::finishPass()
 {
+    const unsigned run = _runs;
     _inner->update(1.0f);
-    if (!_target)
+    if (!_target || _runs != run)
         return false;
     _inner->stop();
     _innerRunning = false;

@@ -93,6 +93,8 @@ private:
     std::vector<FiniteTimeAction*> _actions;
     /// Per action, whether it has finished in the current run.
     std::vector<bool> _finished;
+    /// Counts the starts, so a step can tell that an action stopped the spawn and ran it anew.
+    unsigned _runs = 0;
 };
 
 /// Runs its action a number of times, restarting it each time; zero times does nothing.
@@ -115,12 +117,14 @@ public:
 private:
     Repeat() = default;
     bool initWithAction(FiniteTimeAction* action, unsigned times);
-    /// Finishes the running pass; false when that stopped this action.
+    /// Finishes the running pass; false when that stopped this action, or stopped and ran it anew.
     bool finishPass();
 
     FiniteTimeAction* _inner = nullptr;
     unsigned _times = 0;
     unsigned _completed = 0;
+    /// Counts the starts, so a step can tell that its inner action stopped the repeat and ran it anew.
+    unsigned _runs = 0;
     bool _innerRunning = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionTransform.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,58 @@ TEST_F(Composition, ACallbackThatStopsItsOwnSpawnOrRepeatCancelsTheirPendingActi
     count(60);
     EXPECT_EQ(calls, (std::vector<std::string>{"pass@1"}));
     EXPECT_EQ(node->getPositionX(), 0.0f);
+}
+
+TEST_F(Composition, ACompositeRunAgainByItsOwnCallbackStartsOverInTheNextStep)
+{
+    // The callback stops the running action and runs it again once, as a "replay" does. The step that
+    // called it ends there; the new run starts from its beginning in the next step.
+    struct Case {
+        const char* name;
+        std::function<Action*(FiniteTimeAction* replay)> make;
+        int steps;
+        std::vector<std::string> calls;
+        float x;
+    };
+    const auto slide = [] { return MoveBy::create(0.1f, {10, 0}); };
+    const Case cases[] = {
+        {"sequence", [&](FiniteTimeAction* r) { return Sequence::create(slide(), r); }, 30,
+         {"replay@6", "replay@12"}, 20},
+        {"nested sequence",
+         [&](FiniteTimeAction* r) { return Sequence::create(DelayTime::create(0.05f), Sequence::create(slide(), r)); },
+         30, {"replay@9", "replay@18"}, 20},
+        {"repeat", [&](FiniteTimeAction* r) { return Repeat::create(Sequence::create(slide(), r), 2); }, 30,
+         {"replay@6", "replay@12", "replay@18"}, 30},
+        {"spawn", [&](FiniteTimeAction* r) { return Spawn::create(r, slide()); }, 30, {"replay@1", "replay@2"}, 10},
+        {"repeat forever", [&](FiniteTimeAction* r) { return RepeatForever::create(Sequence::create(slide(), r)); },
+         18, {"replay@6", "replay@12", "replay@18"}, 30},
+        {"eased sequence", [&](FiniteTimeAction* r) { return EaseSineIn::create(Sequence::create(slide(), r)); }, 30,
+         {"replay@6", "replay@12"}, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        frame = 0;
+        node->setPosition(0, 0);
+        Action* top = nullptr;
+        bool replayed = false;
+        top = run(c.make(CallFunc::create([&] {
+            calls.push_back("replay@" + std::to_string(frame));
+            if (replayed)
+                return;
+            replayed = true;
+            manager->removeAction(top);
+            run(top);
+        })));
+        top->retain();
+        ReleasePool::shared().clear();
+        count(c.steps);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_NEAR(node->getPositionX(), c.x, 1e-4f);
+        manager->removeAction(top);
+        EXPECT_EQ(top->referenceCount(), 1u);
+        top->release();
+    }
 }
 
 TEST_F(Composition, StoppingASequenceNeverRunsItsPendingCallbacks)
