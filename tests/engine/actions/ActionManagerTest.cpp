@@ -6,6 +6,7 @@
 #include "engine/actions/ActionTransform.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -242,6 +243,66 @@ TEST_F(Manager, TargetsKeepTheOrderOfTheirFirstActionWhileEmptiedOnesAreDropped)
     log.clear();
     frames(1);
     EXPECT_EQ(log, (std::vector<int>{1, 6, 7, 9}));
+}
+
+TEST_F(Manager, AnActionThatStopsItselfOrItsTargetInItsStepIsReleasedOnceWhateverTheWay)
+{
+    // The stepping action (tag 3) is the first of two on its node; a third runs on another node.
+    struct Case {
+        const char* name;
+        std::function<void(ActionManager&, Node*, Action*)> during;
+        std::vector<int> first, second;
+        std::size_t kept; // actions left on the node
+    };
+    const Case cases[] = {
+        {"itself", [](ActionManager& m, Node*, Action* a) { m.removeAction(a); }, {1, 2, 3}, {2, 3}, 1},
+        {"by tag", [](ActionManager& m, Node* n, Action*) { m.removeActionByTag(3, n); }, {1, 2, 3}, {2, 3}, 1},
+        {"all by tag", [](ActionManager& m, Node* n, Action*) { m.removeAllActionsByTag(3, n); }, {1, 2, 3}, {2, 3},
+         1},
+        {"its target's", [](ActionManager& m, Node* n, Action*) { m.removeAllActionsFromTarget(n); }, {1, 3}, {3}, 0},
+        {"every action", [](ActionManager& m, Node*, Action*) { m.removeAllActions(); }, {1}, {}, 0},
+        {"pauses its target", [](ActionManager& m, Node* n, Action*) { m.pauseTarget(n); }, {1, 3}, {3}, 2},
+    };
+    for (const bool endless : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (endless ? " (repeated for ever)" : ""));
+            manager->removeAllActions();
+            manager->resumeTarget(node);
+            std::vector<int> log;
+            auto* other = TestNode::create();
+            Action* stepping = nullptr;
+            const auto during = [&] { c.during(*manager, node, stepping); };
+            if (endless) {
+                stepping = RepeatForever::create(Sequence::create(CallFunc::create([&] {
+                                                                      log.push_back(1);
+                                                                      during();
+                                                                  }),
+                                                                  DelayTime::create(1)));
+            } else {
+                auto* recorder = Recorder::create(&log, 1);
+                recorder->onStep = during;
+                stepping = recorder;
+            }
+            stepping->setTag(3);
+            stepping->retain();
+            run(stepping);
+            run(Recorder::create(&log, 2));
+            run(Recorder::create(&log, 3), other);
+            ReleasePool::shared().clear();
+            frames(1);
+            EXPECT_EQ(log, c.first);
+            EXPECT_EQ(running(), c.kept);
+            const bool stillRunning = manager->getActionByTag(3, node) == stepping;
+            EXPECT_EQ(stepping->referenceCount(), stillRunning ? 2u : 1u);
+            EXPECT_EQ(stepping->isRunning(), stillRunning);
+            log.clear();
+            frames(1);
+            EXPECT_EQ(log, c.second);
+            manager->removeAllActions();
+            EXPECT_EQ(stepping->referenceCount(), 1u);
+            stepping->release();
+        }
+    }
 }
 
 TEST_F(Manager, AnActionRemovedDuringItsOwnStepOutlivesTheStepAndIsReleasedOnce)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using engine::Node;
@@ -242,6 +244,16 @@ TEST_F(NodeTree, EachAngleTurnsTheTransformAndBackAtZeroItIsAgainThatOfANodeNeve
     node->setSkewX(10.0f);
     node->setRotation(0.0f);
     EXPECT_NE(node->getNodeToParentTransform().c, plain.c);
+
+    // An angle that is not a number is no turn of zero: the transform shows it.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* odd = Node::create();
+        place(odd);
+        (odd->*c.set)(std::nanf(""));
+        const engine::AffineTransform t = odd->getNodeToParentTransform();
+        EXPECT_TRUE(std::isnan(t.a + t.b + t.c + t.d));
+    }
 }
 
 TEST_F(NodeTree, OpacityAndColourCascadeOnlyWhenTheParentAsks)

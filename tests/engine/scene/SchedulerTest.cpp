@@ -311,4 +311,40 @@ TEST_F(SchedulerTest, PlainFunctionUpdatesGetTheirTargetAndTakeTurnsWithTheOther
     EXPECT_EQ(calls, (std::vector<std::string>{"middle", "plain", "middle", "function", "middle", "plain again"}));
 }
 
+TEST_F(SchedulerTest, AnUpdateCancelledInItsOwnCallRunsNoMoreAndDropsTheReplacementItHadScheduled)
+{
+    engine::Scheduler& scheduler = *director().getScheduler();
+    struct Self {
+        engine::Scheduler* scheduler;
+        std::vector<std::string>* calls;
+    };
+    std::vector<std::string> calls;
+    Self plain{&scheduler, &calls}, replaced{&scheduler, &calls}, again{&scheduler, &calls};
+    // A plain function that cancels itself.
+    scheduler.scheduleUpdate(&plain, 0, false, [](void* target, float) {
+        auto* self = static_cast<Self*>(target);
+        self->calls->push_back("plain");
+        self->scheduler->unscheduleUpdate(self);
+    });
+    // A function that schedules a plain replacement, cancels itself, and still reads its captures.
+    const std::string name = "replaced";
+    scheduler.scheduleUpdate(&replaced, 0, false, [&scheduler, &calls, &replaced, name](float) {
+        scheduler.scheduleUpdate(&replaced, 0, false, [](void* target, float) {
+            static_cast<Self*>(target)->calls->push_back("replacement");
+        });
+        scheduler.unscheduleUpdate(&replaced);
+        calls.push_back(name);
+    });
+    // A function that cancels itself and then schedules its successor: the successor runs from the next frame.
+    scheduler.scheduleUpdate(&again, 0, false, [&scheduler, &calls, &again](float) {
+        scheduler.unscheduleUpdate(&again);
+        scheduler.scheduleUpdate(&again, 0, false, [](void* target, float) {
+            static_cast<Self*>(target)->calls->push_back("successor");
+        });
+        calls.push_back("again");
+    });
+    director().stepFrames(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain", "replaced", "again", "successor", "successor"}));
+}
+
 } // namespace
