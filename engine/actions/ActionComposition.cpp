@@ -209,7 +209,6 @@ Spawn* Spawn::reverse() const
 void Spawn::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
-    ++_runs;
     _finished.assign(_actions.size(), false);
     for (FiniteTimeAction* action : _actions)
         action->startWithTarget(target);
@@ -229,7 +228,7 @@ void Spawn::update(float t)
 {
     const float time = t * _duration;
     const float tolerance = timeTolerance(_duration);
-    const unsigned run = _runs;
+    const unsigned run = getStartCount();
     for (std::size_t i = 0; i < _actions.size(); ++i) {
         if (_finished[i])
             continue;
@@ -239,7 +238,7 @@ void Spawn::update(float t)
         // follow the spawn's progress and stop with it.
         const bool ends = duration <= 0.0f || (duration < _duration && time + tolerance >= duration);
         action->update(ends ? 1.0f : duration == _duration ? t : time / duration);
-        if (!_target || _runs != run)
+        if (!_target || getStartCount() != run)
             return; // stopped, or stopped and run anew, by the action
         if (ends) {
             action->stop();
@@ -287,7 +286,6 @@ Repeat* Repeat::reverse() const
 void Repeat::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
-    ++_runs;
     _completed = 0;
     _innerRunning = _times > 0;
     if (_innerRunning)
@@ -304,9 +302,9 @@ void Repeat::stop()
 
 bool Repeat::finishPass()
 {
-    const unsigned run = _runs;
+    const unsigned run = getStartCount();
     _inner->update(1.0f);
-    if (!_target || _runs != run)
+    if (!_target || getStartCount() != run)
         return false;
     _inner->stop();
     _innerRunning = false;

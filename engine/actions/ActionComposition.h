@@ -93,8 +93,6 @@ private:
     std::vector<FiniteTimeAction*> _actions;
     /// Per action, whether it has finished in the current run.
     std::vector<bool> _finished;
-    /// Counts the starts, so a step can tell that an action stopped the spawn and ran it anew.
-    unsigned _runs = 0;
 };
 
 /// Runs its action a number of times, restarting it each time; zero times does nothing.
@@ -123,8 +121,6 @@ private:
     FiniteTimeAction* _inner = nullptr;
     unsigned _times = 0;
     unsigned _completed = 0;
-    /// Counts the starts, so a step can tell that its inner action stopped the repeat and ran it anew.
-    unsigned _runs = 0;
     bool _innerRunning = false;
 };
 

@@ -23,6 +23,7 @@ void ActionInterval::startWithTarget(Node* target)
 {
     FiniteTimeAction::startWithTarget(target);
     _elapsed = 0.0;
+    ++_starts;
 }
 
 } // namespace engine

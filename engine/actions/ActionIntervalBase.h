@@ -27,6 +27,9 @@ public:
 
     /// Seconds stepped since the start.
     float getElapsed() const { return static_cast<float>(_elapsed); }
+    /// How many times the action was started; a composite compares it around a child's update to tell
+    /// that the child stopped it and ran it anew.
+    unsigned getStartCount() const { return _starts; }
 
 protected:
     ActionInterval() = default;
@@ -46,6 +49,7 @@ protected:
 private:
     // Kept in double so that long actions stepped at small dt do not drift.
     double _elapsed = 0.0;
+    unsigned _starts = 0;
 };
 
 } // namespace engine
