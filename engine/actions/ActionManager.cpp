@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -242,11 +243,8 @@ void ActionManager::update(float dt)
     for (std::size_t e = 0; e < entryCount; ++e) {
         if (e + kPrefetchAhead < entryCount) {
             const Entry& ahead = _entries[e + kPrefetchAhead];
-            if (const char* target = reinterpret_cast<const char*>(ahead.target)) {
-                __builtin_prefetch(target);
-                __builtin_prefetch(target + 64);
-                __builtin_prefetch(ahead.first.action);
-            }
+            prefetchObject(ahead.target, 2);
+            prefetchObject(ahead.first.action, 1);
         }
         for (std::size_t i = 0; i < _entries[e].slotCount; ++i) {
             const Entry& entry = _entries[e];

@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/Prefetch.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
@@ -464,22 +465,16 @@ void Node::visitChildren(Renderer& renderer, bool dirty)
     sortAllChildren();
     // Children lie apart on the heap: ask for the next ones' first lines while this one is visited.
     constexpr std::size_t kPrefetchAhead = 4;
-    const auto prefetch = [this](std::size_t i) {
-        if (i + kPrefetchAhead < _children.size()) {
-            const char* ahead = reinterpret_cast<const char*>(_children[i + kPrefetchAhead]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
-        }
-    };
     std::size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
-        prefetch(i);
+        if (i + kPrefetchAhead < _children.size())
+            prefetchObject(_children[i + kPrefetchAhead], 3);
         _children[i]->visit(renderer, _worldTransform, dirty);
     }
     draw(renderer, _worldTransform);
     for (; i < _children.size(); ++i) {
-        prefetch(i);
+        if (i + kPrefetchAhead < _children.size())
+            prefetchObject(_children[i + kPrefetchAhead], 3);
         _children[i]->visit(renderer, _worldTransform, dirty);
     }
 }
