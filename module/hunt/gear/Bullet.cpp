@@ -76,6 +76,11 @@ bool Bullet::isHarpoon(int id)
            id == EquipmentIdMysteriousHarpoonGun;
 }
 
+bool Bullet::isDart(int id)
+{
+    return id == EquipmentIdTranquilizerGun || id == EquipmentIdFreezerGun || id == EquipmentIdMysteriousTranquilizerGun;
+}
+
 void Bullet::bulletHit()
 {
     hasHit = true;

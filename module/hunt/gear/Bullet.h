@@ -53,6 +53,8 @@ public:
     void configureRopeWithTotalRopePieceCount(int count, float pieceLength);
     /// True for the harpoon guns 0, 1, 2 and 10.
     static bool isHarpoon(int weaponId);
+    /// True for the dart guns: the tranquilizer, the freezer and the mysterious tranquilizer.
+    static bool isDart(int weaponId);
 
     int32_t weaponId = EquipmentIdHarpoon1;
     /// Cleared when the hunt destroys the body.

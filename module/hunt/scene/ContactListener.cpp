@@ -133,6 +133,8 @@ struct Hit {
 
     engine::Vec2 pixelPoint() const { return Box2dHelper::toPixels(point); }
     b2Body* body() const { return bullet->body; }
+    /// The projectile body's angle; 0 once the body is gone.
+    float bodyAngle() const { return body() ? body()->GetAngle() : 0.0f; }
 
     void velocityAlong(float amount) const
     {
@@ -165,11 +167,7 @@ struct Hit {
     }
     void disable() const { contact->SetEnabled(false); }
     EquipmentIds weapon() const { return static_cast<EquipmentIds>(bullet->weaponId); }
-    bool isDart() const
-    {
-        return weapon() == EquipmentIdTranquilizerGun || weapon() == EquipmentIdFreezerGun ||
-               weapon() == EquipmentIdMysteriousTranquilizerGun;
-    }
+    bool isDart() const { return Bullet::isDart(bullet->weaponId); }
     /// Darts stop on it, the freezer with its sound.
     void stopDart() const
     {
@@ -220,7 +218,7 @@ void ricochetOffGround(const Hit& hit)
 /// Ten pixels along the projectile's body: where the effect of a buried tip shows.
 engine::Vec2 tipOffset(const Hit& hit)
 {
-    const float bodyAngle = hit.body() ? hit.body()->GetAngle() : 0.0f;
+    const float bodyAngle = hit.bodyAngle();
     return {10.0f * std::cos(bodyAngle), 10.0f * std::sin(bodyAngle)};
 }
 
@@ -297,7 +295,7 @@ void groundContact(const Hit& hit, int material)
     }
     if (weapon == EquipmentIdTranquilizerGun) {
         bullet.stuckInGround = true;
-        bullet.stuckAngle = hit.body() ? hit.body()->GetAngle() : 0.0f;
+        bullet.stuckAngle = hit.bodyAngle();
         hit.stop();
         return;
     }

@@ -226,11 +226,10 @@ void GameScene::handleBreakableSpawnObject(b2Body* body)
 
 namespace {
 
-/// Darts, tesla and freezer shots fly straight through wind.
+/// Darts and tesla shots fly straight through wind.
 bool blowsInWind(EquipmentIds weapon)
 {
-    return !(weapon == EquipmentIdTranquilizerGun || weapon == EquipmentIdTeslaGun || weapon == EquipmentIdFreezerGun ||
-             weapon == EquipmentIdMysteriousTranquilizerGun);
+    return !(Bullet::isDart(weapon) || weapon == EquipmentIdTeslaGun);
 }
 
 } // namespace
