@@ -247,6 +247,8 @@ TEST_F(SceneTest, RemovedBodyTakesItsJointsAndRopesFromEveryHolder)
     ASSERT_FALSE(scene->level->zombies.empty());
     const auto zombie = scene->level->zombies.front();
     b2Body* anchor = scene->player->mainBody;
+    // Each humanoid holds its height joint; the zombie's goes with it.
+    const int jointsBefore = scene->world->GetJointCount();
 
     b2DistanceJointDef ropeDef;
     ropeDef.Initialize(zombie->mainBody, anchor, zombie->mainBody->GetPosition(), anchor->GetPosition());
@@ -274,7 +276,7 @@ TEST_F(SceneTest, RemovedBodyTakesItsJointsAndRopesFromEveryHolder)
     EXPECT_EQ(zombie->currentRopeJoint, nullptr);
     EXPECT_EQ(scene->player->currentRopeJoint, nullptr);
     EXPECT_EQ(harpoon->ropePieces.front()->joint, nullptr);
-    EXPECT_EQ(scene->world->GetJointCount(), 0);
+    EXPECT_EQ(scene->world->GetJointCount(), jointsBefore - 1);
     runFrames(3);
 }
 
@@ -327,7 +329,7 @@ TEST_F(SceneTest, BodyPassStepsOverTheBodiesItDestroys)
     runFrames(1);
     EXPECT_EQ(zombie->mainBody, nullptr);
     EXPECT_TRUE(zombie->bodyParts.empty());
-    EXPECT_EQ(bodyCount(scene->world), before - 3);
+    EXPECT_EQ(bodyCount(scene->world), before - 4) << "the zombie's leg and torso bodies, the root and the limb";
     EXPECT_EQ(container->getPosition(), engine::Vec2(999.0f, 999.0f)) << "the pass visited a destroyed body";
     runFrames(3);
 }
