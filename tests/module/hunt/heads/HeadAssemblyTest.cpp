@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -46,6 +47,21 @@ bool hasLaugh(int actorTemplate)
     return actorTemplate != 4 && actorTemplate != 8;
 }
 
+bool oneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+/// The faces' scale: small and middle zombies 1 to 3, their elite twins, bosses 1 to 3, zombie 102 in its helmet.
+float expectedFaceScale(int actorTemplate, int armor)
+{
+    if (oneOf(actorTemplate, {11, 14, 17}))
+        return 0.8f;
+    if (oneOf(actorTemplate, {12, 15, 18, 80, 81, 82, 42, 43, 44}) || (actorTemplate == 111 && armor == 11))
+        return 0.9f;
+    return 1.0f;
+}
+
 } // namespace
 
 // Every kind, with every armour type, with and without the mask flag, as a body's head and as a peeking head:
@@ -74,6 +90,13 @@ TEST_F(HeadTest, EveryKindBuildsItsFaceAndTheExtrasOfItsRows)
                     EXPECT_EQ(made->actorTemplate, kind.actorTemplate);
                     EXPECT_EQ(made->peakHeight, kind.peakHeight);
                     EXPECT_EQ(made->headPosition, kind.headPosition);
+                    EXPECT_FLOAT_EQ(made->faceScale, expectedFaceScale(kind.actorTemplate, armor));
+                    EXPECT_EQ(made->hasArmorHelmet, oneOf(kind.actorTemplate, {24, 29, 49, 87, 92}));
+                    // Only the regular kinds with a christmas helmet wear it, and only without armour.
+                    const bool masked = mask && armor == 0 && oneOf(kind.actorTemplate, {17, 18, 19, 23, 28, 32, 39});
+                    EXPECT_EQ(made->dropPartId, masked ? 14 : -1);
+                    EXPECT_EQ(made->halloweenMask1 != nullptr, masked);
+                    EXPECT_EQ(made->headwearHeight > 0.0f, masked);
                     ASSERT_TRUE(made->faceA1);
                     EXPECT_EQ(made->faceA1->getAnchorPoint(), kind.anchor);
 
@@ -347,6 +370,13 @@ TEST_F(HeadTest, FaceSetsFillTheirSlotsFromTheirPictures)
     EXPECT_EQ(pictureOf(standard->faceB2), "zombie_1_head_a2.png");
     EXPECT_EQ(pictureOf(standard->faceLoop3), "zombie_1_head_a1.png");
     EXPECT_NE(standard->faceLoop1, standard->faceA1) << "each slot has a sprite of its own";
+
+    for (int actorTemplate : {11, 13}) {
+        std::shared_ptr<ZombieHead> other = head(actorTemplate);
+        for (Slot slot : kAllSlots)
+            EXPECT_EQ(pictureOf((*other).*slot).substr(0, 14), "zombie_1_head_") << actorTemplate;
+        EXPECT_EQ(other->faceA1->getAnchorPoint(), standard->faceA1->getAnchorPoint());
+    }
 
     std::shared_ptr<ZombieHead> noC3 = head(20);
     EXPECT_EQ(pictureOf(noC3->faceC3), "zombie_4_head_c2.png");
