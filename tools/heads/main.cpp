@@ -172,6 +172,16 @@ std::string withSection(const std::string& manifest)
     return manifest.substr(0, start) + section() + manifest.substr(end);
 }
 
+/// A body's head for the template, armour type and mask flag.
+std::shared_ptr<ZombieHead> headFor(int actorTemplate, int armorType, bool mask)
+{
+    auto record = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(actorTemplate));
+    record->actorTemplate = static_cast<ActorTemplates>(actorTemplate);
+    record->updateArmor(static_cast<ArmorTypes>(armorType));
+    record->updateHalloweenMask(mask);
+    return ZombieHead::createWithZombieInfo(record, false);
+}
+
 /// Builds every kind's head with every armour type and both mask flags; prints the summary line.
 bool summarise()
 {
@@ -180,11 +190,7 @@ bool summarise()
     for (const HeadKind& kind : zombie_heads::allHeadKinds()) {
         for (int armor = 0; armor <= 12; ++armor) {
             for (const bool mask : {false, true}) {
-                auto record = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(kind.actorTemplate));
-                record->actorTemplate = static_cast<ActorTemplates>(kind.actorTemplate);
-                record->updateArmor(static_cast<ArmorTypes>(armor));
-                record->updateHalloweenMask(mask);
-                std::shared_ptr<ZombieHead> head = ZombieHead::createWithZombieInfo(record, false);
+                std::shared_ptr<ZombieHead> head = headFor(kind.actorTemplate, armor, mask);
                 if (!head)
                     return false;
                 const bool laugh = kind.faceSet != zombie_heads::FaceSet::BigHead &&
@@ -384,11 +390,7 @@ int sheet(const std::string& source, const std::string& out)
         const SheetHead& entry = kSheet[i];
         const float x = (static_cast<float>(i % kColumns) + 0.5f) * kCellWidth;
         const float bottom = height - static_cast<float>(i / kColumns + 1) * kCellHeight;
-        auto record = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(entry.actorTemplate));
-        record->actorTemplate = static_cast<ActorTemplates>(entry.actorTemplate);
-        record->updateArmor(static_cast<ArmorTypes>(entry.armorType));
-        record->updateHalloweenMask(entry.mask);
-        std::shared_ptr<ZombieHead> head = ZombieHead::createWithZombieInfo(record, false);
+        std::shared_ptr<ZombieHead> head = headFor(entry.actorTemplate, entry.armorType, entry.mask);
         if (!head)
             return 1;
         head->changeDefaultFace(FaceTypeNormal);
