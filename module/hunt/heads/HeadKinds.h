@@ -96,8 +96,9 @@ enum class PartWhen : uint8_t {
 
 /// Added with the engine's plain add, no z-order given.
 constexpr int32_t kPlainAdd = INT32_MIN;
-/// A frame of this anchor keeps what the sprite was made with; kFaceAnchor copies `faceA1`'s.
+/// A part with this anchor keeps the one the sprite was made with (0.5, 0.5).
 constexpr engine::Vec2 kKeepAnchor{-1.0f, -1.0f};
+/// A part with this anchor takes `faceA1`'s.
 constexpr engine::Vec2 kFaceAnchor{-2.0f, -2.0f};
 
 /// The armour-type bit of a helmet row.
