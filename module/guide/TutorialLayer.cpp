@@ -88,8 +88,8 @@ bool TutorialLayer::init()
     addChild(contentNode);
     giftBagNode = qv_adopt<engine::Node>(engine::Node::create());
     giftBagNode->setAnchorPoint(engine::Vec2(0, 0));
-    giftBagNode->setTag(kGiftBagTag);
     addChild(giftBagNode);
+    giftBagNode->setTag(kGiftBagTag);
 
     const float acrossScale = screenSize.width / kBarPictureSize;
     topBar = QVUtils::createSprite(kBarFrame, engine::Vec2(0, screenSize.height), 1.0f, engine::Vec2(0, 1));
@@ -199,8 +199,8 @@ void TutorialLayer::showUiArrowAtPosition(const engine::Vec2& position, UIArrowR
     setVisible(true);
     if (!arrowHolder) {
         arrowHolder = holderNode();
-        arrowHolder->setTag(kArrowTag);
         contentNode->addChild(arrowHolder.get());
+        arrowHolder->setTag(kArrowTag);
         arrowSprite = QVUtils::createSprite("tutorial_ui_arrow.png", engine::Vec2(0, 0), 1.0f, engine::Vec2(1, 0.5f));
         if (arrowSprite) {
             arrowHolder->addChild(arrowSprite.get());
@@ -267,9 +267,9 @@ void TutorialLayer::showUiFingerAtPosition(const engine::Vec2& position)
         return;
     }
     fingerHolder = holderNode();
-    fingerHolder->setTag(kFingerTag);
     fingerHolder->setPosition(position);
     contentNode->addChild(fingerHolder.get());
+    fingerHolder->setTag(kFingerTag);
     if (const auto ring = QVUtils::createSprite("tutorial_ui_finger_ring.png")) {
         fingerHolder->addChild(ring.get());
         ring->runAction(engine::RepeatForever::create(pulse(1.0f, 0.6f)));

@@ -32,7 +32,8 @@ struct TaskRow {
 
 constexpr TaskId task(int id) { return static_cast<TaskId>(id); }
 
-constexpr std::array<TaskRow, 14> kTaskRows{{
+// Task 2 belongs to no list.
+constexpr std::array<TaskRow, 13> kTaskRows{{
     {TaskListIdHarpoon, 0, task(1), "TEXT_TUTORIAL_HARPOON_TASK_1", false, false},
     {TaskListIdHarpoon, 1, task(3), "TEXT_TUTORIAL_HARPOON_TASK_2", false, true},
     {TaskListIdBaits, 0, task(4), "TEXT_TUTORIAL_BAITS_TASK_1", false, false},
@@ -46,8 +47,6 @@ constexpr std::array<TaskRow, 14> kTaskRows{{
     {TaskListIdNetGun, 0, task(13), "Pick up the net gun", true, false},
     {TaskListIdNetGun, 1, task(14), "Catch all the dummy zombies", true, true},
     {TaskListIdZombieUsage, 0, task(12), "TEXT_TUTORIAL_DRIVETHRU_ZOMBIE_USAGE_TASK_1", false, true},
-    // Task 2 belongs to no list.
-    {TaskListIdNone, 0, TaskIdNone, "", true, false},
 }};
 
 const TaskRow* rowOf(TaskListId list, int index)
@@ -63,7 +62,7 @@ const TaskRow* rowOf(TaskListId list, int index)
 /// Tasks that some list shows.
 bool hasEntry(TaskId id)
 {
-    return std::any_of(kTaskRows.begin(), kTaskRows.end(), [id](const TaskRow& row) { return row.task == id && id != TaskIdNone; });
+    return std::any_of(kTaskRows.begin(), kTaskRows.end(), [id](const TaskRow& row) { return row.task == id; });
 }
 
 engine::ActionInterval* tickSteps(float grownScale, float scale)
