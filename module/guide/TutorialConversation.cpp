@@ -104,7 +104,7 @@ void TutorialLayer::showConversationWithId(int id, int factor)
     stepIndex = 0;
     lastStep = false;
     conversationId = id;
-    qv::log("Tutorial conversation %d", id);
+    report("tutorial conversation " + std::to_string(id));
     showNextCharacterBubble(factor);
     conversationRunning = true;
 }

@@ -13,6 +13,7 @@
 #include "module/platform/HardwareDetection.h"
 #include "module/ui/TouchPointInfo.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/QVLog.h"
 #include "module/util/SoundPlayer.h"
 
 #include <cmath>
@@ -128,6 +129,13 @@ bool TutorialLayer::init()
 }
 
 void TutorialLayer::update(float) {}
+
+void TutorialLayer::report(const std::string& note)
+{
+    qv::log("%s", note.c_str());
+    if (_observer)
+        _observer(note);
+}
 
 void TutorialLayer::showBlackBars(bool instant)
 {

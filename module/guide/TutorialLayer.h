@@ -9,6 +9,7 @@
 #include "module/util/QVUtils.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     static inline bool allHide = false;
     /// Sub-step 0 to 4 of the zombie-strengthening tutorial.
     static inline int tuStep = 0;
+
+    /// Hears each conversation started, task list shown and task reported (the host's run prints them).
+    static void setObserver(std::function<void(const std::string& note)> observer) { _observer = std::move(observer); }
 
     /// A new overlay with everything hidden, buttons disabled and its listeners registered; empty on failure.
     static std::shared_ptr<TutorialLayer> create();
@@ -210,7 +214,11 @@ private:
     template <typename Method>
     std::function<void()> later(Method method);
 
+    /// Logs the note and tells the observer.
+    static void report(const std::string& note);
+
     static inline uint8_t _currentTutorial = 0;
+    static inline std::function<void(const std::string&)> _observer;
 };
 
 template <typename Method>

@@ -108,7 +108,7 @@ void TutorialLayer::showTaskList(TaskListId list)
     listId = list;
     taskIndex = 0;
     scheduleOnce([this](float) { addNextTask(); }, 0.2f, "addNextTask");
-    qv::log("Tutorial task list %d shown", static_cast<int>(list));
+    report("tutorial task list " + std::to_string(static_cast<int>(list)));
 }
 
 void TutorialLayer::addNextTask()
@@ -166,7 +166,7 @@ void TutorialLayer::taskCompleted(TaskId taskId)
     if (checkTaskId(taskId))
         return;
     completedTasks.push_back(taskId);
-    qv::log("Tutorial task %d completed", static_cast<int>(taskId));
+    report("tutorial task " + std::to_string(static_cast<int>(taskId)) + " done");
     trackTaskAsCompletedWithTaskId(taskId);
     if (taskListShown && taskId == currentTask && !taskAdding)
         showPriceAnimationForCurrentTask();
