@@ -10,7 +10,7 @@
 #include "module/scenes/menu/SettingsPopup.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
-#include "module/ui/NativeDialog.h"
+#include "module/popups/NativeDialog.h"
 
 namespace {
 
