@@ -16,6 +16,7 @@
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/GameCenterHelper.h"
+#include "module/net/QVStorageCloud.h"
 #include "module/util/QVAllocator.h"
 #include "tests/module/hunt/HuntFixture.h"
 #include "tests/support/LogCapture.h"
@@ -125,6 +126,38 @@ TEST_F(SceneTest, LeaveRequestIsCarriedOutOnce)
     EXPECT_EQ(GameState::sharedState()->levelNumber, 206);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "level ended"), 1);
     EXPECT_TRUE(scene->controls->hasLevelEnded);
+}
+
+TEST_F(SceneTest, LeavingToAMapUploadsTheProfileAfterTheSceneChange)
+{
+    struct Case {
+        bool toMap, toKiosk, toLonge, retry;
+        int scene;
+        int uploads;
+    };
+    const Case cases[] = {{true, false, false, false, 4, 1},
+                          {true, true, false, false, 3, 1},
+                          {true, false, true, false, 6, 1},
+                          {false, false, false, true, 2, 0}};
+    const auto cloud = QVStorageCloud::sharedUtil();
+    for (const Case& c : cases) {
+        GameScene* scene = startScene();
+        ASSERT_NE(scene, nullptr);
+        std::vector<std::pair<int, int>> changes;
+        const int before = cloud->profileUploadRequests;
+        GameScene::setSceneChangeHandler([&](int id) { changes.push_back({id, cloud->profileUploadRequests - before}); });
+        scene->leftToMap = c.toMap;
+        scene->leaveToKiosk = c.toKiosk;
+        scene->leaveToLonge = c.toLonge;
+        scene->retryLevel = c.retry;
+        runFrames(3);
+        GameScene::setSceneChangeHandler(nullptr);
+        EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{c.scene, 0}})) << "to " << c.scene << ": no upload before it";
+        EXPECT_EQ(cloud->profileUploadRequests - before, c.uploads) << "to " << c.scene;
+        // A fresh director and hunt for the next case.
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(SceneTest, LevelWithoutCatalogueEntryIsRefused)
