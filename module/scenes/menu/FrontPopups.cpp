@@ -151,6 +151,8 @@ FrontPopupFrame buildGeneralPopupFrame(PopupController& popup, float W, float H,
     popup.ctaButton.reset();
     frame.container = popup.contentRoot;
     frame.container->removeAllChildren();
+    // The frame stands at the popup's origin: its host places the popup.
+    frame.container->setPosition(0.0f, 0.0f);
     engine::Node* container = frame.container.get();
     addNinePiece(container, "generic_button_bg", W + 12, H + 12, 0.9f, true, {0.0f, 0.0f});
     addNinePiece(container, "generic_button_s_border", W + 12, H + 12, 1.0f, false, {0.0f, 0.0f});
@@ -205,7 +207,6 @@ bool ProfilePopupWarning::init()
     swallow->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
     listeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(swallow, this));
     // It never animates in: its owner places it at the window's centre, shown at its scale.
-    contentRoot->setPosition(0.0f, 0.0f);
     contentRoot->setScale(popupScale);
     return true;
 }
@@ -513,6 +514,9 @@ bool PopupNicknameSet::init()
         return false;
     frame = buildGeneralPopupFrame(*this, 600, 520, true);
     container = frame.container;
+    // Centred for hosts that leave the popup at their origin; the main menu moves it back.
+    const engine::Size window = HardwareDetection::realWinSize();
+    container->setPosition(window.width / 2.0f, window.height / 2.0f);
     frame.title->updateText("更改游戏名");
     const float W = 600.0f;
     engine::Node* parent = frame.container.get();
