@@ -11,6 +11,7 @@
 #include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
 #include "module/platform/HardwareDetection.h"
+#include "module/util/DebugVariables.h"
 #include "module/ui/BuyButton.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
@@ -129,7 +130,11 @@ void applyFrontPopupFit(PopupController& popup)
 {
     float scale = HardwareDetection::realWinSize().height / 768.0f;
     float offset = -20.0f;
-    if (HardwareDetection::platformType() == kPhone) {
+    // The compact layout (popups built while a recording runs) comes before the device kind.
+    if (DebugVariables::sharedVariables()->recording) {
+        scale = 0.85f;
+        offset = 0.0f;
+    } else if (HardwareDetection::platformType() == kPhone) {
         scale = HardwareDetection::contentScale() * 0.9f;
         offset = -26.0f;
     }
