@@ -117,5 +117,4 @@ void KioskScene::tutorialLayerAnimatedOut()
 WorldMap* WorldMap::create() { return makeStandIn<WorldMap>("WorldMap", "World map"); }
 HomeLand* HomeLand::create() { return makeStandIn<HomeLand>("HomeLand", "Home base"); }
 LongeMap* LongeMap::create() { return makeStandIn<LongeMap>("LongeMap", "Long-range map"); }
-CloudLoadScene* CloudLoadScene::create() { return makeStandIn<CloudLoadScene>("CloudLoadScene", "Cloud save"); }
 HuntStandIn* HuntStandIn::create() { return makeStandIn<HuntStandIn>("HuntStandIn", "Hunt"); }

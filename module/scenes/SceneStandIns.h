@@ -57,12 +57,6 @@ public:
     static LongeMap* create();
 };
 
-/// The cloud-save load (scene id 7).
-class CloudLoadScene : public SceneStandIn {
-public:
-    static CloudLoadScene* create();
-};
-
 /// Stands for the hunt when the hunt scene cannot be built for the level in the game state.
 class HuntStandIn : public SceneStandIn {
 public:
