@@ -14,6 +14,44 @@
 
 namespace server {
 
+bool isUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The range of the first continuation byte is what rules out overlong forms and surrogates.
+        std::size_t length = 0;
+        unsigned char lowest = 0x80;
+        unsigned char highest = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            lowest = lead == 0xe0 ? 0xa0 : 0x80;
+            highest = lead == 0xed ? 0x9f : 0xbf;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            lowest = lead == 0xf0 ? 0x90 : 0x80;
+            highest = lead == 0xf4 ? 0x8f : 0xbf;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < (k == 1 ? lowest : 0x80) || next > (k == 1 ? highest : 0xbf))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 namespace {
 
 constexpr int kDeepestNesting = 64;
@@ -32,8 +70,9 @@ public:
     // Numbers arrive as their text: RapidJSON's full-precision conversion misreads some and reads out of
     // bounds on others, so they are converted here, with the types RapidJSON would give them.
     bool RawNumber(const char* s, rapidjson::SizeType n, bool) { return number(s, s + n); }
-    bool String(const char* s, rapidjson::SizeType n, bool copy) { return _document.String(s, n, copy); }
-    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return _document.Key(s, n, copy); }
+    // Strings are checked once decoded: a lone low surrogate escape ("\\uDC00") decodes to bytes that are not UTF-8.
+    bool String(const char* s, rapidjson::SizeType n, bool copy) { return isUtf8({s, n}) && _document.String(s, n, copy); }
+    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return isUtf8({s, n}) && _document.Key(s, n, copy); }
     bool StartObject() { return ++_depth <= kDeepestNesting && _document.StartObject(); }
     bool EndObject(rapidjson::SizeType n) { --_depth; return _document.EndObject(n); }
     bool StartArray() { return ++_depth <= kDeepestNesting && _document.StartArray(); }
