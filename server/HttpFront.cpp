@@ -11,7 +11,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -33,6 +33,9 @@ using Milliseconds = std::chrono::milliseconds;
 constexpr int kListenBacklog = 512;
 /// What one read takes off the socket while waiting for a request to start.
 constexpr std::size_t kReadChunk = 16 * 1024;
+/// How long and how much a connection being closed still reads from its client.
+constexpr int kLingerMs = 1000;
+constexpr std::size_t kLingerBytes = 1024 * 1024;
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -91,17 +94,31 @@ std::map<std::string, std::string> formFields(std::string_view text)
 struct HttpFront::State {
     State(const ServerSettings& settings, HttpAnswer answer) : settings(settings), answer(std::move(answer)) {}
 
+    /// One event loop per thread, each connection on one loop for its whole life: its reads, answers and
+    /// writes run on one thread, without handing over between threads.
+    static std::vector<std::unique_ptr<asio::io_context>> makeLoops(int count)
+    {
+        std::vector<std::unique_ptr<asio::io_context>> loops;
+        for (int i = 0; i < std::max(1, count); ++i)
+            loops.push_back(std::make_unique<asio::io_context>(1));
+        return loops;
+    }
+
     const ServerSettings& settings;
     HttpAnswer answer;
     std::atomic<int> connections{0};
     std::atomic<bool> running{false};
-    // After the counters: the connections still pending when it goes count them down.
-    asio::io_context io;
-    tcp::acceptor acceptor{io};
-    asio::steady_timer acceptPause{io};
+    std::size_t nextLoop = 0;
+    // After the counters: the connections still pending when the loops go count them down.
+    std::vector<std::unique_ptr<asio::io_context>> loops = makeLoops(settings.threads);
+    tcp::acceptor acceptor{*loops.front()};
+    asio::steady_timer acceptPause{*loops.front()};
     int port = 0;
 
+    /// The loop the next connection goes to, in turn.
+    asio::io_context::executor_type loopForNext() { return loops[nextLoop++ % loops.size()]->get_executor(); }
     void accept();
+    void admit(tcp::socket socket);
 };
 
 namespace {
@@ -260,9 +277,33 @@ private:
         // A client that does not read its reply is dropped like one that does not send.
         _stream.expires_after(Milliseconds(_state.settings.readTimeoutMs));
         http::async_write(_stream, _reply, [self = shared_from_this()](error_code failure, std::size_t) {
-            if (failure || !self->_reply.keep_alive())
+            if (failure)
                 return self->close();
+            if (!self->_reply.keep_alive())
+                return self->linger();
             self->waitForRequest();
+        });
+    }
+
+    /// Closing while the client still sends would reset the connection and could discard the reply it
+    /// has not read yet (a refusal of a body too large, say); so the rest is read and dropped for a while.
+    void linger()
+    {
+        error_code ignored;
+        _stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        _buffer.consume(_buffer.size());
+        _lingered = 0;
+        _stream.expires_after(Milliseconds(std::min(_state.settings.readTimeoutMs, kLingerMs)));
+        drain();
+    }
+
+    void drain()
+    {
+        _stream.async_read_some(_buffer.prepare(kReadChunk), [self = shared_from_this()](error_code failure, std::size_t got) {
+            self->_lingered += got;
+            if (failure || self->_lingered > kLingerBytes)
+                return self->close();
+            self->drain();
         });
     }
 
@@ -278,6 +319,7 @@ private:
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     std::size_t _headerBytes = 0;
+    std::size_t _lingered = 0;
     http::response<http::string_body> _reply;
 };
 
@@ -294,9 +336,24 @@ const std::string& busyReply()
 
 } // namespace
 
+void HttpFront::State::admit(tcp::socket socket)
+{
+    error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    if (connections.load() >= static_cast<int>(settings.mostConnections)) {
+        socket.non_blocking(true, ignored);
+        socket.write_some(asio::buffer(busyReply()), ignored);
+        socket.shutdown(tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
+        return;
+    }
+    const auto executor = socket.get_executor();
+    asio::post(executor, [connection = std::make_shared<Connection>(std::move(socket), *this)] { connection->start(); });
+}
+
 void HttpFront::State::accept()
 {
-    acceptor.async_accept(asio::make_strand(io), [this](error_code failure, tcp::socket socket) {
+    acceptor.async_accept(loopForNext(), [this](error_code failure, tcp::socket socket) {
         if (failure == asio::error::operation_aborted || !acceptor.is_open())
             return;
         if (failure) {
@@ -308,15 +365,16 @@ void HttpFront::State::accept()
             });
             return;
         }
-        error_code ignored;
-        socket.set_option(tcp::no_delay(true), ignored);
-        if (connections.load() >= static_cast<int>(settings.mostConnections)) {
-            socket.non_blocking(true, ignored);
-            socket.write_some(asio::buffer(busyReply()), ignored);
-            socket.shutdown(tcp::socket::shutdown_both, ignored);
-            socket.close(ignored);
-        } else {
-            std::make_shared<Connection>(std::move(socket), *this)->start();
+        admit(std::move(socket));
+        // Everyone else already waiting comes in now: one accept per turn of the queue would put each new
+        // client behind every request of the clients already in.
+        for (;;) {
+            tcp::socket next(loopForNext());
+            error_code none;
+            acceptor.accept(next, none);
+            if (none)
+                break;
+            admit(std::move(next));
         }
         accept();
     });
@@ -337,7 +395,7 @@ bool HttpFront::bind(std::string& error)
     State& state = *_state;
     const std::string where = state.settings.host + ":" + std::to_string(state.settings.port);
     error_code failure;
-    tcp::resolver resolver(state.io);
+    tcp::resolver resolver(*state.loops.front());
     const auto found = resolver.resolve(state.settings.host, std::to_string(state.settings.port),
                                         tcp::resolver::passive | tcp::resolver::numeric_service, failure);
     if (failure || found.empty()) {
@@ -357,6 +415,9 @@ bool HttpFront::bind(std::string& error)
     }
     if (!failure)
         state.acceptor.listen(kListenBacklog, failure);
+    // The accept loop takes every waiting connection in one go and must not block when there is none.
+    if (!failure)
+        state.acceptor.non_blocking(true, failure);
     if (failure) {
         error = "cannot listen on " + where + ": " + failure.message();
         return false;
@@ -373,14 +434,18 @@ int HttpFront::port() const
 void HttpFront::run()
 {
     State& state = *_state;
-    if (!state.acceptor.is_open() || state.io.stopped())
+    if (!state.acceptor.is_open() || state.loops.front()->stopped())
         return;
     state.running = true;
-    asio::post(state.io, [&state] { state.accept(); });
+    asio::post(*state.loops.front(), [&state] { state.accept(); });
     std::vector<std::thread> helpers;
-    for (int i = 1; i < state.settings.threads; ++i)
-        helpers.emplace_back([&state] { state.io.run(); });
-    state.io.run();
+    // The other loops have no work yet: the guards keep them running until stopped.
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
+    for (std::size_t i = 1; i < state.loops.size(); ++i) {
+        guards.push_back(asio::make_work_guard(*state.loops[i]));
+        helpers.emplace_back([&state, i] { state.loops[i]->run(); });
+    }
+    state.loops.front()->run();
     for (std::thread& helper : helpers)
         helper.join();
     state.running = false;
@@ -388,7 +453,8 @@ void HttpFront::run()
 
 void HttpFront::stop()
 {
-    _state->io.stop();
+    for (const auto& loop : _state->loops)
+        loop->stop();
 }
 
 bool HttpFront::running() const
