@@ -189,6 +189,17 @@ bool answeredWithin(int port, milliseconds within)
     return reply && reply->status == 200 && Clock::now() - start < within;
 }
 
+/// A server of its own with two players.
+struct TwoPlayers {
+    TwoPlayers() : process(folder.database()), first(process.port()), second(process.port()) {}
+    bool loggedIn() { return first.login() && second.login(); }
+
+    support::DatabaseFolder folder;
+    support::ServerProcess process;
+    ProgramClient first;
+    ProgramClient second;
+};
+
 } // namespace
 
 TEST(HostileClients, SlowAndIdleSendersDoNotHoldUpOtherClients)
@@ -399,12 +410,10 @@ TEST(HostileClients, MalformedFramingIsRefusedAndClosedAtOnce)
 
 TEST(HostileClients, TextThatIsNotUtf8IsRefusedAndNeverServed)
 {
-    support::DatabaseFolder folder;
-    support::ServerProcess process(folder.database());
-    ProgramClient renamer(process.port());
-    ProgramClient reader(process.port());
-    ASSERT_TRUE(renamer.login());
-    ASSERT_TRUE(reader.login());
+    TwoPlayers players;
+    ASSERT_TRUE(players.loggedIn());
+    ProgramClient& renamer = players.first;
+    ProgramClient& reader = players.second;
     for (const std::string& name : {std::string("bad\xff\xfe"), std::string("over\xc0\xaflong"), std::string("sur\xed\xa0\x80rogate"),
                                     std::string("cut\xe2\x82"), std::string("lone \\uDC00 escape")}) {
         int status = 0;
@@ -478,12 +487,10 @@ TEST(HostileClients, ASecondServerOnAPortInUseExitsWithAnError)
 
 TEST(HostileClients, WrongBindPasswordsLockTheLoginForAWhile)
 {
-    support::DatabaseFolder folder;
-    support::ServerProcess process(folder.database());
-    ProgramClient owner(process.port());
-    ProgramClient guesser(process.port());
-    ASSERT_TRUE(owner.login());
-    ASSERT_TRUE(guesser.login());
+    TwoPlayers players;
+    ASSERT_TRUE(players.loggedIn());
+    ProgramClient& owner = players.first;
+    ProgramClient& guesser = players.second;
     const std::string right(32, 'A');
     const auto bind = [](ProgramClient& client, const std::string& password) {
         return client.post("bind/v2", client.withSession("\"userId\":\"" + client.user
