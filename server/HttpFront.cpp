@@ -2,7 +2,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
+#include <exception>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -255,7 +255,13 @@ private:
             in.query = target.substr(question + 1);
         in.contentType = text(request[http::field::content_type]);
         in.body = std::move(request.body());
-        HttpReply out = _state.answer(in);
+        HttpReply out;
+        try {
+            out = _state.answer(in);
+        } catch (const std::exception&) {
+            // An exception out of a loop's handler would end the loop for every connection on it.
+            out = {500, kJson, refusalReply(errors::kServerFault, "the request could not be completed").dump()};
+        }
         send(static_cast<http::status>(out.status), std::move(out.contentType), std::move(out.body),
              request.version(), request.keep_alive());
     }
