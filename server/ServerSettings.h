@@ -32,8 +32,9 @@ struct ServerSettings {
     int idleTimeoutMs = 30000;
     /// How long a request may take to arrive whole from its first byte (and its reply to be taken).
     int readTimeoutMs = 10000;
-    /// Threads running the HTTP layer; connections are not tied to threads, so a few serve any number.
-    int threads = 4;
+    /// Event loops (a thread each) of the HTTP layer; a loop serves any number of connections. Requests take
+    /// the database one at a time, so more loops only add contention for it: one is the fastest here.
+    int threads = 1;
     std::string grantAlphabet = kDefaultGrantAlphabet;
     /// Premium balance of a new account.
     int64_t startingBalance = 100;

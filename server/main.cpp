@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include <malloc.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -126,6 +127,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zh_server: the grant alphabet needs 64 characters\n");
         return 2;
     }
+
+    // A request allocates and frees a few hundred kilobytes; without a pad glibc gives the top of the heap
+    // back after each one and faults it in again for the next (bodies up to the bound stay off mmap too).
+    mallopt(M_TOP_PAD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
 
     // Signals are taken by a thread of their own, so stopping runs outside any signal handler.
     sigset_t stopping;
