@@ -3,8 +3,8 @@
 // account that sent it; prints requests per second and the 99th-percentile latency of the load run and of a
 // single client (the baseline, measured in the same run), and their ratio. A third run starts many kept-alive
 // clients at once and prints the 99th percentile of each client's first answer beside that of all requests
-// (goal: every first answer within 100 ms at 256 clients). Not a test: it fails only when data was lost or
-// mixed.
+// (goal: every first answer within 100 ms at 256 clients), while 128 connections sit stalled part-way through
+// a request. Not a test: it fails only when data was lost or mixed.
 //
 //     server_load_bench [clients (32)] [batches per client (200)] [kept-alive clients (256)] [-- server options]
 
@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -31,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kSections[] = {"MISC_DATA", "GENERAL_INFO", "ZOMBIE_DATA", "HOME_LAND", "MACHINE_DATA"};
 constexpr int kSectionsPerBatch = 3;
+constexpr int kStalled = 128;
 
 struct Totals {
     std::mutex mutex;
@@ -140,6 +142,8 @@ struct Measure {
     double p99Milliseconds = 0;
     double firstP99Milliseconds = 0;
     double firstMostMilliseconds = 0;
+    /// Clients that got through their whole run.
+    int completed = 0;
     int failures = 0;
 };
 
@@ -186,9 +190,41 @@ Measure run(int port, int clients, int batches)
     measure.p99Milliseconds = percentile99(totals.latencies);
     measure.firstP99Milliseconds = percentile99(totals.firsts);
     measure.firstMostMilliseconds = totals.firsts.empty() ? 0 : totals.firsts.back();
+    measure.completed = static_cast<int>(totals.firsts.size());
     measure.failures = totals.failures;
     return measure;
 }
+
+/// Connections that stop part-way through a request (in the request line, in the header, in the body) and
+/// stay open: a server that gives each a worker of its own runs out of workers for the real clients.
+class StalledConnections {
+public:
+    StalledConnections(int port, int count)
+    {
+        const char* starts[] = {"POST /sysT", "POST /sysTime HTTP/1.1\r\nHost: x\r\nX-Slow: ",
+                                "POST /sysTime HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{"};
+        for (int i = 0; i < count; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(static_cast<uint16_t>(port));
+            if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+                ::send(socket, starts[i % 3], std::strlen(starts[i % 3]), MSG_NOSIGNAL);
+            _sockets.push_back(socket);
+        }
+    }
+    ~StalledConnections()
+    {
+        for (const int socket : _sockets)
+            ::close(socket);
+    }
+    StalledConnections(const StalledConnections&) = delete;
+    StalledConnections& operator=(const StalledConnections&) = delete;
+
+private:
+    std::vector<int> _sockets;
+};
 
 } // namespace
 
@@ -221,14 +257,18 @@ int main(int argc, char** argv)
     const Measure load = run(process.port(), clients, batches);
     // Fewer batches each: the point is the first answer of many clients connecting at once.
     const int keptAliveBatches = std::max(1, batches / 10);
-    const Measure many = run(process.port(), keptAlive, keptAliveBatches);
+    Measure many;
+    {
+        const StalledConnections stalled(process.port(), kStalled);
+        many = run(process.port(), keptAlive, keptAliveBatches);
+    }
     std::printf("baseline, 1 client x %d batches:   %8.0f requests/s, p99 %6.2f ms, first answer %6.2f ms\n", batches,
                 single.requestsPerSecond, single.p99Milliseconds, single.firstP99Milliseconds);
     std::printf("load, %d clients x %d batches:    %8.0f requests/s, p99 %6.2f ms, first answer p99 %6.2f ms\n", clients,
                 batches, load.requestsPerSecond, load.p99Milliseconds, load.firstP99Milliseconds);
-    std::printf("kept alive, %d clients x %d batches: %6.0f requests/s, p99 %6.2f ms, first answer p99 %6.2f ms "
-                "(slowest %6.2f ms)\n",
-                keptAlive, keptAliveBatches, many.requestsPerSecond, many.p99Milliseconds, many.firstP99Milliseconds,
+    std::printf("kept alive, %d clients x %d batches, %d stalled connections: %6.0f requests/s, p99 %6.2f ms, first "
+                "answer p99 %6.2f ms (slowest %6.2f ms)\n",
+                keptAlive, keptAliveBatches, kStalled, many.requestsPerSecond, many.p99Milliseconds, many.firstP99Milliseconds,
                 many.firstMostMilliseconds);
     std::printf("ratio load / baseline:          %8.2f x throughput, %6.2f x p99 latency\n",
                 single.requestsPerSecond > 0 ? load.requestsPerSecond / single.requestsPerSecond : 0.0,
@@ -236,7 +276,7 @@ int main(int argc, char** argv)
     std::printf("ratio kept alive first answer p99 / baseline first answer: %6.2f x; every first answer within "
                 "100 ms: %s\n",
                 single.firstP99Milliseconds > 0 ? many.firstP99Milliseconds / single.firstP99Milliseconds : 0.0,
-                many.firstMostMilliseconds <= 100.0 ? "yes" : "no");
+                many.completed == keptAlive && many.firstMostMilliseconds <= 100.0 ? "yes" : "no");
     const int failures = single.failures + load.failures + many.failures;
     std::printf("%s\n", failures == 0 ? "every acknowledged section is in its account, newest copy"
                                       : "SECTIONS LOST OR MIXED");
