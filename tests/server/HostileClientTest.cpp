@@ -503,7 +503,7 @@ TEST(HostileClients, WrongBindPasswordsLockTheLoginForAWhile)
         EXPECT_EQ(errorCodeOf(bind(guesser, std::string(31, 'B') + static_cast<char>('0' + i % 10))), "1009") << i;
     // Locked: the right password is refused too, with the code the client shows as a wrong password.
     const rapidjson::Document locked = bind(guesser, right);
-    EXPECT_EQ(errorCodeOf(locked), "1009");
+    ASSERT_EQ(errorCodeOf(locked), "1009");
     EXPECT_NE(std::string(locked["error"]["message"].GetString()).find("later"), std::string::npos);
 
     // The lock runs out by itself; tries while it holds do not lengthen it.
