@@ -123,9 +123,14 @@ HandledReply GameServer::handle(const std::string& path, const std::string& body
         return {404, errorObject(errors::kUnknownPath, "no such request")};
     if (bodyText.size() > _settings.largestBody)
         return {413, errorObject(errors::kBodyTooLarge, "body too large")};
-    const std::optional<rapidjson::Document> body = parseJson(bodyText);
+    bool notUtf8 = false;
+    const std::optional<rapidjson::Document> body = parseJson(bodyText, &notUtf8);
+    // Text the server would store and serve to others is refused like a bad field, so the client shows its
+    // text for the path (a name that cannot be used).
+    if (notUtf8)
+        return {200, errorObject(errors::kBadBody, "text must be UTF-8")};
     if (!body || !body->IsObject())
-        return {400, errorObject(errors::kBadBody, "the body must be a JSON object in UTF-8")};
+        return {400, errorObject(errors::kBadBody, "the body must be a JSON object")};
 
     RequestContext context(path, *body, _db, _settings, _routes);
     try {

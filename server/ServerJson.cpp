@@ -59,7 +59,7 @@ constexpr int kDeepestNesting = 64;
 /// Counts nesting while the reader builds the document, refusing anything deeper than the bound.
 class BoundedHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, BoundedHandler> {
 public:
-    explicit BoundedHandler(rapidjson::Document& document) : _document(document) {}
+    BoundedHandler(rapidjson::Document& document, bool& notUtf8) : _document(document), _notUtf8(notUtf8) {}
     bool Null() { return _document.Null(); }
     bool Bool(bool b) { return _document.Bool(b); }
     bool Int(int i) { return _document.Int(i); }
@@ -71,14 +71,20 @@ public:
     // bounds on others, so they are converted here, with the types RapidJSON would give them.
     bool RawNumber(const char* s, rapidjson::SizeType n, bool) { return number(s, s + n); }
     // Strings are checked once decoded: a lone low surrogate escape ("\\uDC00") decodes to bytes that are not UTF-8.
-    bool String(const char* s, rapidjson::SizeType n, bool copy) { return isUtf8({s, n}) && _document.String(s, n, copy); }
-    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return isUtf8({s, n}) && _document.Key(s, n, copy); }
+    bool String(const char* s, rapidjson::SizeType n, bool copy) { return text(s, n) && _document.String(s, n, copy); }
+    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return text(s, n) && _document.Key(s, n, copy); }
     bool StartObject() { return ++_depth <= kDeepestNesting && _document.StartObject(); }
     bool EndObject(rapidjson::SizeType n) { --_depth; return _document.EndObject(n); }
     bool StartArray() { return ++_depth <= kDeepestNesting && _document.StartArray(); }
     bool EndArray(rapidjson::SizeType n) { --_depth; return _document.EndArray(n); }
 
 private:
+    bool text(const char* s, rapidjson::SizeType n)
+    {
+        _notUtf8 = !isUtf8({s, n});
+        return !_notUtf8;
+    }
+
     bool number(const char* first, const char* last)
     {
         if (std::string_view(first, static_cast<std::size_t>(last - first)).find_first_of(".eE") == std::string_view::npos) {
@@ -107,18 +113,20 @@ private:
     }
 
     rapidjson::Document& _document;
+    bool& _notUtf8;
     int _depth = 0;
 };
 
 } // namespace
 
-std::optional<rapidjson::Document> parseJson(std::string_view text)
+std::optional<rapidjson::Document> parseJson(std::string_view text, bool* notUtf8)
 {
     bool ok = false;
+    bool badText = false;
     auto generator = [&](rapidjson::Document& target) {
         rapidjson::MemoryStream stream(text.data(), text.size());
         rapidjson::Reader reader;
-        BoundedHandler handler(target);
+        BoundedHandler handler(target, badText);
         ok = !reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag>(stream, handler).IsError();
         if (ok) {
             // Only white space may follow the value.
@@ -130,6 +138,8 @@ std::optional<rapidjson::Document> parseJson(std::string_view text)
     };
     rapidjson::Document document;
     document.Populate(generator);
+    if (notUtf8)
+        *notUtf8 = badText;
     if (!ok)
         return std::nullopt;
     return document;

@@ -418,7 +418,8 @@ TEST(HostileClients, TextThatIsNotUtf8IsRefusedAndNeverServed)
                                     std::string("cut\xe2\x82"), std::string("lone \\uDC00 escape")}) {
         int status = 0;
         const rapidjson::Document refused = renamer.post("account/rename", renamer.withSession("\"newName\":\"" + name + "\""), &status);
-        EXPECT_EQ(status, 400) << name;
+        // The client's "server refused" kind, so it shows its text for the path.
+        EXPECT_EQ(status, 200) << name;
         EXPECT_EQ(errorCodeOf(refused), "1001") << name;
     }
     const rapidjson::Document renamed =
