@@ -6,6 +6,7 @@
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -284,6 +285,39 @@ TEST(HostileClients, ConnectionsOverTheBoundAreTurnedAwayWithAnErrorObject)
             std::this_thread::sleep_for(milliseconds(100));
     }
     EXPECT_TRUE(answered);
+}
+
+TEST(HostileClients, TheOpenFileLimitNeverLeavesAClientUnanswered)
+{
+    // Past the open-file limit the server cannot even take a client to turn it away: the client would wait.
+    rlimit own{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &own), 0);
+    const rlim_t high = own.rlim_max == RLIM_INFINITY ? 4096 : std::min<rlim_t>(own.rlim_max, 4096);
+    struct Case {
+        const char* name;
+        rlimit openFiles;
+        int status;
+        bool said;
+    };
+    const Case cases[] = {
+        {"a low soft limit below a high hard one is raised", {128, high}, 200, false},
+        {"a low hard limit shrinks the connection bound", {256, 256}, 503, true},
+    };
+    for (const Case& c : cases) {
+        support::TempFolder logs;
+        support::DatabaseFolder folder;
+        support::ServerProcess process(folder.database(), {}, logs.file("server.log"), c.openFiles);
+        ASSERT_TRUE(process.running()) << c.name;
+        std::vector<std::unique_ptr<Wire>> held;
+        for (int i = 0; i < 300; ++i)
+            held.push_back(std::make_unique<Wire>(process.port()));
+        Wire fresh(process.port());
+        ASSERT_TRUE(fresh.send(post("sysTime", "{}"))) << c.name;
+        const std::optional<Reply> reply = fresh.reply(milliseconds(3000));
+        ASSERT_TRUE(reply) << c.name;
+        EXPECT_EQ(reply->status, c.status) << c.name;
+        EXPECT_EQ(logs.read("server.log").find("open-file limit allows") != std::string::npos, c.said) << c.name;
+    }
 }
 
 TEST(HostileClients, BodiesAndHeadersPastTheBoundsAreRefusedWithoutGrowingTheServer)
