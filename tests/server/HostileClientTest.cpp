@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -49,7 +50,11 @@ public:
         if (::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
             ::close(_socket);
             _socket = -1;
+            return;
         }
+        // A server that stops reading without closing must not hold a test in send for ever.
+        const timeval most{10, 0};
+        ::setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &most, sizeof most);
     }
     ~Wire()
     {
