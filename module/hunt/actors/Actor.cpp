@@ -472,6 +472,7 @@ void Actor::applyJumpForce(bool force)
         return;
     jumpFrames = 0;
     jumpSecondValue = 0.0f;
+    timeSinceJump = 0.0f;
     hasJumped = true;
     const float vx = mainBody->GetLinearVelocity().x;
     const float vy = mainBody->GetLinearVelocity().y;
