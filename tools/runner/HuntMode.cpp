@@ -107,7 +107,7 @@ bool parseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-/// Lines "FRAME COMMAND [VALUE]": move R (-1 to 1), shoot ANGLE (degrees), pause, resume, leave.
+/// Lines "FRAME COMMAND [VALUE]": move R (-1 to 1), shoot ANGLE (degrees), jump, pause, resume, leave.
 /// '#' starts a comment. A malformed line refuses the whole script.
 bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
 {
@@ -127,7 +127,8 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
             continue;
         const bool named = static_cast<bool>(words >> line.command);
         const bool needsValue = line.command == "move" || line.command == "shoot";
-        const bool known = needsValue || line.command == "pause" || line.command == "resume" || line.command == "leave";
+        const bool known = needsValue || line.command == "jump" || line.command == "pause" || line.command == "resume" ||
+                           line.command == "leave";
         if (!named || !known || line.frame < 1 || (needsValue && !(words >> line.value)) ||
             (line.command == "move" && (line.value < -1.0f || line.value > 1.0f))) {
             std::fprintf(stderr, "hunt: %s line %d is not FRAME COMMAND [VALUE]\n", path.c_str(), number);
@@ -144,8 +145,13 @@ void applyLine(GameScene& scene, const ScriptLine& line)
     if (line.command == "move" && input) {
         input->moveInput = line.value;
     } else if (line.command == "shoot" && input) {
+        // Until the controls choose a weapon themselves, a shot takes the first one the player carries.
+        if (input->selected == EquipmentIdNoWeapon && !input->weapons.empty())
+            input->selected = input->weapons.front();
         input->gunAngle = line.value;
         input->shootInput = true;
+    } else if (line.command == "jump" && input) {
+        input->jumpInput = true;
     } else if (line.command == "pause") {
         scene.pauseGame();
     } else if (line.command == "resume") {
@@ -223,6 +229,12 @@ int runHuntMode(int argc, char** argv)
     std::printf("hunt: level %d, seed %ld, %d frames at %d per second\n", options.level, options.seed,
                 options.frames, options.fps);
     director.runWithScene(scene);
+    if (const auto& player = scene->player) {
+        const bool robot = player->actorTemplate == ActorTemplatePlayerChristmas;
+        const b2Vec2 joint = player->heightJoint ? player->heightJoint->GetAnchorA() : b2Vec2(0.0f, 0.0f);
+        std::printf("player: rig %s, bodies %zu, height joint (%.1f, %.1f)\n", robot ? "robot" : "alien",
+                    player->bodyParts.size(), joint.x * 32.0f, joint.y * 32.0f);
+    }
 
     std::multimap<int, ScriptLine> byFrame;
     for (const auto& line : script)
@@ -232,6 +244,10 @@ int runHuntMode(int argc, char** argv)
         for (auto it = range.first; it != range.second; ++it)
             applyLine(*scene, it->second);
         director.mainLoop();
+        // A jump is one press: the trigger is let go after the frame that saw it.
+        if (range.first != range.second && scene->player)
+            if (const auto input = scene->player->getControls())
+                input->jumpInput = false;
         if (options.pngEvery > 0 && frame % options.pngEvery == 0) {
             char name[64];
             std::snprintf(name, sizeof name, "/hunt_%05d.png", frame);
