@@ -7,6 +7,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "module/data/GameState.h"
+#include "module/data/tables/LevelInfo.h"
+#include "module/hunt/level/Level.h"
+#include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/scene/GameScene.h"
@@ -14,6 +17,8 @@
 #include "module/util/FPSManager.h"
 
 #include <box2d/box2d.h>
+
+#include <cmath>
 
 #include <cstdint>
 #include <cstdio>
@@ -174,6 +179,23 @@ uint64_t worldDigest(b2World* world, int& bodies)
     return hash;
 }
 
+/// The level as built: its ground, borders, spawn holes and the zombies waiting in them.
+void printLevelLine(const GameScene& scene)
+{
+    const Level& level = *scene.level;
+    int fixtures = 0;
+    if (level.groundBody)
+        for (const b2Fixture* fixture = level.groundBody->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            ++fixtures;
+    int scheduled = 0;
+    for (const auto& point : level.spawnPoints)
+        if (point && point->active)
+            ++scheduled;
+    std::printf("level %d: ground %d fixtures, borders (%.0f, %.0f)-(%.0f, %.0f), spawn points %zu, scheduled %d\n",
+                GameState::sharedState()->levelNumber, fixtures, level.leftBorder, level.bottomBorder,
+                level.rightBorder, level.topBorder, level.spawnPoints.size(), scheduled);
+}
+
 } // namespace
 
 int runHuntMode(int argc, char** argv)
@@ -193,6 +215,10 @@ int runHuntMode(int argc, char** argv)
     engine::setRandomSeed(static_cast<uint32_t>(options.seed));
     FPSManager::sharedManager()->setTargetFPS(options.fps);
     GameState::sharedState()->updateLevelNumberWithNumber(options.level);
+    // The hunt launch chooses the zombie count; the runner plays the middle of the level's range.
+    if (const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(options.level)))
+        GameState::sharedState()->zombiesToCatch =
+            static_cast<int32_t>(std::lround((info->minZombieCount + info->maxZombieCount) * 0.5));
 
     hunt_trace::setWatcher([&director](const std::string& kind, const std::string& detail) {
         std::printf("[frame %4llu] %s: %s\n", static_cast<unsigned long long>(director.getTotalFrames() + 1),
@@ -207,6 +233,7 @@ int runHuntMode(int argc, char** argv)
     scene->retain();
     std::printf("hunt: level %d, seed %ld, %d frames at %d per second\n", options.level, options.seed,
                 options.frames, options.fps);
+    printLevelLine(*scene);
     director.runWithScene(scene);
 
     std::multimap<int, ScriptLine> byFrame;

@@ -52,7 +52,7 @@ protected:
 TEST_F(RunnerTest, SameSeedAndScriptGiveTheSameDigestAtEitherFrameRate)
 {
     for (const char* fps : {"60", "30"}) {
-        const std::string arguments = std::string("--level 2 --seed 5 --frames 150 --fps ") + fps + " --script " + script;
+        const std::string arguments = std::string("--level 220 --seed 5 --frames 150 --fps ") + fps + " --script " + script;
         const RunnerOutput first = runHunt(arguments);
         const RunnerOutput second = runHunt(arguments);
         ASSERT_EQ(first.exitCode, 0) << first.output;
