@@ -15,6 +15,7 @@
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/util/FPSManager.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <box2d/box2d.h>
 
@@ -26,6 +27,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -213,6 +215,9 @@ int runHuntMode(int argc, char** argv)
     director.setAnimationInterval(1.0 / options.fps);
     srand48(options.seed);
     engine::setRandomSeed(static_cast<uint32_t>(options.seed));
+    // The level's shuffles draw from arc4random, which cannot be seeded: the run's seed drives them instead.
+    std::mt19937 shuffleDraws(static_cast<uint32_t>(options.seed));
+    VorbelMathUtil::setArc4randomSource([&shuffleDraws] { return static_cast<uint32_t>(shuffleDraws()); });
     FPSManager::sharedManager()->setTargetFPS(options.fps);
     GameState::sharedState()->updateLevelNumberWithNumber(options.level);
     // The hunt launch chooses the zombie count; the runner plays the middle of the level's range.
@@ -228,6 +233,7 @@ int runHuntMode(int argc, char** argv)
     if (!scene) {
         std::fprintf(stderr, "hunt: level %d cannot be played\n", options.level);
         hunt_trace::setWatcher(nullptr);
+        VorbelMathUtil::setArc4randomSource(nullptr);
         return 2;
     }
     scene->retain();
@@ -255,6 +261,7 @@ int runHuntMode(int argc, char** argv)
     const uint64_t digest = worldDigest(scene->world, bodies);
     std::printf("digest: %d bodies, %016llx\n", bodies, static_cast<unsigned long long>(digest));
     hunt_trace::setWatcher(nullptr);
+    VorbelMathUtil::setArc4randomSource(nullptr);
     director.end();
     director.mainLoop();
     scene->release();
