@@ -16,7 +16,7 @@
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
-#include "module/hunt/gear/CageShip.h"
+#include "module/hunt/gear/Bullet.h"
 #include "module/hunt/level/LevelActionArea.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
@@ -189,6 +189,9 @@ Level::~Level()
     zombies.clear();
     firstPlayer.reset();
     player2.reset();
+    for (const auto& bullet : freezerBullets)
+        if (bullet)
+            bullet->homingTarget.reset();
     freezerBullets.clear();
     for (const auto& emitter : soundEmitters)
         if (emitter)
@@ -294,6 +297,14 @@ void Level::zombieCaught(const std::shared_ptr<Actor>& actor)
         if (auto zombie = std::dynamic_pointer_cast<Zombie>(actor))
             input->removeZombieIconFromZombie(zombie);
     actorEliminated(actor);
+    forgetAsHomingTarget(actor.get());
+}
+
+void Level::forgetAsHomingTarget(const Actor* actor)
+{
+    for (const auto& bullet : freezerBullets)
+        if (bullet && bullet->homingTarget.lock().get() == actor)
+            bullet->homingTarget.reset();
 }
 
 float Level::currentCatchPercentage() const

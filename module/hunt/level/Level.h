@@ -355,4 +355,6 @@ private:
     void tickPlayers();
     void scanPickups(const std::shared_ptr<Player>& player);
     void scheduleSpawnFromPoint(const std::shared_ptr<SpawnPoint>& point);
+    /// Freezer shots homing on the actor lose their target.
+    void forgetAsHomingTarget(const Actor* actor);
 };

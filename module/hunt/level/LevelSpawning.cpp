@@ -140,6 +140,7 @@ void Level::removeActor(const std::shared_ptr<Actor>& actor)
     if (!actor)
         return;
     eraseFirst(actors, actor.get());
+    forgetAsHomingTarget(actor.get());
     if (auto* zombie = dynamic_cast<Zombie*>(actor.get())) {
         eraseFirst(zombies, zombie);
         zombie->knownTraps.clear();
