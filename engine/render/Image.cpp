@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <csetjmp>
 #include <cstring>
 
 namespace engine {
@@ -13,6 +14,79 @@ namespace {
 constexpr png_uint_32 kMaxSide = 16384;
 // Decoded pictures are held whole in memory (4 bytes a pixel): 64 MiB at most, whatever a header claims.
 constexpr std::uint64_t kMaxPixels = 4096 * 4096;
+
+struct MemoryReader {
+    const unsigned char* data;
+    std::size_t size;
+    std::size_t offset;
+};
+
+void readFromMemory(png_structp png, png_bytep out, png_size_t length)
+{
+    auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (length > reader->size - reader->offset)
+        png_error(png, "picture data ends early");
+    std::memcpy(out, reader->data + reader->offset, length);
+    reader->offset += length;
+}
+
+void reportError(png_structp png, png_const_charp message)
+{
+    logMessage("Image", "cannot decode the picture: %s", message);
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+/// What a decode fills; owned by the caller, so nothing with a destructor lives in the frame libpng may jump
+/// back to.
+struct Decoded {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    std::vector<unsigned char> pixels;
+    std::vector<png_bytep> rows;
+};
+
+/// The samples as stored, expanded to 8-bit RGBA: no gamma or colour-space chunk changes them, since the game's
+/// pictures are textures.
+bool decodeRgba(png_structp png, png_infop info, MemoryReader& reader, Decoded& out)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_read_fn(png, &reader, readFromMemory);
+    png_read_info(png, info);
+    out.width = png_get_image_width(png, info);
+    out.height = png_get_image_height(png, info);
+    // A header may claim any size; refuse pictures no texture could hold before allocating.
+    if (out.width > kMaxSide || out.height > kMaxSide
+        || static_cast<std::uint64_t>(out.width) * out.height > kMaxPixels) {
+        logMessage("Image", "picture too large: %u x %u", out.width, out.height);
+        return false;
+    }
+    const int colour = png_get_color_type(png, info);
+    if (colour == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (colour == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_tRNS_to_alpha(png);
+    png_set_scale_16(png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const std::size_t stride = static_cast<std::size_t>(out.width) * 4;
+    if (png_get_rowbytes(png, info) != stride)
+        return false;
+    out.pixels.resize(stride * out.height);
+    out.rows.resize(out.height);
+    for (png_uint_32 y = 0; y < out.height; ++y)
+        out.rows[y] = out.pixels.data() + stride * y;
+    png_read_image(png, out.rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
 
 } // namespace
 
@@ -25,25 +99,23 @@ Image* Image::create()
 
 bool Image::initWithImageData(const std::vector<unsigned char>& bytes)
 {
-    png_image png;
-    std::memset(&png, 0, sizeof(png));
-    png.version = PNG_IMAGE_VERSION;
-    if (bytes.empty() || !png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0)
         return false;
-    // A header may claim any size; refuse pictures no texture could hold before allocating.
-    if (png.width > kMaxSide || png.height > kMaxSide
-        || static_cast<std::uint64_t>(png.width) * png.height > kMaxPixels) {
-        logMessage("Image", "picture too large: %u x %u", png.width, png.height);
-        png_image_free(&png);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, reportError, ignoreWarning);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
         return false;
     }
-    png.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
-        png_image_free(&png);
+    MemoryReader reader{bytes.data(), bytes.size(), 0};
+    Decoded decoded;
+    const bool ok = decodeRgba(png, info, reader, decoded);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok)
         return false;
-    }
-    return initWithRawData(std::move(pixels), static_cast<int>(png.width), static_cast<int>(png.height));
+    return initWithRawData(std::move(decoded.pixels), static_cast<int>(decoded.width), static_cast<int>(decoded.height));
 }
 
 bool Image::initWithRawData(std::vector<unsigned char> rgba, int width, int height)

@@ -1,6 +1,7 @@
 // The engine's native entry points for the host's surface and frame loop (class engine.host.EngineRenderer).
 // They live in the game module because it is the one library the host loads.
 
+#include "module/guide/TutorialLayer.h"
 #include "module/net/NetDataMgr.h"
 #include "module/platform/HostCall.h"
 #include "module/scenes/MainMenu.h"
@@ -24,7 +25,7 @@
 namespace {
 
 bool launched = false;
-// What the host prints between frames: scene change requests and server requests, in order.
+// What the host prints between frames: scene change requests, server requests and tutorial steps, in order.
 std::vector<std::string> notes;
 
 void observeForHost()
@@ -33,6 +34,7 @@ void observeForHost()
         notes.push_back("scene change to id " + std::to_string(sceneId) + (immediate ? " (at once)" : ""));
     });
     NetDataMgr::getInstance()->setRequestObserver([](const std::string& path) { notes.push_back("server request " + path); });
+    TutorialLayer::setObserver([](const std::string& note) { notes.push_back(note); });
 }
 
 engine::Vec2 designPoint(float x, float y)

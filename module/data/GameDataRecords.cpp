@@ -120,8 +120,9 @@ void GameDataForGeneralInfo::layout(Io& io, Self& self)
         io.i32("missionScores", value);
     for (auto& value : self.missionBaseScores)
         io.i32("missionBaseScores", value);
-    for (auto& value : self.missionStates)
-        io.i32("missionStates", value);
+    io.i32("anyProductMissionTarget", self.anyProductMissionTarget);
+    for (auto& value : self.productMissionTargets)
+        io.i32("productMissionTargets", value);
     io.i32("openedCardCount", self.openedCardCount);
     for (auto& timer : self.droidTimers) {
         io.f64("searchStart", timer.searchStart, kTimeStamp);

@@ -227,7 +227,10 @@ struct GameDataForGeneralInfo {
     int32_t levelStartsTotal = 0;
     std::array<int32_t, 5> missionScores{};
     std::array<int32_t, 5> missionBaseScores{};
-    std::array<int32_t, 4> missionStates{};
+    /// Settled target of the level's sell-any ratio mission; 0 when none is settled.
+    int32_t anyProductMissionTarget = 0;
+    /// Settled targets of sell-product-type ratio missions at index 0, 1, and 2 or higher; 0 when none.
+    std::array<int32_t, 3> productMissionTargets{};
     int32_t openedCardCount = 0;
     /// The normal drone of theme t uses timer t.
     std::array<DroidSearchTimer, 10> droidTimers{};

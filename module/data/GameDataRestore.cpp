@@ -15,6 +15,7 @@
 #include "module/data/StoredZombiesSection.h"
 #include "module/data/tables/DroidTypes.h"
 #include "module/data/tables/MachineIds.h"
+#include "module/data/tables/TutorialIds.h"
 #include "module/platform/AntiIndulgence.h"
 #include "module/util/Clock.h"
 #include "module/util/QVLog.h"
@@ -193,8 +194,16 @@ void GameData::restoreSharedStores(const json11::Json& pairs)
 
 void GameData::updateCompletedTutorialsWithDictionary(const std::string& text)
 {
-    for (const char c : text)
-        _completedTutorials->insert(static_cast<uint8_t>(c));
+    int skipped = 0;
+    for (const char c : text) {
+        const auto id = static_cast<uint8_t>(c);
+        if (isTutorialId(id))
+            _completedTutorials->insert(id);
+        else
+            ++skipped;
+    }
+    if (skipped > 0)
+        qv::log("TUTORIALS: %d bytes that name no tutorial skipped", skipped);
 }
 
 bool GameData::updateMiscDataWithDictionary(SaveImageReader& reader)

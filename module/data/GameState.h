@@ -52,7 +52,10 @@ public:
     bool damageCap = false;
     bool zombiesDropItems = false;
     bool zombiesDropCoins = false;
+    /// The long-range mode's stun-time reduction; counts only on a long-range level.
     float stunReduction = 0;
+    /// The kind of the running level: 0 to 4 the regular kinds, 6 the long-range mode.
+    int32_t levelKind = 0;
     int32_t frameNumber = 1;
     int32_t zombiesToCatch = 0;
     /// Seconds the limited-view layer stays after a jellyfish touch; parked at -1.

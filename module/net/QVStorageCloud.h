@@ -72,7 +72,8 @@ public:
     bool isSaveDelayRunning() const { return false; }
     int timePlayedFromDictionary(const json11::Json&) const { return 1; }
     int playerLevelFromDictionary(const json11::Json&) const { return 1; }
-    void tryToprofileUploadToCloud() {}
+    /// No cloud copy exists on this platform: the request is only counted.
+    void tryToprofileUploadToCloud() { ++profileUploadRequests; }
 
     /// A time as the stamp text ("%d-%d-%d-%d-%d-%d" of the local time, no leading zeros).
     static std::string stampOf(std::time_t time);
@@ -81,6 +82,8 @@ public:
 
     /// The account fields of this device.
     userData userInfo;
+    /// Profile uploads asked for in this run.
+    int profileUploadRequests = 0;
 
 private:
     QVStorageCloud() = default;

@@ -186,7 +186,6 @@ engine::Scene* LoaderScene::createSceneFromSceneType(int32_t sceneId)
     case SCENE_FACTORY: return KioskScene::create();
     case SCENE_HOME_BASE: return HomeLand::create();
     case SCENE_LONGE_MAP: return LongeMap::create();
-    case SCENE_CLOUD_LOAD: return CloudLoadScene::create();
     case SCENE_WORLD_MAP:
     default: return WorldMap::create();
     }

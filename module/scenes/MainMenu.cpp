@@ -33,7 +33,7 @@
 #include "module/scenes/menu/SettingsPopup.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
-#include "module/ui/NativeDialog.h"
+#include "module/popups/NativeDialog.h"
 #include "module/ui/TouchPointInfo.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/GameSettings.h"

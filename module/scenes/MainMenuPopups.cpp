@@ -6,6 +6,7 @@
 
 #include "engine/events/EventCustom.h"
 #include "engine/scene/Director.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/ui/ButtonData.h"
 #include "module/scenes/menu/FrontPopups.h"
 
@@ -13,7 +14,9 @@ void MainMenu::openPopupWithPopupController(const std::shared_ptr<PopupControlle
 {
     if (!popup)
         return;
-    // The popup base centres its content on the window itself, so the popup node stays at the origin.
+    // Hosted popups keep their container at their origin, so the popup itself stands at the window's centre.
+    const engine::Size window = HardwareDetection::realWinSize();
+    popup->setPosition(window.width / 2.0f, window.height / 2.0f);
     addChild(popup.get(), kPopupZOrder);
     PopupController* raw = popup.get();
     popup->ownerListeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(

@@ -8,7 +8,7 @@
 
 #include "module/util/SoundPlayer.h"
 
-/// The scene ids (32-bit).
+/// The scene ids (32-bit). Nothing requests another value; one is built as the world map.
 enum SceneIds : int32_t {
     SCENE_MAIN_MENU = 1,
     SCENE_HUNT = 2,
@@ -16,7 +16,6 @@ enum SceneIds : int32_t {
     SCENE_WORLD_MAP = 4,
     SCENE_HOME_BASE = 5,
     SCENE_LONGE_MAP = 6,
-    SCENE_CLOUD_LOAD = 7,
 };
 
 /// The scene being changed to and the scene built last.

@@ -3,8 +3,13 @@
 // the scene changer, so every change of scene runs end to end.
 
 #include "engine/scene/Scene.h"
+#include "module/util/QVUtils.h"
 
+#include <memory>
 #include <string>
+#include <vector>
+
+class TutorialLayer;
 
 /// A scene that only names itself and logs its arrival and departure.
 class SceneStandIn : public engine::Scene {
@@ -17,12 +22,24 @@ protected:
     SceneStandIn() = default;
 };
 
-/// The factory: reads and clears the main menu's first-entry flag on arrival.
+/// The factory: reads and clears the main menu's first-entry flag on arrival, and runs the first-time road's
+/// factory tutorials: the introduction before the first hunt, the stored-zombie tips after it.
 class KioskScene : public SceneStandIn {
 public:
     static KioskScene* create();
+    /// Marks the introduction done once the first hunt is over.
+    void kioskIntroFinished();
+    /// A conversation of the factory's overlay has closed: the road goes on.
+    void tutorialLayerAnimatedOut();
+
     /// The first-entry flag this factory found (tests read it).
     bool arrivedFromMenu = false;
+    std::shared_ptr<TutorialLayer> tutorialLayer;
+
+private:
+    void initTutorials();
+
+    std::vector<CustomListenerHandle> listeners;
 };
 
 class WorldMap : public SceneStandIn {
@@ -38,12 +55,6 @@ public:
 class LongeMap : public SceneStandIn {
 public:
     static LongeMap* create();
-};
-
-/// The cloud-save load (scene id 7).
-class CloudLoadScene : public SceneStandIn {
-public:
-    static CloudLoadScene* create();
 };
 
 /// Stands for the hunt when the hunt scene cannot be built for the level in the game state.

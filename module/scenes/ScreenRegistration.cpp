@@ -1,6 +1,7 @@
 #include "module/scenes/ScreenRegistration.h"
 
 #include "module/data/PlayerDataScreens.h"
+#include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/scenes/HomelandPlantViews.h"
 #include "module/scenes/MainMenu.h"
@@ -31,6 +32,9 @@ void registerScreensWithPlayerData()
     screens.isCurrentTutorial = TutorialLayer::isCurrentTutorial;
     screens.setfirstTime = MainMenu::setfirstTime;
     screens.viewOfPlant = plantView;
+    screens.accessoryBought = [](int32_t accessoryId) {
+        LevelProgressionInfo::sharedInfo()->accessoryBought(static_cast<AccessoryIds>(accessoryId));
+    };
 }
 
 void registerScreensWithServerClient()

@@ -71,6 +71,7 @@ void DebugVariables::_initHuntTuning()
     baitBites = true;
     playerMeleeReaction = true;
     rayCastDebug = false;
+    huntDebugDraw = false;
     decorationAlways = false;
     hazardTest = false;
     catchingMissions = false;

@@ -76,6 +76,8 @@ public:
     bool baitBites;
     bool playerMeleeReaction;
     bool rayCastDebug;
+    /// The hunt draws its physics shapes, joints and the level's action areas over the scene.
+    bool huntDebugDraw;
     bool decorationAlways;
     /// Also switched on by the level record of level 212.
     bool hazardTest;

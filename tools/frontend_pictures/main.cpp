@@ -1,6 +1,6 @@
-// Paints the main menu with the privacy consent popup open, and the main menu with its settings panel open,
-// from their draw lists: `zh_frontend_pictures <source folder> <out folder>` writes main_menu_privacy.png and
-// settings_panel.png there.
+// Paints the main menu with the privacy consent popup open, with its settings panel open and with the nickname
+// popup open, from their draw lists: `zh_frontend_pictures <source folder> <out folder>` writes
+// main_menu_privacy.png, settings_panel.png and nickname_popup.png there.
 
 #include "engine/events/InputInjector.h"
 #include "engine/platform/FileUtils.h"
@@ -22,7 +22,17 @@
 
 namespace {
 
-bool paintMenu(bool privacyAccepted, bool openSettings, const std::string& path)
+bool tapControl(const char* name)
+{
+    engine::Vec2 at;
+    if (!MainMenu::controlWorldPosition(name, at))
+        return false;
+    engine::Director::instance().getInputInjector()->tap(1, at);
+    engine::Director::instance().stepFrames(30);
+    return true;
+}
+
+bool paintMenu(bool privacyAccepted, bool openSettings, bool openNickname, const std::string& path)
 {
     engine::Director& director = engine::Director::instance();
     QVStorageCloud::sharedUtil()->userInfo.hasAcceptPrivacy = privacyAccepted;
@@ -31,13 +41,10 @@ bool paintMenu(bool privacyAccepted, bool openSettings, const std::string& path)
         return false;
     director.replaceScene(menu);
     director.stepFrames(40); // the popup opens in 0.3 s
-    if (openSettings) {
-        engine::Vec2 at;
-        if (!MainMenu::controlWorldPosition("settings", at))
-            return false;
-        director.getInputInjector()->tap(1, at);
-        director.stepFrames(30);
-    }
+    if (openSettings && !tapControl("settings"))
+        return false;
+    if (openNickname && !tapControl("nickname"))
+        return false;
     if (!engine::writeLastFramePng(path)) {
         std::fprintf(stderr, "could not write %s\n", path.c_str());
         return false;
@@ -77,7 +84,9 @@ int main(int argc, char** argv)
     director.setAnimationInterval(1.0 / 60.0);
     director.runWithScene(engine::Scene::create());
     MainMenu::menuShownOnce = true; // the later showing: no splash over the menu
-    const bool written = paintMenu(false, false, out + "/main_menu_privacy.png") && paintMenu(true, true, out + "/settings_panel.png");
+    const bool written = paintMenu(false, false, false, out + "/main_menu_privacy.png") &&
+                         paintMenu(true, true, false, out + "/settings_panel.png") &&
+                         paintMenu(true, true, true, out + "/nickname_popup.png");
     std::filesystem::remove_all(scratch);
     return written ? 0 : 1;
 }

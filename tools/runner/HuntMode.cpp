@@ -14,6 +14,7 @@
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/VorbelMathUtil.h"
 
@@ -51,6 +52,7 @@ struct Options {
     std::string script;
     int pngEvery = 0;
     std::string out;
+    bool debugDraw = false;
 };
 
 bool parseNumber(const char* text, long& value)
@@ -64,6 +66,10 @@ bool parseOptions(int argc, char** argv, Options& options)
 {
     for (int i = 0; i < argc; ++i) {
         const std::string name = argv[i];
+        if (name == "--debug-draw") {
+            options.debugDraw = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "hunt: %s needs a value\n", name.c_str());
             return false;
@@ -224,6 +230,8 @@ int runHuntMode(int argc, char** argv)
     if (const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(options.level)))
         GameState::sharedState()->zombiesToCatch =
             static_cast<int32_t>(std::lround((info->minZombieCount + info->maxZombieCount) * 0.5));
+    // Shapes and joints over the scene: how a hunt looks before its pictures exist.
+    DebugVariables::sharedVariables()->huntDebugDraw = options.debugDraw;
 
     hunt_trace::setWatcher([&director](const std::string& kind, const std::string& detail) {
         std::printf("[frame %4llu] %s: %s\n", static_cast<unsigned long long>(director.getTotalFrames() + 1),

@@ -11,6 +11,9 @@ enum ActorTemplates : int32_t {
     ActorTemplateNone = 0,
     /// The one template that draws its body variant at random.
     ActorTemplateVariedBody = 1,
+    /// The player's body, and the player's body at christmas.
+    ActorTemplatePlayer = 9,
+    ActorTemplatePlayerChristmas = 10,
     ActorTemplateFirstBoss = 42,
     ActorTemplateLastBoss = 66,
     ActorTemplateFirstPlutonium = 72,

@@ -97,6 +97,8 @@ public:
     char tutorialLetter = 0;
     /// 1 marks a mysterious-zombie level.
     int mysteriousLevel = 0;
+    /// 1 keeps the player in place: it neither walks nor can be stunned.
+    int playerInPlace = 0;
 
 protected:
     LevelInfo() = default;

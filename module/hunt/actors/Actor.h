@@ -31,6 +31,7 @@ class SpawnPoint;
 
 namespace engine {
 class EventListener;
+class GLProgramState;
 }
 
 /// Actor kinds; actors of different kinds are enemies.
@@ -100,6 +101,54 @@ public:
     void registerBodyPart(const std::shared_ptr<ActorBodyPart>& part);
     /// Forgets a body the hunt destroyed: the main body and every body part that held it.
     void bodyDestroyed(b2Body* body);
+
+    /// Stores the colour and sets the tint shader's uniform.
+    void setTintColor(float red, float green, float blue, float alpha);
+    void tintInstantlyToColor(const engine::Color3B& color);
+    void tintToColor(const engine::Color3B& color, float seconds);
+    /// Gives every sprite below the node the tint program state, while it exists.
+    void setFreezeShaderForChildren(engine::Node* node);
+    void setGraphicsToFrozenForChildren(engine::Node* node);
+    /// The jump's vertical speed; refused off the ground unless forced.
+    void applyJumpForce(bool force);
+    /// Velocities that bring every body to the position (pixels) in one 1/60 s step.
+    void moveInstantlyToPosition(const engine::Vec2& position);
+    /// Places every body at the position (pixels) at once.
+    void teleportToPosition(const engine::Vec2& position);
+    /// 0 nothing, 1 a living enemy, 3 a low obstacle, 4 an obstacle.
+    int obstacleTypeFromFixture(b2Fixture* fixture) const;
+    /// A world-space point in the space of the actor's parent.
+    engine::Vec2 convertToGameSpace(const engine::Vec2& worldPoint) const;
+    /// Whether the rectangle meets the 1-pixel strip at the actor's feet, lowered by offsetY.
+    bool rectangleTouches(const engine::Rect& rect, float offsetY) const;
+    /// The freezer's hit: frozen look, immobilised, caught; armour broken.
+    void freezeActor();
+    /// A 0.5-second fade in from the background.
+    void spawnFromBackground();
+    void landingAnimationFinished() { isLandingAnimationPlaying = false; }
+    void spawningFinished() { isSpawning = false; }
+    void stoppedGroundRising();
+    void actorDecayTimerFinished() { actorDecayed(); }
+    void actorPickedUpToCage() { actorDecayed(); }
+    void actorGotToFinalPositionInCage();
+    /// The links the scene drops when it deletes the actor or puts it in the ship.
+    void actorDeletedOrPutInShip();
+    void setFullOpacityForAllChildren();
+    void stopAllActionsForChildren();
+    static void pauseSchedulersAndActions(engine::Node* node);
+    static void resumeSchedulersAndActions(engine::Node* node);
+    static void removeAllSchedulersAndActions(engine::Node* node);
+    void tryRemovingDeadSprite() {}
+    void explodeHead() {}
+    void itemUsageCountLoweredWithItemId(EquipmentIds) {}
+    void setActorClimbingOverLedgePoseWithRatio(float) {}
+    void updatePoseAtCoverWithRatio(float) {}
+    /// Clears the spawn point's in-use flag and forgets it.
+    void letGoOfSpawnPoint();
+    /// Destroys a rope joint, lowering the joint count of the rope pieces it ties.
+    void destroyHarpoonRope(b2DistanceJoint* joint);
+    /// The frame-rate ratio of this frame (never 0).
+    static float frameRatio();
 
     // --- virtual operations, in slot order ---
     virtual void actorDecayed();
@@ -255,6 +304,8 @@ public:
     /// The actor's outline relative to its position, pixels.
     engine::Rect actorRect;
     std::array<float, 4> tintColor{0.1f, 0.1f, 0.7f, 0.0f};
+    engine::GLProgramState* tintShaderState = nullptr;
+    static const char* const kTintFragmentShader;
     std::shared_ptr<engine::Sprite> stunContainer;
     std::array<std::shared_ptr<engine::Sprite>, 3> stunStars;
 
@@ -270,6 +321,35 @@ public:
     bool isLiftedToCage = false;
     bool isStationaryLevel = false;
 
+    // --- fields the humanoid and its subclasses use ---
+    bool isUnarmed = false;
+    bool harpoonAlwaysSticks = false;
+    float previousMovementSpeed = 0.0f;
+    float sameDirectionFrames = 0.0f;
+    bool isMeleeAttacking = false;
+    bool hasRecoveredFromMelee = false;
+    bool abortsMeleeWhenHit = true;
+    bool risesFromDeep = false;
+    bool runningVariant = false;
+    bool walksNormallyInWater = false;
+    std::shared_ptr<engine::Node> bobDampingNode;
+    float legFriction = 1.0f;
+    float armIKSmoothing = 1.0f;
+    int32_t tranquilizerDartCount = 0;
+    /// Relative to the actor.
+    engine::Vec2 harpoonHitPoint;
+    /// 1 from the faced side, 0 from behind, 2 held without sticking.
+    int32_t harpoonHitSide = 0;
+    bool isHarpoonStuck = false;
+    bool isHarpoonStuckDeep = false;
+    bool isHarpoonStuckGently = false;
+    bool isHeldByHarpoon = false;
+    float harpoonHitStrength = 0.0f;
+    bool harpoonHitFromRight = false;
+    /// A mysterious zombie's hit marker, read by the zombie.
+    bool mysteriousHitShown = false;
+    float mysteriousHitFrames = 0.0f;
+
     // --- hit points, armour and status ---
     int32_t maxHitPoints = 20;
     int32_t hitPoints = 20;
@@ -282,6 +362,8 @@ public:
     bool hasPermanentBodyArmor = false;
     /// 1, 3, 5 and 7 are wooden armour, other values metal.
     int32_t armorMaterial = 0;
+    /// 12 stops the projectile when the armour breaks.
+    int32_t armorType = 0;
     bool isStunned = false;
     float stunFramesLeft = 0.0f;
     float stunCooldownFrames = 0.0f;
@@ -350,4 +432,15 @@ public:
 
 protected:
     Actor() = default;
+    /// Sets the velocity of every non-static body, waking it for a non-zero one.
+    void setVelocityOfEveryBody(const b2Vec2& velocity);
+    void moveBodiesTo(const engine::Vec2& position, bool teleport);
+    /// Takes every armour point at once (freezer, tesla).
+    void breakArmorCompletely();
+
+private:
+    void updateWater();
+    void updateStunStars();
+    void updateTurn();
+    void updateHarpoonRopes();
 };

@@ -9,6 +9,26 @@ class Weapon;
 
 class HumanoidWithGuns : public Humanoid {
 public:
+    /// An armed humanoid initialised without bodies; empty when init fails.
+    static std::shared_ptr<HumanoidWithGuns> create();
+    ~HumanoidWithGuns() override;
+
+    bool init() override;
+    void update(float dt) override;
+
+    // --- overrides of the actor's and the humanoid's operations ---
+    void actorDied() override;
+    float aimingRatioFromRawAimingAngle(float angle) override;
+    void shootBulletType(EquipmentIds equipmentId, const engine::Vec2& position, float angle) override;
+    void gamePaused() override;
+    void gameResumed() override;
+    void gameEnded() override;
+    void updateDebugVariables() override;
+    void updateTweenAction(float value, const std::string& key) override;
+    void stopActionsByIdSum(int idSum) override;
+    void stopActionsExceptIdSum(int idSum) override;
+    void meleeAttackFinished() override;
+
     // --- virtual operations the armed humanoid adds, in slot order ---
     /// True when the switch happened.
     virtual bool switchToWeapon(EquipmentIds equipmentId);
@@ -70,6 +90,20 @@ public:
     b2RevoluteJoint* currentLongRope = nullptr;
     /// The aim stored by the player's tick and applied by the next step.
     float aimAngle = 0.0f;
+
+    /// The gun's lowest aiming angle (degrees), below which aiming turns backwards.
+    static constexpr float kLowestAimingAngle = -90.0f;
+    /// The action tags of the recoil and the death.
+    static constexpr int kKickBackTag = 4;
+    static constexpr int kShootingRotationTag = 8;
+    static constexpr int kShoulderPushTag = 16;
+    static constexpr int kDeathTag = 16384;
+
+private:
+    /// The barrel's end in the actor's space for the gun's present pose.
+    engine::Vec2 barrelPositionInActor() const;
+    void stopRecoilBits(int idSum, bool set);
+    void shootFromMiddleLayer(EquipmentIds equipmentId, const engine::Vec2& start, float angle);
 
 protected:
     HumanoidWithGuns() = default;

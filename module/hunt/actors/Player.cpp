@@ -58,7 +58,7 @@ void Player::updatePlayerBeforeSolve(float, bool, bool, const std::shared_ptr<Pl
     if (!input || !mainBody || isDead)
         return;
     const float move = isStunned ? 0.0f : input->moveRatio();
-    mainBody->SetLinearVelocity(b2Vec2(move * maxSpeed, mainBody->GetLinearVelocity().y));
+    setSpeed(b2Vec2(move * maxSpeed, mainBody->GetLinearVelocity().y));
     if (move != 0.0f)
         updateMovingDirectionInstantlyToRight(move > 0.0f);
 }

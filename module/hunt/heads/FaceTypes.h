@@ -1,5 +1,6 @@
 #pragma once
-// The face expressions of a zombie head, told by number; the values missing here are not used.
+// The face expressions of a zombie head, told by number. A value without a name here has no expression of
+// its own: it hides the face for a second and brings the default face back.
 
 #include <cstdint>
 
@@ -19,5 +20,7 @@ enum FaceTypes : int32_t {
     FaceTypeLaugh = 12,
     FaceTypeF = 13,
     FaceTypeD2Held = 14,
+    /// d2 and d1 in turn: the panic idle.
+    FaceTypeDLoop = 15,
     FaceTypeCLoop = 16,
 };

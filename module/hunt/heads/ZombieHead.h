@@ -12,12 +12,14 @@
 
 class ZombieInfoForGameplay;
 
-/// Built at once and completely from a zombie's gameplay record; driven afterwards by the zombie.
+/// Built at once and completely from a zombie's gameplay record; driven afterwards by the zombie. A template
+/// without a head (the special zombies' among them) gives a head with no face: every slot stays empty.
 class ZombieHead : public QVBase<engine::Sprite> {
 public:
     ~ZombieHead() override;
 
-    /// The assembled head for the record; `peakingHead` only for a spawn point's peeking head.
+    /// The assembled head for the record; `peakingHead` only for a spawn point's peeking head. Empty for no
+    /// record. A missing face picture leaves an empty sprite in its slot, a missing extra is left off.
     static std::shared_ptr<ZombieHead> createWithZombieInfo(const std::shared_ptr<ZombieInfoForGameplay>& info,
                                                             bool peakingHead);
     /// The assembly on an existing head.
@@ -85,4 +87,8 @@ public:
 
 protected:
     ZombieHead() = default;
+
+private:
+    /// Gives zombie 101's face slots the pictures of another colour set.
+    void reskinZombie101(const char* prefix);
 };

@@ -12,6 +12,6 @@ std::shared_ptr<LevelFixtureData> LevelFixtureData::createWithMaterialType(Level
 
 bool LevelFixtureData::initWithMaterialType(LevelMaterialTypes material)
 {
-    materialType = material;
+    this->material = material;
     return true;
 }

@@ -16,7 +16,7 @@ public:
     bool initWithMaterialType(LevelMaterialTypes material);
 
     /// 0 while the record is being built.
-    LevelMaterialTypes materialType = LevelMaterialNone;
+    LevelMaterialTypes material = LevelMaterialNone;
 
 protected:
     LevelFixtureData() = default;

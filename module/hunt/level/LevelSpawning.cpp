@@ -111,7 +111,7 @@ std::shared_ptr<SpawnPoint> Level::addEnemyGroundSpawnPointAtPosition(const engi
     if (const auto middle = getGameBatchNode())
         middle->addBatchNodeItem(point, kSpawnPointZOrder);
     point->setPosition(position);
-    point->deepHole = deepHole;
+    point->isDeepHole = deepHole;
     point->headContainer = container;
     point->active = active;
     if (active)

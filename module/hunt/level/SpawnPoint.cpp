@@ -9,6 +9,7 @@
 #include "module/data/GameState.h"
 #include "module/data/tables/WorldThemes.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/ui/VorbelUtil.h"
@@ -99,7 +100,7 @@ bool SpawnPoint::init()
 {
     setAnchorPoint({0.0f, 0.0f});
     queuedZombieInfos.clear();
-    deepHole = true;
+    isDeepHole = true;
 
     holeBorder = frameSprite(swampTheme() ? "swamp_spawn_border_swamp.png" : "swamp_spawn_border_beach.png");
     addChild(holeBorder);
@@ -179,8 +180,10 @@ void SpawnPoint::updateZombieInfoWithObject(const std::shared_ptr<ZombieInfoForG
 {
     zombieInfo = info;
     detach(zombieHead);
-    // The heads are assembled from the record once they are built; until then an empty sprite peeks.
-    zombieHead = frameSprite("empty.png");
+    zombieHead = ZombieHead::createWithZombieInfo(info, true);
+    if (!zombieHead)
+        return;
+    // The swamp's clipping container is the hunt scene's; until it exists the head sits beside its hole.
     if (engine::Node* parent = getParent())
         parent->addChild(zombieHead.get());
     zombieHead->setPosition(getPosition());
@@ -272,7 +275,7 @@ void SpawnPoint::peak()
     changePeakingDirection(unitDraw() < 0.5f);
     if (zombieHead)
         zombieHead->setVisible(true);
-    setHeadFace(0);
+    setHeadFace(FaceTypeNormal);
 }
 
 void SpawnPoint::goBelowSurface()
@@ -309,13 +312,13 @@ void SpawnPoint::startSpawningZombie()
               engine::Sequence::create(engine::DelayTime::create(0.9f),
                                        engine::ScaleTo::create(0.15f, holeBorder->getScaleX(), 0.0f)),
               kFadeTag);
-    setHeadFace(6);
+    setHeadFace(FaceTypeA2);
     auto* done = engine::CallFunc::create([this] { zombieSpawned(); });
     if (!zombieHead) {
         runAction(engine::Sequence::create(engine::DelayTime::create(spawnAnimationDelay()), done));
         return;
     }
-    const engine::Vec2 exit = getPosition() + kHeadSpawnMoveOffset;
+    const engine::Vec2 exit = getPosition() + zombieHead->spawnHeadOffset;
     zombieHead->runAction(engine::Sequence::create(
         engine::DelayTime::create(spawnDelayWithCurrentZombie()),
         engine::EaseSineOut::create(engine::MoveTo::create(spawnSpeedWithCurrentZombie(), exit)), done));
@@ -344,17 +347,23 @@ float SpawnPoint::spawnAnimationDelay() const { return spawnDelayWithCurrentZomb
 
 engine::Vec2 SpawnPoint::spawnOffset() const
 {
-    const float side = zombieHead && zombieHead->getScaleX() < 0.0f ? -1.0f : 1.0f;
-    return {side * kHeadSpawnAnchorOffset.x + kHeadSpawnMoveOffset.x, kHeadSpawnMoveOffset.y - kHeadSpawnAnchorOffset.y};
+    // Without a head the zombie rises from where a head would have left.
+    if (!zombieHead)
+        return {0.0f, -10.0f};
+    const float side = zombieHead->getScaleX() < 0.0f ? -1.0f : 1.0f;
+    const engine::Vec2 anchor = zombieHead->headPosition;
+    const engine::Vec2 move = zombieHead->spawnHeadOffset;
+    return {side * anchor.x + move.x, move.y - anchor.y};
 }
 
 void SpawnPoint::gamePaused() { pause(); }
 
 void SpawnPoint::gameResumed() { resume(); }
 
-void SpawnPoint::setHeadFace(int)
+void SpawnPoint::setHeadFace(FaceTypes face)
 {
-    // The heads' faces (0 peeking, 5 diving, 6 leaving) come with the assembled heads.
+    if (zombieHead)
+        zombieHead->changeDefaultFace(face);
 }
 
 void SpawnPoint::update(float)
@@ -451,7 +460,7 @@ void SpawnPoint::updateHead(float ratio, bool playerNear)
         } else {
             if (hideTimer <= 0.0f) {
                 goBelowSurface();
-                setHeadFace(5);
+                setHeadFace(FaceTypeD1);
             }
             hideTimer -= playerNear ? 5.0f * ratio : ratio;
         }
@@ -486,7 +495,7 @@ void SpawnPoint::placeHead()
         const float g = riseRatio - 1.0f;
         f = g * g * (2.4f * g + 1.4f) + 1.0f;
     }
-    zombieHead->setPosition(getPositionX(), getPositionY() + kHeadPeekOffsetY - 50.0f * (1.0f - f));
+    zombieHead->setPosition(getPositionX(), getPositionY() + zombieHead->peakHeight - 50.0f * (1.0f - f));
 }
 
 void SpawnPoint::bubble(float ratio)
@@ -499,7 +508,7 @@ void SpawnPoint::bubble(float ratio)
         const float c = unitDraw();
         bubbleTimer = b < 0.7f ? static_cast<float>(static_cast<int>(20.0f + 50.0f * c))
                                : static_cast<float>(static_cast<int>(50.0f + 50.0f * c));
-        if (active && !occupied && !peeking) {
+        if (active && !isInUse && !peeking) {
             std::string file;
             float volume;
             if (inWater) {

@@ -3,6 +3,7 @@
 // when the player looks on; the hole shows its border, indicator, zombie icon, bait icon and awareness mark.
 
 #include "engine/render/Sprite.h"
+#include "module/hunt/heads/FaceTypes.h"
 #include "module/hunt/level/GroundSpawnTypes.h"
 #include "module/util/QVBase.h"
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 class MaskedActorContainer;
+class ZombieHead;
 class ZombieInfoForGameplay;
 
 class SpawnPoint : public QVBase<engine::Sprite> {
@@ -54,11 +56,6 @@ public:
     void gamePaused();
     void gameResumed();
 
-    /// The head's placement values until the heads give their own.
-    static constexpr float kHeadPeekOffsetY = -4.0f;
-    static constexpr engine::Vec2 kHeadSpawnAnchorOffset{0.0f, 0.0f};
-    static constexpr engine::Vec2 kHeadSpawnMoveOffset{0.0f, -10.0f};
-
     // --- fields, in the design's order; timers in frame units ---
     float peekWaitTimer = 0.0f;
     float bubbleTimer = 0.0f;
@@ -86,8 +83,8 @@ public:
     std::shared_ptr<engine::Sprite> zombieIconHolder;
     std::shared_ptr<engine::Sprite> areaIndicator;
     int32_t awarenessFrame = -1;
-    /// The peeking head of the assigned zombie; a plain sprite until the heads are built. Empty until assigned.
-    std::shared_ptr<engine::Sprite> zombieHead;
+    /// The peeking head of the assigned zombie; empty until one is assigned.
+    std::shared_ptr<ZombieHead> zombieHead;
     bool noticeMarkShown = false;
     std::shared_ptr<MaskedActorContainer> headContainer;
     std::shared_ptr<ZombieInfoForGameplay> zombieInfo;
@@ -97,10 +94,10 @@ public:
     /// Read by the spawner.
     bool fullyRisen = false;
     bool facingRight = false;
-    bool deepHole = true;
+    bool isDeepHole = true;
     bool active = false;
     /// A zombie from this hole is still rising (set by the scene, cleared by the actor).
-    bool occupied = false;
+    bool isInUse = false;
     bool couldSeeBait = false;
     engine::Vec2 baitPosition;
     bool seesPlayer = false;
@@ -119,5 +116,5 @@ private:
     void updateHead(float ratio, bool playerNear);
     void placeHead();
     void bubble(float ratio);
-    void setHeadFace(int face);
+    void setHeadFace(FaceTypes face);
 };

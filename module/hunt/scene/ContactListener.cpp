@@ -111,7 +111,7 @@ int materialOf(b2Fixture* fixture, bool obstacle)
     auto* data = static_cast<LevelFixtureData*>(Box2dHelper::fixtureData(fixture));
     if (!data)
         return obstacle ? -1 : LevelMaterialNone;
-    return data->materialType;
+    return data->material;
 }
 
 /// The projectile's side of one contact, with the values every reaction reads.

@@ -25,6 +25,7 @@
 #include "module/hunt/scene/ContactListener.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/GameLayer.h"
+#include "module/hunt/scene/HuntDebugDraw.h"
 #include "module/hunt/scene/HuntDestructionListener.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/themes/Catch_beach.h"
@@ -44,18 +45,6 @@
 #include <new>
 
 namespace {
-
-/// Box2D's debug drawer for the hunt; with its flags at 0 (the hunt's default) it draws nothing.
-class HuntDebugDraw : public b2Draw {
-public:
-    void DrawPolygon(const b2Vec2*, int32, const b2Color&) override {}
-    void DrawSolidPolygon(const b2Vec2*, int32, const b2Color&) override {}
-    void DrawCircle(const b2Vec2&, float, const b2Color&) override {}
-    void DrawSolidCircle(const b2Vec2&, float, const b2Vec2&, const b2Color&) override {}
-    void DrawSegment(const b2Vec2&, const b2Vec2&, const b2Color&) override {}
-    void DrawTransform(const b2Transform&) override {}
-    void DrawPoint(const b2Vec2&, float, const b2Color&) override {}
-};
 
 GameScene::LevelFactory& levelFactory()
 {
@@ -258,6 +247,11 @@ void GameScene::startCameraAndSpawns()
     level->updateClosestZombieSpawnIconStatus();
     if (GameState::sharedState()->zombieWaveHunt)
         controls->updateHomelandDurability(level->homeDurability);
+    if (DebugVariables::sharedVariables()->huntDebugDraw) {
+        debugDrawEnabled = true;
+        debugDraw->SetFlags(b2Draw::e_shapeBit | b2Draw::e_jointBit);
+        level->drawActionAreas(true);
+    }
     DebugVariables::sharedVariables()->startRecording();
     level->spawnInititalEnemies();
 }
@@ -450,8 +444,24 @@ void GameScene::addPlayerItems(const std::shared_ptr<Player>& hunter, const std:
 void GameScene::visit(engine::Renderer& renderer, const engine::AffineTransform& parentTransform, bool parentDirty)
 {
     QVBase<engine::Scene>::visit(renderer, parentTransform, parentDirty);
-    if (debugDrawEnabled && world)
-        world->DebugDraw();
+    // After the scene and in playfield coordinates, so the shapes lie over the bodies the camera shows.
+    debugDrawCommand = engine::DrawCommand{};
+    debugDrawCommand.kind = engine::DrawCommand::Kind::Custom;
+    debugDrawCommand.node = this;
+    debugDrawCommand.name = "debug draw";
+    debugDrawCommand.globalZOrder = 0.0f;
+    debugDrawCommand.transform = gameLayer ? gameLayer->getNodeToWorldTransform() : engine::AffineTransform::identity();
+    renderer.addCommand(debugDrawCommand);
+    onDraw(renderer, debugDrawCommand.transform);
+}
+
+void GameScene::onDraw(engine::Renderer& renderer, const engine::AffineTransform& transform)
+{
+    if (!world || !debugDraw)
+        return;
+    debugDraw->begin(renderer, transform);
+    world->DebugDraw();
+    debugDraw->end();
 }
 
 void GameScene::onExit()

@@ -8,6 +8,7 @@
 // only here), the level's step end, the camera, a pending leave request, the level frame counter and the
 // end-of-level sequence. The actors' own updates follow at the default priority.
 
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "module/data/tables/EquipmentIds.h"
 #include "module/util/QVBase.h"
@@ -25,6 +26,7 @@ class ContactListener;
 class Controls;
 class FrontGraphicsHolder;
 class GameLayer;
+class HuntDebugDraw;
 class HuntDestructionListener;
 class Level;
 class LevelInfo;
@@ -70,7 +72,10 @@ public:
     ~GameScene() override;
 
     void onExit() override;
+    /// The scene, then the physics debug drawing as a command bound to the game layer's transform.
     void visit(engine::Renderer& renderer, const engine::AffineTransform& parentTransform, bool parentDirty) override;
+    /// The world's debug drawing under the transform; nothing with the drawer's flags at 0.
+    void onDraw(engine::Renderer& renderer, const engine::AffineTransform& transform);
     /// One hunt frame.
     void update(float dt) override;
     bool init() override;
@@ -126,7 +131,7 @@ public:
     std::shared_ptr<GameLayer> gameLayer;
     std::shared_ptr<MiddleGraphicsHolder> middleGraphics;
     std::shared_ptr<FrontGraphicsHolder> frontGraphics;
-    b2Draw* debugDraw = nullptr;
+    HuntDebugDraw* debugDraw = nullptr;
     std::shared_ptr<Level> level;
     engine::Vec2 baseCameraAnchor;
     engine::Vec2 cameraAnchor;
@@ -150,6 +155,8 @@ public:
     std::shared_ptr<engine::Node> activePopup;
     std::shared_ptr<engine::Node> endPopup;
     std::shared_ptr<CameraHelper> camera;
+    /// Marks where the debug drawing runs in the draw list; remade each visit.
+    engine::DrawCommand debugDrawCommand;
     bool perfectHuntAchieved = false;
     bool rankUpPending = false;
     ContactListener* contactListener = nullptr;

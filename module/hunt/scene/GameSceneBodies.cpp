@@ -502,7 +502,7 @@ void GameScene::homing(const std::shared_ptr<Bullet>& bullet, float dt)
     } else if (const auto target = bullet->homingTarget.lock()) {
         bullet->blinkHomingLight(true);
         const auto* humanoid = dynamic_cast<Humanoid*>(target.get());
-        const engine::Vec2 aim{target->getPositionX(), target->getPositionY() + 0.3f * (humanoid ? humanoid->bodyHeight : 0.0f)};
+        const engine::Vec2 aim{target->getPositionX(), target->getPositionY() + 0.3f * (humanoid ? humanoid->standingHeight : 0.0f)};
         const engine::Vec2 from = bullet->getPosition();
         const b2Vec2 velocity = body->GetLinearVelocity();
         const float travel = std::atan2(velocity.y, velocity.x);

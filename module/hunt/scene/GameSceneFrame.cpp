@@ -13,6 +13,7 @@
 #include "module/hunt/level/Level.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/net/QVStorageCloud.h"
 #include "module/util/FPSManager.h"
 #include "module/util/SoundPlayer.h"
 
@@ -176,6 +177,7 @@ void GameScene::carryOutLeaveRequest()
         if (leftToMap) {
             GameData::sharedData()->clearProbation();
             changeScene(leaveToKiosk ? kSceneFactory : leaveToLonge ? kSceneLongeMap : kSceneWorldMap);
+            QVStorageCloud::sharedUtil()->tryToprofileUploadToCloud();
         } else if (retryLevel) {
             changeScene(kSceneHunt);
         }

@@ -30,7 +30,7 @@ void GameScene::handleZombieSpawn(void* spawnInfo)
     if (!zombie)
         return;
     if (info->spawnPoint && (info->spawnType == GroundSpawnTypeHole || info->spawnType == GroundSpawnTypeHatch)) {
-        info->spawnPoint->occupied = true;
+        info->spawnPoint->isInUse = true;
         zombie->spawnFromGroundAtSpawnPoint(info->spawnPoint);
     }
     if (info->hasInitialSpeed)

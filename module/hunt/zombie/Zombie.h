@@ -276,7 +276,6 @@ public:
     engine::Vec2 catchHelperTextPosition;
     std::shared_ptr<Surfboard> surfboard;
     std::shared_ptr<ZombieBalloon> balloon;
-    engine::Vec2 spawnPosition;
     bool lastHideSideRight = false;
     std::vector<int32_t> eatenBaitIds;
     bool baitAchievementReported = false;

@@ -11,6 +11,7 @@
 #include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
 #include "module/platform/HardwareDetection.h"
+#include "module/util/DebugVariables.h"
 #include "module/ui/BuyButton.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
@@ -129,7 +130,11 @@ void applyFrontPopupFit(PopupController& popup)
 {
     float scale = HardwareDetection::realWinSize().height / 768.0f;
     float offset = -20.0f;
-    if (HardwareDetection::platformType() == kPhone) {
+    // The compact layout (popups built while a recording runs) comes before the device kind.
+    if (DebugVariables::sharedVariables()->recording) {
+        scale = 0.85f;
+        offset = 0.0f;
+    } else if (HardwareDetection::platformType() == kPhone) {
         scale = HardwareDetection::contentScale() * 0.9f;
         offset = -26.0f;
     }
@@ -151,6 +156,8 @@ FrontPopupFrame buildGeneralPopupFrame(PopupController& popup, float W, float H,
     popup.ctaButton.reset();
     frame.container = popup.contentRoot;
     frame.container->removeAllChildren();
+    // The frame stands at the popup's origin: its host places the popup.
+    frame.container->setPosition(0.0f, 0.0f);
     engine::Node* container = frame.container.get();
     addNinePiece(container, "generic_button_bg", W + 12, H + 12, 0.9f, true, {0.0f, 0.0f});
     addNinePiece(container, "generic_button_s_border", W + 12, H + 12, 1.0f, false, {0.0f, 0.0f});
@@ -205,7 +212,6 @@ bool ProfilePopupWarning::init()
     swallow->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
     listeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(swallow, this));
     // It never animates in: its owner places it at the window's centre, shown at its scale.
-    contentRoot->setPosition(0.0f, 0.0f);
     contentRoot->setScale(popupScale);
     return true;
 }
@@ -513,6 +519,9 @@ bool PopupNicknameSet::init()
         return false;
     frame = buildGeneralPopupFrame(*this, 600, 520, true);
     container = frame.container;
+    // Centred for hosts that leave the popup at their origin; the main menu moves it back.
+    const engine::Size window = HardwareDetection::realWinSize();
+    container->setPosition(window.width / 2.0f, window.height / 2.0f);
     frame.title->updateText("更改游戏名");
     const float W = 600.0f;
     engine::Node* parent = frame.container.get();

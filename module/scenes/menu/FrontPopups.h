@@ -28,8 +28,8 @@ struct FrontPopupFrame {
     std::shared_ptr<TextContainer> title;
 };
 
-/// The fit of these popups: scale and vertical offset by device kind (window height / 768 and -20; a phone
-/// 0.9 x the content scale and -26).
+/// The fit of these popups: scale and vertical offset (window height / 768 and -20; 0.85 and 0 while a recording
+/// runs; else on a phone 0.9 x the content scale and -26).
 void applyFrontPopupFit(PopupController& popup);
 
 /// Performs the general popup frame on an initialised base: replaces the base's frame and buttons with the

@@ -16,7 +16,7 @@
 #include "module/scenes/SceneChanger.h"
 #include "module/ui/BuyButton.h"
 #include "module/ui/ButtonData.h"
-#include "module/ui/NativeDialog.h"
+#include "module/popups/NativeDialog.h"
 #include "module/ui/ScalableBgSprite.h"
 #include "module/ui/TouchPointInfo.h"
 #include "module/util/GameSettings.h"

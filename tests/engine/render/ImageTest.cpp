@@ -70,5 +70,70 @@ TEST(Image, PicturesWithinTheBudgetDecode)
     std::remove(path.c_str());
 }
 
+/// One of the committed test pictures, decoded.
+void decodePicture(const std::string& name, Image& image)
+{
+    const std::vector<unsigned char> bytes =
+        FileUtils::instance().getDataFromFile(ZH_SOURCE_DIR "/tests/engine/render/pictures/" + name);
+    EXPECT_FALSE(bytes.empty()) << name;
+    EXPECT_TRUE(image.initWithImageData(bytes)) << name;
+}
+
+TEST(Image, SamplesAreKeptWhateverGammaTheFileStates)
+{
+    // A grey ramp 0, 1, 2 ... 255, stored plainly, with gAMA 1.0, and in 16-bit samples with gAMA 1.0.
+    Image plain;
+    decodePicture("grey_ramp.png", plain);
+    ASSERT_EQ(plain.getWidth(), 16);
+    for (int v : {0, 1, 2, 21, 128, 254, 255})
+        EXPECT_EQ(plain.pixelAt(v % 16, v / 16), Color4B(v, v, v, 255)) << v;
+    for (const char* twin : {"grey_ramp_gamma_1.png", "grey16_ramp_gamma_1.png"}) {
+        Image image;
+        decodePicture(twin, image);
+        EXPECT_EQ(image.getWidth(), 16) << twin;
+        EXPECT_EQ(image.getData(), plain.getData()) << twin << " reads other samples than its plain twin";
+    }
+}
+
+TEST(Image, InterlacedAndPlainTwinsGiveTheSamePixels)
+{
+    Image plain;
+    decodePicture("colours.png", plain);
+    Image interlaced;
+    decodePicture("colours_interlaced.png", interlaced);
+    ASSERT_EQ(plain.getWidth(), 13);
+    ASSERT_EQ(plain.getHeight(), 11);
+    EXPECT_EQ(interlaced.getData(), plain.getData());
+    // Row 0 is the file's first row: the picture's top.
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{12, 0}, std::pair{5, 7}, std::pair{12, 10}})
+        EXPECT_EQ(plain.pixelAt(x, y), Color4B((x * 19) & 255, (y * 23) & 255, (x * y * 7 + 3) & 255, 255)) << x << ", " << y;
+}
+
+TEST(Image, PalettesAndTheirTransparencyExpandToRgba)
+{
+    Image image;
+    decodePicture("palette_transparent.png", image);
+    ASSERT_EQ(image.getWidth(), 6);
+    const Color4B expected[] = {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 255}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(image.pixelAt(x, y), expected[x % 3]) << x << ", " << y;
+}
+
+TEST(Image, BrokenPicturesAreRefused)
+{
+    std::vector<unsigned char> bytes =
+        FileUtils::instance().getDataFromFile(ZH_SOURCE_DIR "/tests/engine/render/pictures/colours.png");
+    ASSERT_GT(bytes.size(), 60u);
+    const std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + 60);
+    bytes[bytes.size() - 20] ^= 0xFF; // inside the pixel data: its checksum no longer holds
+    const std::vector<unsigned char>* broken[] = {&cut, &bytes};
+    for (const auto* picture : broken) {
+        Image image;
+        EXPECT_FALSE(image.initWithImageData(*picture));
+        EXPECT_EQ(image.getWidth(), 0);
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -76,7 +76,7 @@ DATA_TEST(GeneralInfoImage, FieldsSitAtTheirOffsets)
     general.cashSpentTotal = 0x66778899AALL;
     general.achievementCounter = 27;
     general.missionScores[4] = 115;
-    general.missionStates[3] = 148;
+    general.productMissionTargets[2] = 148;
     general.openedCardCount = 1;
     general.droidTimers[0] = {1700000000.5, 12.25};
     general.droidTimers[9] = {1.0, 2.0};

@@ -124,13 +124,13 @@ TEST_F(ContactTest, EachPairReachesItsHandler)
         {"harpoon on a zombie",
          [](ContactTest& t) {
              auto zombie = t.zombieAt({0.0f, 0.0f});
-             t.shotAt(EquipmentIdHarpoon1, {-10.0f, 30.0f});
+             t.shotAt(EquipmentIdHarpoon1, {-8.0f, 12.0f});
              return [zombie] { return zombie->heard.size() == 1 && zombie->heard[0].rfind("harpoon", 0) == 0; };
          }},
         {"dart on a zombie",
          [](ContactTest& t) {
              auto zombie = t.zombieAt({0.0f, 0.0f});
-             auto dart = t.shotAt(EquipmentIdTranquilizerGun, {-10.0f, 30.0f});
+             auto dart = t.shotAt(EquipmentIdTranquilizerGun, {-8.0f, 12.0f});
              return [zombie, dart] { return zombie->heard == std::vector<std::string>{"bullet"} && dart->hasHit; };
          }},
         {"harpoon on rock",
@@ -149,7 +149,7 @@ TEST_F(ContactTest, EachPairReachesItsHandler)
          [](ContactTest& t) {
              auto zombie = t.zombieAt({0.0f, 0.0f});
              zombie->hitPoints = 0;
-             auto harpoon = t.shotAt(EquipmentIdHarpoon1, {-10.0f, 30.0f});
+             auto harpoon = t.shotAt(EquipmentIdHarpoon1, {-8.0f, 12.0f});
              return [zombie, harpoon] { return zombie->heard.empty() && !harpoon->hasHit; };
          }},
         {"armed trap closes on a zombie",

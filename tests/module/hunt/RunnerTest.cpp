@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -94,6 +96,26 @@ TEST_F(RunnerTest, LevelsOfEachThemePlayAMinuteTheSameWayTwice)
         EXPECT_FALSE(digestOf(first).empty());
         EXPECT_EQ(log, eventLogOf(second)) << "level " << level;
     }
+}
+
+TEST_F(RunnerTest, DebugDrawingChangesThePicturesButNotThePhysics)
+{
+    const std::string plain = folder.path() + "/plain", drawn = folder.path() + "/drawn";
+    ASSERT_EQ(std::system(("mkdir -p " + plain + " " + drawn).c_str()), 0);
+    const std::string arguments = "--level 2 --seed 3 --frames 20 --png-every 20 --script " + script;
+    const RunnerOutput without = runHunt(arguments + " --out " + plain);
+    const RunnerOutput with = runHunt("--debug-draw " + arguments + " --out " + drawn);
+    ASSERT_EQ(without.exitCode, 0) << without.output;
+    ASSERT_EQ(with.exitCode, 0) << with.output;
+    EXPECT_EQ(digestOf(with), digestOf(without));
+    const auto bytes = [](const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string a = bytes(plain + "/hunt_00020.png"), b = bytes(drawn + "/hunt_00020.png");
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    EXPECT_NE(a, b) << "the outlines show in the picture";
 }
 
 TEST_F(RunnerTest, BadInputIsRefusedWithAMessage)

@@ -12,10 +12,15 @@
 #include "module/hunt/scene/Box2dCallbackHelper.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/CameraHelper.h"
+#include "module/hunt/scene/GameLayer.h"
 #include "module/hunt/scene/HarpoonRopeJointData.h"
+#include "module/hunt/scene/HuntDebugDraw.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/GameCenterHelper.h"
+#include "module/net/QVStorageCloud.h"
+#include "module/util/DebugVariables.h"
+#include "engine/scene/Director.h"
 #include "module/util/QVAllocator.h"
 #include "tests/module/hunt/HuntFixture.h"
 #include "tests/support/LogCapture.h"
@@ -125,6 +130,88 @@ TEST_F(SceneTest, LeaveRequestIsCarriedOutOnce)
     EXPECT_EQ(GameState::sharedState()->levelNumber, 206);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "level ended"), 1);
     EXPECT_TRUE(scene->controls->hasLevelEnded);
+}
+
+TEST_F(SceneTest, LeavingToAMapUploadsTheProfileAfterTheSceneChange)
+{
+    struct Case {
+        bool toMap, toKiosk, toLonge, retry;
+        int scene;
+        int uploads;
+    };
+    const Case cases[] = {{true, false, false, false, 4, 1},
+                          {true, true, false, false, 3, 1},
+                          {true, false, true, false, 6, 1},
+                          {false, false, false, true, 2, 0}};
+    const auto cloud = QVStorageCloud::sharedUtil();
+    for (const Case& c : cases) {
+        GameScene* scene = startScene();
+        ASSERT_NE(scene, nullptr);
+        std::vector<std::pair<int, int>> changes;
+        const int before = cloud->profileUploadRequests;
+        GameScene::setSceneChangeHandler([&](int id) { changes.push_back({id, cloud->profileUploadRequests - before}); });
+        scene->leftToMap = c.toMap;
+        scene->leaveToKiosk = c.toKiosk;
+        scene->leaveToLonge = c.toLonge;
+        scene->retryLevel = c.retry;
+        runFrames(3);
+        GameScene::setSceneChangeHandler(nullptr);
+        EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{c.scene, 0}})) << "to " << c.scene << ": no upload before it";
+        EXPECT_EQ(cloud->profileUploadRequests - before, c.uploads) << "to " << c.scene;
+        // A fresh director and hunt for the next case.
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SceneTest, DebugDrawingFollowsTheSceneInPlayfieldCoordinates)
+{
+    const auto debugged = [](const engine::DrawCommand& command) { return command.name == "debug draw"; };
+    for (const bool on : {false, true}) {
+        DebugVariables::sharedVariables()->huntDebugDraw = on;
+        GameScene* scene = startScene();
+        DebugVariables::sharedVariables()->huntDebugDraw = false;
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->debugDrawEnabled, on);
+        EXPECT_EQ(scene->debugDraw->GetFlags(), on ? b2Draw::e_shapeBit | b2Draw::e_jointBit : 0u);
+        // Move the playfield so that its transform differs from the scene's.
+        scene->gameLayer->setPosition(-300.0f, 40.0f);
+        runFrames(2);
+        const auto& commands = engine::Director::instance().getRenderer()->commands();
+        const auto marker = std::find_if(commands.begin(), commands.end(), debugged);
+        ASSERT_NE(marker, commands.end()) << "the command is added every frame";
+        EXPECT_EQ(marker->kind, engine::DrawCommand::Kind::Custom);
+        const engine::AffineTransform layer = scene->gameLayer->getNodeToWorldTransform();
+        EXPECT_EQ(marker->transform.tx, layer.tx);
+        EXPECT_EQ(marker->transform.ty, layer.ty);
+        EXPECT_TRUE(std::all_of(marker, commands.end(), debugged)) << "drawn after the whole scene";
+        const auto shapes = std::count_if(marker + 1, commands.end(), [](const auto& c) {
+            return c.kind == engine::DrawCommand::Kind::Polygon;
+        });
+        if (!on) {
+            EXPECT_EQ(marker + 1, commands.end()) << "flags 0 draw nothing";
+        } else {
+            EXPECT_GT(shapes, 0);
+            // The player's main body: an outline around its position in pixels, as outline only or faint.
+            const b2Vec2 body = scene->player->mainBody->GetPosition();
+            const engine::Vec2 at(body.x * 32.0f, body.y * 32.0f);
+            const auto around = std::find_if(marker + 1, commands.end(), [&at](const engine::DrawCommand& c) {
+                if (c.kind != engine::DrawCommand::Kind::Polygon || c.points.size() < 3)
+                    return false;
+                engine::Vec2 centre;
+                for (const auto& point : c.points)
+                    centre = centre + point;
+                centre = centre * (1.0f / static_cast<float>(c.points.size()));
+                return centre.distance(at) < 48.0f;
+            });
+            ASSERT_NE(around, commands.end()) << "no shape at the player's body";
+            EXPECT_EQ(around->transform.tx, layer.tx);
+            EXPECT_GT(around->borderWidth, 0.0f);
+            EXPECT_LT(around->color.a, around->borderColor.a);
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(SceneTest, LevelWithoutCatalogueEntryIsRefused)
@@ -247,6 +334,8 @@ TEST_F(SceneTest, RemovedBodyTakesItsJointsAndRopesFromEveryHolder)
     ASSERT_FALSE(scene->level->zombies.empty());
     const auto zombie = scene->level->zombies.front();
     b2Body* anchor = scene->player->mainBody;
+    // Each humanoid holds its height joint; the zombie's goes with it.
+    const int jointsBefore = scene->world->GetJointCount();
 
     b2DistanceJointDef ropeDef;
     ropeDef.Initialize(zombie->mainBody, anchor, zombie->mainBody->GetPosition(), anchor->GetPosition());
@@ -274,7 +363,7 @@ TEST_F(SceneTest, RemovedBodyTakesItsJointsAndRopesFromEveryHolder)
     EXPECT_EQ(zombie->currentRopeJoint, nullptr);
     EXPECT_EQ(scene->player->currentRopeJoint, nullptr);
     EXPECT_EQ(harpoon->ropePieces.front()->joint, nullptr);
-    EXPECT_EQ(scene->world->GetJointCount(), 0);
+    EXPECT_EQ(scene->world->GetJointCount(), jointsBefore - 1);
     runFrames(3);
 }
 
@@ -327,7 +416,7 @@ TEST_F(SceneTest, BodyPassStepsOverTheBodiesItDestroys)
     runFrames(1);
     EXPECT_EQ(zombie->mainBody, nullptr);
     EXPECT_TRUE(zombie->bodyParts.empty());
-    EXPECT_EQ(bodyCount(scene->world), before - 3);
+    EXPECT_EQ(bodyCount(scene->world), before - 4) << "the zombie's leg and torso bodies, the root and the limb";
     EXPECT_EQ(container->getPosition(), engine::Vec2(999.0f, 999.0f)) << "the pass visited a destroyed body";
     runFrames(3);
 }

@@ -10,7 +10,8 @@
 #include "module/scenes/menu/SettingsPopup.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
-#include "module/ui/NativeDialog.h"
+#include "module/platform/HardwareDetection.h"
+#include "module/popups/NativeDialog.h"
 
 namespace {
 
@@ -328,6 +329,50 @@ TEST_F(MainMenuTest, TheAccountButtonOpensTheSavedGameCheckOnlyForAnUnboundAccou
     settle();
     EXPECT_FALSE(shown->accountPopup);
     EXPECT_TRUE(shown->touchEnabled);
+}
+
+TEST_F(MainMenuTest, EveryHostedPopupOpensCentredOnTheWindow)
+{
+    MainMenu* shown = showMenu();
+    ASSERT_NE(shown, nullptr);
+    const engine::Size window = HardwareDetection::realWinSize();
+    const auto expectCentred = [&](PopupController* popup, const char* which) {
+        ASSERT_NE(popup, nullptr) << which;
+        settle();
+        EXPECT_EQ(popup->getParent(), shown) << which;
+        EXPECT_EQ(popup->getLocalZOrder(), 800) << which;
+        EXPECT_EQ(popup->contentRoot->getPosition(), engine::Vec2(0, 0)) << which << ": its container at its origin";
+        const engine::Vec2 centre(window.width / 2, window.height / 2 + popup->openOffset.y * popup->popupScale);
+        const engine::Vec2 frame = popup->contentRoot->convertToWorldSpace(engine::Vec2(0, 0));
+        EXPECT_LT(frame.distance(centre), 0.01f) << which << " is centred at " << frame.x << ", " << frame.y;
+    };
+    expectCentred(shown->privacyConsentPopup.get(), "the consent popup");
+    ASSERT_TRUE(press("privacy-read"));
+    expectCentred(shown->privacyTermsPopup.get(), "the privacy terms");
+    ASSERT_TRUE(press("popup-close"));
+    settle();
+    ASSERT_TRUE(press("privacy-agree"));
+    settle();
+
+    ASSERT_TRUE(press("settings"));
+    step(20);
+    ASSERT_TRUE(press("nickname"));
+    PopupNicknameSet* nickname = nullptr;
+    for (engine::Node* child : shown->getChildren())
+        if (auto* found = dynamic_cast<PopupNicknameSet*>(child))
+            nickname = found;
+    expectCentred(nickname, "the nickname popup");
+    nickname->animateOut();
+    settle();
+    record().userCloudStatus = 1;
+    ASSERT_TRUE(press("account"));
+    expectCentred(shown->accountPopup.get(), "the account popup");
+    ASSERT_TRUE(press("popup-close"));
+    settle();
+
+    GameDataNew::sharedData()->announcementText = "Welcome";
+    QVUtils::dispatchCustomEvent("EVENT_Popupannouncement");
+    expectCentred(shown->announcementPopup.get(), "the announcement");
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "module/scenes/menu/SettingsPopup.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
-#include "module/ui/NativeDialog.h"
+#include "module/popups/NativeDialog.h"
+#include "module/platform/HardwareDetection.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 
 namespace {
@@ -56,6 +58,26 @@ TEST(Utf8, BrokenTextIsRecognised)
     for (const auto& [text, valid] : cases)
         EXPECT_EQ(isValidUtf8(text), valid) << ::testing::PrintToString(text);
     EXPECT_EQ(utf8Length("名字ab"), 4u);
+}
+
+TEST_F(PopupInput, TheCompactLayoutSwitchWinsOverThePhoneFit)
+{
+    const auto built = []() -> std::vector<std::pair<const char*, std::shared_ptr<PopupController>>> {
+        return {{"nickname", PopupNicknameSet::create()},          {"account", ProfilePopupBind::create2()},
+                {"announcement", Popupannouncement::create()},      {"notice", ProfilePopupWarning::createWithType()},
+                {"privacy terms", PopupPrivacy::create()},          {"privacy consent", PopupPrivacyRequire::create()}};
+    };
+    for (const bool compact : {false, true}) {
+        DebugVariables::sharedVariables()->recording = compact;
+        const auto popups = built();
+        DebugVariables::sharedVariables()->recording = false;
+        for (const auto& [name, popup] : popups) {
+            ASSERT_TRUE(popup) << name;
+            const float scale = compact ? 0.85f : HardwareDetection::contentScale() * 0.9f;
+            EXPECT_FLOAT_EQ(popup->popupScale, scale) << name << (compact ? " compact" : " on a phone");
+            EXPECT_EQ(popup->openOffset, engine::Vec2(0, compact ? 0.0f : -26.0f)) << name;
+        }
+    }
 }
 
 TEST_F(PopupInput, TheBindFormSendsNothingUntilEveryCheckPasses)

@@ -39,7 +39,7 @@ TEST_F(SceneChange, EachTargetHasItsTrack)
 {
     const std::pair<int32_t, MusicIds> fixed[] = {{SCENE_MAIN_MENU, MUSIC_MAP},  {SCENE_FACTORY, MUSIC_DRIVETHRU},
                                                   {SCENE_WORLD_MAP, MUSIC_MAP},  {SCENE_HOME_BASE, MUSIC_DRIVETHRU},
-                                                  {SCENE_LONGE_MAP, MUSIC_DRIVETHRU}, {SCENE_CLOUD_LOAD, MUSIC_NONE},
+                                                  {SCENE_LONGE_MAP, MUSIC_DRIVETHRU}, {7, MUSIC_NONE},
                                                   {0, MUSIC_NONE},               {99, MUSIC_NONE}};
     for (const auto& [scene, music] : fixed)
         EXPECT_EQ(SceneChanger::musicForTargetScene(scene), music) << "scene " << scene;
@@ -219,7 +219,7 @@ TEST_F(SceneChange, TheHuntLoadsItsLevelsBundlesByMode)
     EXPECT_EQ(LoaderScene::atlasesToLoadFor(SCENE_HUNT), with({"mysteriouszombies"}));
 
     EXPECT_EQ(LoaderScene::atlasesToLoadFor(SCENE_MAIN_MENU), (std::vector<std::string>{"general_hud_assets", "mainmenu_assets"}));
-    EXPECT_TRUE(LoaderScene::atlasesToLoadFor(SCENE_CLOUD_LOAD).empty());
+    EXPECT_TRUE(LoaderScene::atlasesToLoadFor(7).empty());
     EXPECT_TRUE(LoaderScene::atlasesToDropFor(SCENE_HUNT).empty());
     EXPECT_EQ(LoaderScene::atlasesToDropFor(SCENE_HOME_BASE).size(), 6u);
     EXPECT_EQ(LoaderScene::texturesToDropFor(SCENE_MAIN_MENU).back(), "longe_map.jpg");
@@ -229,7 +229,7 @@ TEST_F(SceneChange, EveryIdBuildsItsSceneAndCanBeLeftAgain)
 {
     const std::pair<int32_t, const char*> targets[] = {{SCENE_FACTORY, "KioskScene"},   {SCENE_WORLD_MAP, "WorldMap"},
                                                        {SCENE_HOME_BASE, "HomeLand"},   {SCENE_LONGE_MAP, "LongeMap"},
-                                                       {SCENE_CLOUD_LOAD, "CloudLoadScene"}, {SCENE_MAIN_MENU, "MainMenu"},
+                                                       {7, "WorldMap"}, {SCENE_MAIN_MENU, "MainMenu"},
                                                        {SCENE_FACTORY, "KioskScene"},   {42, "WorldMap"}};
     for (const auto& [id, name] : targets) {
         SceneChanger::sharedChanger()->changeScene(id);

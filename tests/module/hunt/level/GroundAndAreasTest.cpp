@@ -22,7 +22,7 @@ std::vector<b2Fixture*> fixturesOf(b2Body* body)
 
 LevelMaterialTypes materialOf(b2Fixture* fixture)
 {
-    return static_cast<LevelFixtureData*>(Box2dHelper::fixtureData(fixture))->materialType;
+    return static_cast<LevelFixtureData*>(Box2dHelper::fixtureData(fixture))->material;
 }
 
 using GroundTest = LevelTest;
@@ -87,7 +87,7 @@ TEST_F(GroundTest, ShortFormsAreTheFullFormWithoutRotation)
         EXPECT_EQ(three[i], plain[i]);
     }
     EXPECT_EQ(materialOf(fixture), LevelMaterialSoftGround);
-    EXPECT_EQ(LevelFixtureData::create()->materialType, LevelMaterialSoftGround);
+    EXPECT_EQ(LevelFixtureData::create()->material, LevelMaterialSoftGround);
 
     // The smallest turn still turns.
     b2Vec2 turned[4];
@@ -183,6 +183,7 @@ TEST_F(ActionAreaTest, DoorPushesOnlyHeldZombiesOutOfIt)
 {
     const auto zombie = addZombie({-50.0f, 40.0f});
     ASSERT_TRUE(zombie && zombie->mainBody);
+    zombie->maxSpeed = 10.0f;
     level->addWallBushActionAreaToPosition({0.0f, 0.0f}, true);
     level->levelTick(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(zombie->mainBody->GetLinearVelocity().x, 0.0f) << "a free zombie walks through";

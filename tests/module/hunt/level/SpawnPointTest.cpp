@@ -1,4 +1,5 @@
 #include "module/data/tables/SpawnPositionInfo.h"
+#include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/level/RandomAreaInfo.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "tests/module/hunt/level/LevelFixture.h"
@@ -114,8 +115,13 @@ TEST_F(SpawnPointTest, CityHatchShowsNoIndicatorAndNeverBubbles)
 TEST_F(SpawnPointTest, RisingZombieStartsFromTheHeadsExitPoint)
 {
     const auto point = hole();
-    EXPECT_EQ(point->spawnOffset(), engine::Vec2(0.0f, -10.0f));
-    EXPECT_TRUE(point->deepHole);
+    ASSERT_TRUE(point->zombieHead);
+    point->zombieHead->headPosition = {6.0f, 20.0f};
+    point->zombieHead->spawnHeadOffset = {1.0f, -10.0f};
+    EXPECT_EQ(point->spawnOffset(), engine::Vec2(7.0f, -30.0f));
+    point->zombieHead->setScaleX(-1.0f);
+    EXPECT_EQ(point->spawnOffset(), engine::Vec2(-5.0f, -30.0f)) << "a head facing left mirrors its anchor";
+    EXPECT_TRUE(point->isDeepHole);
     EXPECT_EQ(point->awarenessFrame, -1);
 }
 

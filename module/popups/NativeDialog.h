@@ -1,31 +1,23 @@
 #pragma once
 // The game's modal message box: a title, a message, one or two buttons and a corner close button, drawn in the
 // game's style on the running scene (one at a time) and reporting the chosen button through a callback.
-// Neither the back key nor a touch outside closes it; it swallows every touch while shown.
+// It is a popup of type 18 with a frame of its own: the base routes its touches and animates it, and tells
+// listeners of "START_ANIMATING_OUT_18" and "ANIMATED_OUT_18" when it closes. Neither the back key nor a
+// touch outside closes it; it swallows the touches it takes.
 
-#include "engine/base/Geometry.h"
+#include "module/popups/PopupController.h"
 #include "module/util/Json.h"
-#include "module/util/QVBase.h"
-#include "module/util/QVUtils.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
-class Event;
 class LayerColor;
-class Sprite;
-class Touch;
 } // namespace engine
 
-class ButtonData;
-class TextContainer;
-class TouchPointInfo;
-
-class NativeDialog : public QVBase<engine::Node> {
+class NativeDialog : public PopupController {
 public:
     using ResultCallback = std::function<void(int)>;
 
@@ -41,42 +33,14 @@ public:
     bool init(const std::string& title, const std::string& message, const std::string& firstButton,
               const std::string& secondButton, ResultCallback callback);
     /// Calls the callback with the id, then closes.
-    virtual void buttonClicked(int buttonId);
-    /// Fades the dim in and scales the frame up in 0.3 s; buttons take touches once it is open.
-    virtual void animateIn();
-    /// Fades the dim out and shrinks the frame in 0.15 s, then leaves the scene. Runs once.
-    virtual void animateOut();
+    void buttonClicked(int32_t buttonId) override;
+    /// Fades its own dim in, then opens as every popup does.
+    void animateIn() override;
+    /// Fades its own dim out, then closes as every popup does. Runs once.
+    void animateOut() override;
 
-    bool touchBegan(engine::Touch* touch, engine::Event* event);
-    void touchMoved(engine::Touch* touch, engine::Event* event);
-    void touchEnded(engine::Touch* touch, engine::Event* event);
-    void touchCancelled(engine::Touch* touch, engine::Event* event);
-    /// Presses the button under each finger that began on it and releases the others.
-    void update(float dt) override;
-
-    /// Stores the title; a non-empty one is shown as the title text, and the title picture is cleared.
-    void updateTitleText(const std::string& text);
-    /// The registered button of the id, or empty.
-    std::shared_ptr<ButtonData> buttonWithId(int buttonId) const;
-
-    int popupType = 18;
-    engine::Size popupSize{600, 400};
-    float popupScale = 1.0f;
-    engine::Vec2 openOffset{0, -20};
-    engine::Rect frameRect{-300, -200, 600, 400};
-    bool ready = false;
-    bool closing = false;
-    std::shared_ptr<engine::Node> contentRoot;
-    std::shared_ptr<engine::Node> backgroundNode;
+    /// Black, twice the window, centred on the dialog; invisible until it opens.
     std::shared_ptr<engine::LayerColor> ownDimLayer;
-    std::shared_ptr<TextContainer> titleText;
-    /// Holder of a title picture; a dialog shows text titles only, so it stays empty and hidden.
-    std::shared_ptr<engine::Sprite> titleImageHolder;
-    std::string titleString;
-    std::shared_ptr<TextContainer> messageText;
-    std::vector<std::shared_ptr<ButtonData>> buttons;
-    std::vector<std::shared_ptr<TouchPointInfo>> touchPoints;
-    std::vector<ListenerHandle> listeners;
     ResultCallback resultCallback;
 
 protected:
@@ -92,9 +56,8 @@ protected:
     void addPhoneCloseButton(float w, float h);
     /// A look at (x, -144) with the text, registered under the id.
     void addDialogButton(int look, float x, const std::string& text, int buttonId);
+    /// The base's touch handlers, swallowing what they take; no key listener.
     void listenToTouches();
-    /// The enabled, visible button whose rectangle holds the point (scene coordinates).
-    std::shared_ptr<ButtonData> buttonAtPoint(const engine::Vec2& point) const;
     /// Adds the built dialog to the running scene and opens it; false when it cannot be shown.
     static bool present(const std::shared_ptr<NativeDialog>& dialog);
 };

@@ -1,6 +1,8 @@
-#include "module/ui/NativeDialog.h"
+#include "module/popups/NativeDialog.h"
 
+#include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/InputInjector.h"
@@ -10,7 +12,7 @@
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/UiTags.h"
 #include "module/util/DebugVariables.h"
-#include "UiFixture.h"
+#include "tests/module/ui/UiFixture.h"
 
 #include <vector>
 
@@ -93,7 +95,7 @@ TEST_F(DialogsTest, OneDialogAtATimeAndNoneWithoutAScene)
     EXPECT_TRUE(results.empty());
 }
 
-TEST_F(DialogsTest, ButtonsWaitForTheOpeningAndTouchesNeverReachBelow)
+TEST_F(DialogsTest, ButtonsWaitForTheOpeningAndTakenTouchesNeverReachBelow)
 {
     int below = 0;
     auto* listener = engine::EventListenerTouchOneByOne::create();
@@ -104,9 +106,10 @@ TEST_F(DialogsTest, ButtonsWaitForTheOpeningAndTouchesNeverReachBelow)
     engine::Director::instance().getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
 
     auto dialog = NativeDialog::show("a", "b", "OK", "", record);
-    tapButton(*dialog, 0); // still opening
+    tapButton(*dialog, 0); // still opening: not taken, so not swallowed either
     EXPECT_TRUE(results.empty());
     seconds(0.4);
+    below = 0;
     engine::Director::instance().getInputInjector()->keyPress(engine::EventKeyboard::KeyCode::KEY_BACK);
     frames(20);
     EXPECT_EQ(dialog->getParent(), scene) << "the back key does not close it";
@@ -198,4 +201,53 @@ TEST_F(DialogsTest, ACancelledTouchReleasesTheButtonWithoutAResult)
     EXPECT_FALSE(yes->pressed);
     EXPECT_FLOAT_EQ(yes->getButtonNode()->getScale(), 1.0f);
     EXPECT_TRUE(results.empty());
+}
+
+TEST_F(DialogsTest, ClosingTellsListenersOfItsTypeLikeEveryPopup)
+{
+    struct Heard {
+        std::string word;
+        void* popup;
+        bool onScene;
+    };
+    std::vector<Heard> heard;
+    std::vector<engine::EventListenerCustom*> listening;
+    auto* dispatcher = engine::Director::instance().getEventDispatcher();
+    for (const char* word : {"START_ANIMATING_OUT", "ANIMATED_OUT"}) {
+        const std::string name = std::string(word) + "_18";
+        listening.push_back(dispatcher->addCustomEventListener(name, [&heard, word, this](engine::EventCustom* event) {
+            auto* node = static_cast<engine::Node*>(event->getUserData());
+            heard.push_back({word, event->getUserData(), node && node->getParent() == scene});
+        }));
+    }
+    auto dialog = NativeDialog::show("Leave?", "Really leave?", "Yes", "No", record);
+    ASSERT_TRUE(dialog);
+    seconds(0.4);
+    EXPECT_TRUE(heard.empty()) << "opening says nothing";
+    tapButton(*dialog, 1);
+    ASSERT_EQ(heard.size(), 1u) << "the press starts the closing at once";
+    EXPECT_EQ(heard[0].word, "START_ANIMATING_OUT");
+    EXPECT_EQ(heard[0].popup, static_cast<void*>(dialog.get()));
+    seconds(0.3);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].word, "ANIMATED_OUT");
+    EXPECT_EQ(heard[1].popup, static_cast<void*>(dialog.get()));
+    EXPECT_TRUE(heard[1].onScene) << "heard before it leaves the scene";
+    EXPECT_EQ(dialog->getParent(), nullptr);
+
+    // Closed while still opening: each event once, and the dialog goes.
+    heard.clear();
+    auto early = NativeDialogNew::show("t", "m", {{3, json11::Json::object{{"buttonText", "A"}}}}, record);
+    ASSERT_TRUE(early);
+    seconds(0.1);
+    early->animateOut();
+    early->animateOut();
+    seconds(0.5);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].word, "START_ANIMATING_OUT");
+    EXPECT_EQ(heard[1].word, "ANIMATED_OUT");
+    EXPECT_EQ(early->getParent(), nullptr);
+    EXPECT_FALSE(early->ready) << "the opening never completes once it closes";
+    for (auto* listener : listening)
+        dispatcher->removeEventListener(listener);
 }

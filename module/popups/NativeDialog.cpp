@@ -1,10 +1,9 @@
-#include "module/ui/NativeDialog.h"
+#include "module/popups/NativeDialog.h"
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/events/EventListenerTouch.h"
-#include "engine/events/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -13,14 +12,10 @@
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/ScalableBgSprite.h"
-#include "module/ui/TouchPointInfo.h"
 #include "module/ui/UiTags.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
-#include "module/util/SoundPlayer.h"
 #include "module/util/TextContainer.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -148,7 +143,7 @@ void NativeDialog::addPhoneCloseButton(float w, float h)
     auto close = ButtonData::create();
     close->updateButtonWithSize(engine::Rect(-50, -50, 100, 100), closeHolder, closeSprite, kCloseButtonId, 2000);
     close->pressableOutsideFrame = true;
-    buttons.push_back(close);
+    addButtonData(close);
 }
 
 bool NativeDialog::buildFrame(const std::string& title, const std::string& message)
@@ -158,9 +153,11 @@ bool NativeDialog::buildFrame(const std::string& title, const std::string& messa
     popupScale = dialogScale();
     openOffset = engine::Vec2(0, -20);
     frameRect = engine::Rect(-300, -200, 600, 400);
+    // Its own frame instead of the base's: the base's `init` (frame, key listener) is not run.
     if (!engine::Node::init())
         return false;
     setAnchorPoint(engine::Vec2(0, 0));
+    inputDisabled = true;
     const float w = popupSize.width, h = popupSize.height;
 
     contentRoot = holderSprite();
@@ -171,25 +168,11 @@ bool NativeDialog::buildFrame(const std::string& title, const std::string& messa
     contentRoot->addChild(backgroundNode.get());
     addTitle(title, w, h);
     addPhoneCloseButton(w, h);
-    messageText = TextContainer::create(message, 3, 0.5f, false, 540);
-    if (messageText) {
+    if (auto messageText = TextContainer::create(message, 3, 0.5f, false, 540)) {
         messageText->setPosition(0, 10);
         backgroundNode->addChild(messageText.get());
     }
     return true;
-}
-
-void NativeDialog::updateTitleText(const std::string& text)
-{
-    titleString = text;
-    if (titleText && !text.empty()) {
-        titleText->updateText(text);
-        titleText->setVisible(true);
-    }
-    if (titleImageHolder) {
-        titleImageHolder->removeAllChildren();
-        titleImageHolder->setVisible(false);
-    }
 }
 
 void NativeDialog::addDialogButton(int look, float x, const std::string& text, int buttonId)
@@ -201,8 +184,8 @@ void NativeDialog::addDialogButton(int look, float x, const std::string& text, i
     graphics->updateText(text);
     contentRoot->addChild(graphics.get());
     auto data = ButtonData::create();
-    data->updateButtonWithSize(graphics->lookRect, graphics, graphics->innerNode, buttonId, 0);
-    buttons.push_back(data);
+    data->updateButtonWithSize(graphics->lookRect, graphics, graphics->innerNode, buttonId, kKindPlain);
+    addButtonData(data);
 }
 
 void NativeDialog::listenToTouches()
@@ -216,83 +199,7 @@ void NativeDialog::listenToTouches()
     listeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(listener, this));
 }
 
-std::shared_ptr<ButtonData> NativeDialog::buttonWithId(int buttonId) const
-{
-    return findButtonWithId(buttons, buttonId);
-}
-
-std::shared_ptr<ButtonData> NativeDialog::buttonAtPoint(const engine::Vec2& point) const
-{
-    for (const auto& button : buttons)
-        if (button->acceptsTouches && button->isHitAtPoint(point))
-            return button;
-    return nullptr;
-}
-
-bool NativeDialog::touchBegan(engine::Touch* touch, engine::Event*)
-{
-    // Every touch is claimed and swallowed while the dialog is shown; buttons act once it is open.
-    auto info = TouchPointInfo::create(touch->getLocation());
-    info->touch = touch;
-    if (ready && !closing)
-        info->buttonData = buttonAtPoint(info->currentPoint);
-    touchPoints.push_back(info);
-    return true;
-}
-
-void NativeDialog::touchMoved(engine::Touch* touch, engine::Event*)
-{
-    for (const auto& info : touchPoints)
-        if (info->touch == touch)
-            info->currentPoint = touch->getLocation();
-}
-
-void NativeDialog::touchEnded(engine::Touch* touch, engine::Event*)
-{
-    const auto found = std::find_if(touchPoints.begin(), touchPoints.end(),
-                                    [touch](const auto& info) { return info->touch == touch; });
-    if (found == touchPoints.end())
-        return;
-    const std::shared_ptr<TouchPointInfo> info = *found;
-    touchPoints.erase(found);
-    info->currentPoint = touch->getLocation();
-    if (!info->buttonData)
-        return;
-    info->buttonData->showReleaseAnimation();
-    if (ready && !closing && buttonAtPoint(info->currentPoint) == info->buttonData)
-        buttonClicked(info->buttonData->buttonId);
-}
-
-void NativeDialog::touchCancelled(engine::Touch* touch, engine::Event*)
-{
-    const auto found = std::find_if(touchPoints.begin(), touchPoints.end(),
-                                    [touch](const auto& info) { return info->touch == touch; });
-    if (found == touchPoints.end())
-        return;
-    if ((*found)->buttonData)
-        (*found)->buttonData->showReleaseAnimation();
-    touchPoints.erase(found);
-}
-
-void NativeDialog::update(float dt)
-{
-    engine::Node::update(dt);
-    for (const auto& button : buttons)
-        button->touchedThisFrame = false;
-    if (ready && !closing) {
-        for (const auto& info : touchPoints)
-            if (info->buttonData && buttonAtPoint(info->currentPoint) == info->buttonData)
-                info->buttonData->touchedThisFrame = true;
-    }
-    for (const auto& button : buttons) {
-        if (button->touchedThisFrame)
-            button->showPressAnimation();
-        else
-            button->showReleaseAnimation();
-    }
-}
-
-void NativeDialog::buttonClicked(int buttonId)
+void NativeDialog::buttonClicked(int32_t buttonId)
 {
     if (resultCallback)
         resultCallback(buttonId);
@@ -301,35 +208,18 @@ void NativeDialog::buttonClicked(int buttonId)
 
 void NativeDialog::animateIn()
 {
-    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("menu_popup_open-1.aifc", 1.0f);
     ownDimLayer->setVisible(true);
     ownDimLayer->runAction(engine::FadeTo::create(0.15f, kDimOpacity));
-    setPosition(getPosition() + openOffset * popupScale);
-    scheduleUpdate();
-    contentRoot->setScale(popupScale * 0.1f);
-    contentRoot->runAction(
-        engine::Sequence::create(engine::EaseSineInOut::create(engine::ScaleTo::create(0.3f, popupScale)),
-                                 engine::CallFunc::create([this] { ready = true; })));
+    PopupController::animateIn();
 }
 
 void NativeDialog::animateOut()
 {
     if (closing)
         return;
-    closing = true;
+    ownDimLayer->stopAllActions();
     ownDimLayer->runAction(engine::Sequence::create(engine::FadeTo::create(0.15f, 0), engine::Hide::create()));
-    contentRoot->runAction(engine::Sequence::create(engine::EaseSineIn::create(engine::ScaleTo::create(0.15f, 0.3f)),
-                                                    engine::CallFunc::create([this] {
-                                                        // Kept to the end of the frame: this runs inside its own action.
-                                                        retain();
-                                                        autorelease();
-                                                        unscheduleUpdate();
-                                                        setVisible(false);
-                                                        listeners.clear();
-                                                        touchPoints.clear();
-                                                        removeFromParent();
-                                                    })));
-    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("menu_popup_close-1.aifc", 1.0f);
+    PopupController::animateOut();
 }
 
 std::shared_ptr<NativeDialogNew> NativeDialogNew::show(const std::string& title, const std::string& message,

@@ -1,0 +1,146 @@
+#include "module/guide/LevelProgressionData.h"
+
+#include "module/util/QVAllocator.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kLastLevel = 105;
+constexpr std::size_t kMostUnlocks = 4;
+
+struct LevelUnlocks {
+    std::array<LevelupItemIds, kMostUnlocks> ids;
+};
+
+// Levels 1 to 105; 0 ends a row. Not in id order: level 33 unlocks type 260 before level 36 unlocks 250.
+constexpr std::array<LevelUnlocks, kLastLevel> kUnlockTable{{
+    /*   1 */ {{16, 92}},
+    /*   2 */ {{12}},
+    /*   3 */ {{2}},
+    /*   4 */ {{17, 93}},
+    /*   5 */ {{54}},
+    /*   6 */ {{55, 10, 4}},
+    /*   7 */ {{18, 94}},
+    /*   8 */ {{56}},
+    /*   9 */ {{11}},
+    /*  10 */ {{19}},
+    /*  11 */ {{57}},
+    /*  12 */ {{20, 95}},
+    /*  13 */ {{58}},
+    /*  14 */ {{21}},
+    /*  15 */ {{59, 6, 5}},
+    /*  16 */ {{22, 96}},
+    /*  17 */ {{60}},
+    /*  18 */ {{23, 97}},
+    /*  19 */ {{24, 98}},
+    /*  20 */ {{61, 8, 118}},
+    /*  21 */ {{62}},
+    /*  22 */ {{25, 99}},
+    /*  23 */ {{63}},
+    /*  24 */ {{26}},
+    /*  25 */ {{64}},
+    /*  26 */ {{27, 100}},
+    /*  27 */ {{65}},
+    /*  28 */ {{28}},
+    /*  29 */ {{66}},
+    /*  30 */ {{29, 101}},
+    /*  31 */ {{67}},
+    /*  32 */ {{30, 102, 119}},
+    /*  33 */ {{32, 104}},
+    /*  34 */ {{68, 13}},
+    /*  35 */ {{70}},
+    /*  36 */ {{31, 103}},
+    /*  37 */ {{69}},
+    /*  38 */ {{33}},
+    /*  39 */ {{71}},
+    /*  40 */ {{34, 105}},
+    /*  41 */ {{72}},
+    /*  42 */ {{35}},
+    /*  43 */ {{73}},
+    /*  44 */ {{36, 106}},
+    /*  45 */ {{74}},
+    /*  46 */ {{37, 107, 14, 120}},
+    /*  47 */ {{7}},
+    /*  48 */ {{38, 108}},
+    /*  49 */ {{9}},
+    /*  50 */ {{75}},
+    /*  51 */ {{76}},
+    /*  52 */ {{39, 109}},
+    /*  53 */ {{77}},
+    /*  54 */ {{40}},
+    /*  55 */ {{78}},
+    /*  56 */ {{41, 110}},
+    /*  57 */ {{79}},
+    /*  58 */ {{42}},
+    /*  59 */ {{80}},
+    /*  60 */ {{43, 111}},
+    /*  61 */ {{81}},
+    /*  62 */ {{44}},
+    /*  63 */ {{82}},
+    /*  64 */ {{45}},
+    /*  65 */ {{83}},
+    /*  66 */ {{46}},
+    /*  67 */ {{84}},
+    /*  68 */ {{47, 112, 121}},
+    /*  69 */ {{15}},
+    /*  70 */ {{48, 113}},
+    /*  71 */ {{85}},
+    /*  72 */ {{86}},
+    /*  73 */ {{49, 114}},
+    /*  74 */ {{87}},
+    /*  75 */ {{50}},
+    /*  76 */ {{88}},
+    /*  77 */ {{51, 115}},
+    /*  78 */ {{89}},
+    /*  79 */ {{52}},
+    /*  80 */ {{90}},
+    /*  81 */ {{53, 116}},
+    /*  82 */ {{91, 122, 123, 124}},
+    /*  83 */ {{125}},
+    /*  84 */ {{126}},
+    /*  85 */ {{127}},
+    /*  86 */ {{128}},
+    /*  87 */ {{129}},
+    /*  88 */ {{130, 131}},
+    /*  89 */ {{132}},
+    /*  90 */ {{133}},
+    /*  91 */ {{134}},
+    /*  92 */ {{135}},
+    /*  93 */ {{136}},
+    /*  94 */ {{137, 138}},
+    /*  95 */ {{139}},
+    /*  96 */ {{140}},
+    /*  97 */ {{141}},
+    /*  98 */ {{142}},
+    /*  99 */ {{143}},
+    /* 100 */ {{144, 145}},
+    /* 101 */ {{146}},
+    /* 102 */ {{147}},
+    /* 103 */ {{148}},
+    /* 104 */ {{149}},
+    /* 105 */ {{150}},
+}};
+
+} // namespace
+
+std::shared_ptr<LevelProgressionData> LevelProgressionData::levelProgressionDataForLevel(int playerLevel)
+{
+    auto data = qv_engine_allocator<LevelProgressionData>::allocWith([](LevelProgressionData& node) { return node.init(); });
+    if (data)
+        data->initWithPlayerLevel(playerLevel);
+    return data;
+}
+
+void LevelProgressionData::initWithPlayerLevel(int playerLevel)
+{
+    unlockedItemIds.clear();
+    makesDroneFindZombie = true;
+    if (playerLevel < 1 || playerLevel > kLastLevel)
+        return;
+    for (const LevelupItemIds id : kUnlockTable[static_cast<std::size_t>(playerLevel - 1)].ids) {
+        if (id == 0)
+            break;
+        unlockedItemIds.push_back(DataNode::dataWithInt(id));
+    }
+}

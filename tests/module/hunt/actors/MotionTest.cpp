@@ -1,0 +1,178 @@
+// A humanoid standing, walking to a target, crouching and jumping in a stepped world, at 60 and at 30
+// frames per second.
+#include "module/hunt/actors/JointData.h"
+#include "tests/module/hunt/actors/ActorWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+class MotionTest : public ActorWorldTest {
+protected:
+    /// The main body's position (pixels) sampled every 1/30 second over the run.
+    struct Run {
+        std::vector<engine::Vec2> path;
+        std::shared_ptr<TestHumanoid> actor;
+    };
+    Run run(int fps, float seconds, const std::function<void(TestHumanoid&)>& start,
+            const std::function<void(TestHumanoid&)>& steer = nullptr)
+    {
+        settle(fps);
+        groundAt(0.0f);
+        Run result;
+        result.actor = humanoidAt({0.0f, 30.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+        TestHumanoid& actor = *result.actor;
+        stepper->beforeStep = [&actor, &steer] {
+            if (steer)
+                steer(actor);
+        };
+        frames(fps); // one second to stand
+        start(actor);
+        const int perSample = fps / 30;
+        const int total = static_cast<int>(seconds * static_cast<float>(fps));
+        for (int i = 0; i < total; ++i) {
+            if (i % perSample == 0)
+                result.path.push_back(Box2dHelper::toPixels(actor.mainBody->GetPosition()));
+            frames(1);
+        }
+        stepper->beforeStep = nullptr;
+        return result;
+    }
+};
+
+void expectSamePath(const std::vector<engine::Vec2>& a, const std::vector<engine::Vec2>& b, float tolerance)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_NEAR(a[i].x, b[i].x, tolerance) << "sample " << i;
+        EXPECT_NEAR(a[i].y, b[i].y, tolerance) << "sample " << i;
+    }
+}
+
+TEST_F(MotionTest, StandingComesToRestOnItsLegsAtEitherFrameRate)
+{
+    std::vector<float> restY;
+    for (int fps : {60, 30}) {
+        auto result = run(fps, 0.5f, [](TestHumanoid&) {});
+        EXPECT_TRUE(result.actor->isGroundUnderLegs()) << fps;
+        EXPECT_LT(std::fabs(result.actor->mainBody->GetLinearVelocity().y), 0.05f) << fps;
+        // The leg circle rests on the ground: its bottom is (W + 1) below its centre.
+        const float circleBottom = result.path.back().y + result.actor->legCircleCenterY - (result.actor->halfWidth + 1.0f);
+        EXPECT_NEAR(circleBottom, 0.0f, 1.0f) << fps;
+        restY.push_back(result.path.back().y);
+        TearDown();
+        SetUp();
+    }
+    EXPECT_NEAR(restY[0], restY[1], 1.0f);
+}
+
+TEST_F(MotionTest, WalkingToATargetTakesTheSamePathAtEitherFrameRate)
+{
+    constexpr float kTarget = 150.0f;
+    std::vector<std::vector<engine::Vec2>> paths;
+    for (int fps : {60, 30}) {
+        auto steer = [](TestHumanoid& actor) {
+            const float x = actor.mainBody->GetPosition().x * 32.0f;
+            const float speed = x < kTarget - 1.0f ? 3.0f : 0.0f;
+            actor.updateMaxSpeed(3.0f);
+            actor.updateLegFrictionWithRatio(speed);
+            actor.updateMovementSpeed(speed);
+            actor.setSpeed(b2Vec2(speed, actor.mainBody->GetLinearVelocity().y));
+        };
+        auto result = run(fps, 2.0f, [](TestHumanoid&) {}, steer);
+        EXPECT_NEAR(result.path.back().x, kTarget, 2.0f) << fps;
+        paths.push_back(result.path);
+        TearDown();
+        SetUp();
+    }
+    expectSamePath(paths[0], paths[1], 1.0f);
+}
+
+TEST_F(MotionTest, CrouchLowersTheTorsoOnItsHeightJoint)
+{
+    for (int fps : {60, 30}) {
+        auto result = run(fps, 0.5f, [](TestHumanoid& actor) { actor.bodyHeight(0.5f, 0.0f); });
+        TestHumanoid& actor = *result.actor;
+        EXPECT_FLOAT_EQ(actor.spriteOffsetYFromHeight, -35.0f);
+        EXPECT_FLOAT_EQ(actor.heightJoint->GetLowerLimit(), 1.09375f);
+        EXPECT_FLOAT_EQ(actor.heightJoint->GetUpperLimit(), 1.109375f);
+        EXPECT_FLOAT_EQ(actor.heightJointData->offset, 1.09375f);
+        const float drop = (actor.mainBody->GetPosition().y - actor.torsoBody->GetPosition().y) * 32.0f;
+        EXPECT_NEAR(drop, 35.0f, 1.0f) << fps;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(MotionTest, TweenedCrouchFollowsTheClockNotTheFrames)
+{
+    std::vector<float> ratios;
+    for (int fps : {60, 30}) {
+        auto result = run(fps, 0.1f, [](TestHumanoid& actor) { actor.bodyHeight(0.5f, 0.2f); });
+        ratios.push_back(result.actor->currentHeightRatio);
+        TearDown();
+        SetUp();
+    }
+    EXPECT_NEAR(ratios[0], ratios[1], 0.05f);
+    EXPECT_LT(ratios[0], 1.0f);
+    EXPECT_GT(ratios[0], 0.5f);
+}
+
+TEST_F(MotionTest, JumpRisesAndLandsAtEitherFrameRate)
+{
+    std::vector<std::vector<engine::Vec2>> paths;
+    for (int fps : {60, 30}) {
+        auto result = run(fps, 1.5f, [](TestHumanoid& actor) { actor.applyJumpForce(false); });
+        EXPECT_TRUE(result.actor->hasJumped);
+        float peak = -1e9f;
+        for (const auto& p : result.path)
+            peak = std::max(peak, p.y);
+        // 12 m/s against 25 m/s²: about 2.9 m above the start.
+        EXPECT_NEAR(peak - result.path.front().y, 12.0f * 12.0f / 50.0f * 32.0f, 8.0f) << fps;
+        EXPECT_TRUE(result.actor->isGroundUnderLegs()) << fps << ": landed";
+        paths.push_back(result.path);
+        TearDown();
+        SetUp();
+    }
+    // Box2D's step integrates the flight with the frame's time step: at the top the two paths part by about
+    // v·Δt/2 (4 to 5 pixels); the rise and the landing agree.
+    expectSamePath(paths[0], paths[1], 6.0f);
+}
+
+TEST_F(MotionTest, JumpInTheAirIsRefused)
+{
+    settle(60);
+    auto actor = humanoidAt({0.0f, 500.0f});
+    actor->isJumping = true;
+    actor->applyJumpForce(false);
+    EXPECT_FALSE(actor->isJumping);
+    EXPECT_FALSE(actor->hasJumped);
+    actor->applyJumpForce(true);
+    EXPECT_TRUE(actor->hasJumped) << "a forced jump needs no ground";
+    EXPECT_FLOAT_EQ(actor->mainBody->GetLinearVelocity().y, 12.0f);
+}
+
+TEST_F(MotionTest, ZombieSetsOffOnTheFifthFrameThePlayerAtOnce)
+{
+    settle(60);
+    auto zombie = humanoidAt({0.0f, 500.0f}, ActorKindZombie);
+    auto player = humanoidAt({100.0f, 500.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    std::vector<float> zombieSpeeds;
+    for (int i = 0; i < 6; ++i) {
+        zombie->updateMovementSpeed(2.0f);
+        zombieSpeeds.push_back(zombie->movementSpeed);
+    }
+    EXPECT_EQ(zombieSpeeds, (std::vector<float>{0, 0, 0, 0, 2, 2}));
+    zombie->updateMovementSpeed(-2.0f);
+    EXPECT_FLOAT_EQ(zombie->movementSpeed, 0.0f) << "reversing costs another four frames";
+    player->updateMovementSpeed(2.0f);
+    EXPECT_FLOAT_EQ(player->movementSpeed, 2.0f);
+    player->isStationaryLevel = true;
+    player->updateMovementSpeed(-1.0f);
+    EXPECT_FLOAT_EQ(player->movementSpeed, 2.0f) << "a player kept in place does not walk";
+}
+
+} // namespace
