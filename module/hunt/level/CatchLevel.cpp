@@ -323,8 +323,8 @@ void CatchLevel::createSpawnPositions()
         if (!position)
             continue;
         const engine::Vec2 at = position->position;
-        if (at.x < leftBorder || at.x > rightBorder || at.y < bottomBorder || at.y > topBorder) {
-            qv::log("Level %d: spawn position %d at (%.0f, %.0f) lies outside the borders; skipped",
+        if (!liesInsideTheWorld(at)) {
+            qv::log("Level %d: spawn position %d at (%.0f, %.0f) lies outside the world's border; skipped",
                     static_cast<int>(levelInfo->levelNumber), static_cast<int>(position->spawnPositionType), at.x, at.y);
             continue;
         }

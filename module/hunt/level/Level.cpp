@@ -150,9 +150,23 @@ bool Level::initWithWorld(b2World* physicsWorld, const std::shared_ptr<MiddleGra
     return true;
 }
 
+namespace {
+
+float worldMargin() { return GameState::sharedState()->zombieWaveHunt ? kZombieWaveWorldMargin : kWorldMargin; }
+
+} // namespace
+
+bool Level::liesInsideTheWorld(const engine::Vec2& point) const
+{
+    const float margin = worldMargin();
+    const float floor = kWorldFloor * Box2dHelper::kPixelsPerMetre;
+    const float ceiling = kWorldCeiling * Box2dHelper::kPixelsPerMetre;
+    return point.x >= leftBorder - margin && point.x <= rightBorder + margin && point.y >= floor && point.y <= ceiling;
+}
+
 void Level::configureLevelWithWorld(b2World* physicsWorld, const std::shared_ptr<MiddleGraphicsHolder>& holder)
 {
-    const float margin = GameState::sharedState()->zombieWaveHunt ? kZombieWaveWorldMargin : kWorldMargin;
+    const float margin = worldMargin();
     world = physicsWorld;
     middleGraphics = holder;
     if (!world)

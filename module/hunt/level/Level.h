@@ -344,6 +344,8 @@ protected:
 
     /// The first player's HUD, or null.
     std::shared_ptr<Controls> hud() const;
+    /// The point lies within the world's border edges.
+    bool liesInsideTheWorld(const engine::Vec2& point) const;
 
 private:
     void tickViewLayer(float dt);

@@ -279,12 +279,24 @@ TEST_F(CatchLevelTest, SpawnPositionsOutsideTheBordersAreSkippedWithALogLine)
             SpawnPositionInfo::createWithSpawnPositionType(SpawnPositionTypeSwamp1, {0.0f, 0.0f}, 0, 120));
     });
     ASSERT_NE(scene, nullptr);
-    EXPECT_TRUE(log.contains("lies outside the borders; skipped"));
+    EXPECT_TRUE(log.contains("lies outside the world's border; skipped"));
     for (const auto& point : scene->level->spawnPoints)
-        EXPECT_LE(point->spawnPosition.x, scene->level->rightBorder + 10.0f);
+        EXPECT_LE(point->spawnPosition.x, scene->level->rightBorder + 100.0f);
     const auto& positions = scene->level->levelInfo->spawnPositions;
     for (const auto& position : positions)
         EXPECT_LE(position->capacity, 100) << "capacities are kept to what a position can hold";
+}
+
+TEST_F(CatchLevelTest, AZombieWaveHuntKeepsItsSpawnObjectBeyondTheBorder)
+{
+    GameState::sharedState()->zombieWaveHunt = true;
+    GameScene* scene = start(2, [](LevelInfo& info) {
+        info.spawnPositions.clear();
+        info.spawnPositions.push_back(
+            SpawnPositionInfo::createWithSpawnPositionType(SpawnPositionTypeZombieWave, {info.rightBorder + 400.0f, 0.0f}));
+    });
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->level->spawnPoints.size(), 100u) << "the wave hunt's world reaches 500 px beyond the border";
 }
 
 TEST_F(CatchLevelTest, LagoonSeasonalObjectsTakeTheLagoonsKinds)
