@@ -66,10 +66,10 @@ protected:
     GameScene* startScene()
     {
         GameScene::setLevelFactory([this](b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middle,
-                                          const std::shared_ptr<LevelInfo>& info) -> std::shared_ptr<Level> {
+                                          const std::shared_ptr<LevelInfo>&) -> std::shared_ptr<Level> {
             auto made = qv_engine_allocator<RecordingLevel>::alloc();
             made->calls = &calls;
-            if (!made->initWithWorld(world, middle, info))
+            if (!made->initWithWorld(world, middle))
                 return nullptr;
             recording = made.get();
             return made;
