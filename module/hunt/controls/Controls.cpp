@@ -76,10 +76,11 @@ bool Controls::init()
     const float W = screenSize.width;
     const float H = screenSize.height;
     controlsScale = W >= 1334.0f ? 1.2f : 1.0f;
+    notchInset = notchInsetOverride().value_or(HardwareDetection::ipXmatching());
     panelScale = controlsScale;
     const float s = controlsScale;
     const float p = panelScale;
-    const float N = HardwareDetection::ipXmatching();
+    const float N = notchInset;
     const auto data = GameData::sharedData();
     const auto state = GameState::sharedState();
     const auto level = currentLevelInfo();
@@ -309,7 +310,7 @@ void Controls::buildTopPanels()
 std::shared_ptr<engine::Sprite> Controls::addPauseButtonToPosition(const Vec2& point)
 {
     const float p = panelScale;
-    const float N = HardwareDetection::ipXmatching();
+    const float N = notchInset;
     pauseRect = Rect(N + point.x - 40 * p, point.y - 66 * p - 40 * p, 146 * p, 146 * p);
     pauseButton = hud_pieces::sprite("empty_hud.png", hudLayer.get(), Vec2(N + point.x + 33 * p, point.y - 33 * p));
     pauseButton->setScale(p);
@@ -425,7 +426,7 @@ void Controls::buildBottomButtons(float y0)
 {
     const float W = screenSize.width;
     const float s = controlsScale;
-    const float N = HardwareDetection::ipXmatching();
+    const float N = notchInset;
     trapButtonPosition = Vec2(W - 530 * s - N, y0);
     baitButtonPosition = Vec2(W - 386 * s - N, y0);
     specialItemButtonPosition = baitButtonPosition;
@@ -489,7 +490,7 @@ void Controls::buildWeaponButtons(float y0)
 {
     const float W = screenSize.width;
     const float s = controlsScale;
-    const float N = HardwareDetection::ipXmatching();
+    const float N = notchInset;
     const Vec2 at(W - N - 102 * s, y0 + 98 * s);
     primaryWeaponButton = addSimpleButtonToPosition(at, 12);
     secondaryWeaponButton = addSimpleButtonToPosition(at, 13);
@@ -624,7 +625,7 @@ void Controls::addMoveControlsToPosition(const Vec2& point, bool mysterious)
     removeMoveControls();
     const float W = screenSize.width;
     const float s = controlsScale;
-    const float N = HardwareDetection::ipXmatching();
+    const float N = notchInset;
     const float h = 60 * s;
     const float g = 160 * s;
     const float x = point.x;
@@ -692,7 +693,7 @@ void Controls::addReverseMoveControlsToPosition(const Vec2& point)
     removeMoveControls();
     const float W = screenSize.width;
     const float s = controlsScale;
-    const float N = HardwareDetection::ipXmatching();
+    const float N = notchInset;
     const float h = 60 * s;
     const float x = point.x;
     const float y = point.y;

@@ -292,8 +292,13 @@ public:
     bool willShowFirstPerfectHuntTutorial() const;
     void showPerfectHuntChallengeAnimation();
 
+    /// The notch inset later HUDs take instead of the screen's (tests); empty for the screen's own.
+    static void overrideNotchInset(std::optional<float> inset) { notchInsetOverride() = inset; }
+
     // --- layout values ---
     engine::Size screenSize;
+    /// N: the notch inset, read once at construction.
+    float notchInset = 0.0f;
     float controlsScale = 1.0f;
     float panelScale = 1.0f;
     float bottomInset = 0.0f;
@@ -515,6 +520,11 @@ protected:
     int overlayCurrentConversation() const;
 
 private:
+    static std::optional<float>& notchInsetOverride()
+    {
+        static std::optional<float> inset;
+        return inset;
+    }
     /// The frame of the last poll of each query, so a second poll in a frame answers as the first did.
     uint64_t shotPollFrame = UINT64_MAX, jumpPollFrame = UINT64_MAX, movePollFrame = UINT64_MAX;
     bool jumpAnswer = false;

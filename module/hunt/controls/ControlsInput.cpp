@@ -333,7 +333,9 @@ void Controls::updateGunAngle()
     const float ratio = frameRatio();
     const float shootValue = shootPressed ? 1.0f : 0.0f;
     if (shotCooldownFrames >= 1) {
-        shotCooldownFrames = static_cast<int>(static_cast<float>(shotCooldownFrames) - ratio);
+        // The ratio carries float slack (1.00002 at 60 per second): cut off plainly, the count would fall by 2
+        // a frame at either rate.
+        shotCooldownFrames = static_cast<int>(static_cast<float>(shotCooldownFrames) - ratio + 0.001f);
         return;
     }
     if (shootThreshold > shootValue && !mysteriousAiming) {
