@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
+#include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
@@ -27,6 +28,9 @@ protected:
         engine::PlaceholderAssets::instance().setEnabled(true);
         engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640,
                                                                                engine::ResolutionPolicy::FIXED_HEIGHT);
+        // A new player: level 1, the starting cash, no tutorial done.
+        GameData::sharedData()->resetCurrentGameProgressWithDefaultData();
+        GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
         auto state = GameState::sharedState();
         state->levelNumber = 2;
         state->bossHunt = false;
