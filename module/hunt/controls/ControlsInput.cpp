@@ -171,8 +171,8 @@ void Controls::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine
                 if (left > 0 || left == -1 || baitUsageOverride) {
                     ++slot->pendingUseCount;
                     updateBaitButtonAppearance();
-                    if (itemUsageCountLeftWithItemId(slot->itemId) <= 0 &&
-                        itemUsageCountLeftWithItemId(slot->itemId) != -1) {
+                    // Uses past the limit (by the cooldown's leave) count as none left too.
+                    if (itemUsageCountLeftWithItemId(slot->itemId) <= 0) {
                         baitCooldown = 60.0f;
                         baitUsageOverride = false;
                     }

@@ -174,7 +174,7 @@ void Controls::updateTrapButtonAppearance()
 {
     if (selectedTrapId == EquipmentIdNone)
         return;
-    trapButtonEmpty = itemUsageCountLeftWithItemId(selectedTrapId) < 1 && itemUsageCountLeftWithItemId(selectedTrapId) != -1;
+    trapButtonEmpty = itemUsageCountLeftWithItemId(selectedTrapId) < 1;
     if (trapButtonBackground)
         trapButtonBackground->setOpacity(trapButtonEmpty ? 0 : 255);
     const auto slot = inventoryItemWithId(selectedTrapId);

@@ -3,6 +3,7 @@
 // then the player's poll, then the HUD's own update.
 
 #include "engine/events/InputInjector.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -26,6 +27,8 @@ protected:
         _folder.emplace();
         engine::Director::instance().reset();
         engine::PlaceholderAssets::instance().setEnabled(true);
+        // The number fonts are assets of our own; the labels need them.
+        engine::FileUtils::instance().setSearchPaths({std::string(ZH_SOURCE_DIR) + "/assets/placeholder"});
         engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640,
                                                                                engine::ResolutionPolicy::FIXED_HEIGHT);
         // A new player: level 1, the starting cash, no tutorial done.
@@ -42,6 +45,7 @@ protected:
         controls.reset();
         Controls::overrideNotchInset(std::nullopt);
         engine::Director::instance().reset();
+        engine::FileUtils::instance().setSearchPaths({});
         if (FrontGraphicsHolder::hasSharedHolder())
             FrontGraphicsHolder::sharedHolder()->gameSceneRemoved();
         _folder.reset();
