@@ -221,6 +221,15 @@ uint64_t worldDigest(b2World* world, int& bodies)
 
 int runHuntMode(int argc, char** argv)
 {
+    for (int i = 0; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("usage: zh_runner hunt --level N --seed S --frames F [--fps 60|30] [--script FILE]\n"
+                        "                      [--png-every K --out DIR]\n"
+                        "script lines: FRAME move R | FRAME shoot DEGREES | FRAME pause | FRAME resume | FRAME leave |\n"
+                        "              FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design points, origin\n"
+                        "              bottom left; the lines of one frame and phase go in together)\n");
+            return 0;
+        }
     Options options;
     if (!parseOptions(argc, argv, options))
         return 2;
