@@ -3,6 +3,7 @@
 #include "HuntMode.h"
 
 #include "engine/base/Random.h"
+#include "engine/events/InputInjector.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -37,12 +38,19 @@ namespace {
 
 using engine::Director;
 
-/// One scripted input: at the frame, a command with its value.
+/// One scripted input: at the frame, a command with its value; a touch line has its point and finger.
 struct ScriptLine {
     int frame = 0;
     std::string command;
     float value = 0.0f;
+    engine::Vec2 point;
+    int finger = 0;
 };
+
+bool isTouchCommand(const std::string& command)
+{
+    return command == "touch-down" || command == "touch-move" || command == "touch-up";
+}
 
 struct Options {
     int level = -1;
@@ -114,8 +122,9 @@ bool parseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-/// Lines "FRAME COMMAND [VALUE]": move R (-1 to 1), shoot ANGLE (degrees), jump, pause, resume, leave.
-/// '#' starts a comment. A malformed line refuses the whole script.
+/// Lines "FRAME COMMAND [VALUE]": move R (-1 to 1), shoot ANGLE (degrees), jump, pause, resume, leave; and
+/// touches on the HUD, "FRAME touch-down|touch-move|touch-up X Y [FINGER]" in design points from the bottom left,
+/// finger 0 to 9 (0 when left out). '#' starts a comment. A malformed line refuses the whole script.
 bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
 {
     std::ifstream file(path);
@@ -133,6 +142,20 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
         if (!(words >> line.frame))
             continue;
         const bool named = static_cast<bool>(words >> line.command);
+        if (named && isTouchCommand(line.command)) {
+            std::string rest;
+            const bool placed = static_cast<bool>(words >> line.point.x >> line.point.y);
+            if (placed && words >> line.finger) {
+                words >> rest;
+            }
+            if (!placed || line.frame < 1 || line.finger < 0 || line.finger > 9 || !rest.empty()) {
+                std::fprintf(stderr, "hunt: %s line %d is not FRAME %s X Y [FINGER 0-9]\n", path.c_str(), number,
+                             line.command.c_str());
+                return false;
+            }
+            lines.push_back(line);
+            continue;
+        }
         const bool needsValue = line.command == "move" || line.command == "shoot";
         const bool known = needsValue || line.command == "jump" || line.command == "pause" || line.command == "resume" ||
                            line.command == "leave";
@@ -146,16 +169,33 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
     return true;
 }
 
+/// The frame's touch lines of one phase go in as one batch, so several fingers move at once.
+void applyTouches(const std::vector<ScriptLine>& lines)
+{
+    auto* injector = Director::instance().getInputInjector();
+    for (const char* phase : {"touch-down", "touch-move", "touch-up"}) {
+        std::vector<engine::InputInjector::TouchPoint> batch;
+        for (const auto& line : lines)
+            if (line.command == phase)
+                batch.push_back({line.finger, line.point});
+        if (batch.empty())
+            continue;
+        if (std::strcmp(phase, "touch-down") == 0)
+            injector->touchesBegan(batch);
+        else if (std::strcmp(phase, "touch-move") == 0)
+            injector->touchesMoved(batch);
+        else
+            injector->touchesEnded(batch);
+    }
+}
+
 void applyLine(GameScene& scene, const ScriptLine& line)
 {
     const auto input = scene.player ? scene.player->getControls() : nullptr;
     if (line.command == "move" && input) {
         input->moveInput = line.value;
     } else if (line.command == "shoot" && input) {
-        // Until the controls choose a weapon themselves, a shot takes the first one the player carries.
-        if (input->selected == EquipmentIdNoWeapon && !input->weapons.empty())
-            input->selected = input->weapons.front();
-        input->gunAngle = line.value;
+        input->aimInput = line.value;
         input->shootInput = true;
     } else if (line.command == "jump" && input) {
         input->jumpInput = true;
@@ -214,13 +254,15 @@ void printLevelLine(const GameScene& scene)
 
 int runHuntMode(int argc, char** argv)
 {
-    for (int i = 0; i < argc; ++i) {
+    for (int i = 0; i < argc; ++i)
         if (std::strcmp(argv[i], "--help") == 0) {
             std::printf("usage: zh_runner hunt --level N --frames F [--seed S] [--fps 60|30] [--script FILE]\n"
-                        "       [--png-every K --out DIR] [--debug-draw]\n");
+                        "                      [--png-every K --out DIR] [--debug-draw]\n"
+                        "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
+                        "              FRAME leave | FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
+                        "              points, origin bottom left; the lines of one frame and phase go in together)\n");
             return 0;
         }
-    }
     Options options;
     if (!parseOptions(argc, argv, options))
         return 2;
@@ -274,8 +316,14 @@ int runHuntMode(int argc, char** argv)
         byFrame.emplace(line.frame, line);
     for (int frame = 1; frame <= options.frames; ++frame) {
         const auto range = byFrame.equal_range(frame);
-        for (auto it = range.first; it != range.second; ++it)
-            applyLine(*scene, it->second);
+        std::vector<ScriptLine> touches;
+        for (auto it = range.first; it != range.second; ++it) {
+            if (isTouchCommand(it->second.command))
+                touches.push_back(it->second);
+            else
+                applyLine(*scene, it->second);
+        }
+        applyTouches(touches);
         director.mainLoop();
         // A jump is one press: the trigger is let go after the frame that saw it.
         if (range.first != range.second && scene->player)

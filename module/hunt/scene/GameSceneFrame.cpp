@@ -55,8 +55,10 @@ void GameScene::update(float dt)
         return;
 
     const StepSettings step = stepSettingsForRatio(FPSManager::sharedManager()->FPSRatio());
-    if (player)
+    if (player) {
+        pollControlsForPlayer(*player);
         player->updatePlayerBeforeSolve(1.0f, false, false, nullptr);
+    }
     for (const auto& actor : level->actors) {
         auto* humanoid = dynamic_cast<Humanoid*>(actor.get());
         if (humanoid && !humanoid->isDead) {
@@ -118,6 +120,18 @@ bool GameScene::checkTimeOutsAndDefeat()
         showEndingScreen();
     }
     return false;
+}
+
+void GameScene::pollControlsForPlayer(Player& hunter)
+{
+    // The player's steering does not poll its controls yet: the scene polls them in its place, so touches walk
+    // and shoot. The polls answer once a frame, so a player that polls for itself gets the same answers.
+    const auto input = hunter.getControls();
+    if (!input)
+        return;
+    input->updateMovingDirections(0.0f);
+    if (input->isShooting())
+        input->shootInput = true;
 }
 
 void GameScene::actorPassAfterStep()

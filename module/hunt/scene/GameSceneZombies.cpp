@@ -3,6 +3,7 @@
 #include "module/hunt/scene/GameScene.h"
 
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/controls/Controls.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/HuntTrace.h"
@@ -47,6 +48,8 @@ std::shared_ptr<Zombie> GameScene::addZombieWithCoords(const engine::Vec2& posit
         return nullptr;
     middleGraphics->addBatchNodeItem(zombie, kZombieZOrder);
     level->zombieAdded(zombie);
+    if (controls && !zombie->isDummy)
+        controls->createZombieIconForZombie(zombie);
     hunt_trace::note("spawn", QVUtils::sprintf("actor %d, template %d at (%.1f, %.1f)", zombie->actorNumber,
                                                static_cast<int>(info->actorTemplate), position.x, position.y));
     return zombie;

@@ -118,15 +118,31 @@ TEST_F(RunnerTest, DebugDrawingChangesThePicturesButNotThePhysics)
     EXPECT_NE(a, b) << "the outlines show in the picture";
 }
 
+TEST_F(RunnerTest, TouchLinesOnTheHudsButtonsWalkAndShoot)
+{
+    // The right move button and the shoot button of a 1136 x 640 screen; two fingers at frame 40.
+    const std::string touches = folder.path() + "/touches.txt";
+    std::ofstream(touches) << "5 touch-down 250 100\n40 touch-down 893 100 1\n50 touch-up 893 100 1\n"
+                              "90 touch-up 250 100\n";
+    const RunnerOutput run = runHunt("--level 2 --seed 5 --frames 120 --script " + touches);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[frame   51] shot: "), std::string::npos) << "the frame after the lift\n" << run.output;
+    EXPECT_EQ(run.output.find("[frame   50] shot: "), std::string::npos) << run.output;
+}
+
 TEST_F(RunnerTest, BadInputIsRefusedWithAMessage)
 {
     std::ofstream(folder.path() + "/bad.txt") << "10 dance 3\n";
+    std::ofstream(folder.path() + "/bad_touch.txt") << "10 touch-down 100\n";
+    std::ofstream(folder.path() + "/bad_finger.txt") << "10 touch-up 100 100 12\n";
     const std::string cases[] = {
         "--level 999 --seed 1 --frames 10",
         "--level 2 --seed 1 --frames 0",
         "--level 2 --seed x --frames 10",
         "--level 2 --seed 1 --frames 10 --fps 45",
         "--level 2 --seed 1 --frames 10 --script " + folder.path() + "/bad.txt",
+        "--level 2 --seed 1 --frames 10 --script " + folder.path() + "/bad_touch.txt",
+        "--level 2 --seed 1 --frames 10 --script " + folder.path() + "/bad_finger.txt",
         "--level 2 --seed 1 --frames 10 --script " + folder.path() + "/missing.txt",
         "--level 2 --seed 1 --frames 10 --png-every 5",
     };

@@ -5,6 +5,7 @@
 #include "module/hunt/actors/ActorBodyPart.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
+#include "module/hunt/controls/InventoryItem.h"
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/RopeDrawData.h"
 #include "module/hunt/level/BreakableSpawnObject.h"
@@ -131,7 +132,7 @@ TEST_F(SceneTest, LeaveRequestIsCarriedOutOnce)
     EXPECT_EQ(changes, std::vector<int>{2}) << "only the next-level request, once";
     EXPECT_EQ(GameState::sharedState()->levelNumber, 206);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "level ended"), 1);
-    EXPECT_TRUE(scene->controls->hasLevelEnded);
+    EXPECT_TRUE(scene->controls->levelHasEnded);
 }
 
 TEST_F(SceneTest, LeavingToAMapUploadsTheProfileAfterTheSceneChange)
@@ -459,14 +460,14 @@ TEST_F(SceneTest, PlayerCarriesTheHarpoonFirstAndTheLevelsUnlimitedBait)
 {
     GameScene* scene = startScene();
     ASSERT_NE(scene, nullptr);
-    const auto& items = scene->controls->inventory;
+    const auto& items = scene->controls->inventoryItems;
     ASSERT_FALSE(items.empty());
-    EXPECT_EQ(items.front()->count, 1000) << "the harpoon gun comes first";
+    EXPECT_EQ(items.front()->itemCount, 1000) << "the harpoon gun comes first";
     const auto bait = std::find_if(items.begin(), items.end(),
                                    [](const auto& item) { return item->itemId == EquipmentIdBrainBait; });
     ASSERT_EQ(bait != items.end(), scene->levelInfo->hasUnlimitedBait);
     if (bait != items.end()) {
-        EXPECT_EQ((*bait)->count, 10000);
+        EXPECT_EQ((*bait)->itemCount, 10000);
     }
 }
 

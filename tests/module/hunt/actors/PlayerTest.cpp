@@ -222,7 +222,7 @@ TEST_F(PlayerTest, AimChargeAndShootAHarpoonWithItsRope)
     auto hunter = player();
     steer(hunter);
     hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
-    input->selected = EquipmentIdHarpoon1;
+    ASSERT_EQ(input->selectedWeapon(), EquipmentIdHarpoon1) << "the first weapon added is the selected one";
     frames(30);
     EXPECT_EQ(hunter->currentWeaponId, EquipmentIdHarpoon1);
     input->gunAngle = 30.0f;
