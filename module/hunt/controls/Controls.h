@@ -466,8 +466,8 @@ public:
     bool introBannerShown = false;
 
     // Direct input for the runner's direct lines and tests, ahead of the touches: `moveRatio` answers
-    // `moveInput` when it is not 0, `getGunAngle` answers `aimInput` while it is set, and `shootInput` is a
-    // shot the player takes (and clears) on its own.
+    // `moveInput` when it is not 0, `getGunAngle` answers `aimInput` while it is set, and `shootInput` is one
+    // shot: the next `isShooting` poll answers it and clears it.
     float moveInput = 0.0f;
     bool jumpInput = false;
     bool shootInput = false;

@@ -311,10 +311,13 @@ bool Controls::isShooting()
     if (shotPollFrame == currentFrame())
         return shotFired;
     shotPollFrame = currentFrame();
+    // A direct shot is taken once, by this poll, ahead of the touches.
+    const bool direct = shootInput;
+    shootInput = false;
     const float v = shootPressed ? 1.0f : 0.0f;
     if (!shootOnRelease) {
         lastShootValue = v;
-        return shotFired = v > shootThreshold;
+        return shotFired = direct || v > shootThreshold;
     }
     if (v == 0.0f && lastShootValue > shootThreshold && releaseCount >= releaseCountNeeded && !controlsLocked) {
         shotCooldownFrames = 10;
@@ -322,7 +325,7 @@ bool Controls::isShooting()
         if (mysteriousAiming)
             releaseCount = 0;
     } else {
-        shotFired = false;
+        shotFired = direct;
     }
     lastShootValue = v;
     return shotFired;

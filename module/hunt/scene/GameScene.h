@@ -197,7 +197,7 @@ private:
     void addPlayerItems(const std::shared_ptr<Player>& player, const std::shared_ptr<Controls>& controls);
     bool checkTimeOutsAndDefeat();
     void actorPassAfterStep();
-    /// Polls the player's controls for its least-form steering (GameSceneFrame.cpp).
+    /// Updates the walking ratio of the player's controls before its steering reads it (GameSceneFrame.cpp).
     void pollControlsForPlayer(Player& hunter);
     void carryOutLeaveRequest();
     void runEndOfLevelSequence();

@@ -124,14 +124,10 @@ bool GameScene::checkTimeOutsAndDefeat()
 
 void GameScene::pollControlsForPlayer(Player& hunter)
 {
-    // The player's steering does not poll its controls yet: the scene polls them in its place, so touches walk
-    // and shoot. The polls answer once a frame, so a player that polls for itself gets the same answers.
-    const auto input = hunter.getControls();
-    if (!input)
-        return;
-    input->updateMovingDirections(0.0f);
-    if (input->isShooting())
-        input->shootInput = true;
+    // The player reads the walking ratio but does not update it: the scene does, once a frame, before the
+    // player's steering. The player polls the jump and the shot itself.
+    if (const auto input = hunter.getControls())
+        input->updateMovingDirections(0.0f);
 }
 
 void GameScene::actorPassAfterStep()

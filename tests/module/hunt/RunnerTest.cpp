@@ -78,25 +78,32 @@ TEST_F(RunnerTest, SameSeedAndScriptGiveTheSameDigestAtEitherFrameRate)
     }
 }
 
-TEST_F(RunnerTest, LevelsOfEachThemePlayAMinuteTheSameWayTwice)
+/// One level of each theme per case, so each minute-long pair of runs keeps its own time limit.
+class RunnerLevelTest : public RunnerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RunnerLevelTest, PlaysAMinuteTheSameWayTwice)
 {
     const std::regex startLine(
         R"(level (\d+): ground (\d+) fixtures, borders \((-?\d+), (-?\d+)\)-\((-?\d+), (-?\d+)\), spawn points (\d+), scheduled (\d+))");
-    for (const char* level : {"2", "29", "100", "130", "71", "234"}) {
-        const std::string arguments = std::string("--level ") + level + " --seed 11 --frames 3600 --script " + script;
-        const RunnerOutput first = runHunt(arguments);
-        const RunnerOutput second = runHunt(arguments);
-        ASSERT_EQ(first.exitCode, 0) << first.output;
-        std::smatch match;
-        const std::string log = eventLogOf(first);
-        ASSERT_TRUE(std::regex_search(log, match, startLine)) << log;
-        EXPECT_EQ(match[1].str(), level);
-        EXPECT_GE(std::stoi(match[2].str()), 5) << "four border edges and the slab at least";
-        EXPECT_LE(std::stoi(match[8].str()), std::stoi(match[7].str())) << "no more zombies waiting than holes";
-        EXPECT_FALSE(digestOf(first).empty());
-        EXPECT_EQ(log, eventLogOf(second)) << "level " << level;
-    }
+    const std::string level = GetParam();
+    const std::string arguments = "--level " + level + " --seed 11 --frames 3600 --script " + script;
+    const RunnerOutput first = runHunt(arguments);
+    const RunnerOutput second = runHunt(arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    std::smatch match;
+    const std::string log = eventLogOf(first);
+    ASSERT_TRUE(std::regex_search(log, match, startLine)) << log;
+    EXPECT_EQ(match[1].str(), level);
+    EXPECT_GE(std::stoi(match[2].str()), 5) << "four border edges and the slab at least";
+    EXPECT_LE(std::stoi(match[8].str()), std::stoi(match[7].str())) << "no more zombies waiting than holes";
+    EXPECT_FALSE(digestOf(first).empty());
+    EXPECT_EQ(log, eventLogOf(second)) << "level " << level;
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelsOfEachTheme, RunnerLevelTest, ::testing::Values("2", "29", "100", "130", "71", "234"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string("Level") + info.param;
+                         });
 
 TEST_F(RunnerTest, DebugDrawingChangesThePicturesButNotThePhysics)
 {

@@ -13,6 +13,7 @@
 #include "module/hunt/gear/WeaponStateInfo.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
+#include "module/util/DebugVariables.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 
 #include <gtest/gtest.h>
@@ -239,7 +240,10 @@ TEST_F(PlayerTest, AimChargeAndShootAHarpoonWithItsRope)
     input->shootInput = false;
     EXPECT_EQ(hunter->weapon->weapons[EquipmentIdHarpoon1]->ammo, 2);
     EXPECT_NE(hunter->currentLongRope, nullptr) << "a harpoon is tied to the shooter";
-    EXPECT_GE(world->GetBodyCount(), bodies + 11) << "the harpoon and its ten rope pieces";
+    // The controls tune the rope's length to the selected harpoon.
+    const int pieces = DebugVariables::sharedVariables()->ropePieceCount;
+    EXPECT_GE(pieces, 5);
+    EXPECT_GE(world->GetBodyCount(), bodies + 1 + pieces) << "the harpoon and its rope pieces";
     EXPECT_FLOAT_EQ(hunter->gunShotTimer, 30.0f - FPSManager::sharedManager()->FPSRatio());
 }
 

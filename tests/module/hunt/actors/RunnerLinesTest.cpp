@@ -31,12 +31,14 @@ TEST(RunnerLines, PlayerRigLineAndScriptedJump)
 {
     support::TempFolder folder;
     const std::string script = folder.path() + "/jump.txt";
-    std::ofstream(script) << "40 jump\n";
+    // The player drops from the level's start point and lands near frame 42; a jump waits a quarter second on
+    // the ground after that.
+    std::ofstream(script) << "90 jump\n";
     int exitCode = -1;
-    const std::string jumping = runHunt("--level 2 --seed 3 --frames 60 --script " + script, exitCode);
+    const std::string jumping = runHunt("--level 2 --seed 3 --frames 120 --script " + script, exitCode);
     ASSERT_EQ(exitCode, 0) << jumping;
     EXPECT_NE(jumping.find("player: rig alien, bodies 2, height joint ("), std::string::npos) << jumping;
-    const std::string standing = runHunt("--level 2 --seed 3 --frames 60", exitCode);
+    const std::string standing = runHunt("--level 2 --seed 3 --frames 120", exitCode);
     const auto digest = [](const std::string& out) { return out.substr(out.rfind("digest: ")); };
     EXPECT_NE(digest(jumping), digest(standing)) << "the jump moved the player";
 
