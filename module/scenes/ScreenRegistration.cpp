@@ -8,6 +8,7 @@
 #include "module/scenes/menu/FrontPopups.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/net/NetScreens.h"
+#include "module/shop/ShopRegistration.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void registerScreensWithPlayerData()
     screens.isCurrentTutorial = TutorialLayer::isCurrentTutorial;
     screens.setfirstTime = MainMenu::setfirstTime;
     screens.viewOfPlant = plantView;
+    registerShopOrderDelivery();
 }
 
 void registerScreensWithServerClient()

@@ -1,0 +1,72 @@
+#pragma once
+// A shop opened on a running scene with a new player, and the shop's events counted.
+
+#include "module/data/GameDataRecords.h"
+#include "module/guide/LevelProgressionInfo.h"
+#include "module/guide/TutorialLayer.h"
+#include "module/shop/ShopScreen.h"
+#include "module/shop/ShopTabButton.h"
+#include "tests/module/popups/PopupFixture.h"
+
+class ShopTest : public PopupTest {
+protected:
+    void SetUp() override
+    {
+        PopupTest::SetUp();
+        TutorialLayer::setCurrentTutorial(0);
+        TutorialLayer::tuStep = 0;
+        TutorialLayer::noTouch = false;
+        LevelProgressionInfo::sharedInfo()->missions.clear();
+        layer = TutorialLayer::create();
+    }
+    void TearDown() override
+    {
+        TutorialLayer::setCurrentTutorial(0);
+        LevelProgressionInfo::sharedInfo()->missions.clear();
+        shop.reset();
+        PopupTest::TearDown();
+    }
+
+    /// The shop on the view (and tab), open and counted.
+    void openShop(ShopViews view, TabButtons tab = 0)
+    {
+        shop = ShopScreen::createWithShopViewId(view, layer, tab);
+        ASSERT_TRUE(shop);
+        listen(shop, {"ANIMATED_OUT", "CASH_AMOUNT_UPDATED", "NOT_ENOUGH_RESOURCES", "CHANGED_VIEW", "MACHINE_BOUGHT"});
+        open(shop);
+    }
+    void press(int32_t buttonId)
+    {
+        const auto button = shop->buttonWithId(buttonId);
+        ASSERT_TRUE(button) << "no button " << buttonId;
+        tapButton(button);
+    }
+    /// A tap on the strip's tab.
+    void tapTab(TabButtons tab)
+    {
+        const auto button = shop->tabButtonWithId(tab);
+        ASSERT_TRUE(button) << "no tab " << tab;
+        tap(screenPoint(button));
+    }
+    std::shared_ptr<GameDataForEquipment> equipment(int32_t id) const { return data->equipmentDataWithId(id); }
+    std::vector<TabButtons> stripTabs() const
+    {
+        std::vector<TabButtons> tabs;
+        for (const auto& tab : shop->tabButtons)
+            tabs.push_back(tab->tabId);
+        return tabs;
+    }
+    static std::shared_ptr<MissionData> mission(int32_t type, int32_t item)
+    {
+        auto mission = std::make_shared<MissionData>();
+        mission->missionType = type;
+        mission->target = 1;
+        mission->equipmentId = type == MISSION_BUY_EQUIPMENT || type == MISSION_UPGRADE_EQUIPMENT ? item : -3;
+        mission->accessoryId = type == MISSION_BUY_ACCESSORY ? item : 0;
+        mission->machineId = type == MISSION_BUY_MACHINE || type == MISSION_UPGRADE_MACHINE ? item : 0;
+        return mission;
+    }
+
+    std::shared_ptr<TutorialLayer> layer;
+    std::shared_ptr<ShopScreen> shop;
+};
