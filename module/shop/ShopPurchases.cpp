@@ -194,11 +194,11 @@ void ShopScreen::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchPoin
         break;
     case kShip2: toggleShip2(); break;
     case kShip3: toggleShip3(); break;
-    case kStrengthenAuto:
-    case kStrengthenFeed:
+    case kStrengthenHelp:
+    case kStrengthenAutoChoice:
     case kStrengthenTarget:
-    case kStrengthenVideo:
-    case kStrengthenHelp: strengthenButtonPressed(buttonId); break;
+    case kStrengthenExecute:
+    case kStrengthenVideo: strengthenButtonPressed(buttonId); break;
     default: break;
     }
 }

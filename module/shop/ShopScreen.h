@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "module/data/StoredZombiesDataObject.h"
 #include "module/popups/PopupController.h"
 #include "module/shop/ShopTypes.h"
 
 class ButtonGraphics;
+class FeedZombieButton;
+class UpgradeZombieButton;
 class MaskedContainer;
 class PopupNotEnoughResources;
 class ProductOrderData;
@@ -172,6 +175,27 @@ public:
     std::shared_ptr<TextContainer> summonCounterText;
     engine::Vec2 summonButtonOncePosition;
 
+    // The strengthening view.
+    StoredZombiePtr upgradeZombie;
+    std::vector<StoredZombiePtr> feedZombies;
+    std::vector<std::shared_ptr<FeedZombieButton>> feedZombieButtons;
+    std::shared_ptr<UpgradeZombieButton> upgradeZombieButton;
+    int32_t predictedEx = 0;
+    int32_t predictedLevelUps = 0;
+    int32_t exMultiplier = 1;
+    bool feedButtonsTouchable = true;
+    std::shared_ptr<TextContainer> exText;
+    std::shared_ptr<TextContainer> levelUpText;
+    std::shared_ptr<ButtonGraphics> videoButtonGraphics;
+    std::shared_ptr<TextContainer> videoCountText;
+    engine::Vec2 upgradeSlotPosition;
+    void addEmptyFeedZombieButton();
+    void updateFeedZombies(const std::vector<StoredZombiePtr>& list);
+    void updateExAndLevel();
+    std::shared_ptr<FeedZombieButton> feedZombieButtonAtTouchPoint(const engine::Vec2& point) const;
+    void removeFeedZombieButtons();
+    void clearZombieUpgradeData();
+
     // Written by the squeezer sub-view.
     int32_t neededMachinePartCount = 0;
 
@@ -201,8 +225,10 @@ private:
     void deliverEquipment(int32_t buttonId, int32_t equipmentId);
     void deliverDrone(int32_t buttonId);
     void popupAnimatedOut();
-    void clearZombieUpgradeData() {}
-    void removeFeedZombieButtons() {}
+    void showFloatingHint(const char* key);
+    void strengthenNow();
+    void playDoubleExperienceVideo();
+    void refreshVideoCounter();
     std::shared_ptr<engine::Sprite> rockingMissionPointer() const;
     /// The world position of a button's container, or none when the button is missing.
     bool worldPositionOfButton(int32_t buttonId, engine::Vec2& out) const;

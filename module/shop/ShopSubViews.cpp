@@ -244,11 +244,4 @@ void ShopScreen::createDroneSubView()
             normal->disableButton();
 }
 
-void ShopScreen::createZombieStrengthenViewContent() {}
-void ShopScreen::confirmFeedZombies(engine::EventCustom*) {}
-void ShopScreen::confirmUpgradeZombie(engine::EventCustom*) {}
-void ShopScreen::strengthenViewTapped(const std::shared_ptr<TouchPointInfo>&) {}
-void ShopScreen::strengthenPopupClosed() {}
-void ShopScreen::startStrengthenTutorial() {}
-void ShopScreen::strengthenButtonPressed(int32_t) {}
 void ShopScreen::fillZombieCardView() {}

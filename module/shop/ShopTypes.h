@@ -51,7 +51,7 @@ inline constexpr int32_t kSummonTen = 5054;
 inline constexpr int32_t kUpgradeTrack1 = 5056;
 inline constexpr int32_t kUpgradeTrack2 = 5057;
 inline constexpr int32_t kAccessoryHelp = 5059;
-inline constexpr int32_t kStrengthenAuto = 5060;
+inline constexpr int32_t kStrengthenHelp = 5060;
 inline constexpr int32_t kEquipmentHelp = 5061;
 inline constexpr int32_t kMenu = 5062;
 inline constexpr int32_t kSettings = 5063;
@@ -61,12 +61,12 @@ inline constexpr int32_t kSectionConsumables = 5069;
 inline constexpr int32_t kSectionExtras = 5071;
 inline constexpr int32_t kSectionSqueezers = 5072;
 inline constexpr int32_t kSectionStrengthen = 5073;
-inline constexpr int32_t kStrengthenFeed = 5074;
+inline constexpr int32_t kStrengthenAutoChoice = 5074;
 inline constexpr int32_t kStrengthenTarget = 5075;
-inline constexpr int32_t kStrengthenVideo = 5076;
+inline constexpr int32_t kStrengthenExecute = 5076;
 inline constexpr int32_t kShip2 = 5077;
 inline constexpr int32_t kShip3 = 5078;
-inline constexpr int32_t kStrengthenHelp = 5080;
+inline constexpr int32_t kStrengthenVideo = 5080;
 /// Not a button: the back key closes the shop.
 inline constexpr int32_t kBackKeyCloses = 5081;
 } // namespace shopbutton
