@@ -90,6 +90,8 @@ bool PopupBlackMarket::init()
         return false;
     const std::shared_ptr<GameData> data = GameData::sharedData();
     miscRecord = data->getMiscData();
+    if (!miscRecord)
+        return false;
     offersLayer = qv_adopt(engine::Node::create());
     offersLayer->setAnchorPoint(engine::Vec2(0, 0));
     contentRoot->addChild(offersLayer.get());
@@ -264,7 +266,8 @@ void PopupBlackMarket::createOneProductUI()
     refreshCount = GameData::sharedData()->getUpdateNum();
     refreshPrice = refreshPriceFor(refreshCount);
     if (refreshButton) {
-        refreshButton->removeChildByTag(kPriceTag);
+        if (refreshButton->getChildByTag(kPriceTag))
+            refreshButton->removeChildByTag(kPriceTag);
         if (auto price = styled(QVUtils::sprintf("%d", refreshPrice), 11, 0.35f)) {
             price->setTag(kPriceTag);
             price->setPosition(-15, 0);
