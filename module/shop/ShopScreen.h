@@ -6,6 +6,7 @@
 // ShopMainMenu.cpp the menu, ShopEquipmentViews.cpp the equipment and consumables, and the other
 // Shop*.cpp files their sub-views.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 
 class ButtonGraphics;
 class FeedZombieButton;
+class MachineInfo;
+class MachinePartsProgress;
+struct GameDataForMachine;
 class UpgradeZombieButton;
 class MaskedContainer;
 class PopupNotEnoughResources;
@@ -198,6 +202,12 @@ public:
 
     // Written by the squeezer sub-view.
     int32_t neededMachinePartCount = 0;
+    /// Power, laboratory, water and smelting, in that order.
+    std::array<std::shared_ptr<MachinePartsProgress>, 4> partItems;
+    /// The juice machine's picture with the zombies inside and its product on the stand.
+    std::shared_ptr<engine::Sprite> createMachineImageWithMachineInfo(const std::shared_ptr<MachineInfo>& info,
+                                                                      const std::shared_ptr<GameDataForMachine>& record);
+    void addZombiesInsideSprite(const std::shared_ptr<engine::Sprite>& holder, const std::shared_ptr<MachineInfo>& info);
 
     /// The popup over the shop whose listeners the shop keeps, cleared when it has animated out.
     std::shared_ptr<PopupController> childPopup;

@@ -185,34 +185,6 @@ void ShopScreen::createAccessorySubView()
     }
 }
 
-void ShopScreen::createSqueezerSubView()
-{
-    const auto tab = tabButtonWithId(currentTab);
-    if (!tab)
-        return;
-    const std::shared_ptr<GameData> data = GameData::sharedData();
-    const auto machineId = static_cast<MachineIds>(tab->machineId);
-    const auto record = data->machineDataWithIdNumber(tab->machineId);
-    const bool bought = record && record->bought;
-    const int level = record ? record->productLevel : 0;
-    const auto info = MachineInfo::infoWithMachineId(machineId, level, 0);
-    addTitle(*this, info->analyticsName, engine::Vec2(-200, 190));
-    productJustUpgraded = false;
-    const int32_t cost = bought ? MachineInfo::upgradeCostWithId(machineId, level) : MachineInfo::buildCostWithId(machineId);
-    auto buy = addPriceButton(*this, shopbutton::kBuy, CurrencyTypeCoins, cost, "", engine::Vec2(170, -80));
-    if (!buy)
-        return;
-    const auto parts = MachineInfo::partsNeededForUpgradeWithId(machineId, level, bought);
-    neededMachinePartCount = parts ? parts->machinePart1 : 0;
-    buy->updateNeededMachineParts(parts);
-    if (bought && level >= info->maxProductLevel)
-        buy->updateToMaxLevel();
-    else if (data->playerLevel() < (bought ? info->levelWhenCanUpgrade : info->levelWhenCanBuild))
-        buy->updateToUnlockedAtLevel(bought ? info->levelWhenCanUpgrade : info->levelWhenCanBuild);
-}
-
-void ShopScreen::updetePartsProgress() {}
-
 void ShopScreen::createDroneSubView()
 {
     const std::shared_ptr<GameData> data = GameData::sharedData();
