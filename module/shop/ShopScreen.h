@@ -70,6 +70,8 @@ public:
     void removeBigItems();
     void updateSubviewWithDefaultEquipment(int32_t equipmentId);
     void scrollToLastZombieCard();
+    /// Appends the card of a kind to the zombie-card row.
+    void addCardWithZombieId(int32_t zombieId);
     void hideMenubutton();
     void updateAccessories() {}
     /// Builds the content of a sub-view type into the sub-view container.

@@ -216,4 +216,3 @@ void ShopScreen::createDroneSubView()
             normal->disableButton();
 }
 
-void ShopScreen::fillZombieCardView() {}
