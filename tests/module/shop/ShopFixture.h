@@ -17,6 +17,8 @@ protected:
         TutorialLayer::tuStep = 0;
         TutorialLayer::noTouch = false;
         LevelProgressionInfo::sharedInfo()->missions.clear();
+        // A grant of an earlier test would put the next summon popup in granted mode.
+        GameDataNew::sharedData()->setShowGrantedZombies(false);
         layer = TutorialLayer::create();
     }
     void TearDown() override

@@ -146,29 +146,53 @@ TEST_F(ShopScreenTest, EachUpgradeTrackRisesByOneAndTheRowsFollow)
     EXPECT_GE(LevelProgressionInfo::sharedInfo()->purchaseHookCalls, 2);
 }
 
-TEST_F(ShopScreenTest, AConsumableStopsAtItsStockLimit)
+TEST_F(ShopScreenTest, AConsumableAtFullStockIgnoresTouchesAndSendsNoOrder)
 {
-    data->setPlayerLevel(30);
-    data->updateCurrentCashAmount(1000000);
-    openShop(SHOP_VIEW_CONSUMABLES, 0);
+    data->setPlayerLevel(60);
+    openShop(SHOP_VIEW_CONSUMABLES);
     shop->changeSubView(8);
     frames(2);
     const int most = data->getMaxAmmoForEquipmen(20);
     ASSERT_GT(most, 0);
-    for (int i = 0; i < most + 3; ++i)
-        if (auto button = shop->buttonWithId(shopbutton::kBuy); button && !button->isDisabled())
-            tapButton(button);
+    equipment(20)->amount = static_cast<int8_t>(most - 1);
+    shop->changeSubView(8);
+    frames(2);
+    EXPECT_TRUE(shop->buttonWithId(shopbutton::kBuy)->acceptsTouches);
+    EXPECT_FALSE(shop->buttonWithId(shopbutton::kBuy)->serverProductId.empty()) << "sold for the premium currency";
+    equipment(20)->amount = static_cast<int8_t>(most);
+    shop->changeSubView(8);
+    frames(2);
+    ASSERT_FALSE(shop->buttonWithId(shopbutton::kBuy)->acceptsTouches);
+    press(shopbutton::kBuy);
+    EXPECT_TRUE(data->pendingOrders().empty());
+    EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 0);
     EXPECT_EQ(equipment(20)->amount, most);
-    EXPECT_TRUE(shop->buttonWithId(shopbutton::kBuy)->isDisabled());
 }
 
 TEST_F(ShopScreenTest, AmmunitionStaysLockedUntilItsGunIsOwned)
 {
     data->setPlayerLevel(60);
     openShop(SHOP_VIEW_CONSUMABLES);
-    const auto tab = shop->tabButtonWithId(10);
-    EXPECT_TRUE(tab->lockIcon->isVisible());
-    EXPECT_TRUE(shop->buttonWithId(shopbutton::kBuy)->isDisabled());
+    EXPECT_TRUE(shop->tabButtonWithId(10)->lockIcon->isVisible());
+    EXPECT_FALSE(shop->buttonWithId(shopbutton::kBuy)) << "no buy button for ammunition of a gun not owned";
+    data->buyEquipmentWithId(4);
+    shop->changeSubView(10);
+    EXPECT_TRUE(shop->buttonWithId(shopbutton::kBuy));
+}
+
+TEST_F(ShopScreenTest, PremiumConsumablesReportTheirShortageWithTheMissingPrice)
+{
+    data->setPlayerLevel(60);
+    openShop(SHOP_VIEW_CONSUMABLES);
+    shop->changeSubView(8);
+    frames(2);
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(0);
+    const int price = shop->buyButtonWithButtonId(shopbutton::kBuy)->price;
+    press(shopbutton::kBuy);
+    EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 1);
+    EXPECT_EQ(shortage.currencyType, 1);
+    EXPECT_EQ(shortage.amount, price);
+    EXPECT_TRUE(data->pendingOrders().empty());
 }
 
 TEST_F(ShopScreenTest, TheMainMenuLocksSectionsByScenePlayerLevelAndTutorial)
