@@ -9,6 +9,7 @@
 #include "module/scenes/menu/FrontPopups.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/net/NetScreens.h"
+#include "module/shop/ShopRegistration.h"
 #include "module/ui/GameplayProgressBar.h"
 
 namespace {
@@ -37,6 +38,7 @@ void registerScreensWithPlayerData()
         LevelProgressionInfo::sharedInfo()->accessoryBought(static_cast<AccessoryIds>(accessoryId));
     };
     GameplayProgressBar::setCurrentSceneSource([] { return static_cast<int>(SceneInfo::sharedInfo()->currentScene); });
+    registerShopOrderDelivery();
 }
 
 void registerScreensWithServerClient()
