@@ -545,17 +545,18 @@ void ShopScreen::openSettingsPopupController(const std::shared_ptr<SettingsPopup
     settings->setPosition(0, 0);
     settings->setCanTouch();
     settings->animateIn();
-    listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("ANIMATED_OUT_SettingsPopup", [this] {
+    // On the panel's own list, so the listeners end with it.
+    settings->listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("ANIMATED_OUT_SettingsPopup", [this] {
         inputDisabled = true;
         QVUtils::dispatchCustomEvent(eventName("EVENT_ProfilePopupBind"));
         minimizePopup();
     }));
-    listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("ANIMATED_OUT_NicknameSet", [this] {
+    settings->listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("ANIMATED_OUT_NicknameSet", [this] {
         inputDisabled = true;
         QVUtils::dispatchCustomEvent(eventName("EVENT__NicknameSet"));
         minimizePopup();
     }));
-    listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("ANIMATED_OUT", [this] { inputDisabled = false; }));
+    settings->listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("ANIMATED_OUT", [this] { inputDisabled = false; }));
 }
 
 void ShopScreen::cashAmountUpdate()

@@ -380,3 +380,20 @@ TEST_F(ShopScreenTest, ADroneBoughtClosesTheShopAndTheBossDroneWaitsForLevelTen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShopScreenTest, TheSettingsPanelKeepsTheShopBusyUntilItCloses)
+{
+    openShop(SHOP_VIEW_MAIN_MENU);
+    press(shopbutton::kSettings);
+    EXPECT_TRUE(shop->inputDisabled);
+    int bindAsked = 0;
+    auto listener = QVUtils::addCustomEventListenerCallWithVoid(shop->eventName("EVENT_ProfilePopupBind"), [&] { ++bindAsked; });
+    QVUtils::dispatchCustomEvent("ANIMATED_OUT_SettingsPopup");
+    EXPECT_EQ(bindAsked, 1);
+    QVUtils::dispatchCustomEvent("ANIMATED_OUT");
+    EXPECT_FALSE(shop->inputDisabled);
+}
+
+} // namespace
