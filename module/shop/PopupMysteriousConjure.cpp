@@ -268,13 +268,5 @@ void PopupMysteriousConjure::touchEndedWithTouchInfo(const std::shared_ptr<Touch
     if (!card)
         return;
     inputDisabled = true;
-    PopupController* child = card.get();
-    card->listeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
-        card->eventName("ANIMATED_OUT"), [this, child](engine::EventCustom* event) {
-            if (event->getUserData() == child)
-                inputDisabled = false;
-        }));
-    contentRoot->addChild(card.get(), 800);
-    card->setPosition(0, 0);
-    card->animateIn();
+    openChildPopup(*this, card, [this] { inputDisabled = false; });
 }

@@ -367,14 +367,5 @@ void PopupZombieConjure::openPopupWithPopupController(const std::shared_ptr<Popu
     if (!popup)
         return;
     inputDisabled = true;
-    PopupController* child = popup.get();
-    popup->listeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
-        popup->eventName("ANIMATED_OUT"), [this, child](engine::EventCustom* event) {
-            if (event->getUserData() == child)
-                inputDisabled = false;
-        }));
-    popup->removeFromParent();
-    contentRoot->addChild(popup.get(), 800);
-    popup->setPosition(0, 0);
-    popup->animateIn();
+    openChildPopup(*this, popup, [this] { inputDisabled = false; });
 }

@@ -5,7 +5,12 @@
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/PopupController.h"
 #include "module/util/DebugVariables.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/render/Sprite.h"
+#include "module/util/QVUtils.h"
+
+#include <functional>
 
 #include <string>
 
@@ -54,4 +59,22 @@ template <typename Nodes>
 typename Nodes::value_type firstNodeAt(const Nodes& nodes, const engine::Vec2& local, float width, float height)
 {
     return firstNodeAt(nodes, local, width, height, [](const auto&) { return true; });
+}
+
+/// Opens a popup over another on its content node at z 800; `closed` runs when that popup has animated out. The
+/// listener lives on the child's own list, so it ends with the child.
+inline void openChildPopup(PopupController& parent, const std::shared_ptr<PopupController>& child, std::function<void()> closed)
+{
+    if (!child)
+        return;
+    PopupController* opened = child.get();
+    child->listeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
+        child->eventName("ANIMATED_OUT"), [opened, closed = std::move(closed)](engine::EventCustom* event) {
+            if (event->getUserData() == opened)
+                closed();
+        }));
+    child->removeFromParent();
+    parent.contentRoot->addChild(child.get(), 800);
+    child->setPosition(0, 0);
+    child->animateIn();
 }

@@ -507,11 +507,6 @@ void ShopScreen::openPopupWithPopupController(const std::shared_ptr<PopupControl
     const auto listen = [this, &popup](const std::string& word, std::function<void(engine::EventCustom*)> reaction) {
         popup->listeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(popup->eventName(word), std::move(reaction)));
     };
-    PopupController* opened = popup.get();
-    listen("ANIMATED_OUT", [this, opened](engine::EventCustom* event) {
-        if (event->getUserData() == opened)
-            popupAnimatedOut();
-    });
     listen("CASH_AMOUNT_UPDATED", [this](engine::EventCustom*) {
         if (currentSubViewType == SHOP_SUBVIEW_SUMMON)
             updateSummonCounterText();
@@ -523,10 +518,7 @@ void ShopScreen::openPopupWithPopupController(const std::shared_ptr<PopupControl
         if (auto* info = static_cast<NotEnoughResourcesInfo*>(event->getUserData()))
             notEnoughResources(*info);
     });
-    popup->removeFromParent();
-    contentRoot->addChild(popup.get(), 800);
-    popup->setPosition(0, 0);
-    popup->animateIn();
+    openChildPopup(*this, popup, [this] { popupAnimatedOut(); });
 }
 
 void ShopScreen::popupAnimatedOut()
