@@ -397,3 +397,24 @@ TEST_F(ShopScreenTest, TheSettingsPanelKeepsTheShopBusyUntilItCloses)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShopScreenTest, AccessoriesNotSoldShowTheirRankOrLabelInsteadOfABuyButton)
+{
+    data->buyAccessoryWithId(20, true);
+    openShop(SHOP_VIEW_EXTRAS, ShopTabButton::tabButtonIdWithAccessoryId(20));
+    ASSERT_EQ(shop->tabButtonWithId(shop->currentTab)->accessoryId, 20);
+    EXPECT_FALSE(shop->buttonWithId(shopbutton::kBuy)) << "ship 20 is a rank reward";
+    EXPECT_FALSE(shop->buttonWithId(shopbutton::kAccessoryHelp));
+    ASSERT_TRUE(shop->buttonWithId(shopbutton::kShip2));
+    press(shopbutton::kShip2);
+    EXPECT_EQ(data->getMiscData()->selectedShipId, 20);
+    press(shopbutton::kShip2);
+    EXPECT_EQ(data->getMiscData()->selectedShipId, 0);
+
+    shop->changeSubView(ShopTabButton::tabButtonIdWithAccessoryId(37));
+    EXPECT_FALSE(shop->buttonWithId(shopbutton::kBuy)) << "the sign-in reward is not sold";
+}
+
+} // namespace
