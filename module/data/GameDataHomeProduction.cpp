@@ -14,6 +14,7 @@
 #include "module/data/HomelandPlantView.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/PlayerDataTime.h"
+#include "module/data/tables/FactoryProductCfg.h"
 #include "module/util/Clock.h"
 #include "module/util/QVLog.h"
 #include "module/util/SoundPlayer.h"
@@ -39,16 +40,6 @@ constexpr std::array<PlantLevelRow, 9> kPlantLevels = {{
     {2000, 2000, 29}, {5000, 5000, 33}, {10000, 10000, 39}, {20000, 20000, 48},
 }};
 
-struct ArsenalRow {
-    int32_t product;
-    int32_t count;
-    int32_t minutes;
-};
-constexpr std::array<ArsenalRow, 17> kArsenalRows = {{
-    {11, 1, 120}, {12, 1, 120}, {18, 1, 120}, {20, 1, 120}, {19, 1, 120}, {14, 1, 120}, {21, 1, 120},
-    {11, 2, 150}, {12, 2, 150}, {18, 2, 150}, {20, 2, 150}, {19, 2, 150}, {14, 2, 150},
-    {11, 3, 240}, {12, 3, 240}, {18, 3, 240}, {20, 3, 240},
-}};
 
 /// Premium-currency rate of a speed-up by the speed-ups already bought today.
 constexpr std::array<int32_t, 6> kSpeedUpRates = {12, 18, 24, 30, 36, 36};
@@ -56,9 +47,9 @@ constexpr std::array<int32_t, 6> kSpeedUpRates = {12, 18, 24, 30, 36, 36};
 const char* const kPlantNames[] = {"PowerFactory", "SmeltingFactory", "LaboratoryFactory", "WaterFactory", "WeaponsFactory"};
 
 /// The arsenal row a plant's slot names; rows come from saved data, so an unknown row reads as row 0.
-const ArsenalRow& arsenalRow(int32_t row)
+const FactoryProductCfg& arsenalRow(int32_t row)
 {
-    return kArsenalRows[row >= 0 && row < static_cast<int32_t>(kArsenalRows.size()) ? static_cast<std::size_t>(row) : 0];
+    return arsenalProducts[row >= 0 && row < static_cast<int32_t>(arsenalProducts.size()) ? static_cast<std::size_t>(row) : 0];
 }
 
 /// The `statBonus` entry that raises each arsenal product; any other product uses the last entry.
@@ -113,7 +104,7 @@ int32_t* GameData::homeResource(int32_t slot) const
 GameData::WorkerSums GameData::workerSums(int32_t plant, const std::vector<StoredZombiePtr>& workers, int32_t row) const
 {
     WorkerSums sums;
-    const std::size_t ownProduction = plant == kArsenal ? arsenalBonusIndex(arsenalRow(row).product) : static_cast<std::size_t>(2 + plant);
+    const std::size_t ownProduction = plant == kArsenal ? arsenalBonusIndex(arsenalRow(row).itemId) : static_cast<std::size_t>(2 + plant);
     for (const auto& worker : workers) {
         sums.production += worker->statBonus[0] + worker->statBonus[ownProduction];
         sums.time += worker->statBonus[1] + worker->statBonus[6];
@@ -230,7 +221,7 @@ GameData::ProductionPreview GameData::getProductionPrepare(int32_t plantIndex, c
     preview.other = static_cast<int32_t>(sums.other);
     preview.timeBonus = static_cast<int32_t>(100 * t);
     if (plantIndex == kArsenal) {
-        const int32_t minutes = arsenalRow(row).minutes;
+        const auto minutes = static_cast<int32_t>(arsenalRow(row).minutes);
         preview.yieldOrMinutes = minutes;
         preview.cycleOrSavedMinutes = static_cast<int32_t>(static_cast<float>(minutes) * (1.25f * sums.quality + 0.5f * sums.own) / 100);
         preview.bonus = static_cast<int32_t>(sums.production);
@@ -293,7 +284,7 @@ void GameData::FactoryTimerCallback()
         }
         plant.cycleYield = -1;
         plant.productionEnd = 0;
-        plant.readyAmount[0] = static_cast<int32_t>(plant.bonusValue) + arsenalRow(plant.resourceSlot).count;
+        plant.readyAmount[0] = static_cast<int32_t>(plant.bonusValue) + arsenalRow(plant.resourceSlot).tier;
         if (HomelandPlantView* view = HomelandPlantView::viewOfPlant(plantIndex))
             view->couldGatherRes(plant.readyAmount[0]);
         if (_gatherReadyCallback)
@@ -357,8 +348,8 @@ int32_t GameData::gatherProduction(int32_t plantIndex)
             view->cGatherOver(0);
         SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("_squeezer_part_collect_2.aifc", 1.0f);
         plant->readyAmount[0] = 0;
-        const ArsenalRow& row = arsenalRow(plant->resourceSlot);
-        buyOneAmmoForEquipment(row.product, static_cast<int32_t>(plant->bonusValue) + row.count);
+        const FactoryProductCfg& row = arsenalRow(plant->resourceSlot);
+        buyOneAmmoForEquipment(row.itemId, static_cast<int32_t>(plant->bonusValue) + row.tier);
         plant->productionEnd = 0;
         saveHomeData();
         return 1;

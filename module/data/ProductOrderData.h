@@ -8,8 +8,8 @@
 /// An order of the server-held premium currency, from placing until the server settles it.
 class ProductOrderData {
 public:
-    /// Gives the order a fresh id: the account's user id, the local time "-%Y%m%d%H%M%S-" and a
-    /// number from 1001 to 9999.
+    /// Gives the order a fresh id: the account's user id, the local time "-%Y%m%d%H%M%S-", a number from
+    /// 1001 to 9999 and "-" with 16 hex digits from the system's cryptographic source.
     void setPderId();
 
     std::string orderId;

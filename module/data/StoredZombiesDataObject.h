@@ -26,8 +26,12 @@ struct StoredZombiesDataObject {
     std::vector<int32_t> skills;
     /// Home-plant bonuses raised by the skills; rebuilt from them on restore.
     std::array<float, 18> statBonus{};
-    /// Selection mark of the lists.
+    /// The current strengthening target (also set on the food packs the automatic choice proposes).
     bool selected = false;
+    /// The zombie list's mark: its row is selected (not saved).
+    bool listSelected = false;
+    /// The zombie list's mark: the row shows the zombie at work in a plant (not saved).
+    bool atPlant = false;
 };
 
 using StoredZombiePtr = std::shared_ptr<StoredZombiesDataObject>;

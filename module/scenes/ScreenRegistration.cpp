@@ -9,6 +9,8 @@
 #include "module/scenes/menu/FrontPopups.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/net/NetScreens.h"
+#include "module/shop/ShopRegistration.h"
+#include "module/ui/GameplayProgressBar.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ void registerScreensWithPlayerData()
     screens.accessoryBought = [](int32_t accessoryId) {
         LevelProgressionInfo::sharedInfo()->accessoryBought(static_cast<AccessoryIds>(accessoryId));
     };
+    GameplayProgressBar::setCurrentSceneSource([] { return static_cast<int>(SceneInfo::sharedInfo()->currentScene); });
+    registerShopOrderDelivery();
 }
 
 void registerScreensWithServerClient()

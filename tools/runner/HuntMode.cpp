@@ -3,18 +3,25 @@
 #include "HuntMode.h"
 
 #include "engine/base/Random.h"
+#include "engine/events/InputInjector.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "module/data/GameState.h"
+#include "module/data/tables/LevelInfo.h"
+#include "module/hunt/level/Level.h"
+#include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <box2d/box2d.h>
+
+#include <cmath>
 
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +29,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,12 +38,19 @@ namespace {
 
 using engine::Director;
 
-/// One scripted input: at the frame, a command with its value.
+/// One scripted input: at the frame, a command with its value; a touch line has its point and finger.
 struct ScriptLine {
     int frame = 0;
     std::string command;
     float value = 0.0f;
+    engine::Vec2 point;
+    int finger = 0;
 };
+
+bool isTouchCommand(const std::string& command)
+{
+    return command == "touch-down" || command == "touch-move" || command == "touch-up";
+}
 
 struct Options {
     int level = -1;
@@ -107,8 +122,9 @@ bool parseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-/// Lines "FRAME COMMAND [VALUE]": move R (-1 to 1), shoot ANGLE (degrees), pause, resume, leave.
-/// '#' starts a comment. A malformed line refuses the whole script.
+/// Lines "FRAME COMMAND [VALUE]": move R (-1 to 1), shoot ANGLE (degrees), jump, pause, resume, leave; and
+/// touches on the HUD, "FRAME touch-down|touch-move|touch-up X Y [FINGER]" in design points from the bottom left,
+/// finger 0 to 9 (0 when left out). '#' starts a comment. A malformed line refuses the whole script.
 bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
 {
     std::ifstream file(path);
@@ -126,8 +142,23 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
         if (!(words >> line.frame))
             continue;
         const bool named = static_cast<bool>(words >> line.command);
+        if (named && isTouchCommand(line.command)) {
+            std::string rest;
+            const bool placed = static_cast<bool>(words >> line.point.x >> line.point.y);
+            if (placed && words >> line.finger) {
+                words >> rest;
+            }
+            if (!placed || line.frame < 1 || line.finger < 0 || line.finger > 9 || !rest.empty()) {
+                std::fprintf(stderr, "hunt: %s line %d is not FRAME %s X Y [FINGER 0-9]\n", path.c_str(), number,
+                             line.command.c_str());
+                return false;
+            }
+            lines.push_back(line);
+            continue;
+        }
         const bool needsValue = line.command == "move" || line.command == "shoot";
-        const bool known = needsValue || line.command == "pause" || line.command == "resume" || line.command == "leave";
+        const bool known = needsValue || line.command == "jump" || line.command == "pause" || line.command == "resume" ||
+                           line.command == "leave";
         if (!named || !known || line.frame < 1 || (needsValue && !(words >> line.value)) ||
             (line.command == "move" && (line.value < -1.0f || line.value > 1.0f))) {
             std::fprintf(stderr, "hunt: %s line %d is not FRAME COMMAND [VALUE]\n", path.c_str(), number);
@@ -138,14 +169,36 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
     return true;
 }
 
+/// The frame's touch lines of one phase go in as one batch, so several fingers move at once.
+void applyTouches(const std::vector<ScriptLine>& lines)
+{
+    auto* injector = Director::instance().getInputInjector();
+    for (const char* phase : {"touch-down", "touch-move", "touch-up"}) {
+        std::vector<engine::InputInjector::TouchPoint> batch;
+        for (const auto& line : lines)
+            if (line.command == phase)
+                batch.push_back({line.finger, line.point});
+        if (batch.empty())
+            continue;
+        if (std::strcmp(phase, "touch-down") == 0)
+            injector->touchesBegan(batch);
+        else if (std::strcmp(phase, "touch-move") == 0)
+            injector->touchesMoved(batch);
+        else
+            injector->touchesEnded(batch);
+    }
+}
+
 void applyLine(GameScene& scene, const ScriptLine& line)
 {
     const auto input = scene.player ? scene.player->getControls() : nullptr;
     if (line.command == "move" && input) {
         input->moveInput = line.value;
     } else if (line.command == "shoot" && input) {
-        input->gunAngle = line.value;
+        input->aimInput = line.value;
         input->shootInput = true;
+    } else if (line.command == "jump" && input) {
+        input->jumpInput = true;
     } else if (line.command == "pause") {
         scene.pauseGame();
     } else if (line.command == "resume") {
@@ -180,17 +233,36 @@ uint64_t worldDigest(b2World* world, int& bodies)
     return hash;
 }
 
+/// The level as built: its ground, borders, spawn holes and the zombies waiting in them.
+void printLevelLine(const GameScene& scene)
+{
+    const Level& level = *scene.level;
+    int fixtures = 0;
+    if (level.groundBody)
+        for (const b2Fixture* fixture = level.groundBody->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            ++fixtures;
+    int scheduled = 0;
+    for (const auto& point : level.spawnPoints)
+        if (point && point->active)
+            ++scheduled;
+    std::printf("level %d: ground %d fixtures, borders (%.0f, %.0f)-(%.0f, %.0f), spawn points %zu, scheduled %d\n",
+                GameState::sharedState()->levelNumber, fixtures, level.leftBorder, level.bottomBorder,
+                level.rightBorder, level.topBorder, level.spawnPoints.size(), scheduled);
+}
+
 } // namespace
 
 int runHuntMode(int argc, char** argv)
 {
-    for (int i = 0; i < argc; ++i) {
+    for (int i = 0; i < argc; ++i)
         if (std::strcmp(argv[i], "--help") == 0) {
             std::printf("usage: zh_runner hunt --level N --frames F [--seed S] [--fps 60|30] [--script FILE]\n"
-                        "       [--png-every K --out DIR] [--debug-draw]\n");
+                        "                      [--png-every K --out DIR] [--debug-draw]\n"
+                        "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
+                        "              FRAME leave | FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
+                        "              points, origin bottom left; the lines of one frame and phase go in together)\n");
             return 0;
         }
-    }
     Options options;
     if (!parseOptions(argc, argv, options))
         return 2;
@@ -204,8 +276,15 @@ int runHuntMode(int argc, char** argv)
     director.setAnimationInterval(1.0 / options.fps);
     srand48(options.seed);
     engine::setRandomSeed(static_cast<uint32_t>(options.seed));
+    // The level's shuffles draw from arc4random, which cannot be seeded: the run's seed drives them instead.
+    std::mt19937 shuffleDraws(static_cast<uint32_t>(options.seed));
+    VorbelMathUtil::setArc4randomSource([&shuffleDraws] { return static_cast<uint32_t>(shuffleDraws()); });
     FPSManager::sharedManager()->setTargetFPS(options.fps);
     GameState::sharedState()->updateLevelNumberWithNumber(options.level);
+    // The hunt launch chooses the zombie count; the runner plays the middle of the level's range.
+    if (const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(options.level)))
+        GameState::sharedState()->zombiesToCatch =
+            static_cast<int32_t>(std::lround((info->minZombieCount + info->maxZombieCount) * 0.5));
     // Shapes and joints over the scene: how a hunt looks before its pictures exist.
     DebugVariables::sharedVariables()->huntDebugDraw = options.debugDraw;
 
@@ -217,21 +296,39 @@ int runHuntMode(int argc, char** argv)
     if (!scene) {
         std::fprintf(stderr, "hunt: level %d cannot be played\n", options.level);
         hunt_trace::setWatcher(nullptr);
+        VorbelMathUtil::setArc4randomSource(nullptr);
         return 2;
     }
     scene->retain();
     std::printf("hunt: level %d, seed %ld, %d frames at %d per second\n", options.level, options.seed,
                 options.frames, options.fps);
+    printLevelLine(*scene);
     director.runWithScene(scene);
+    if (const auto& player = scene->player) {
+        const bool robot = player->actorTemplate == ActorTemplatePlayerChristmas;
+        const b2Vec2 joint = player->heightJoint ? player->heightJoint->GetAnchorA() : b2Vec2(0.0f, 0.0f);
+        std::printf("player: rig %s, bodies %zu, height joint (%.1f, %.1f)\n", robot ? "robot" : "alien",
+                    player->bodyParts.size(), joint.x * 32.0f, joint.y * 32.0f);
+    }
 
     std::multimap<int, ScriptLine> byFrame;
     for (const auto& line : script)
         byFrame.emplace(line.frame, line);
     for (int frame = 1; frame <= options.frames; ++frame) {
         const auto range = byFrame.equal_range(frame);
-        for (auto it = range.first; it != range.second; ++it)
-            applyLine(*scene, it->second);
+        std::vector<ScriptLine> touches;
+        for (auto it = range.first; it != range.second; ++it) {
+            if (isTouchCommand(it->second.command))
+                touches.push_back(it->second);
+            else
+                applyLine(*scene, it->second);
+        }
+        applyTouches(touches);
         director.mainLoop();
+        // A jump is one press: the trigger is let go after the frame that saw it.
+        if (range.first != range.second && scene->player)
+            if (const auto input = scene->player->getControls())
+                input->jumpInput = false;
         if (options.pngEvery > 0 && frame % options.pngEvery == 0) {
             char name[64];
             std::snprintf(name, sizeof name, "/hunt_%05d.png", frame);
@@ -243,6 +340,7 @@ int runHuntMode(int argc, char** argv)
     const uint64_t digest = worldDigest(scene->world, bodies);
     std::printf("digest: %d bodies, %016llx\n", bodies, static_cast<unsigned long long>(digest));
     hunt_trace::setWatcher(nullptr);
+    VorbelMathUtil::setArc4randomSource(nullptr);
     director.end();
     director.mainLoop();
     scene->release();

@@ -1,18 +1,4 @@
 #pragma once
-// A challenge icon on its way to the HUD. Until the HUD widgets are built this is the least form: an empty node.
+// The challenge pointer lives with the UI toolkit, as the bars of the map and the factory carry it too.
 
-#include "module/util/QVBase.h"
-
-#include <memory>
-
-class ChallengeIndicator : public QVBase<engine::Node> {
-public:
-    static std::shared_ptr<ChallengeIndicator> createWithType(bool type);
-    void activateIcon(bool instant) { active = true; }
-    void hideAndRemoveIcon() { removeFromParent(); }
-
-    bool active = false;
-
-protected:
-    ChallengeIndicator() = default;
-};
+#include "module/ui/ChallengeIndicator.h"

@@ -197,6 +197,8 @@ private:
     void addPlayerItems(const std::shared_ptr<Player>& player, const std::shared_ptr<Controls>& controls);
     bool checkTimeOutsAndDefeat();
     void actorPassAfterStep();
+    /// Updates the walking ratio of the player's controls before its steering reads it (GameSceneFrame.cpp).
+    void pollControlsForPlayer(Player& hunter);
     void carryOutLeaveRequest();
     void runEndOfLevelSequence();
     /// One frame of the timed end of a level whose zombies are all accounted for; true once it ran its length.

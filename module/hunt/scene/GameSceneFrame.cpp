@@ -55,8 +55,10 @@ void GameScene::update(float dt)
         return;
 
     const StepSettings step = stepSettingsForRatio(FPSManager::sharedManager()->FPSRatio());
-    if (player)
+    if (player) {
+        pollControlsForPlayer(*player);
         player->updatePlayerBeforeSolve(1.0f, false, false, nullptr);
+    }
     for (const auto& actor : level->actors) {
         auto* humanoid = dynamic_cast<Humanoid*>(actor.get());
         if (humanoid && !humanoid->isDead) {
@@ -118,6 +120,14 @@ bool GameScene::checkTimeOutsAndDefeat()
         showEndingScreen();
     }
     return false;
+}
+
+void GameScene::pollControlsForPlayer(Player& hunter)
+{
+    // The player reads the walking ratio but does not update it: the scene does, once a frame, before the
+    // player's steering. The player polls the jump and the shot itself.
+    if (const auto input = hunter.getControls())
+        input->updateMovingDirections(0.0f);
 }
 
 void GameScene::actorPassAfterStep()

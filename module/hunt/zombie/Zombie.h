@@ -15,6 +15,7 @@ class ActionAreaRoofArea;
 class CatchIndicator;
 class DataNode;
 class HealthBar;
+class HudZombieIcon;
 class LevelHazard;
 class LevelInfo;
 class Surfboard;
@@ -114,6 +115,8 @@ public:
     void mainZombieGetCaught();
 
     // --- data, in declared order ---
+    /// The zombie's edge icon on the HUD; the controls set and clear it.
+    std::shared_ptr<HudZombieIcon> hudIcon;
     std::shared_ptr<qv::SoundSource> flyingLoopSound;
     std::shared_ptr<engine::Sprite> accessorySprite;
     std::array<std::shared_ptr<engine::Sprite>, 8> tentacleSprites;

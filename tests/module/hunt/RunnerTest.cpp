@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -40,6 +42,17 @@ std::string digestOf(const RunnerOutput& run)
     return at == std::string::npos ? std::string() : run.output.substr(at, run.output.find('\n', at) - at);
 }
 
+/// The run's start line, its watched happenings and its digest, in order.
+std::string eventLogOf(const RunnerOutput& run)
+{
+    std::istringstream lines(run.output);
+    std::string log;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("[frame", 0) == 0 || line.rfind("level ", 0) == 0 || line.rfind("digest: ", 0) == 0)
+            log += line + "\n";
+    return log;
+}
+
 class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,7 +67,7 @@ protected:
 TEST_F(RunnerTest, SameSeedAndScriptGiveTheSameDigestAtEitherFrameRate)
 {
     for (const char* fps : {"60", "30"}) {
-        const std::string arguments = std::string("--level 2 --seed 5 --frames 150 --fps ") + fps + " --script " + script;
+        const std::string arguments = std::string("--level 220 --seed 5 --frames 150 --fps ") + fps + " --script " + script;
         const RunnerOutput first = runHunt(arguments);
         const RunnerOutput second = runHunt(arguments);
         ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -64,6 +77,33 @@ TEST_F(RunnerTest, SameSeedAndScriptGiveTheSameDigestAtEitherFrameRate)
         EXPECT_NE(first.output.find("] shot: "), std::string::npos) << first.output;
     }
 }
+
+/// One level of each theme per case, so each minute-long pair of runs keeps its own time limit.
+class RunnerLevelTest : public RunnerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RunnerLevelTest, PlaysAMinuteTheSameWayTwice)
+{
+    const std::regex startLine(
+        R"(level (\d+): ground (\d+) fixtures, borders \((-?\d+), (-?\d+)\)-\((-?\d+), (-?\d+)\), spawn points (\d+), scheduled (\d+))");
+    const std::string level = GetParam();
+    const std::string arguments = "--level " + level + " --seed 11 --frames 3600 --script " + script;
+    const RunnerOutput first = runHunt(arguments);
+    const RunnerOutput second = runHunt(arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    std::smatch match;
+    const std::string log = eventLogOf(first);
+    ASSERT_TRUE(std::regex_search(log, match, startLine)) << log;
+    EXPECT_EQ(match[1].str(), level);
+    EXPECT_GE(std::stoi(match[2].str()), 5) << "four border edges and the slab at least";
+    EXPECT_LE(std::stoi(match[8].str()), std::stoi(match[7].str())) << "no more zombies waiting than holes";
+    EXPECT_FALSE(digestOf(first).empty());
+    EXPECT_EQ(log, eventLogOf(second)) << "level " << level;
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsOfEachTheme, RunnerLevelTest, ::testing::Values("2", "29", "100", "130", "71", "234"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string("Level") + info.param;
+                         });
 
 TEST_F(RunnerTest, DebugDrawingChangesThePicturesButNotThePhysics)
 {
@@ -85,15 +125,31 @@ TEST_F(RunnerTest, DebugDrawingChangesThePicturesButNotThePhysics)
     EXPECT_NE(a, b) << "the outlines show in the picture";
 }
 
+TEST_F(RunnerTest, TouchLinesOnTheHudsButtonsWalkAndShoot)
+{
+    // The right move button and the shoot button of a 1136 x 640 screen; two fingers at frame 40.
+    const std::string touches = folder.path() + "/touches.txt";
+    std::ofstream(touches) << "5 touch-down 250 100\n40 touch-down 893 100 1\n50 touch-up 893 100 1\n"
+                              "90 touch-up 250 100\n";
+    const RunnerOutput run = runHunt("--level 2 --seed 5 --frames 120 --script " + touches);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[frame   51] shot: "), std::string::npos) << "the frame after the lift\n" << run.output;
+    EXPECT_EQ(run.output.find("[frame   50] shot: "), std::string::npos) << run.output;
+}
+
 TEST_F(RunnerTest, BadInputIsRefusedWithAMessage)
 {
     std::ofstream(folder.path() + "/bad.txt") << "10 dance 3\n";
+    std::ofstream(folder.path() + "/bad_touch.txt") << "10 touch-down 100\n";
+    std::ofstream(folder.path() + "/bad_finger.txt") << "10 touch-up 100 100 12\n";
     const std::string cases[] = {
         "--level 999 --seed 1 --frames 10",
         "--level 2 --seed 1 --frames 0",
         "--level 2 --seed x --frames 10",
         "--level 2 --seed 1 --frames 10 --fps 45",
         "--level 2 --seed 1 --frames 10 --script " + folder.path() + "/bad.txt",
+        "--level 2 --seed 1 --frames 10 --script " + folder.path() + "/bad_touch.txt",
+        "--level 2 --seed 1 --frames 10 --script " + folder.path() + "/bad_finger.txt",
         "--level 2 --seed 1 --frames 10 --script " + folder.path() + "/missing.txt",
         "--level 2 --seed 1 --frames 10 --png-every 5",
     };

@@ -122,11 +122,11 @@ TEST_F(Building, CounterLinksForwardToTheRightCounterAndDoNothingUnlinked)
 
     popup->addDelayedCash(30);
     popup->applyDelayedCash(10);
-    EXPECT_EQ(currency->delayedCash(), 20);
+    EXPECT_EQ(currency->counters[CurrencyIndicator::kCash].delayed, 20);
     popup->addDelayedPlutonium(-4);
     popup->addDelayedPlutonium(7);
     popup->applyDelayedPlutonium(9);
-    EXPECT_EQ(currency->delayedPremiumCurrency(), 0) << "never below 0";
+    EXPECT_EQ(currency->delayedPremiumAmount(), 0) << "never below 0";
 
     struct Case {
         int32_t partId;

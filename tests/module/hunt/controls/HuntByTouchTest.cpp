@@ -1,0 +1,88 @@
+// A hunt steered only through the HUD's buttons.
+#include "engine/events/InputInjector.h"
+#include "engine/platform/FileUtils.h"
+#include "module/hunt/actors/Player.h"
+#include "module/hunt/controls/Controls.h"
+#include "module/hunt/controls/HudZombieIcon.h"
+#include "module/hunt/level/Level.h"
+#include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/zombie/Zombie.h"
+#include "tests/module/hunt/HuntFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+engine::Vec2 centre(const engine::Rect& rect)
+{
+    return engine::Vec2(rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2);
+}
+
+} // namespace
+
+class HuntByTouchTest : public HuntTest {
+protected:
+    void SetUp() override
+    {
+        HuntTest::SetUp();
+        hunt_trace::setWatcher([this](const std::string& kind, const std::string&) { happenings.push_back(kind); });
+    }
+    void TearDown() override
+    {
+        hunt_trace::setWatcher(nullptr);
+        if (scene)
+            scene->release();
+        HuntTest::TearDown();
+    }
+    GameScene* start()
+    {
+        scene = GameScene::create();
+        if (!scene)
+            return nullptr;
+        scene->retain();
+        engine::Director::instance().runWithScene(scene);
+        runFrames(2);
+        return scene;
+    }
+    static engine::InputInjector& fingers() { return *engine::Director::instance().getInputInjector(); }
+    int count(const std::string& kind) const { return static_cast<int>(std::count(happenings.begin(), happenings.end(), kind)); }
+
+    GameScene* scene = nullptr;
+    std::vector<std::string> happenings;
+};
+
+TEST_F(HuntByTouchTest, TouchesOnTheButtonsWalkAndShootAndCatchAZombie)
+{
+    ASSERT_NE(start(), nullptr);
+    Controls& hud = *scene->controls;
+    const auto player = scene->player;
+    ASSERT_TRUE(player);
+    // What the player's own set-up does once its guns exist: the harpoon on the shoot button.
+    hud.addWeaponWithId(EquipmentIdHarpoon1);
+    hud.switchToWeaponWithId(EquipmentIdHarpoon1);
+    hud.weaponChanged(EquipmentIdHarpoon1);
+    // Zombies of the kind a hit takes at once, so a hit is a catch without the zombies' own rules.
+    for (const auto& actor : scene->level->actors)
+        if (auto* zombie = dynamic_cast<Zombie*>(actor.get())) {
+            zombie->vanishesWhenHit = true;
+            EXPECT_TRUE(zombie->hudIcon) << "each zombie gets its edge icon";
+        }
+
+    const float startX = player->getPositionX();
+    fingers().touchBegan(1, centre(hud.rightMoveRect));
+    runFrames(400);
+    EXPECT_GT(player->getPositionX(), startX + 500.0f) << "the right button walks";
+    fingers().touchEnded(1, centre(hud.rightMoveRect));
+    runFrames(30);
+    int shots = 0;
+    for (int attempt = 0; attempt < 6 && count("catch") == 0; ++attempt) {
+        fingers().touchBegan(2, centre(hud.shootRect));
+        runFrames(6);
+        fingers().touchEnded(2, centre(hud.shootRect));
+        runFrames(90);
+        shots = count("shot");
+    }
+    EXPECT_GE(shots, 1);
+    EXPECT_GE(count("catch"), 1) << "a harpoon fired from the shoot button caught a zombie";
+}

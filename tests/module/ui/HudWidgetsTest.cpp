@@ -1,0 +1,257 @@
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "module/data/GameData.h"
+#include "module/data/GameDataRecords.h"
+#include "module/data/GameState.h"
+#include "module/ui/ButtonData.h"
+#include "module/ui/ChallengeIndicator.h"
+#include "module/ui/GameplayProgressBar.h"
+#include "module/ui/GlobalRankMeter.h"
+#include "module/ui/KioskScrollBar.h"
+#include "module/util/QVAllocator.h"
+#include "module/util/TextContainer.h"
+#include "UiFixture.h"
+#include "tests/support/FakeServer.h"
+
+#include <cmath>
+#include <limits>
+
+using engine::Vec2;
+
+class HudWidgetsTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        GameData::sharedData()->resetCurrentGameProgressWithDefaultData();
+        GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
+        GameState::sharedState()->bossHunt = true;
+    }
+    void TearDown() override
+    {
+        GameState::sharedState()->bossHunt = false;
+        UiTest::TearDown();
+    }
+    std::shared_ptr<GameplayProgressBar> bossBar()
+    {
+        auto bar = GameplayProgressBar::createBossHealthbar();
+        scene->addChild(bar.get());
+        return bar;
+    }
+    FakeServer server;
+};
+
+TEST_F(HudWidgetsTest, TheBossCountdownRunsFromItsStartStopsAtZeroAndPausesKeepTheTime)
+{
+    auto bar = bossBar();
+    EXPECT_EQ(bar->bossTimeLeft, std::numeric_limits<float>::max()) << "not out of time before it starts";
+    seconds(1.0);
+    EXPECT_EQ(bar->bossTimeLeft, std::numeric_limits<float>::max());
+    bar->startBossBattleTimeCount();
+    seconds(2.0);
+    EXPECT_NEAR(bar->bossTimeLeft, 178.0f, 0.05f);
+    ASSERT_TRUE(bar->timeLabel);
+    const std::string shown = bar->timeLabel->text();
+    EXPECT_FALSE(shown.empty());
+    bar->pauseBossBattleTimeCount();
+    seconds(5.0);
+    EXPECT_NEAR(bar->bossTimeLeft, 178.0f, 0.05f);
+    EXPECT_EQ(bar->timeLabel->text(), shown) << "paused: the clock stands";
+    bar->resumeBossBattleTimeCount();
+    seconds(178.5);
+    EXPECT_LE(bar->bossTimeLeft, 0.0f);
+    EXPECT_GT(bar->bossTimeLeft, -0.05f) << "stops at 0, a frame's time below it at most";
+    EXPECT_FALSE(bar->bossTimerRunning);
+}
+
+TEST_F(HudWidgetsTest, TheWaveCountdownPreparesThenRunsTheWave)
+{
+    auto bar = GameplayProgressBar::createHomelandDurabilityBar();
+    scene->addChild(bar.get());
+    bar->startPrepareTimeCount();
+    EXPECT_FALSE(bar->waveStarted);
+    seconds(20.1);
+    EXPECT_LE(bar->waveTimeLeft, 0.0f);
+    bar->startZombieWaveTimeCount();
+    EXPECT_TRUE(bar->waveStarted);
+    EXPECT_FLOAT_EQ(bar->waveTimeLeft, 180.0f);
+    bar->stopZombieWaveTimeCount();
+    seconds(1.0);
+    EXPECT_FLOAT_EQ(bar->waveTimeLeft, 180.0f);
+}
+
+TEST_F(HudWidgetsTest, ABeatenBossRecordsANewBestWithinItsLimitAndReportsIt)
+{
+    const auto& record = GameData::sharedData()->bossChallengeInfo();
+    ASSERT_TRUE(record);
+    struct Case {
+        int boss;
+        float timeLeft;
+        int slot;
+        int32_t before, after;
+        bool reported;
+    };
+    const Case cases[] = {
+        {501, 167.5f, 0, 180000, 12500, true},   // 12.5 s, within 20 s
+        {720, 95.0f, 11, 180000, 85000, true},   // 85 s, within 90 s
+        {720, 85.0f, 11, 85000, 85000, false},   // 95 s: past the limit
+        {560, 155.0f, 3, 30000, 25000, true},    // exactly the limit counts
+        {560, 155.0f, 3, 25000, 25000, false},   // equal to the best does not
+        {640, -0.01f, 7, 180000, 180000, false}, // after the countdown ran out
+        {999, 170.0f, 0, 12500, 12500, false},   // not a timed boss
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "boss " << c.boss << " with " << c.timeLeft << " s left");
+        record->bestResults[c.slot] = c.before;
+        auto bar = bossBar();
+        bar->bossTimeLeft = c.timeLeft;
+        const std::size_t requests = server.count();
+        bar->getBossZombieId(c.boss);
+        EXPECT_EQ(record->bestResults[c.slot], c.after);
+        EXPECT_EQ(server.count() > requests, c.reported);
+        if (c.reported && server.count() > requests) {
+            EXPECT_EQ(server.path(requests), "boss/commit");
+            EXPECT_EQ(server.body(requests)["time"].int_value(), c.after);
+        }
+    }
+    EXPECT_EQ(server.body(0)["type"].int_value(), 101) << "board (map + 1) x 100 + boss + 1";
+}
+
+TEST_F(HudWidgetsTest, ABossTimeThatIsNoNumberOrNeverStartedIsNoRecord)
+{
+    const auto& record = GameData::sharedData()->bossChallengeInfo();
+    for (float left : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max()}) {
+        record->bestResults[0] = 180000;
+        auto bar = bossBar();
+        bar->bossTimeLeft = left;
+        bar->getBossZombieId(501);
+        EXPECT_EQ(record->bestResults[0], 180000) << left;
+        EXPECT_FALSE(GameplayProgressBar::elapsedBattleMilliseconds(left)) << left;
+    }
+    EXPECT_EQ(server.count(), 0u);
+    EXPECT_EQ(GameplayProgressBar::elapsedBattleMilliseconds(167.5f), 12500);
+}
+
+TEST_F(HudWidgetsTest, TheZombieBarGlowsOnceFullUnlessOneEscaped)
+{
+    auto bar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(10);
+    scene->addChild(bar.get());
+    EXPECT_EQ(bar->amountLabel->getString(), "0/10");
+    bar->updateCurrentAmount(3, 3);
+    EXPECT_TRUE(bar->glowActive);
+    auto escaped = GameplayProgressBar::createZombieProgressbarWithMaxAmount(10);
+    scene->addChild(escaped.get());
+    escaped->zombieEscaped();
+    escaped->updateCurrentAmount(2, 2);
+    EXPECT_FALSE(escaped->glowActive);
+    auto boss = bossBar();
+    EXPECT_EQ(boss->amountLabel->getString(), "0/0");
+    boss->updateProgressBar(true);
+    EXPECT_EQ(bar->buttonArea().size.width, 234.0f);
+    EXPECT_EQ(bar->buttonArea().size.height, 64.0f);
+    EXPECT_FLOAT_EQ(bar->leftAligmentOffset(), 170.0f / 2 + 32);
+}
+
+TEST_F(HudWidgetsTest, ThePerfectHuntBadgeFliesToItsTargetIn297Seconds)
+{
+    auto bar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(3);
+    auto panel = qv_adopt(engine::Node::create());
+    scene->addChild(panel.get());
+    panel->addChild(bar.get());
+    bar->setPosition(Vec2(500, 300));
+    auto target = qv_adopt(engine::Node::create());
+    scene->addChild(target.get());
+    const float length = bar->showPerfectHuntAnimationWithEndPosition(Vec2(800, 600), target);
+    EXPECT_FLOAT_EQ(length, 2.97f);
+    ASSERT_TRUE(bar->perfectBadgeNode);
+    EXPECT_EQ(bar->perfectBadgeNode->getParent(), target.get());
+    EXPECT_FALSE(bar->perfectBadgeNode->isVisible());
+    seconds(1.3);
+    EXPECT_TRUE(bar->perfectBadgeNode->isVisible()) << "it bursts out at 1.27 s";
+    EXPECT_FALSE(bar->iconHolder->isVisible());
+    EXPECT_GT(panel->getChildrenCount(), 10u) << "the sparks and shards live beside the bar";
+    seconds(1.6);
+    EXPECT_NE(bar->perfectBadgeNode->getParent(), nullptr) << "still flying at 2.9 s";
+    seconds(0.2);
+    EXPECT_EQ(bar->perfectBadgeNode->getParent(), nullptr) << "landed and gone";
+}
+
+TEST_F(HudWidgetsTest, AChallengePointerPopsOnlyOnARealChange)
+{
+    auto pointer = ChallengeIndicator::createWithType(true);
+    scene->addChild(pointer.get());
+    EXPECT_FALSE(pointer->isActive);
+    EXPECT_TRUE(pointer->inactiveSprite->isVisible());
+    pointer->activateIcon(false);
+    EXPECT_TRUE(pointer->activeSprite->isVisible());
+    EXPECT_TRUE(pointer->pointerNode->getActionByTag(ChallengeIndicator::kPopTag));
+    frames(20);
+    pointer->activateIcon(false);
+    EXPECT_FALSE(pointer->pointerNode->getActionByTag(ChallengeIndicator::kPopTag)) << "already active: no second pop";
+    pointer->hideIcon();
+    EXPECT_EQ(pointer->pointerNode->getNumberOfRunningActions(), 2u) << "the untagged wobble keeps running";
+    pointer->hideAndRemoveIcon();
+    pointer->activateIcon(false);
+    frames(5);
+    EXPECT_EQ(pointer->getParent(), nullptr);
+}
+
+TEST_F(HudWidgetsTest, TheRankMeterShowsShareNeedleAndAreas)
+{
+    GameData::sharedData()->getCompetitionInfo()->rankValues = {0, 0, 0, 0};
+    auto meter = GlobalRankMeter::createWithType(true);
+    scene->addChild(meter.get());
+    EXPECT_FLOAT_EQ(meter->percentage, 100.0f) << "no rank known";
+    EXPECT_FLOAT_EQ(meter->needle->getRotation(), -56.0f);
+    struct Case {
+        float share;
+        int lit;
+    };
+    for (const Case& c : {Case{20.0f, 5}, Case{20.5f, 4}, Case{85.0f, 1}}) {
+        meter->percentage = c.share;
+        meter->updateAppearance();
+        int lit = 0;
+        for (const auto& area : meter->areas)
+            lit += area->getOpacity() == 255 ? 1 : 0;
+        EXPECT_EQ(lit, c.lit) << c.share;
+    }
+    EXPECT_EQ(GlobalRankMeter::percentText(12.5f, "tr"), "%12.5");
+    EXPECT_EQ(GlobalRankMeter::percentText(12.5f, "fr"), "12.5 %");
+    EXPECT_EQ(GlobalRankMeter::percentText(12.5f, "en"), "12.5%");
+    meter->currentRank = 1234567;
+    meter->updateAppearance();
+    EXPECT_EQ(meter->rankNumber->text(), "1 234 567");
+    EXPECT_FALSE(GlobalRankMeter::showGlobalRank());
+}
+
+TEST_F(HudWidgetsTest, TheScrollBarFitsItsDotsAndKeepsTheHandleOnTheTravel)
+{
+    auto bar = KioskScrollBar::create();
+    scene->addChild(bar.get());
+    bar->setPosition(Vec2(100, 500));
+    ASSERT_TRUE(bar->buttonDataForHandleWithId(7));
+    bar->updateAppearanceWithTotalCount(6, 0, 300);
+    EXPECT_FLOAT_EQ(bar->dotSpacing, 40.0f);
+    EXPECT_FLOAT_EQ(bar->currentHeight(), 200.0f);
+    bar->updateAppearanceWithTotalCount(11, 0, 300);
+    EXPECT_FLOAT_EQ(bar->dotSpacing, 27.0f);
+    EXPECT_FLOAT_EQ(bar->dots.front()->getScale(), 0.8375f);
+    EXPECT_FLOAT_EQ(bar->currentHeight(), 270.0f);
+    EXPECT_EQ(bar->dots.size(), 11u);
+    bar->dragPositionUpdated(Vec2(100, 900));
+    EXPECT_FLOAT_EQ(bar->handleHolder->getPositionY(), 0.0f) << "above the top";
+    bar->dragPositionUpdated(Vec2(100, -900));
+    EXPECT_FLOAT_EQ(bar->handleHolder->getPositionY(), -270.0f) << "below the last dot";
+    EXPECT_FLOAT_EQ(bar->ratioFromHandlePosition(), 1.0f);
+    bar->updateHandlePositionWithRatio(1.5f);
+    EXPECT_FLOAT_EQ(bar->handleHolder->getPositionY(), -405.0f) << "not clamped";
+    bar->updateAppearanceWithTotalCount(0, 0, 300);
+    EXPECT_FLOAT_EQ(bar->ratioFromHandlePosition(), 0.0f);
+    bar->updateAppearanceWithTotalCount(1, 0, 300);
+    EXPECT_FLOAT_EQ(bar->ratioFromHandlePosition(), 1.0f);
+    bar->handlePressed();
+    EXPECT_TRUE(bar->isDragging);
+    bar->handleReleased();
+    EXPECT_FALSE(bar->isDragging);
+}
