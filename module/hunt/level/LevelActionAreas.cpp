@@ -8,6 +8,7 @@
 #include "module/hunt/level/ActionAreaRoofArea.h"
 #include "module/hunt/level/ActionAreaWallBush.h"
 #include "module/hunt/level/LevelFixtureData.h"
+#include "module/hunt/level/SharedLists.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
 
@@ -19,21 +20,6 @@ namespace {
 constexpr HuntFilter kDoorFilter{0x2000, 0x7AFF};
 /// The debug sprite's picture is 12.5 px square.
 constexpr float kDebugSpriteSize = 12.5f;
-
-template <typename Area>
-bool listed(const std::vector<std::shared_ptr<Area>>& list, const LevelActionArea* area)
-{
-    return std::any_of(list.begin(), list.end(), [area](const auto& entry) { return entry.get() == area; });
-}
-
-template <typename Area>
-void eraseFirst(std::vector<std::shared_ptr<Area>>& list, const LevelActionArea* area)
-{
-    const auto found =
-        std::find_if(list.begin(), list.end(), [area](const auto& entry) { return entry.get() == area; });
-    if (found != list.end())
-        list.erase(found);
-}
 
 } // namespace
 
@@ -103,7 +89,7 @@ void Level::addDoorActionArea(const engine::Vec2& position, float width, float h
     b2PolygonShape box;
     box.SetAsBox(width * 0.5f * Box2dHelper::kMetresPerPixel, height * 0.5f * Box2dHelper::kMetresPerPixel,
                  Box2dHelper::toMeters(position), 0.0f);
-    auto data = LevelFixtureData::createWithMaterialType(LevelMaterialWood);
+    auto data = LevelFixtureData::createWithMaterial(LevelMaterialWood);
     addChild(data);
     data->setVisible(false);
     b2FixtureDef def;
@@ -121,7 +107,7 @@ void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const st
 {
     if (!area || !actor)
         return;
-    if (!area->oneShot && !listed(actor->actionAreas, area.get()))
+    if (!area->oneShot && !shared_lists::holds(actor->actionAreas, area.get()))
         actor->actionAreas.push_back(area);
     switch (area->areaType) {
     case LevelActionArea::kBush:
@@ -139,7 +125,7 @@ void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const st
         customActionAreaHit(area, actor);
         break;
     }
-    if (area->oneShot && !listed(obsoleteActionAreas, area.get()))
+    if (area->oneShot && !shared_lists::holds(obsoleteActionAreas, area.get()))
         obsoleteActionAreas.push_back(area);
 }
 
@@ -168,7 +154,7 @@ void Level::allActionAreasTestedWithActor(const std::shared_ptr<Actor>& actor)
     // actionAreas holds this step's areas, actionAreasTouched the last step's.
     const auto lastStep = actor->actionAreasTouched;
     for (const auto& area : lastStep)
-        if (area && !listed(actor->actionAreas, area.get()))
+        if (area && !shared_lists::holds(actor->actionAreas, area.get()))
             actionAreaHitEnded(area, actor);
     actor->actionAreasTouched = actor->actionAreas;
     actor->actionAreas.clear();
@@ -186,8 +172,8 @@ void Level::removeObsoleteActionAreas()
 {
     while (!obsoleteActionAreas.empty()) {
         const auto area = obsoleteActionAreas.front();
-        eraseFirst(actionAreas, area.get());
-        eraseFirst(obsoleteActionAreas, area.get());
+        shared_lists::eraseFirst(actionAreas, area.get());
+        shared_lists::eraseFirst(obsoleteActionAreas, area.get());
     }
 }
 

@@ -40,7 +40,7 @@ b2Fixture* Level::createGroundShapeWithVerts(b2Vec2* verts, int count, LevelMate
     def.density = 0.0f;
     def.filter.categoryBits = hunt_filters::kGround.category;
     def.filter.maskBits = hunt_filters::kGround.mask;
-    auto data = LevelFixtureData::createWithMaterialType(material);
+    auto data = LevelFixtureData::createWithMaterial(material);
     def.userData.pointer = reinterpret_cast<uintptr_t>(data.get());
     addChild(data);
     data->setVisible(false);
