@@ -7,7 +7,6 @@
 #include "module/hunt/level/ActionAreaCliff.h"
 #include "module/hunt/level/ActionAreaRoofArea.h"
 #include "module/hunt/level/ActionAreaWallBush.h"
-#include "module/hunt/level/LevelFixtureData.h"
 #include "module/hunt/level/SharedLists.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
@@ -84,23 +83,10 @@ void Level::addHomelandDoorActionAreaToPosition(const engine::Vec2& position)
 void Level::addDoorActionArea(const engine::Vec2& position, float width, float height,
                               const std::shared_ptr<LevelItemBush>&)
 {
-    if (!groundBody)
-        return;
     b2PolygonShape box;
     box.SetAsBox(width * 0.5f * Box2dHelper::kMetresPerPixel, height * 0.5f * Box2dHelper::kMetresPerPixel,
                  Box2dHelper::toMeters(position), 0.0f);
-    auto data = LevelFixtureData::createWithMaterial(LevelMaterialWood);
-    addChild(data);
-    data->setVisible(false);
-    b2FixtureDef def;
-    def.shape = &box;
-    def.friction = 0.95f;
-    def.restitution = 0.0f;
-    def.density = 0.0f;
-    def.filter.categoryBits = kDoorFilter.category;
-    def.filter.maskBits = kDoorFilter.mask;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(data.get());
-    groundBody->CreateFixture(&def);
+    addGroundFixture(box, LevelMaterialWood, kDoorFilter.category, kDoorFilter.mask);
 }
 
 void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor)
@@ -116,7 +102,7 @@ void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const st
         break;
     case LevelActionArea::kCliff:
     case LevelActionArea::kRoof:
-        // The cliff and roof flags are the actor base's; it reads the areas from its lists until then.
+        // The cliff and roof flags wait for the actor base's fields.
         break;
     case LevelActionArea::kEscape:
         actor->touchedEscapeArea();
