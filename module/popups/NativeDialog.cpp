@@ -3,7 +3,6 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/events/EventListenerTouch.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -81,7 +80,8 @@ bool NativeDialog::init(const std::string& title, const std::string& message, co
         addDialogButton(kSecondButtonLook, 0.0f, secondButton, 0);
     }
     resultCallback = std::move(callback);
-    listenToTouches();
+    // Swallowing what it takes; no key listener, so the back key leaves the dialog open.
+    addTouchListener(true);
     return true;
 }
 
@@ -119,19 +119,6 @@ void NativeDialog::addPanel()
     }
 }
 
-void NativeDialog::addTitle(const std::string& title, float w, float h)
-{
-    titleText = TextContainer::create("", 0, 0.75f, true, w - 120);
-    if (titleText) {
-        titleText->setPosition(0, h / 2 - 42);
-        contentRoot->addChild(titleText.get());
-    }
-    titleImageHolder = holderSprite();
-    titleImageHolder->setPosition(0, h / 2 - 44);
-    backgroundNode->addChild(titleImageHolder.get());
-    updateTitleText(title);
-}
-
 void NativeDialog::addPhoneCloseButton(float w, float h)
 {
     auto closeHolder = holderSprite();
@@ -166,7 +153,8 @@ bool NativeDialog::buildFrame(const std::string& title, const std::string& messa
     addPanel();
     backgroundNode = qv_adopt(engine::Node::create());
     contentRoot->addChild(backgroundNode.get());
-    addTitle(title, w, h);
+    titleString = title;
+    addFrameTitle(w, h, kEmptyFrame);
     addPhoneCloseButton(w, h);
     if (auto messageText = TextContainer::create(message, 3, 0.5f, false, 540)) {
         messageText->setPosition(0, 10);
@@ -186,17 +174,6 @@ void NativeDialog::addDialogButton(int look, float x, const std::string& text, i
     auto data = ButtonData::create();
     data->updateButtonWithSize(graphics->lookRect, graphics, graphics->innerNode, buttonId, kKindPlain);
     addButtonData(data);
-}
-
-void NativeDialog::listenToTouches()
-{
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return touchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { touchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { touchEnded(touch, event); };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { touchCancelled(touch, event); };
-    listeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(listener, this));
 }
 
 void NativeDialog::buttonClicked(int32_t buttonId)
@@ -244,6 +221,6 @@ bool NativeDialogNew::init(const std::string& title, const std::string& message,
         index += 1.0f;
     }
     resultCallback = std::move(callback);
-    listenToTouches();
+    addTouchListener(true);
     return true;
 }

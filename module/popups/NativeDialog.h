@@ -51,13 +51,10 @@ protected:
     void addOwnDimLayer();
     /// The dark panel with its border and shine.
     void addPanel();
-    void addTitle(const std::string& title, float w, float h);
     /// The close button at its phone placement.
     void addPhoneCloseButton(float w, float h);
     /// A look at (x, -144) with the text, registered under the id.
     void addDialogButton(int look, float x, const std::string& text, int buttonId);
-    /// The base's touch handlers, swallowing what they take; no key listener.
-    void listenToTouches();
     /// Adds the built dialog to the running scene and opens it; false when it cannot be shown.
     static bool present(const std::shared_ptr<NativeDialog>& dialog);
 };

@@ -80,15 +80,7 @@ bool PopupController::init()
     permanentButtonIds.push_back(kCloseButtonId);
     permanentButtonIds.push_back(kCtaButtonId);
 
-    // The listeners call through `this`: dropping their handles (at the latest in the destructor)
-    // unregisters them before the popup goes.
-    auto* touchListener = engine::EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(false);
-    touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return touchBegan(touch, event); };
-    touchListener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { touchMoved(touch, event); };
-    touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { touchEnded(touch, event); };
-    touchListener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { touchCancelled(touch, event); };
-    listeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(touchListener, this));
+    addTouchListener(false);
 
     auto* keyListener = engine::EventListenerKeyboard::create();
     keyListener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
@@ -96,6 +88,19 @@ bool PopupController::init()
     };
     listeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(keyListener, this));
     return true;
+}
+
+void PopupController::addTouchListener(bool swallow)
+{
+    // The listeners call through `this`: dropping their handles (at the latest in the destructor)
+    // unregisters them before the popup goes.
+    auto* touchListener = engine::EventListenerTouchOneByOne::create();
+    touchListener->setSwallowTouches(swallow);
+    touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return touchBegan(touch, event); };
+    touchListener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { touchMoved(touch, event); };
+    touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { touchEnded(touch, event); };
+    touchListener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { touchCancelled(touch, event); };
+    listeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(touchListener, this));
 }
 
 void PopupController::updateTweenAction(float, const std::string&) {}

@@ -285,6 +285,8 @@ public:
 protected:
     PopupController() = default;
 
+    /// A one-by-one touch listener calling the four touch handlers, at the popup's scene-graph priority.
+    void addTouchListener(bool swallow);
     /// Dispatches the word's event with the popup as user data.
     void dispatchPopupEvent(const std::string& word);
     /// Frame, header, border, title and close button by `popupType`.
@@ -297,10 +299,11 @@ protected:
     std::shared_ptr<UIHintBubble> showHintBubble(const std::string& text, const engine::Vec2& point, int direction);
     /// The close button (id 12000, pressable outside the frame) on a holder in `backgroundNode` at z-order 1000.
     void addCloseButton(const engine::Vec2& position, float side, const std::string& crossFrame);
+    /// The title text and the holder of a title picture (an empty sprite of the frame), showing what was asked
+    /// before init.
+    void addFrameTitle(float w, float h, const std::string& holderFrame = "empty_popup.png");
 
 private:
-    /// The title text and the holder of a title picture, showing what was asked before init.
-    void addFrameTitle(float w, float h);
     /// Phones and trailers get the larger close button; the full-window type keeps it left of the edge.
     void addFrameCloseButton(float w, float h);
 

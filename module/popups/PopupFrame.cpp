@@ -244,15 +244,14 @@ void addHeaderPieces(engine::Node& holder, float w)
 
 } // namespace
 
-void PopupController::addFrameTitle(float w, float h)
+void PopupController::addFrameTitle(float w, float h, const std::string& holderFrame)
 {
     titleText = TextContainer::create("", 0, 0.75f, true, w - 120, TextContainer::kAlignCenter, TextContainer::kAlignMiddle);
     if (titleText) {
         titleText->setPosition(0, h / 2 - 42);
         contentRoot->addChild(titleText.get());
     }
-    titleImageHolder = holderSprite();
-    titleImageHolder->setPosition(0, h / 2 - 44);
+    titleImageHolder = popup_pieces::spriteOrEmpty(holderFrame, engine::Vec2(0, h / 2 - 44), engine::Vec2(0, 0));
     backgroundNode->addChild(titleImageHolder.get());
     if (titleImageType != 0)
         updateTitleTextWithImage(titleImageType);

@@ -208,6 +208,13 @@ void printLevelLine(const GameScene& scene)
 
 int runHuntMode(int argc, char** argv)
 {
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("usage: zh_runner hunt --level N --frames F [--seed S] [--fps 60|30] [--script FILE]\n"
+                        "       [--png-every K --out DIR] [--debug-draw]\n");
+            return 0;
+        }
+    }
     Options options;
     if (!parseOptions(argc, argv, options))
         return 2;

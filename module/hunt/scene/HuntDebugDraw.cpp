@@ -45,33 +45,37 @@ void HuntDebugDraw::end()
     _renderer = nullptr;
 }
 
-void HuntDebugDraw::outline(std::vector<engine::Vec2> points, const b2Color& color, float fillAlpha)
+engine::DrawCommand HuntDebugDraw::made(engine::DrawCommand::Kind kind, std::vector<engine::Vec2> points,
+                                        const b2Color& color, float radius) const
 {
-    if (!_renderer)
-        return;
     engine::DrawCommand command;
-    command.kind = engine::DrawCommand::Kind::Polygon;
+    command.kind = kind;
     command.name = "debug draw";
     command.transform = _transform;
     command.points = std::move(points);
-    command.color = colourOf(color, fillAlpha);
-    command.borderColor = colourOf(color, 1.0f);
-    command.borderWidth = 0.5f;
-    _renderer->addCommand(std::move(command));
+    command.color = colourOf(color, 1.0f);
+    command.radius = radius;
+    return command;
+}
+
+void HuntDebugDraw::add(engine::DrawCommand command)
+{
+    if (_renderer)
+        _renderer->addCommand(std::move(command));
+}
+
+void HuntDebugDraw::outline(std::vector<engine::Vec2> points, const b2Color& color, float fillAlpha)
+{
+    engine::DrawCommand polygon = made(engine::DrawCommand::Kind::Polygon, std::move(points), color, 0.0f);
+    polygon.color = colourOf(color, fillAlpha);
+    polygon.borderColor = colourOf(color, 1.0f);
+    polygon.borderWidth = 0.5f;
+    add(std::move(polygon));
 }
 
 void HuntDebugDraw::segment(const b2Vec2& from, const b2Vec2& to, const b2Color& color)
 {
-    if (!_renderer)
-        return;
-    engine::DrawCommand command;
-    command.kind = engine::DrawCommand::Kind::Segment;
-    command.name = "debug draw";
-    command.transform = _transform;
-    command.points = {pixels(from), pixels(to)};
-    command.color = colourOf(color, 1.0f);
-    command.radius = 0.5f;
-    _renderer->addCommand(std::move(command));
+    add(made(engine::DrawCommand::Kind::Segment, {pixels(from), pixels(to)}, color, 0.5f));
 }
 
 void HuntDebugDraw::DrawPolygon(const b2Vec2* vertices, int32 vertexCount, const b2Color& color)
@@ -115,14 +119,5 @@ void HuntDebugDraw::DrawTransform(const b2Transform& xf)
 
 void HuntDebugDraw::DrawPoint(const b2Vec2& p, float size, const b2Color& color)
 {
-    if (!_renderer)
-        return;
-    engine::DrawCommand command;
-    command.kind = engine::DrawCommand::Kind::Dot;
-    command.name = "debug draw";
-    command.transform = _transform;
-    command.points = {pixels(p)};
-    command.radius = size / 2.0f;
-    command.color = colourOf(color, 1.0f);
-    _renderer->addCommand(std::move(command));
+    add(made(engine::DrawCommand::Kind::Dot, {pixels(p)}, color, size / 2.0f));
 }

@@ -3,14 +3,11 @@
 // playfield pixels (32 per metre) under the transform of the frame it draws for.
 
 #include "engine/base/Geometry.h"
+#include "engine/scene/Renderer.h"
 
 #include <box2d/box2d.h>
 
 #include <vector>
-
-namespace engine {
-class Renderer;
-}
 
 class HuntDebugDraw : public b2Draw {
 public:
@@ -29,6 +26,10 @@ public:
     void DrawPoint(const b2Vec2& p, float size, const b2Color& color) override;
 
 private:
+    /// A command of the kind in this frame's transform, named for the debug drawing.
+    engine::DrawCommand made(engine::DrawCommand::Kind kind, std::vector<engine::Vec2> points, const b2Color& color,
+                             float radius) const;
+    void add(engine::DrawCommand command);
     void outline(std::vector<engine::Vec2> points, const b2Color& color, float fillAlpha);
     void segment(const b2Vec2& from, const b2Vec2& to, const b2Color& color);
 

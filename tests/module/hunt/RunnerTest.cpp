@@ -139,6 +139,9 @@ TEST_F(RunnerTest, BadInputIsRefusedWithAMessage)
         EXPECT_EQ(run.exitCode, 2) << arguments << "\n" << run.output;
         EXPECT_NE(run.output.find("hunt: "), std::string::npos) << arguments;
     }
+    const RunnerOutput help = runHunt("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("usage: zh_runner hunt"), std::string::npos) << help.output;
 }
 
 } // namespace

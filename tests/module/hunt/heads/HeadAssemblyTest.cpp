@@ -471,6 +471,69 @@ TEST_F(HeadTest, PeekingChangesOnlyTheThreeKindsThatReadIt)
     }
 }
 
+// The normal face's anchor of every kind, as the fractions of the pictures it stands for, and every kind's
+// peak height, grouped by value: a kind given a neighbour's anchor or height shows up here.
+TEST_F(HeadTest, EveryKindTakesItsAnchorAndPeakHeight)
+{
+    struct AnchorGroup {
+        float x;
+        float y;
+        std::vector<int> templates;
+    };
+    const AnchorGroup anchors[] = {
+        {6.0f / 11, 19.0f / 72, {3, 20, 25, 30, 35, 40, 45, 50, 55, 65, 83, 88, 93, 98, 103}},
+        {16.0f / 35, 71.0f / 156, {4, 21, 46, 84}},
+        {41.0f / 84, 5.0f / 21, {8}},
+        {21.0f / 44, 11.0f / 40, {11, 12, 13, 42, 77, 80}},
+        {0.49f, 0.28f, {14, 15, 16, 43, 81}},
+        {61.0f / 120, 21.0f / 124, {17,  18,  19,  24,  29,  34,  39,  44,  49,  54,  59,  60,  64,  72,  73, 74,
+                                   75,  76,  78,  82,  87,  92,  97,  102, 105, 110, 111, 112, 113, 114, 115}},
+        {0.5f, 11.0f / 46, {22, 27, 32, 37, 47, 52, 57, 62, 85, 90, 95, 100}},
+        {17.0f / 32, 11.0f / 58, {23, 28, 33, 38, 48, 53, 58, 63, 86, 91, 96, 101, 116}},
+        {33.0f / 70, 21.0f / 52, {26, 31, 36, 41, 51, 56, 61, 66, 79, 89, 94, 99, 104, 106, 107, 108, 109, 117}},
+        {11.0f / 24, 5.0f / 16, {118}},
+    };
+    struct PeakGroup {
+        float peakHeight;
+        std::vector<int> templates;
+    };
+    const PeakGroup peaks[] = {
+        {-7, {74, 112}},
+        {-2, {8, 75, 76, 105, 110}},
+        {-1, {30, 55, 93}},
+        {0, {3, 20, 26, 31, 36, 45, 51, 56, 61, 83, 89, 94, 99, 106, 107, 108, 109, 117}},
+        {1, {14}},
+        {2, {4, 11, 15, 16, 17, 18, 19, 21, 43, 44, 46, 72, 73, 81, 82, 84, 113}},
+        {3, {25, 35, 40, 50, 88, 98, 103, 118}},
+        {4, {12, 22, 23, 24, 27, 28, 29, 32, 33, 34, 37, 38, 39, 42, 47, 48, 49, 52, 53, 54, 57, 58, 59,
+             60, 62, 63, 64, 77, 78, 80, 85, 86, 87, 90, 91, 92, 95, 96, 97, 100, 101, 102, 111, 114, 115, 116}},
+        {5, {13}},
+        {6, {65}},
+        {8, {41, 79, 104}},
+        {16, {66}},
+    };
+    std::set<int> anchored;
+    for (const AnchorGroup& group : anchors) {
+        for (int actorTemplate : group.templates) {
+            std::shared_ptr<ZombieHead> made = head(actorTemplate);
+            EXPECT_EQ(made->faceA1->getAnchorPoint(), engine::Vec2(group.x, group.y)) << actorTemplate;
+            EXPECT_EQ(made->faceC2->getAnchorPoint(), engine::Vec2(group.x, group.y)) << actorTemplate;
+            anchored.insert(actorTemplate);
+        }
+    }
+    std::set<int> placed;
+    for (const PeakGroup& group : peaks) {
+        for (int actorTemplate : group.templates) {
+            EXPECT_FLOAT_EQ(head(actorTemplate)->peakHeight, group.peakHeight) << actorTemplate;
+            placed.insert(actorTemplate);
+        }
+    }
+    for (const zombie_heads::HeadKind& kind : zombie_heads::allHeadKinds()) {
+        EXPECT_TRUE(anchored.count(kind.actorTemplate)) << kind.actorTemplate << " has no anchor here";
+        EXPECT_TRUE(placed.count(kind.actorTemplate)) << kind.actorTemplate << " has no peak height here";
+    }
+}
+
 TEST_F(HeadTest, NormalFaceIsTheA1SlotWhateverIsShown)
 {
     std::shared_ptr<ZombieHead> made = headOnStage(28);
