@@ -16,6 +16,7 @@
 #include "module/hunt/actors/Actor.h"
 #include "module/hunt/level/BreakableSpawnObject.h"
 #include "module/hunt/level/RandomAreaInfo.h"
+#include "module/hunt/level/SharedLists.h"
 #include "module/hunt/level/RunningLevel.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
@@ -82,10 +83,6 @@ int seasonalObjectForTheme(int theme, float draw)
 
 bool isSwamp(int type) { return type >= SpawnPositionTypeSwamp1 && type <= SpawnPositionTypeSwamp5; }
 
-float unitDraw()
-{
-    return static_cast<float>(static_cast<double>(lrand48()) / 2147483648.0);
-}
 
 /// The four corners in pixels as a ground shape of the level.
 void addGroundQuad(Level& level, std::initializer_list<engine::Vec2> corners)
@@ -95,14 +92,6 @@ void addGroundQuad(Level& level, std::initializer_list<engine::Vec2> corners)
     for (const engine::Vec2& corner : corners)
         verts[i++] = Box2dHelper::toMeters(corner);
     level.createGroundShapeWithVerts(verts, 4, LevelMaterialSoftGround);
-}
-
-template <typename T>
-void eraseFirst(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item)
-{
-    const auto found = std::find(list.begin(), list.end(), item);
-    if (found != list.end())
-        list.erase(found);
 }
 
 } // namespace
@@ -435,7 +424,7 @@ std::vector<std::shared_ptr<SpawnPoint>> CatchLevel::addSwampToPosition(const en
     // One clipping container per swamp once the hunt scene has them.
     std::vector<std::shared_ptr<SpawnPoint>> points;
     for (float x : holes) {
-        const float jitter = (2.0f * unitDraw() - 1.0f) * spread;
+        const float jitter = (2.0f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f) - 1.0f) * spread;
         if (auto point = addEnemyGroundSpawnPointAtPosition({x + jitter, position.y}, false, deep, nullptr,
                                                             GroundSpawnTypeHole))
             points.push_back(point);
@@ -484,7 +473,7 @@ void CatchLevel::placeZombie(const std::shared_ptr<ZombieInfoForGameplay>& zombi
 {
     ++totalZombieCount;
     GameState::sharedState()->addSpawnedZombie(zombie);
-    eraseFirst(working, zombie);
+    shared_lists::eraseFirst(working, zombie.get());
 }
 
 void CatchLevel::placeZombies()
@@ -516,7 +505,7 @@ void CatchLevel::placeZombies()
                 continue;
             point->enableSpawnPoint();
             point->updateZombieInfoWithObject(zombie);
-            eraseFirst(free, point);
+            shared_lists::eraseFirst(free, point.get());
             position->spawnPoints.erase(position->spawnPoints.begin());
             placeZombie(zombie, working);
         }
@@ -539,8 +528,8 @@ void CatchLevel::placeZombies()
         extra = waiting - static_cast<int>(free.size());
     const auto& areas = levelInfo->extraSpawnPositions;
     while (!working.empty() && extra > 0 && !areas.empty()) {
-        const auto& area = areas[std::min(areas.size() - 1, static_cast<std::size_t>(unitDraw() * areas.size()))];
-        const engine::Vec2 at{area->position.x + unitDraw() * area->areaWidth, area->position.y};
+        const auto& area = areas[std::min(areas.size() - 1, static_cast<std::size_t>(VorbelMathUtil::randomFloatFrom(0.0f, 1.0f) * areas.size()))];
+        const engine::Vec2 at{area->position.x + VorbelMathUtil::randomFloatFrom(0.0f, 1.0f) * area->areaWidth, area->position.y};
         levelInfo->initialZombies.push_back(InitialZombieInfo::createWithZombieInfo(working.front(), at));
         working.erase(working.begin());
         --extra;
@@ -561,12 +550,12 @@ void CatchLevel::placeInBreakableObjects(std::vector<std::shared_ptr<ZombieInfoF
     const int theme = levelInfo->theme;
     const BreakableRule rule = breakableRuleForTheme(theme, levelInfo->spawnPositions.size());
     const int objects = static_cast<int>(VorbelMathUtil::randomNumberFrom(1, rule.objects));
-    if (objects < 1 || !(unitDraw() < rule.chance || kForceBreakableObjects))
+    if (objects < 1 || !(VorbelMathUtil::randomFloatFrom(0.0f, 1.0f) < rule.chance || kForceBreakableObjects))
         return;
     for (int i = 0; i < objects && i < static_cast<int>(breakablePositions.size()); ++i) {
         const auto& position = breakablePositions[static_cast<std::size_t>(i)];
         if (position->spawnPositionType == SpawnPositionTypeSeasonal)
-            position->spawnPositionType = static_cast<SpawnPositionTypes>(seasonalObjectForTheme(theme, unitDraw()));
+            position->spawnPositionType = static_cast<SpawnPositionTypes>(seasonalObjectForTheme(theme, VorbelMathUtil::randomFloatFrom(0.0f, 1.0f)));
         const auto made = addBreakableSpawnObjectWithInfo(position);
         if (!made)
             continue;

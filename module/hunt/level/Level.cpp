@@ -27,6 +27,7 @@
 #include "module/util/QVUtils.h"
 #include "module/util/SoundEmitter.h"
 #include "module/util/SoundPlayer.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,10 +46,6 @@ constexpr int kViewLayerFrames = 420;
 constexpr float kViewLayerRadius = 100.0f;
 constexpr int kViewLayerZOrder = 1000000;
 
-float unitDraw()
-{
-    return static_cast<float>(static_cast<double>(lrand48()) / 2147483648.0);
-}
 
 struct FaunaSound {
     float below;
@@ -134,7 +131,7 @@ bool Level::init()
     equipmentThrowPowerScale = 500.0f;
     equipmentThrowBaseSpeed = 300.0f;
     spawnTickCountdown = 0;
-    scheduleOnce([this](float) { randomFaunaSound(); }, 2.0f + 3.0f * unitDraw(), "random_fauna_sound");
+    scheduleOnce([this](float) { randomFaunaSound(); }, 2.0f + 3.0f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f), "random_fauna_sound");
     if (!GameState::sharedState()->zombieWaveHunt)
         schedule([this](float) { enemySpawnScheduler(); }, 0.3f, "enemy_spawn_scheduler");
     scheduleUpdate();
@@ -393,8 +390,8 @@ void Level::hideViewlayer()
 
 void Level::randomFaunaSound()
 {
-    const float volume = 0.25f * unitDraw();
-    const float selector = unitDraw();
+    const float volume = 0.25f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
+    const float selector = VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
     const int theme = levelInfo ? static_cast<int>(levelInfo->theme) : WorldThemeSwamp;
     std::span<const FaunaSound> sounds;
     float shortest = 2.0f;
@@ -416,7 +413,7 @@ void Level::randomFaunaSound()
             break;
         }
     }
-    const float delay = shortest + (longest - shortest) * unitDraw();
+    const float delay = shortest + (longest - shortest) * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
     runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                        engine::CallFunc::create([this] { randomFaunaSound(); })));
 }

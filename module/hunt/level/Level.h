@@ -357,6 +357,9 @@ private:
     void tickPlayers();
     void scanPickups(const std::shared_ptr<Player>& player);
     void scheduleSpawnFromPoint(const std::shared_ptr<SpawnPoint>& point);
+    /// A fixture of the ground body (friction 0.95, no bounce, no density) carrying a record of its material,
+    /// an invisible child of the level.
+    b2Fixture* addGroundFixture(const b2Shape& shape, LevelMaterialTypes material, uint16_t category, uint16_t mask);
     /// Freezer shots homing on the actor lose their target.
     void forgetAsHomingTarget(const Actor* actor);
 };

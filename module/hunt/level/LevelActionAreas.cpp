@@ -7,7 +7,7 @@
 #include "module/hunt/level/ActionAreaCliff.h"
 #include "module/hunt/level/ActionAreaRoofArea.h"
 #include "module/hunt/level/ActionAreaWallBush.h"
-#include "module/hunt/level/LevelFixtureData.h"
+#include "module/hunt/level/SharedLists.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
 
@@ -19,21 +19,6 @@ namespace {
 constexpr HuntFilter kDoorFilter{0x2000, 0x7AFF};
 /// The debug sprite's picture is 12.5 px square.
 constexpr float kDebugSpriteSize = 12.5f;
-
-template <typename Area>
-bool listed(const std::vector<std::shared_ptr<Area>>& list, const LevelActionArea* area)
-{
-    return std::any_of(list.begin(), list.end(), [area](const auto& entry) { return entry.get() == area; });
-}
-
-template <typename Area>
-void eraseFirst(std::vector<std::shared_ptr<Area>>& list, const LevelActionArea* area)
-{
-    const auto found =
-        std::find_if(list.begin(), list.end(), [area](const auto& entry) { return entry.get() == area; });
-    if (found != list.end())
-        list.erase(found);
-}
 
 } // namespace
 
@@ -98,30 +83,17 @@ void Level::addHomelandDoorActionAreaToPosition(const engine::Vec2& position)
 void Level::addDoorActionArea(const engine::Vec2& position, float width, float height,
                               const std::shared_ptr<LevelItemBush>&)
 {
-    if (!groundBody)
-        return;
     b2PolygonShape box;
     box.SetAsBox(width * 0.5f * Box2dHelper::kMetresPerPixel, height * 0.5f * Box2dHelper::kMetresPerPixel,
                  Box2dHelper::toMeters(position), 0.0f);
-    auto data = LevelFixtureData::createWithMaterialType(LevelMaterialWood);
-    addChild(data);
-    data->setVisible(false);
-    b2FixtureDef def;
-    def.shape = &box;
-    def.friction = 0.95f;
-    def.restitution = 0.0f;
-    def.density = 0.0f;
-    def.filter.categoryBits = kDoorFilter.category;
-    def.filter.maskBits = kDoorFilter.mask;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(data.get());
-    groundBody->CreateFixture(&def);
+    addGroundFixture(box, LevelMaterialWood, kDoorFilter.category, kDoorFilter.mask);
 }
 
 void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor)
 {
     if (!area || !actor)
         return;
-    if (!area->oneShot && !listed(actor->actionAreas, area.get()))
+    if (!area->oneShot && !shared_lists::holds(actor->actionAreas, area.get()))
         actor->actionAreas.push_back(area);
     switch (area->areaType) {
     case LevelActionArea::kBush:
@@ -130,7 +102,7 @@ void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const st
         break;
     case LevelActionArea::kCliff:
     case LevelActionArea::kRoof:
-        // The cliff and roof flags are the actor base's; it reads the areas from its lists until then.
+        // The cliff and roof flags wait for the actor base's fields.
         break;
     case LevelActionArea::kEscape:
         actor->touchedEscapeArea();
@@ -139,7 +111,7 @@ void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const st
         customActionAreaHit(area, actor);
         break;
     }
-    if (area->oneShot && !listed(obsoleteActionAreas, area.get()))
+    if (area->oneShot && !shared_lists::holds(obsoleteActionAreas, area.get()))
         obsoleteActionAreas.push_back(area);
 }
 
@@ -168,7 +140,7 @@ void Level::allActionAreasTestedWithActor(const std::shared_ptr<Actor>& actor)
     // actionAreas holds this step's areas, actionAreasTouched the last step's.
     const auto lastStep = actor->actionAreasTouched;
     for (const auto& area : lastStep)
-        if (area && !listed(actor->actionAreas, area.get()))
+        if (area && !shared_lists::holds(actor->actionAreas, area.get()))
             actionAreaHitEnded(area, actor);
     actor->actionAreasTouched = actor->actionAreas;
     actor->actionAreas.clear();
@@ -186,8 +158,8 @@ void Level::removeObsoleteActionAreas()
 {
     while (!obsoleteActionAreas.empty()) {
         const auto area = obsoleteActionAreas.front();
-        eraseFirst(actionAreas, area.get());
-        eraseFirst(obsoleteActionAreas, area.get());
+        shared_lists::eraseFirst(actionAreas, area.get());
+        shared_lists::eraseFirst(obsoleteActionAreas, area.get());
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "module/util/QVAllocator.h"
 
-std::shared_ptr<LevelFixtureData> LevelFixtureData::create() { return createWithMaterialType(LevelMaterialSoftGround); }
+std::shared_ptr<LevelFixtureData> LevelFixtureData::create() { return createWithMaterial(LevelMaterialSoftGround); }
 
-std::shared_ptr<LevelFixtureData> LevelFixtureData::createWithMaterialType(LevelMaterialTypes material)
+std::shared_ptr<LevelFixtureData> LevelFixtureData::createWithMaterial(LevelMaterialTypes material)
 {
     return qv_engine_allocator<LevelFixtureData>::allocWith(
         [material](LevelFixtureData& made) { return made.initWithMaterialType(material); });

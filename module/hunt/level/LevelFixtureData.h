@@ -11,7 +11,7 @@ class LevelFixtureData : public QVBase<engine::Node> {
 public:
     /// A record of natural ground (1); the engine's own init is not run, it only carries the value.
     static std::shared_ptr<LevelFixtureData> create();
-    static std::shared_ptr<LevelFixtureData> createWithMaterialType(LevelMaterialTypes material);
+    static std::shared_ptr<LevelFixtureData> createWithMaterial(LevelMaterialTypes material);
     /// Stores the material; answers true.
     bool initWithMaterialType(LevelMaterialTypes material);
 

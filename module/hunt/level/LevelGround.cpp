@@ -33,14 +33,21 @@ b2Fixture* Level::createGroundShapeWithVerts(b2Vec2* verts, int count, LevelMate
     b2PolygonShape shape;
     if (!Box2dHelper::setPolygonIfValid(shape, std::vector<b2Vec2>(verts, verts + count)))
         return nullptr;
+    return addGroundFixture(shape, material, hunt_filters::kGround.category, hunt_filters::kGround.mask);
+}
+
+b2Fixture* Level::addGroundFixture(const b2Shape& shape, LevelMaterialTypes material, uint16_t category, uint16_t mask)
+{
+    if (!groundBody)
+        return nullptr;
     b2FixtureDef def;
     def.shape = &shape;
     def.friction = 0.95f;
     def.restitution = 0.0f;
     def.density = 0.0f;
-    def.filter.categoryBits = hunt_filters::kGround.category;
-    def.filter.maskBits = hunt_filters::kGround.mask;
-    auto data = LevelFixtureData::createWithMaterialType(material);
+    def.filter.categoryBits = category;
+    def.filter.maskBits = mask;
+    auto data = LevelFixtureData::createWithMaterial(material);
     def.userData.pointer = reinterpret_cast<uintptr_t>(data.get());
     addChild(data);
     data->setVisible(false);

@@ -9,12 +9,14 @@
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
+#include "module/hunt/level/SharedLists.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundEmitter.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,18 +28,6 @@ constexpr int kSpawnPointZOrder = 6;
 /// A hole this close to the player stays shut.
 constexpr float kSpawnPlayerDistance = 70.0f;
 
-float unitDraw()
-{
-    return static_cast<float>(static_cast<double>(lrand48()) / 2147483648.0);
-}
-
-template <typename T>
-void eraseFirst(std::vector<std::shared_ptr<T>>& list, const void* item)
-{
-    const auto found = std::find_if(list.begin(), list.end(), [item](const auto& entry) { return entry.get() == item; });
-    if (found != list.end())
-        list.erase(found);
-}
 
 } // namespace
 
@@ -49,7 +39,7 @@ void Level::enemySpawnScheduler()
         return;
     // Reset before the tests below, so a blocked spawner keeps its random rhythm.
     spawnTickCountdown = static_cast<int32_t>(
-        std::lround(DebugVariables::sharedVariables()->spawnIntervalBase * (1.0f + 2.0f * unitDraw())));
+        std::lround(DebugVariables::sharedVariables()->spawnIntervalBase * (1.0f + 2.0f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f))));
     if (!spawningEnabled)
         return;
     if (baitsOnGround.empty() && !allRunAway)
@@ -68,7 +58,7 @@ void Level::enemySpawnScheduler()
     if (candidates.empty())
         return;
     const float n = static_cast<float>(candidates.size());
-    const auto index = static_cast<std::size_t>(std::floor(unitDraw() * (n - 0.0001f)));
+    const auto index = static_cast<std::size_t>(std::floor(VorbelMathUtil::randomFloatFrom(0.0f, 1.0f) * (n - 0.0001f)));
     scheduleSpawnFromPoint(candidates[std::min(index, candidates.size() - 1)]);
 }
 
@@ -139,10 +129,10 @@ void Level::removeActor(const std::shared_ptr<Actor>& actor)
 {
     if (!actor)
         return;
-    eraseFirst(actors, actor.get());
+    shared_lists::eraseFirst(actors, actor.get());
     forgetAsHomingTarget(actor.get());
     if (auto* zombie = dynamic_cast<Zombie*>(actor.get())) {
-        eraseFirst(zombies, zombie);
+        shared_lists::eraseFirst(zombies, zombie);
         zombie->knownTraps.clear();
         zombie->hidingPlaces.clear();
         zombie->landingPlaces.clear();

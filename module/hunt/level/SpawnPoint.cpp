@@ -18,6 +18,7 @@
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,10 +33,6 @@ constexpr int kScaleTag = 11;
 constexpr uint8_t kIndicatorOpacity = 158;
 constexpr float kPi = 3.14159265f;
 
-float unitDraw()
-{
-    return static_cast<float>(static_cast<double>(lrand48()) / 2147483648.0);
-}
 
 void runTagged(engine::Node* node, engine::Action* action, int tag)
 {
@@ -109,7 +106,7 @@ bool SpawnPoint::init()
     areaIndicator = frameSprite("spawn_area_indicator.png");
     areaIndicator->setColor(swampTheme() ? engine::Color3B{150, 90, 170} : engine::Color3B{190, 130, 200});
     areaIndicator->setPosition(0.0f, -1.0f);
-    const float m = 0.5f + 0.1f * unitDraw();
+    const float m = 0.5f + 0.1f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
     areaIndicator->setScaleX(m);
     areaIndicator->setScaleY(1.8f * m);
     areaIndicator->setOpacity(0);
@@ -122,7 +119,7 @@ bool SpawnPoint::init()
               kScaleTag);
 
     riseRatio = 1.0f;
-    bubbleTimer = static_cast<float>(static_cast<int>(100.0f + 200.0f * unitDraw()));
+    bubbleTimer = static_cast<float>(static_cast<int>(100.0f + 200.0f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f)));
     zombieInfo = qv_managed_allocator<ZombieInfoForGameplay>::alloc();
 
     const bool front = FrontGraphicsHolder::hasSharedHolder();
@@ -246,9 +243,9 @@ void SpawnPoint::showBaitCheckMarkIcon()
 
 void SpawnPoint::resetPeakVariables()
 {
-    peekWaitTimer = static_cast<float>(30 + static_cast<int>(30.0f * unitDraw()));
-    turnTimer = static_cast<float>(120 + static_cast<int>(120.0f * unitDraw()));
-    hideTimer = static_cast<float>(10 + static_cast<int>(10.0f * unitDraw()));
+    peekWaitTimer = static_cast<float>(30 + static_cast<int>(30.0f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f)));
+    turnTimer = static_cast<float>(120 + static_cast<int>(120.0f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f)));
+    hideTimer = static_cast<float>(10 + static_cast<int>(10.0f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f)));
     riseRatio = 0.0f;
     peeking = false;
     fullyRisen = false;
@@ -258,7 +255,7 @@ void SpawnPoint::changePeakingDirection(bool right)
 {
     facingRight = right;
     if (zombieHead) {
-        turnTimer = static_cast<float>(120 + static_cast<int>(120.0f * unitDraw()));
+        turnTimer = static_cast<float>(120 + static_cast<int>(120.0f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f)));
         turning = true;
     }
 }
@@ -272,7 +269,7 @@ void SpawnPoint::peak()
     runTagged(areaIndicator.get(), engine::FadeTo::create(0.2f, 0), kFadeTag);
     runTagged(holeBorder.get(), engine::ScaleTo::create(0.1f, holeBorder->getScaleX(), 1.0f), kFadeTag);
     peeking = true;
-    changePeakingDirection(unitDraw() < 0.5f);
+    changePeakingDirection(VorbelMathUtil::randomFloatFrom(0.0f, 1.0f) < 0.5f);
     if (zombieHead)
         zombieHead->setVisible(true);
     setHeadFace(FaceTypeNormal);
@@ -453,7 +450,7 @@ void SpawnPoint::updateHead(float ratio, bool playerNear)
                                                   (playerX > x && facingRight));
         if (!noticesPlayer && couldSeeBait) {
             if (turnTimer > 40.0f)
-                turnTimer = static_cast<float>(20 + static_cast<int>(20.0f * unitDraw()));
+                turnTimer = static_cast<float>(20 + static_cast<int>(20.0f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f)));
             if (turnTimer <= 0.0f)
                 changePeakingDirection(!facingRight);
             turnTimer -= playerNear ? 5.0f * ratio : ratio;
@@ -503,22 +500,22 @@ void SpawnPoint::bubble(float ratio)
     if (groundSpawnType != GroundSpawnTypeHole)
         return;
     if (bubbleTimer < 0.0f) {
-        const float a = unitDraw();
-        const float b = unitDraw();
-        const float c = unitDraw();
+        const float a = VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
+        const float b = VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
+        const float c = VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
         bubbleTimer = b < 0.7f ? static_cast<float>(static_cast<int>(20.0f + 50.0f * c))
                                : static_cast<float>(static_cast<int>(50.0f + 50.0f * c));
         if (active && !isInUse && !peeking) {
             std::string file;
             float volume;
             if (inWater) {
-                volume = 0.1f + 0.4f * unitDraw();
+                volume = 0.1f + 0.4f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
                 int number = 1;
                 for (float below : {0.166f, 0.33f, 0.5f, 0.66f, 0.83f})
                     number += a >= below ? 1 : 0;
                 file = QVUtils::sprintf("water_bubbleburst_%02d.aifc", number);
             } else {
-                volume = 0.02f + 0.25f * unitDraw();
+                volume = 0.02f + 0.25f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
                 const int number = std::min(10, 1 + static_cast<int>(a * 10.0f));
                 file = QVUtils::sprintf("mud_gulb_%02d.aifc", number);
             }

@@ -1,5 +1,6 @@
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/WorldThemes.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/SpawnPoint.h"
@@ -130,6 +131,18 @@ TEST_F(LevelCoreTest, ViewLayerTimerCountsDownAndParks)
     EXPECT_FLOAT_EQ(state->viewLayerTimer, -1.0f);
     level->hideViewlayer();
     EXPECT_EQ(level->viewLayer, nullptr) << "hiding before the layer exists does nothing";
+}
+
+TEST_F(LevelCoreTest, FaunaKeepsCallingOnTheLagoonThoughItIsSilent)
+{
+    level->levelInfo = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(71));
+    ASSERT_EQ(level->levelInfo->theme, WorldThemeLagoon);
+    // The level's own first call is due 2 to 5 seconds after it was made; this one stands in for it.
+    level->unschedule("random_fauna_sound");
+    level->randomFaunaSound();
+    EXPECT_EQ(level->getNumberOfRunningActions(), 1u) << "the next call waits 2 to 9 seconds";
+    runFrames(60 * 9 + 2);
+    EXPECT_EQ(level->getNumberOfRunningActions(), 1u) << "and then waits again";
 }
 
 class CatchLevelStartTest : public HuntTest {
