@@ -4,6 +4,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionTween.h"
+#include "engine/base/Log.h"
 #include "module/data/GameData.h"
 #include "module/hunt/actors/ActorBodyPart.h"
 #include "module/hunt/actors/HumanoidCallbacks.h"
@@ -19,6 +20,7 @@
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
 
@@ -293,6 +295,11 @@ bool HumanoidWithGuns::switchToWeapon(EquipmentIds id)
 {
     if (!weapon || id == currentWeaponId || !weapon->canChangeWeapon())
         return false;
+    if (id != EquipmentIdNoWeapon && (id < EquipmentIdHarpoon1 || id > EquipmentIdMysteriousHarpoonGun)) {
+        engine::logMessage(qv::kLogTag, "HumanoidWithGuns: no gun %d; the weapon stays %d", static_cast<int>(id),
+                           static_cast<int>(currentWeaponId));
+        return false;
+    }
     weapon->stopPossibleReloading();
     currentWeaponId = id;
     weapon->setVisible(true);

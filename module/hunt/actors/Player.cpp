@@ -12,6 +12,7 @@
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/Crosshair.h"
 #include "module/hunt/controls/HealthBar.h"
+#include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/Weapon.h"
 #include "module/hunt/scene/AnimationPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
@@ -33,15 +34,9 @@ constexpr std::size_t kSpeedHistoryLength = 14;
 constexpr std::size_t kSwimTiltTerm = 2;
 constexpr std::size_t kFlightLeanTerm = 3;
 
-bool isHarpoonGun(int id)
-{
-    return id == EquipmentIdHarpoon1 || id == EquipmentIdHarpoon2 || id == EquipmentIdHarpoon3 ||
-           id == EquipmentIdMysteriousHarpoonGun;
-}
-
 bool chargesWithHarpoon(int id)
 {
-    return isHarpoonGun(id) || id == EquipmentIdPlainHarpoon;
+    return Bullet::isHarpoon(id) || id == EquipmentIdPlainHarpoon;
 }
 
 bool chargesWithSound(int id)
@@ -525,10 +520,7 @@ void Player::calculateWeaponAngleForShooting()
 
 void Player::gunShot()
 {
-    if (isHarpoonGun(currentWeaponId)) {
-        if (chargeRatio < 0.15f)
-            weakShot = true;
-    }
+    // The power and weak shot signs of a harpoon are the controls'; the gun's own state needs nothing here.
     HumanoidWithGuns::gunShot();
     if (currentWeaponId == EquipmentIdTeslaGun) {
         chargeRatio = 0.0f;

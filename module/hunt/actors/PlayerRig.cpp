@@ -8,6 +8,7 @@
 #include "engine/actions/ActionTween.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/base/Log.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
@@ -22,6 +23,7 @@
 #include "module/platform/HardwareDetection.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
 
 #include <cmath>
@@ -540,8 +542,12 @@ void Player::buildHeadAccessory()
     for (const AccessoryRow& row : accessoryRows())
         if (row.id == worn)
             found = &row;
-    if (!found)
+    if (!found) {
+        // 20, 21 and 25 (ship accessories and the robot look) have no pieces; anything past 42 is no accessory.
+        if (worn < 0 || worn > 42)
+            engine::logMessage(qv::kLogTag, "Player: accessory %d has no costume; none is worn", worn);
         return;
+    }
     std::shared_ptr<engine::Sprite> first;
     for (const Piece& piece : found->pieces) {
         const bool hanger = std::string(piece.frame).rfind("hanger_", 0) == 0;

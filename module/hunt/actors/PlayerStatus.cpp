@@ -23,6 +23,7 @@
 #include "module/hunt/gear/WeaponStateInfo.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
@@ -232,7 +233,8 @@ void Player::stunEnded()
 void Player::meleeHitReceived(bool fromRight, int strength)
 {
     HumanoidWithGuns::meleeHitReceived(fromRight, strength);
-    stunActor(static_cast<StunReasons>(GameState::sharedState()->bossHunt ? 7 : 3));
+    if (DebugVariables::sharedVariables()->playerMeleeReaction)
+        stunActor(static_cast<StunReasons>(GameState::sharedState()->bossHunt ? 7 : 3));
 }
 
 void Player::hitByLighting() { stunActor(static_cast<StunReasons>(11)); }
