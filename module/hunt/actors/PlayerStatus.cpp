@@ -36,12 +36,24 @@ namespace {
 
 constexpr int kLongeLevelKind = 6;
 
-void pulseForever(const std::shared_ptr<engine::Sprite>& icon)
+/// The icons over the head pulse while they show.
+void showPulsingIcon(const std::shared_ptr<engine::Sprite>& icon)
 {
+    if (!icon)
+        return;
+    icon->setVisible(true);
     icon->stopAllActions();
     icon->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::EaseSineInOut::create(engine::ScaleTo::create(0.1f, 1.1f)),
                                  engine::EaseSineInOut::create(engine::ScaleTo::create(0.15f, 0.9f)))));
+}
+
+void hidePulsingIcon(const std::shared_ptr<engine::Sprite>& icon)
+{
+    if (!icon)
+        return;
+    icon->setVisible(false);
+    icon->stopAllActions();
 }
 
 } // namespace
@@ -257,21 +269,8 @@ void Player::setpoisons_2()
 
 void Player::setpoisons_2over() { hideThreatIcon(); }
 
-void Player::showThreatIcon()
-{
-    if (!threatIcon)
-        return;
-    threatIcon->setVisible(true);
-    pulseForever(threatIcon);
-}
-
-void Player::hideThreatIcon()
-{
-    if (!threatIcon)
-        return;
-    threatIcon->setVisible(false);
-    threatIcon->stopAllActions();
-}
+void Player::showThreatIcon() { showPulsingIcon(threatIcon); }
+void Player::hideThreatIcon() { hidePulsingIcon(threatIcon); }
 
 void Player::zombieConfusedPlayer()
 {
@@ -283,22 +282,8 @@ void Player::zombieConfusedPlayer()
 }
 
 void Player::zombieConfusedOver() { hideThreatIcon(); }
-
-void Player::showSealIcon()
-{
-    if (!sealIcon)
-        return;
-    sealIcon->setVisible(true);
-    pulseForever(sealIcon);
-}
-
-void Player::hideSealIcon()
-{
-    if (!sealIcon)
-        return;
-    sealIcon->setVisible(false);
-    sealIcon->stopAllActions();
-}
+void Player::showSealIcon() { showPulsingIcon(sealIcon); }
+void Player::hideSealIcon() { hidePulsingIcon(sealIcon); }
 
 void Player::zombiePressurePlayer() {}
 void Player::zombiePressureOver() {}
