@@ -191,7 +191,7 @@ TEST_F(PlayerTest, JumpsOnTheTriggerOnlyFromTheGround)
     EXPECT_GT(hunter->mainBody->GetLinearVelocity().y, 5.0f);
 }
 
-TEST_F(PlayerTest, JetpackIgnitesAfterSixFramesAndRunsOutOfFuel)
+TEST_F(PlayerTest, JetpackIgnitesOnAHeldJumpAndRunsOutOfFuel)
 {
     settle(60);
     auto hunter = player(9, 0, {0.0f, 400.0f});
