@@ -7,10 +7,12 @@
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/hunt/actors/Player.h"
+#include "module/hunt/controls/CoinCollectIndicator.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
 #include "module/hunt/gear/Weapon.h"
 #include "module/hunt/gear/WeaponStateInfo.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
@@ -283,6 +285,23 @@ TEST_F(PlayerTest, EachPickUpReachesThePlayerDataOnce)
     part->amount = 2;
     hunter->machinePartPickedUpWithType(part, nullptr);
     EXPECT_EQ(data->currentMachinePart1Amount(), parts + 2);
+}
+
+TEST_F(PlayerTest, CoinsGatherOnTheFrontLayerOnce)
+{
+    auto front = FrontGraphicsHolder::sharedHolder();
+    auto hunter = player();
+    auto coin = PickableItemsInfo::createWithPickableNet();
+    coin->value = 5;
+    hunter->coinPickedUpWithItemInfo(coin);
+    ASSERT_NE(hunter->coinIndicator, nullptr);
+    const auto first = hunter->coinIndicator;
+    coin->value = 7;
+    hunter->coinPickedUpWithItemInfo(coin);
+    EXPECT_EQ(hunter->coinIndicator, first) << "one indicator gathers the coins";
+    ASSERT_NE(front->coinCollectIndicator, nullptr);
+    EXPECT_EQ(front->coinCollectIndicator->coins, 12);
+    EXPECT_FLOAT_EQ(hunter->coinCollectFrames, 60.0f);
 }
 
 TEST_F(PlayerTest, StunsCostArmourAndTheIronDrugOnlyArmour)
