@@ -117,3 +117,15 @@ float RayCastCallback::ReportFixture(b2Fixture* hit, const b2Vec2& hitPoint, con
     fraction = hitFraction;
     return hitFraction;
 }
+
+float RayCastCallbackForThrowing::ReportFixture(b2Fixture* hit, const b2Vec2& hitPoint, const b2Vec2& hitNormal,
+                                                float hitFraction)
+{
+    if (!isOneOf<Level, BreakableSpawnObject, CustomObstacle>(nodeOf(hit)))
+        return 1.0f;
+    fixture = hit;
+    point = hitPoint;
+    normal = hitNormal;
+    fraction = hitFraction;
+    return hitFraction;
+}

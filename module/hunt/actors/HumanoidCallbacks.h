@@ -58,3 +58,14 @@ public:
     std::weak_ptr<Actor> owner;
     bool hadOwner = true;
 };
+
+/// The throw arc's ray: the nearest ground, breakable spawn object or custom obstacle.
+class RayCastCallbackForThrowing : public b2RayCastCallback {
+public:
+    float ReportFixture(b2Fixture* hit, const b2Vec2& hitPoint, const b2Vec2& hitNormal, float hitFraction) override;
+
+    b2Fixture* fixture = nullptr;
+    b2Vec2 point{0.0f, 0.0f};
+    b2Vec2 normal{0.0f, 0.0f};
+    float fraction = 1.0f;
+};

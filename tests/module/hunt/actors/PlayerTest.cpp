@@ -304,6 +304,42 @@ TEST_F(PlayerTest, CoinsGatherOnTheFrontLayerOnce)
     EXPECT_FLOAT_EQ(hunter->coinCollectFrames, 60.0f);
 }
 
+TEST_F(PlayerTest, ThrowArcStopsAtTheFirstGroundItMeets)
+{
+    auto front = FrontGraphicsHolder::sharedHolder();
+    auto hunter = player(9, 0, {0.0f, 300.0f});
+    hunter->weapon->previewSpeedScale = 1.0f;
+    hunter->weapon->previewGravity = 0.5f;
+    hunter->throwArcPhase = 0.5f;
+    const engine::Vec2 start{0.0f, 320.0f};
+    auto visibleDots = [&front] {
+        int count = 0;
+        for (const auto& dot : front->throwIndicatorDots)
+            count += dot->isVisible() ? 1 : 0;
+        return count;
+    };
+    hunter->drawThrowGraphicsWithThrowSpeed({12.0f, 4.0f}, start, false);
+    EXPECT_TRUE(front->throwIndicatorContainer->isVisible());
+    const int open = visibleDots();
+    EXPECT_EQ(open, static_cast<int>(front->throwIndicatorDots.size())) << "nothing in the way";
+
+    // A wall of the level 6 pixels ahead of the start.
+    auto wall = qv_engine_allocator<CatchLevel>::allocWith([](CatchLevel& made) { return made.init(); });
+    nodes.push_back(wall);
+    b2BodyDef def;
+    def.position = Box2dHelper::toMeters(26.0f, 320.0f);
+    b2Body* body = world->CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(20.0f / 32.0f, 40.0f / 32.0f);
+    body->CreateFixture(&box, 0.0f);
+    Box2dHelper::setBodyNode(body, wall.get());
+    hunter->drawThrowGraphicsWithThrowSpeed({12.0f, 4.0f}, start, false);
+    EXPECT_EQ(front->throwIndicatorDots[0]->getOpacity(), 0) << "the first segment hits: only the marker";
+    EXPECT_EQ(visibleDots(), 1);
+    hunter->hideThrowGraphics();
+    EXPECT_FALSE(front->throwIndicatorContainer->isVisible());
+}
+
 TEST_F(PlayerTest, StunsCostArmourAndTheIronDrugOnlyArmour)
 {
     auto hunter = player();
