@@ -125,6 +125,22 @@ engine::Vec2 HumanoidWithGuns::barrelPositionInActor() const
     return convertToNodeSpace(upperBodyNode->convertToWorldSpace(local));
 }
 
+engine::Vec2 HumanoidWithGuns::barrelPositionForShot()
+{
+    if (!weapon)
+        return {};
+    // The gun goes to the pose the shot takes for the reading and back to where the hands hold it.
+    const engine::Vec2 savedPosition = weapon->getPosition();
+    const float savedRotation = weapon->getRotation();
+    calculateWeaponAngleForShooting();
+    weapon->setPosition(weaponTargetPosition);
+    weapon->setRotation(weaponTargetRotation);
+    const engine::Vec2 barrel = barrelPositionInActor();
+    weapon->setPosition(savedPosition);
+    weapon->setRotation(savedRotation);
+    return barrel;
+}
+
 void HumanoidWithGuns::humanoidWithGunsTick(float)
 {
     const float r = frameRatio();
@@ -368,14 +384,7 @@ void HumanoidWithGuns::gunOrTurretFired(EquipmentIds id)
     const float H = weapon->gunPushDistance;
     const float V = weapon->recoilPushSpeed;
 
-    const engine::Vec2 savedPosition = weapon->getPosition();
-    const float savedRotation = weapon->getRotation();
-    calculateWeaponAngleForShooting();
-    weapon->setPosition(weaponTargetPosition);
-    weapon->setRotation(weaponTargetRotation);
-    const engine::Vec2 barrel = barrelPositionInActor();
-    weapon->setPosition(savedPosition);
-    weapon->setRotation(savedRotation);
+    const engine::Vec2 barrel = barrelPositionForShot();
 
     const float u = upperBodyNode ? upperBodyNode->getRotation() : 0.0f;
     const engine::Vec2 m = Box2dHelper::toPixels(mainBody->GetPosition());

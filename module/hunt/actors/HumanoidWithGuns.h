@@ -102,6 +102,8 @@ public:
 protected:
     /// The barrel's end in the actor's space for the gun's present pose.
     engine::Vec2 barrelPositionInActor() const;
+    /// The barrel's end in the actor's space for the pose of the coming shot.
+    engine::Vec2 barrelPositionForShot();
 
 private:
     void stopRecoilBits(int idSum, bool set);

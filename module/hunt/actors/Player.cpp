@@ -606,16 +606,8 @@ void Player::updateThrowArc(float a, bool canCharge)
     }
     const float angle = facingRight ? crosshairAngle : kPi - crosshairAngle;
     const engine::Vec2 speed = engine::Vec2{std::cos(angle), std::sin(angle)} * weapon->previewLaunchSpeed;
-    // The barrel of the pose the shot will take.
-    const engine::Vec2 savedPosition = weapon->getPosition();
-    const float savedRotation = weapon->getRotation();
-    calculateWeaponAngleForShooting();
-    weapon->setPosition(weaponTargetPosition);
-    weapon->setRotation(weaponTargetRotation);
-    const engine::Vec2 barrel = barrelPositionInActor();
-    weapon->setPosition(savedPosition);
-    weapon->setRotation(savedRotation);
-    drawThrowGraphicsWithThrowSpeed(speed, barrel + Box2dHelper::toPixels(mainBody->GetPosition()), false);
+    drawThrowGraphicsWithThrowSpeed(speed, barrelPositionForShot() + Box2dHelper::toPixels(mainBody->GetPosition()),
+                                    false);
 }
 
 void Player::drawThrowGraphicsWithThrowSpeed(const engine::Vec2& speed, const engine::Vec2& start, bool)
