@@ -51,13 +51,7 @@ float RayCastCallbackForTouchingGround::ReportFixture(b2Fixture* hit, const b2Ve
         accepted = isOneOf<Level, LevelObject, CageShip, TrapPart, Trap, ThrownZombieWeapon, DetailObject,
                            BreakableSpawnObject, CustomObstacle, SceneryItem>(node);
     }
-    if (!accepted)
-        return -1.0f;
-    fixture = hit;
-    point = hitPoint;
-    normal = hitNormal;
-    fraction = hitFraction;
-    return hitFraction;
+    return accepted ? keep(hit, hitPoint, hitNormal, hitFraction) : -1.0f;
 }
 
 bool QueryCallbackForOnlyGround::ReportFixture(b2Fixture* hit)
@@ -109,11 +103,13 @@ float RayCastCallback::ReportFixture(b2Fixture* hit, const b2Vec2& hitPoint, con
     } else {
         accepted = isOneOf<SceneryItem, CustomObstacle, Level>(node);
     }
-    if (!accepted)
+    return accepted ? keep(hit, hitPoint, hitNormal, hitFraction) : 1.0f;
+}
+
+float RayCastCallbackForThrowing::ReportFixture(b2Fixture* hit, const b2Vec2& hitPoint, const b2Vec2& hitNormal,
+                                                float hitFraction)
+{
+    if (!isOneOf<Level, BreakableSpawnObject, CustomObstacle>(nodeOf(hit)))
         return 1.0f;
-    fixture = hit;
-    point = hitPoint;
-    normal = hitNormal;
-    fraction = hitFraction;
-    return hitFraction;
+    return keep(hit, hitPoint, hitNormal, hitFraction);
 }

@@ -4,6 +4,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionTween.h"
+#include "engine/base/Log.h"
 #include "module/data/GameData.h"
 #include "module/hunt/actors/ActorBodyPart.h"
 #include "module/hunt/actors/HumanoidCallbacks.h"
@@ -19,6 +20,7 @@
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
 
@@ -121,6 +123,22 @@ engine::Vec2 HumanoidWithGuns::barrelPositionInActor() const
     if (!upperBodyNode)
         return local;
     return convertToNodeSpace(upperBodyNode->convertToWorldSpace(local));
+}
+
+engine::Vec2 HumanoidWithGuns::barrelPositionForShot()
+{
+    if (!weapon)
+        return {};
+    // The gun goes to the pose the shot takes for the reading and back to where the hands hold it.
+    const engine::Vec2 savedPosition = weapon->getPosition();
+    const float savedRotation = weapon->getRotation();
+    calculateWeaponAngleForShooting();
+    weapon->setPosition(weaponTargetPosition);
+    weapon->setRotation(weaponTargetRotation);
+    const engine::Vec2 barrel = barrelPositionInActor();
+    weapon->setPosition(savedPosition);
+    weapon->setRotation(savedRotation);
+    return barrel;
 }
 
 void HumanoidWithGuns::humanoidWithGunsTick(float)
@@ -293,6 +311,11 @@ bool HumanoidWithGuns::switchToWeapon(EquipmentIds id)
 {
     if (!weapon || id == currentWeaponId || !weapon->canChangeWeapon())
         return false;
+    if (id != EquipmentIdNoWeapon && (id < EquipmentIdHarpoon1 || id > EquipmentIdMysteriousHarpoonGun)) {
+        engine::logMessage(qv::kLogTag, "HumanoidWithGuns: no gun %d; the weapon stays %d", static_cast<int>(id),
+                           static_cast<int>(currentWeaponId));
+        return false;
+    }
     weapon->stopPossibleReloading();
     currentWeaponId = id;
     weapon->setVisible(true);
@@ -361,14 +384,7 @@ void HumanoidWithGuns::gunOrTurretFired(EquipmentIds id)
     const float H = weapon->gunPushDistance;
     const float V = weapon->recoilPushSpeed;
 
-    const engine::Vec2 savedPosition = weapon->getPosition();
-    const float savedRotation = weapon->getRotation();
-    calculateWeaponAngleForShooting();
-    weapon->setPosition(weaponTargetPosition);
-    weapon->setRotation(weaponTargetRotation);
-    const engine::Vec2 barrel = barrelPositionInActor();
-    weapon->setPosition(savedPosition);
-    weapon->setRotation(savedRotation);
+    const engine::Vec2 barrel = barrelPositionForShot();
 
     const float u = upperBodyNode ? upperBodyNode->getRotation() : 0.0f;
     const engine::Vec2 m = Box2dHelper::toPixels(mainBody->GetPosition());

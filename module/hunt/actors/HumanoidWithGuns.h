@@ -99,9 +99,13 @@ public:
     static constexpr int kShoulderPushTag = 16;
     static constexpr int kDeathTag = 16384;
 
-private:
+protected:
     /// The barrel's end in the actor's space for the gun's present pose.
     engine::Vec2 barrelPositionInActor() const;
+    /// The barrel's end in the actor's space for the pose of the coming shot.
+    engine::Vec2 barrelPositionForShot();
+
+private:
     void stopRecoilBits(int idSum, bool set);
     void shootFromMiddleLayer(EquipmentIds equipmentId, const engine::Vec2& start, float angle);
 

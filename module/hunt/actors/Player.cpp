@@ -7,11 +7,13 @@
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/WeaponInfo.h"
+#include "module/hunt/actors/HumanoidCallbacks.h"
 #include "module/hunt/controls/ChallengeIndicator.h"
 #include "module/hunt/controls/CoinCollectIndicator.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/Crosshair.h"
 #include "module/hunt/controls/HealthBar.h"
+#include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/Weapon.h"
 #include "module/hunt/scene/AnimationPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
@@ -33,15 +35,9 @@ constexpr std::size_t kSpeedHistoryLength = 14;
 constexpr std::size_t kSwimTiltTerm = 2;
 constexpr std::size_t kFlightLeanTerm = 3;
 
-bool isHarpoonGun(int id)
-{
-    return id == EquipmentIdHarpoon1 || id == EquipmentIdHarpoon2 || id == EquipmentIdHarpoon3 ||
-           id == EquipmentIdMysteriousHarpoonGun;
-}
-
 bool chargesWithHarpoon(int id)
 {
-    return isHarpoonGun(id) || id == EquipmentIdPlainHarpoon;
+    return Bullet::isHarpoon(id) || id == EquipmentIdPlainHarpoon;
 }
 
 bool chargesWithSound(int id)
@@ -463,6 +459,7 @@ void Player::playerTick(float dt)
         chargeRatio = 0.0f;
 
     updateCrosshair(a, canCharge);
+    updateThrowArc(a, canCharge);
 
     if (damageFlashFrames > 0) {
         --damageFlashFrames;
@@ -525,10 +522,7 @@ void Player::calculateWeaponAngleForShooting()
 
 void Player::gunShot()
 {
-    if (isHarpoonGun(currentWeaponId)) {
-        if (chargeRatio < 0.15f)
-            weakShot = true;
-    }
+    // The power and weak shot signs of a harpoon are the controls'; the gun's own state needs nothing here.
     HumanoidWithGuns::gunShot();
     if (currentWeaponId == EquipmentIdTeslaGun) {
         chargeRatio = 0.0f;
@@ -604,9 +598,92 @@ engine::Vec2 Player::averageSpeedWithFrameCount(int frames)
     return sum;
 }
 
-void Player::drawThrowGraphicsWithThrowSpeed(float, const engine::Vec2&, bool) {}
-void Player::hideThrowGraphics() {}
-void Player::sendThrowRaycastFromPosition(const engine::Vec2&, const engine::Vec2&) {}
+void Player::updateThrowArc(float a, bool canCharge)
+{
+    if (!weapon || !mainBody || !weapon->showsThrowPreview || a == -1.0f || !weaponAimed || canCharge) {
+        hideThrowGraphics();
+        return;
+    }
+    const float angle = facingRight ? crosshairAngle : kPi - crosshairAngle;
+    const engine::Vec2 speed = engine::Vec2{std::cos(angle), std::sin(angle)} * weapon->previewLaunchSpeed;
+    drawThrowGraphicsWithThrowSpeed(speed, barrelPositionForShot() + Box2dHelper::toPixels(mainBody->GetPosition()),
+                                    false);
+}
+
+void Player::drawThrowGraphicsWithThrowSpeed(const engine::Vec2& speed, const engine::Vec2& start, bool)
+{
+    if (!weapon || !FrontGraphicsHolder::hasSharedHolder())
+        return;
+    auto front = FrontGraphicsHolder::sharedHolder();
+    const auto& marker = front->throwIndicatorContainer;
+    const auto& dots = front->throwIndicatorDots;
+    if (!marker || dots.empty())
+        return;
+    marker->setVisible(true);
+    marker->setPosition(start);
+    const bool red = weapon->previewSmallDots;
+    const float h = red ? 1.0f : 0.5f;
+    const float t = throwArcPhase;
+    const float lift = weapon->previewYOffset;
+    const float g = weapon->previewGravity;
+    const float sx = weapon->previewDampingX;
+    const float sy = weapon->previewDampingY;
+    auto opacity = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f)); };
+    for (const auto& dot : dots) {
+        dot->setVisible(true);
+        dot->setColor(red ? engine::Color3B{255, 0, 0} : engine::Color3B::white());
+        dot->setScale(red ? 0.5f : 1.0f);
+    }
+    engine::Vec2 v = speed * weapon->previewSpeedScale;
+    dots[0]->setPosition(v * t + engine::Vec2{0.0f, lift});
+    dots[0]->setOpacity(opacity(h * t * 255.0f));
+    auto hides = [&dots](std::size_t from) {
+        for (std::size_t i = from; i < dots.size(); ++i)
+            dots[i]->setVisible(false);
+    };
+    if (sendThrowRaycastFromPosition(start, start + v) != engine::Vec2()) {
+        dots[0]->setOpacity(0);
+        hides(1);
+        return;
+    }
+    engine::Vec2 travelled;
+    for (std::size_t i = 1; i < dots.size(); ++i) {
+        travelled = travelled + v;
+        dots[i]->setPosition(travelled + engine::Vec2{sx * v.x * t, sy * v.y * t - g * t + lift});
+        v.x *= sx;
+        v.y *= sy;
+        const engine::Vec2 from = start + travelled;
+        if (sendThrowRaycastFromPosition(from, from + engine::Vec2{v.x, v.y - g}) != engine::Vec2()) {
+            hides(i);
+            if (i >= 2)
+                dots[i - 1]->setOpacity(opacity(h * (1.0f - t) * 255.0f));
+            return;
+        }
+        v.y -= g;
+        dots[i]->setOpacity(opacity(h * 255.0f));
+    }
+    dots.back()->setOpacity(opacity(h * (1.0f - t) * 255.0f));
+}
+
+void Player::hideThrowGraphics()
+{
+    if (!FrontGraphicsHolder::hasSharedHolder())
+        return;
+    if (const auto& marker = FrontGraphicsHolder::sharedHolder()->throwIndicatorContainer)
+        marker->setVisible(false);
+}
+
+engine::Vec2 Player::sendThrowRaycastFromPosition(const engine::Vec2& from, const engine::Vec2& to)
+{
+    if (!world || from == to)
+        return {};
+    RayCastCallbackForThrowing callback;
+    world->RayCast(&callback, Box2dHelper::toMeters(from), Box2dHelper::toMeters(to));
+    if (!callback.fixture || callback.fraction < 0.0001f)
+        return {};
+    const engine::Vec2 hit = Box2dHelper::toPixels(callback.point);
+    return hit == engine::Vec2() ? to : hit;
+}
 
 void Player::changeDefaultFace(FaceTypes face)
 {

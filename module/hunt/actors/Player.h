@@ -98,9 +98,11 @@ public:
     void PlayerShowly(float factor, float seconds);
     void saveCurrentPlayerSpeed();
     engine::Vec2 averageSpeedWithFrameCount(int frames);
-    void drawThrowGraphicsWithThrowSpeed(float speed, const engine::Vec2& start, bool flag);
+    /// The throw arc's marker and dots from the start (pixels) for the throw speed (pixels per frame).
+    void drawThrowGraphicsWithThrowSpeed(const engine::Vec2& speed, const engine::Vec2& start, bool flag);
     void hideThrowGraphics();
-    void sendThrowRaycastFromPosition(const engine::Vec2& from, const engine::Vec2& to);
+    /// Where a ray between the two points (pixels) meets the ground first; (0, 0) for no hit.
+    engine::Vec2 sendThrowRaycastFromPosition(const engine::Vec2& from, const engine::Vec2& to);
     void changeColorForPlayer(const engine::Color3B& colour);
 
     /// The costume frame of an alien-rig part for the worn accessory (the plain frame when it has none).
@@ -280,6 +282,7 @@ protected:
 private:
     void updateJetpack(const std::shared_ptr<Controls>& input);
     void updateCrosshair(float aim, bool canCharge);
+    void updateThrowArc(float aim, bool canCharge);
     /// The stun's armour cost and the health bar; the long-range record follows.
     void loseArmorForStun(StunReasons reason);
 };

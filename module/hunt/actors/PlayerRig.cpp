@@ -8,6 +8,7 @@
 #include "engine/actions/ActionTween.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/base/Log.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
@@ -22,6 +23,7 @@
 #include "module/platform/HardwareDetection.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
 
 #include <cmath>
@@ -497,25 +499,29 @@ void Player::buildRig()
     upper->addChild(rightShoulder.get(), 4);
     upper->addChild(rightForearm.get(), 4);
 
+    // Both chains bend at their joints the same way; the legs bend the other way round from the arms.
+    auto chain = [](const std::shared_ptr<engine::Sprite>& first, float firstLength,
+                    const std::shared_ptr<engine::Sprite>& second, float secondLength, bool inverted) {
+        auto limb = IKSystem::create();
+        if (limb) {
+            limb->addJoint(first, firstLength, inverted, 85.0f, 180.0f);
+            limb->addJoint(second, secondLength, inverted, 150.0f, 0.0f);
+        }
+        return limb;
+    };
     for (std::size_t i = 0; i < 2; ++i) {
-        auto leg = IKSystem::create();
-        if (!leg)
+        legIKSystems[i] = chain(thighSprites[i], thigh, shinSprites[i], foot, true);
+        if (!legIKSystems[i])
             continue;
-        leg->addJoint(thighSprites[i], thigh, true, 85.0f, 180.0f);
-        leg->addJoint(shinSprites[i], foot, true, 150.0f, 0.0f);
-        leg->smoothingRatio = 0.8f;
-        addChild(leg);
-        legIKSystems[i] = leg;
+        legIKSystems[i]->smoothingRatio = 0.8f;
+        addChild(legIKSystems[i]);
     }
     for (std::size_t i = 0; i < 2; ++i) {
-        auto arm = IKSystem::create();
-        if (!arm)
+        armIKSystems[i] = chain(upperArmSprites[i], upperArm, lowerArmSprites[i], forearm, false);
+        if (!armIKSystems[i])
             continue;
-        arm->addJoint(upperArmSprites[i], upperArm, false, 85.0f, 180.0f);
-        arm->addJoint(lowerArmSprites[i], forearm, false, 150.0f, 0.0f);
-        upper->addChild(arm.get());
-        arm->setTargetPoint(i == 0 ? engine::Vec2{16.0f, 15.0f} : engine::Vec2{31.0f, 15.0f});
-        armIKSystems[i] = arm;
+        upper->addChild(armIKSystems[i].get());
+        armIKSystems[i]->setTargetPoint(i == 0 ? engine::Vec2{16.0f, 15.0f} : engine::Vec2{31.0f, 15.0f});
     }
 
     threatIcon = sprite("zombie_threat_icon.png");
@@ -540,8 +546,12 @@ void Player::buildHeadAccessory()
     for (const AccessoryRow& row : accessoryRows())
         if (row.id == worn)
             found = &row;
-    if (!found)
+    if (!found) {
+        // 20, 21 and 25 (ship accessories and the robot look) have no pieces; anything past 42 is no accessory.
+        if (worn < 0 || worn > 42)
+            engine::logMessage(qv::kLogTag, "Player: accessory %d has no costume; none is worn", worn);
         return;
+    }
     std::shared_ptr<engine::Sprite> first;
     for (const Piece& piece : found->pieces) {
         const bool hanger = std::string(piece.frame).rfind("hanger_", 0) == 0;

@@ -23,6 +23,7 @@
 #include "module/hunt/gear/WeaponStateInfo.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
@@ -35,12 +36,24 @@ namespace {
 
 constexpr int kLongeLevelKind = 6;
 
-void pulseForever(const std::shared_ptr<engine::Sprite>& icon)
+/// The icons over the head pulse while they show.
+void showPulsingIcon(const std::shared_ptr<engine::Sprite>& icon)
 {
+    if (!icon)
+        return;
+    icon->setVisible(true);
     icon->stopAllActions();
     icon->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::EaseSineInOut::create(engine::ScaleTo::create(0.1f, 1.1f)),
                                  engine::EaseSineInOut::create(engine::ScaleTo::create(0.15f, 0.9f)))));
+}
+
+void hidePulsingIcon(const std::shared_ptr<engine::Sprite>& icon)
+{
+    if (!icon)
+        return;
+    icon->setVisible(false);
+    icon->stopAllActions();
 }
 
 } // namespace
@@ -232,7 +245,8 @@ void Player::stunEnded()
 void Player::meleeHitReceived(bool fromRight, int strength)
 {
     HumanoidWithGuns::meleeHitReceived(fromRight, strength);
-    stunActor(static_cast<StunReasons>(GameState::sharedState()->bossHunt ? 7 : 3));
+    if (DebugVariables::sharedVariables()->playerMeleeReaction)
+        stunActor(static_cast<StunReasons>(GameState::sharedState()->bossHunt ? 7 : 3));
 }
 
 void Player::hitByLighting() { stunActor(static_cast<StunReasons>(11)); }
@@ -255,21 +269,8 @@ void Player::setpoisons_2()
 
 void Player::setpoisons_2over() { hideThreatIcon(); }
 
-void Player::showThreatIcon()
-{
-    if (!threatIcon)
-        return;
-    threatIcon->setVisible(true);
-    pulseForever(threatIcon);
-}
-
-void Player::hideThreatIcon()
-{
-    if (!threatIcon)
-        return;
-    threatIcon->setVisible(false);
-    threatIcon->stopAllActions();
-}
+void Player::showThreatIcon() { showPulsingIcon(threatIcon); }
+void Player::hideThreatIcon() { hidePulsingIcon(threatIcon); }
 
 void Player::zombieConfusedPlayer()
 {
@@ -281,22 +282,8 @@ void Player::zombieConfusedPlayer()
 }
 
 void Player::zombieConfusedOver() { hideThreatIcon(); }
-
-void Player::showSealIcon()
-{
-    if (!sealIcon)
-        return;
-    sealIcon->setVisible(true);
-    pulseForever(sealIcon);
-}
-
-void Player::hideSealIcon()
-{
-    if (!sealIcon)
-        return;
-    sealIcon->setVisible(false);
-    sealIcon->stopAllActions();
-}
+void Player::showSealIcon() { showPulsingIcon(sealIcon); }
+void Player::hideSealIcon() { hidePulsingIcon(sealIcon); }
 
 void Player::zombiePressurePlayer() {}
 void Player::zombiePressureOver() {}

@@ -105,8 +105,10 @@ void Player::updateAccessorySwing()
             }
             break;
         case 5:
-            turnPiece(part("accessories_cook_2.png"), 2.0f * b);
-            turnPiece(part("accessories_cook_3.png"), -2.0f * b);
+        case 8:
+            // The two side pieces of the cook's hat and the goblin's ears swing against each other.
+            turnPiece(part(worn == 5 ? "accessories_cook_2.png" : "accessories_goblin_2.png"), 2.0f * b);
+            turnPiece(part(worn == 5 ? "accessories_cook_3.png" : "accessories_goblin_3.png"), -2.0f * b);
             break;
         case 6:
             turnPiece(part("accessories_chicken_3.png"), -2.0f * b);
@@ -118,10 +120,6 @@ void Player::updateAccessorySwing()
             turnPiece(part("accessories_spider_4.png"), -3.0f * a - v.y);
             turnPiece(part("accessories_spider_5.png"), -3.5f * a - 1.1f * v.y);
             turnPiece(part("accessories_spider_6.png"), -4.0f * a - 1.2f * v.y);
-            break;
-        case 8:
-            turnPiece(part("accessories_goblin_2.png"), 2.0f * b);
-            turnPiece(part("accessories_goblin_3.png"), -2.0f * b);
             break;
         case 10:
             turnPiece(part("accessories_wolf_1.png"), a);

@@ -71,6 +71,9 @@ TEST_F(ArmedTest, SwitchIsRefusedForTheSameGunOrABusyOne)
     EXPECT_FALSE(actor->switchToWeapon(EquipmentIdTeslaGun));
     EXPECT_EQ(actor->currentWeaponId, EquipmentIdHarpoon1);
     actor->weapon->isBusy = false;
+    EXPECT_FALSE(actor->switchToWeapon(static_cast<EquipmentIds>(17))) << "bait is no gun";
+    EXPECT_FALSE(actor->switchToWeapon(static_cast<EquipmentIds>(99)));
+    EXPECT_EQ(actor->currentWeaponId, EquipmentIdHarpoon1);
     EXPECT_TRUE(actor->switchToWeapon(EquipmentIdNoWeapon));
     EXPECT_TRUE(actor->isUnarmed);
     EXPECT_FALSE(actor->weapon->isVisible());

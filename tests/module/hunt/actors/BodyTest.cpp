@@ -3,6 +3,8 @@
 #include "module/data/GameDataRecords.h"
 #include "module/hunt/actors/ActorBodyPart.h"
 #include "module/hunt/actors/JointData.h"
+#include "module/hunt/scene/HuntTrace.h"
+#include "module/util/QVUtils.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +154,15 @@ TEST_P(RagdollTest, LimbsStayWithinTheirLimitsAndComeToRest)
     actor->headNode->setVisible(c.headShown);
     frames(5);
     const int bodiesBefore = world->GetBodyCount();
+    std::vector<std::string> watched;
+    hunt_trace::setWatcher([&watched](const std::string& kind, const std::string& detail) {
+        watched.push_back(kind + ": " + detail);
+    });
     actor->switchBodyToRagdollAndApplyRecentBulletForces();
+    hunt_trace::setWatcher(nullptr);
+    ASSERT_EQ(watched.size(), 1u);
+    EXPECT_EQ(watched[0], QVUtils::sprintf("ragdoll: actor %d, %d bodies, %d joints, limits ok", actor->actorNumber,
+                                           c.headShown ? 10 : 9, c.headShown ? 9 : 8));
     const int expectedBodies = c.headShown ? 10 : 9;
     EXPECT_EQ(world->GetBodyCount(), bodiesBefore - 2 + expectedBodies);
     EXPECT_EQ(actor->bodyParts.size(), static_cast<std::size_t>(expectedBodies));

@@ -7,10 +7,12 @@
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/hunt/actors/Player.h"
+#include "module/hunt/controls/CoinCollectIndicator.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
 #include "module/hunt/gear/Weapon.h"
 #include "module/hunt/gear/WeaponStateInfo.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/util/DebugVariables.h"
@@ -192,7 +194,7 @@ TEST_F(PlayerTest, JumpsOnTheTriggerOnlyFromTheGround)
     EXPECT_GT(hunter->mainBody->GetLinearVelocity().y, 5.0f);
 }
 
-TEST_F(PlayerTest, JetpackIgnitesAfterSixFramesAndRunsOutOfFuel)
+TEST_F(PlayerTest, JetpackIgnitesOnAHeldJumpAndRunsOutOfFuel)
 {
     settle(60);
     auto hunter = player(9, 0, {0.0f, 400.0f});
@@ -287,6 +289,59 @@ TEST_F(PlayerTest, EachPickUpReachesThePlayerDataOnce)
     part->amount = 2;
     hunter->machinePartPickedUpWithType(part, nullptr);
     EXPECT_EQ(data->currentMachinePart1Amount(), parts + 2);
+}
+
+TEST_F(PlayerTest, CoinsGatherOnTheFrontLayerOnce)
+{
+    auto front = FrontGraphicsHolder::sharedHolder();
+    auto hunter = player();
+    auto coin = PickableItemsInfo::createWithPickableNet();
+    coin->value = 5;
+    hunter->coinPickedUpWithItemInfo(coin);
+    ASSERT_NE(hunter->coinIndicator, nullptr);
+    const auto first = hunter->coinIndicator;
+    coin->value = 7;
+    hunter->coinPickedUpWithItemInfo(coin);
+    EXPECT_EQ(hunter->coinIndicator, first) << "one indicator gathers the coins";
+    ASSERT_NE(front->coinCollectIndicator, nullptr);
+    EXPECT_EQ(front->coinCollectIndicator->coins, 12);
+    EXPECT_FLOAT_EQ(hunter->coinCollectFrames, 60.0f);
+}
+
+TEST_F(PlayerTest, ThrowArcStopsAtTheFirstGroundItMeets)
+{
+    auto front = FrontGraphicsHolder::sharedHolder();
+    auto hunter = player(9, 0, {0.0f, 300.0f});
+    hunter->weapon->previewSpeedScale = 1.0f;
+    hunter->weapon->previewGravity = 0.5f;
+    hunter->throwArcPhase = 0.5f;
+    const engine::Vec2 start{0.0f, 320.0f};
+    auto visibleDots = [&front] {
+        int count = 0;
+        for (const auto& dot : front->throwIndicatorDots)
+            count += dot->isVisible() ? 1 : 0;
+        return count;
+    };
+    hunter->drawThrowGraphicsWithThrowSpeed({12.0f, 4.0f}, start, false);
+    EXPECT_TRUE(front->throwIndicatorContainer->isVisible());
+    const int open = visibleDots();
+    EXPECT_EQ(open, static_cast<int>(front->throwIndicatorDots.size())) << "nothing in the way";
+
+    // A wall of the level 6 pixels ahead of the start.
+    auto wall = qv_engine_allocator<CatchLevel>::allocWith([](CatchLevel& made) { return made.init(); });
+    nodes.push_back(wall);
+    b2BodyDef def;
+    def.position = Box2dHelper::toMeters(26.0f, 320.0f);
+    b2Body* body = world->CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(20.0f / 32.0f, 40.0f / 32.0f);
+    body->CreateFixture(&box, 0.0f);
+    Box2dHelper::setBodyNode(body, wall.get());
+    hunter->drawThrowGraphicsWithThrowSpeed({12.0f, 4.0f}, start, false);
+    EXPECT_EQ(front->throwIndicatorDots[0]->getOpacity(), 0) << "the first segment hits: only the marker";
+    EXPECT_EQ(visibleDots(), 1);
+    hunter->hideThrowGraphics();
+    EXPECT_FALSE(front->throwIndicatorContainer->isVisible());
 }
 
 TEST_F(PlayerTest, StunsCostArmourAndTheIronDrugOnlyArmour)
