@@ -10,6 +10,7 @@
 #include "module/ui/KioskScrollBar.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/TextContainer.h"
+#include "module/util/TimerController.h"
 #include "UiFixture.h"
 #include "tests/support/FakeServer.h"
 
@@ -48,6 +49,8 @@ TEST_F(HudWidgetsTest, TheBossCountdownRunsFromItsStartStopsAtZeroAndPausesKeepT
     seconds(1.0);
     EXPECT_EQ(bar->bossTimeLeft, std::numeric_limits<float>::max());
     bar->startBossBattleTimeCount();
+    bar->update(0.0f);
+    EXPECT_FLOAT_EQ(bar->bossTimeLeft, 180.0f) << "a frame of no time changes nothing (and divides nothing)";
     seconds(2.0);
     EXPECT_NEAR(bar->bossTimeLeft, 178.0f, 0.05f);
     ASSERT_TRUE(bar->timeLabel);
@@ -254,4 +257,83 @@ TEST_F(HudWidgetsTest, TheScrollBarFitsItsDotsAndKeepsTheHandleOnTheTravel)
     EXPECT_TRUE(bar->isDragging);
     bar->handleReleased();
     EXPECT_FALSE(bar->isDragging);
+}
+
+namespace {
+
+std::shared_ptr<GameDataForChallengeItem> challengeWithStatus(int32_t status, double)
+{
+    auto item = std::make_shared<GameDataForChallengeItem>();
+    item->init();
+    item->status = status;
+    item->target = 10;
+    item->score = 4;
+    item->points = 1;
+    item->startTime = TimerController::currentTimeStamp();
+    item->timeLimit = 12;
+    return item;
+}
+
+} // namespace
+
+TEST_F(HudWidgetsTest, TheChallengeBarShowsThePiecesOfItsStatus)
+{
+    struct Case {
+        int32_t status;
+        bool claimed, inGame;
+        bool title, time, amount, dayTime, glow;
+    };
+    const Case cases[] = {
+        {0, false, false, false, false, false, false, true},  // new: the glow and the pointer
+        {4, false, true, true, true, true, false, false},     // in progress
+        {2, true, false, false, false, false, true, false},   // success with the reward claimed
+        {3, false, true, false, false, false, false, false},  // failed in game: only the look
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "status " << c.status);
+        auto item = challengeWithStatus(c.status, now);
+        item->rewardClaimed = c.claimed;
+        auto bar = GameplayProgressBar::createWithChallengeData(item, 1, c.inGame);
+        ASSERT_TRUE(bar);
+        scene->addChild(bar.get());
+        EXPECT_EQ(bar->titleLabel->isVisible(), c.title);
+        EXPECT_EQ(bar->timeLabel->isVisible(), c.time);
+        EXPECT_EQ(bar->amountLabel->isVisible(), c.amount);
+        EXPECT_EQ(bar->dayTimeLabel->isVisible(), c.dayTime);
+        EXPECT_EQ(bar->glowSprite->isVisible(), c.glow);
+        EXPECT_EQ(item->points, 0) << "the layout clears the pending score";
+    }
+    auto empty = GameplayProgressBar::createWithChallengeData(nullptr, 0, false);
+    ASSERT_TRUE(empty);
+    EXPECT_FLOAT_EQ(empty->barIcon->getScale(), 0.8f * empty->iconBaseScale) << "the big pointer at 0.8";
+}
+
+TEST_F(HudWidgetsTest, TheHuntsChallengeBarTicksLoudlyFromNineSecondsAndTheMapsAtOnce)
+{
+    GameplayProgressBar::setCurrentSceneSource([] { return 2; });
+    auto item = challengeWithStatus(4, now);
+    auto bar = GameplayProgressBar::createWithChallengeData(item, 1, true);
+    scene->addChild(bar.get());
+    now += 2.0;
+    bar->updateTimeLabel();
+    EXPECT_FALSE(bar->tickingStarted) << "10 seconds left";
+    now += 1.0;
+    bar->updateTimeLabel();
+    EXPECT_TRUE(bar->tickingStarted) << "9 seconds left";
+
+    GameplayProgressBar::setCurrentSceneSource([] { return 4; });
+    auto onMap = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), 0, false);
+    scene->addChild(onMap.get());
+    EXPECT_FALSE(onMap->tickingStarted) << "nothing ticks on the very first update";
+    onMap->updateTimeLabel();
+    EXPECT_TRUE(onMap->tickingStarted);
+    auto big = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), 2, false);
+    big->updateTimeLabel();
+    EXPECT_FALSE(big->tickingSound) << "a big bar never ticks";
+    GameplayProgressBar::setCurrentSceneSource(nullptr);
+
+    now += 20.0;
+    bar->updateTimeLabel();
+    EXPECT_EQ(item->status, 3) << "the clock failed the challenge";
+    EXPECT_FALSE(bar->tickingSound);
 }
