@@ -502,6 +502,20 @@ void GameplayProgressBar::updateChallengeAppearance()
         if (barIcon)
             VorbelUtil::changeFrameForSprite(barIcon.get(), item->iconFrameName());
     };
+    // A running or won challenge: its title, what has landed of its score, its picture.
+    auto runningAmounts = [&] {
+        if (titleLabel)
+            titleLabel->updateText(item->titleLabelForProgressBar());
+        currentAmount = item->score - item->points;
+        maxAmount = item->target;
+        itemIcon();
+    };
+    // A claimed or failed challenge: the time left of the day over the empty bar.
+    auto dayTimeLook = [&] {
+        show(dayTimeLabel, true);
+        show(backgroundNode, true);
+        bigPointer();
+    };
     if (barSize == 2) {
         for (const std::shared_ptr<engine::Node>& node :
              {std::static_pointer_cast<engine::Node>(timeLabel), std::static_pointer_cast<engine::Node>(amountLabel),
@@ -525,9 +539,7 @@ void GameplayProgressBar::updateChallengeAppearance()
         break;
     case kSuccess:
         if (item->rewardClaimed) {
-            show(dayTimeLabel, true);
-            show(backgroundNode, true);
-            bigPointer();
+            dayTimeLook();
             break;
         }
         show(titleLabel, true);
@@ -543,16 +555,10 @@ void GameplayProgressBar::updateChallengeAppearance()
             show(glowSprite, true);
             startButtonHightlight();
         }
-        if (titleLabel)
-            titleLabel->updateText(item->titleLabelForProgressBar());
-        currentAmount = item->score - item->points;
-        maxAmount = item->target;
-        itemIcon();
+        runningAmounts();
         break;
     case kFailed:
-        show(dayTimeLabel, true);
-        show(backgroundNode, true);
-        bigPointer();
+        dayTimeLook();
         break;
     case kInProgress:
         for (const std::shared_ptr<engine::Node>& node :
@@ -560,11 +566,7 @@ void GameplayProgressBar::updateChallengeAppearance()
               std::static_pointer_cast<engine::Node>(timeBackground), std::static_pointer_cast<engine::Node>(amountLabel),
               fillNode, backgroundNode})
             show(node, true);
-        if (titleLabel)
-            titleLabel->updateText(item->titleLabelForProgressBar());
-        currentAmount = item->score - item->points;
-        maxAmount = item->target;
-        itemIcon();
+        runningAmounts();
         break;
     default:
         break;
