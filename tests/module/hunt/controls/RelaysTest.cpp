@@ -181,3 +181,21 @@ TEST_F(ControlsTest, ThePerfectHuntLocksThePanelsUntilTheBadgeStarts)
     seconds(3.6f);
     EXPECT_EQ(hud.rankPanelState, 2);
 }
+
+TEST_F(ControlsTest, AMysteriousLevelShowsItsAimTipFirstAndTheShootTipOnlyOnceTheAimTipIsGone)
+{
+    GameState::sharedState()->levelNumber = 228;
+    Controls& hud = build();
+    seconds(0.3f);
+    EXPECT_TRUE(hud.aimTipShown);
+    EXPECT_FALSE(hud.shootTipShown) << "not while the aim tip is up";
+    EXPECT_FALSE(hud.powerTipShown) << "no power tip in a mysterious level";
+    hud.hidePossibleMysteriousAimTip();
+    EXPECT_TRUE(GameData::sharedData()->isTutorialCompleted('g'));
+    frames(2);
+    EXPECT_TRUE(hud.shootTipShown);
+    EXPECT_TRUE(hud.shootButtonHighlighted);
+    const auto pulses = hud.shootButton->getNumberOfRunningActions();
+    hud.highlightShootButton();
+    EXPECT_EQ(hud.shootButton->getNumberOfRunningActions(), pulses) << "one pulse however often it is asked";
+}
