@@ -145,6 +145,8 @@ TEST_F(GearTest, TrapsAndTranquilliserBaitsShareOneLimitOfTwoAndStockRunsToZero)
     EXPECT_EQ(hud.selectedTrapId, EquipmentIdGroundTrap) << "the first special item stays selected";
     EXPECT_EQ(hud.trapButton->getPosition(), hud.specialItemButtonPosition);
     EXPECT_EQ(hud.baitButton->getPositionX(), -10000.0f) << "no bait: its place lies off screen";
+    EXPECT_FLOAT_EQ(centre(hud.trapPickUpRect).x, hud.specialItemButtonPosition.x)
+        << "the pick-up area goes with the trap button and its sign";
 
     tap(hud.trapRect);
     EXPECT_TRUE(hud.trapPlaceRequested);
