@@ -1,5 +1,5 @@
 #pragma once
-// What the picture tools share: `<tool> <source folder> <out folder>` read (usage for --help), the asset search
+// What a picture tool needs: `<tool> <source folder> <out folder>` read (usage for --help), the asset search
 // paths of the source folder, a fresh scratch folder as the writable folder, and English texts.
 
 #include "engine/platform/FileUtils.h"

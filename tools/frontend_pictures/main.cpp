@@ -15,7 +15,6 @@
 #include "module/scenes/MainMenu.h"
 #include "module/scenes/ScreenRegistration.h"
 #include "module/util/TextManager.h"
-#include "tools/PictureSetup.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -51,11 +50,20 @@ bool paintMenu(bool privacyAccepted, bool openSettings, const std::string& path)
 
 int main(int argc, char** argv)
 {
-    int exitCode = 0;
-    const auto folders = picture_setup::start(argc, argv, "zh_frontend_pictures", exitCode);
-    if (!folders)
-        return exitCode;
-    const std::string& out = folders->out;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <source folder> <out folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string source = argv[1];
+    const std::string out = argv[2];
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setSearchPaths({source + "/assets/resources-hd", source + "/assets/placeholder", source + "/assets/values"});
+    // A fresh install: the account record and settings go to a scratch folder.
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "zh_frontend_pictures";
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    files.setWritablePath(scratch.string() + "/");
+    TextManager::sharedManager()->setLanguage("en");
     registerServerClient();
     registerScreensWithPlayerData();
     registerScreensWithServerClient();
@@ -70,6 +78,6 @@ int main(int argc, char** argv)
     director.runWithScene(engine::Scene::create());
     MainMenu::menuShownOnce = true; // the later showing: no splash over the menu
     const bool written = paintMenu(false, false, out + "/main_menu_privacy.png") && paintMenu(true, true, out + "/settings_panel.png");
-    picture_setup::removeScratch("zh_frontend_pictures");
+    std::filesystem::remove_all(scratch);
     return written ? 0 : 1;
 }
