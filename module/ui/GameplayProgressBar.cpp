@@ -233,7 +233,8 @@ void GameplayProgressBar::buildFill()
         addChild(fillController);
         fillController->updateBarWidthInstantlyWithRatio(0.0f);
     }
-    fillNode->setPosition(engine::Vec2(sideMargin - barWidth / 2, 0));
+    // The controller lays the pieces out centred on the node, like the body at the side margin.
+    fillNode->setPosition(engine::Vec2(sideMargin, 0));
     addChild(fillNode.get());
 }
 

@@ -156,6 +156,23 @@ TEST_F(HudWidgetsTest, TheZombieBarGlowsOnceFullUnlessOneEscaped)
     EXPECT_FLOAT_EQ(bar->leftAligmentOffset(), 170.0f / 2 + 32);
 }
 
+TEST_F(HudWidgetsTest, TheFillSpansTheBarBodyFromItsLeftEndToItsRightEnd)
+{
+    auto zombies = GameplayProgressBar::createZombieProgressbarWithMaxAmount(4);
+    const std::shared_ptr<GameplayProgressBar> bars[] = {
+        zombies, bossBar(), GameplayProgressBar::createWithChallengeData(nullptr, 0, false)};
+    zombies->updateCurrentAmount(4, 4);
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(testing::Message() << "size " << bar->barSize);
+        bar->updateProgressBar(true);
+        // The body is centred at the side margin; a full fill covers it end to end.
+        const float fillX = bar->fillNode->getPositionX();
+        EXPECT_FLOAT_EQ(fillX, bar->sideMargin);
+        EXPECT_FLOAT_EQ(fillX + bar->fillLeftCap->getPositionX(), bar->sideMargin - bar->barWidth / 2);
+        EXPECT_FLOAT_EQ(fillX + bar->fillRightCap->getPositionX(), bar->sideMargin + bar->barWidth / 2);
+    }
+}
+
 TEST_F(HudWidgetsTest, ThePerfectHuntBadgeFliesToItsTargetIn297Seconds)
 {
     auto bar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(3);
