@@ -110,7 +110,8 @@ std::shared_ptr<GameplayProgressBar> GameplayProgressBar::createHomelandDurabili
         bar.barSize = 1;
         const auto data = GameData::sharedData();
         bar.maxAmount = data->getHomelandDurabilityMax();
-        bar.currentAmount = bar.maxAmount;
+        const auto& defence = data->getZombieWaveData();
+        bar.currentAmount = defence ? defence->health : bar.maxAmount;
         return bar.init();
     });
 }

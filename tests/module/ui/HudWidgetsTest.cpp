@@ -69,8 +69,11 @@ TEST_F(HudWidgetsTest, TheBossCountdownRunsFromItsStartStopsAtZeroAndPausesKeepT
 
 TEST_F(HudWidgetsTest, TheWaveCountdownPreparesThenRunsTheWave)
 {
+    GameData::sharedData()->getZombieWaveData()->health = 37;
     auto bar = GameplayProgressBar::createHomelandDurabilityBar();
     scene->addChild(bar.get());
+    EXPECT_EQ(bar->currentAmount, 37) << "the defence's stored health, not its maximum";
+    EXPECT_EQ(bar->maxAmount, GameData::sharedData()->getHomelandDurabilityMax());
     bar->startPrepareTimeCount();
     EXPECT_FALSE(bar->waveStarted);
     seconds(20.1);
