@@ -783,18 +783,19 @@ void GameplayProgressBar::particleExplosionAtPosition(const engine::Vec2& offset
     const Vec2 c = getPosition() + offset;
     for (int i = 0; i < 14; ++i) {
         auto spark = piece("upgrade_effect_particle.png", parent, Vec2(0, 0));
-        const float r = random01();
-        spark->setPosition(Vec2(std::round(c.x + 6 * (2 * r - 1)), std::round(c.y + 6 * (2 * r - 1))));
-        spark->setRotation(std::round(20 * (2 * r - 1)));
+        // Every use draws a number of its own, so the sparks scatter in all directions, sizes and shades.
+        const auto r = [] { return static_cast<float>(random01()); };
+        spark->setPosition(Vec2(std::round(c.x + 6 * (2 * r() - 1)), std::round(c.y + 6 * (2 * r() - 1))));
+        spark->setRotation(std::round(20 * (2 * r() - 1)));
         spark->setScale(0.0f);
-        spark->setColor(Color3B(static_cast<uint8_t>(std::lround(255 - 40 * r)), static_cast<uint8_t>(std::lround(220 - 40 * r)),
-                                static_cast<uint8_t>(std::lround(40 - 20 * r))));
-        const float d = 0.5f + 0.3f * r;
-        const float a = 2.0f * 3.14159265f * r;
-        const Vec2 to = c + Vec2(std::cos(a), std::sin(a)) * (20 + 60 * r);
+        spark->setColor(Color3B(static_cast<uint8_t>(std::lround(255 - 40 * r())), static_cast<uint8_t>(std::lround(220 - 40 * r())),
+                                static_cast<uint8_t>(std::lround(40 - 20 * r()))));
+        const float d = 0.5f + 0.3f * r();
+        const float a = 2.0f * 3.14159265f * r();
+        const Vec2 to = c + Vec2(std::cos(a), std::sin(a)) * (20 + 60 * r());
         spark->runAction(Sequence::create(
-            DelayTime::create(std::max(0.0f, 0.05f * (2 * r - 1))),
-            Spawn::create(EaseSineInOut::create(ScaleTo::create(0.1f, 0.5f + 0.5f * r)),
+            DelayTime::create(std::max(0.0f, 0.05f * (2 * r() - 1))),
+            Spawn::create(EaseSineInOut::create(ScaleTo::create(0.1f, 0.5f + 0.5f * r())),
                           EaseOut::create(MoveTo::create(d, to), 3.0f),
                           Sequence::create(DelayTime::create(d / 2), FadeTo::create(d / 2, 0))),
             RemoveSelf::create()));

@@ -200,6 +200,28 @@ TEST_F(HudWidgetsTest, ThePerfectHuntBadgeFliesToItsTargetIn297Seconds)
     EXPECT_EQ(bar->perfectBadgeNode->getParent(), nullptr) << "landed and gone";
 }
 
+TEST_F(HudWidgetsTest, EachSparkOfTheBurstDrawsItsOwnRandomNumbers)
+{
+    auto bar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(3);
+    auto panel = qv_adopt(engine::Node::create());
+    scene->addChild(panel.get());
+    panel->addChild(bar.get());
+    bar->setPosition(Vec2(500, 300));
+    bar->particleExplosionAtPosition(Vec2(0, 0));
+    ASSERT_EQ(panel->getChildrenCount(), 15u) << "the bar and 14 sparks";
+    // One number for every draw: a spark's two offsets are drawn apart, so not every spark lies on the diagonal.
+    int offDiagonal = 0;
+    for (engine::Node* spark : panel->getChildren()) {
+        if (spark == bar.get())
+            continue;
+        const Vec2 offset = spark->getPosition() - Vec2(500, 300);
+        EXPECT_LE(std::fabs(offset.x), 6.0f);
+        EXPECT_LE(std::fabs(offset.y), 6.0f);
+        offDiagonal += offset.x != offset.y ? 1 : 0;
+    }
+    EXPECT_GT(offDiagonal, 0);
+}
+
 TEST_F(HudWidgetsTest, AChallengePointerPopsOnlyOnARealChange)
 {
     auto pointer = ChallengeIndicator::createWithType(true);
