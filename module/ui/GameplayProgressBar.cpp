@@ -261,7 +261,9 @@ void GameplayProgressBar::buildChallengePieces()
         content = this;
     content->addChild(glowSprite.get(), -1);
     const auto& item = shownChallengeItem;
-    barIcon = piece(item ? item->iconFrameName() : "challenge_pointer_icon_big.png", content, engine::Vec2(0, 0));
+    // The icon goes into the look's top layer, above its background and shine.
+    engine::Node* topLayer = buttonLook && buttonLook->iconNode ? buttonLook->iconNode.get() : content;
+    barIcon = piece(item ? item->iconFrameName() : "challenge_pointer_icon_big.png", topLayer, engine::Vec2(0, 0));
     if (item)
         item->points = 0;
     if (barSize != 2)

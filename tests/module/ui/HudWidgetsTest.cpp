@@ -4,6 +4,7 @@
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/ui/ButtonData.h"
+#include "module/ui/ButtonGraphics.h"
 #include "module/ui/ChallengeIndicator.h"
 #include "module/ui/GameplayProgressBar.h"
 #include "module/ui/GlobalRankMeter.h"
@@ -348,6 +349,9 @@ TEST_F(HudWidgetsTest, TheChallengeBarShowsThePiecesOfItsStatus)
     auto empty = GameplayProgressBar::createWithChallengeData(nullptr, 0, false);
     ASSERT_TRUE(empty);
     EXPECT_FLOAT_EQ(empty->barIcon->getScale(), 0.8f * empty->iconBaseScale) << "the big pointer at 0.8";
+    ASSERT_TRUE(empty->buttonLook && empty->buttonLook->iconNode);
+    EXPECT_EQ(empty->barIcon->getParent(), empty->buttonLook->iconNode.get()) << "the icon in the look's top layer";
+    EXPECT_EQ(empty->challengePointerIcon->getParent(), empty->buttonLook->innerNode.get());
 }
 
 TEST_F(HudWidgetsTest, TheHuntsChallengeBarTicksLoudlyFromNineSecondsAndTheMapsAtOnce)
