@@ -454,7 +454,10 @@ void GameplayProgressBar::getBossZombieId(int bossId)
     const int slot = static_cast<int>(boss - kTimedBosses.begin());
     const int map = slot / 5;
     const int index = slot % 5;
-    if (*elapsed > boss->limitMs || *elapsed >= record->bestResults[slot])
+    // A slot never written holds 0 (the record's construction value): no time yet, so any kill within the limit
+    // beats it.
+    const int32_t best = record->bestResults[slot];
+    if (*elapsed > boss->limitMs || (best > 0 && *elapsed >= best))
         return;
     record->bestResults[slot] = *elapsed;
     data->saveBossChallengeTimeData();

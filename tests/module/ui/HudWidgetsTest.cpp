@@ -124,6 +124,24 @@ TEST_F(HudWidgetsTest, ABeatenBossRecordsANewBestWithinItsLimitAndReportsIt)
     EXPECT_EQ(server.body(0)["type"].int_value(), 101) << "board (map + 1) x 100 + boss + 1";
 }
 
+TEST_F(HudWidgetsTest, AFreshPlayersFirstKillWithinTheLimitBecomesTheRecord)
+{
+    // A new player's record holds 0 for every boss: no time yet, not a time no kill can beat.
+    const auto& record = GameData::sharedData()->bossChallengeInfo();
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->bestResults[0], 0);
+    auto bar = bossBar();
+    bar->bossTimeLeft = 167.5f;
+    const std::size_t requests = server.count();
+    bar->getBossZombieId(501);
+    EXPECT_EQ(record->bestResults[0], 12500);
+    ASSERT_GT(server.count(), requests);
+    EXPECT_EQ(server.path(requests), "boss/commit");
+    bar->bossTimeLeft = 150.0f;
+    bar->getBossZombieId(501);
+    EXPECT_EQ(record->bestResults[0], 12500) << "a slower kill keeps the record";
+}
+
 TEST_F(HudWidgetsTest, ABossTimeThatIsNoNumberOrNeverStartedIsNoRecord)
 {
     const auto& record = GameData::sharedData()->bossChallengeInfo();
