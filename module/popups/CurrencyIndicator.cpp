@@ -120,8 +120,10 @@ bool CurrencyIndicator::_initWithCashPosition(const engine::Vec2& cash, const en
         buildCounter(kCash, "cash_amount_icon_currency.png", 0.7f, cashBasePosition);
         buildCounter(kPremium, "premium_amount_icon_currency.png", 0.7f, premiumBasePosition);
         hasZombieCounter = zombieBasePosition != engine::Vec2(0, 0);
-        if (hasZombieCounter)
+        if (hasZombieCounter) {
             buildCounter(kZombies, "popup_zombie_count_icon.png", 0.7f, zombieBasePosition);
+            refreshZombieCounter();
+        }
     } else {
         const CounterIndex order[] = {kWater, kLaboratory, kSmelting, kPower};
         const char* frames[] = {"resWaterIcon.png", "reslaboratoryIcon.png", "resSmeltingIcon.png", "resPowerIcon.png"};
@@ -221,12 +223,17 @@ void CurrencyIndicator::update(float)
     for (CounterIndex index : {kCash, kPower, kSmelting, kLaboratory, kWater})
         if (!counters[index].inFlight.empty())
             updateCurrencyLabels();
-    if (hasZombieCounter && counters[kZombies].label) {
-        Counter& zombies = counters[kZombies];
-        zombies.label->setString(QVUtils::sprintf("%d/%d", storedAmount(kZombies),
-                                                  GameData::sharedData()->currentzombieMaxLimit()));
-        fitPlate(zombies, zombies.labelBaseScale);
-    }
+    refreshZombieCounter();
+}
+
+void CurrencyIndicator::refreshZombieCounter()
+{
+    if (!hasZombieCounter || !counters[kZombies].label)
+        return;
+    Counter& zombies = counters[kZombies];
+    zombies.label->setString(
+        QVUtils::sprintf("%d/%d", storedAmount(kZombies), GameData::sharedData()->currentzombieMaxLimit()));
+    fitPlate(zombies, zombies.labelBaseScale);
 }
 
 void CurrencyIndicator::addInFlight(CounterIndex index, int32_t amount, float duration, float delay)

@@ -131,6 +131,8 @@ private:
     int32_t storedAmount(CounterIndex index) const;
     void fitPlate(Counter& counter, float labelScale);
     void refreshRollingLabel(CounterIndex index, bool checkStartDelays);
+    /// The stored zombies over the capacity; the only counter redrawn every frame.
+    void refreshZombieCounter();
     engine::Vec2 labelWorldPosition(CounterIndex index) const;
     void moveCounterTo(Counter& counter, const engine::Vec2& platePosition);
 };

@@ -110,7 +110,8 @@ std::shared_ptr<GameplayProgressBar> GameplayProgressBar::createHomelandDurabili
         bar.barSize = 1;
         const auto data = GameData::sharedData();
         bar.maxAmount = data->getHomelandDurabilityMax();
-        bar.currentAmount = bar.maxAmount;
+        const auto& defence = data->getZombieWaveData();
+        bar.currentAmount = defence ? defence->health : bar.maxAmount;
         return bar.init();
     });
 }
@@ -233,7 +234,8 @@ void GameplayProgressBar::buildFill()
         addChild(fillController);
         fillController->updateBarWidthInstantlyWithRatio(0.0f);
     }
-    fillNode->setPosition(engine::Vec2(sideMargin - barWidth / 2, 0));
+    // The controller lays the pieces out centred on the node, like the body at the side margin.
+    fillNode->setPosition(engine::Vec2(sideMargin, 0));
     addChild(fillNode.get());
 }
 
@@ -259,7 +261,9 @@ void GameplayProgressBar::buildChallengePieces()
         content = this;
     content->addChild(glowSprite.get(), -1);
     const auto& item = shownChallengeItem;
-    barIcon = piece(item ? item->iconFrameName() : "challenge_pointer_icon_big.png", content, engine::Vec2(0, 0));
+    // The icon goes into the look's top layer, above its background and shine.
+    engine::Node* topLayer = buttonLook && buttonLook->iconNode ? buttonLook->iconNode.get() : content;
+    barIcon = piece(item ? item->iconFrameName() : "challenge_pointer_icon_big.png", topLayer, engine::Vec2(0, 0));
     if (item)
         item->points = 0;
     if (barSize != 2)
@@ -450,7 +454,10 @@ void GameplayProgressBar::getBossZombieId(int bossId)
     const int slot = static_cast<int>(boss - kTimedBosses.begin());
     const int map = slot / 5;
     const int index = slot % 5;
-    if (*elapsed > boss->limitMs || *elapsed >= record->bestResults[slot])
+    // A slot never written holds 0 (the record's construction value): no time yet, so any kill within the limit
+    // beats it.
+    const int32_t best = record->bestResults[slot];
+    if (*elapsed > boss->limitMs || (best > 0 && *elapsed >= best))
         return;
     record->bestResults[slot] = *elapsed;
     data->saveBossChallengeTimeData();
@@ -502,6 +509,20 @@ void GameplayProgressBar::updateChallengeAppearance()
         if (barIcon)
             VorbelUtil::changeFrameForSprite(barIcon.get(), item->iconFrameName());
     };
+    // A running or won challenge: its title, what has landed of its score, its picture.
+    auto runningAmounts = [&] {
+        if (titleLabel)
+            titleLabel->updateText(item->titleLabelForProgressBar());
+        currentAmount = item->score - item->points;
+        maxAmount = item->target;
+        itemIcon();
+    };
+    // A claimed or failed challenge: the time left of the day over the empty bar.
+    auto dayTimeLook = [&] {
+        show(dayTimeLabel, true);
+        show(backgroundNode, true);
+        bigPointer();
+    };
     if (barSize == 2) {
         for (const std::shared_ptr<engine::Node>& node :
              {std::static_pointer_cast<engine::Node>(timeLabel), std::static_pointer_cast<engine::Node>(amountLabel),
@@ -525,9 +546,7 @@ void GameplayProgressBar::updateChallengeAppearance()
         break;
     case kSuccess:
         if (item->rewardClaimed) {
-            show(dayTimeLabel, true);
-            show(backgroundNode, true);
-            bigPointer();
+            dayTimeLook();
             break;
         }
         show(titleLabel, true);
@@ -543,16 +562,10 @@ void GameplayProgressBar::updateChallengeAppearance()
             show(glowSprite, true);
             startButtonHightlight();
         }
-        if (titleLabel)
-            titleLabel->updateText(item->titleLabelForProgressBar());
-        currentAmount = item->score - item->points;
-        maxAmount = item->target;
-        itemIcon();
+        runningAmounts();
         break;
     case kFailed:
-        show(dayTimeLabel, true);
-        show(backgroundNode, true);
-        bigPointer();
+        dayTimeLook();
         break;
     case kInProgress:
         for (const std::shared_ptr<engine::Node>& node :
@@ -560,11 +573,7 @@ void GameplayProgressBar::updateChallengeAppearance()
               std::static_pointer_cast<engine::Node>(timeBackground), std::static_pointer_cast<engine::Node>(amountLabel),
               fillNode, backgroundNode})
             show(node, true);
-        if (titleLabel)
-            titleLabel->updateText(item->titleLabelForProgressBar());
-        currentAmount = item->score - item->points;
-        maxAmount = item->target;
-        itemIcon();
+        runningAmounts();
         break;
     default:
         break;
@@ -779,18 +788,19 @@ void GameplayProgressBar::particleExplosionAtPosition(const engine::Vec2& offset
     const Vec2 c = getPosition() + offset;
     for (int i = 0; i < 14; ++i) {
         auto spark = piece("upgrade_effect_particle.png", parent, Vec2(0, 0));
-        const float r = random01();
-        spark->setPosition(Vec2(std::round(c.x + 6 * (2 * r - 1)), std::round(c.y + 6 * (2 * r - 1))));
-        spark->setRotation(std::round(20 * (2 * r - 1)));
+        // Every use draws a number of its own, so the sparks scatter in all directions, sizes and shades.
+        const auto r = [] { return static_cast<float>(random01()); };
+        spark->setPosition(Vec2(std::round(c.x + 6 * (2 * r() - 1)), std::round(c.y + 6 * (2 * r() - 1))));
+        spark->setRotation(std::round(20 * (2 * r() - 1)));
         spark->setScale(0.0f);
-        spark->setColor(Color3B(static_cast<uint8_t>(std::lround(255 - 40 * r)), static_cast<uint8_t>(std::lround(220 - 40 * r)),
-                                static_cast<uint8_t>(std::lround(40 - 20 * r))));
-        const float d = 0.5f + 0.3f * r;
-        const float a = 2.0f * 3.14159265f * r;
-        const Vec2 to = c + Vec2(std::cos(a), std::sin(a)) * (20 + 60 * r);
+        spark->setColor(Color3B(static_cast<uint8_t>(std::lround(255 - 40 * r())), static_cast<uint8_t>(std::lround(220 - 40 * r())),
+                                static_cast<uint8_t>(std::lround(40 - 20 * r()))));
+        const float d = 0.5f + 0.3f * r();
+        const float a = 2.0f * 3.14159265f * r();
+        const Vec2 to = c + Vec2(std::cos(a), std::sin(a)) * (20 + 60 * r());
         spark->runAction(Sequence::create(
-            DelayTime::create(std::max(0.0f, 0.05f * (2 * r - 1))),
-            Spawn::create(EaseSineInOut::create(ScaleTo::create(0.1f, 0.5f + 0.5f * r)),
+            DelayTime::create(std::max(0.0f, 0.05f * (2 * r() - 1))),
+            Spawn::create(EaseSineInOut::create(ScaleTo::create(0.1f, 0.5f + 0.5f * r())),
                           EaseOut::create(MoveTo::create(d, to), 3.0f),
                           Sequence::create(DelayTime::create(d / 2), FadeTo::create(d / 2, 0))),
             RemoveSelf::create()));

@@ -22,7 +22,7 @@
 #include "module/net/NetDataMgr.h"
 #include "module/util/FPSManager.h"
 #include "module/util/Json.h"
-#include "module/util/TextManager.h"
+#include "tools/PictureSetup.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -114,23 +114,11 @@ bool paintBanner(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::string(argv[1]) == "--help") {
-        std::printf("usage: %s <source folder> <out folder>\n", argv[0]);
-        return 0;
-    }
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <source folder> <out folder>\n", argv[0]);
-        return 2;
-    }
-    const std::string source = argv[1];
-    const std::string out = argv[2];
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setSearchPaths({source + "/assets/resources-hd", source + "/assets/placeholder", source + "/assets/values"});
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "zh_hud_pictures";
-    std::filesystem::remove_all(scratch);
-    std::filesystem::create_directories(scratch);
-    files.setWritablePath(scratch.string() + "/");
-    TextManager::sharedManager()->setLanguage("en");
+    int exitCode = 0;
+    const auto folders = picture_setup::start(argc, argv, "zh_hud_pictures", exitCode);
+    if (!folders)
+        return exitCode;
+    const std::string& out = folders->out;
     NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
     // A new player's record: the starting cash on the counter.
     GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
@@ -148,5 +136,6 @@ int main(int argc, char** argv)
     director.end();
     director.mainLoop();
     director.purgeCachedData();
+    picture_setup::removeScratch("zh_hud_pictures");
     return written ? 0 : 1;
 }

@@ -669,23 +669,11 @@ void Controls::addMoveControlsToPosition(const Vec2& point, bool mysterious)
     const float jumpLift = mysterious ? 0.0f : g;
     jumpButton = hud_pieces::sprite("empty_hud.png", buttonLayer.get(),
                                     Vec2(jumpRect.origin.x + 62 * s, jumpRect.origin.y + jumpLift + 40 * s));
-    jumpSprite = hud_pieces::sprite(jumpBlocked ? "move_button_jump_gray.png" : "move_button_jump.png", jumpButton.get());
-    jumpPressedSprite = hud_pieces::sprite("move_button_jump_pressed.png", jumpButton.get());
-    leftMovePressedSprite->setVisible(false);
-    rightMovePressedSprite->setVisible(false);
-    jumpPressedSprite->setVisible(false);
-    leftPressShown = rightPressShown = jumpPressShown = false;
+    finishMoveButtons();
     if (!confusedSign) {
         confusedSign = hud_pieces::sprite("zombie_confused_des.png", buttonLayer.get(), Vec2(2.5f * h + 6 * s, g + 40 * s));
         confusedSign->setVisible(false);
     }
-    for (const auto& button : {leftMoveButton, rightMoveButton, jumpButton}) {
-        button->setScale(s);
-        if (experimentalControls)
-            button->setVisible(false);
-    }
-    if (restrictedControls)
-        jumpButton->setVisible(false);
 }
 
 void Controls::addReverseMoveControlsToPosition(const Vec2& point)
@@ -713,6 +701,12 @@ void Controls::addReverseMoveControlsToPosition(const Vec2& point)
         hud_pieces::sprite("move_button_right_pressed.png", rightMoveButton.get(), Vec2(0, 0), Vec2(0, 0.5f));
     jumpButton = hud_pieces::sprite("empty_hud.png", buttonLayer.get(),
                                     Vec2(jumpRect.origin.x + 62 * s, jumpRect.origin.y + h + 40 * s));
+    finishMoveButtons();
+}
+
+void Controls::finishMoveButtons()
+{
+    // The jump sprites join the holder both layouts placed; then the looks every move layout shares.
     jumpSprite = hud_pieces::sprite(jumpBlocked ? "move_button_jump_gray.png" : "move_button_jump.png", jumpButton.get());
     jumpPressedSprite = hud_pieces::sprite("move_button_jump_pressed.png", jumpButton.get());
     leftMovePressedSprite->setVisible(false);
@@ -720,7 +714,7 @@ void Controls::addReverseMoveControlsToPosition(const Vec2& point)
     jumpPressedSprite->setVisible(false);
     leftPressShown = rightPressShown = jumpPressShown = false;
     for (const auto& button : {leftMoveButton, rightMoveButton, jumpButton}) {
-        button->setScale(s);
+        button->setScale(controlsScale);
         if (experimentalControls)
             button->setVisible(false);
     }

@@ -495,6 +495,7 @@ protected:
                                                    std::shared_ptr<engine::Sprite>& emptyBackground,
                                                    std::shared_ptr<engine::Label>& label);
     void removeMoveControls();
+    void finishMoveButtons();
     /// Once per hunt, when the running challenge failed: the top panel takes the middle, the challenge bar fades.
     void removeChallengeBar();
     /// Flies the pointers the front effects layer queued, oldest first.

@@ -131,9 +131,11 @@ void Controls::switchToNextWeapon(bool bounceWhenEmpty)
         if (holdsAmmo(secondaryWeaponId)) {
             switchToWeaponWithId(secondaryWeaponId);
         } else if (bounceWhenEmpty && weaponCountBox) {
+            // The box rests at the controls scale; the bounce returns there (1.2 and 1 at the plain scale).
+            const float rest = controlsScale;
             weaponCountBox->runAction(
-                engine::Sequence::create(engine::EaseSineOut::create(engine::ScaleTo::create(0.1f, 1.2f)),
-                                         engine::EaseSineInOut::create(engine::ScaleTo::create(0.15f, 1.0f))));
+                engine::Sequence::create(engine::EaseSineOut::create(engine::ScaleTo::create(0.1f, 1.2f * rest)),
+                                         engine::EaseSineInOut::create(engine::ScaleTo::create(0.15f, rest))));
         }
     } else if (selected == secondaryWeaponId && primaryWeaponId != EquipmentIdNone) {
         if (holdsAmmo(primaryWeaponId))

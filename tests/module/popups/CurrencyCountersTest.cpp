@@ -94,6 +94,9 @@ TEST_F(CurrencyCountersTest, HeldBackAmountsAddUpAndAnApplyNeverLeavesLessThanNo
     EXPECT_FALSE(row->getzombieAmountBg()) << "no stored-zombie counter at (0, 0)";
     auto withZombies = counters(false, Vec2(900, 500));
     EXPECT_TRUE(withZombies->getzombieAmountBg());
+    EXPECT_EQ(label(*withZombies, CurrencyIndicator::kZombies).getString(),
+              "0/" + std::to_string(data->currentzombieMaxLimit()))
+        << "the stored zombies over the capacity from the start, before any frame";
     engine::Director::instance().stepFrames(1);
     EXPECT_EQ(label(*withZombies, CurrencyIndicator::kZombies).getString(),
               "0/" + std::to_string(data->currentzombieMaxLimit()));

@@ -4,12 +4,14 @@
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/ui/ButtonData.h"
+#include "module/ui/ButtonGraphics.h"
 #include "module/ui/ChallengeIndicator.h"
 #include "module/ui/GameplayProgressBar.h"
 #include "module/ui/GlobalRankMeter.h"
 #include "module/ui/KioskScrollBar.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/TextContainer.h"
+#include "module/util/TimerController.h"
 #include "UiFixture.h"
 #include "tests/support/FakeServer.h"
 
@@ -48,6 +50,8 @@ TEST_F(HudWidgetsTest, TheBossCountdownRunsFromItsStartStopsAtZeroAndPausesKeepT
     seconds(1.0);
     EXPECT_EQ(bar->bossTimeLeft, std::numeric_limits<float>::max());
     bar->startBossBattleTimeCount();
+    bar->update(0.0f);
+    EXPECT_FLOAT_EQ(bar->bossTimeLeft, 180.0f) << "a frame of no time changes nothing (and divides nothing)";
     seconds(2.0);
     EXPECT_NEAR(bar->bossTimeLeft, 178.0f, 0.05f);
     ASSERT_TRUE(bar->timeLabel);
@@ -66,8 +70,11 @@ TEST_F(HudWidgetsTest, TheBossCountdownRunsFromItsStartStopsAtZeroAndPausesKeepT
 
 TEST_F(HudWidgetsTest, TheWaveCountdownPreparesThenRunsTheWave)
 {
+    GameData::sharedData()->getZombieWaveData()->health = 37;
     auto bar = GameplayProgressBar::createHomelandDurabilityBar();
     scene->addChild(bar.get());
+    EXPECT_EQ(bar->currentAmount, 37) << "the defence's stored health, not its maximum";
+    EXPECT_EQ(bar->maxAmount, GameData::sharedData()->getHomelandDurabilityMax());
     bar->startPrepareTimeCount();
     EXPECT_FALSE(bar->waveStarted);
     seconds(20.1);
@@ -117,6 +124,24 @@ TEST_F(HudWidgetsTest, ABeatenBossRecordsANewBestWithinItsLimitAndReportsIt)
     EXPECT_EQ(server.body(0)["type"].int_value(), 101) << "board (map + 1) x 100 + boss + 1";
 }
 
+TEST_F(HudWidgetsTest, AFreshPlayersFirstKillWithinTheLimitBecomesTheRecord)
+{
+    // A new player's record holds 0 for every boss: no time yet, not a time no kill can beat.
+    const auto& record = GameData::sharedData()->bossChallengeInfo();
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->bestResults[0], 0);
+    auto bar = bossBar();
+    bar->bossTimeLeft = 167.5f;
+    const std::size_t requests = server.count();
+    bar->getBossZombieId(501);
+    EXPECT_EQ(record->bestResults[0], 12500);
+    ASSERT_GT(server.count(), requests);
+    EXPECT_EQ(server.path(requests), "boss/commit");
+    bar->bossTimeLeft = 150.0f;
+    bar->getBossZombieId(501);
+    EXPECT_EQ(record->bestResults[0], 12500) << "a slower kill keeps the record";
+}
+
 TEST_F(HudWidgetsTest, ABossTimeThatIsNoNumberOrNeverStartedIsNoRecord)
 {
     const auto& record = GameData::sharedData()->bossChallengeInfo();
@@ -153,6 +178,23 @@ TEST_F(HudWidgetsTest, TheZombieBarGlowsOnceFullUnlessOneEscaped)
     EXPECT_FLOAT_EQ(bar->leftAligmentOffset(), 170.0f / 2 + 32);
 }
 
+TEST_F(HudWidgetsTest, TheFillSpansTheBarBodyFromItsLeftEndToItsRightEnd)
+{
+    auto zombies = GameplayProgressBar::createZombieProgressbarWithMaxAmount(4);
+    const std::shared_ptr<GameplayProgressBar> bars[] = {
+        zombies, bossBar(), GameplayProgressBar::createWithChallengeData(nullptr, 0, false)};
+    zombies->updateCurrentAmount(4, 4);
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(testing::Message() << "size " << bar->barSize);
+        bar->updateProgressBar(true);
+        // The body is centred at the side margin; a full fill covers it end to end.
+        const float fillX = bar->fillNode->getPositionX();
+        EXPECT_FLOAT_EQ(fillX, bar->sideMargin);
+        EXPECT_FLOAT_EQ(fillX + bar->fillLeftCap->getPositionX(), bar->sideMargin - bar->barWidth / 2);
+        EXPECT_FLOAT_EQ(fillX + bar->fillRightCap->getPositionX(), bar->sideMargin + bar->barWidth / 2);
+    }
+}
+
 TEST_F(HudWidgetsTest, ThePerfectHuntBadgeFliesToItsTargetIn297Seconds)
 {
     auto bar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(3);
@@ -175,6 +217,28 @@ TEST_F(HudWidgetsTest, ThePerfectHuntBadgeFliesToItsTargetIn297Seconds)
     EXPECT_NE(bar->perfectBadgeNode->getParent(), nullptr) << "still flying at 2.9 s";
     seconds(0.2);
     EXPECT_EQ(bar->perfectBadgeNode->getParent(), nullptr) << "landed and gone";
+}
+
+TEST_F(HudWidgetsTest, EachSparkOfTheBurstDrawsItsOwnRandomNumbers)
+{
+    auto bar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(3);
+    auto panel = qv_adopt(engine::Node::create());
+    scene->addChild(panel.get());
+    panel->addChild(bar.get());
+    bar->setPosition(Vec2(500, 300));
+    bar->particleExplosionAtPosition(Vec2(0, 0));
+    ASSERT_EQ(panel->getChildrenCount(), 15u) << "the bar and 14 sparks";
+    // One number for every draw: a spark's two offsets are drawn apart, so not every spark lies on the diagonal.
+    int offDiagonal = 0;
+    for (engine::Node* spark : panel->getChildren()) {
+        if (spark == bar.get())
+            continue;
+        const Vec2 offset = spark->getPosition() - Vec2(500, 300);
+        EXPECT_LE(std::fabs(offset.x), 6.0f);
+        EXPECT_LE(std::fabs(offset.y), 6.0f);
+        offDiagonal += offset.x != offset.y ? 1 : 0;
+    }
+    EXPECT_GT(offDiagonal, 0);
 }
 
 TEST_F(HudWidgetsTest, AChallengePointerPopsOnlyOnARealChange)
@@ -254,4 +318,86 @@ TEST_F(HudWidgetsTest, TheScrollBarFitsItsDotsAndKeepsTheHandleOnTheTravel)
     EXPECT_TRUE(bar->isDragging);
     bar->handleReleased();
     EXPECT_FALSE(bar->isDragging);
+}
+
+namespace {
+
+std::shared_ptr<GameDataForChallengeItem> challengeWithStatus(int32_t status, double)
+{
+    auto item = std::make_shared<GameDataForChallengeItem>();
+    item->init();
+    item->status = status;
+    item->target = 10;
+    item->score = 4;
+    item->points = 1;
+    item->startTime = TimerController::currentTimeStamp();
+    item->timeLimit = 12;
+    return item;
+}
+
+} // namespace
+
+TEST_F(HudWidgetsTest, TheChallengeBarShowsThePiecesOfItsStatus)
+{
+    struct Case {
+        int32_t status;
+        bool claimed, inGame;
+        bool title, time, amount, dayTime, glow;
+    };
+    const Case cases[] = {
+        {0, false, false, false, false, false, false, true},  // new: the glow and the pointer
+        {4, false, true, true, true, true, false, false},     // in progress
+        {2, true, false, false, false, false, true, false},   // success with the reward claimed
+        {3, false, true, false, false, false, false, false},  // failed in game: only the look
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "status " << c.status);
+        auto item = challengeWithStatus(c.status, now);
+        item->rewardClaimed = c.claimed;
+        auto bar = GameplayProgressBar::createWithChallengeData(item, 1, c.inGame);
+        ASSERT_TRUE(bar);
+        scene->addChild(bar.get());
+        EXPECT_EQ(bar->titleLabel->isVisible(), c.title);
+        EXPECT_EQ(bar->timeLabel->isVisible(), c.time);
+        EXPECT_EQ(bar->amountLabel->isVisible(), c.amount);
+        EXPECT_EQ(bar->dayTimeLabel->isVisible(), c.dayTime);
+        EXPECT_EQ(bar->glowSprite->isVisible(), c.glow);
+        EXPECT_EQ(item->points, 0) << "the layout clears the pending score";
+    }
+    auto empty = GameplayProgressBar::createWithChallengeData(nullptr, 0, false);
+    ASSERT_TRUE(empty);
+    EXPECT_FLOAT_EQ(empty->barIcon->getScale(), 0.8f * empty->iconBaseScale) << "the big pointer at 0.8";
+    ASSERT_TRUE(empty->buttonLook && empty->buttonLook->iconNode);
+    EXPECT_EQ(empty->barIcon->getParent(), empty->buttonLook->iconNode.get()) << "the icon in the look's top layer";
+    EXPECT_EQ(empty->challengePointerIcon->getParent(), empty->buttonLook->innerNode.get());
+}
+
+TEST_F(HudWidgetsTest, TheHuntsChallengeBarTicksLoudlyFromNineSecondsAndTheMapsAtOnce)
+{
+    GameplayProgressBar::setCurrentSceneSource([] { return 2; });
+    auto item = challengeWithStatus(4, now);
+    auto bar = GameplayProgressBar::createWithChallengeData(item, 1, true);
+    scene->addChild(bar.get());
+    now += 2.0;
+    bar->updateTimeLabel();
+    EXPECT_FALSE(bar->tickingStarted) << "10 seconds left";
+    now += 1.0;
+    bar->updateTimeLabel();
+    EXPECT_TRUE(bar->tickingStarted) << "9 seconds left";
+
+    GameplayProgressBar::setCurrentSceneSource([] { return 4; });
+    auto onMap = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), 0, false);
+    scene->addChild(onMap.get());
+    EXPECT_FALSE(onMap->tickingStarted) << "nothing ticks on the very first update";
+    onMap->updateTimeLabel();
+    EXPECT_TRUE(onMap->tickingStarted);
+    auto big = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), 2, false);
+    big->updateTimeLabel();
+    EXPECT_FALSE(big->tickingSound) << "a big bar never ticks";
+    GameplayProgressBar::setCurrentSceneSource(nullptr);
+
+    now += 20.0;
+    bar->updateTimeLabel();
+    EXPECT_EQ(item->status, 3) << "the clock failed the challenge";
+    EXPECT_FALSE(bar->tickingSound);
 }

@@ -62,13 +62,15 @@ TEST_F(CollectingTest, CoinsFlyToTheCashCounterWhichShowsThemOnlyWhenTheyArriveA
 TEST_F(CollectingTest, PlutoniumIsHeldBackUntilEachPieceArrivesAndPickupsLeaveATenthApart)
 {
     Controls& hud = build();
-    const int premium = GameDataNew::sharedData()->currentPremiumCurrencyAmount();
+    const auto account = GameDataNew::sharedData();
+    const int before = account->currentPremiumCurrencyAmount();
     std::vector<std::shared_ptr<engine::Sprite>> pieces;
     for (int i = 0; i < 3; ++i) {
         auto piece = QVUtils::createSprite("plutonium_item.png");
         scene->addChild(piece.get());
         pieces.push_back(piece);
-        // The level holds one back at pickup; the player data is credited by whoever grants it.
+        // What the level does at pickup: the account is credited at once, the counter holds the unit back.
+        account->updateCurrentPremiumCurrencyAmount(account->currentPremiumCurrencyAmount() + 1);
         hud.addDelayedPremiumCurrency(1);
         hud.plutoniumCollected(piece);
     }
@@ -77,12 +79,15 @@ TEST_F(CollectingTest, PlutoniumIsHeldBackUntilEachPieceArrivesAndPickupsLeaveAT
     EXPECT_EQ(hud.currencyIndicator->delayedPremiumAmount(), 3) << "0 and below change nothing";
     EXPECT_FLOAT_EQ(hud.plutoniumCollectDelay, 0.3f);
     frames(1);
-    EXPECT_EQ(premiumShown(), number(premium - std::min(3, premium))) << "held back, at most the balance";
+    hud.currencyIndicator->updateCurrencyLabels();
+    EXPECT_EQ(premiumShown(), number(before)) << "the three are held back";
     seconds(0.62f);
     EXPECT_EQ(pieces[0]->getParent(), nullptr) << "the first leaves at 0.1 s and lands 0.5 s later";
     EXPECT_NE(pieces[1]->getParent(), nullptr);
+    EXPECT_EQ(premiumShown(), number(before + 1)) << "released as it lands";
     seconds(0.25f);
     EXPECT_EQ(hud.currencyIndicator->delayedPremiumAmount(), 0);
+    EXPECT_EQ(premiumShown(), number(before + 3));
     EXPECT_FLOAT_EQ(hud.plutoniumCollectDelay, 0.0f) << "the queue delay runs down, not below 0";
     hud.applyDelayedPremiumCurrency(5);
     EXPECT_EQ(hud.currencyIndicator->delayedPremiumAmount(), 0) << "never below 0";

@@ -12,6 +12,7 @@
 #include "module/data/GameState.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/net/NetDataMgr.h"
 #include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
 #include "tests/support/WritableFolder.h"
@@ -31,6 +32,8 @@ protected:
         engine::FileUtils::instance().setSearchPaths({std::string(ZH_SOURCE_DIR) + "/assets/placeholder"});
         engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640,
                                                                                engine::ResolutionPolicy::FIXED_HEIGHT);
+        // No server: the uploads a background or a purchase starts go nowhere.
+        NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
         // A new player: level 1, the starting cash, no tutorial done.
         GameData::sharedData()->resetCurrentGameProgressWithDefaultData();
         GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
@@ -46,6 +49,7 @@ protected:
         Controls::overrideNotchInset(std::nullopt);
         engine::Director::instance().reset();
         engine::FileUtils::instance().setSearchPaths({});
+        NetDataMgr::getInstance()->setSender(nullptr);
         if (FrontGraphicsHolder::hasSharedHolder())
             FrontGraphicsHolder::sharedHolder()->gameSceneRemoved();
         _folder.reset();

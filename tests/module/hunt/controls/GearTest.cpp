@@ -90,6 +90,20 @@ TEST_F(GearTest, AChangeToAnEmptySecondGunBouncesTheCounterInstead)
     EXPECT_EQ(alone.weaponCountBox->getNumberOfRunningActions(), 0u) << "no second gun: nothing happens";
 }
 
+TEST_F(GearTest, TheCounterBounceEndsAtTheBoxsOwnScaleOnAWideScreen)
+{
+    Controls& hud = build(1334, 750);
+    hud.addItemsToInventoryWithArray(carried({{EquipmentIdHarpoon1, 1000}, {EquipmentIdNetGun, 0}}));
+    hud.addWeaponWithId(EquipmentIdHarpoon1);
+    hud.addWeaponWithId(EquipmentIdNetGun);
+    ASSERT_FLOAT_EQ(hud.weaponCountBox->getScale(), 1.2f);
+    hud.switchToNextWeapon(true);
+    frames(6);
+    EXPECT_GT(hud.weaponCountBox->getScale(), 1.2f) << "it swells";
+    seconds(0.3f);
+    EXPECT_FLOAT_EQ(hud.weaponCountBox->getScale(), 1.2f) << "and settles where it was, like its neighbours";
+}
+
 TEST_F(GearTest, TheShootButtonShowsTheFaceOfEachWeapon)
 {
     Controls& hud = build();
@@ -145,6 +159,8 @@ TEST_F(GearTest, TrapsAndTranquilliserBaitsShareOneLimitOfTwoAndStockRunsToZero)
     EXPECT_EQ(hud.selectedTrapId, EquipmentIdGroundTrap) << "the first special item stays selected";
     EXPECT_EQ(hud.trapButton->getPosition(), hud.specialItemButtonPosition);
     EXPECT_EQ(hud.baitButton->getPositionX(), -10000.0f) << "no bait: its place lies off screen";
+    EXPECT_FLOAT_EQ(centre(hud.trapPickUpRect).x, hud.specialItemButtonPosition.x)
+        << "the pick-up area goes with the trap button and its sign";
 
     tap(hud.trapRect);
     EXPECT_TRUE(hud.trapPlaceRequested);
