@@ -304,8 +304,9 @@ TEST_F(PlayerTest, CoinsGatherOnTheFrontLayerOnce)
     hunter->coinPickedUpWithItemInfo(coin);
     EXPECT_EQ(hunter->coinIndicator, first) << "one indicator gathers the coins";
     ASSERT_NE(front->coinCollectIndicator, nullptr);
-    EXPECT_EQ(front->coinCollectIndicator->coins, 12);
     EXPECT_FLOAT_EQ(hunter->coinCollectFrames, 60.0f);
+    frames(12); // each number flies into the total in 0.1 s
+    EXPECT_EQ(front->coinCollectIndicator->coinTotal, 12);
 }
 
 TEST_F(PlayerTest, ThrowArcStopsAtTheFirstGroundItMeets)
