@@ -41,9 +41,14 @@ std::shared_ptr<LevelInfo> currentLevelInfo()
     return LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(GameState::sharedState()->levelNumber));
 }
 
+DebugVariables& tuning()
+{
+    return *DebugVariables::sharedVariables();
+}
+
 bool hudHidden()
 {
-    return DebugVariables::sharedVariables()->hideHuntControls;
+    return tuning().hideHuntControls;
 }
 
 } // namespace
@@ -63,6 +68,8 @@ std::shared_ptr<Controls> Controls::create()
 bool Controls::initWithScreenSize(const engine::Size& size, const std::shared_ptr<TutorialLayer>& tutorial)
 {
     screenSize = size;
+    if (tuning().forceSixteenByNine)
+        screenSize.height = size.width * 0.5625f;
     tutorialLayer = tutorial;
     return init();
 }
@@ -92,6 +99,8 @@ bool Controls::init()
     challengeTutorialPending = !data->isTutorialCompleted('e');
     mysteriousLevel = level && level->mysteriousLevel == 1;
     mysteriousAiming = restrictedControls = mysteriousLevel;
+    experimentalControls = tuning().experimentalControls;
+    const bool mysteriousIntro = mysteriousLevel && !tuning().skipMysteriousIntro;
     currentChallenge = data->getCurrentChallengeDataInProgress();
     challengeBarShown = currentChallenge && !mysteriousLevel;
     defaultAngle0 = data->weaponDefaultAngleWithId(0);
@@ -129,6 +138,8 @@ bool Controls::init()
             hud_pieces::sprite("Mysterious_zombie_icon_bar.png", mysteriousProgressStrip.get(), Vec2(0, -2));
         if (topPanel)
             topPanel->setVisible(false);
+        if (!mysteriousIntro)
+            showMysteriousLevelProgressbar(false);
     }
 
     // 10. Bait counter at the top left.
@@ -187,7 +198,7 @@ bool Controls::init()
     registerListeners();
 
     // 21, 22, 24. Intro levels, the bait tutorial level, mysterious levels.
-    if (mysteriousLevel) {
+    if (mysteriousIntro) {
         if (!data->isTutorialCompleted('i')) {
             hideAndDisableEverything(true, true);
             overlayShowBlackBars(true);
@@ -203,7 +214,7 @@ bool Controls::init()
             shootButton->setVisible(false);
         shootingEnabled = false;
     }
-    if (mysteriousLevel) {
+    if (mysteriousIntro) {
         controlsLocked = true;
         hideAndDisableControls(true, false);
         mysteriousAimTipDelay = 0.25f;
@@ -436,6 +447,8 @@ void Controls::buildBottomButtons(float y0)
     shootButtonBaseY = y0;
     for (const auto& button : {trapButton, baitButton, shootButton})
         button->setScale(s);
+    if (tuning().hideTrapButton)
+        trapButton->setVisible(false);
 }
 
 void Controls::buildTips(float y0)

@@ -1,0 +1,92 @@
+#include "engine/render/Sprite.h"
+#include "module/data/GameDataRecords.h"
+#include "module/data/tables/ItemsInfo.h"
+#include "module/data/tables/PlayerInventoryItem.h"
+#include "module/data/tables/WeaponInfo.h"
+#include "module/util/DebugVariables.h"
+#include "tests/module/hunt/controls/ControlsFixture.h"
+
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+constexpr int kMysteriousLevel = 228;
+
+} // namespace
+
+/// Each test turns on the switches it needs; they go back to their defaults afterwards.
+class SwitchesTest : public ControlsTest {
+protected:
+    void TearDown() override
+    {
+        ControlsTest::TearDown();
+        DebugVariables::sharedVariables()->_init();
+    }
+    static DebugVariables& tuning() { return *DebugVariables::sharedVariables(); }
+};
+
+TEST_F(SwitchesTest, TheHarpoonPowersCarryTheUpgradesAndTheWornAccessorysBonus)
+{
+    auto data = GameData::sharedData();
+    auto gun = data->equipmentDataWithId(EquipmentIdHarpoon1);
+    ASSERT_TRUE(gun);
+    gun->upgradeLevel1 = 3;
+    gun->upgradeLevel2 = 3;
+    data->buyAccessoryWithId(33, true);
+    ASSERT_FLOAT_EQ(data->accessoryStatTotals().weaponBonus, 2.0f);
+    const auto harpoon = ItemsInfo::harpoonInfoWithId(EquipmentIdHarpoon1, 3, 3);
+    ASSERT_GT(harpoon->chargePower, 0);
+
+    Controls& hud = build();
+    hud.addItemsToInventoryWithArray({PlayerInventoryItem::createWithId(EquipmentIdHarpoon1, 1000)});
+    hud.addWeaponWithId(EquipmentIdHarpoon1);
+    EXPECT_FLOAT_EQ(tuning().harpoonCountBase, harpoon->basePower + 2.0f) << "with the accessory's 2";
+    EXPECT_FLOAT_EQ(tuning().harpoonCountScale, harpoon->chargePower + 2.0f);
+    EXPECT_FLOAT_EQ(tuning().harpoonBaseSpeed, harpoon->baseSpeed + harpoon->baseSpeedBonus);
+    EXPECT_GT(harpoon->baseSpeedBonus, 0.0f) << "the upgrades count";
+    EXPECT_EQ(tuning().ropePieceCount, harpoon->ropePieces + harpoon->ropePiecesBonus);
+
+    // A gun that is no harpoon leaves the values alone.
+    tuning().harpoonCountBase = -1.0f;
+    hud.updateWeaponFeaturesWithId(EquipmentIdNetGun);
+    EXPECT_FLOAT_EQ(tuning().harpoonCountBase, -1.0f);
+}
+
+TEST_F(SwitchesTest, ForcingSixteenByNineLaysTheHudOutForTheRealWidth)
+{
+    tuning().forceSixteenByNine = true;
+    Controls& hud = build(1136, 768);
+    EXPECT_FLOAT_EQ(hud.screenSize.height, 639.0f);
+    EXPECT_FLOAT_EQ(hud.pauseRect.origin.y, 639.0f - 10 - 66 - 40) << "the pause button hangs from the new top";
+}
+
+TEST_F(SwitchesTest, TheHiddenTrapButtonStaysHiddenWhenATrapIsCarried)
+{
+    tuning().hideTrapButton = true;
+    Controls& hud = build();
+    EXPECT_FALSE(hud.trapButton->isVisible());
+    hud.addItemsToInventoryWithArray({PlayerInventoryItem::createWithId(EquipmentIdGroundTrap, 2)});
+    frames(1);
+    EXPECT_FALSE(hud.trapButton->isVisible());
+}
+
+TEST_F(SwitchesTest, MysteriousLevelsHoldTheControlsBackUnlessTheIntroIsSkipped)
+{
+    GameState::sharedState()->levelNumber = kMysteriousLevel;
+    struct Case {
+        bool skip;
+        bool locked;
+        bool enabled;
+    };
+    for (const Case c : {Case{false, true, false}, Case{true, false, true}}) {
+        SCOPED_TRACE(c.skip ? "skipped" : "default");
+        tuning().skipMysteriousIntro = c.skip;
+        Controls& hud = build();
+        ASSERT_TRUE(hud.mysteriousLevel);
+        EXPECT_EQ(hud.controlsLocked, c.locked);
+        EXPECT_EQ(hud.controlsEnabled, c.enabled);
+        hud.showCatchMysteriousZombieText();
+        EXPECT_EQ(hud.introBannerShown, !c.skip) << "the banner runs only without the skip";
+    }
+}
