@@ -198,6 +198,10 @@ bool Controls::init()
     registerListeners();
 
     // 21, 22, 24. Intro levels, the bait tutorial level, mysterious levels.
+    if (level && level->isTutorialLevel && !tuning().skipIntroHiding) {
+        hideAndDisableEverything(true, true);
+        overlayShowBlackBars(true);
+    }
     if (mysteriousIntro) {
         if (!data->isTutorialCompleted('i')) {
             hideAndDisableEverything(true, true);
@@ -314,8 +318,15 @@ void Controls::buildTopPanels()
     } else if (levelProgressBar) {
         levelProgressBar->setPosition(Vec2(0, 70));
     }
-    // 8. The rank button; a level could hide the top panel, which no level does yet.
+    // 8. The rank button, and the level that shows no top panel.
     updateRankButtonRect();
+    const auto level = currentLevelInfo();
+    if (level && !level->rankMeterShown) {
+        for (const auto& panel : {topPanel, challengePanel, homelandPanel})
+            if (panel)
+                panel->setVisible(false);
+        challengeBarRect = engine::Rect(-100, -100, 0, 0);
+    }
 }
 
 std::shared_ptr<engine::Sprite> Controls::addPauseButtonToPosition(const Vec2& point)

@@ -90,3 +90,38 @@ TEST_F(SwitchesTest, MysteriousLevelsHoldTheControlsBackUnlessTheIntroIsSkipped)
         EXPECT_EQ(hud.introBannerShown, !c.skip) << "the banner runs only without the skip";
     }
 }
+
+TEST_F(SwitchesTest, TheIntroLevelStartsWithEverythingHiddenUnlessTheHidingIsSkipped)
+{
+    // The scripted first hunt is the one intro level; it also shows no top panel.
+    GameState::sharedState()->levelNumber = 205;
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "default");
+        tuning().skipIntroHiding = skip;
+        Controls& hud = build();
+        frames(2);
+        EXPECT_EQ(hud.controlsEnabled, skip);
+        EXPECT_EQ(hud.pauseButton->isVisible(), skip);
+    }
+}
+
+TEST_F(SwitchesTest, ALevelWithoutTheTopPanelHidesItAndItsTouchAreas)
+{
+    GameData::sharedData()->setPlayerLevel(GameData::levelWhenLeaderboardsUnlocks());
+    Controls& shown = build();
+    ASSERT_TRUE(shown.topPanel->isVisible());
+    ASSERT_GT(shown.rankButtonRect.size.width, 0.0f);
+
+    GameState::sharedState()->levelNumber = 205;
+    tuning().skipIntroHiding = true;
+    Controls& hud = build();
+    EXPECT_FALSE(hud.topPanel->isVisible());
+    EXPECT_EQ(hud.rankButtonRect.origin, Vec2(-100, -100));
+    EXPECT_EQ(hud.challengeBarRect.origin, Vec2(-100, -100));
+    hud.updateRankButtonRect();
+    EXPECT_EQ(hud.rankButtonRect.origin, Vec2(-100, -100)) << "a later refresh keeps it off screen";
+    press(1, Rect(568 - 40, 600, 80, 40), 2);
+    fingers().touchEnded(1, Vec2(568, 620));
+    frames(1);
+    EXPECT_EQ(hud.rankPanelState, 0) << "a tap where the panel would be opens nothing";
+}
