@@ -421,7 +421,8 @@ std::shared_ptr<engine::Sprite> Controls::addSimpleButtonToPosition(const Vec2& 
         break;
     }
     case 15: {
-        shootRect = Rect(point.x - 69 * s, point.y - 69 * s - 100, 138 * s, 138 * s + 100);
+        shootRect = experimentalControls ? Rect(point.x - 69 * s, point.y - 69 * s, 138 * s, 138 * s)
+                                         : Rect(point.x - 69 * s, point.y - 69 * s - 100, 138 * s, 138 * s + 100);
         shootFaces.clear();
         for (const char* face : {"shoot_button_harpoon.png", "shoot_button_net.png", "shoot_button_tranquilizer.png",
                                  "shoot_button_freezer.png", "shoot_button_tesla.png", "shoot_button_harpoon.png"}) {
@@ -451,6 +452,10 @@ void Controls::buildBottomButtons(float y0)
     const float N = notchInset;
     trapButtonPosition = Vec2(W - 530 * s - N, y0);
     baitButtonPosition = Vec2(W - 386 * s - N, y0);
+    if (experimentalControls) {
+        baitButtonPosition = Vec2(W / 2 - 85 * s * s, 72 * s);
+        trapButtonPosition = Vec2(W / 2 + 85 * s * s, 72 * s);
+    }
     specialItemButtonPosition = baitButtonPosition;
     trapButton = addSimpleButtonToPosition(trapButtonPosition, 11);
     baitButton = addSimpleButtonToPosition(baitButtonPosition, 10);
@@ -658,6 +663,13 @@ void Controls::addMoveControlsToPosition(const Vec2& point, bool mysterious)
         leftMoveRect = Rect(N + x - h, y - g, h + 114 * s, g + 110 * s);
         rightMoveRect = Rect(N + leftMoveRect.origin.x + leftMoveRect.size.width, y - g, h + 122 * s + 20, g + 110 * s);
         jumpRect = Rect(W - N - 124 * s - h + 20 * s, y - g, 2 * h + 124 * s, g + 105 * s);
+        if (experimentalControls) {
+            // Screen-edge strips and the upper half; the sprites below stay hidden.
+            const float H = screenSize.height;
+            leftMoveRect = Rect(N, 0, 200, H);
+            rightMoveRect = Rect(W - 200 - N, 0, 200, H);
+            jumpRect = Rect(N, H / 2, W, H);
+        }
     } else {
         leftMoveRect = Rect(N + x - h, y + 110 * s, 2 * h + 122 * s, 110 * s);
         rightMoveRect = Rect(N + x - h, y - 110 * s, 2 * h + 122 * s, 220 * s);

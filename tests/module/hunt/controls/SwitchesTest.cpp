@@ -125,3 +125,64 @@ TEST_F(SwitchesTest, ALevelWithoutTheTopPanelHidesItAndItsTouchAreas)
     frames(1);
     EXPECT_EQ(hud.rankPanelState, 0) << "a tap where the panel would be opens nothing";
 }
+
+TEST_F(SwitchesTest, TheExperimentalSchemeMovesOnEdgeStripsAndJumpsOnTheUpperHalf)
+{
+    tuning().experimentalControls = true;
+    Controls& hud = build();
+    hud.addItemsToInventoryWithArray({PlayerInventoryItem::createWithId(EquipmentIdBrainBait, 5),
+                                      PlayerInventoryItem::createWithId(EquipmentIdGroundTrap, 2)});
+    frames(1);
+    EXPECT_FALSE(hud.leftMoveButton->isVisible());
+    EXPECT_FALSE(hud.jumpButton->isVisible());
+    // Bait and trap side by side at the bottom centre, the trap's counter on its outer side.
+    EXPECT_EQ(hud.baitButton->getPosition(), Vec2(568 - 85, 72));
+    EXPECT_EQ(hud.trapButton->getPosition(), Vec2(568 + 85, 72));
+    EXPECT_EQ(hud.trapCountBoxPosition, Vec2(568 + 85 + 56, 72 + 44));
+    const Vec2 shootAt = centre(hud.shootRect);
+
+    struct Case {
+        const char* name;
+        Vec2 at;
+        bool left, right, jump, bait, trap, shoot, free;
+    };
+    const Case cases[] = {
+        {"left strip", Vec2(100, 100), true, false, false, false, false, false, true},
+        {"right strip", Vec2(1100, 250), false, true, false, false, false, false, true},
+        {"upper half", Vec2(568, 500), false, false, true, false, false, false, true},
+        {"left strip, upper half", Vec2(100, 500), true, false, true, false, false, false, true},
+        {"middle", Vec2(568, 250), false, false, false, false, false, false, true},
+        {"bait", Vec2(568 - 85, 72), false, false, false, true, false, false, false},
+        {"trap", Vec2(568 + 85, 72), false, false, false, false, true, false, false},
+        {"shoot", shootAt, false, false, false, false, false, true, false},
+        {"below shoot, once its extension", Vec2(shootAt.x, shootAt.y - 80), false, false, false, false, false, false,
+         true},
+    };
+    int finger = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hud.lastFreeTouch.reset();
+        fingers().touchBegan(finger, c.at);
+        frames(2);
+        EXPECT_EQ(hud.leftHeld, c.left);
+        EXPECT_EQ(hud.rightHeld, c.right);
+        EXPECT_EQ(hud.jumpHeld, c.jump);
+        EXPECT_EQ(hud.baitHeld, c.bait);
+        EXPECT_EQ(hud.trapHeld, c.trap);
+        EXPECT_EQ(hud.shootHeld, c.shoot);
+        EXPECT_EQ(hud.lastFreeTouch != nullptr, c.free);
+        fingers().touchCancelled(finger, c.at);
+        frames(2);
+        ++finger;
+    }
+    // The player steers: the ratio follows the direction it passes, not the held strip.
+    fingers().touchBegan(50, Vec2(100, 100));
+    frames(1);
+    for (int i = 0; i < 5; ++i) {
+        FPSManager::sharedManager()->update(static_cast<float>(engine::Director::instance().getAnimationInterval()));
+        hud.updateMovingDirections(-0.5f);
+        engine::Director::instance().mainLoop();
+    }
+    EXPECT_FLOAT_EQ(hud.moveRatio(), -0.5f);
+    EXPECT_FALSE(hud.tryingToJump()) << "the upper half marks the jump, the player decides it";
+}
