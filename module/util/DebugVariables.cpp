@@ -85,6 +85,11 @@ void DebugVariables::_initHuntTuning()
     mysteriousZombieArmour = 4;
     mysteriousZombieArmourLeft = 4;
     lowShipHeight = false;
+    experimentalControls = false;
+    forceSixteenByNine = false;
+    hideTrapButton = false;
+    skipIntroHiding = false;
+    skipMysteriousIntro = false;
 }
 
 void DebugVariables::_initFixedHuntSwitches()

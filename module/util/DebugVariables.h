@@ -95,6 +95,17 @@ public:
     /// The cage ship hovers lower (380 instead of 420).
     bool lowShipHeight;
 
+    // Hunt HUD switches, all off in play.
+    /// The touch strips instead of the move buttons; also gives the crosshair its full look.
+    bool experimentalControls;
+    /// The HUD lays itself out for a 16:9 screen of the real width.
+    bool forceSixteenByNine;
+    bool hideTrapButton;
+    /// Intro levels start with the HUD shown and no black bars.
+    bool skipIntroHiding;
+    /// Mysterious levels start with the HUD shown, without the banner's hold.
+    bool skipMysteriousIntro;
+
     // Further fixed switches of the hunt.
     bool testLevelBounds;
     bool levelBuildDebug;

@@ -41,9 +41,14 @@ std::shared_ptr<LevelInfo> currentLevelInfo()
     return LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(GameState::sharedState()->levelNumber));
 }
 
+DebugVariables& tuning()
+{
+    return *DebugVariables::sharedVariables();
+}
+
 bool hudHidden()
 {
-    return DebugVariables::sharedVariables()->hideHuntControls;
+    return tuning().hideHuntControls;
 }
 
 } // namespace
@@ -63,6 +68,8 @@ std::shared_ptr<Controls> Controls::create()
 bool Controls::initWithScreenSize(const engine::Size& size, const std::shared_ptr<TutorialLayer>& tutorial)
 {
     screenSize = size;
+    if (tuning().forceSixteenByNine)
+        screenSize.height = size.width * 0.5625f;
     tutorialLayer = tutorial;
     return init();
 }
@@ -92,6 +99,8 @@ bool Controls::init()
     challengeTutorialPending = !data->isTutorialCompleted('e');
     mysteriousLevel = level && level->mysteriousLevel == 1;
     mysteriousAiming = restrictedControls = mysteriousLevel;
+    experimentalControls = tuning().experimentalControls;
+    const bool mysteriousIntro = mysteriousLevel && !tuning().skipMysteriousIntro;
     currentChallenge = data->getCurrentChallengeDataInProgress();
     challengeBarShown = currentChallenge && !mysteriousLevel;
     defaultAngle0 = data->weaponDefaultAngleWithId(0);
@@ -129,6 +138,8 @@ bool Controls::init()
             hud_pieces::sprite("Mysterious_zombie_icon_bar.png", mysteriousProgressStrip.get(), Vec2(0, -2));
         if (topPanel)
             topPanel->setVisible(false);
+        if (!mysteriousIntro)
+            showMysteriousLevelProgressbar(false);
     }
 
     // 10. Bait counter at the top left.
@@ -187,7 +198,11 @@ bool Controls::init()
     registerListeners();
 
     // 21, 22, 24. Intro levels, the bait tutorial level, mysterious levels.
-    if (mysteriousLevel) {
+    if (level && level->isTutorialLevel && !tuning().skipIntroHiding) {
+        hideAndDisableEverything(true, true);
+        overlayShowBlackBars(true);
+    }
+    if (mysteriousIntro) {
         if (!data->isTutorialCompleted('i')) {
             hideAndDisableEverything(true, true);
             overlayShowBlackBars(true);
@@ -203,7 +218,7 @@ bool Controls::init()
             shootButton->setVisible(false);
         shootingEnabled = false;
     }
-    if (mysteriousLevel) {
+    if (mysteriousIntro) {
         controlsLocked = true;
         hideAndDisableControls(true, false);
         mysteriousAimTipDelay = 0.25f;
@@ -303,8 +318,15 @@ void Controls::buildTopPanels()
     } else if (levelProgressBar) {
         levelProgressBar->setPosition(Vec2(0, 70));
     }
-    // 8. The rank button; a level could hide the top panel, which no level does yet.
+    // 8. The rank button, and the level that shows no top panel.
     updateRankButtonRect();
+    const auto level = currentLevelInfo();
+    if (level && !level->rankMeterShown) {
+        for (const auto& panel : {topPanel, challengePanel, homelandPanel})
+            if (panel)
+                panel->setVisible(false);
+        challengeBarRect = engine::Rect(-100, -100, 0, 0);
+    }
 }
 
 std::shared_ptr<engine::Sprite> Controls::addPauseButtonToPosition(const Vec2& point)
@@ -399,7 +421,8 @@ std::shared_ptr<engine::Sprite> Controls::addSimpleButtonToPosition(const Vec2& 
         break;
     }
     case 15: {
-        shootRect = Rect(point.x - 69 * s, point.y - 69 * s - 100, 138 * s, 138 * s + 100);
+        shootRect = experimentalControls ? Rect(point.x - 69 * s, point.y - 69 * s, 138 * s, 138 * s)
+                                         : Rect(point.x - 69 * s, point.y - 69 * s - 100, 138 * s, 138 * s + 100);
         shootFaces.clear();
         for (const char* face : {"shoot_button_harpoon.png", "shoot_button_net.png", "shoot_button_tranquilizer.png",
                                  "shoot_button_freezer.png", "shoot_button_tesla.png", "shoot_button_harpoon.png"}) {
@@ -429,6 +452,10 @@ void Controls::buildBottomButtons(float y0)
     const float N = notchInset;
     trapButtonPosition = Vec2(W - 530 * s - N, y0);
     baitButtonPosition = Vec2(W - 386 * s - N, y0);
+    if (experimentalControls) {
+        baitButtonPosition = Vec2(W / 2 - 85 * s * s, 72 * s);
+        trapButtonPosition = Vec2(W / 2 + 85 * s * s, 72 * s);
+    }
     specialItemButtonPosition = baitButtonPosition;
     trapButton = addSimpleButtonToPosition(trapButtonPosition, 11);
     baitButton = addSimpleButtonToPosition(baitButtonPosition, 10);
@@ -436,6 +463,8 @@ void Controls::buildBottomButtons(float y0)
     shootButtonBaseY = y0;
     for (const auto& button : {trapButton, baitButton, shootButton})
         button->setScale(s);
+    if (tuning().hideTrapButton)
+        trapButton->setVisible(false);
 }
 
 void Controls::buildTips(float y0)
@@ -634,6 +663,13 @@ void Controls::addMoveControlsToPosition(const Vec2& point, bool mysterious)
         leftMoveRect = Rect(N + x - h, y - g, h + 114 * s, g + 110 * s);
         rightMoveRect = Rect(N + leftMoveRect.origin.x + leftMoveRect.size.width, y - g, h + 122 * s + 20, g + 110 * s);
         jumpRect = Rect(W - N - 124 * s - h + 20 * s, y - g, 2 * h + 124 * s, g + 105 * s);
+        if (experimentalControls) {
+            // Screen-edge strips and the upper half; the sprites below stay hidden.
+            const float H = screenSize.height;
+            leftMoveRect = Rect(N, 0, 200, H);
+            rightMoveRect = Rect(W - 200 - N, 0, 200, H);
+            jumpRect = Rect(N, H / 2, W, H);
+        }
     } else {
         leftMoveRect = Rect(N + x - h, y + 110 * s, 2 * h + 122 * s, 110 * s);
         rightMoveRect = Rect(N + x - h, y - 110 * s, 2 * h + 122 * s, 220 * s);

@@ -9,6 +9,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionTransform.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/SoundPlayer.h"
 #include "module/util/TextManager.h"
 
@@ -82,7 +83,7 @@ void Controls::showCatchAllZombiesText()
 
 void Controls::showCatchMysteriousZombieText()
 {
-    if (introBannerShown || !catchTextNode)
+    if (DebugVariables::sharedVariables()->skipMysteriousIntro || introBannerShown || !catchTextNode)
         return;
     introBannerShown = true;
     catchTextNode->setVisible(true);

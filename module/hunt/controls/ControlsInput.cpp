@@ -17,6 +17,7 @@
 #include "module/hunt/controls/InventoryItem.h"
 #include "module/ui/ChallengeIndicator.h"
 #include "module/ui/TouchPointInfo.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/SoundPlayer.h"
 
@@ -460,7 +461,7 @@ void Controls::update(float dt)
     plutoniumCollectDelay = std::max(0.0f, plutoniumCollectDelay - dt);
     resourceCollectDelay = std::max(0.0f, resourceCollectDelay - dt);
     const auto data = GameData::sharedData();
-    if (mysteriousLevel) {
+    if (mysteriousLevel && !DebugVariables::sharedVariables()->skipMysteriousIntro) {
         mysteriousAimTipDelay -= dt;
         if (mysteriousAimTipDelay < 0.0f && !data->isTutorialCompleted('g'))
             showMysteriousAimTip();

@@ -143,6 +143,8 @@ void Controls::updateBaitAndSpecialItemButtonPositions()
     }
     if (DebugVariables::sharedVariables()->hideHuntControls)
         trapCountBox->setVisible(false);
+    if (DebugVariables::sharedVariables()->hideTrapButton)
+        trapButton->setVisible(false);
     // A hidden button keeps its far-off place, so its rectangle lies off screen.
     auto square = [s](const Vec2& at) { return engine::Rect(at.x - 68 * s, at.y - 68 * s - 100, 136 * s, 136 * s + 100); };
     const Vec2 trapAt = trapButton->getPosition();

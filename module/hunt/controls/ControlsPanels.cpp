@@ -10,6 +10,7 @@
 #include "engine/actions/ActionTransform.h"
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
+#include "module/data/tables/LevelInfo.h"
 #include "module/hunt/controls/HudPieces.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/GameplayProgressBar.h"
@@ -196,7 +197,9 @@ void Controls::updateRankButtonRect()
     const float p = panelScale;
     const float H = screenSize.height;
     const auto data = GameData::sharedData();
-    if (data->playerLevel() < GameData::levelWhenLeaderboardsUnlocks() || !topPanel || !levelProgressBar) {
+    const auto level = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(GameState::sharedState()->levelNumber));
+    const bool shown = !level || level->rankMeterShown;
+    if (!shown || data->playerLevel() < GameData::levelWhenLeaderboardsUnlocks() || !topPanel || !levelProgressBar) {
         rankButtonRect = engine::Rect(-100, -100, 0, 0);
         return;
     }

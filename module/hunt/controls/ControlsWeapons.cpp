@@ -195,6 +195,9 @@ void Controls::updateWeaponFeaturesWithId(EquipmentIds weaponId)
     tuning->harpoonChargeSpeed = harpoon->chargeSpeed + harpoon->chargeSpeedBonus;
     tuning->harpoonReload = harpoon->reloadSeconds;
     tuning->ropePieceCount = harpoon->ropePieces + harpoon->ropePiecesBonus;
+    const float accessoryBonus = GameData::sharedData()->accessoryStatTotals().weaponBonus;
+    tuning->harpoonCountBase = static_cast<float>(harpoon->basePower) + accessoryBonus;
+    tuning->harpoonCountScale = static_cast<float>(harpoon->chargePower) + accessoryBonus;
 }
 
 void Controls::updateWeaponChangeButtons()
