@@ -140,4 +140,22 @@ TEST_F(FirstHuntTutorialTest, GuideTasksAndEndConversationRunOnTheScenesOverlay)
                                                "tutorial task 3 done", "tutorial conversation 3"}));
 }
 
+TEST_F(FirstHuntTutorialTest, MysteriousZombieConversationPausesTheHuntUntilItIsTappedAway)
+{
+    GameState::sharedState()->levelNumber = 2;
+    GameScene* scene = GameScene::create();
+    ASSERT_NE(scene, nullptr);
+    engine::Director::instance().runWithScene(scene);
+    runFrames(1);
+    TutorialLayer& overlay = *scene->controls->tutorialLayer;
+
+    scene->controls->showConversationWithId(118);
+    EXPECT_TRUE(scene->isPaused);
+    EXPECT_TRUE(overlay.conversationRunning) << "the overlay runs while the hunt is paused";
+    EXPECT_GT(tapThrough(overlay), 0);
+    EXPECT_FALSE(scene->isPaused);
+    EXPECT_FALSE(overlay.barsShown);
+    EXPECT_FALSE(overlay.isVisible());
+}
+
 } // namespace
