@@ -509,18 +509,9 @@ void PopupBlackMarket::openPopupWithPopupController(const std::shared_ptr<PopupC
     if (!child)
         return;
     disableButtons();
-    PopupController* opened = child.get();
-    child->listeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
-        child->eventName("ANIMATED_OUT"), [this, opened](engine::EventCustom* event) {
-            if (event->getUserData() == opened)
-                enableButtons();
-        }));
     child->listeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
         child->eventName("CASH_AMOUNT_UPDATED"), [this](engine::EventCustom*) { cashAmountUpdate(); }));
-    child->removeFromParent();
-    contentRoot->addChild(child.get(), 800);
-    child->setPosition(0, 0);
-    child->animateIn();
+    openChildPopup(*this, child, [this] { enableButtons(); });
 }
 
 std::shared_ptr<ProductOrderData> PopupBlackMarket::getProductOrderData(int32_t value)

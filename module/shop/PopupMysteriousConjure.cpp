@@ -26,6 +26,7 @@
 #include "module/util/SoundPlayer.h"
 #include "module/util/TextContainer.h"
 #include "module/util/TextManager.h"
+#include "module/shop/ShopLayout.h"
 
 namespace {
 
@@ -251,17 +252,9 @@ std::shared_ptr<ConjureZombieIcon> PopupMysteriousConjure::zombieIconAtTouchPoin
 {
     if (!cardBackdrop)
         return nullptr;
-    const engine::Vec2 local = cardBackdrop->convertToNodeSpace(point);
-    const float w = static_cast<float>(iconWidth + 6);
-    const float h = static_cast<float>(iconHeight + 6);
-    for (const auto& icon : icons) {
-        if (icon->conjureDataType != 4)
-            continue;
-        const engine::Vec2 at = icon->getPosition();
-        if (engine::Rect(at.x - w / 2, at.y - h / 2, w, h).containsPoint(local))
-            return icon;
-    }
-    return nullptr;
+    // Only zombie results have a card to open.
+    return firstNodeAt(icons, cardBackdrop->convertToNodeSpace(point), static_cast<float>(iconWidth + 6), static_cast<float>(iconHeight + 6),
+                       [](const ConjureZombieIcon& icon) { return icon.conjureDataType == 4; });
 }
 
 void PopupMysteriousConjure::touchEndedWithTouchInfo(const std::shared_ptr<TouchPointInfo>& touchPoint)
@@ -275,13 +268,5 @@ void PopupMysteriousConjure::touchEndedWithTouchInfo(const std::shared_ptr<Touch
     if (!card)
         return;
     inputDisabled = true;
-    PopupController* child = card.get();
-    card->listeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
-        card->eventName("ANIMATED_OUT"), [this, child](engine::EventCustom* event) {
-            if (event->getUserData() == child)
-                inputDisabled = false;
-        }));
-    contentRoot->addChild(card.get(), 800);
-    card->setPosition(0, 0);
-    card->animateIn();
+    openChildPopup(*this, card, [this] { inputDisabled = false; });
 }

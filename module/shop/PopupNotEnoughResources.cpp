@@ -304,11 +304,7 @@ void PopupNotEnoughResources::sendExchange()
     auto order = getProductOrderData(kMainButton);
     // The exchange's size travels with the order, so a recovered order grants what was paid.
     order->itemId = exchangePrice;
-    if (!GameData::sharedData()->addOrderData(order, true))
-        qv::log("Shortage popup: the order file could not be written; order %s stays pending in memory", order->orderId.c_str());
-    disableButtons();
-    if (exchangeButton)
-        exchangeButton->showLoader();
+    placeOrder(order);
     std::shared_ptr<PopupController> keep = qv_adopt<PopupController>(this);
     const std::string orderId = order->orderId;
     NetDataMgr::getInstance()->accountJewelConsume(exchangePrice, orderId, [this, keep, orderId](const ErrorNetMsg& outcome) {
@@ -326,11 +322,7 @@ void PopupNotEnoughResources::sendCapacityPurchase()
 {
     auto order = getProductOrderData(kCapacityForPremium);
     order->productId = kCapacityProductId;
-    if (!GameData::sharedData()->addOrderData(order, true))
-        qv::log("Shortage popup: the order file could not be written; order %s stays pending in memory", order->orderId.c_str());
-    disableButtons();
-    if (exchangeButton)
-        exchangeButton->showLoader();
+    placeOrder(order);
     std::shared_ptr<PopupController> keep = qv_adopt<PopupController>(this);
     const std::string orderId = order->orderId;
     NetDataMgr::getInstance()->productBuy(kCapacityProductId, orderId, [this, keep, orderId](const ErrorNetMsg& outcome) {
@@ -340,6 +332,16 @@ void PopupNotEnoughResources::sendCapacityPurchase()
         raiseCapacity();
         capacityRaised();
     }, kCapacityPrice);
+}
+
+void PopupNotEnoughResources::placeOrder(const std::shared_ptr<ProductOrderData>& order)
+{
+    // Stored before it leaves, so a reply lost on the way is delivered by the next start's recovery.
+    if (!GameData::sharedData()->addOrderData(order, true))
+        qv::log("Shortage popup: the order file could not be written; order %s stays pending in memory", order->orderId.c_str());
+    disableButtons();
+    if (exchangeButton)
+        exchangeButton->showLoader();
 }
 
 void PopupNotEnoughResources::orderAnswered(const ErrorNetMsg& outcome, const std::string& orderId, bool removeOnReply)

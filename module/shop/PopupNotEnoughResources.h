@@ -56,5 +56,6 @@ private:
     /// Sends a stored order and settles it once from the reply; a reply lost on the way leaves it pending.
     void sendExchange();
     void sendCapacityPurchase();
+    void placeOrder(const std::shared_ptr<ProductOrderData>& order);
     void orderAnswered(const ErrorNetMsg& outcome, const std::string& orderId, bool removeOnReply);
 };

@@ -26,6 +26,7 @@
 #include "module/util/SoundPlayer.h"
 #include "module/util/TextContainer.h"
 #include "module/util/TextManager.h"
+#include "module/shop/ShopLayout.h"
 
 namespace {
 
@@ -349,15 +350,7 @@ std::shared_ptr<ConjureZombieIcon> PopupZombieConjure::zombieIconAtTouchPoint(co
 {
     if (!cardBackdrop)
         return nullptr;
-    const engine::Vec2 local = cardBackdrop->convertToNodeSpace(point);
-    const float w = static_cast<float>(iconWidth + 6);
-    const float h = static_cast<float>(iconHeight + 6);
-    for (const auto& icon : icons) {
-        const engine::Vec2 at = icon->getPosition();
-        if (engine::Rect(at.x - w / 2, at.y - h / 2, w, h).containsPoint(local))
-            return icon;
-    }
-    return nullptr;
+    return firstNodeAt(icons, cardBackdrop->convertToNodeSpace(point), static_cast<float>(iconWidth + 6), static_cast<float>(iconHeight + 6));
 }
 
 void PopupZombieConjure::touchEndedWithTouchInfo(const std::shared_ptr<TouchPointInfo>& touchPoint)
@@ -374,14 +367,5 @@ void PopupZombieConjure::openPopupWithPopupController(const std::shared_ptr<Popu
     if (!popup)
         return;
     inputDisabled = true;
-    PopupController* child = popup.get();
-    popup->listeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
-        popup->eventName("ANIMATED_OUT"), [this, child](engine::EventCustom* event) {
-            if (event->getUserData() == child)
-                inputDisabled = false;
-        }));
-    popup->removeFromParent();
-    contentRoot->addChild(popup.get(), 800);
-    popup->setPosition(0, 0);
-    popup->animateIn();
+    openChildPopup(*this, popup, [this] { inputDisabled = false; });
 }

@@ -7,6 +7,7 @@
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/scenes/SceneChanger.h"
+#include "module/shop/ShopLayout.h"
 #include "module/shop/ShopScreen.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ScalableBgSprite.h"
@@ -88,15 +89,10 @@ bool ShopSelectButton::initWithItemId(ShopViews view)
 
 bool ShopSelectButton::init()
 {
-    // The sprite's own set-up calls init again: answer it with the plain sprite's.
     if (settingUpSprite)
         return engine::Sprite::init();
-    settingUpSprite = true;
-    const bool spriteReady = initWithSpriteFrameName("empty_popup.png");
-    settingUpSprite = false;
-    if (!spriteReady)
+    if (!initOnFrame(*this, settingUpSprite, "empty_popup.png"))
         return false;
-    setAnchorPoint(engine::Vec2(0, 0));
     const SectionLook& look = lookOfSection(sectionView);
     tileBackground = tileBox("tab_button_color", 276, 244, 50);
     if (tileBackground) {

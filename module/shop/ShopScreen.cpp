@@ -415,10 +415,7 @@ void ShopScreen::addTabButtonWithId(TabButtons tab)
     tabStripContent->addChild(button.get());
     button->setPosition(kTabGap + kTabCellWidth / 2 + kStripHeight * i, -83);
     tabButtons.push_back(button);
-    if (tabStripScroll) {
-        tabStripScroll->updateContentSize(engine::Size(kTabCellWidth + kStripHeight * i + 2 * kTabGap, 0));
-        tabStripScroll->enableTouch();
-    }
+    growTabStrip(tabButtons.size());
 }
 
 void ShopScreen::tryToAddSqueezerWithId(TabButtons tab)
@@ -438,6 +435,11 @@ void ShopScreen::removeTabButtons()
     for (const auto& tab : tabButtons)
         tab->removeFromParent();
     tabButtons.clear();
+    resetTabStrip();
+}
+
+void ShopScreen::resetTabStrip()
+{
     if (tabStripContent) {
         tabStripContent->stopAllActions();
         tabStripContent->setPosition(tabStripStart);
@@ -446,6 +448,15 @@ void ShopScreen::removeTabButtons()
         tabStripScroll->updateContentSize(engine::Size(0, 0));
         tabStripScroll->disableTouch();
     }
+}
+
+void ShopScreen::growTabStrip(std::size_t cells)
+{
+    if (!tabStripScroll)
+        return;
+    const float last = static_cast<float>(cells) - 1;
+    tabStripScroll->updateContentSize(engine::Size(kTabCellWidth + kStripHeight * last + 2 * kTabGap, 0));
+    tabStripScroll->enableTouch();
 }
 
 std::shared_ptr<ShopTabButton> ShopScreen::tabButtonWithId(TabButtons tab) const
@@ -484,15 +495,7 @@ std::shared_ptr<ShopTabButton> ShopScreen::tabButtonAtTouchPoint(const engine::V
 {
     if (!tabStripContent)
         return nullptr;
-    const engine::Vec2 local = tabStripContent->convertToNodeSpace(point);
-    for (const auto& button : tabButtons) {
-        const engine::Vec2 at = button->getPosition();
-        const float w = kTabCellWidth + 6;
-        const float h = kTabCellHeight + 6;
-        if (engine::Rect(at.x - w / 2, at.y - h / 2, w, h).containsPoint(local))
-            return button;
-    }
-    return nullptr;
+    return firstNodeAt(tabButtons, tabStripContent->convertToNodeSpace(point), kTabCellWidth + 6, kTabCellHeight + 6);
 }
 
 void ShopScreen::openPopupWithPopupController(const std::shared_ptr<PopupController>& popup)
@@ -504,11 +507,6 @@ void ShopScreen::openPopupWithPopupController(const std::shared_ptr<PopupControl
     const auto listen = [this, &popup](const std::string& word, std::function<void(engine::EventCustom*)> reaction) {
         popup->listeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(popup->eventName(word), std::move(reaction)));
     };
-    PopupController* opened = popup.get();
-    listen("ANIMATED_OUT", [this, opened](engine::EventCustom* event) {
-        if (event->getUserData() == opened)
-            popupAnimatedOut();
-    });
     listen("CASH_AMOUNT_UPDATED", [this](engine::EventCustom*) {
         if (currentSubViewType == SHOP_SUBVIEW_SUMMON)
             updateSummonCounterText();
@@ -520,10 +518,7 @@ void ShopScreen::openPopupWithPopupController(const std::shared_ptr<PopupControl
         if (auto* info = static_cast<NotEnoughResourcesInfo*>(event->getUserData()))
             notEnoughResources(*info);
     });
-    popup->removeFromParent();
-    contentRoot->addChild(popup.get(), 800);
-    popup->setPosition(0, 0);
-    popup->animateIn();
+    openChildPopup(*this, popup, [this] { popupAnimatedOut(); });
 }
 
 void ShopScreen::popupAnimatedOut()
@@ -542,17 +537,18 @@ void ShopScreen::openSettingsPopupController(const std::shared_ptr<SettingsPopup
     settings->setPosition(0, 0);
     settings->setCanTouch();
     settings->animateIn();
-    listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("ANIMATED_OUT_SettingsPopup", [this] {
+    // On the panel's own list, so the listeners end with it.
+    settings->listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("ANIMATED_OUT_SettingsPopup", [this] {
         inputDisabled = true;
         QVUtils::dispatchCustomEvent(eventName("EVENT_ProfilePopupBind"));
         minimizePopup();
     }));
-    listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("ANIMATED_OUT_NicknameSet", [this] {
+    settings->listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("ANIMATED_OUT_NicknameSet", [this] {
         inputDisabled = true;
         QVUtils::dispatchCustomEvent(eventName("EVENT__NicknameSet"));
         minimizePopup();
     }));
-    listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("ANIMATED_OUT", [this] { inputDisabled = false; }));
+    settings->listeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("ANIMATED_OUT", [this] { inputDisabled = false; }));
 }
 
 void ShopScreen::cashAmountUpdate()

@@ -227,6 +227,10 @@ protected:
 
 private:
     void buildScrollAreas();
+    /// Puts the strip back at its start, empty and still.
+    void resetTabStrip();
+    /// Widens the strip's scroll content to that many cells.
+    void growTabStrip(std::size_t cells);
     void buildCornerButtons();
     /// Adds the tabs of a view and picks its first tab by the open missions.
     TabButtons fillEquipmentView();

@@ -28,6 +28,7 @@
 #include "module/util/TextContainer.h"
 #include "module/util/TextManager.h"
 #include "module/util/VorbelMathUtil.h"
+#include "module/shop/ShopLayout.h"
 
 namespace {
 
@@ -179,10 +180,7 @@ void ShopScreen::addEmptyFeedZombieButton()
     tabStripContent->addChild(slot.get());
     slot->setPosition(kTabGap + kTabCellWidth / 2 + kStripHeight * n, -83);
     feedZombieButtons.push_back(slot);
-    if (tabStripScroll) {
-        tabStripScroll->updateContentSize(engine::Size(kTabCellWidth + kStripHeight * n + 2 * kTabGap, 0));
-        tabStripScroll->enableTouch();
-    }
+    growTabStrip(feedZombieButtons.size());
 }
 
 void ShopScreen::removeFeedZombieButtons()
@@ -190,29 +188,14 @@ void ShopScreen::removeFeedZombieButtons()
     for (const auto& slot : feedZombieButtons)
         slot->removeFromParent();
     feedZombieButtons.clear();
-    if (tabStripContent) {
-        tabStripContent->stopAllActions();
-        tabStripContent->setPosition(tabStripStart);
-    }
-    if (tabStripScroll) {
-        tabStripScroll->updateContentSize(engine::Size(0, 0));
-        tabStripScroll->disableTouch();
-    }
+    resetTabStrip();
 }
 
 std::shared_ptr<FeedZombieButton> ShopScreen::feedZombieButtonAtTouchPoint(const engine::Vec2& point) const
 {
     if (!tabStripContent)
         return nullptr;
-    const engine::Vec2 local = tabStripContent->convertToNodeSpace(point);
-    const float w = kTabCellWidth + 6;
-    const float h = kTabCellHeight + 6;
-    for (const auto& slot : feedZombieButtons) {
-        const engine::Vec2 at = slot->getPosition();
-        if (engine::Rect(at.x - w / 2, at.y - h / 2, w, h).containsPoint(local))
-            return slot;
-    }
-    return nullptr;
+    return firstNodeAt(feedZombieButtons, tabStripContent->convertToNodeSpace(point), kTabCellWidth + 6, kTabCellHeight + 6);
 }
 
 void ShopScreen::updateExAndLevel()

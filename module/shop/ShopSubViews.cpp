@@ -5,6 +5,7 @@
 #include "module/shop/ShopScreen.h"
 
 #include "module/data/GameData.h"
+#include "module/data/GameDataForRankInfo.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/tables/AccessoryInfo.h"
 #include "module/data/tables/DroidInfo.h"
@@ -56,14 +57,6 @@ void addTitle(ShopScreen& shop, const std::string& text, const engine::Vec2& at)
         label->setPosition(at);
         shop.subViewContainer->addChild(label.get());
     }
-}
-
-void addPicture(ShopScreen& shop, const std::string& frame, const engine::Vec2& at, float scale)
-{
-    if (frame.empty())
-        return;
-    if (auto picture = QVUtils::createSprite(frame, at, scale))
-        shop.subViewContainer->addChild(picture.get());
 }
 
 /// The price, currency and product of the next level of an upgrade track.
@@ -376,26 +369,167 @@ void ShopScreen::createConsumableSubView()
         }
 }
 
+namespace {
+
+/// The first bonus the accessory gives, as its text; empty when it gives none.
+std::string accessoryBonusText(const AccessoryInfo& info)
+{
+    const TextManager* texts = TextManager::sharedManager();
+    const auto number = [texts](const char* key, int value) { return texts->localizedStringWithNumber(key, value); };
+    const auto percent = [](float fraction) { return static_cast<int>(fraction * 100); };
+    if (info.increaseCoins > 0)
+        return number("TEXT_SHOP_HAT_PROPERTY_MORE_COINS", percent(info.increaseCoins));
+    if (info.increaseHomeProduction > 0)
+        return number("TEXT_SHOP_HAT_PLANT_MORE_COINS", percent(info.increaseHomeProduction));
+    const std::pair<int32_t, const char*> products[] = {
+        {info.increaseProductCountAllThemes, "TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_ALL_LEVELS"},
+        {info.increaseProductCountSwamp, "TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_SWAMP"},
+        {info.increaseProductCountBeach, "TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_BEACH"},
+        {info.increaseProductCountSnow, "TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_SNOW"},
+        {info.increaseProductCountCity, "TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_CITY"},
+        {info.increaseProductCountLagoon, "TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_LAGOON"}};
+    for (const auto& [count, key] : products)
+        if (count >= 1)
+            return number(key, count);
+    if (info.increaseZombieCount >= 1)
+        return number("TEXT_SHOP_HAT_PROPERTY_MORE_ZOMBIES", info.increaseZombieCount * 100);
+    if (info.increaseBossDroidCoolDown > 0)
+        return number("TEXT_SHOP_HAT_PROPERTY_BOSS_DROID_COOL_DOWN", percent(info.increaseBossDroidCoolDown));
+    if (info.increaseStunTimeReduce > 0)
+        return number("TEXT_SHOP_HAT_PROPERTY_STUN_TIME_HALF", percent(info.increaseStunTimeReduce));
+    if (info.increaseHighQualityZombie > 0)
+        return texts->localizedStringForKey("TEXT_SHOP_HAT_PROPERTY_BOSS_MORE_VIOLET_ZOMBIE");
+    if (info.increaseHomelandPlayerHP >= 1)
+        return number("TEXT_SHOP_HAT_PROPERTY_HOME_BLOOD", info.increaseHomelandPlayerHP);
+    if (info.increaseJetpackThrust > 0)
+        return number("TEXT_SHOP_HAT_EQUIP_JETPACK_POWER", percent(info.increaseJetpackThrust));
+    if (info.capsDamage)
+        return texts->localizedStringForKey("TEXT_SHOP_HAT_EQUIP_DAMAGE_FIXED");
+    return "";
+}
+
+} // namespace
+
 void ShopScreen::createAccessorySubView()
 {
     const auto tab = tabButtonWithId(currentTab);
     if (!tab)
         return;
-    const auto info = ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(tab->accessoryId));
-    const auto record = GameData::sharedData()->accessoryDataWithId(tab->accessoryId);
-    addTitle(*this, info->name, engine::Vec2(-200, 190));
-    addPicture(*this, info->tabIcon, engine::Vec2(-200, 40), 1.5f);
-    if (auto help = createButtonWithType(205, shopbutton::kAccessoryHelp))
-        help->setPosition(-60, 190);
+    const int32_t id = tab->accessoryId;
+    const auto info = ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(id));
+    const auto record = GameData::sharedData()->accessoryDataWithId(id);
+    const TextManager* texts = TextManager::sharedManager();
     const bool owned = record && record->bought;
-    if (!owned && info->currency != CurrencyTypeNotForSale)
-        addPriceButton(*this, shopbutton::kBuy, info->currency, info->price, info->premiumProductId, engine::Vec2(170, -80));
-    if (owned && (tab->accessoryId == 20 || tab->accessoryId == 25)) {
-        const int32_t id = tab->accessoryId == 20 ? shopbutton::kShip2 : shopbutton::kShip3;
-        if (auto toggle = createButtonWithType(142, id))
-            toggle->setPosition(170, -80);
-        tab->accessoryId == 20 ? updateShipButtonAppearance2() : updateShipButtonAppearance3();
+    const bool ship = id == 20 || id == 25;
+    const bool rankStyle = id == 20 || info->rewardOnly;
+
+    if (auto shadow = QVUtils::createSprite("shop_item_shadow.png", engine::Vec2(-185, -94))) {
+        shadow->setScaleX(0.7f);
+        shadow->setScaleY(0.4f);
+        overlayNode->addChild(shadow.get());
     }
+    glowSprite = QVUtils::createSprite("big_icon_glow.png", engine::Vec2(-200, 50), 1.5f);
+    if (glowSprite) {
+        glowSprite->setOpacity(229);
+        glowSprite->setColor({178, 178, 178});
+        overlayNode->addChild(glowSprite.get());
+    }
+    useSlowGlow = true;
+    auto holder = QVUtils::createSprite("empty_popup.png", engine::Vec2(-200, -150), 0.85f, engine::Vec2(0, 0));
+    subViewContainer->addChild(holder.get());
+    swayingPicture = holder;
+    auto inner = QVUtils::createSprite("empty_popup.png", engine::Vec2(0, 200), 1.0f, engine::Vec2(0, 0));
+    holder->addChild(inner.get());
+    if (auto mannequin = QVUtils::createSprite("accessories_kai.png"))
+        inner->addChild(mannequin.get());
+    for (const std::string& frame : info->sprites)
+        if (auto picture = QVUtils::createSprite(frame))
+            inner->addChild(picture.get());
+    addTitle(*this, info->name, engine::Vec2(-200, 174));
+
+    if (auto box = createNormalBoxedAreaAtPosition(engine::Vec2(190, 50), 350, 270, -1)) {
+        box->removeFromParent();
+        overlayNode->addChild(box.get());
+    }
+    const float w1 = rankStyle ? 260.0f : 272.0f;
+    const engine::Vec2 p1(190, ship ? 70.0f : rankStyle ? 40.0f : 128.0f);
+    const auto plate = [this](float width, const engine::Vec2& at) {
+        auto box = ScalableBgSprite::createWithEmptySpriteName("empty_popup.png", "shop_number_bg", width, 40, 10, 0.0f);
+        if (box) {
+            box->setPosition(at);
+            box->tintToColor({0, 0, 0});
+            box->updateOpacity(0.4f);
+            overlayNode->addChild(box.get());
+        }
+        return box;
+    };
+    plate(w1, p1);
+    auto effectPlate = plate(272, engine::Vec2(190, 53));
+    const auto text = [this](const std::string& shown, int style, float scale, float width, int alignment, const engine::Vec2& at) {
+        auto label = TextContainer::create(shown, style, scale, true, width, alignment, TextContainer::kAlignMiddle);
+        if (label) {
+            label->setPosition(at);
+            subViewContainer->addChild(label.get());
+        }
+        return label;
+    };
+    if (rankStyle) {
+        if (effectPlate)
+            effectPlate->setVisible(false);
+        const int32_t rank = GameDataForRankInfo::rankIdForReward(id);
+        const auto rankInfo = GameDataForRankInfo::createWithRankId(rank);
+        if (auto badge = QVUtils::createSprite(rankInfo->badgeFrameFile, engine::Vec2(p1.x - w1 / 2 + 20, p1.y))) {
+            if (auto number = QVUtils::createSprite(rankInfo->badgeFile))
+                badge->addChild(number.get());
+            subViewContainer->addChild(badge.get());
+        }
+        text(texts->localizedStringForKey("TEXT_REWARD_RANK_DESCRIPTION"), 3, 0.32f, 310, TextContainer::kAlignCenter, p1 + engine::Vec2(0, 60));
+        text(rankInfo->title, 0, 0.35f, w1 - 60, TextContainer::kAlignCenter, p1 + engine::Vec2(30, 1));
+    } else {
+        text(texts->localizedStringForKey("TEXT_SHOP_HAT_PROPERTY_TITLE"), 3, 0.32f, 310, TextContainer::kAlignLeft, engine::Vec2(54, p1.y + 35));
+        text(texts->localizedStringForKey("TEXT_SHOP_HAT_EQUIP_PROPERTY_TITLE"), 3, 0.32f, 310, TextContainer::kAlignLeft, engine::Vec2(54, 88));
+    }
+    const float s = TextManager::isEnglish() ? 0.35f : 0.32f;
+    text(accessoryBonusText(*info), 0, s, w1 - 20, TextContainer::kAlignLeft, engine::Vec2(p1.x - w1 / 2 + 10, p1.y));
+    if (!rankStyle)
+        text(texts->localizedStringWithNumber("TEXT_SHOP_HAT_EQUIP_PROPERTY_DESCRIPTION", GameData::getAccessoryExtraLifeById(id)), 0, s, 252,
+             TextContainer::kAlignLeft, engine::Vec2(190 - w1 / 2 + 10, 53));
+
+    if (ship) {
+        const int32_t toggle = id == 20 ? shopbutton::kShip2 : shopbutton::kShip3;
+        if (auto button = createButtonWithType(81, toggle)) {
+            button->setPosition(p1.x, p1.y - 80);
+            button->updateText(texts->localizedStringForKey("TEXT_EXTRAS_ITEM_SELECTED_CHECK_MARK"));
+        }
+        id == 20 ? updateShipButtonAppearance2() : updateShipButtonAppearance3();
+    }
+    if (rankStyle)
+        return;
+    if (auto help = createButtonWithType(40, shopbutton::kAccessoryHelp))
+        help->setPosition(p1.x - 175, p1.y);
+    const engine::Vec2 buyAt(190, -28);
+    if (owned) {
+        if (auto mark = QVUtils::createSprite("popup_check_icon.png", buyAt, 1.1f))
+            subViewContainer->addChild(mark.get());
+        return;
+    }
+    const char* source = id == 37 ? "签到获取" : (id == 31 || id == 40 || id == 41 || id == 42) ? "节日限定" : nullptr;
+    if (source) {
+        text(source, 0, 0.4f, 80, TextContainer::kAlignCenter, buyAt);
+        return;
+    }
+    if (id == 39 || info->currency == CurrencyTypeNotForSale)
+        return;
+    auto buy = addPriceButton(*this, shopbutton::kBuy, info->currency != CurrencyTypeCoins ? CurrencyTypePremium : CurrencyTypeCoins,
+                              info->price, info->premiumProductId, buyAt);
+    if (auto button = buttonWithId(shopbutton::kBuy))
+        button->serverProductId = info->premiumProductId;
+    for (const auto& mission : LevelProgressionInfo::sharedInfo()->currentMissionArray())
+        if (mission->missionType == MissionTypeBuyAccessory && mission->accessoryId == id && !mission->isMet()) {
+            addMissionHelperToPosition(buyAt + engine::Vec2(140, 0), true);
+            if (buy && GameData::sharedData()->currentCashAmount() >= info->price)
+                highlightButtonWithButtonItem(buy);
+        }
 }
 
 void ShopScreen::createDroneSubView()

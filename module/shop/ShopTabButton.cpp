@@ -10,6 +10,7 @@
 #include "module/data/tables/MachineInfo.h"
 #include "module/data/tables/ProductsInfo.h"
 #include "module/popups/UpgradeBlock.h"
+#include "module/shop/ShopLayout.h"
 #include "module/ui/ScalableBgSprite.h"
 #include "module/ui/VorbelUtil.h"
 #include "module/util/QVAllocator.h"
@@ -93,15 +94,10 @@ bool ShopTabButton::initWithItemId(TabButtons id)
 
 bool ShopTabButton::init()
 {
-    // The sprite's own set-up calls init again: answer it with the plain sprite's.
     if (settingUpSprite)
         return engine::Sprite::init();
-    settingUpSprite = true;
-    const bool spriteReady = initWithSpriteFrameName("empty_popup.png");
-    settingUpSprite = false;
-    if (!spriteReady)
+    if (!initOnFrame(*this, settingUpSprite, "empty_popup.png"))
         return false;
-    setAnchorPoint(engine::Vec2(0, 0));
     buildCommonLook();
     buildItemLook();
     return true;

@@ -5,6 +5,7 @@
 #include "engine/actions/ActionTransform.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
+#include "module/shop/ShopLayout.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
@@ -34,15 +35,10 @@ std::shared_ptr<UpgradeZombieButton> UpgradeZombieButton::create()
 
 bool UpgradeZombieButton::init()
 {
-    // The sprite's own set-up calls init again: answer it with the plain sprite's.
     if (settingUpSprite)
         return engine::Sprite::init();
-    settingUpSprite = true;
-    const bool spriteReady = initWithSpriteFrameName("empty_popup.png");
-    settingUpSprite = false;
-    if (!spriteReady)
+    if (!initOnFrame(*this, settingUpSprite, "empty_popup.png"))
         return false;
-    setAnchorPoint(engine::Vec2(0, 0));
     container = emptyHolder(engine::Vec2(0, 0));
     addChild(container.get());
     titleText = TextContainer::create("", 3, 0.5f, true, 400, TextContainer::kAlignCenter, TextContainer::kAlignMiddle);
@@ -135,12 +131,8 @@ bool FeedZombieButton::init()
 {
     if (settingUpSprite)
         return engine::Sprite::init();
-    settingUpSprite = true;
-    const bool spriteReady = initWithSpriteFrameName("empty_popup.png");
-    settingUpSprite = false;
-    if (!spriteReady)
+    if (!initOnFrame(*this, settingUpSprite, "empty_popup.png"))
         return false;
-    setAnchorPoint(engine::Vec2(0, 0));
     container = emptyHolder(engine::Vec2(0, 0));
     addChild(container.get());
     slotLook = ButtonGraphics::create(142);

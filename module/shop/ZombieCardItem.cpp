@@ -5,6 +5,7 @@
 #include "module/data/GameData.h"
 #include "module/data/tables/ZombieInfoForCards.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
+#include "module/shop/ShopLayout.h"
 #include "module/shop/ShopScreen.h"
 #include "module/ui/ScrollController.h"
 #include "module/util/QVAllocator.h"
@@ -38,12 +39,8 @@ bool ZombieCardItem::init()
 {
     if (settingUpSprite)
         return engine::Sprite::init();
-    settingUpSprite = true;
-    const bool spriteReady = initWithSpriteFrameName("empty_popup.png");
-    settingUpSprite = false;
-    if (!spriteReady)
+    if (!initOnFrame(*this, settingUpSprite, "empty_popup.png"))
         return false;
-    setAnchorPoint(engine::Vec2(0, 0));
     const auto info = ZombieInfoForCards::infoWithZombieId(static_cast<ZombieIds>(cardZombieId));
     const TextManager* texts = TextManager::sharedManager();
     const auto place = [this](const std::shared_ptr<engine::Node>& node, const engine::Vec2& at) {

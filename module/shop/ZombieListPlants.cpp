@@ -10,6 +10,7 @@
 #include "module/data/GameDataRecords.h"
 #include "module/data/tables/ItemsInfo.h"
 #include "module/guide/TutorialLayer.h"
+#include "module/shop/ShopLayout.h"
 #include "module/shop/ZombieListScrollButton.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
@@ -88,15 +89,10 @@ bool FacWeaponsTabBtn::initWithItemId(int32_t item)
 
 bool FacWeaponsTabBtn::init()
 {
-    // The sprite's own set-up calls init again: answer it with the plain sprite's.
     if (settingUpSprite)
         return engine::Sprite::init();
-    settingUpSprite = true;
-    const bool spriteReady = initWithSpriteFrameName("empty_popup.png");
-    settingUpSprite = false;
-    if (!spriteReady)
+    if (!initOnFrame(*this, settingUpSprite, "empty_popup.png"))
         return false;
-    setAnchorPoint(engine::Vec2(0, 0));
     contentNode = qv_adopt(engine::Node::create());
     addChild(contentNode.get());
     colourBox = nineBox("tab_button_color", 178, 164, 50);
@@ -300,15 +296,7 @@ std::shared_ptr<FacWeaponsTabBtn> ZombieListDialog::tabButtonAtTouchPoint(const 
 {
     if (TutorialLayer::noTouch || !tabStrip.content)
         return nullptr;
-    const engine::Vec2 local = tabStrip.content->convertToNodeSpace(point);
-    const float w = kSlotWidth + 6;
-    const float h = kSlotHeight + 6;
-    for (const auto& tab : arsenalTabs()) {
-        const engine::Vec2 at = tab->getPosition();
-        if (engine::Rect(at.x - w / 2, at.y - h / 2, w, h).containsPoint(local))
-            return tab;
-    }
-    return nullptr;
+    return firstNodeAt(arsenalTabs(), tabStrip.content->convertToNodeSpace(point), kSlotWidth + 6, kSlotHeight + 6);
 }
 
 void ZombieListDialog::tapArsenalTab(const engine::Vec2& point)

@@ -10,6 +10,7 @@
 #include "module/ui/MaskedContainer.h"
 #include "module/ui/ScrollController.h"
 #include "module/util/QVLog.h"
+#include "module/shop/ShopLayout.h"
 
 namespace {
 
@@ -266,17 +267,9 @@ std::shared_ptr<ZombieListScrollButton> ZombieListDialog::zombieListScrollButton
     const engine::Vec2 inPanel = panel.container->convertToNodeSpace(point);
     if (!engine::Rect(0, -panel.height, panel.width, panel.height).containsPoint(inPanel))
         return nullptr;
-    const engine::Vec2 local = panel.content->convertToNodeSpace(point);
-    const float w = ZombieListScrollButton::kWidth + 6;
-    const float h = ZombieListScrollButton::kHeight + 6;
-    for (const auto& row : rowPool) {
-        if (!row->isVisible() || !row->zombie)
-            continue;
-        const engine::Vec2 at = row->getPosition();
-        if (engine::Rect(at.x - w / 2, at.y - h / 2, w, h).containsPoint(local))
-            return row;
-    }
-    return nullptr;
+    return firstNodeAt(rowPool, panel.content->convertToNodeSpace(point), ZombieListScrollButton::kWidth + 6,
+                       ZombieListScrollButton::kHeight + 6,
+                       [](const ZombieListScrollButton& row) { return row.isVisible() && row.zombie != nullptr; });
 }
 
 std::shared_ptr<SideScrollButton> ZombieListDialog::sideButtonAtTouchPoint(const engine::Vec2& point) const
@@ -286,17 +279,9 @@ std::shared_ptr<SideScrollButton> ZombieListDialog::sideButtonAtTouchPoint(const
     const engine::Vec2 inPanel = sidePanel.container->convertToNodeSpace(point);
     if (!engine::Rect(0, -sidePanel.height, sidePanel.width, sidePanel.height).containsPoint(inPanel))
         return nullptr;
-    const engine::Vec2 local = sidePanel.content->convertToNodeSpace(point);
-    const float w = SideScrollButton::kWidth + 6;
-    const float h = SideScrollButton::kHeight + 6;
-    for (const auto& button : sideButtons) {
-        if (button->active)
-            continue;
-        const engine::Vec2 at = button->getPosition();
-        if (engine::Rect(at.x - w / 2, at.y - h / 2, w, h).containsPoint(local))
-            return button;
-    }
-    return nullptr;
+    // The active button is never hit.
+    return firstNodeAt(sideButtons, sidePanel.content->convertToNodeSpace(point), SideScrollButton::kWidth + 6,
+                       SideScrollButton::kHeight + 6, [](const SideScrollButton& button) { return !button.active; });
 }
 
 void ZombieListDialog::removeShowZombieListScrollButton()

@@ -16,6 +16,7 @@
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/PopupWarning.h"
 #include "module/shop/PopupZombieUpgrade.h"
+#include "module/shop/ShopLayout.h"
 #include "module/shop/ZombieListScrollButton.h"
 #include "module/ui/TouchPointInfo.h"
 #include "module/util/QVUtils.h"
@@ -367,13 +368,9 @@ void ZombieListDialog::openPopupWithPopupController(const std::shared_ptr<PopupC
                     reaction();
             }));
     };
-    listen("ANIMATED_OUT", [this] { popupAnimatedOut(); });
     listen("WARNING_CONFIRM", [this] { highQualityWarningConfirm(); });
     listen("WARNING_CANCLE", [this] { highQualityWarningCancle(); });
-    popup->removeFromParent();
-    contentRoot->addChild(popup.get(), 800);
-    popup->setPosition(0, 0);
-    popup->animateIn();
+    openChildPopup(*this, popup, [this] { popupAnimatedOut(); });
 }
 
 void ZombieListDialog::popupAnimatedOut()

@@ -63,9 +63,9 @@ protected:
 
 } // namespace
 
-TEST_F(Orders, IdsJoinUserTimeAndAFourDigitNumber)
+TEST_F(Orders, IdsJoinUserTimeAFourDigitNumberAndAStrongPart)
 {
-    const std::regex form("u42-20240305103000-(\\d{4})");
+    const std::regex form("u42-20240305103000-(\\d{4})-[0-9a-f]{16}");
     std::set<std::string> ids;
     for (int i = 0; i < 200; ++i) {
         ProductOrderData order;
@@ -77,8 +77,8 @@ TEST_F(Orders, IdsJoinUserTimeAndAFourDigitNumber)
         EXPECT_LE(number, 9999);
         ids.insert(order.orderId);
     }
-    // Orders of one second differ in the number only.
-    EXPECT_GT(ids.size(), 150u);
+    // The strong part keeps orders of one second apart even where the number repeats.
+    EXPECT_EQ(ids.size(), 200u);
 }
 
 TEST_F(Orders, TheFileMirrorsTheListAfterEveryChange)

@@ -50,6 +50,13 @@ protected:
         ASSERT_TRUE(button) << "no tab " << tab;
         tap(screenPoint(button));
     }
+    /// Replaces the storage with the zombies, in this order, each with a serial of its own.
+    void store(std::vector<StoredZombiePtr> zombies)
+    {
+        for (const auto& zombie : zombies)
+            data->setStoreZombieOnlyID(*zombie);
+        data->replaceStoredZombiesWithArray(zombies);
+    }
     std::shared_ptr<GameDataForEquipment> equipment(int32_t id) const { return data->equipmentDataWithId(id); }
     std::vector<TabButtons> stripTabs() const
     {

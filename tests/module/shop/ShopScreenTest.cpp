@@ -3,7 +3,10 @@
 #include "tests/module/shop/ShopFixture.h"
 
 #include "module/data/tables/ItemsInfo.h"
+#include "module/data/tables/AccessoryInfo.h"
+#include "module/data/tables/DroidTypes.h"
 #include "module/data/tables/MachineInfo.h"
+#include "module/net/GameDataNew.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/ui/BuyButton.h"
 
@@ -306,6 +309,120 @@ TEST_F(ShopScreenTest, BuyingASqueezerClosesTheShopAndReportsTheMachine)
     seconds(0.3);
     EXPECT_TRUE(data->machineDataWithIdNumber(2)->bought);
     EXPECT_EQ(reported, 2);
+}
+
+} // namespace
+
+namespace {
+
+/// The first accessory of a tab in the extras strip sold in that currency.
+int32_t accessorySoldIn(CurrencyTypes currency)
+{
+    for (int32_t id = 1; id <= 42; ++id) {
+        const auto info = ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(id));
+        if (info->currency == currency && info->price > 0 && !info->isShip && !info->rewardOnly)
+            return id;
+    }
+    return 0;
+}
+
+TEST_F(ShopScreenTest, AnAccessoryBoughtWithCoinsIsWornAtOnceAndTooFewCoinsBuyNothing)
+{
+    const int32_t accessory = accessorySoldIn(CurrencyTypeCoins);
+    ASSERT_NE(accessory, 0);
+    const int32_t price = ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(accessory))->price;
+    int announced = 0;
+    auto listener = QVUtils::addCustomEventListenerCallWithVoid("al", [&] { ++announced; });
+    data->updateCurrentCashAmount(price - 1);
+    openShop(SHOP_VIEW_EXTRAS, ShopTabButton::tabButtonIdWithAccessoryId(accessory));
+    ASSERT_EQ(shop->tabButtonWithId(shop->currentTab)->accessoryId, accessory);
+    press(shopbutton::kBuy);
+    EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 1);
+    EXPECT_EQ(shortage.amount, price);
+    EXPECT_FALSE(data->accessoryDataWithId(accessory)->bought);
+
+    shop->maximizePopup();
+    seconds(0.3);
+    data->updateCurrentCashAmount(price);
+    press(shopbutton::kBuy);
+    EXPECT_TRUE(data->accessoryDataWithId(accessory)->bought);
+    EXPECT_EQ(data->getMiscData()->selectedAccessoryId, accessory);
+    EXPECT_EQ(data->currentCashAmount(), 0);
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(shop->buttonWithId(shopbutton::kBuy)) << "an owned accessory is not sold again";
+}
+
+TEST_F(ShopScreenTest, APremiumAccessoryCarriesItsProductAndReportsThePremiumShortage)
+{
+    const int32_t accessory = accessorySoldIn(CurrencyTypePremium);
+    ASSERT_NE(accessory, 0);
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(0);
+    openShop(SHOP_VIEW_EXTRAS, ShopTabButton::tabButtonIdWithAccessoryId(accessory));
+    EXPECT_EQ(shop->buttonWithId(shopbutton::kBuy)->serverProductId,
+              ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(accessory))->premiumProductId);
+    press(shopbutton::kBuy);
+    EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 1);
+    EXPECT_EQ(shortage.currencyType, 1);
+    EXPECT_TRUE(data->pendingOrders().empty());
+}
+
+TEST_F(ShopScreenTest, ADroneBoughtClosesTheShopAndTheBossDroneWaitsForLevelTen)
+{
+    data->setPlayerLevel(9);
+    data->updateCurrentCashAmount(10000000);
+    openShop(SHOP_VIEW_DRONES);
+    ASSERT_TRUE(shop->buttonWithId(shopbutton::kBossDrone));
+    EXPECT_TRUE(shop->buttonWithId(shopbutton::kBossDrone)->isDisabled());
+    const auto normal = shop->buyButtonWithButtonId(shopbutton::kBuy);
+    ASSERT_TRUE(normal);
+    if (normal->currencyKind != 0)
+        GTEST_SKIP() << "the next normal drone is sold for the premium currency";
+    int bought = 0;
+    auto listener = QVUtils::addCustomEventListenerCallWithVoid("DROID_BOUGHT", [&] { ++bought; });
+    const int32_t drones = data->currentDroidCountForDroidType(DroidTypeNormal);
+    press(shopbutton::kBuy);
+    seconds(0.3);
+    EXPECT_EQ(data->currentDroidCountForDroidType(DroidTypeNormal), drones + 1);
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(events["ANIMATED_OUT"], 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShopScreenTest, TheSettingsPanelKeepsTheShopBusyUntilItCloses)
+{
+    openShop(SHOP_VIEW_MAIN_MENU);
+    press(shopbutton::kSettings);
+    EXPECT_TRUE(shop->inputDisabled);
+    int bindAsked = 0;
+    auto listener = QVUtils::addCustomEventListenerCallWithVoid(shop->eventName("EVENT_ProfilePopupBind"), [&] { ++bindAsked; });
+    QVUtils::dispatchCustomEvent("ANIMATED_OUT_SettingsPopup");
+    EXPECT_EQ(bindAsked, 1);
+    QVUtils::dispatchCustomEvent("ANIMATED_OUT");
+    EXPECT_FALSE(shop->inputDisabled);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShopScreenTest, AccessoriesNotSoldShowTheirRankOrLabelInsteadOfABuyButton)
+{
+    data->buyAccessoryWithId(20, true);
+    openShop(SHOP_VIEW_EXTRAS, ShopTabButton::tabButtonIdWithAccessoryId(20));
+    ASSERT_EQ(shop->tabButtonWithId(shop->currentTab)->accessoryId, 20);
+    EXPECT_FALSE(shop->buttonWithId(shopbutton::kBuy)) << "ship 20 is a rank reward";
+    EXPECT_FALSE(shop->buttonWithId(shopbutton::kAccessoryHelp));
+    ASSERT_TRUE(shop->buttonWithId(shopbutton::kShip2));
+    press(shopbutton::kShip2);
+    EXPECT_EQ(data->getMiscData()->selectedShipId, 20);
+    press(shopbutton::kShip2);
+    EXPECT_EQ(data->getMiscData()->selectedShipId, 0);
+
+    shop->changeSubView(ShopTabButton::tabButtonIdWithAccessoryId(37));
+    EXPECT_FALSE(shop->buttonWithId(shopbutton::kBuy)) << "the sign-in reward is not sold";
 }
 
 } // namespace

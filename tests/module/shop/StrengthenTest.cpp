@@ -19,12 +19,6 @@ protected:
         ShopTest::SetUp();
         ZombieListDialog::noAnmiateOut = false;
     }
-    void store(std::vector<StoredZombiePtr> zombies)
-    {
-        for (const auto& zombie : zombies)
-            data->setStoreZombieOnlyID(*zombie);
-        data->replaceStoredZombiesWithArray(zombies);
-    }
     /// The list dialog the shop opened over itself.
     std::shared_ptr<ZombieListDialog> openDialog() const
     {

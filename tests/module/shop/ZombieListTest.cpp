@@ -24,13 +24,6 @@ protected:
         ZombieListDialog::noAnmiateOut = false;
     }
 
-    /// Stores the zombies in this order, each with a serial of its own.
-    void store(std::vector<StoredZombiePtr> zombies)
-    {
-        for (const auto& zombie : zombies)
-            data->setStoreZombieOnlyID(*zombie);
-        data->replaceStoredZombiesWithArray(zombies);
-    }
     /// A roster of n zombies of every kind 1..29 and a few event kinds, qualities 1..5 and levels 1..10.
     void storeRoster(int n)
     {
