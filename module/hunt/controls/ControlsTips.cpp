@@ -177,7 +177,11 @@ void Controls::showEndConversationWithId(int conversationId)
     showConversationWithId(conversationId);
 }
 
-void Controls::showTaskList(int) {}
+void Controls::showTaskList(int taskListId)
+{
+    if (tutorialLayer)
+        tutorialLayer->showTaskList(static_cast<TaskListId>(taskListId));
+}
 
 void Controls::taskCompleted(int taskId)
 {
@@ -185,6 +189,8 @@ void Controls::taskCompleted(int taskId)
         enableShooting();
         highlightShootButton();
     }
+    if (tutorialLayer)
+        tutorialLayer->taskCompleted(static_cast<TaskId>(taskId));
 }
 
 void Controls::tutorialLayerAnimatedOut()
@@ -296,13 +302,44 @@ void Controls::zombieSealOver()
     weaponChanged(selectedWeaponId);
 }
 
-// The overlay's operations. It holds only the current tutorial so far: these remember the conversation asked
-// for (what a hidden bubble reacts to) and otherwise wait; they are the one place to wire when its
-// conversations, bars and arrows exist.
-void Controls::overlayShowConversation(int conversationId, int) { shownConversationId = conversationId; }
-void Controls::overlayShowBlackBars(bool) {}
-void Controls::overlayHideBlackBars() {}
-void Controls::overlayShowUiArrow(const Vec2&, int, float) {}
-void Controls::overlayHideUiArrow() {}
-bool Controls::overlayTaskCompleted(int) const { return false; }
-int Controls::overlayCurrentConversation() const { return shownConversationId; }
+// The overlay's operations; a HUD built without an overlay (tests, tools) only remembers the conversation.
+void Controls::overlayShowConversation(int conversationId, int value)
+{
+    shownConversationId = conversationId;
+    if (tutorialLayer)
+        tutorialLayer->showConversationWithId(conversationId, value);
+}
+
+void Controls::overlayShowBlackBars(bool instant)
+{
+    if (tutorialLayer)
+        tutorialLayer->showBlackBars(instant);
+}
+
+void Controls::overlayHideBlackBars()
+{
+    if (tutorialLayer)
+        tutorialLayer->hideBlackBars();
+}
+
+void Controls::overlayShowUiArrow(const Vec2& point, int rotationType, float distance)
+{
+    if (tutorialLayer)
+        tutorialLayer->showUiArrowAtPosition(point, static_cast<UIArrowRotationType>(rotationType), distance);
+}
+
+void Controls::overlayHideUiArrow()
+{
+    if (tutorialLayer)
+        tutorialLayer->hideUiArrow();
+}
+
+bool Controls::overlayTaskCompleted(int taskId) const
+{
+    return tutorialLayer && tutorialLayer->checkTaskId(static_cast<TaskId>(taskId));
+}
+
+int Controls::overlayCurrentConversation() const
+{
+    return tutorialLayer ? tutorialLayer->conversationId : shownConversationId;
+}

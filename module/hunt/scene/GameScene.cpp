@@ -15,6 +15,7 @@
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/PlayerInventoryItem.h"
 #include "module/data/PlayerDataScreens.h"
+#include "module/guide/TutorialLayer.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/HealthBar.h"
@@ -279,7 +280,11 @@ bool GameScene::init()
     }
     frontGraphics->levelValue = static_cast<float>(level->frontLayerSetting);
 
-    controls = Controls::createWithScreenSize(window);
+    // Only the HUD keeps the overlay; it sits above every popup of the hunt.
+    const auto tutorial = TutorialLayer::create();
+    if (tutorial)
+        addChild(tutorial, 1000);
+    controls = Controls::createWithScreenSize(window, tutorial);
     if (!controls)
         return false;
     addChild(controls, -1);
