@@ -93,10 +93,10 @@ TEST(ServerProgram, ConcurrentClientsKeepTheirOwnSectionsAndBalances)
 TEST(ServerProgram, RefusesToStartWithoutItsSettings)
 {
     // A number that is not one (once read as port 0, a free port) or is out of range is refused too.
-    for (const std::string& arguments : {std::string(""), std::string(" --port 0"), std::string(" --db /tmp/x.db"),
-                                        std::string(" --port 70000 --db /tmp/x.db"), std::string(" --bogus 1"),
-                                        std::string(" --port abc --db /tmp/x.db"), std::string(" --port 0 --db /tmp/x.db --max-headers 0"),
-                                        std::string(" --port 0 --db /tmp/x.db --read-timeout-ms 5s")}) {
+    support::DatabaseFolder folder;
+    const std::string db = " --db " + folder.database();
+    for (const std::string& arguments : {std::string(""), std::string(" --port 0"), db, " --port 70000" + db, std::string(" --bogus 1"),
+                                         " --port abc" + db, " --port 0" + db + " --max-headers 0", " --port 0" + db + " --read-timeout-ms 5s"}) {
         const int status = std::system((std::string(ZH_SERVER_PROGRAM) + arguments + " 2>/dev/null").c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << arguments;
     }

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
-TEST(HardwareDetection, ScreenFactsAreCachedAtTheFirstCall)
+#include <cstdlib>
+
+namespace {
+
+void screenFactsAreCachedAtTheFirstCall()
 {
     engine::Director& director = engine::Director::instance();
     director.reset();
@@ -29,4 +33,19 @@ TEST(HardwareDetection, ScreenFactsAreCachedAtTheFirstCall)
     const engine::Vec2 point{3.0f, 4.0f};
     EXPECT_EQ(HardwareDetection::scalePoint(point).x, 3.0f);
     director.reset();
+}
+
+} // namespace
+
+TEST(HardwareDetection, ScreenFactsAreCachedAtTheFirstCall)
+{
+    // The answers are cached for the process, so the first call is made in a fresh one: the program
+    // started again for this test alone, whatever ran before it here.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            screenFactsAreCachedAtTheFirstCall();
+            std::exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
