@@ -2,9 +2,9 @@
 
 #include "engine/scene/Director.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/FreshProcess.h"
 
-#include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -39,13 +39,5 @@ void screenFactsAreCachedAtTheFirstCall()
 
 TEST(HardwareDetection, ScreenFactsAreCachedAtTheFirstCall)
 {
-    // The answers are cached for the process, so the first call is made in a fresh one: the program
-    // started again for this test alone, whatever ran before it here.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            screenFactsAreCachedAtTheFirstCall();
-            std::exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    support::expectInAFreshProcess(screenFactsAreCachedAtTheFirstCall);
 }
