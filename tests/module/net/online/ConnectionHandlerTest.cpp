@@ -141,15 +141,19 @@ TEST_F(ConnectionHandlerTest, BodiesAndHeadersFollowTheMethod)
 
 TEST_F(ConnectionHandlerTest, TwoRequestsInFlightFinishEachOnItsOwn)
 {
+    // The handler is shared by the run: an earlier case's request may still be in flight.
+    const auto handler = ConnectionHandler::sharedHandler();
+    const std::size_t before = handler->pendingResults().size();
     const auto first = get(query(R"({"n":1})"));
     const auto second = get(query(R"({"n":2})"));
     EXPECT_NE(first->connectionId, second->connectionId);
-    EXPECT_EQ(ConnectionHandler::sharedHandler()->pendingResults().size(), 2u);
+    EXPECT_EQ(handler->pendingResults().size(), before + 2);
     ASSERT_TRUE(waitFor(first));
     ASSERT_TRUE(waitFor(second));
     EXPECT_EQ(finished.at(first->connectionId).values.at("n"), engine::Value(1));
     EXPECT_EQ(finished.at(second->connectionId).values.at("n"), engine::Value(2));
-    EXPECT_TRUE(ConnectionHandler::sharedHandler()->pendingResults().empty());
+    EXPECT_FALSE(handler->connectionResultWithConnection(first->connectionId));
+    EXPECT_FALSE(handler->connectionResultWithConnection(second->connectionId));
 }
 
 TEST_F(ConnectionHandlerTest, ParsingIsBoundedAndNeverThrows)
