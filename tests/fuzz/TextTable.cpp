@@ -1,5 +1,5 @@
-// The text table file: any file loads without exhausting the stack, and every entry that passes the
-// format check can be printed with the arguments it was checked against.
+// The text table file: any file loads without exhausting the stack, loads the same each time into texts
+// only, and every entry that passes the format check prints with the arguments it was checked against.
 
 #include "tests/fuzz/FuzzTarget.h"
 
@@ -29,15 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const engine::ValueMap table = ValueListParser::dictionaryWithContentsOfFile(path);
+    fuzz::check(ValueListParser::dictionaryWithContentsOfFile(path) == table, "a file loads the same each time");
     char out[256];
     for (const auto& [key, value] : table) {
+        fuzz::check(value.getType() == engine::Value::Type::STRING, "every entry is a text", key);
         const std::string format = value.asString();
         if (TextManager::formatMatches(format, "ds"))
-            std::snprintf(out, sizeof out, format.c_str(), 12345, "text");
+            fuzz::check(std::snprintf(out, sizeof out, format.c_str(), 12345, "text") >= 0, "a checked format prints", format);
         if (TextManager::formatMatches(format, "fd"))
-            std::snprintf(out, sizeof out, format.c_str(), 2.5, 7);
+            fuzz::check(std::snprintf(out, sizeof out, format.c_str(), 2.5, 7) >= 0, "a checked format prints", format);
         if (TextManager::formatMatches(format, "sss"))
-            std::snprintf(out, sizeof out, format.c_str(), "a", "b", "c");
+            fuzz::check(std::snprintf(out, sizeof out, format.c_str(), "a", "b", "c") >= 0, "a checked format prints", format);
+        // Text without a conversion checks against any arguments, since none is read.
+        if (format.find('%') == std::string::npos)
+            fuzz::check(TextManager::formatMatches(format, "ds"), "a plain text fits any arguments", format);
     }
     return 0;
 }

@@ -205,6 +205,33 @@ TEST_F(IntervalActions, BezierPassesThroughTheCurvesMidpoint)
     EXPECT_NEAR(node->getPositionY(), (0 + 120 + 120 + 0) / 8.0f, 1e-3f);
 }
 
+TEST_F(IntervalActions, BezierWeighsTheFirstControlPointMoreInTheFirstHalf)
+{
+    // At a quarter the weights are 27, 27, 9 and 1 in 64, at three quarters 1, 9, 27 and 27: control
+    // points taken the other way round put x at 35 and 45 instead.
+    const struct Case {
+        const char* name;
+        Vec2 start;
+        std::function<ActionInterval*()> make;
+    } cases[] = {
+        {"BezierBy", {0, 0}, [] { return BezierBy::create(1.0f, {{80, 0}, {0, 40}, {80, 40}}); }},
+        {"BezierTo", {10, 10}, [] { return BezierTo::create(1.0f, {{90, 10}, {10, 50}, {90, 50}}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        node->setPosition(c.start);
+        run(c.make());
+        frames(15);
+        EXPECT_NEAR(node->getPositionX() - c.start.x, 12.5f, 1e-3f);
+        EXPECT_NEAR(node->getPositionY() - c.start.y, 22.5f, 1e-3f);
+        frames(30);
+        EXPECT_NEAR(node->getPositionX() - c.start.x, 67.5f, 1e-3f);
+        EXPECT_NEAR(node->getPositionY() - c.start.y, 22.5f, 1e-3f);
+        frames(15);
+        ASSERT_EQ(running(), 0u);
+    }
+}
+
 TEST_F(IntervalActions, FadeAndTintRoundAndClampTheirChannels)
 {
     node->setOpacity(0);

@@ -2,9 +2,12 @@
 
 #include "engine/base/MainThreadQueue.h"
 
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -40,9 +43,12 @@ protected:
     {
         server.Get("/echo", [](const httplib::Request& request, httplib::Response& response) { echo(request, response); });
         server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) { echo(request, response); });
+        // Held until the test ends (or 10 s); what happened meanwhile is told by the counts, not by a clock.
         server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock<std::mutex> lock(slowMutex);
+            ++slowEntered;
             slowReleased.wait_for(lock, 10s, [this] { return released; });
+            ++slowAnswered;
             response.set_content("late", "text/plain");
         });
         port = server.bind_to_any_port("127.0.0.1");
@@ -118,12 +124,24 @@ protected:
         return replies.size() >= count;
     }
 
+    // Steps a 1 ms clock until the condition holds; false after 5 s.
+    template <class Condition>
+    static bool waitFor(Condition condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (!condition() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        return condition();
+    }
+
     httplib::Server server;
     int port = 0;
     std::thread serverThread;
     std::mutex slowMutex;
     std::condition_variable slowReleased;
     bool released = false;
+    std::atomic<int> slowEntered{0};
+    std::atomic<int> slowAnswered{0};
     std::vector<Reply> replies;
 };
 
@@ -192,11 +210,10 @@ TEST_F(HttpClientTest, TheReadTimeOutAppliesToEveryLaterRequest)
 {
     HttpClient::instance().setTimeoutForConnect(2);
     HttpClient::instance().setTimeoutForRead(1);
-    const auto start = std::chrono::steady_clock::now();
     send(url("/slow"), HttpRequest::Type::GET, {}, "first");
     send(url("/slow"), HttpRequest::Type::GET, {}, "second");
-    ASSERT_TRUE(waitForReplies(2, 8s));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    ASSERT_TRUE(waitForReplies(2, 30s));
+    EXPECT_EQ(slowAnswered, 0) << "both gave up while the server still held them";
     for (const Reply& reply : replies) {
         SCOPED_TRACE(reply.tag);
         EXPECT_FALSE(reply.succeed);
@@ -208,7 +225,8 @@ TEST_F(HttpClientTest, TheReadTimeOutAppliesToEveryLaterRequest)
 
 TEST_F(HttpClientTest, OnlyWebAddressesAreFetched)
 {
-    send("file:///etc/hostname", HttpRequest::Type::GET, {}, "file");
+    const support::TempFolder folder;
+    send("file://" + folder.write("local.txt", "on this machine only"), HttpRequest::Type::GET, {}, "file");
     send("not a url at all", HttpRequest::Type::GET, {}, "junk");
     ASSERT_TRUE(waitForReplies(2));
     EXPECT_FALSE(replies[0].succeed);
@@ -221,11 +239,11 @@ TEST_F(HttpClientTest, DestroyingTheClientAbortsWithoutCallingBack)
 {
     send(url("/slow"), HttpRequest::Type::GET, {}, "in flight");
     send(url("/echo"), HttpRequest::Type::GET, {}, "queued");
-    std::this_thread::sleep_for(100ms);
-    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitFor([this] { return slowEntered == 1; }));
     HttpClient::destroyInstance();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
-    EXPECT_FALSE(waitForReplies(1, 200ms));
+    EXPECT_EQ(slowAnswered, 0) << "the transfer in flight was aborted, not waited for";
+    engine::MainThreadQueue::shared().drain();
+    EXPECT_TRUE(replies.empty());
 
     // A new client works as the first did.
     send(url("/echo"), HttpRequest::Type::GET, {}, "after");
@@ -236,9 +254,7 @@ TEST_F(HttpClientTest, DestroyingTheClientAbortsWithoutCallingBack)
 TEST_F(HttpClientTest, RepliesPostedBeforeTheClientWentAwayAreDropped)
 {
     send(url("/echo"), HttpRequest::Type::GET, {}, "posted");
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (engine::MainThreadQueue::shared().pending() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(waitFor([] { return engine::MainThreadQueue::shared().pending() > 0; }));
     HttpClient::destroyInstance();
     engine::MainThreadQueue::shared().drain();
     EXPECT_TRUE(replies.empty());

@@ -211,17 +211,28 @@ void expectSameZombie(const StoredZombiesDataObject& a, const StoredZombiesDataO
     EXPECT_EQ(a.skills, b.skills);
 }
 
-/// Reads the image, writes what it read and reads that again: the two readings must agree.
-void expectStableRoundTrip(const std::vector<uint8_t>& image)
+/// Reads the image, writes what it read and reads that again: the two readings must agree. False when
+/// the image was refused, so a caller sees an entry it expected to be read.
+bool expectStableRoundTrip(const std::vector<uint8_t>& image)
 {
     const auto first = readStoredZombiesImage(image);
     if (!first)
-        return;
+        return false;
     const auto second = readStoredZombiesImage(writeStoredZombiesImage(*first));
-    ASSERT_TRUE(second);
-    ASSERT_EQ(first->zombies.size(), second->zombies.size());
-    for (std::size_t i = 0; i < first->zombies.size(); ++i)
-        expectSameZombie(*first->zombies[i], *second->zombies[i]);
+    EXPECT_TRUE(second) << "its write-back was refused";
+    if (second && second->zombies.size() == first->zombies.size()) {
+        for (std::size_t i = 0; i < first->zombies.size(); ++i)
+            expectSameZombie(*first->zombies[i], *second->zombies[i]);
+    } else if (second) {
+        ADD_FAILURE() << first->zombies.size() << " zombies read, " << second->zombies.size() << " after the write-back";
+    }
+    return true;
+}
+
+/// Reads a hand-made image the writer could have made; a refusal fails the calling test.
+void expectReadAndStable(const std::vector<uint8_t>& image)
+{
+    EXPECT_TRUE(expectStableRoundTrip(image)) << "the image was refused";
 }
 
 } // namespace
@@ -249,7 +260,7 @@ DATA_TEST(StoredZombiesSection, ReadingKeepsOnlyWhatASaveCanWriteBack)
         ASSERT_EQ(read->zombies.size(), 1u);
         EXPECT_EQ(read->zombies[0]->level, c.level);
         EXPECT_EQ(read->zombies[0]->plant, c.plant);
-        expectStableRoundTrip(image);
+        expectReadAndStable(image);
     }
 
     // A quality-1 entry is written back as a count of its kind, so it keeps only its kind on reading.
@@ -265,14 +276,20 @@ DATA_TEST(StoredZombiesSection, EveryEntryWordReadsTheSameAfterAWriteBack)
     // Every word, plain and with the wide-kind bit, under extra bytes of all zeros, all ones and a mix.
     const std::vector<std::vector<uint8_t>> extras{
         {0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {0x00, 0x13, 0xF6, 0x5A, 0xE7, 0x7C}};
+    // Only a word of class 3 to 7 (bits 3-5), which the writer never makes, is refused.
+    int read = 0;
     for (uint32_t word = 0; word <= 0xFFFF; ++word) {
+        const bool written = ((word >> 3) & 7) <= 2;
         for (const auto& extra : extras) {
             std::vector<uint8_t> entry{static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)};
             entry.insert(entry.end(), extra.begin(), extra.end());
             SCOPED_TRACE(word);
-            expectStableRoundTrip(oneEntryImage(entry));
+            const bool accepted = expectStableRoundTrip(oneEntryImage(entry));
+            EXPECT_EQ(accepted, written);
+            read += accepted ? 1 : 0;
             if (HasFailure())
                 return;
         }
     }
+    EXPECT_EQ(read, 3 * 65536 * 3 / 8);
 }

@@ -70,29 +70,55 @@ TEST_P(FilterTable, BodyFilterReachesEveryFixtureAndKeepsTheGroup)
     b2Body* body = world.CreateBody(&def);
     b2CircleShape circle;
     circle.m_radius = 0.5f;
+    // Fixtures that start apart, each in a group of its own: every one is set, and keeps its group.
     b2FixtureDef fixture;
     fixture.shape = &circle;
     fixture.filter.groupIndex = -3;
+    fixture.filter.categoryBits = 0x1000;
     body->CreateFixture(&fixture);
+    fixture.filter.groupIndex = 5;
+    fixture.filter.maskBits = 0x0F0F;
     body->CreateFixture(&fixture);
 
-    Box2dHelper::changeBodyFilterBits(body, row.category, row.mask);
+    Box2dHelper::changeBodyFilterBits(body, row.used.category, row.used.mask);
+    int fixtures = 0;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        ++fixtures;
         EXPECT_EQ(f->GetFilterData().categoryBits, row.category) << row.fixtures;
         EXPECT_EQ(f->GetFilterData().maskBits, row.mask) << row.fixtures;
-        EXPECT_EQ(f->GetFilterData().groupIndex, -3) << row.fixtures;
+        EXPECT_TRUE(f->GetFilterData().groupIndex == -3 || f->GetFilterData().groupIndex == 5) << row.fixtures;
     }
+    EXPECT_EQ(fixtures, 2);
+    EXPECT_NE(body->GetFixtureList()->GetFilterData().groupIndex, body->GetFixtureList()->GetNext()->GetFilterData().groupIndex);
     Box2dHelper::changeBodyMaskBits(body, 0x1234);
-    EXPECT_EQ(body->GetFixtureList()->GetFilterData().categoryBits, row.category) << row.fixtures;
     Box2dHelper::changeBodyCategoryBits(body, 0x0400);
-    EXPECT_EQ(body->GetFixtureList()->GetFilterData().maskBits, 0x1234) << row.fixtures;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        EXPECT_EQ(f->GetFilterData().categoryBits, 0x0400) << row.fixtures;
+        EXPECT_EQ(f->GetFilterData().maskBits, 0x1234) << row.fixtures << ": the category change kept the mask";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, FilterTable, ::testing::ValuesIn(kFilters));
 
+// Two overlapping fixtures filtered through the helpers with the code's constants, asked of Box2D's own
+// contact filter: the rule the world applies, not a copy of it.
 bool collide(const FilterRow& a, const FilterRow& b)
 {
-    return (a.mask & b.category) != 0 && (b.mask & a.category) != 0;
+    b2World world(b2Vec2(0.0f, 0.0f));
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    b2CircleShape circle;
+    circle.m_radius = 0.5f;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    b2Fixture* first = world.CreateBody(&def)->CreateFixture(&fixture);
+    b2Fixture* second = world.CreateBody(&def)->CreateFixture(&fixture);
+    Box2dHelper::changeFixtureFilterBits(first, a.used.category, a.used.mask);
+    Box2dHelper::changeFixtureFilterBits(second, b.used.category, b.used.mask);
+    b2ContactFilter filter;
+    const bool meets = filter.ShouldCollide(first, second);
+    EXPECT_EQ(filter.ShouldCollide(second, first), meets) << "the rule is symmetric";
+    return meets;
 }
 
 TEST(HuntFilters, WhoMeetsWhom)
@@ -109,6 +135,7 @@ TEST(HuntFilters, WhoMeetsWhom)
     const FilterRow& none = kFilters[9];
     const FilterRow& ground = kFilters[10];
     const FilterRow& projectile = kFilters[11];
+    const FilterRow& soundWave = kFilters[12];
     struct Pair {
         const FilterRow& a;
         const FilterRow& b;
@@ -121,7 +148,8 @@ TEST(HuntFilters, WhoMeetsWhom)
         {ragdoll, ground, true},          {ragdoll, projectile, false},   {rope, ground, true},
         {none, ground, false},            {playerLegs, ground, true},     {zombieLegs, ground, true},
         {playerTorso, zombieTorso, true},  {ropeOff, ground, true},        {ropeOff, zombieLegs, false},
-        {rope, zombieTorso, false},
+        {rope, zombieTorso, false},       {soundWave, ground, false},     {soundWave, zombieTorso, false},
+        {playerLegs, zombieLegs, false},  {zombieTorso, zombieTorso, true}, {playerLegs, playerLegs, false},
     };
     for (const Pair& pair : pairs)
         EXPECT_EQ(collide(pair.a, pair.b), pair.meets) << pair.a.fixtures << " / " << pair.b.fixtures;
@@ -130,10 +158,16 @@ TEST(HuntFilters, WhoMeetsWhom)
 TEST(HuntFilters, NullFixtureAndBodyAreIgnored)
 {
     Box2dHelper::changeFixtureFilterBits(nullptr, 1, 2);
+    Box2dHelper::changeFixtureCategoryBits(nullptr, 1);
+    Box2dHelper::changeFixtureMaskBits(nullptr, 2);
     Box2dHelper::changeBodyFilterBits(nullptr, 1, 2);
+    Box2dHelper::changeBodyCategoryBits(nullptr, 1);
+    Box2dHelper::changeBodyMaskBits(nullptr, 2);
     Box2dHelper::changeBodyFriction(nullptr, 0.5f);
+    Box2dHelper::changeBodyRestitution(nullptr, 0.5f);
     Box2dHelper::changeBodyMass(nullptr, 1.0f);
-    SUCCEED();
+    EXPECT_EQ(Box2dHelper::nodeFromBody(nullptr), nullptr);
+    EXPECT_EQ(Box2dHelper::fixtureData(nullptr), nullptr);
 }
 
 TEST(HuntMass, ScalesEveryDensityToTheAskedMass)
@@ -156,6 +190,13 @@ TEST(HuntMass, ScalesEveryDensityToTheAskedMass)
     EXPECT_FLOAT_EQ(light->GetDensity(), 0.5f);
     EXPECT_FLOAT_EQ(heavy->GetDensity(), 1.5f);
     EXPECT_FLOAT_EQ(body->GetMass(), 2.0f);
+
+    // No mass, or less than none, would leave the body massless for good: the densities stay.
+    for (const float asked : {0.0f, -1.0f}) {
+        Box2dHelper::changeBodyMass(body, asked);
+        EXPECT_FLOAT_EQ(light->GetDensity(), 0.5f) << asked;
+        EXPECT_FLOAT_EQ(body->GetMass(), 2.0f) << asked;
+    }
 
     // A static body has no mass to scale; it keeps its densities.
     b2BodyDef groundDef;

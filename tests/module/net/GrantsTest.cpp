@@ -69,7 +69,11 @@ TEST_F(Grants, ResourcesAndCoinsGrowByTheEntryTimesTheMultiplier)
 
 TEST_F(Grants, TheGoldBagPaysByPlayerLevelWhateverAmountAndTimes)
 {
-    for (const auto& [level, coins] : std::vector<std::pair<int32_t, int32_t>>{{1, 200}, {10, 200}, {11, 500}, {45, 3000}, {106, 5000}}) {
+    // Both edges of every band: 1-10, 11-20, 21-30, 31-40, 41-50, 51-60, 61-106.
+    const std::vector<std::pair<int32_t, int32_t>> bands{{1, 200},   {10, 200},  {11, 500},  {20, 500},  {21, 1000},
+                                                         {30, 1000}, {31, 2000}, {40, 2000}, {41, 3000}, {45, 3000},
+                                                         {50, 3000}, {51, 4000}, {60, 4000}, {61, 5000}, {106, 5000}};
+    for (const auto& [level, coins] : bands) {
         data->setPlayerLevel(level);
         const int32_t before = data->getGeneralInfo()->cash;
         mirror().getProduct(entry(6, 1, 7), 3);

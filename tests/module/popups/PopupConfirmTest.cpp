@@ -51,10 +51,10 @@ TEST_F(Confirm, TheBannerOpensLargerAndLowerOnAPhoneWithOnlyItsOwnPieces)
     EXPECT_EQ(popup->popupType, 3);
     EXPECT_FALSE(popup->headerHolder);
     EXPECT_EQ(popup->popupSize.width, 2000);
-    if (HardwareDetection::platformType() == 2) {
-        EXPECT_FLOAT_EQ(popup->popupScale, HardwareDetection::contentScale() * 0.9f * 1.4f);
-        EXPECT_FLOAT_EQ(popup->openOffset.y, -26);
-    }
+    // The host answers a phone, so the phone's larger, lower banner is what must show.
+    ASSERT_EQ(HardwareDetection::platformType(), HardwareDetection::kPlatformPhone);
+    EXPECT_FLOAT_EQ(popup->popupScale, 1.26f) << "0.9, and 1.4 times that on a phone";
+    EXPECT_FLOAT_EQ(popup->openOffset.y, -26);
     ASSERT_TRUE(popup->closeButton);
     EXPECT_FLOAT_EQ(popup->closeButton->getContainerNode()->getPositionX(), 250);
     EXPECT_EQ(popup->buttons.size(), 2u) << "the promotion button and its own close button";

@@ -39,6 +39,18 @@ TEST_F(LevelsTest, LevelIsCappedAndLevelUpClearsItsCounters)
     data->playerLeveledUp();
     EXPECT_EQ(data->playerLevel(), 12);
     EXPECT_EQ(general.levelCounterC, 0);
+
+    // The top of the table: 105 reaches 106 and clears its counters, 106 itself and 107 stay at 106.
+    data->setPlayerLevel(105);
+    EXPECT_EQ(data->playerLevel(), 105);
+    fill();
+    data->playerLeveledUp();
+    EXPECT_EQ(data->playerLevel(), 106);
+    EXPECT_EQ(general.storedSinceLevelUp, 0);
+    for (const int32_t level : {106, 107}) {
+        data->setPlayerLevel(level);
+        EXPECT_EQ(data->playerLevel(), 106) << level;
+    }
 }
 
 TEST_F(LevelsTest, UnlockLevelsAndPerfectHunts)

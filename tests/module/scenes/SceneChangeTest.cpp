@@ -10,6 +10,7 @@
 #include "module/scenes/SceneStandIns.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -160,15 +161,12 @@ TEST_F(SceneChange, BetweenScenesOutsideTheHuntTheListsAreAppliedInOneFrame)
     EXPECT_TRUE(hasFrame("competition_badge.png"));
 }
 
-int purges = 0;
-
 TEST_F(SceneChange, LeavingOrEnteringAHuntPurgesThreeTimesOverThirtyOneFrames)
 {
-    static bool counting = false;
-    if (!counting) {
-        counting = true;
-        director().addCachePurger([] { ++purges; });
-    }
+    // A counter of this run's own: purgers stay registered for the process, and an earlier run's count elsewhere.
+    const auto counter = std::make_shared<int>(0);
+    director().addCachePurger([counter] { ++*counter; });
+    int& purges = *counter;
     for (const auto& [from, to] : {std::pair{SCENE_HUNT, SCENE_FACTORY}, std::pair{SCENE_WORLD_MAP, SCENE_HUNT}}) {
         director().replaceScene(engine::Scene::create());
         step();
@@ -236,14 +234,17 @@ TEST_F(SceneChange, EveryIdBuildsItsSceneAndCanBeLeftAgain)
         EXPECT_TRUE(stepUntilRunning(name)) << "scene " << id << " is " << running();
         EXPECT_EQ(SceneInfo::sharedInfo()->currentScene, id);
     }
-    // The factory rebuilding itself goes through the whole procedure.
+    // A scene changing to itself goes through the whole procedure. The old scene is held, so the new one
+    // cannot be built where the old one was freed and look like it by address.
     engine::Scene* before = director().getRunningScene();
+    ASSERT_EQ(running(), "WorldMap");
+    before->retain();
     SceneChanger::sharedChanger()->changeScene(SCENE_WORLD_MAP, true);
-    ASSERT_TRUE(stepUntilRunning("WorldMap"));
-    SceneChanger::sharedChanger()->changeScene(SCENE_WORLD_MAP, true);
-    ASSERT_TRUE(stepUntilRunning("LoaderScene"));
-    ASSERT_TRUE(stepUntilRunning("WorldMap"));
+    EXPECT_TRUE(stepUntilRunning("LoaderScene"));
+    EXPECT_TRUE(stepUntilRunning("WorldMap"));
     EXPECT_NE(director().getRunningScene(), before);
+    EXPECT_FALSE(before->isRunning());
+    before->release();
 }
 
 TEST_F(SceneChange, TheFadeIntoTheFactoryIsSlowerBeforeItsIntroduction)

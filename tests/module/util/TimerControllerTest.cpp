@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 TEST(TimerController, WritesDurationsInEveryLayout)
 {
@@ -34,20 +35,62 @@ TEST(TimerController, WritesDurationsInEveryLayout)
     EXPECT_EQ(TimerController::formatTime(3725), "1h 2m");
 }
 
+namespace {
+
+// Puts back the device clock and the process's time zone, so the next test in the program sees neither change.
+class ClockAndZone {
+public:
+    ClockAndZone()
+    {
+        const char* zone = std::getenv("TZ");
+        _hadZone = zone != nullptr;
+        _zone = zone ? zone : "";
+    }
+    ~ClockAndZone()
+    {
+        qv::setClock(nullptr);
+        if (_hadZone)
+            setenv("TZ", _zone.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    static void zone(const char* name)
+    {
+        setenv("TZ", name, 1);
+        tzset();
+    }
+
+private:
+    bool _hadZone = false;
+    std::string _zone;
+};
+
+} // namespace
+
 TEST(TimerController, TimeStampsAndDatesFollowTheClock)
 {
+    const ClockAndZone restore;
     qv::setClock([] { return 1700000000.25; });
     EXPECT_DOUBLE_EQ(TimerController::currentTimeStamp(), 1700000000.25);
     EXPECT_DOUBLE_EQ(TimerController::currentTimeStampInternal(), 1700000000.25);
 
-    setenv("TZ", "UTC", 1);
-    tzset();
+    ClockAndZone::zone("UTC");
     EXPECT_EQ(TimerController::formatDate(TimerController::currentTimeStamp()), "2023.11.14 22:13:20");
-    setenv("TZ", "Asia/Shanghai", 1);
-    tzset();
+    ClockAndZone::zone("Asia/Shanghai");
     EXPECT_EQ(TimerController::formatDate(1700000000.9), "2023.11.15 06:13:20");
     EXPECT_EQ(TimerController::formatDate(1.0 / 0.0), "");
+}
+
+TEST(TimerController, WithoutASetClockTheDeviceClockIsRead)
+{
+    const ClockAndZone restore;
+    qv::setClock([] { return 5.0; });
     qv::setClock(nullptr);
+    // Bracketed by two reads of the device clock: no threshold for a slow machine to cross.
+    const std::time_t before = std::time(nullptr);
     const double now = TimerController::currentTimeStamp();
-    EXPECT_NEAR(now, static_cast<double>(std::time(nullptr)), 2.0);
+    const std::time_t after = std::time(nullptr);
+    EXPECT_GE(now, static_cast<double>(before));
+    EXPECT_LT(now, static_cast<double>(after) + 1.0);
 }

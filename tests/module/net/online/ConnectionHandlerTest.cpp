@@ -35,6 +35,11 @@ protected:
             response.status = 500;
             response.set_content(R"({"rank":1})", "application/json");
         });
+        // A good object under the status the path names.
+        server.routes().Get(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+            response.status = std::stoi(request.matches[1].str());
+            response.set_content(R"({"rank":1})", "application/json");
+        });
         ASSERT_TRUE(server.start());
         listener = QVUtils::addCustomEventListenerCallWithEventCustom(kConnectionRequestFinished, [this](engine::EventCustom* event) {
             const auto* result = static_cast<const ConnectionResult*>(event->getUserData());
@@ -92,11 +97,20 @@ TEST_F(ConnectionHandlerTest, OnlyIntegersAndTextsOfTheTopLevelAreKept)
 
 TEST_F(ConnectionHandlerTest, RepliesThatAreNoObjectOrAnErrorStatusFail)
 {
-    for (const std::string& path : {query("[]"), query("not json"), query("{}"), std::string("/fail"), std::string("/missing")}) {
+    for (const std::string& path : {query("[]"), query("not json"), query("{}"), std::string("/fail"), std::string("/missing"),
+                                    std::string("/status/300"), std::string("/status/302"), std::string("/status/399"),
+                                    std::string("/status/400")}) {
         const auto result = get(path);
         ASSERT_TRUE(waitFor(result)) << path;
         EXPECT_TRUE(result->failed) << path;
         EXPECT_TRUE(result->values.empty()) << path;
+    }
+    // The edges of the good range.
+    for (const std::string& path : {std::string("/status/200"), std::string("/status/201"), std::string("/status/299")}) {
+        const auto result = get(path);
+        ASSERT_TRUE(waitFor(result)) << path;
+        EXPECT_FALSE(result->failed) << path;
+        EXPECT_EQ(result->values.size(), 1u) << path;
     }
 }
 
@@ -127,15 +141,19 @@ TEST_F(ConnectionHandlerTest, BodiesAndHeadersFollowTheMethod)
 
 TEST_F(ConnectionHandlerTest, TwoRequestsInFlightFinishEachOnItsOwn)
 {
+    // The handler is shared by the run: an earlier case's request may still be in flight.
+    const auto handler = ConnectionHandler::sharedHandler();
+    const std::size_t before = handler->pendingResults().size();
     const auto first = get(query(R"({"n":1})"));
     const auto second = get(query(R"({"n":2})"));
     EXPECT_NE(first->connectionId, second->connectionId);
-    EXPECT_EQ(ConnectionHandler::sharedHandler()->pendingResults().size(), 2u);
+    EXPECT_EQ(handler->pendingResults().size(), before + 2);
     ASSERT_TRUE(waitFor(first));
     ASSERT_TRUE(waitFor(second));
     EXPECT_EQ(finished.at(first->connectionId).values.at("n"), engine::Value(1));
     EXPECT_EQ(finished.at(second->connectionId).values.at("n"), engine::Value(2));
-    EXPECT_TRUE(ConnectionHandler::sharedHandler()->pendingResults().empty());
+    EXPECT_FALSE(handler->connectionResultWithConnection(first->connectionId));
+    EXPECT_FALSE(handler->connectionResultWithConnection(second->connectionId));
 }
 
 TEST_F(ConnectionHandlerTest, ParsingIsBoundedAndNeverThrows)

@@ -2,9 +2,13 @@
 
 #include "engine/scene/Director.h"
 
+#include "tests/support/FreshProcess.h"
+
 #include <gtest/gtest.h>
 
-TEST(HardwareDetection, ScreenFactsAreCachedAtTheFirstCall)
+namespace {
+
+void screenFactsAreCachedAtTheFirstCall()
 {
     engine::Director& director = engine::Director::instance();
     director.reset();
@@ -29,4 +33,11 @@ TEST(HardwareDetection, ScreenFactsAreCachedAtTheFirstCall)
     const engine::Vec2 point{3.0f, 4.0f};
     EXPECT_EQ(HardwareDetection::scalePoint(point).x, 3.0f);
     director.reset();
+}
+
+} // namespace
+
+TEST(HardwareDetection, ScreenFactsAreCachedAtTheFirstCall)
+{
+    support::expectInAFreshProcess(screenFactsAreCachedAtTheFirstCall);
 }

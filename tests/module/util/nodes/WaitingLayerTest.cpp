@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "module/util/QVAllocator.h"
 
+#include "tests/support/FreshProcess.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,9 +38,8 @@ struct SceneWithButton {
     int touches = 0;
 };
 
-} // namespace
-
-TEST(WaitingLayer, FirstHideOnlyCreatesTheHiddenSpinner)
+// The spinner is kept for the whole run once made, so its first hide is tried in a process of its own.
+void firstHideOnlyCreatesTheHiddenSpinner()
 {
     SceneWithButton world;
     const size_t before = world.scene->getChildrenCount();
@@ -64,4 +65,11 @@ TEST(WaitingLayer, FirstHideOnlyCreatesTheHiddenSpinner)
     world.tap();
     EXPECT_EQ(world.touches, 1);
     engine::Director::instance().reset();
+}
+
+} // namespace
+
+TEST(WaitingLayer, FirstHideOnlyCreatesTheHiddenSpinner)
+{
+    support::expectInAFreshProcess(firstHideOnlyCreatesTheHiddenSpinner);
 }

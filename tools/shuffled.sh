@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the tests without sanitizers (Release) and runs every test program whole, its cases shuffled, so
+# a case that leans on what ran before it in its process, on the clock or on the sanitizers' memory layout
+# fails here, where CTest's one process per case would hide it.
+# BUILD_DIR picks the build folder (default build/release); SEED fixes the shuffle (default: random, printed).
+set -euo pipefail
+if [ "${1:-}" = "--help" ]; then
+  echo "usage: tools/shuffled.sh    (environment: BUILD_DIR, default build/release; SEED, default random)"
+  exit 0
+fi
+if [ $# -gt 0 ]; then
+  echo "shuffled.sh: unknown argument '$1' (see --help)" >&2
+  exit 2
+fi
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+export JAVA_HOME="${JAVA_HOME:-$(dirname "$(dirname "$(readlink -f "$(command -v javac)")")")}"
+build="${BUILD_DIR:-build/release}"
+jobs="$(nproc)"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZH_TESTS=ON -DZH_WERROR=ON >/dev/null
+cmake --build "$build" -j "$jobs"
+
+seed="${SEED:-$((RANDOM % 99999 + 1))}"
+echo "shuffled: seed $seed (SEED=$seed tools/shuffled.sh repeats this order)"
+export TZ=UTC
+logs="$build/shuffled-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+count=0
+for exe in "$build"/tests/*_tests; do
+  [ -x "$exe" ] || continue
+  # At most one program per core at a time; each leaves its exit status beside its log.
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  name="$(basename "$exe")"
+  (
+    status=0
+    timeout 1200 "$exe" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"$logs/$name.log" 2>&1 || status=$?
+    echo "$status" >"$logs/$name.status"
+  ) &
+  count=$((count + 1))
+done
+wait
+failed=()
+for status in "$logs"/*.status; do
+  name="$(basename "$status" .status)"
+  if [ "$(cat "$status")" != 0 ]; then
+    failed+=("$name")
+    echo "shuffled $name: FAILED, status $(cat "$status") (log: $logs/$name.log)"
+    grep -E -A8 'Failure|FAILED|Death test' "$logs/$name.log" | head -40 || tail -30 "$logs/$name.log"
+  fi
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "shuffled: ${#failed[@]} program(s) failed: ${failed[*]}"
+  exit 1
+fi
+echo "shuffled: $count programs passed whole and shuffled"
