@@ -58,6 +58,8 @@ public:
     int32_t levelKind = 0;
     int32_t frameNumber = 1;
     int32_t zombiesToCatch = 0;
+    /// Seconds the limited-view layer stays after a jellyfish touch; parked at -1.
+    float viewLayerTimer = 0.0f;
     int32_t spawnedZombieCount = 0;
     /// Per area the normal drone whose search the map shows, then the same for boss drones; -1 for none.
     std::array<int32_t, 10> searchDroidIds{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

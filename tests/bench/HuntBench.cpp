@@ -1,6 +1,6 @@
 // One hunt frame (the scene's update: steering, the step, the actor pass, the body pass, the camera) of a
-// world with 20 actor-sized bodies jointed like ragdolls, against the raw Box2D step of a copy of the same
-// world. Goal: at most 1.5 times the raw step and under 1 ms. Figures only; nothing fails on them.
+// world with the player's rig, two of its rigs knocked into ten-body ragdolls and 20 actor-sized bodies jointed
+// like ragdolls, against the raw Box2D step of a copy of the same world. Goal: at most 1.5 times the raw step and under 1 ms. Figures only; nothing fails on them.
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -11,6 +11,7 @@
 #include "module/hunt/level/Level.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/GameScene.h"
+#include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
@@ -29,6 +30,10 @@ namespace {
 
 constexpr int kRagdolls = 4;
 constexpr int kLimbsPerRagdoll = 4;
+constexpr int kRiggedRagdolls = 2;
+
+/// The rigs knocked over, kept for the run.
+std::vector<std::shared_ptr<Player>> fallenRigs;
 
 GameScene* huntScene()
 {
@@ -75,6 +80,17 @@ GameScene* huntScene()
                 std::static_pointer_cast<Actor>(zombie), limb, zombie->mainBody, sprite, ActorBodyKindRagdollLimb));
         }
     }
+    for (int r = 0; r < kRiggedRagdolls; ++r) {
+        const engine::Vec2 at{scene->player->getPositionX() - 120.0f - 90.0f * r, scene->player->getPositionY() + 40.0f};
+        auto rig = Player::createWithWorld(scene->world, at, ActorKindPlayer, ActorTemplatePlayer, ActorSubTypeNone);
+        if (!rig)
+            continue;
+        scene->middleGraphics->addBatchNodeItem(rig, 10);
+        rig->setPosition(at);
+        rig->ragdollMass = 2.0f;
+        rig->switchBodyToRagdollAndApplyRecentBulletForces();
+        fallenRigs.push_back(rig);
+    }
     return scene;
 }
 
@@ -109,6 +125,16 @@ std::unique_ptr<b2World> copyOf(b2World* source)
         bodies[body] = made;
     }
     for (b2Joint* joint = source->GetJointList(); joint; joint = joint->GetNext()) {
+        if (joint->GetType() == e_prismaticJoint) {
+            auto* height = static_cast<b2PrismaticJoint*>(joint);
+            b2PrismaticJointDef def;
+            def.Initialize(bodies[joint->GetBodyA()], bodies[joint->GetBodyB()], joint->GetAnchorA(), b2Vec2(0.0f, 1.0f));
+            def.enableLimit = height->IsLimitEnabled();
+            def.lowerTranslation = height->GetLowerLimit();
+            def.upperTranslation = height->GetUpperLimit();
+            copy->CreateJoint(&def);
+            continue;
+        }
         if (joint->GetType() != e_revoluteJoint)
             continue;
         auto* revolute = static_cast<b2RevoluteJoint*>(joint);

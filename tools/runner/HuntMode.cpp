@@ -7,14 +7,20 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "module/data/GameState.h"
+#include "module/data/tables/LevelInfo.h"
+#include "module/hunt/level/Level.h"
+#include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <box2d/box2d.h>
+
+#include <cmath>
 
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +28,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,7 +114,7 @@ bool parseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-/// Lines "FRAME COMMAND [VALUE]": move R (-1 to 1), shoot ANGLE (degrees), pause, resume, leave.
+/// Lines "FRAME COMMAND [VALUE]": move R (-1 to 1), shoot ANGLE (degrees), jump, pause, resume, leave.
 /// '#' starts a comment. A malformed line refuses the whole script.
 bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
 {
@@ -127,7 +134,8 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
             continue;
         const bool named = static_cast<bool>(words >> line.command);
         const bool needsValue = line.command == "move" || line.command == "shoot";
-        const bool known = needsValue || line.command == "pause" || line.command == "resume" || line.command == "leave";
+        const bool known = needsValue || line.command == "jump" || line.command == "pause" || line.command == "resume" ||
+                           line.command == "leave";
         if (!named || !known || line.frame < 1 || (needsValue && !(words >> line.value)) ||
             (line.command == "move" && (line.value < -1.0f || line.value > 1.0f))) {
             std::fprintf(stderr, "hunt: %s line %d is not FRAME COMMAND [VALUE]\n", path.c_str(), number);
@@ -144,8 +152,13 @@ void applyLine(GameScene& scene, const ScriptLine& line)
     if (line.command == "move" && input) {
         input->moveInput = line.value;
     } else if (line.command == "shoot" && input) {
+        // Until the controls choose a weapon themselves, a shot takes the first one the player carries.
+        if (input->selected == EquipmentIdNoWeapon && !input->weapons.empty())
+            input->selected = input->weapons.front();
         input->gunAngle = line.value;
         input->shootInput = true;
+    } else if (line.command == "jump" && input) {
+        input->jumpInput = true;
     } else if (line.command == "pause") {
         scene.pauseGame();
     } else if (line.command == "resume") {
@@ -180,6 +193,23 @@ uint64_t worldDigest(b2World* world, int& bodies)
     return hash;
 }
 
+/// The level as built: its ground, borders, spawn holes and the zombies waiting in them.
+void printLevelLine(const GameScene& scene)
+{
+    const Level& level = *scene.level;
+    int fixtures = 0;
+    if (level.groundBody)
+        for (const b2Fixture* fixture = level.groundBody->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            ++fixtures;
+    int scheduled = 0;
+    for (const auto& point : level.spawnPoints)
+        if (point && point->active)
+            ++scheduled;
+    std::printf("level %d: ground %d fixtures, borders (%.0f, %.0f)-(%.0f, %.0f), spawn points %zu, scheduled %d\n",
+                GameState::sharedState()->levelNumber, fixtures, level.leftBorder, level.bottomBorder,
+                level.rightBorder, level.topBorder, level.spawnPoints.size(), scheduled);
+}
+
 } // namespace
 
 int runHuntMode(int argc, char** argv)
@@ -204,8 +234,15 @@ int runHuntMode(int argc, char** argv)
     director.setAnimationInterval(1.0 / options.fps);
     srand48(options.seed);
     engine::setRandomSeed(static_cast<uint32_t>(options.seed));
+    // The level's shuffles draw from arc4random, which cannot be seeded: the run's seed drives them instead.
+    std::mt19937 shuffleDraws(static_cast<uint32_t>(options.seed));
+    VorbelMathUtil::setArc4randomSource([&shuffleDraws] { return static_cast<uint32_t>(shuffleDraws()); });
     FPSManager::sharedManager()->setTargetFPS(options.fps);
     GameState::sharedState()->updateLevelNumberWithNumber(options.level);
+    // The hunt launch chooses the zombie count; the runner plays the middle of the level's range.
+    if (const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(options.level)))
+        GameState::sharedState()->zombiesToCatch =
+            static_cast<int32_t>(std::lround((info->minZombieCount + info->maxZombieCount) * 0.5));
     // Shapes and joints over the scene: how a hunt looks before its pictures exist.
     DebugVariables::sharedVariables()->huntDebugDraw = options.debugDraw;
 
@@ -217,12 +254,20 @@ int runHuntMode(int argc, char** argv)
     if (!scene) {
         std::fprintf(stderr, "hunt: level %d cannot be played\n", options.level);
         hunt_trace::setWatcher(nullptr);
+        VorbelMathUtil::setArc4randomSource(nullptr);
         return 2;
     }
     scene->retain();
     std::printf("hunt: level %d, seed %ld, %d frames at %d per second\n", options.level, options.seed,
                 options.frames, options.fps);
+    printLevelLine(*scene);
     director.runWithScene(scene);
+    if (const auto& player = scene->player) {
+        const bool robot = player->actorTemplate == ActorTemplatePlayerChristmas;
+        const b2Vec2 joint = player->heightJoint ? player->heightJoint->GetAnchorA() : b2Vec2(0.0f, 0.0f);
+        std::printf("player: rig %s, bodies %zu, height joint (%.1f, %.1f)\n", robot ? "robot" : "alien",
+                    player->bodyParts.size(), joint.x * 32.0f, joint.y * 32.0f);
+    }
 
     std::multimap<int, ScriptLine> byFrame;
     for (const auto& line : script)
@@ -232,6 +277,10 @@ int runHuntMode(int argc, char** argv)
         for (auto it = range.first; it != range.second; ++it)
             applyLine(*scene, it->second);
         director.mainLoop();
+        // A jump is one press: the trigger is let go after the frame that saw it.
+        if (range.first != range.second && scene->player)
+            if (const auto input = scene->player->getControls())
+                input->jumpInput = false;
         if (options.pngEvery > 0 && frame % options.pngEvery == 0) {
             char name[64];
             std::snprintf(name, sizeof name, "/hunt_%05d.png", frame);
@@ -243,6 +292,7 @@ int runHuntMode(int argc, char** argv)
     const uint64_t digest = worldDigest(scene->world, bodies);
     std::printf("digest: %d bodies, %016llx\n", bodies, static_cast<unsigned long long>(digest));
     hunt_trace::setWatcher(nullptr);
+    VorbelMathUtil::setArc4randomSource(nullptr);
     director.end();
     director.mainLoop();
     scene->release();

@@ -88,6 +88,8 @@ public:
     float rightEndHeight = 0.0f;
     engine::Color3B tintColor = engine::Color3B::black();
     bool hasFlatGround = false;
+    /// The ground floor lies at y -450 with a cliff-bottom area; no catalogue level sets it yet.
+    bool deepGround = false;
     bool hasUnlimitedBait = false;
     bool rankMeterShown = false;
     bool delayedHuntEnd = false;

@@ -54,5 +54,6 @@ bool SpawnPositionInfo::initWithSpawnPositionType(SpawnPositionTypes type, const
     variant = variantValue;
     zombieIndices = indices;
     capacity = capacityValue == kDefaultCapacity ? defaultCapacityForType(type) : capacityValue;
+    spawnPoints.clear();
     return true;
 }

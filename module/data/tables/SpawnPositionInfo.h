@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+class BreakableSpawnObject;
+class SpawnPoint;
+
 /// The kind of a spawn position.
 enum SpawnPositionTypes : int32_t {
     /// Swamps, differing in their default capacity (1, 2, 3, 4, 3) and in the swamp drawn for them.
@@ -38,7 +41,8 @@ public:
     /// A new position; `zombieIndices` are indices into the level's listed zombies.
     static std::shared_ptr<SpawnPositionInfo> createWithSpawnPositionType(SpawnPositionTypes type,
         const engine::Vec2& position, int32_t variant, int32_t capacity, const std::vector<int32_t>& zombieIndices);
-    /// Stores the values; a capacity of -1 becomes the kind's default (kinds without one keep -1). Answers true.
+    /// Stores the values; a capacity of -1 becomes the kind's default (kinds without one keep -1); no spawn
+    /// points. Answers true.
     bool initWithSpawnPositionType(SpawnPositionTypes type, const engine::Vec2& position, int32_t variant,
         int32_t capacity, const std::vector<int32_t>& zombieIndices);
 
@@ -48,6 +52,13 @@ public:
     /// How many zombies this position takes; -1 when the kind has no default.
     int32_t capacity = kDefaultCapacity;
     std::vector<int32_t> zombieIndices;
+    /// A random zombie area's width, pixels.
+    float areaWidth = 0.0f;
+    /// Set by the hunt level: this swamp is not built (capacity 0).
+    bool skipped = false;
+    /// What the hunt level built from the position; given back at the end of the level's construction.
+    std::shared_ptr<BreakableSpawnObject> breakableObject;
+    std::vector<std::shared_ptr<SpawnPoint>> spawnPoints;
 
 protected:
     SpawnPositionInfo() = default;

@@ -3,7 +3,12 @@
 #include "engine/actions/ActionAppearance.h"
 #include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/render/ShaderState.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
@@ -115,8 +120,30 @@ float Actor::frameRatio()
     return std::isfinite(ratio) && ratio > 0.0f ? ratio : 1.0f;
 }
 
+void Actor::useTransparentEmptyFrame()
+{
+    auto& frames = engine::SpriteFrameCache::instance();
+    if (frames.hasSpriteFrame("empty.png"))
+        return;
+    auto& files = engine::FileUtils::instance();
+    const std::string path = files.fullPathForFilename("empty.png");
+    if (path.empty())
+        return;
+    const std::vector<uint8_t> bytes = files.getDataFromFile(path);
+    auto* image = new engine::Image();
+    if (image->initWithImageData(std::vector<unsigned char>(bytes.begin(), bytes.end()))) {
+        const float w = static_cast<float>(image->getWidth());
+        const float h = static_cast<float>(image->getHeight());
+        engine::TextureCache::instance().addImage(image, "actors_empty_picture");
+        frames.addSpriteFrame(engine::SpriteFrame::create("actors_empty_picture", engine::Rect(0.0f, 0.0f, w, h)),
+                              "empty.png");
+    }
+    image->release();
+}
+
 bool Actor::init()
 {
+    useTransparentEmptyFrame();
     if (!hunt_sprites::initWithFrameOrEmpty(*this, "empty.png"))
         return false;
     actorNumber = ++actorCount;
@@ -472,6 +499,7 @@ void Actor::applyJumpForce(bool force)
         return;
     jumpFrames = 0;
     jumpSecondValue = 0.0f;
+    timeSinceJump = 0.0f;
     hasJumped = true;
     const float vx = mainBody->GetLinearVelocity().x;
     const float vy = mainBody->GetLinearVelocity().y;

@@ -149,6 +149,9 @@ public:
     void destroyHarpoonRope(b2DistanceJoint* joint);
     /// The frame-rate ratio of this frame (never 0).
     static float frameRatio();
+    /// Registers "empty.png" from its transparent picture when the search paths reach it, so the holders
+    /// made from it draw nothing; without the file the placeholder frame stays.
+    static void useTransparentEmptyFrame();
 
     // --- virtual operations, in slot order ---
     virtual void actorDecayed();

@@ -6,6 +6,8 @@
 #include "engine/render/SpriteFrame.h"
 #include "module/hunt/actors/ActorBodyPart.h"
 #include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/HuntTrace.h"
+#include "module/util/QVUtils.h"
 #include "module/util/QVAllocator.h"
 
 #include <cmath>
@@ -233,6 +235,11 @@ void Humanoid::switchBodyToRagdollAndApplyRecentBulletForces()
     }
     if (getParent())
         getParent()->reorderChild(this, kRagdollZOrder);
+    bool limitsOk = true;
+    for (b2RevoluteJoint* joint : ragdollJoints)
+        limitsOk = limitsOk && joint->GetLowerLimit() <= joint->GetUpperLimit();
+    hunt_trace::note("ragdoll", QVUtils::sprintf("actor %d, %zu bodies, %zu joints, limits %s", actorNumber,
+                                                 bodyParts.size(), ragdollJoints.size(), limitsOk ? "ok" : "reversed"));
 }
 
 std::shared_ptr<engine::Sprite> Humanoid::ragdollHeadPicture()

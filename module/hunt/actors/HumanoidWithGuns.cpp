@@ -12,6 +12,7 @@
 #include "module/hunt/scene/AnimationPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/util/DebugVariables.h"
@@ -473,6 +474,8 @@ void HumanoidWithGuns::shootFromMiddleLayer(EquipmentIds id, const engine::Vec2&
                                           world, levelHasWater, waterSurfaceY);
     if (!bullet)
         return;
+    hunt_trace::note("shot", QVUtils::sprintf("weapon %d from (%.1f, %.1f) at %.1f degrees", static_cast<int>(id), start.x,
+                                              start.y, angle * Box2dHelper::kDegreesPerRadian));
     if (id == EquipmentIdTeslaGun) {
         bullet->updateBulletWithChargeRatio(q);
         return;

@@ -1,28 +1,57 @@
-// Until the player's rig, steering and gun are built, the player walks with the controls' input and fires a
-// harpoon when the controls ask for a shot: enough for the hunt's frame, contacts and body pass to run.
+// The player's steering each frame: walking, jumping, the jetpack and its rocket, aim, charge and trigger,
+// the crosshair, faces and flashes, and the HUD pieces that follow it.
 #include "module/hunt/actors/Player.h"
 
+#include "engine/actions/ActionComposition.h"
+#include "engine/actions/ActionInstant.h"
+#include "module/data/GameData.h"
+#include "module/data/GameState.h"
+#include "module/data/tables/WeaponInfo.h"
+#include "module/hunt/controls/ChallengeIndicator.h"
+#include "module/hunt/controls/CoinCollectIndicator.h"
 #include "module/hunt/controls/Controls.h"
-#include "module/hunt/gear/Bullet.h"
+#include "module/hunt/controls/Crosshair.h"
+#include "module/hunt/controls/HealthBar.h"
+#include "module/hunt/gear/Weapon.h"
+#include "module/hunt/scene/AnimationPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
-#include "module/hunt/scene/HuntTrace.h"
-#include "module/hunt/scene/MiddleGraphicsHolder.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
+#include "module/util/SoundPlayer.h"
+#include "module/util/SoundWrapper.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr float kLeastHarpoonSpeed = 30.0f;
+constexpr float kPi = 3.14159265f;
+constexpr int kFaceActionTag = 20001;
+constexpr std::size_t kSpeedHistoryLength = 14;
+constexpr std::size_t kSwimTiltTerm = 2;
+constexpr std::size_t kFlightLeanTerm = 3;
 
-
-MiddleGraphicsHolder* middleLayerOf(engine::Node* node)
+bool isHarpoonGun(int id)
 {
-    for (engine::Node* parent = node->getParent(); parent; parent = parent->getParent())
-        if (auto* middle = dynamic_cast<MiddleGraphicsHolder*>(parent))
-            return middle;
-    return nullptr;
+    return id == EquipmentIdHarpoon1 || id == EquipmentIdHarpoon2 || id == EquipmentIdHarpoon3 ||
+           id == EquipmentIdMysteriousHarpoonGun;
+}
+
+bool chargesWithHarpoon(int id)
+{
+    return isHarpoonGun(id) || id == EquipmentIdPlainHarpoon;
+}
+
+bool chargesWithSound(int id)
+{
+    return id == EquipmentIdTeslaGun || id == EquipmentIdMysteriousTranquilizerGun;
+}
+
+float soundVolume(bool inWater)
+{
+    return inWater ? 0.15f : 0.25f;
 }
 
 } // namespace
@@ -36,50 +65,21 @@ std::shared_ptr<Player> Player::createWithWorld(b2World* world, const engine::Ve
     return player;
 }
 
-bool Player::init()
+Player::~Player()
 {
-    if (!Humanoid::init())
-        return false;
-    // The player's health until its status rules exist.
-    maxArmorPoints = 3;
-    armorPoints = 3;
-    return true;
+    if (chargeSound)
+        chargeSound->stop();
+    chargeSound.reset();
+    if (jetpackLoop)
+        jetpackLoop->stop();
+    QVUtils::dispatchCustomEvent("EVENT_PLAYER_DEALLOCATED", this);
 }
 
 void Player::update(float dt)
 {
-    Humanoid::update(dt);
-    playerTick(dt);
-}
-
-void Player::updatePlayerBeforeSolve(float, bool, bool, const std::shared_ptr<Player>&)
-{
-    const auto input = getControls();
-    if (!input || !mainBody || isDead)
-        return;
-    const float move = isStunned ? 0.0f : input->moveRatio();
-    setSpeed(b2Vec2(move * maxSpeed, mainBody->GetLinearVelocity().y));
-    if (move != 0.0f)
-        updateMovingDirectionInstantlyToRight(move > 0.0f);
-}
-
-void Player::playerTick(float)
-{
-    const auto input = getControls();
-    if (!input || !input->shootInput || !mainBody)
-        return;
-    input->shootInput = false;
-    MiddleGraphicsHolder* middle = middleLayerOf(this);
-    if (!middle)
-        return;
-    const float angle = input->getGunAngle() * Box2dHelper::kRadiansPerDegree;
-    const engine::Vec2 start{getPositionX() + 30.0f * std::cos(angle), getPositionY() + 40.0f + 30.0f * std::sin(angle)};
-    auto bullet = middle->shootBulletType(EquipmentIdHarpoon1, kLeastHarpoonSpeed, start, angle,
-                                          std::static_pointer_cast<Actor>(shared_from_this()), world, levelHasWater,
-                                          waterSurfaceY);
-    if (bullet)
-        hunt_trace::note("shot", QVUtils::sprintf("harpoon from (%.1f, %.1f) at %.1f degrees", start.x, start.y,
-                                                  input->getGunAngle()));
+    HumanoidWithGuns::update(dt);
+    if (tickEnabled)
+        playerTick(dt);
 }
 
 void Player::associateControls(const std::shared_ptr<Controls>& playerControls)
@@ -87,100 +87,600 @@ void Player::associateControls(const std::shared_ptr<Controls>& playerControls)
     controls = playerControls;
 }
 
-void Player::addWeaponWithId(EquipmentIds, int) {}
-void Player::updateJetpackWithJetpackInfo(const std::shared_ptr<JetpackInfo>&) {}
-void Player::linkHealthBar(const std::shared_ptr<HealthBar>& bar) { healthBar = bar; }
-void Player::zombieConfusedOver() {}
-void Player::setpoisons() {}
-void Player::setpoisons_2() {}
-void Player::hitByLighting() {}
-void Player::hitBySoundWave() {}
-bool Player::touchedCliffBottomArea() { return true; }
-void Player::PlayerShowly(float, float) {}
+void Player::updatePlayerBeforeSolve(float timeFactor, bool firstFlag, bool secondFlag,
+                                     const std::shared_ptr<Player>& otherPlayer)
+{
+    if (isDead || !mainBody)
+        return;
+    const auto input = getControls();
+    const float r = frameRatio();
+    float m = input ? input->moveRatio() : 0.0f;
+    if (moveRatioOverride != 0.0f)
+        m = moveRatioOverride;
+    if (isMovingDisabled)
+        m *= 0.1f;
+    if (isStunned)
+        m = 0.0f;
+    float G = 6.0f;
+    float W = 32.0f;
+    if (levelHasWater) {
+        const bool deep = getPositionY() < waterSurfaceY - 30.0f;
+        if (actorTemplate == ActorTemplatePlayer) {
+            static const char* const dry[] = {"player_alien_head_a1.png", "player_alien_head_b1.png",
+                                              "player_alien_head_c1.png"};
+            static const char* const wet[] = {"player_alien_head_a1_2.png", "player_alien_head_b1_2.png",
+                                              "player_alien_head_c1_2.png"};
+            for (std::size_t i = 0; i < 3; ++i)
+                if (faceSprites[i])
+                    faceSprites[i]->setSpriteFrame(deep ? wet[i] : dry[i]);
+        }
+        if (deep) {
+            breathingBubbleTimer -= r / 60.0f;
+            if (breathingBubbleTimer <= 0.0f)
+                breathingBubbleTimer = 2.0f + 3.0f * static_cast<float>(lrand48()) / 2147483648.0f;
+        }
+        if (isInWater) {
+            const float p = waterSpeedLevel;
+            W = (0.45f * p + 0.3f) * 32.0f;
+            G = (0.75f * p + 0.15f) * 6.0f;
+        }
+    }
+    const bool skip = !firstFlag && secondFlag;
+    if (!skip) {
+        if (m > 0.0f)
+            updateMovingDirectionToRight(true);
+        else if (m < 0.0f)
+            updateMovingDirectionToRight(false);
+    }
+    gunAngleAndPositionWithAimingAngle(aimAngle);
+    rotateHeadMatchingAimingAngle(aimAngle);
+    if (!isStunned && input) {
+        switchToWeapon(input->selectedWeapon());
+        if (input->isShooting())
+            pullGunTriggerOrDoMeleeAttack();
+    }
+    float k = isMeleeAttacking ? 0.0f : m * timeFactor;
+    isMoving = m != 0.0f;
+    if (!skip) {
+        // The limit follows the stick: |m| of the maximum speed.
+        speedLimitScale = std::min(1.0f, std::fabs(m));
+        if (otherPlayer)
+            otherPlayer->speedLimitScale = speedLimitScale;
+    }
+    if (hasJumped)
+        k *= 0.4f;
+    if (isInMidAirPose)
+        k *= 0.7f;
+    if (hasJetpack)
+        updateJetpack(input);
+    if (isInWater) {
+        const float vx = mainBody->GetLinearVelocity().x;
+        const float target = 7.5f * (1.0f - std::cos(waterSpeedLevel * kPi)) * std::min(std::fabs(vx), 1.0f);
+        swimTilt += (target - swimTilt) * 0.1f;
+        upperBodyRotationExtras[kSwimTiltTerm] = swimTilt;
+    }
+    speedFactor = jetpackRampFrames > 0
+                      ? 1.0f + boostFrames / static_cast<float>(jetpackRampFrames) * jetpackThrust
+                      : 1.0f;
+    if (!skip) {
+        const float f = movementForceShare;
+        addSpeed(b2Vec2((1.0f - f) * k * G, 0.0f));
+        applyForce(b2Vec2(f * k * W, 0.0f));
+    }
+    if (isInWater && (!isMoving || isStunned) && mainBody) {
+        const b2Vec2 v = mainBody->GetLinearVelocity();
+        setVelocityOfEveryBody(b2Vec2(v.x * 0.98f, v.y));
+    }
+    updateAccessorySwing();
+    updateLegFrictionWithRatio(isMeleeAttacking ? 0.0f : std::fabs(m));
+    if (input) {
+        if (input->baitThrowRequested) {
+            int id = input->selectedBaitId;
+            input->baitThrowRequested = false;
+            QVUtils::dispatchCustomEvent("EVENT_PLAYER_THROW_BAIT", &id);
+        }
+        if (input->trapPlaceRequested) {
+            int id = input->selectedTrapId;
+            input->trapPlaceRequested = false;
+            QVUtils::dispatchCustomEvent("EVENT_PLAYER_THROW_BAIT", &id);
+        }
+    }
+    saveCurrentPlayerSpeed();
+    const bool wantsJump = input && input->isJumping();
+    if (wantsJump && !isStunned && tapShotBlockFrames <= 0.0f && !isInMidAirPose && !isJumping && !isMeleeAttacking &&
+        isGroundUnderLegs() && timeSinceJump > 0.25f) {
+        isJumping = true;
+        hasJumped = false;
+        showJumpingAnimation();
+    }
+    if (tapShotBlockFrames > 0.0f)
+        tapShotBlockFrames -= r;
+}
 
-// The player's status, pick-ups and rig wait for their own work: the overrides hand over to the armed
-// humanoid and the rest do nothing.
-void Player::actorDecayed() { HumanoidWithGuns::actorDecayed(); }
-void Player::immortalActorHitpointsHitZero() { HumanoidWithGuns::immortalActorHitpointsHitZero(); }
-void Player::actorDied() { HumanoidWithGuns::actorDied(); }
-void Player::removeJetPack() { HumanoidWithGuns::removeJetPack(); }
-void Player::removeLaserSight() { HumanoidWithGuns::removeLaserSight(); }
-void Player::machinePartPickedUpWithType(const std::shared_ptr<PickableItemsInfo>& info,
-                                         const std::shared_ptr<engine::Node>& node)
+void Player::updateJetpack(const std::shared_ptr<Controls>& input)
 {
-    HumanoidWithGuns::machinePartPickedUpWithType(info, node);
+    const float r = frameRatio();
+    const bool trying = input && input->tryingToJump();
+    if (isGroundLiftoffTimerRunning) {
+        rocketIgnition -= 2.0f * r;
+        if (rocketIgnition < 0.0f) {
+            rocketIgnition = 0.0f;
+            stopRocket();
+        }
+    } else if (trying && jetpackAllowed && !isStunned) {
+        rocketIgnition += r;
+        if (rocketIgnition > 6.0f)
+            rocketIgnition = 6.0f;
+        if (rocketIgnition > 5.0f)
+            startRocket();
+    } else {
+        rocketIgnition -= 2.0f * r;
+        if (rocketIgnition < 0.0f) {
+            rocketIgnition = 0.0f;
+            stopRocket();
+        }
+    }
+    const float capacity = std::max(jetpackFuel, 1.0f);
+    if (isRocketBurning) {
+        upperBodyRotationFromRunning *= 0.7f;
+        const float vx = mainBody->GetLinearVelocity().x;
+        if (!isInWater) {
+            const float lean = std::min(std::fabs(vx) / 20.0f, 1.0f) * 20.0f;
+            flightLean += 1.0f;
+            if (flightLean > lean)
+                flightLean += (lean - flightLean) * 0.2f;
+            upperBodyRotationExtras[kFlightLeanTerm] = flightLean;
+        }
+        waterSpeedLevel = std::min(waterSpeedLevel + 0.1f * r, 1.0f);
+        waterSpeedHold = 30.0f;
+        boostFrames = std::min(boostFrames + r, static_cast<float>(jetpackRampFrames));
+        jetpackFuelUsed += isInWater ? 0.5f * r : r;
+        if (jetpackFuelUsed >= std::trunc(jetpackFuel))
+            jetpackAllowed = false;
+        if (rocketMaxUpSpeed == 0.0f)
+            rocketMaxUpSpeed = 8.0f;
+        if (cliffBoost && getPositionY() < 250.0f)
+            rocketMaxUpSpeed = 14.0f;
+        else
+            rocketMaxUpSpeed += std::clamp(8.0f - rocketMaxUpSpeed, -0.2f * r, 0.2f * r);
+        const b2Vec2 v = mainBody->GetLinearVelocity();
+        float n = input && input->isOneTouchMode() ? 0.5f : 0.8f;
+        if (v.y < 0.0f)
+            n *= 3.0f; // a falling body gets three times the thrust
+        float b = 0.02f;
+        float cap = rocketMaxUpSpeed;
+        if (hasCityJetpack && getPositionY() > jetpackCeilingY - 170.0f) {
+            const float q = std::clamp(1.0f - (getPositionY() - (jetpackCeilingY - 170.0f)) / 80.0f, 0.0f, 1.0f);
+            n *= q;
+            b *= q;
+        }
+        if (isInWater) {
+            n *= 0.5f;
+            cap *= 0.75f;
+        }
+        addSpeed(b2Vec2(0.0f, (b + n) * r));
+        const b2Vec2 after = mainBody->GetLinearVelocity();
+        if (after.y > cap && mainBody->GetType() != b2_staticBody) {
+            mainBody->SetLinearVelocity(b2Vec2(after.x, cap));
+            mainBody->SetAwake(true);
+        }
+        jetpackFlameIntensity = std::min(jetpackFlameIntensity + 0.1f, 1.0f);
+        if (jetpackFlame)
+            jetpackFlame->setScale(jetpackFlameIntensity * ((1.0f - jetpackFuelUsed / capacity) * 0.5f + 0.5f));
+        flyingPoseFrames = std::min(flyingPoseFrames + r, 8.0f);
+        afterburnFrames = 0.0f;
+        return;
+    }
+    if (hasCityJetpack) {
+        const float limit = isInWater ? 50.0f : 30.0f;
+        afterburnFrames = std::min(afterburnFrames + r, std::max(afterburnFrames, limit));
+        if (afterburnFrames < limit) {
+            if (afterburnFrames >= limit - 2.1f)
+                stopRocketSound();
+            const float h = isInWater ? 8.0f : 30.0f;
+            const b2Vec2 v = mainBody->GetLinearVelocity();
+            if (v.y < 0.0f)
+                addSpeed(b2Vec2(0.0f, -v.y * (1.0f - std::min(afterburnFrames, h) / h)));
+        }
+    }
+    if (waterSpeedHold > 0.0f)
+        waterSpeedHold -= r;
+    else
+        waterSpeedLevel = std::max(waterSpeedLevel - 0.02f * r, 0.0f);
+    if (!isInWater) {
+        flightLean = std::max(flightLean - 0.3f, 0.0f);
+        upperBodyRotationExtras[kFlightLeanTerm] = flightLean;
+    }
+    boostFrames = std::max(boostFrames - r, 0.0f);
+    if (flyingPoseFrames > 0.0f)
+        flyingPoseFrames -= r;
+    jetpackFlameIntensity = std::max(jetpackFlameIntensity - 0.1f, 0.0f);
+    if (jetpackFlame)
+        jetpackFlame->setScale(jetpackFlameIntensity * ((1.0f - jetpackFuelUsed / capacity) * 0.5f + 0.5f));
 }
-void Player::meleeHitReceived(bool fromRight, int strength) { HumanoidWithGuns::meleeHitReceived(fromRight, strength); }
-void Player::updateMaxSpeed(float speed) { HumanoidWithGuns::updateMaxSpeed(speed); }
-void Player::armorDamageDone(int amount) { HumanoidWithGuns::armorDamageDone(amount); }
-void Player::damageDone(int amount) { HumanoidWithGuns::damageDone(amount); }
-void Player::stunActor(StunReasons reason) { HumanoidWithGuns::stunActor(reason); }
-void Player::resetGroundLiftoffTimer() { HumanoidWithGuns::resetGroundLiftoffTimer(); }
-void Player::trapPickedUpWithId(EquipmentIds equipmentId) { HumanoidWithGuns::trapPickedUpWithId(equipmentId); }
-void Player::changeDefaultFace(FaceTypes face) { HumanoidWithGuns::changeDefaultFace(face); }
-void Player::makeFace(FaceTypes face) { HumanoidWithGuns::makeFace(face); }
-void Player::finishedMakingFace(const std::shared_ptr<engine::Sprite>& face)
-{
-    HumanoidWithGuns::finishedMakingFace(face);
-}
-void Player::stunEnded() { HumanoidWithGuns::stunEnded(); }
-void Player::updateDebugVariables() { HumanoidWithGuns::updateDebugVariables(); }
-void Player::addJetPack() { HumanoidWithGuns::addJetPack(); }
-void Player::addLaserSight() { HumanoidWithGuns::addLaserSight(); }
-void Player::netPickedUp() { HumanoidWithGuns::netPickedUp(); }
-void Player::tranquilizerArrowPickedUp() { HumanoidWithGuns::tranquilizerArrowPickedUp(); }
-void Player::freezerArrowPickedUp() { HumanoidWithGuns::freezerArrowPickedUp(); }
-void Player::teslaAmmoPickedUp() { HumanoidWithGuns::teslaAmmoPickedUp(); }
-void Player::baitPickedUp(EquipmentIds equipmentId) { HumanoidWithGuns::baitPickedUp(equipmentId); }
-void Player::bulletHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet)
-{
-    HumanoidWithGuns::bulletHitAtPosition(position, bullet);
-}
-void Player::showJumpingAnimation() { HumanoidWithGuns::showJumpingAnimation(); }
-void Player::updateTweenAction(float value, const std::string& key) { HumanoidWithGuns::updateTweenAction(value, key); }
-bool Player::switchToWeapon(EquipmentIds equipmentId) { return HumanoidWithGuns::switchToWeapon(equipmentId); }
-void Player::oneBulletAddedToCurrentWeapon() {}
-void Player::weaponLoaded() {}
-void Player::gunShot() { HumanoidWithGuns::gunShot(); }
-void Player::gunOrTurretFired(EquipmentIds equipmentId) { HumanoidWithGuns::gunOrTurretFired(equipmentId); }
-void Player::addWeaponAmmoWithId(EquipmentIds equipmentId, int count)
-{
-    HumanoidWithGuns::addWeaponAmmoWithId(equipmentId, count);
-}
-void Player::finalBulletShot() {}
-void Player::calculateWeaponAngleForShooting() {}
 
-void Player::stopPossibleChargeSound() {}
-void Player::startRocket() {}
-void Player::stopRocket() {}
-void Player::stopRocketSound() {}
-void Player::saveCurrentPlayerSpeed() {}
-engine::Vec2 Player::averageSpeedWithFrameCount(int) { return {}; }
+void Player::startRocket()
+{
+    if (isRocketBurning)
+        return;
+    isRocketBurning = true;
+    tweenLegsToDefaultPosition();
+    auto sound = SoundPlayer::sharedPlayer();
+    sound->playGlobalSoundWithFile("item_jetpack_start.aifc", soundVolume(isInWater));
+    if (jetpackLoop)
+        return;
+    jetpackLoopGain = hasCityJetpack ? 0.35f : 0.25f;
+    jetpackLoop = sound->playLoopingGlobalSoundWithFile(
+        hasCityJetpack ? "item_jetpack_mk2-2_loop.aifc" : "item_jetpack_loop.aifc",
+        hasCityJetpack ? jetpackLoopGain : soundVolume(isInWater));
+}
+
+void Player::stopRocket()
+{
+    if (!isRocketBurning)
+        return;
+    isRocketBurning = false;
+    auto sound = SoundPlayer::sharedPlayer();
+    if (hasCityJetpack) {
+        sound->playGlobalSoundWithFile("item_jetpack_mk2-1_stop.aifc", soundVolume(isInWater));
+        return;
+    }
+    sound->playGlobalSoundWithFile("item_jetpack_stop.aifc", soundVolume(isInWater));
+    if (jetpackLoop)
+        jetpackLoop->stop();
+    jetpackLoop.reset();
+}
+
+void Player::stopRocketSound()
+{
+    if (jetpackLoop)
+        jetpackLoop->stop();
+    jetpackLoop.reset();
+    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("item_jetpack_mk2-1_stop.aifc", soundVolume(isInWater));
+}
+
+void Player::resetGroundLiftoffTimer()
+{
+    HumanoidWithGuns::resetGroundLiftoffTimer();
+    jetpackAllowed = true;
+    jetpackFuelUsed = 0.0f;
+    cliffBoost = false;
+}
+
+bool Player::touchedCliffBottomArea()
+{
+    Actor::resetGroundLiftoffTimer();
+    cliffBoost = true;
+    return true;
+}
+
+void Player::updateMaxSpeed(float speed) { maxSpeed = speed; }
+
+void Player::PlayerShowly(float factor, float seconds)
+{
+    speedFactor = factor;
+    showlySeconds = seconds;
+}
+
+void Player::updateJetpackWithJetpackInfo(const std::shared_ptr<JetpackInfo>& info)
+{
+    if (!info)
+        return;
+    // The record holds thrust and capacity; the ramp keeps its 20 frames.
+    jetpackFuel = info->fuel;
+    jetpackThrust = info->thrust * (1.0f + GameData::sharedData()->accessoryStatTotals().jetpackBonus);
+}
+
+void Player::playerTick(float dt)
+{
+    const float r = frameRatio();
+    const auto input = getControls();
+    if (showlySeconds > 0.0f) {
+        showlySeconds -= r / static_cast<float>(std::max(FPSManager::sharedManager()->getTargetFPS(), 1));
+        if (showlySeconds < 0.0f) {
+            speedFactor = 1.0f;
+            showlySeconds = 0.0f;
+        }
+    }
+    if (challengeIndicator && mainBody) {
+        challengeIndicator->setPosition(getPositionX(), mainBody->GetPosition().y * 32.0f + torsoHeight + 82.0f);
+        if (!GameData::sharedData()->isAnyChallengeRunning())
+            removeChallengeIndicator();
+    }
+    if (isStunned && hasCityJetpack && mainBody) {
+        addSpeed(b2Vec2(0.0f, levelHasWater && isInWater ? 0.22f : 0.5f));
+        const b2Vec2 v = mainBody->GetLinearVelocity();
+        setVelocityOfEveryBody(b2Vec2(v.x * 0.9f, v.y * 0.9f));
+        jetpackFlameIntensity = std::min(jetpackFlameIntensity + 0.2f, 1.0f);
+        if (jetpackFlame)
+            jetpackFlame->setScale(0.8f * jetpackFlameIntensity);
+    }
+    throwArcPhase += 0.05f;
+    if (throwArcPhase > 1.0f)
+        throwArcPhase -= 1.0f;
+    if (pickUpSoundCooldown > 0.0f)
+        pickUpSoundCooldown -= r;
+    if (weaponChangeCooldown > 0.0f)
+        weaponChangeCooldown -= r;
+    if (coinCollectFrames > 0.0f) {
+        coinCollectFrames -= r;
+        if (coinCollectFrames <= 0.0f)
+            coinIndicator.reset();
+    }
+    if (coinIndicator && mainBody) {
+        const engine::Vec2 target{getPositionX(), mainBody->GetPosition().y * 32.0f + 70.0f};
+        coinIndicator->setPosition(coinIndicator->getPosition() + (target - coinIndicator->getPosition()) * 0.4f);
+    }
+
+    float a = input ? input->getGunAngle() : -1.0f;
+    if (!facingRight && a != -1.0f)
+        a = 180.0f - a;
+    if (isStunned || (weapon && weapon->reloadDelayRatio() > 0.0f)) {
+        a = -1.0f;
+        weaponAimed = false;
+    }
+    previousAimAngle = aimAngle;
+    aimAngle = a;
+
+    if (GameState::sharedState()->matchesFrameNumber(2) && mainBody) {
+        const float vx = std::fabs(mainBody->GetLinearVelocity().x);
+        if (isStunned)
+            changeDefaultFace(static_cast<FaceTypes>(11));
+        else if (weaponAimed && !isUnarmed)
+            changeDefaultFace(static_cast<FaceTypes>(4));
+        else if (static_cast<int>(defaultFace) != 10)
+            changeDefaultFace(static_cast<FaceTypes>(vx > 2.0f && (isMoving || vx > 5.0f) ? 1 : 0));
+    }
+
+    const int id = currentWeaponId;
+    const bool canCharge = chargesWithHarpoon(id) || chargesWithSound(id);
+    chargeRatio = fullChargeFrames > 0.0f
+                      ? std::clamp(1.0f - std::cos(chargeFrames / fullChargeFrames * kPi / 2.0f), 0.0f, 1.0f)
+                      : 0.0f;
+    if (teslaChargeSoundCooldown > 0.0f)
+        teslaChargeSoundCooldown -= r;
+    const bool canShoot = weapon && weapon->canShootOrReload();
+    if (canCharge && canShoot && input && input->isChargingWeapon()) {
+        if (id == EquipmentIdTeslaGun && chargeFrames > 8.0f && chargeFrames < 12.0f && teslaChargeSoundCooldown <= 0.0f) {
+            stopPossibleChargeSound();
+            chargeSound = SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_tesla_reload_1.aifc", 1.0f);
+            teslaChargeSoundCooldown = 60.0f;
+        }
+        chargeFrames += r;
+        if (chargeFrames >= fullChargeFrames) {
+            chargeFrames = fullChargeFrames;
+            if (chargeSound)
+                chargeSound->stop();
+            chargeSound.reset();
+        }
+    } else {
+        if (chargeSound)
+            chargeSound->stop();
+        chargeSound.reset();
+        chargeFrames = std::max(chargeFrames - 2.0f * r, 0.0f);
+    }
+    if (!canCharge)
+        chargeRatio = 0.0f;
+
+    updateCrosshair(a, canCharge);
+
+    if (damageFlashFrames > 0) {
+        --damageFlashFrames;
+        if (damageFlashFrames == 1)
+            changeColorForPlayer(engine::Color3B::white());
+    }
+    if (weakShotFlashFrames > 0) {
+        --weakShotFlashFrames;
+        if (weakShotFlashFrames == 0)
+            weakShot = false;
+    }
+    if (healthBar && mainBody) {
+        const engine::Vec2 target{getPositionX(), mainBody->GetPosition().y * 32.0f + kHealthBarHeight};
+        healthBar->setPosition(healthBar->getPosition() + (target - healthBar->getPosition()) * 0.3f);
+        if (isHarpooned || hasFrozenLook || isDead) {
+            healthBar->removeFromParentAndCleanup(true);
+            healthBar.reset();
+        }
+    }
+    if (poisonGuard) {
+        poisonGuardSeconds -= dt;
+        if (poisonGuardSeconds < 0.0f)
+            poisonGuard = false;
+    }
+    if (isStationaryLevel)
+        setSpeed(b2Vec2(0.0f, 0.0f));
+}
+
+void Player::updateCrosshair(float a, bool canCharge)
+{
+    if (!crosshair || !mainBody || !weapon)
+        return;
+    const float r = frameRatio();
+    const float distance = isStationaryLevel ? 280.0f : 200.0f;
+    const float height = chargesWithSound(currentWeaponId) ? 12.0f : 6.0f;
+    crosshairAngle = -weapon->getRotation() * Box2dHelper::kRadiansPerDegree;
+    const float y = height + mainBody->GetPosition().y * 32.0f + (upperBodyNode ? upperBodyNode->getPositionY() : 0.0f);
+    const float dx = distance * std::cos(crosshairAngle);
+    crosshair->setPosition(facingRight ? getPositionX() + dx : getPositionX() - dx,
+                           y + distance * std::sin(crosshairAngle));
+    if (a != -1.0f && weaponAimed && weapon->canShootOrReload()) {
+        crosshairFadeFrames = std::min(crosshairFadeFrames + r, 6.0f);
+        if (canCharge)
+            crosshair->setVisible(true);
+    } else {
+        touchAimFrames = 0.0f;
+        crosshair->hideCrosshair(true);
+        crosshairFadeFrames = std::max(crosshairFadeFrames - r, 0.0f);
+    }
+}
+
+void Player::calculateWeaponAngleForShooting()
+{
+    const auto input = getControls();
+    float a = input ? input->getGunAngle() : -1.0f;
+    if (!facingRight && a != -1.0f)
+        a = 180.0f - a;
+    gunAngleAndPositionWithAimingAngle(a);
+}
+
+void Player::gunShot()
+{
+    if (isHarpoonGun(currentWeaponId)) {
+        if (chargeRatio < 0.15f)
+            weakShot = true;
+    }
+    HumanoidWithGuns::gunShot();
+    if (currentWeaponId == EquipmentIdTeslaGun) {
+        chargeRatio = 0.0f;
+        stopPossibleChargeSound();
+    }
+}
+
+void Player::stopPossibleChargeSound()
+{
+    if (chargeSound)
+        chargeSound->stop();
+    chargeSound.reset();
+    chargeFrames = 0.0f;
+}
+
+void Player::addJetPack()
+{
+    if (hasJetpack)
+        return;
+    hasJetpack = true;
+    if (jetpackSprite)
+        jetpackSprite->setVisible(true);
+}
+
+void Player::removeJetPack()
+{
+    if (!hasJetpack)
+        return;
+    hasJetpack = false;
+    if (jetpackSprite)
+        jetpackSprite->setVisible(false);
+}
+
+void Player::addLaserSight()
+{
+    hasLaserSight = true;
+    if (weapon)
+        weapon->hasLaserSight = true;
+}
+
+void Player::removeLaserSight()
+{
+    hasLaserSight = false;
+    if (weapon)
+        weapon->hasLaserSight = false;
+}
+
+void Player::saveCurrentPlayerSpeed()
+{
+    if (!mainBody)
+        return;
+    const b2Vec2 v = mainBody->GetLinearVelocity();
+    speedHistory.push_back({v.x, v.y});
+    if (speedHistory.size() > kSpeedHistoryLength)
+        speedHistory.erase(speedHistory.begin());
+}
+
+engine::Vec2 Player::averageSpeedWithFrameCount(int frames)
+{
+    const b2Vec2 v = mainBody ? mainBody->GetLinearVelocity() : b2Vec2(0.0f, 0.0f);
+    engine::Vec2 current{v.x, v.y};
+    if (frames < 2)
+        return current;
+    const std::size_t k = std::min(static_cast<std::size_t>(frames - 1), speedHistory.size());
+    // The velocity change over the last k frames.
+    engine::Vec2 sum;
+    engine::Vec2 later = current;
+    for (std::size_t i = 0; i < k; ++i) {
+        const engine::Vec2& earlier = speedHistory[speedHistory.size() - 1 - i];
+        sum = sum + (later - earlier);
+        later = earlier;
+    }
+    return sum;
+}
+
 void Player::drawThrowGraphicsWithThrowSpeed(float, const engine::Vec2&, bool) {}
 void Player::hideThrowGraphics() {}
 void Player::sendThrowRaycastFromPosition(const engine::Vec2&, const engine::Vec2&) {}
-void Player::changeColorForPlayer(const engine::Color3B&) {}
-void Player::ammoOrTrapPickedUpWithId(EquipmentIds) {}
-void Player::itemUsageCountLoweredWithItemId(EquipmentIds) {}
-void Player::coinPickedUpWithItemInfo(const std::shared_ptr<PickableItemsInfo>&) {}
-bool Player::hasWeaponWithWeaponId(EquipmentIds) { return false; }
-void Player::setpoisons_2over() {}
-void Player::showThreatIcon() {}
-void Player::hideThreatIcon() {}
-void Player::zombieConfusedPlayer() {}
-void Player::showSealIcon() {}
-void Player::hideSealIcon() {}
-void Player::zombiePressurePlayer() {}
-void Player::zombiePressureOver() {}
-void Player::enterInPursueMode() {}
-void Player::resetToWaitingPosition() {}
-void Player::resetToStartingPosition() {}
-void Player::invincibilityEnded() {}
-void Player::Resurrection() {}
-void Player::addHitPoint(int) {}
-void Player::startIronDrugEffect() {}
-void Player::showActiveChallengeIcon(bool) {}
-void Player::showDeactiveChallengeIcon(bool) {}
-void Player::removeChallengeIndicator() {}
-void Player::addPossibleChallengeAnimationToHud() {}
-void Player::sendDuplicateChallengeIconToHud() {}
+
+void Player::changeDefaultFace(FaceTypes face)
+{
+    if (face == defaultFace)
+        return;
+    int slot = -1;
+    switch (static_cast<int>(face)) {
+    case 0: slot = 0; break;
+    case 1: slot = 1; break;
+    case 4: slot = 2; break;
+    case 10: slot = 6; break;
+    case 11: slot = 8; break;
+    default: break;
+    }
+    defaultFace = face;
+    if (slot < 0)
+        return;
+    auto next = faceSprites[static_cast<std::size_t>(slot)];
+    if (!isMakingFace) {
+        if (defaultFaceSprite && defaultFaceSprite != next)
+            defaultFaceSprite->setVisible(false);
+        if (next)
+            next->setVisible(true);
+    }
+    defaultFaceSprite = next;
+}
+
+void Player::makeFace(FaceTypes face)
+{
+    const int made = static_cast<int>(madeFace);
+    if (face == madeFace || made == 11 || static_cast<int>(defaultFace) == 11)
+        return;
+    madeFace = face;
+    if (headNode)
+        headNode->stopActionByTag(kFaceActionTag);
+    isMakingFace = true;
+    for (const auto& sprite : faceSprites)
+        if (sprite)
+            sprite->setVisible(false);
+    std::shared_ptr<engine::Sprite> shown;
+    float seconds = 1.0f;
+    const bool heads = lrand48() % 2 == 0;
+    switch (static_cast<int>(face)) {
+    case 4: shown = faceSprites[2]; seconds = 0.15f; break;
+    case 6: shown = faceSprites[heads ? 3 : 4]; seconds = 2.5f; break;
+    case 7: shown = faceSprites[heads ? 5 : 7]; seconds = 1.5f; break;
+    case 11: shown = faceSprites[8]; seconds = 0.15f; break;
+    default: break;
+    }
+    if (shown)
+        shown->setVisible(true);
+    if (!headNode)
+        return;
+    auto* done = engine::Sequence::create(engine::DelayTime::create(seconds),
+                                          engine::CallFunc::create([this, shown] { finishedMakingFace(shown); }));
+    done->setTag(kFaceActionTag);
+    headNode->runAction(done);
+}
+
+void Player::finishedMakingFace(const std::shared_ptr<engine::Sprite>& face)
+{
+    if (face)
+        face->setVisible(false);
+    madeFace = static_cast<FaceTypes>(-1);
+    isMakingFace = false;
+    if (defaultFaceSprite)
+        defaultFaceSprite->setVisible(true);
+}
+
+void Player::changeColorForPlayer(const engine::Color3B& colour)
+{
+    setColor(colour);
+    for (const auto& part : {torsoSprite, thighSprites[0], thighSprites[1], shinSprites[0], shinSprites[1],
+                             upperArmSprites[0], upperArmSprites[1], lowerArmSprites[0], upperBodyNode})
+        if (part)
+            part->setColor(colour);
+}

@@ -7,6 +7,8 @@
 #include "module/hunt/actors/HumanoidWithGuns.h"
 
 #include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 class CoinCollectIndicator;
@@ -27,6 +29,11 @@ public:
     /// A new player at the pixel position; empty when it cannot be built.
     static std::shared_ptr<Player> createWithWorld(b2World* world, const engine::Vec2& position, int actorKind,
                                                    ActorTemplates actorTemplate, ActorSubTypes subType);
+    ~Player() override;
+    /// The health bar's height above the main body, pixels.
+    static constexpr float kHealthBarHeight = 75.0f;
+    /// The harpoon's full charge time in seconds (the tuning value the controls leave at its default).
+    static constexpr float kHarpoonChargeSeconds = 0.8f;
 
     // --- overrides, in slot order ---
     bool init() override;
@@ -95,6 +102,18 @@ public:
     void hideThrowGraphics();
     void sendThrowRaycastFromPosition(const engine::Vec2& from, const engine::Vec2& to);
     void changeColorForPlayer(const engine::Color3B& colour);
+
+    /// The costume frame of an alien-rig part for the worn accessory (the plain frame when it has none).
+    enum CostumePart { CostumeShoulder, CostumeRightForearm, CostumeLeftForearm, CostumeRightLeg, CostumeLeftLeg,
+                       CostumeRightFoot, CostumeRightFootTip, CostumeLeftFoot, CostumeLeftFootTip };
+    static const char* costumeFrame(int accessory, CostumePart part);
+    /// The kept piece of the worn accessory with that frame (hangers: "hanger_1", "hanger_2"), or empty.
+    std::shared_ptr<engine::Sprite> accessoryPart(const std::string& frame) const;
+    /// The rig, costume and head accessory (called from init).
+    void buildRig();
+    void buildHeadAccessory();
+    /// The swinging pieces, antennas and hangers for this frame.
+    void updateAccessorySwing();
 
     // --- pick-ups, status and life ---
     void ammoOrTrapPickedUpWithId(EquipmentIds equipmentId);
@@ -232,6 +251,35 @@ public:
     std::shared_ptr<HealthBar> healthBar;
     bool hasJetpack = false;
 
+    // --- further state of the rig, the steering and the status ---
+    /// Kept head-accessory pieces by frame name.
+    std::map<std::string, std::shared_ptr<engine::Sprite>> accessoryParts;
+    bool hasLaserSight = false;
+    bool isRocketBurning = false;
+    bool jetpackAllowed = true;
+    std::shared_ptr<qv::SoundSource> jetpackLoop;
+    /// Frames the rocket's flying pose has built up (0..8).
+    float flyingPoseFrames = 0.0f;
+    float waterSpeedHold = 0.0f;
+    /// The upper-body lean of the flight and the swim tilt (degrees).
+    float flightLean = 0.0f;
+    float swimTilt = 0.0f;
+    /// `PlayerShowly`: seconds of slow-down left.
+    float showlySeconds = 0.0f;
+    bool ironDrugActive = false;
+    FaceTypes defaultFace = static_cast<FaceTypes>(-1);
+    FaceTypes madeFace = static_cast<FaceTypes>(-1);
+    bool isMakingFace = false;
+    std::shared_ptr<engine::Sprite> defaultFaceSprite;
+    bool isMoving = false;
+    std::shared_ptr<engine::Sprite> ironDrugGlow;
+
 protected:
     Player() = default;
+
+private:
+    void updateJetpack(const std::shared_ptr<Controls>& input);
+    void updateCrosshair(float aim, bool canCharge);
+    /// The stun's armour cost and the health bar; the long-range record follows.
+    void loseArmorForStun(StunReasons reason);
 };

@@ -29,6 +29,10 @@ public:
     /// The walking input, -1 to 1.
     float moveRatio() const { return moveInput; }
     bool tryingToJump() const { return jumpInput; }
+    /// The jump trigger the player polls each frame.
+    bool isJumping() const { return jumpInput; }
+    bool isChargingWeapon() const { return chargingWeapon; }
+    bool isOneTouchMode() const { return oneTouchMode; }
     bool isShooting() const { return shootInput; }
     /// The aiming angle in degrees; -1 for lowered hands.
     float getGunAngle() const { return gunAngle; }
@@ -67,6 +71,13 @@ public:
     bool hasLevelEnded = false;
     bool pauseButtonHidden = false;
     bool baitThrowDisabled = false;
+    // Polled by the player's steering; it clears the two requests when it acts.
+    bool chargingWeapon = false;
+    bool baitThrowRequested = false;
+    bool trapPlaceRequested = false;
+    EquipmentIds selectedBaitId = EquipmentIdNone;
+    EquipmentIds selectedTrapId = EquipmentIdNone;
+    bool oneTouchMode = false;
     std::vector<std::shared_ptr<PlayerInventoryItem>> inventory;
     std::vector<EquipmentIds> weapons;
 

@@ -1,8 +1,9 @@
 #pragma once
-// The hunt level every hunt plays: the builders the theme levels override, and the catch registration.
+// The hunt level every hunt plays: built from the level definition of the running level number (borders,
+// ground, end walls or door, the theme's layout, spawn positions and the placement of the zombies), with the
+// builders the theme levels override.
 
 #include "module/hunt/level/Level.h"
-#include "module/hunt/level/RunningLevel.h"
 #include "module/util/QVAllocator.h"
 
 #include <array>
@@ -18,7 +19,19 @@ class SpawnPositionInfo;
 
 class CatchLevel : public Level {
 public:
+    static std::shared_ptr<CatchLevel> create();
+    static std::shared_ptr<CatchLevel> createWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& holder);
+
+    /// Reads the definition and the hunt's zombies.
+    bool init() override;
+    /// Borders, layers, escape places, then the ground and everything on it.
+    bool initWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& holder) override;
+    void addZombieEscapePlace(int type, const engine::Vec2& position, bool leftSide) override;
+    void addLevelObjectsAndShipToLevel() override;
+    void createWorld() override;
+    /// The extra and initial zombies, then the counts.
     void spawnInititalEnemies() override;
+    engine::Vec2 playerStartingPosition() override;
     void zombiesCaught(const std::vector<std::weak_ptr<Actor>>& actors, CatchTypes catchType,
                        EquipmentIds equipmentId) override;
 
@@ -26,22 +39,42 @@ public:
     virtual void createDecorationObjects();
     virtual void createRandomBranches();
     virtual void createRandomBottomFish();
+    /// The layout of the level number: ground blocks, elements, swamps, walls, areas and decoration.
     virtual void createLevelObjectsToLevelWithLevelNumber(int levelNumber);
     virtual void createLevelObjectsWithJsonData(json11::Json& data);
-    /// Builds spawn holes; the themes add their swamp pictures around them.
+    /// The background and ground layers into themeLayers.
+    virtual void createLevelBackground();
+    /// Spawn holes of a swamp; the themes add their swamp pictures around them.
     virtual std::vector<std::shared_ptr<SpawnPoint>> addSwampToPosition(const engine::Vec2& position,
                                                                       int spawnPositionType, int variant);
     virtual std::vector<std::shared_ptr<SpawnPoint>> addSwampToPosition(const engine::Vec2& position,
                                                                       int spawnPositionType);
     virtual std::vector<std::shared_ptr<SpawnPoint>> addZombieWaveSpawnObjectToPosition(const engine::Vec2& position,
                                                                                       int variant, int count);
-    virtual void createLevelBackground();
     virtual void addWallToPosition(const engine::Vec2& position, bool leftSide, bool special);
     virtual void addDoorToPosition(const engine::Vec2& position);
     virtual void addGroundBlockWithId(int blockId, const engine::Vec2& position, bool flipped);
     virtual void addGameElementWithType(int elementType, const engine::Vec2& position, float variationWidth);
     virtual engine::Vec2 surfacePointAtPosition(const engine::Vec2& position);
     virtual float surfaceAngleAtPosition(const engine::Vec2& position);
+
+    // --- construction steps ---
+    void createSpawnPositions();
+    void addSwampWithInfo(const std::shared_ptr<SpawnPositionInfo>& info);
+    void addZombieWaveSpawnPointWithInfo(const std::shared_ptr<SpawnPositionInfo>& info);
+    /// The object built from the position, or empty.
+    std::shared_ptr<BreakableSpawnObject> addBreakableSpawnObjectWithInfo(const std::shared_ptr<SpawnPositionInfo>& info);
+    void shipEnteringSound();
+
+    /// A level of the theme class; empty when it cannot be built.
+    template <typename ThemeLevel>
+    static std::shared_ptr<ThemeLevel> createThemeLevel(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& holder)
+    {
+        auto level = qv_engine_allocator<ThemeLevel>::alloc();
+        if (!level->initWithWorld(world, holder))
+            return nullptr;
+        return level;
+    }
 
     std::array<std::shared_ptr<engine::Node>, 8> themeLayers;
     bool entryAreaReached = false;
@@ -53,8 +86,10 @@ public:
     int32_t passingByHazardsCreated = 0;
     std::vector<std::shared_ptr<BottomFish>> bottomFish;
     std::vector<std::shared_ptr<AreaForShipToAvoid>> shipFollowAvoidAreas;
+    /// Spawn positions that are neither swamps nor zombie-wave points.
     std::vector<std::shared_ptr<SpawnPositionInfo>> breakablePositions;
     bool drawDebugAreas = false;
+    /// Parent of the home-base door's back piece and of the breakable spawn objects.
     std::shared_ptr<engine::Node> objectLayer;
     float branchChance = 0.3f;
     std::vector<std::shared_ptr<RandomAreaInfo>> branchAreas;
@@ -63,16 +98,17 @@ public:
     std::vector<std::shared_ptr<RandomAreaInfo>> hazardAreas;
     std::vector<std::shared_ptr<RandomAreaInfo>> bottomFishAreas;
 
-    /// A level of the theme class for the running level number; empty when it cannot be built.
-    template <typename ThemeLevel>
-    static std::shared_ptr<Level> createThemeLevel(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middle)
-    {
-        auto level = qv_engine_allocator<ThemeLevel>::alloc();
-        if (!level->initWithWorld(world, middle, running_level::definition()))
-            return nullptr;
-        return level;
-    }
-
 protected:
     CatchLevel() = default;
+
+private:
+    void placeZombies();
+    void placeInBreakableObjects(std::vector<std::shared_ptr<ZombieInfoForGameplay>>& working);
+    void placeZombie(const std::shared_ptr<ZombieInfoForGameplay>& zombie,
+                     std::vector<std::shared_ptr<ZombieInfoForGameplay>>& working);
+    void addEntryAreas(const engine::Vec2& shipStart);
+    void startRideIn();
+    void addWallsAndDoor();
+    /// Where the cage ship starts; the player starts below it.
+    engine::Vec2 shipStart;
 };

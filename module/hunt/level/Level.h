@@ -1,10 +1,12 @@
 #pragma once
-// The running hunt level: ground and borders, spawn points, items, hazards and the lists of actors, built
-// from the level definition. The level node is the user data of the ground body.
+// The running hunt level: ground and borders, spawn points, action areas, items, hazards and the lists of
+// actors; the per-frame tick and the enemy spawner. The level node is the user data of the ground body.
 
 #include "engine/render/Sprite.h"
 #include "module/data/tables/EquipmentIds.h"
 #include "module/hunt/level/ExplosionType.h"
+#include "module/hunt/level/GroundSpawnTypes.h"
+#include "module/hunt/level/LevelMaterialTypes.h"
 #include "module/hunt/level/WaterSplashTypes.h"
 #include "module/hunt/scene/CatchTypes.h"
 #include "module/util/QVBase.h"
@@ -12,6 +14,7 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class ActionAreaRoofArea;
@@ -22,11 +25,12 @@ class BreakableSpawnObject;
 class Bullet;
 class CageShip;
 class CameraHelper;
+class Controls;
 class DataNode;
 class LevelActionArea;
-class LevelFixtureData;
 class LevelHazard;
 class LevelInfo;
+class LevelItemBush;
 class MaskedActorContainer;
 class MiddleGraphicsHolder;
 class PickableItemsInfo;
@@ -40,15 +44,18 @@ class ZombieInfoForGameplay;
 
 class Level : public QVBase<engine::Sprite> {
 public:
-    /// Payload of "EVENT_ZOMBIE_SPAWNED".
+    /// Payload of "EVENT_ZOMBIE_SPAWNED"; the scene reads it during the dispatch only.
     struct ZombieSpawnInfo {
         engine::Vec2 position;
+        /// The hole it comes from; empty for other spawns.
         std::shared_ptr<SpawnPoint> spawnPoint;
+        /// The zombie to make when there is no spawn point; the scene falls back to a default zombie.
         std::shared_ptr<ZombieInfoForGameplay> zombieInfo;
-        /// -1 for zombies placed at level start, else the spawn point's GroundSpawnTypes value.
-        int32_t spawnKind = -1;
-        b2Vec2 speed{0.0f, 0.0f};
-        bool hasSpeed = false;
+        /// -1 none; 0 or 1 rises from the ground into a masked container; 3 comes from the background.
+        int32_t spawnType = -1;
+        /// Metres per second, used when `hasInitialSpeed` is set.
+        engine::Vec2 initialSpeed;
+        bool hasInitialSpeed = false;
     };
 
     /// A wind area: bullets inside are blown along its direction.
@@ -65,15 +72,22 @@ public:
 
     ~Level() override;
 
+    /// Allocates a level and runs its `initWithWorld`; empty when that fails.
+    static std::shared_ptr<Level> createWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& holder);
+
+    bool init() override;
+    /// Runs the level tick.
+    void update(float dt) override;
+
     // --- virtual operations the level adds, in slot order ---
     /// Throws or applies equipment with a power and an angle.
     virtual void actorUsedEquipment(const std::shared_ptr<Actor>& actor, EquipmentIds equipmentId, float power,
                                     float angle);
-    /// Reads the definition and builds the ground along the level's borders.
-    virtual bool initWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middle,
-                               const std::shared_ptr<LevelInfo>& info);
+    /// `init`, then keeps the world and the middle layer.
+    virtual bool initWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& holder);
     virtual void makeWaterSplashToPosition(WaterSplashTypes type, const engine::Vec2& position, const b2Vec2& speed,
                                            bool flag);
+    /// An escape place 100 px beyond the position and the escape area behind it.
     virtual void addZombieEscapePlace(int type, const engine::Vec2& position, bool leftSide);
     virtual void customActionAreaHit(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor);
     virtual void customActionAreaHitEnded(const std::shared_ptr<LevelActionArea>& area,
@@ -82,16 +96,17 @@ public:
     virtual void actionAreaHitEnded(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor);
     virtual std::shared_ptr<LevelHazard> addJellyFishHazardToPosition(const engine::Vec2& position);
     virtual void addLevelObjectsAndShipToLevel();
+    /// The static ground; nothing in the base.
     virtual void createWorld();
-    /// Places the level's first zombies.
+    /// Shows the zombie counts.
     virtual void spawnInititalEnemies();
     virtual void tutorialCharacterHidden();
     virtual void gamePaused();
     virtual void gameResumed();
-    virtual engine::Vec2 playerStartingPosition() const;
+    virtual engine::Vec2 playerStartingPosition();
     virtual void actorUsedEquipment(const std::shared_ptr<Actor>& actor, EquipmentIds equipmentId);
     virtual void updateDebugVariables();
-    virtual void addCliffActionAreaToPosition(const engine::Vec2& position, bool leftSide);
+    virtual void addCliffActionAreaToPosition(const engine::Vec2& position, bool facingRight);
     virtual void zombiesCaught(const std::vector<std::weak_ptr<Actor>>& actors, CatchTypes catchType,
                                EquipmentIds equipmentId);
     /// An empty hook in every level.
@@ -100,7 +115,7 @@ public:
     virtual void zombieCaught(const std::shared_ptr<Actor>& actor);
     virtual void levelTick(float dt);
     virtual void registerCamera(const std::shared_ptr<CameraHelper>& camera);
-    /// Starts every spawn point that is ready.
+    /// Starts a spawn from every active spawn point at once (zombie-wave hunts).
     virtual void spawnAllZombieFromSpawnPoint();
 
     // --- kept virtual for the scene's frame and its tests ---
@@ -108,32 +123,109 @@ public:
     virtual void gameEnded();
     /// Applies the queued explosions and empties the queue.
     virtual void createPossibleExplosionsAfterSolve();
-    /// Removes the action areas no longer needed.
+    /// Removes the one-shot action areas hit in this step.
     virtual void worldStepFinished();
     virtual void collectAllRemainingItemsToPlayer();
 
+    // --- construction ---
+    /// The border edges and the ground body, then `createWorld` and `addLevelObjectsAndShipToLevel`. Called by
+    /// the derived level's `initWithWorld` once the four borders are set.
+    void configureLevelWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& holder);
+    /// A polygon fixture of the ground body from metre vertices, flipped, turned clockwise by the degrees and
+    /// shifted by both pixel offsets. The array is overwritten with the values used. Null (with a log line)
+    /// when Box2D cannot hold the shape.
+    b2Fixture* createGroundShapeWithVerts(b2Vec2* verts, int count, LevelMaterialTypes material,
+                                          const engine::Vec2& offsetA, const engine::Vec2& offsetB, bool flipX,
+                                          bool unused, float rotationDegrees);
+    b2Fixture* createGroundShapeWithVerts(b2Vec2* verts, int count, LevelMaterialTypes material,
+                                          const engine::Vec2& offsetA, const engine::Vec2& offsetB, bool flipX);
+    b2Fixture* createGroundShapeWithVerts(b2Vec2* verts, int count, LevelMaterialTypes material,
+                                          const engine::Vec2& offsetA, const engine::Vec2& offsetB, bool flipX,
+                                          bool unused);
+    b2Fixture* createGroundShapeWithVerts(b2Vec2* verts, int count, LevelMaterialTypes material);
+
+    // --- players and camera ---
     std::shared_ptr<Player> getPlayer1() const { return firstPlayer.lock(); }
     std::shared_ptr<Player> getPlayer2() const { return player2.lock(); }
-    void addPlayer(const std::shared_ptr<Player>& player, bool firstPlayer);
-    engine::Vec2 cameraPoint() const { return cameraFocusPoint; }
-    engine::Vec2 leftBottomBorder() const { return leftBottom; }
-    engine::Vec2 rightTopBorder() const { return rightTop; }
+    std::shared_ptr<MiddleGraphicsHolder> getGameBatchNode() const { return middleGraphics.lock(); }
+    void addPlayer(const std::shared_ptr<Player>& player, bool isFirst);
+    void playerRemoved(bool isFirst);
+    /// The player's position while the camera follows it, else the camera target node's; remembered.
+    engine::Vec2 cameraPoint();
     void updateCameraPositionY(float cameraY, float scale);
-    void updateClosestZombieSpawnIconStatus();
-    void updateClosestActiveSpawnPointToPlayer();
-    void drawActionAreas(bool draw);
-    void makeAllZombieRunAwayAfterDelay(float seconds);
-    void makeAllZombieRunAway();
-    float currentCatchPercentage() const;
+    engine::Vec2 leftBottomBorder() const { return {leftBorder, bottomBorder}; }
+    engine::Vec2 rightTopBorder() const { return {rightBorder, topBorder}; }
+
+    // --- zombie bookkeeping ---
     void addLevelEscapeActionAreaToPosition(const engine::Vec2& position, bool leftSide);
     void actorEliminated(const std::shared_ptr<Actor>& actor);
     void updateZombieCounts();
+    /// Caught / total as a fraction (0 while the level has no zombies).
+    float currentCatchPercentage() const;
+    void updateClosestActiveSpawnPointToPlayer();
+    void updateClosestZombieSpawnIconStatus();
+
+    // --- the view layer ---
+    void showViewlayer();
+    void hideViewlayer();
+
+    // --- spawning ---
+    /// One tick of the timed spawner (every 0.3 s).
+    void enemySpawnScheduler();
+    void spawnZombieFromSpawnPoint(const std::shared_ptr<SpawnPoint>& point);
+    void zombieSpawned() { ++zombiesSpawned; }
+    std::shared_ptr<SpawnPoint> addEnemyGroundSpawnPointAtPosition(const engine::Vec2& position, bool active,
+                                                                   bool deepHole,
+                                                                   const std::shared_ptr<MaskedActorContainer>& container,
+                                                                   GroundSpawnTypes type);
+    void zombieAdded(const std::shared_ptr<Zombie>& zombie);
+    /// Takes the actor out of the level's lists.
+    void removeActor(const std::shared_ptr<Actor>& actor);
+    void zombieEscaped(const std::shared_ptr<ZombieInfoForGameplay>& info);
+    void updateHomelandDurability();
+    void bossGetHit(Zombie* boss);
+    void updateBossHealth();
+    /// The HUD bar of the first zombie's progress through the level.
+    void updateMysteriousZombiePosition();
+    void makeAllZombieRunAwayAfterDelay(float seconds);
+    void makeAllZombieRunAway();
+    std::shared_ptr<SoundEmitter> createSoundEmitterToPosition(const engine::Vec2& position, const std::string& file,
+                                                               float volume, float range, float fade, bool flag);
+    void addActorToMaskedContainer(const std::shared_ptr<Actor>& actor);
+
+    // --- action areas ---
+    void addCustomActionAreaWithId(int areaId, const engine::Rect& rect, bool zombies, bool customFlag, bool oneShot);
+    void addBushActionArea(const engine::Rect& rect, const std::shared_ptr<LevelItemBush>& bush, float value);
+    /// A blocking box fixture on the ground body, not an area.
+    void addDoorActionArea(const engine::Vec2& position, float width, float height,
+                           const std::shared_ptr<LevelItemBush>& bush);
+    void addHomelandDoorActionAreaToPosition(const engine::Vec2& position);
+    void addWallBushActionAreaToPosition(const engine::Vec2& position, bool facingRight);
+    /// Ends the hits of the areas the actor no longer touches, then rolls its two lists over.
+    void allActionAreasTestedWithActor(const std::shared_ptr<Actor>& actor);
+    std::shared_ptr<LevelActionArea> getActionAreaById(int areaId) const;
+    void removeObsoleteActionAreas();
+    /// Builds the debug sprites once, then shows or hides them.
+    void drawActionAreas(bool visible);
+
+    // --- hooks and operations whose work lives elsewhere (they do nothing yet) ---
+    void randomFaunaSound();
     void zombieRushStarted();
     void customLevelObjectDestroyedWithId(int objectId);
+    void dummyZombieCaught();
     void dropPlutoniumAtPosition(const engine::Vec2& position);
+    void checkHazardsToBeRemoved();
+    void updateClosestZombiePlayerCanShoot();
+    bool sendZombieVisibilityRayCastFromPosition(const engine::Vec2& from, const std::shared_ptr<Zombie>& zombie);
+    bool sendPlayerVisibilityRayCastFromPosition(const engine::Vec2& from);
+    std::shared_ptr<Bait> closestBaitActorCanSeeAtPosition(const engine::Vec2& position, bool longSight,
+                                                           bool facingRight);
+    std::shared_ptr<Bait> closestBaitActorCouldSeeAtPosition(const engine::Vec2& position);
+    void baitRemoved(const std::shared_ptr<Bait>& bait);
+    void pickUpItem(const std::shared_ptr<engine::Node>& item);
+    bool canTrapMoveToTarget(const std::shared_ptr<Trap>& trap, const engine::Vec2& target);
     /// Queues an explosion applied after the next step.
     void addExplosionAtPosition(const engine::Vec2& position, ExplosionType type);
-    void allActionAreasTestedWithActor(const std::shared_ptr<Actor>& actor);
     void dropCoinAtPosition(const engine::Vec2& position, int value);
     void dropMachinePartAtPosition(const engine::Vec2& position, int partId, int amount);
     void addPickableNetWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
@@ -151,51 +243,12 @@ public:
     void freezerGunBulletRemoved(const std::shared_ptr<Bullet>& bullet);
     void trapTriggered(const std::shared_ptr<Trap>& trap);
     void breakTrap(const std::shared_ptr<Trap>& trap);
-    /// Takes the actor out of the level's lists.
-    void removeActor(const std::shared_ptr<Actor>& actor);
-    void playerRemoved(bool firstPlayer);
-    void zombieAdded(const std::shared_ptr<Zombie>& zombie);
-    void addActorToMaskedContainer(const std::shared_ptr<Actor>& actor);
-    void zombieEscaped(const std::shared_ptr<ZombieInfoForGameplay>& info);
-    void dummyZombieCaught();
-    void bossGetHit(const std::shared_ptr<Zombie>& boss);
 
-    b2World* world = nullptr;
-    std::shared_ptr<LevelInfo> levelInfo;
-    std::weak_ptr<MiddleGraphicsHolder> middleGraphics;
-    /// Players first.
-    std::vector<std::shared_ptr<Actor>> actors;
-    std::vector<std::shared_ptr<Zombie>> zombies;
-    std::vector<std::shared_ptr<Bait>> baitsInPlay;
-    std::vector<std::shared_ptr<Bait>> baitsOnGround;
-    std::vector<std::shared_ptr<SpawnPoint>> spawnPoints;
-    std::vector<std::shared_ptr<LevelHazard>> hazards;
-    std::vector<std::shared_ptr<BreakableSpawnObject>> breakableSpawnObjects;
-    std::vector<WindArea> windAreas;
-    std::vector<std::shared_ptr<LevelActionArea>> actionAreas;
-    std::vector<PendingExplosion> pendingExplosions;
-    std::vector<std::shared_ptr<LevelFixtureData>> fixtureData;
-    std::shared_ptr<CageShip> cageShip;
-    b2Body* groundBody = nullptr;
+    /// The one record "EVENT_ZOMBIE_SPAWNED" carries from a spawn point.
+    static ZombieSpawnInfo spawnData;
+
+    // --- fields, in the design's order ---
     std::weak_ptr<Player> firstPlayer;
-    std::weak_ptr<CameraHelper> camera;
-    int32_t totalZombieCount = 0;
-    int32_t caughtZombieCount = 0;
-    int32_t escapedZombieCount = 0;
-    int32_t zombiesNotLiftedCount = 0;
-    int32_t zombiesInPlayCount = 0;
-    int32_t homeDurability = 0;
-    float frontEffectsValue = 0.0f;
-    std::shared_ptr<engine::Node> cameraFocusNode;
-    bool cameraFollowsPlayer = true;
-    bool allRunAway = false;
-    engine::Vec2 cameraFocusPoint;
-    engine::Vec2 leftBottom;
-    engine::Vec2 rightTop;
-    /// The one record "EVENT_ZOMBIE_SPAWNED" carries.
-    ZombieSpawnInfo spawnData;
-
-    // --- the level runtime's further fields, with their first values ---
     std::weak_ptr<Player> player2;
     std::vector<std::shared_ptr<Trap>> traps;
     std::vector<std::shared_ptr<SoundEmitter>> soundEmitters;
@@ -212,23 +265,45 @@ public:
     /// Pixels, kept within 400..700.
     float shootingRange = 600.0f;
     bool collectAllItems = false;
+    std::weak_ptr<CameraHelper> camera;
+    /// Invisible child at z-order 10; parent of the action areas' debug sprites.
     std::shared_ptr<engine::Node> actionAreaDrawNode;
     int32_t nextBaitNumber = 0;
+    engine::Vec2 cameraFocusPoint;
     std::vector<std::shared_ptr<Player>> players;
+    std::vector<std::shared_ptr<LevelHazard>> hazards;
+    std::vector<std::shared_ptr<BreakableSpawnObject>> breakableSpawnObjects;
     std::vector<std::shared_ptr<DataNode>> swampPoints;
     std::vector<std::shared_ptr<DataNode>> waveSpawnPoints;
+    /// Owned by the world; carries the border edges and every ground fixture.
+    b2Body* groundBody = nullptr;
+    b2World* world = nullptr;
+    std::weak_ptr<MiddleGraphicsHolder> middleGraphics;
+    /// Invisible child; its position is the camera target while the camera does not follow the player.
+    std::shared_ptr<engine::Node> cameraTargetNode;
+    std::vector<std::shared_ptr<Bait>> baitsOnGround;
+    /// Players first.
+    std::vector<std::shared_ptr<Actor>> actors;
     std::vector<std::shared_ptr<Bullet>> freezerBullets;
+    std::vector<std::shared_ptr<Zombie>> zombies;
     std::vector<std::shared_ptr<engine::Node>> pickableItems;
+    std::vector<PendingExplosion> pendingExplosions;
     std::vector<std::shared_ptr<ZombieEscapePlaceInfo>> zombieEscapePlaces;
     std::vector<std::shared_ptr<ZombieEscapePlaceInfo>> roofEscapePoints;
     std::vector<std::shared_ptr<ActionAreaRoofArea>> roofLandingAreas;
     std::vector<std::shared_ptr<ActionAreaWallBush>> doorActionAreas;
+    std::vector<std::shared_ptr<SpawnPoint>> spawnPoints;
+    std::vector<std::shared_ptr<LevelActionArea>> actionAreas;
     std::vector<std::shared_ptr<LevelActionArea>> obsoleteActionAreas;
     bool spawningEnabled = true;
     bool firstZombieEliminated = false;
     bool catchTargetReached = false;
     int32_t catchTarget = 0;
     int32_t zombiesSpawned = 0;
+    int32_t totalZombieCount = 0;
+    int32_t caughtZombieCount = 0;
+    int32_t escapedZombieCount = 0;
+    int32_t homeDurability = 0;
     int32_t bossHealth = 0;
     int32_t bossMaxHealth = 0;
     int32_t animalsKilled = 0;
@@ -239,17 +314,49 @@ public:
     std::shared_ptr<SpawnPoint> closestActiveSpawnPoint;
     float leftWallAreaWidth = 200.0f;
     float rightWallAreaWidth = 200.0f;
+    /// Frame units until the next pick-up scan.
     float pickupScanCountdown = 0.0f;
+    /// Lowered by one on every escape.
+    int32_t zombiesInPlayCount = 0;
+    bool allRunAway = false;
+    std::shared_ptr<LevelInfo> levelInfo;
+    std::shared_ptr<CageShip> cageShip;
     bool itemsLandAtDropHeight = false;
+    bool cameraFollowsPlayer = true;
+    /// Copied by the scene into the front effects layer right after the level is made.
+    int32_t frontLayerSetting = 1;
+    /// Pixels.
     float leftBorder = 0.0f;
     float bottomBorder = 0.0f;
     float rightBorder = 0.0f;
     float topBorder = 0.0f;
-    /// Engine-owned.
+    /// Engine-owned, on the front effects layer.
     engine::Node* viewLayer = nullptr;
     engine::Node* viewLayerShade = nullptr;
     int32_t viewLayerFrames = 0;
+    /// Not in the design's record: bullets read them for the wind.
+    std::vector<WindArea> windAreas;
+    /// Not in the design's record: a point the scene's camera looks toward when no zombie is near; empty.
+    std::shared_ptr<engine::Node> cameraFocusNode;
 
 protected:
     Level() = default;
+
+    /// The first player's HUD, or null.
+    std::shared_ptr<Controls> hud() const;
+    /// The point lies within the world's border edges.
+    bool liesInsideTheWorld(const engine::Vec2& point) const;
+
+private:
+    void tickViewLayer(float dt);
+    void tickDoorAreas();
+    void tickTraps();
+    std::shared_ptr<Bait> tickBaits(const std::shared_ptr<Player>& player);
+    void tickZombiePanicSight();
+    void tickSpawnPointSight(const std::shared_ptr<Player>& player);
+    void tickPlayers();
+    void scanPickups(const std::shared_ptr<Player>& player);
+    void scheduleSpawnFromPoint(const std::shared_ptr<SpawnPoint>& point);
+    /// Freezer shots homing on the actor lose their target.
+    void forgetAsHomingTarget(const Actor* actor);
 };

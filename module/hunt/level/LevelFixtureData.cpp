@@ -2,9 +2,16 @@
 
 #include "module/util/QVAllocator.h"
 
-std::shared_ptr<LevelFixtureData> LevelFixtureData::createWithMaterial(LevelMaterialTypes material)
+std::shared_ptr<LevelFixtureData> LevelFixtureData::create() { return createWithMaterialType(LevelMaterialSoftGround); }
+
+std::shared_ptr<LevelFixtureData> LevelFixtureData::createWithMaterialType(LevelMaterialTypes material)
 {
-    auto data = qv_managed_allocator<LevelFixtureData>::alloc();
-    data->material = material;
-    return data;
+    return qv_engine_allocator<LevelFixtureData>::allocWith(
+        [material](LevelFixtureData& made) { return made.initWithMaterialType(material); });
+}
+
+bool LevelFixtureData::initWithMaterialType(LevelMaterialTypes material)
+{
+    this->material = material;
+    return true;
 }

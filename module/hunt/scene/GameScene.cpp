@@ -277,7 +277,7 @@ bool GameScene::init()
         qv::log("Hunt refused: no level could be built for level %d", levelNumber);
         return false;
     }
-    frontGraphics->levelValue = level->frontEffectsValue;
+    frontGraphics->levelValue = static_cast<float>(level->frontLayerSetting);
 
     controls = Controls::createWithScreenSize(window);
     if (!controls)

@@ -685,7 +685,7 @@ void GameScene::handleActorOnGround(const std::shared_ptr<Actor>& actor)
                             actor->actorRect.size.height};
     const bool isPlayer = actor->actorKind == ActorKindPlayer;
     for (const auto& area : std::vector<std::shared_ptr<LevelActionArea>>(level->actionAreas))
-        if (area && (isPlayer ? area->forPlayers : area->forZombies) && rect.intersectsRect(area->rect))
+        if (area && (isPlayer ? area->triggeredByPlayer : area->triggeredByZombies) && rect.intersectsRect(area->actionRect))
             level->actionAreaHit(area, actor);
     if (!actor->actionAreas.empty() || !actor->actionAreasTouched.empty())
         level->allActionAreasTestedWithActor(actor);

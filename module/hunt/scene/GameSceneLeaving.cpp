@@ -4,6 +4,7 @@
 
 #include "module/hunt/actors/Actor.h"
 #include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/RopeDrawData.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/scene/CameraHelper.h"
 #include "module/hunt/scene/HuntTrace.h"
@@ -76,6 +77,14 @@ void GameScene::removeBullet(const std::shared_ptr<Bullet>& bullet, bool removeB
     if (!bullet || bullet->removed)
         return;
     bullet->removed = true;
+    // The long rope's pieces carry the bullet's drawing records as user data: they go with it.
+    for (const auto& piece : bullet->ropePieces) {
+        if (piece && piece->body) {
+            b2Body* body = piece->body;
+            piece->body = nullptr;
+            destroyBody(body);
+        }
+    }
     if (removeBody && bullet->body)
         destroyBody(bullet->body);
     bullet->removeFromParentAndCleanup(true);

@@ -4,6 +4,7 @@
 
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/level/Level.h"
+#include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
@@ -12,17 +13,28 @@
 namespace {
 
 constexpr int kZombieZOrder = 11;
+/// The zombie of a spawn that names none.
+constexpr ActorTemplates kDefaultZombieTemplate = static_cast<ActorTemplates>(11);
 
 } // namespace
 
 void GameScene::handleZombieSpawn(void* spawnInfo)
 {
     const auto* info = static_cast<const Level::ZombieSpawnInfo*>(spawnInfo);
-    if (!info || !info->zombieInfo)
+    if (!info)
         return;
-    auto zombie = addZombieWithCoords(info->position, info->zombieInfo);
-    if (zombie && info->hasSpeed)
-        zombie->setSpeed(info->speed);
+    std::shared_ptr<ZombieInfoForGameplay> record = info->spawnPoint ? info->spawnPoint->zombieInfo : info->zombieInfo;
+    if (!record)
+        record = ZombieInfoForGameplay::createWithZombieTemplate(kDefaultZombieTemplate);
+    auto zombie = addZombieWithCoords(info->position, record);
+    if (!zombie)
+        return;
+    if (info->spawnPoint && (info->spawnType == GroundSpawnTypeHole || info->spawnType == GroundSpawnTypeHatch)) {
+        info->spawnPoint->isInUse = true;
+        zombie->spawnFromGroundAtSpawnPoint(info->spawnPoint);
+    }
+    if (info->hasInitialSpeed)
+        zombie->setSpeed(b2Vec2(info->initialSpeed.x, info->initialSpeed.y));
 }
 
 void GameScene::actorMadeNoise(void*) {}

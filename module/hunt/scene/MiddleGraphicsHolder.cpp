@@ -1,6 +1,7 @@
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 
 #include "engine/base/Log.h"
+#include "module/hunt/actors/Actor.h"
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/RopeDrawData.h"
 #include "module/hunt/scene/Box2dHelper.h"
@@ -30,6 +31,8 @@ bool MiddleGraphicsHolder::init()
 {
     if (!QVBase<engine::Node>::init())
         return false;
+    // Before the level and the actors make their holders from it.
+    Actor::useTransparentEmptyFrame();
     batchNode = qv_adopt(engine::Node::create());
     if (!batchNode)
         return false;

@@ -3,6 +3,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/CameraHelper.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/data/tables/ZombieInfoForGameplay.h"
 #include "tests/module/hunt/HuntFixture.h"
 
 #include <cmath>
@@ -83,6 +84,7 @@ TEST_F(CameraTest, PositionNeverLeavesTheLimits)
 
 TEST_F(CameraTest, HuntFramesAheadOfThePlayerAndLooksAtANearZombie)
 {
+    DebugVariables::sharedVariables()->extraInitialZombies = 0;
     GameScene* scene = GameScene::create();
     ASSERT_NE(scene, nullptr);
     engine::Director::instance().runWithScene(scene);
@@ -91,11 +93,10 @@ TEST_F(CameraTest, HuntFramesAheadOfThePlayerAndLooksAtANearZombie)
     EXPECT_FLOAT_EQ(scene->lookBlend, 0.0f);
     EXPECT_FLOAT_EQ(scene->camera->targetOffset.x, -180.0f) << "facing right, the view is 180 pixels ahead";
 
-    ASSERT_FALSE(scene->level->zombies.empty());
-    const auto zombie = scene->level->zombies.front();
     const engine::Vec2 at = scene->player->getPosition();
-    zombie->mainBody->SetTransform(Box2dHelper::toMeters(at.x + 400.0f, at.y), 0.0f);
-    zombie->setPosition(at.x + 400.0f, at.y);
+    const auto zombie = scene->addZombieWithCoords({at.x + 400.0f, at.y},
+                                                   ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11)));
+    ASSERT_TRUE(zombie);
     const float before = scene->lookBlend;
     scene->calculateCameraPosition(true, false);
     EXPECT_NEAR(scene->lookBlend, before + 0.012f * FPSManager::sharedManager()->FPSRatio(), 1e-5f);

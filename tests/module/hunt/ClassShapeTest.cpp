@@ -89,7 +89,7 @@ TEST_F(ClassShapeTest, PlayerStartsWithTheStatedValuesAndAnswersThroughTheArmedH
     EXPECT_FLOAT_EQ(player->closestTargetPosition.x, -10000.0f);
     ASSERT_EQ(player->tintColours.size(), 2u);
     EXPECT_EQ(player->tintColours[0].g, 242);
-    EXPECT_EQ(player->currentWeaponId, static_cast<EquipmentIds>(-1));
+    EXPECT_EQ(player->currentWeaponId, EquipmentIdNone) << "the armed humanoid's init leaves -3";
 
     HumanoidWithGuns& armed = *player;
     armed.gunShot();

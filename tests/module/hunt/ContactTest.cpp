@@ -78,7 +78,7 @@ public:
         auto ground = qv_engine_allocator<CatchLevel>::allocWith([](CatchLevel& made) { return made.init(); });
         nodes.push_back(ground);
         b2Body* body = boxFor(ground.get(), at, 40.0f, b2_staticBody, 0x0200, 0xFFFF);
-        auto data = LevelFixtureData::createWithMaterial(material);
+        auto data = LevelFixtureData::createWithMaterialType(material);
         fixtureData.push_back(data);
         body->GetFixtureList()->GetUserData().pointer = reinterpret_cast<uintptr_t>(data.get());
     }

@@ -9,6 +9,7 @@
 #include "module/data/GameState.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/GameScene.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "tests/support/WritableFolder.h"
 
@@ -29,11 +30,14 @@ protected:
         srand48(1);
         engine::setRandomSeed(1);
         GameState::sharedState()->levelNumber = 2;
+        // The level's own zombies wait in their holes; one extra zombie walks in from the start.
+        DebugVariables::sharedVariables()->extraInitialZombies = 1;
         FPSManager::sharedManager();
     }
     void TearDown() override
     {
         GameScene::setLevelFactory(nullptr);
+        DebugVariables::sharedVariables()->extraInitialZombies = 0;
         engine::Director::instance().reset();
         if (FrontGraphicsHolder::hasSharedHolder())
             FrontGraphicsHolder::sharedHolder()->gameSceneRemoved();

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -40,6 +42,17 @@ std::string digestOf(const RunnerOutput& run)
     return at == std::string::npos ? std::string() : run.output.substr(at, run.output.find('\n', at) - at);
 }
 
+/// The run's start line, its watched happenings and its digest, in order.
+std::string eventLogOf(const RunnerOutput& run)
+{
+    std::istringstream lines(run.output);
+    std::string log;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("[frame", 0) == 0 || line.rfind("level ", 0) == 0 || line.rfind("digest: ", 0) == 0)
+            log += line + "\n";
+    return log;
+}
+
 class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,7 +67,7 @@ protected:
 TEST_F(RunnerTest, SameSeedAndScriptGiveTheSameDigestAtEitherFrameRate)
 {
     for (const char* fps : {"60", "30"}) {
-        const std::string arguments = std::string("--level 2 --seed 5 --frames 150 --fps ") + fps + " --script " + script;
+        const std::string arguments = std::string("--level 220 --seed 5 --frames 150 --fps ") + fps + " --script " + script;
         const RunnerOutput first = runHunt(arguments);
         const RunnerOutput second = runHunt(arguments);
         ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -62,6 +75,26 @@ TEST_F(RunnerTest, SameSeedAndScriptGiveTheSameDigestAtEitherFrameRate)
         EXPECT_EQ(digestOf(first), digestOf(second)) << fps << " frames per second";
         EXPECT_NE(first.output.find("] spawn: "), std::string::npos) << first.output;
         EXPECT_NE(first.output.find("] shot: "), std::string::npos) << first.output;
+    }
+}
+
+TEST_F(RunnerTest, LevelsOfEachThemePlayAMinuteTheSameWayTwice)
+{
+    const std::regex startLine(
+        R"(level (\d+): ground (\d+) fixtures, borders \((-?\d+), (-?\d+)\)-\((-?\d+), (-?\d+)\), spawn points (\d+), scheduled (\d+))");
+    for (const char* level : {"2", "29", "100", "130", "71", "234"}) {
+        const std::string arguments = std::string("--level ") + level + " --seed 11 --frames 3600 --script " + script;
+        const RunnerOutput first = runHunt(arguments);
+        const RunnerOutput second = runHunt(arguments);
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        std::smatch match;
+        const std::string log = eventLogOf(first);
+        ASSERT_TRUE(std::regex_search(log, match, startLine)) << log;
+        EXPECT_EQ(match[1].str(), level);
+        EXPECT_GE(std::stoi(match[2].str()), 5) << "four border edges and the slab at least";
+        EXPECT_LE(std::stoi(match[8].str()), std::stoi(match[7].str())) << "no more zombies waiting than holes";
+        EXPECT_FALSE(digestOf(first).empty());
+        EXPECT_EQ(log, eventLogOf(second)) << "level " << level;
     }
 }
 

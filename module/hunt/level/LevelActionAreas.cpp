@@ -1,0 +1,220 @@
+// Action areas: the level's trigger rectangles, what a hit and its end do, one-shot removal and debug drawing.
+#include "module/hunt/level/Level.h"
+
+#include "module/data/GameState.h"
+#include "module/hunt/actors/Actor.h"
+#include "module/hunt/level/ActionAreaBush.h"
+#include "module/hunt/level/ActionAreaCliff.h"
+#include "module/hunt/level/ActionAreaRoofArea.h"
+#include "module/hunt/level/ActionAreaWallBush.h"
+#include "module/hunt/level/LevelFixtureData.h"
+#include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/HuntSprites.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr HuntFilter kDoorFilter{0x2000, 0x7AFF};
+/// The debug sprite's picture is 12.5 px square.
+constexpr float kDebugSpriteSize = 12.5f;
+
+template <typename Area>
+bool listed(const std::vector<std::shared_ptr<Area>>& list, const LevelActionArea* area)
+{
+    return std::any_of(list.begin(), list.end(), [area](const auto& entry) { return entry.get() == area; });
+}
+
+template <typename Area>
+void eraseFirst(std::vector<std::shared_ptr<Area>>& list, const LevelActionArea* area)
+{
+    const auto found =
+        std::find_if(list.begin(), list.end(), [area](const auto& entry) { return entry.get() == area; });
+    if (found != list.end())
+        list.erase(found);
+}
+
+} // namespace
+
+void Level::addCustomActionAreaWithId(int areaId, const engine::Rect& rect, bool zombies, bool customFlag, bool oneShot)
+{
+    auto area = LevelActionArea::create();
+    area->actionRect = rect;
+    area->triggeredByZombies = zombies;
+    area->customFlag = customFlag;
+    area->oneShot = oneShot;
+    area->areaType = LevelActionArea::kCustom;
+    area->areaId = areaId;
+    actionAreas.push_back(area);
+}
+
+void Level::addBushActionArea(const engine::Rect& rect, const std::shared_ptr<LevelItemBush>& bush, float value)
+{
+    auto area = ActionAreaBush::create();
+    area->actionRect = rect;
+    area->bush = bush;
+    area->bushValue = value;
+    area->areaType = LevelActionArea::kBush;
+    // The bush node joins the level once bushes exist as nodes of their own.
+    actionAreas.push_back(area);
+}
+
+void Level::addCliffActionAreaToPosition(const engine::Vec2& position, bool facingRight)
+{
+    auto area = ActionAreaCliff::create();
+    const float x0 = position.x - 20.0f;
+    area->actionRect = engine::Rect{facingRight ? x0 + 70.0f : x0 - 70.0f, position.y, 40.0f, 40.0f};
+    area->facingRight = facingRight;
+    area->areaType = LevelActionArea::kCliff;
+    actionAreas.push_back(area);
+}
+
+void Level::addWallBushActionAreaToPosition(const engine::Vec2& position, bool facingRight)
+{
+    const bool wave = GameState::sharedState()->zombieWaveHunt;
+    const float width = facingRight ? leftWallAreaWidth - (wave ? 100.0f : 0.0f) : rightWallAreaWidth;
+    const float depth = width + (wave ? 200.0f : 100.0f);
+    auto area = ActionAreaWallBush::create();
+    area->actionRect = facingRight ? engine::Rect{position.x + width - depth, position.y - 10.0f, depth, 100.0f}
+                                   : engine::Rect{position.x - width, position.y - 10.0f, depth, 100.0f};
+    area->facingRight = facingRight;
+    area->areaType = LevelActionArea::kWallBush;
+    actionAreas.push_back(area);
+    doorActionAreas.push_back(area);
+}
+
+void Level::addHomelandDoorActionAreaToPosition(const engine::Vec2& position)
+{
+    const float width = leftWallAreaWidth;
+    auto area = ActionAreaWallBush::create();
+    area->actionRect = engine::Rect{position.x + width - (width + 100.0f), position.y - 10.0f, width + 100.0f, 100.0f};
+    area->facingRight = true;
+    area->areaType = LevelActionArea::kWallBush;
+    actionAreas.push_back(area);
+    doorActionAreas.push_back(area);
+}
+
+void Level::addDoorActionArea(const engine::Vec2& position, float width, float height,
+                              const std::shared_ptr<LevelItemBush>&)
+{
+    if (!groundBody)
+        return;
+    b2PolygonShape box;
+    box.SetAsBox(width * 0.5f * Box2dHelper::kMetresPerPixel, height * 0.5f * Box2dHelper::kMetresPerPixel,
+                 Box2dHelper::toMeters(position), 0.0f);
+    auto data = LevelFixtureData::createWithMaterialType(LevelMaterialWood);
+    addChild(data);
+    data->setVisible(false);
+    b2FixtureDef def;
+    def.shape = &box;
+    def.friction = 0.95f;
+    def.restitution = 0.0f;
+    def.density = 0.0f;
+    def.filter.categoryBits = kDoorFilter.category;
+    def.filter.maskBits = kDoorFilter.mask;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(data.get());
+    groundBody->CreateFixture(&def);
+}
+
+void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor)
+{
+    if (!area || !actor)
+        return;
+    if (!area->oneShot && !listed(actor->actionAreas, area.get()))
+        actor->actionAreas.push_back(area);
+    switch (area->areaType) {
+    case LevelActionArea::kBush:
+        // The hidden flag and the bush's swing wait for the actor's bush state and the bushes.
+        actor->speedLimitScale = 0.7f;
+        break;
+    case LevelActionArea::kCliff:
+    case LevelActionArea::kRoof:
+        // The cliff and roof flags are the actor base's; it reads the areas from its lists until then.
+        break;
+    case LevelActionArea::kEscape:
+        actor->touchedEscapeArea();
+        break;
+    default:
+        customActionAreaHit(area, actor);
+        break;
+    }
+    if (area->oneShot && !listed(obsoleteActionAreas, area.get()))
+        obsoleteActionAreas.push_back(area);
+}
+
+void Level::actionAreaHitEnded(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor)
+{
+    if (!area || !actor)
+        return;
+    switch (area->areaType) {
+    case LevelActionArea::kBush:
+        actor->speedLimitScale = 1.0f;
+        break;
+    case LevelActionArea::kCliff:
+    case LevelActionArea::kEscape:
+    case LevelActionArea::kRoof:
+        break;
+    default:
+        customActionAreaHitEnded(area, actor);
+        break;
+    }
+}
+
+void Level::allActionAreasTestedWithActor(const std::shared_ptr<Actor>& actor)
+{
+    if (!actor)
+        return;
+    // actionAreas holds this step's areas, actionAreasTouched the last step's.
+    const auto lastStep = actor->actionAreasTouched;
+    for (const auto& area : lastStep)
+        if (area && !listed(actor->actionAreas, area.get()))
+            actionAreaHitEnded(area, actor);
+    actor->actionAreasTouched = actor->actionAreas;
+    actor->actionAreas.clear();
+}
+
+std::shared_ptr<LevelActionArea> Level::getActionAreaById(int areaId) const
+{
+    for (const auto& area : actionAreas)
+        if (area && area->areaId == areaId)
+            return area;
+    return nullptr;
+}
+
+void Level::removeObsoleteActionAreas()
+{
+    while (!obsoleteActionAreas.empty()) {
+        const auto area = obsoleteActionAreas.front();
+        eraseFirst(actionAreas, area.get());
+        eraseFirst(obsoleteActionAreas, area.get());
+    }
+}
+
+void Level::worldStepFinished() { removeObsoleteActionAreas(); }
+
+void Level::drawActionAreas(bool visible)
+{
+    if (!actionAreaDrawNode)
+        return;
+    if (actionAreaDrawNode->getChildrenCount() == 0) {
+        for (const auto& area : actionAreas) {
+            if (!area)
+                continue;
+            auto sprite = hunt_sprites::spriteOrEmpty("actionAreaDebug.png");
+            if (!sprite)
+                continue;
+            const engine::Rect& rect = area->actionRect;
+            sprite->setAnchorPoint({0.5f, 0.0f});
+            sprite->setPosition(std::round(rect.origin.x + rect.size.width * 0.5f), rect.origin.y);
+            sprite->setScaleX(rect.size.width / kDebugSpriteSize);
+            sprite->setScaleY(rect.size.height / kDebugSpriteSize);
+            sprite->setOpacity(51);
+            actionAreaDrawNode->addChild(sprite.get());
+        }
+    }
+    actionAreaDrawNode->setVisible(visible);
+}
+
+void Level::customActionAreaHit(const std::shared_ptr<LevelActionArea>&, const std::shared_ptr<Actor>&) {}
+void Level::customActionAreaHitEnded(const std::shared_ptr<LevelActionArea>&, const std::shared_ptr<Actor>&) {}

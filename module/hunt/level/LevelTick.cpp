@@ -1,0 +1,243 @@
+// The level's per-frame tick. Expensive work is spread over frames by the hunt's frame counter.
+#include "module/hunt/level/Level.h"
+
+#include "module/data/GameState.h"
+#include "module/data/tables/LevelInfo.h"
+#include "module/hunt/actors/Player.h"
+#include "module/hunt/gear/Bait.h"
+#include "module/hunt/gear/GraphicItem.h"
+#include "module/hunt/gear/Trap.h"
+#include "module/hunt/level/ActionAreaWallBush.h"
+#include "module/hunt/level/SpawnPoint.h"
+#include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/hunt/zombie/Zombie.h"
+#include "module/util/FPSManager.h"
+#include "module/util/SoundEmitter.h"
+
+#include <cmath>
+
+namespace {
+
+bool everyNthFrame(int n) { return GameState::sharedState()->matchesFrameNumber(n); }
+
+/// The rectangle holds the point (edges included).
+bool holds(const engine::Rect& rect, const engine::Vec2& point)
+{
+    return point.x >= rect.origin.x && point.x <= rect.origin.x + rect.size.width && point.y >= rect.origin.y &&
+           point.y <= rect.origin.y + rect.size.height;
+}
+
+/// The pick-up radius of an item without a pickable record.
+constexpr float kPlainPickupRadius = 100.0f;
+constexpr float kPickupScanInterval = 4.8f;
+
+} // namespace
+
+void Level::levelTick(float dt)
+{
+    tickViewLayer(dt);
+    // Hazard touches come with the hazards.
+    updateMysteriousZombiePosition();
+    const auto player = getPlayer1();
+    if (everyNthFrame(2)) {
+        if (player)
+            for (const auto& emitter : soundEmitters)
+                if (emitter)
+                    emitter->updatePlayerPosition(player->getPosition());
+        updateClosestActiveSpawnPointToPlayer();
+    }
+    checkHazardsToBeRemoved();
+    tickDoorAreas();
+    tickTraps();
+    const auto nearestBait = tickBaits(player);
+    if (everyNthFrame(10))
+        tickZombiePanicSight();
+    if (player)
+        player->updateBaitOnGound(nearestBait);
+    if (everyNthFrame(5))
+        tickSpawnPointSight(player);
+    tickPlayers();
+}
+
+void Level::tickViewLayer(float dt)
+{
+    const auto player = getPlayer1();
+    if (viewLayer && player)
+        viewLayer->setPosition(player->getPosition());
+    if (viewLayerFrames > 0 && --viewLayerFrames == 0)
+        hideViewlayer();
+    auto state = GameState::sharedState();
+    if (state->viewLayerTimer >= 0.0f) {
+        state->viewLayerTimer -= dt;
+    } else if (state->viewLayerTimer != -1.0f) {
+        state->viewLayerTimer = -1.0f;
+        hideViewlayer();
+    }
+}
+
+void Level::tickDoorAreas()
+{
+    for (const auto& area : doorActionAreas) {
+        if (!area)
+            continue;
+        const float d = area->facingRight ? 1.0f : -1.0f;
+        for (const auto& item : pickableItems) {
+            b2Body* body = nullptr;
+            if (auto* graphic = dynamic_cast<GraphicItem*>(item.get()))
+                body = graphic->body;
+            else if (auto* trap = dynamic_cast<Trap*>(item.get()))
+                body = trap->body;
+            if (!body || body->GetType() == b2_staticBody || !holds(area->actionRect, Box2dHelper::toPixels(body->GetPosition())))
+                continue;
+            b2Vec2 velocity = body->GetLinearVelocity();
+            if (velocity.x * d > 10.0f) {
+                velocity.x = 10.0f * d;
+            } else {
+                body->SetAwake(true);
+                velocity.x += 0.5f * d;
+            }
+            body->SetLinearVelocity(velocity);
+        }
+        for (const auto& actor : std::vector<std::shared_ptr<Actor>>(actors)) {
+            if (!actor || !holds(area->actionRect, actor->getPosition()))
+                continue;
+            if (dynamic_cast<Zombie*>(actor.get())) {
+                if (actor->hasFrozenLook || actor->isHarpooned)
+                    actor->addSpeed(b2Vec2(3.125f * d, 0.0f));
+            } else {
+                actor->addSpeed(b2Vec2(1.5625f * d, 0.0f));
+            }
+        }
+    }
+}
+
+void Level::tickTraps()
+{
+    for (std::size_t i = 0; i < traps.size(); ++i) {
+        const auto trap = traps[i];
+        if (!trap || trap->getPositionY() >= bottomBorder - 50.0f)
+            continue;
+        breakTrap(trap);
+        if (i < traps.size() && traps[i] != trap)
+            --i;
+    }
+    // The flying traps' steering comes with the flying traps.
+}
+
+std::shared_ptr<Bait> Level::tickBaits(const std::shared_ptr<Player>& player)
+{
+    std::shared_ptr<Bait> nearest;
+    float radius = 36.0f;
+    for (const auto& bait : baitsOnGround) {
+        if (!bait)
+            continue;
+        if (player) {
+            const engine::Vec2 at = bait->getPosition();
+            const engine::Vec2 from = player->getPosition();
+            const float distance = at.distance(from);
+            const bool inFront = player->facingRight ? at.x > from.x : at.x < from.x;
+            if (distance < radius && from.y < at.y + 20.0f && from.y > at.y - 20.0f && inFront) {
+                nearest = bait;
+                radius = distance;
+            }
+        }
+        if (everyNthFrame(5) && FrontGraphicsHolder::hasSharedHolder())
+            FrontGraphicsHolder::sharedHolder()->updateBaitPosition(bait->getPosition(), bait->baitId);
+    }
+    if (everyNthFrame(10) && !baitsOnGround.empty())
+        for (const auto& zombie : zombies)
+            if (zombie && !zombie->baitOnGround)
+                zombie->updateBaitOnGound(
+                    closestBaitActorCanSeeAtPosition(zombie->getPosition(), true, zombie->facingRight));
+    return nearest;
+}
+
+void Level::tickZombiePanicSight()
+{
+    for (const auto& watcher : zombies) {
+        if (!watcher)
+            continue;
+        watcher->seesPanickingZombie = false;
+        for (const auto& other : zombies) {
+            if (!other || other == watcher || other->mood != 2 || other->isLiftedToCage || other->hasFrozenLook ||
+                other->isHarpooned)
+                continue;
+            if (other->getPosition().distance(watcher->getPosition()) > 600.0f)
+                continue;
+            if (sendZombieVisibilityRayCastFromPosition(watcher->getPosition() + engine::Vec2{0.0f, 20.0f}, other)) {
+                watcher->seesPanickingZombie = true;
+                break;
+            }
+        }
+    }
+}
+
+void Level::tickSpawnPointSight(const std::shared_ptr<Player>& player)
+{
+    closestBaitSeeingSpawnPoint.reset();
+    closestActiveSpawnPoint.reset();
+    const bool city = levelInfo && levelInfo->theme == WorldThemeCity;
+    for (const auto& point : spawnPoints) {
+        if (!point)
+            continue;
+        if (!point->active) {
+            point->seesBait = false;
+            continue;
+        }
+        if (player)
+            point->playerPosition = player->getPosition();
+        point->seesPlayer = false;
+        if (!allRunAway)
+            point->seesPlayer = sendPlayerVisibilityRayCastFromPosition(point->spawnPosition + engine::Vec2{0.0f, 20.0f});
+        const engine::Vec2 from{point->getPositionX(), point->getPositionY() + (city ? 20.0f : 0.0f)};
+        point->seesBait = closestBaitActorCanSeeAtPosition(from, false, point->facingRight) != nullptr;
+        const auto couldSee = closestBaitActorCouldSeeAtPosition(from);
+        point->couldSeeBait = couldSee != nullptr;
+        if (couldSee)
+            point->baitPosition = couldSee->getPosition();
+        const auto nearer = [&](const std::shared_ptr<SpawnPoint>& best) {
+            return !best || (player && point->getPosition().distance(player->getPosition()) <
+                                           best->getPosition().distance(player->getPosition()));
+        };
+        if (nearer(closestActiveSpawnPoint))
+            closestActiveSpawnPoint = point;
+        if ((point->seesBait || point->couldSeeBait) && nearer(closestBaitSeeingSpawnPoint))
+            closestBaitSeeingSpawnPoint = point;
+    }
+}
+
+void Level::tickPlayers()
+{
+    for (const auto& player : std::vector<std::shared_ptr<Player>>(players)) {
+        if (!player || player->isDead)
+            break;
+        if (zombies.empty()) {
+            player->aimAngle = -1.0f;
+            player->closestTargetPosition = {-10000.0f, -10000.0f};
+        } else {
+            updateClosestZombiePlayerCanShoot();
+        }
+        scanPickups(player);
+    }
+}
+
+void Level::scanPickups(const std::shared_ptr<Player>& player)
+{
+    if (pickupScanCountdown > 0.0f) {
+        pickupScanCountdown -= FPSManager::sharedManager()->FPSRatio();
+        return;
+    }
+    pickupScanCountdown = kPickupScanInterval;
+    // Baits and traps are taken back by hand; items' kinds and ages come with the pickable items.
+    for (std::size_t i = 0; i < pickableItems.size(); ++i) {
+        const auto item = pickableItems[i];
+        if (!item || dynamic_cast<Bait*>(item.get()) || dynamic_cast<Trap*>(item.get()))
+            continue;
+        if (item->getPosition().distance(player->getPosition()) > kPlainPickupRadius)
+            continue;
+        pickUpItem(item);
+        if (i < pickableItems.size() && pickableItems[i] != item)
+            --i;
+    }
+}

@@ -1,0 +1,393 @@
+// The player: its two rigs and the costume of three accessories, steering from recorded control states in a
+// stepped world, each pick-up reaching the player data once, stuns and damage, and the swinging costume.
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventListenerCustom.h"
+#include "module/data/GameData.h"
+#include "module/util/QVUtils.h"
+#include "module/data/GameDataRecords.h"
+#include "module/data/GameState.h"
+#include "module/hunt/actors/Player.h"
+#include "module/hunt/controls/Controls.h"
+#include "module/hunt/gear/PickableItemsInfo.h"
+#include "module/hunt/gear/Weapon.h"
+#include "module/hunt/gear/WeaponStateInfo.h"
+#include "module/hunt/scene/IKSystem.h"
+#include "module/hunt/scene/MiddleGraphicsHolder.h"
+#include "tests/module/hunt/actors/ActorWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class PlayerTest : public ActorWorldTest {
+protected:
+    std::shared_ptr<Player> player(int templ = 9, int accessory = 0, const engine::Vec2& at = {0.0f, 30.0f})
+    {
+        GameData::sharedData()->getMiscData()->selectedAccessoryId = accessory;
+        auto made = Player::createWithWorld(world.get(), at, ActorKindPlayer, static_cast<ActorTemplates>(templ),
+                                            ActorSubTypeNone);
+        GameData::sharedData()->getMiscData()->selectedAccessoryId = 0;
+        if (!made)
+            return nullptr;
+        middle->addBatchNodeItem(made, 10);
+        input = Controls::createWithScreenSize({1136.0f, 640.0f});
+        made->associateControls(input);
+        made->updateMaxSpeed(8.0f);
+        actors.push_back(made);
+        return made;
+    }
+    void SetUp() override
+    {
+        ActorWorldTest::SetUp();
+        middle = qv_engine_allocator<MiddleGraphicsHolder>::allocWith([](MiddleGraphicsHolder& m) { return m.init(); });
+        scene->addChild(middle.get());
+    }
+    void TearDown() override
+    {
+        input.reset();
+        middle.reset();
+        ActorWorldTest::TearDown();
+    }
+    /// Steers before each step as the hunt scene does.
+    void steer(const std::shared_ptr<Player>& hunter)
+    {
+        Player* raw = hunter.get();
+        stepper->beforeStep = [raw] { raw->updatePlayerBeforeSolve(1.0f, false, false, nullptr); };
+    }
+    static std::string frameOf(const std::shared_ptr<engine::Sprite>& sprite)
+    {
+        return sprite ? sprite->getDrawName() : std::string();
+    }
+
+    std::shared_ptr<MiddleGraphicsHolder> middle;
+    std::shared_ptr<Controls> input;
+};
+
+TEST_F(PlayerTest, RobotRigWearsNoAccessory)
+{
+    auto robot = player(10, 5);
+    ASSERT_NE(robot, nullptr);
+    EXPECT_EQ(static_cast<int>(robot->wornAccessory), 0);
+    EXPECT_EQ(frameOf(robot->torsoSprite), "player_robot_torso.png");
+    EXPECT_TRUE(robot->accessoryParts.empty());
+    EXPECT_NE(robot->robotAntennaBall, nullptr);
+    EXPECT_EQ(robot->rightAntennaBall, nullptr);
+    EXPECT_EQ(robot->thighSprites[0]->getLocalZOrder(), 3) << "the robot's near leg is drawn in front";
+    EXPECT_EQ(robot->thighSprites[1]->getLocalZOrder(), -3);
+    EXPECT_FLOAT_EQ(robot->legFriction, 5.0f);
+    EXPECT_FLOAT_EQ(robot->recoilPushFactor, 2.0f);
+    // The robot's feet rest 14 + 24 + 2 below its thighs.
+    EXPECT_FLOAT_EQ(robot->defaultFootTargets[0].y, robot->thighSprites[0]->getPositionY() - 40.0f);
+}
+
+TEST_F(PlayerTest, AlienRigStartsWithItsTuning)
+{
+    auto alien = player(9);
+    ASSERT_NE(alien, nullptr);
+    EXPECT_EQ(frameOf(alien->torsoSprite), "player_alien_torso.png");
+    EXPECT_EQ(alien->thighSprites[0]->getLocalZOrder(), -3);
+    EXPECT_FLOAT_EQ(alien->defaultFootTargets[0].y, alien->thighSprites[0]->getPositionY() - 16.0f);
+    EXPECT_EQ(alien->maxHitPoints, 1);
+    EXPECT_FLOAT_EQ(alien->fullChargeFrames, 48.0f);
+    EXPECT_FLOAT_EQ(alien->jetpackThrust, 0.5f);
+    EXPECT_FLOAT_EQ(alien->jetpackFuel, 60.0f);
+    EXPECT_FLOAT_EQ(alien->decayDelay, 2.0f);
+    EXPECT_FALSE(alien->abortsMeleeWhenHit);
+    EXPECT_TRUE(alien->tickEnabled);
+    int shown = 0;
+    for (const auto& face : alien->faceSprites)
+        shown += face->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(alien->faceSprites[0]->isVisible());
+    EXPECT_EQ(alien->leftAntennaBall->getColor(), (engine::Color3B{200, 200, 200})) << "the far side is darker";
+    EXPECT_EQ(alien->thighSprites[0]->getColor(), engine::Color3B::white());
+    ASSERT_NE(alien->legIKSystems[0], nullptr);
+    EXPECT_FLOAT_EQ(alien->legIKSystems[0]->smoothingRatio, 0.8f);
+    EXPECT_EQ(alien->bodyParts.size(), 2u);
+}
+
+TEST_F(PlayerTest, CostumeOfThreeAccessories)
+{
+    auto exterminator = player(9, 18);
+    EXPECT_EQ(frameOf(exterminator->upperArmSprites[0]), "accessories_exterminator_2_3.png");
+    EXPECT_EQ(frameOf(exterminator->lowerArmSprites[1]), "accessories_exterminator_2_8.png");
+    EXPECT_EQ(frameOf(exterminator->thighSprites[1]), "accessories_exterminator_2_5.png");
+    EXPECT_EQ(frameOf(exterminator->shinSprites[0]), "accessories_exterminator_2_6.png");
+    EXPECT_FALSE(exterminator->weaponBelt->isVisible());
+    EXPECT_TRUE(exterminator->rightAntennaBall->isVisible()) << "the antennas stay";
+
+    auto mutant = player(9, 29);
+    EXPECT_EQ(frameOf(mutant->thighSprites[0]), "accessories_mutant_5.png");
+    EXPECT_EQ(frameOf(mutant->thighSprites[1]), "player_alien_leg.png");
+    EXPECT_EQ(frameOf(mutant->shinSprites[1]), "player_alien_foot.png");
+    EXPECT_EQ(mutant->footNodes[0]->getLocalZOrder(), -1) << "the right tip sits behind its foot";
+
+    auto alpinist = player(9, 40);
+    EXPECT_FALSE(alpinist->footNodes[0]->isVisible());
+    EXPECT_FALSE(alpinist->footNodes[1]->isVisible());
+    for (const auto& foot : alpinist->shinSprites) {
+        bool hook = false;
+        for (engine::Node* child : foot->getChildren())
+            if (auto* piece = dynamic_cast<engine::Sprite*>(child))
+                hook |= piece->getDrawName() == "accessories_alpinist_2.png";
+        EXPECT_TRUE(hook);
+    }
+    EXPECT_FALSE(alpinist->rightAntennaBall->isVisible());
+}
+
+TEST_F(PlayerTest, CostumeFramesAndUnknownAccessories)
+{
+    EXPECT_STREQ(Player::costumeFrame(28, Player::CostumeRightFootTip), "accessories_diver_4.png");
+    EXPECT_STREQ(Player::costumeFrame(28, Player::CostumeRightFoot), "player_alien_foot.png");
+    EXPECT_STREQ(Player::costumeFrame(17, Player::CostumeShoulder), "player_alien_shoulder.png");
+    EXPECT_STREQ(Player::costumeFrame(99, Player::CostumeLeftLeg), "player_alien_leg.png");
+    auto beyond = player(9, 43);
+    EXPECT_TRUE(beyond->accessoryParts.empty());
+    EXPECT_TRUE(beyond->rightAntennaBall->isVisible());
+    auto diver = player(9, 28);
+    EXPECT_FLOAT_EQ(diver->footNodes[0]->getAnchorPoint().y, 0.214286f);
+    EXPECT_EQ(diver->footNodes[1]->getColor(), (engine::Color3B{235, 235, 235}));
+    EXPECT_NEAR(diver->legPoints[0]->waypoints[1].x, -4.4f, 1e-4f);
+    EXPECT_NEAR(diver->legPoints[0]->waypoints[1].y, 5.2f, 1e-4f);
+}
+
+TEST_F(PlayerTest, WalksFromTheStick)
+{
+    settle(60);
+    groundAt(0.0f);
+    auto hunter = player();
+    steer(hunter);
+    frames(30);
+    const float start = hunter->mainBody->GetPosition().x;
+    input->moveInput = 1.0f;
+    frames(40);
+    EXPECT_GT(hunter->mainBody->GetPosition().x - start, 1.0f);
+    // The limit is checked as the push is given; the step's push may carry it a little past.
+    EXPECT_LE(hunter->mainBody->GetLinearVelocity().x, 9.0f);
+    EXPECT_TRUE(hunter->facingRight);
+    input->moveInput = -1.0f;
+    frames(10);
+    EXPECT_FALSE(hunter->facingRight);
+    input->moveInput = 0.0f;
+    frames(60);
+    EXPECT_NEAR(hunter->mainBody->GetLinearVelocity().x, 0.0f, 0.5f) << "the legs grip again when the stick rests";
+}
+
+TEST_F(PlayerTest, JumpsOnTheTriggerOnlyFromTheGround)
+{
+    settle(60);
+    groundAt(0.0f);
+    auto hunter = player();
+    steer(hunter);
+    frames(30);
+    hunter->timeSinceJump = 1.0f;
+    input->jumpInput = true;
+    frames(1);
+    input->jumpInput = false;
+    EXPECT_TRUE(hunter->isJumping);
+    frames(5);
+    EXPECT_GT(hunter->mainBody->GetLinearVelocity().y, 5.0f);
+}
+
+TEST_F(PlayerTest, JetpackIgnitesAfterSixFramesAndRunsOutOfFuel)
+{
+    settle(60);
+    auto hunter = player(9, 0, {0.0f, 400.0f});
+    steer(hunter);
+    hunter->addJetPack();
+    EXPECT_TRUE(hunter->jetpackSprite->isVisible());
+    hunter->jetpackFuel = 30.0f;
+    input->jumpInput = true;
+    // The tracker's ratio is a hair above 1, so the ignition passes 5 on the fifth frame already.
+    frames(4);
+    EXPECT_FALSE(hunter->isRocketBurning);
+    frames(2);
+    EXPECT_TRUE(hunter->isRocketBurning);
+    const float falling = hunter->mainBody->GetLinearVelocity().y;
+    frames(10);
+    EXPECT_GT(hunter->mainBody->GetLinearVelocity().y, falling) << "the rocket lifts";
+    frames(20);
+    EXPECT_FALSE(hunter->jetpackAllowed) << "30 frames of capacity";
+    input->jumpInput = false;
+    frames(4);
+    EXPECT_FALSE(hunter->isRocketBurning) << "the ignition falls below 0 only after three frames";
+}
+
+TEST_F(PlayerTest, AimChargeAndShootAHarpoonWithItsRope)
+{
+    settle(60);
+    groundAt(0.0f);
+    auto hunter = player();
+    steer(hunter);
+    hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
+    input->selected = EquipmentIdHarpoon1;
+    frames(30);
+    EXPECT_EQ(hunter->currentWeaponId, EquipmentIdHarpoon1);
+    input->gunAngle = 30.0f;
+    input->chargingWeapon = true;
+    frames(24);
+    EXPECT_FLOAT_EQ(hunter->aimAngle, 30.0f);
+    EXPECT_GT(hunter->chargeFrames, 20.0f);
+    EXPECT_GT(hunter->chargeRatio, 0.2f);
+    EXPECT_TRUE(hunter->weaponAimed);
+    const int bodies = world->GetBodyCount();
+    input->chargingWeapon = false;
+    input->shootInput = true;
+    frames(1);
+    input->shootInput = false;
+    EXPECT_EQ(hunter->weapon->weapons[EquipmentIdHarpoon1]->ammo, 2);
+    EXPECT_NE(hunter->currentLongRope, nullptr) << "a harpoon is tied to the shooter";
+    EXPECT_GE(world->GetBodyCount(), bodies + 11) << "the harpoon and its ten rope pieces";
+    EXPECT_FLOAT_EQ(hunter->gunShotTimer, 30.0f - FPSManager::sharedManager()->FPSRatio());
+}
+
+TEST_F(PlayerTest, ThrownBaitsAndTrapsReachTheLevelOnce)
+{
+    settle(60);
+    auto hunter = player();
+    std::vector<int> thrown;
+    auto listener = QVUtils::addCustomEventListenerCallWithEventCustom("EVENT_PLAYER_THROW_BAIT", [&](engine::EventCustom* e) {
+        thrown.push_back(*static_cast<int*>(e->getUserData()));
+    });
+    input->selectedBaitId = EquipmentIdBrainBait;
+    input->baitThrowRequested = true;
+    input->selectedTrapId = EquipmentIdGroundTrap;
+    input->trapPlaceRequested = true;
+    hunter->updatePlayerBeforeSolve(1.0f, false, false, nullptr);
+    hunter->updatePlayerBeforeSolve(1.0f, false, false, nullptr);
+    EXPECT_EQ(thrown, (std::vector<int>{EquipmentIdBrainBait, EquipmentIdGroundTrap}));
+    EXPECT_FALSE(input->baitThrowRequested);
+}
+
+TEST_F(PlayerTest, EachPickUpReachesThePlayerDataOnce)
+{
+    auto hunter = player();
+    for (EquipmentIds id : {EquipmentIdNetGun, EquipmentIdTranquilizerGun, EquipmentIdFreezerGun, EquipmentIdTeslaGun})
+        hunter->weapon->setAmmoToWeapon(id, 5);
+    for (auto id : {EquipmentIdNetGun, EquipmentIdTranquilizerGun, EquipmentIdFreezerGun, EquipmentIdTeslaGun})
+        hunter->weapon->weapons[id]->ammo = 2;
+    hunter->netPickedUp();
+    hunter->tranquilizerArrowPickedUp();
+    hunter->freezerArrowPickedUp();
+    hunter->teslaAmmoPickedUp();
+    for (auto id : {EquipmentIdNetGun, EquipmentIdTranquilizerGun, EquipmentIdFreezerGun, EquipmentIdTeslaGun})
+        EXPECT_EQ(hunter->weapon->weapons[id]->ammo, 3) << id;
+    EXPECT_FLOAT_EQ(hunter->pickUpSoundCooldown, 25.0f) << "one sound for pick-ups close together";
+
+    auto data = GameData::sharedData();
+    const int parts = data->currentMachinePart1Amount();
+    auto part = PickableItemsInfo::createWithPickableNet();
+    part->machinePartId = 0;
+    part->amount = 2;
+    hunter->machinePartPickedUpWithType(part, nullptr);
+    EXPECT_EQ(data->currentMachinePart1Amount(), parts + 2);
+}
+
+TEST_F(PlayerTest, StunsCostArmourAndTheIronDrugOnlyArmour)
+{
+    auto hunter = player();
+    hunter->linkHealthBar(nullptr);
+    ASSERT_EQ(hunter->armorPoints, 2);
+    hunter->stunActor(StunReasonDefault);
+    EXPECT_TRUE(hunter->isStunned);
+    EXPECT_EQ(hunter->armorPoints, 1);
+    EXPECT_FLOAT_EQ(hunter->stunFramesLeft, 120.0f);
+    hunter->stunActor(StunReasonDefault);
+    EXPECT_EQ(hunter->armorPoints, 1) << "a stun while stunned costs nothing";
+
+    auto other = player();
+    other->linkHealthBar(nullptr);
+    other->startIronDrugEffect();
+    other->stunActor(StunReasonDefault);
+    EXPECT_FALSE(other->isStunned);
+    EXPECT_TRUE(other->isStunInvincible);
+    EXPECT_EQ(other->armorPoints, 1);
+
+    auto poisoned = player();
+    poisoned->linkHealthBar(nullptr);
+    poisoned->setpoisons();
+    const bool first = poisoned->isStunned;
+    poisoned->stunEnded();
+    poisoned->isStunInvincible = false;
+    poisoned->stunCooldownFrames = 0.0f;
+    poisoned->setpoisons();
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(poisoned->isStunned) << "a second poison within 2 seconds";
+}
+
+TEST_F(PlayerTest, DamageCountsOnlyWhileVulnerable)
+{
+    auto hunter = player();
+    hunter->setMaximumHitPoints(20);
+    auto dart = Bullet::createWithWorld(world.get(), EquipmentIdTranquilizerGun, 10.0f, {-40.0f, 60.0f}, 0.0f, nullptr,
+                                        false, 0.0f);
+    nodes.push_back(dart);
+    hunter->bulletHitAtPosition({0.0f, 10.0f}, dart);
+    EXPECT_EQ(dart->damage, 8) << "ceil(0.333 x 20 + 1)";
+    EXPECT_EQ(hunter->hitPoints, 20) << "not yet vulnerable";
+    hunter->vulnerable = true;
+    hunter->damageDone(5);
+    EXPECT_EQ(hunter->hitPoints, 15);
+    EXPECT_EQ(hunter->damageFlashFrames, 7);
+    hunter->armorPoints = 0;
+    hunter->addHitPoint(1);
+    EXPECT_EQ(hunter->armorPoints, 0);
+}
+
+TEST_F(PlayerTest, SpeedHistoryKeepsFourteenVelocityChanges)
+{
+    auto hunter = player(9, 0, {0.0f, 300.0f});
+    EXPECT_EQ(hunter->averageSpeedWithFrameCount(3), engine::Vec2()) << "no history: no change";
+    for (int i = 0; i < 20; ++i) {
+        hunter->setSpeed(b2Vec2(static_cast<float>(i) * 0.1f, 0.0f));
+        hunter->saveCurrentPlayerSpeed();
+    }
+    EXPECT_EQ(hunter->speedHistory.size(), 14u);
+    hunter->setSpeed(b2Vec2(3.0f, 0.0f));
+    EXPECT_FLOAT_EQ(hunter->averageSpeedWithFrameCount(1).x, 3.0f);
+    EXPECT_NEAR(hunter->averageSpeedWithFrameCount(3).x, 3.0f - 1.8f, 1e-4f);
+}
+
+TEST_F(PlayerTest, CostumeSpringsSettleAndStayInBounds)
+{
+    settle(60);
+    auto goat = player(9, 13, {0.0f, 300.0f});
+    auto piece = goat->accessoryPart("accessories_goat_2.png");
+    ASSERT_NE(piece, nullptr);
+    goat->setSpeed(b2Vec2(40.0f, 20.0f));
+    for (int i = 0; i < 30; ++i)
+        goat->updateAccessorySwing();
+    EXPECT_LE(std::fabs(piece->getSkewX()), 20.0f);
+
+    auto plain = player(9, 0, {100.0f, 300.0f});
+    plain->setSpeed(b2Vec2(5.0f, 0.0f));
+    plain->updateAccessorySwing();
+    EXPECT_EQ(plain->accessorySwingOffset, engine::Vec2()) << "no accessory: the shared spring rests";
+    EXPECT_NE(plain->rightAntennaBall->getPosition(), plain->rightAntennaRest) << "the antennas still bob";
+
+    auto robot = player(10, 0, {200.0f, 300.0f});
+    robot->setSpeed(b2Vec2(30.0f, -30.0f));
+    for (int i = 0; i < 40; ++i)
+        robot->updateAccessorySwing();
+    EXPECT_LE((robot->robotAntennaBall->getPosition() - robot->robotAntennaRest).length(), 5.5f + 1.0f);
+
+    auto stalker = player(9, 16, {300.0f, 300.0f});
+    stalker->setSpeed(b2Vec2(2.0f, 0.0f));
+    stalker->updateAccessorySwing();
+    EXPECT_NEAR(stalker->accessorySwingRamp, 0.03f, 1e-5f);
+    stalker->setSpeed(b2Vec2(0.0f, 0.0f));
+    stalker->updateAccessorySwing();
+    EXPECT_NEAR(stalker->accessorySwingRamp, 0.0f, 1e-5f);
+
+    auto wealth = player(9, 35, {400.0f, 300.0f});
+    const float stalkRotation = wealth->rightAntennaStalk->getRotation();
+    wealth->setSpeed(b2Vec2(5.0f, 3.0f));
+    wealth->updateAccessorySwing();
+    EXPECT_FLOAT_EQ(wealth->rightAntennaStalk->getRotation(), stalkRotation);
+    EXPECT_TRUE(wealth->rightAntennaStalk->isVisible());
+    EXPECT_FALSE(wealth->rightAntennaBall->isVisible());
+}
+
+} // namespace
