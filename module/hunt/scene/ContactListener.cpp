@@ -974,7 +974,7 @@ void graphicItemTouch(GraphicItem& item, b2Contact* contact, bool withActor)
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
     const int points = contact->GetManifold()->pointCount;
-    if (energy > 3.0f && item.canBounce && points > 0) {
+    if (energy > 3.0f && item.bounceEnabled && points > 0) {
         const b2Vec2 d = manifold.points[0] - item.body->GetPosition();
         item.bounce(std::fabs(d.y) > std::fabs(d.x) ? 1 : 2);
     }
@@ -985,8 +985,8 @@ void graphicItemTouch(GraphicItem& item, b2Contact* contact, bool withActor)
             if (manifold.points[i].y <= item.body->GetPosition().y) {
                 item.groundHit();
                 item.setPosition(Box2dHelper::toPixels(item.body->GetPosition()));
-                if (!item.keepsRotation && item.picture)
-                    item.picture->setRotation(-deg(item.body->GetAngle()));
+                if (!item.keepGraphicUpright && item.graphic)
+                    item.graphic->setRotation(-deg(item.body->GetAngle()));
                 break;
             }
         }

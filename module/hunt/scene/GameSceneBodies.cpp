@@ -171,11 +171,11 @@ void GameScene::handleGraphicItem(b2Body* body)
         frontGraphics->addBalloonPopToPosition(item->getPosition());
     }
     item->setPosition(Box2dHelper::toPixels(body->GetPosition()));
-    if (!item->keepsRotation && item->picture)
-        item->picture->setRotation(-body->GetAngle() * Box2dHelper::kDegreesPerRadian);
+    if (!item->keepGraphicUpright && item->graphic)
+        item->graphic->setRotation(-body->GetAngle() * Box2dHelper::kDegreesPerRadian);
     if (item->splashPending) {
         level->makeWaterSplashToPosition(dynamic_cast<Bait*>(item.get()) ? WaterSplashTypeBait : WaterSplashTypeItem,
-                                         item->getPosition(), item->splashSpeed, false);
+                                         item->getPosition(), item->splashVelocity, false);
         item->splashPending = false;
     }
     if (!item->removeRequested)
@@ -186,7 +186,8 @@ void GameScene::handleGraphicItem(b2Body* body)
                                                                         : ExplosionTypeNormal;
         level->addExplosionAtPosition(item->getPosition(), type);
     }
-    if (!item->removesInstantly && item->removalAnimated) {
+    // Debris is scaled away here; an interactive item's owner takes its node away.
+    if (!item->interactive && item->initialised) {
         item->removedFromGame();
         scaleOutRemoval(*item, false);
     }

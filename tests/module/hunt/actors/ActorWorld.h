@@ -119,7 +119,7 @@ protected:
         fixture.filter.categoryBits = hunt_filters::kGround.category;
         fixture.filter.maskBits = hunt_filters::kGround.mask;
         b2Fixture* made = body->CreateFixture(&fixture);
-        auto data = LevelFixtureData::createWithMaterial(material);
+        auto data = LevelFixtureData::createWithMaterialType(material);
         fixtureData.push_back(data);
         made->GetUserData().pointer = reinterpret_cast<uintptr_t>(data.get());
         Box2dHelper::setBodyNode(body, ground.get());
