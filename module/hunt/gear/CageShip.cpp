@@ -15,6 +15,7 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/gear/AreaForShipToAvoid.h"
 #include "module/hunt/gear/CageHook.h"
+#include "module/hunt/gear/GroundRay.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/CatchDataNode.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
@@ -611,35 +612,12 @@ void CageShip::tiltMotor()
     previousX = getPositionX();
 }
 
-namespace {
-
-/// The closest ground fixture below the ray's start.
-class GroundOnlyRay : public b2RayCastCallback {
-public:
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&, float fraction) override
-    {
-        if (fixture->GetFilterData().maskBits == 0)
-            return -1.0f;
-        engine::Node* node = Box2dHelper::nodeFromBody(fixture->GetBody());
-        if (!node || fixture->GetBody()->GetType() != b2_staticBody)
-            return -1.0f;
-        hit = true;
-        this->point = point;
-        return fraction;
-    }
-    bool hit = false;
-    b2Vec2 point{0.0f, 0.0f};
-};
-
-} // namespace
-
 void CageShip::flightHeight()
 {
     if (isMysteriousShip) {
         const b2Vec2 from = shipBody->GetPosition() + b2Vec2(12.0f, 0.0f);
-        GroundOnlyRay ray;
-        world->RayCast(&ray, from, from - b2Vec2(0.0f, 500.0f * Box2dHelper::kMetresPerPixel));
-        if (ray.hit && std::fabs(ray.point.x - from.x) <= 0.05f) {
+        GroundRay ray(true);
+        if (ray.cast(*world, from, {0.0f, -500.0f * Box2dHelper::kMetresPerPixel}) && std::fabs(ray.point.x - from.x) <= 0.05f) {
             const float h = ray.point.y * Box2dHelper::kPixelsPerMetre + 275.0f;
             groundAheadNotRising = !(h > groundPeak);
             if (h > groundPeak)
