@@ -76,7 +76,7 @@ TEST_P(BaitTest, AThrownBaitFliesBouncesAndLiesWhereItStops)
     EXPECT_TRUE(bounced) << "it bounces off the ground";
     frames(units(400.0f));
     EXPECT_FALSE(bait->removeRequested) << "neither landing nor age removes a bait";
-    EXPECT_NEAR(bait->getPositionY(), 10.0f, 15.0f);
+    EXPECT_NEAR(bait->body->GetPosition().y * Box2dHelper::kPixelsPerMetre, 10.0f, 15.0f) << "on the ground";
 }
 
 TEST_P(BaitTest, AnUntouchedBaitRotsAfterTwentySecondsAndTurnsGreenFirst)
