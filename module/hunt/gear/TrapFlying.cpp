@@ -34,6 +34,27 @@ void bleep(const Trap& trap, const char* name, float volume)
 
 } // namespace
 
+bool throwFrom(Trap& trap, FlyingTrapFields& fields, b2World* world, const engine::Vec2& position, bool facingRight,
+               const engine::Rect& flightRect, bool hasWater, float waterY)
+{
+    if (!trap.initWithWorld(world, position, facingRight, hasWater, waterY))
+        return false;
+    placeAfterThrow(fields, position, facingRight, flightRect);
+    return true;
+}
+
+void setSpeed(Trap& trap, const b2Vec2& velocity)
+{
+    if (trap.trapBody)
+        trap.trapBody->SetLinearVelocity(velocity);
+}
+
+void arm(Trap& trap)
+{
+    if (!trap.armed && !trap.holdsCatch)
+        trap.Trap::armTrap();
+}
+
 void setUpLooks(Trap& trap, FlyingTrapFields& fields, const char* pictureFrame, const char* lightFrame)
 {
     fields.holder = sprite("empty.png");

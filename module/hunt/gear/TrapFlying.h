@@ -4,6 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "module/hunt/gear/Trap.h"
+#include "module/util/QVAllocator.h"
 
 #include <memory>
 
@@ -44,6 +45,24 @@ struct Kind {
     bool blinksByRatio;
     bool slowerUnderWater;
 };
+
+/// Throws the trap (the trap base's set-up) and sets its rise target and flight rectangle.
+bool throwFrom(Trap& trap, FlyingTrapFields& fields, b2World* world, const engine::Vec2& position, bool facingRight,
+               const engine::Rect& flightRect, bool hasWater, float waterY);
+
+template <typename T>
+std::shared_ptr<T> create(b2World* world, const engine::Vec2& position, bool facingRight, const engine::Rect& flightRect,
+                          bool hasWater, float waterY)
+{
+    return qv_engine_allocator<T>::allocWith([&](T& made) {
+        return made.initWithWorld(world, position, facingRight, flightRect, hasWater, waterY);
+    });
+}
+
+/// The flying traps keep their speed as given, without waking rules.
+void setSpeed(Trap& trap, const b2Vec2& velocity);
+/// Nothing while armed or holding a catch.
+void arm(Trap& trap);
 
 void setUpLooks(Trap& trap, FlyingTrapFields& fields, const char* pictureFrame, const char* lightFrame);
 void createBody(Trap& trap);

@@ -13,13 +13,10 @@ constexpr flying_trap::Kind kIce{1000000.0f, 12.0f, "empty.png", "empty.png", fa
 
 } // namespace
 
-std::shared_ptr<TrapFlyingIce> TrapFlyingIce::createWithWorld(b2World* world, const engine::Vec2& position,
-                                                              bool facingRight, const engine::Rect& flightRect,
-                                                              bool water, float surfaceY)
+std::shared_ptr<TrapFlyingIce> TrapFlyingIce::createWithWorld(b2World* world, const engine::Vec2& position, bool facingRight,
+                                    const engine::Rect& flightRect, bool water, float surfaceY)
 {
-    return qv_engine_allocator<TrapFlyingIce>::allocWith([&](TrapFlyingIce& made) {
-        return made.initWithWorld(world, position, facingRight, flightRect, water, surfaceY);
-    });
+    return flying_trap::create<TrapFlyingIce>(world, position, facingRight, flightRect, water, surfaceY);
 }
 
 bool TrapFlyingIce::init()
@@ -44,12 +41,9 @@ bool TrapFlyingIce::init()
 }
 
 bool TrapFlyingIce::initWithWorld(b2World* physicsWorld, const engine::Vec2& position, bool facingRight,
-                                  const engine::Rect& flightRect, bool water, float surfaceY)
+                            const engine::Rect& flightRect, bool water, float surfaceY)
 {
-    if (!Trap::initWithWorld(physicsWorld, position, facingRight, water, surfaceY))
-        return false;
-    flying_trap::placeAfterThrow(*this, position, facingRight, flightRect);
-    return true;
+    return flying_trap::throwFrom(*this, *this, physicsWorld, position, facingRight, flightRect, water, surfaceY);
 }
 
 void TrapFlyingIce::createTrapBody() { flying_trap::createBody(*this); }
@@ -62,17 +56,9 @@ void TrapFlyingIce::catchZombiesToTrap(const std::vector<std::shared_ptr<Actor>>
     holdsCatch = true;
 }
 
-void TrapFlyingIce::armTrap()
-{
-    if (!armed && !holdsCatch)
-        Trap::armTrap();
-}
+void TrapFlyingIce::armTrap() { flying_trap::arm(*this); }
 
-void TrapFlyingIce::updateSpeed(const b2Vec2& velocity)
-{
-    if (trapBody)
-        trapBody->SetLinearVelocity(velocity);
-}
+void TrapFlyingIce::updateSpeed(const b2Vec2& velocity) { flying_trap::setSpeed(*this, velocity); }
 
 void TrapFlyingIce::addForceFromPoint(float, const engine::Vec2&) {}
 

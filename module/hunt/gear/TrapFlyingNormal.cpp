@@ -37,13 +37,10 @@ void addBurstEffect(engine::Node* parent, const engine::Vec2& at, const char* fr
 
 } // namespace
 
-std::shared_ptr<TrapFlyingNormal> TrapFlyingNormal::createWithWorld(b2World* world, const engine::Vec2& position,
-                                                                    bool facingRight, const engine::Rect& flightRect,
-                                                                    bool water, float surfaceY)
+std::shared_ptr<TrapFlyingNormal> TrapFlyingNormal::createWithWorld(b2World* world, const engine::Vec2& position, bool facingRight,
+                                    const engine::Rect& flightRect, bool water, float surfaceY)
 {
-    return qv_engine_allocator<TrapFlyingNormal>::allocWith([&](TrapFlyingNormal& made) {
-        return made.initWithWorld(world, position, facingRight, flightRect, water, surfaceY);
-    });
+    return flying_trap::create<TrapFlyingNormal>(world, position, facingRight, flightRect, water, surfaceY);
 }
 
 bool TrapFlyingNormal::init()
@@ -57,12 +54,9 @@ bool TrapFlyingNormal::init()
 }
 
 bool TrapFlyingNormal::initWithWorld(b2World* physicsWorld, const engine::Vec2& position, bool facingRight,
-                                     const engine::Rect& flightRect, bool water, float surfaceY)
+                            const engine::Rect& flightRect, bool water, float surfaceY)
 {
-    if (!Trap::initWithWorld(physicsWorld, position, facingRight, water, surfaceY))
-        return false;
-    flying_trap::placeAfterThrow(*this, position, facingRight, flightRect);
-    return true;
+    return flying_trap::throwFrom(*this, *this, physicsWorld, position, facingRight, flightRect, water, surfaceY);
 }
 
 void TrapFlyingNormal::createTrapBody() { flying_trap::createBody(*this); }
@@ -72,17 +66,9 @@ void TrapFlyingNormal::catchZombiesToTrap(const std::vector<std::shared_ptr<Acto
     Trap::catchZombiesToTrap(actors);
 }
 
-void TrapFlyingNormal::armTrap()
-{
-    if (!armed && !holdsCatch)
-        Trap::armTrap();
-}
+void TrapFlyingNormal::armTrap() { flying_trap::arm(*this); }
 
-void TrapFlyingNormal::updateSpeed(const b2Vec2& velocity)
-{
-    if (trapBody)
-        trapBody->SetLinearVelocity(velocity);
-}
+void TrapFlyingNormal::updateSpeed(const b2Vec2& velocity) { flying_trap::setSpeed(*this, velocity); }
 
 void TrapFlyingNormal::addForceFromPoint(float strength, const engine::Vec2& point)
 {
