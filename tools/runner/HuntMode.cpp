@@ -13,6 +13,13 @@
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
+#include "module/hunt/gear/Bait.h"
+#include "module/hunt/gear/TrapFlyingIce.h"
+#include "module/hunt/gear/TrapFlyingNormal.h"
+#include "module/hunt/gear/TrapNormal.h"
+#include "module/hunt/gear/Weapon.h"
+#include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/util/DebugVariables.h"
@@ -45,6 +52,31 @@ struct ScriptLine {
     float value = 0.0f;
     engine::Vec2 point;
     int finger = 0;
+    /// fire: the weapon; throw: the item.
+    int id = 0;
+    /// throw: the throw's power.
+    float power = 0.0f;
+};
+
+bool isGunId(int id) { return id >= EquipmentIdHarpoon1 && id <= EquipmentIdMysteriousHarpoonGun; }
+
+bool isThrowableId(int id)
+{
+    return (id >= EquipmentIdBrainBait && id <= EquipmentIdFlyingTeslaTrap) || id == EquipmentIdFlyingIceTrap;
+}
+
+/// What the script threw and what the runner has said about it.
+struct ThrownTrap {
+    std::shared_ptr<Trap> trap;
+    int number = 0;
+    long armedFrame = -1;
+    bool reported = false;
+};
+
+struct Thrown {
+    std::vector<std::shared_ptr<Bait>> baits;
+    std::vector<ThrownTrap> traps;
+    int serial = 0;
 };
 
 bool isTouchCommand(const std::string& command)
@@ -122,9 +154,10 @@ bool parseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-/// Lines "FRAME COMMAND [VALUE]": move R (-1 to 1), shoot ANGLE (degrees), jump, pause, resume, leave; and
-/// touches on the HUD, "FRAME touch-down|touch-move|touch-up X Y [FINGER]" in design points from the bottom left,
-/// finger 0 to 9 (0 when left out). '#' starts a comment. A malformed line refuses the whole script.
+/// Lines "FRAME COMMAND [VALUE]": move R (-1 to 1), shoot ANGLE (degrees), fire WEAPON DEGREES, throw ITEM POWER
+/// DEGREES, jump, pause, resume, leave; and touches on the HUD, "FRAME touch-down|touch-move|touch-up X Y [FINGER]"
+/// in design points from the bottom left, finger 0 to 9 (0 when left out). '#' starts a comment. A malformed line
+/// refuses the whole script.
 bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
 {
     std::ifstream file(path);
@@ -151,6 +184,23 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
             if (!placed || line.frame < 1 || line.finger < 0 || line.finger > 9 || !rest.empty()) {
                 std::fprintf(stderr, "hunt: %s line %d is not FRAME %s X Y [FINGER 0-9]\n", path.c_str(), number,
                              line.command.c_str());
+                return false;
+            }
+            lines.push_back(line);
+            continue;
+        }
+        if (named && (line.command == "fire" || line.command == "throw")) {
+            const bool fire = line.command == "fire";
+            const bool read = fire ? static_cast<bool>(words >> line.id >> line.value)
+                                   : static_cast<bool>(words >> line.id >> line.power >> line.value);
+            if (!read || line.frame < 1 || (!fire && !(line.power >= 0.0f && line.power <= 1.0f))) {
+                std::fprintf(stderr, "hunt: %s line %d is not FRAME %s\n", path.c_str(), number,
+                             fire ? "fire WEAPON DEGREES" : "throw ITEM POWER DEGREES");
+                return false;
+            }
+            if (fire ? !isGunId(line.id) : !isThrowableId(line.id)) {
+                std::fprintf(stderr, "hunt: %s line %d: %s %d is not in the tables\n", path.c_str(), number,
+                             fire ? "weapon" : "item", line.id);
                 return false;
             }
             lines.push_back(line);
@@ -189,10 +239,92 @@ void applyTouches(const std::vector<ScriptLine>& lines)
     }
 }
 
-void applyLine(GameScene& scene, const ScriptLine& line)
+/// Throws a bait or a trap from the player, as the equipment throw does: base speed plus power, along the angle.
+void throwItem(GameScene& scene, const ScriptLine& line, Thrown& thrown)
+{
+    if (!scene.player || !scene.level)
+        return;
+    const engine::Vec2 from = scene.player->getPosition() + engine::Vec2{0.0f, 40.0f};
+    const float speed = (scene.level->equipmentThrowBaseSpeed + line.power * scene.level->equipmentThrowPowerScale) /
+        Box2dHelper::kPixelsPerMetre;
+    const float a = line.value * Box2dHelper::kRadiansPerDegree;
+    const b2Vec2 velocity{speed * std::cos(a), speed * std::sin(a)};
+    const bool right = velocity.x >= 0.0f;
+    const auto id = static_cast<EquipmentIds>(line.id);
+    engine::Node* layer = scene.level->getGameBatchNode().get();
+    if (id == EquipmentIdBrainBait || id == EquipmentIdTranquilizerBait || id == EquipmentIdSuperBait) {
+        std::shared_ptr<Bait> bait;
+        const int serial = ++thrown.serial;
+        if (id == EquipmentIdTranquilizerBait)
+            bait = BaitTranquilizer::createWithWorld(scene.world, from, right, serial, false, 0.0f);
+        else if (id == EquipmentIdSuperBait)
+            bait = BaitSuper::createWithWorld(scene.world, from, right, serial, false, 0.0f);
+        else
+            bait = Bait::createWithWorld(scene.world, from, right, id, serial, false, 0.0f);
+        if (!bait)
+            return;
+        bait->body->SetLinearVelocity(velocity);
+        if (layer)
+            layer->addChild(bait.get());
+        thrown.baits.push_back(bait);
+        return;
+    }
+    const engine::Rect flight{scene.level->leftBorder, scene.level->bottomBorder + 150.0f,
+                              scene.level->rightBorder - scene.level->leftBorder, 400.0f};
+    std::shared_ptr<Trap> trap;
+    if (id == EquipmentIdGroundTrap)
+        trap = TrapNormal::createWithWorld(scene.world, from, right, false, 0.0f);
+    else if (id == EquipmentIdFlyingTeslaTrap)
+        trap = TrapFlyingNormal::createWithWorld(scene.world, from, right, flight, false, 0.0f);
+    else
+        trap = TrapFlyingIce::createWithWorld(scene.world, from, right, flight, false, 0.0f);
+    if (!trap)
+        return;
+    trap->updateSpeed(velocity);
+    if (layer)
+        layer->addChild(trap.get());
+    thrown.traps.push_back({trap, static_cast<int>(thrown.traps.size()) + 1});
+}
+
+/// The ammunition the gun has left, told when it changes.
+void reportAmmo(const GameScene& scene, std::vector<int>& lastAmmo)
+{
+    if (!scene.player || !scene.player->weapon)
+        return;
+    lastAmmo.resize(Weapon::kWeaponCount, -1);
+    for (int id = 0; id < Weapon::kWeaponCount; ++id) {
+        const int left = scene.player->weapon->weaponTotalAmmoWith(static_cast<EquipmentIds>(id));
+        if (lastAmmo[static_cast<std::size_t>(id)] >= 0 && left != lastAmmo[static_cast<std::size_t>(id)])
+            std::printf("ammo: weapon %d, %d left\n", id, left);
+        lastAmmo[static_cast<std::size_t>(id)] = left;
+    }
+}
+
+/// When each thrown trap armed, and whom it closed on.
+void reportTraps(Thrown& thrown, long frame)
+{
+    for (auto& entry : thrown.traps) {
+        if (entry.armedFrame < 0 && entry.trap->wasArmed)
+            entry.armedFrame = frame;
+        if (entry.reported || !entry.trap->holdsCatch)
+            continue;
+        entry.reported = true;
+        const auto& caught = entry.trap->caughtActors;
+        const int actor = !caught.empty() && caught.front() ? caught.front()->actorNumber : -1;
+        std::printf("trap %d: armed@%ld closed on actor %d@%ld\n", entry.number, entry.armedFrame, actor, frame);
+    }
+}
+
+void applyLine(GameScene& scene, const ScriptLine& line, Thrown& thrown)
 {
     const auto input = scene.player ? scene.player->getControls() : nullptr;
-    if (line.command == "move" && input) {
+    if (line.command == "fire" && input) {
+        input->switchToWeaponWithId(static_cast<EquipmentIds>(line.id));
+        input->aimInput = line.value;
+        input->shootInput = true;
+    } else if (line.command == "throw") {
+        throwItem(scene, line, thrown);
+    } else if (line.command == "move" && input) {
         input->moveInput = line.value;
     } else if (line.command == "shoot" && input) {
         input->aimInput = line.value;
@@ -259,7 +391,8 @@ int runHuntMode(int argc, char** argv)
             std::printf("usage: zh_runner hunt --level N --frames F [--seed S] [--fps 60|30] [--script FILE]\n"
                         "                      [--png-every K --out DIR] [--debug-draw]\n"
                         "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
-                        "              FRAME leave | FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
+                        "              FRAME leave | FRAME fire WEAPON DEGREES | FRAME throw ITEM POWER DEGREES |\n"
+                        "              FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
                         "              points, origin bottom left; the lines of one frame and phase go in together)\n");
             return 0;
         }
@@ -314,6 +447,9 @@ int runHuntMode(int argc, char** argv)
     std::multimap<int, ScriptLine> byFrame;
     for (const auto& line : script)
         byFrame.emplace(line.frame, line);
+    Thrown thrown;
+    std::vector<int> lastAmmo;
+    reportAmmo(*scene, lastAmmo);
     for (int frame = 1; frame <= options.frames; ++frame) {
         const auto range = byFrame.equal_range(frame);
         std::vector<ScriptLine> touches;
@@ -321,10 +457,12 @@ int runHuntMode(int argc, char** argv)
             if (isTouchCommand(it->second.command))
                 touches.push_back(it->second);
             else
-                applyLine(*scene, it->second);
+                applyLine(*scene, it->second, thrown);
         }
         applyTouches(touches);
         director.mainLoop();
+        reportAmmo(*scene, lastAmmo);
+        reportTraps(thrown, frame);
         // A jump is one press: the trigger is let go after the frame that saw it.
         if (range.first != range.second && scene->player)
             if (const auto input = scene->player->getControls())
@@ -341,6 +479,7 @@ int runHuntMode(int argc, char** argv)
     std::printf("digest: %d bodies, %016llx\n", bodies, static_cast<unsigned long long>(digest));
     hunt_trace::setWatcher(nullptr);
     VorbelMathUtil::setArc4randomSource(nullptr);
+    thrown = Thrown{};
     director.end();
     director.mainLoop();
     scene->release();

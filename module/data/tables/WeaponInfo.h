@@ -35,6 +35,8 @@ struct HarpoonInfo {
     int32_t chargePower = 0;
     /// The weapon shoots a harpoon with a rope.
     bool isHarpoon = false;
+    /// Frames the gun waits after a harpoon's flight before it may fire again; 0 for every harpoon gun.
+    int32_t reloadDelayFrames = 0;
 };
 
 /// A jetpack's thrust and fuel; the player multiplies the thrust by 1 + the accessories' jetpack bonus.

@@ -104,7 +104,7 @@ void Player::coinPickedUpWithItemInfo(const std::shared_ptr<PickableItemsInfo>& 
 {
     if (!info || !FrontGraphicsHolder::hasSharedHolder())
         return;
-    auto counter = FrontGraphicsHolder::sharedHolder()->coinCollectedWithValue(info->value);
+    auto counter = FrontGraphicsHolder::sharedHolder()->coinCollectedWithValue(info->coinValue);
     if (!coinIndicator && counter && mainBody) {
         coinIndicator = counter;
         coinIndicator->setPosition(getPositionX(), mainBody->GetPosition().y * 32.0f + 70.0f);
@@ -125,7 +125,7 @@ void Player::machinePartPickedUpWithType(const std::shared_ptr<PickableItemsInfo
         return;
     auto data = GameData::sharedData();
     data->increaseChallengeScoreBy(1, 12, 0);
-    data->addMachinePartWithId(info->machinePartId, info->amount, 1);
+    data->addMachinePartWithId(info->partId, info->partAmount, 1);
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("_squeezer_part_collect.aifc", 1.0f);
 }
 

@@ -152,7 +152,7 @@ void Controls::collectResourceAfterDelay(const Vec2& point, const std::shared_pt
         flyToCorner(node, Vec2(screenSize.width - 80, screenSize.height - 100));
         node->runAction(Sequence::create(DelayTime::create(0.5f), RemoveSelf::create()));
     }
-    auto label = hud_pieces::numberLabel("double_font.fnt", QVUtils::sprintf("+%d", info ? info->amount : 0), this, point,
+    auto label = hud_pieces::numberLabel("double_font.fnt", QVUtils::sprintf("+%d", info ? info->partAmount : 0), this, point,
                                          Vec2(0.5f, 0.5f));
     if (label) {
         label->setScale(0.35f);

@@ -2,6 +2,10 @@
 // and is spent like a harpoon: enough for the contact dispatch and the body pass to run on it.
 #include "module/hunt/gear/Bullet.h"
 
+#include "engine/actions/ActionComposition.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionTransform.h"
 #include "module/hunt/actors/Actor.h"
 #include "module/hunt/gear/RopeDrawData.h"
 #include "module/hunt/scene/Box2dHelper.h"
@@ -9,6 +13,7 @@
 #include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,6 +73,76 @@ void Bullet::update(float)
 {
     if (lifeFrames < 1000.0f)
         lifeFrames += FPSManager::sharedManager()->FPSRatio();
+    if (ropeDrawRequested)
+        drawRope();
+    else if (ropeContainer)
+        ropeContainer->setVisible(false);
+}
+
+void Bullet::drawRope()
+{
+    ropeDrawRequested = false;
+    if (!ropeContainer || ropePieces.empty())
+        return;
+    ropeContainer->setVisible(true);
+    int last = -1;
+    for (std::size_t i = 0; i + 1 < ropePieces.size(); ++i) {
+        const bool hasBody = ropePieces[i]->body != nullptr;
+        ropePieces[i]->setVisible(hasBody);
+        if (hasBody)
+            last = static_cast<int>(i);
+    }
+    if (last < 0)
+        return;
+    const int n = last;
+    bool slowDown = false;
+    if (hasHit && !ropeSlowed) {
+        ropeSlowed = true;
+        slowDown = weaponId == EquipmentIdMysteriousHarpoonGun;
+    }
+    auto pixels = [](const b2Body* body) { return Box2dHelper::toPixels(body->GetPosition()); };
+    for (int j = -1; j <= n - 1; ++j) {
+        engine::Vec2 p0;
+        engine::Vec2 p1;
+        engine::Vec2 q;
+        b2Body* first = j < 0 ? ropePieces[0]->body : ropePieces[static_cast<std::size_t>(j)]->body;
+        if (j == -1) {
+            p0 = ropeStart;
+            p1 = pixels(first);
+            q = (p0 + p1) * 0.5f;
+        } else if (j == n - 1) {
+            p0 = pixels(first);
+            p1 = ropeEnd;
+            const float theta = first->GetAngle();
+            q = p0 - engine::Vec2{std::cos(theta), std::sin(theta)} * ropePieceLength;
+        } else {
+            p0 = pixels(first);
+            p1 = pixels(ropePieces[static_cast<std::size_t>(j + 1)]->body);
+            const float theta = first->GetAngle();
+            q = p0 - engine::Vec2{std::cos(theta), std::sin(theta)} * (p1.distance(p0) / 2.0f);
+        }
+        if (levelHasWater)
+            updateWaterStatusForRopeBody(first);
+        if (slowDown && j < n - 1) {
+            b2Body* next = ropePieces[static_cast<std::size_t>(j + 1)]->body;
+            const float f = 0.5f + 0.5f * static_cast<float>(j + 1) / static_cast<float>(std::max(n, 1));
+            next->SetLinearVelocity(f * next->GetLinearVelocity());
+            next->SetAngularVelocity(f * next->GetAngularVelocity());
+        }
+        const auto& segment = ropePieces[static_cast<std::size_t>(j + 1)];
+        const auto& pieces = segment->subPieces;
+        const int s = static_cast<int>(pieces.size());
+        engine::Vec2 from = p0;
+        for (int k = 0; k < s; ++k) {
+            const float t = static_cast<float>(k + 1) / static_cast<float>(s);
+            const engine::Vec2 to = k == s - 1 ? p1 : p0 * ((1 - t) * (1 - t)) + q * (2 * t * (1 - t)) + p1 * (t * t);
+            const engine::Vec2 step = to - from;
+            pieces[static_cast<std::size_t>(k)]->setPosition(from);
+            pieces[static_cast<std::size_t>(k)]->setScaleX(step.length());
+            pieces[static_cast<std::size_t>(k)]->setRotation(-std::atan2(step.y, step.x) * Box2dHelper::kDegreesPerRadian);
+            from = to;
+        }
+    }
 }
 
 bool Bullet::isHarpoon(int id)
@@ -135,14 +210,81 @@ void Bullet::updateInitialSpeed(float speed, float angle)
         body->SetLinearVelocity(b2Vec2(speed * std::cos(angle), speed * std::sin(angle)));
 }
 
-void Bullet::drawRopeFromPoint(const engine::Vec2&, const engine::Vec2&) {}
-void Bullet::removeRope() { ropePieces.clear(); }
-void Bullet::removeRopeWithScaleToPosition(const engine::Vec2&) { ropePieces.clear(); }
-void Bullet::configureRopeContainer(const std::shared_ptr<engine::Sprite>&) {}
+void Bullet::drawRopeFromPoint(const engine::Vec2& from, const engine::Vec2& to)
+{
+    ropeStart = from;
+    ropeEnd = to;
+    ropeDrawRequested = true;
+}
 
-void Bullet::configureRopeWithTotalRopePieceCount(int count, float)
+void Bullet::removeRope()
 {
     ropePieces.clear();
-    for (int i = 0; i <= count; ++i)
-        ropePieces.push_back(RopeDrawData::create());
+    if (ropeContainer)
+        ropeContainer->removeFromParent();
+    ropeContainer.reset();
+}
+
+void Bullet::removeRopeWithScaleToPosition(const engine::Vec2& point)
+{
+    if (ropeContainer) {
+        for (engine::Node* child : ropeContainer->getChildren())
+            child->setPosition(child->getPosition() - point);
+        ropeContainer->setPosition(point);
+        ropeContainer->runAction(engine::Sequence::create(
+            engine::EaseSineOut::create(engine::ScaleTo::create(0.1f, 0.0f)), engine::RemoveSelf::create()));
+    }
+    ropePieces.clear();
+    ropeContainer.reset();
+}
+
+void Bullet::configureRopeContainer(const std::shared_ptr<engine::Sprite>& parent)
+{
+    ropeContainer = hunt_sprites::spriteOrEmpty("empty.png");
+    if (!ropeContainer)
+        ropeContainer = qv_adopt(engine::Sprite::create());
+    ropeContainer->setAnchorPoint({0.0f, 0.0f});
+    ropeContainer->setVisible(false);
+    if (parent)
+        parent->addChild(ropeContainer.get());
+}
+
+void Bullet::configureRopeWithTotalRopePieceCount(int count, float pieceLength)
+{
+    for (const auto& piece : ropePieces)
+        piece->removeFromParent();
+    ropePieces.clear();
+    ropePieceLength = pieceLength;
+    ropePieceCount = count;
+    for (int i = 0; i <= std::max(count, 0); ++i) {
+        auto segment = RopeDrawData::createWithRopePosition({0.0f, 0.0f}, pieceLength, ropeSubPieceCount);
+        if (!segment)
+            continue;
+        if (ropeContainer)
+            ropeContainer->addChild(segment.get());
+        segment->setVisible(i < count);
+        ropePieces.push_back(segment);
+    }
+}
+
+void Bullet::updateWaterStatusForRopeBody(b2Body* ropeBody)
+{
+    if (!levelHasWater || !ropeBody)
+        return;
+    const bool below = ropeBody->GetPosition().y * Box2dHelper::kPixelsPerMetre < waterLine;
+    ropeBody->SetLinearDamping(below ? (mysteriousLevel ? 5.0f : 2.0f) : 0.0f);
+}
+
+void Bullet::makeBulletIneffective()
+{
+    if (body && body->GetFixtureList())
+        Box2dHelper::changeFixtureMaskBits(body->GetFixtureList(), 0x6E00);
+}
+
+void Bullet::unstuckFromActor()
+{
+    stuckGently = false;
+    if (gentleStickJoint && body)
+        body->GetWorld()->DestroyJoint(gentleStickJoint);
+    gentleStickJoint = nullptr;
 }

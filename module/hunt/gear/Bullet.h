@@ -46,11 +46,19 @@ public:
     void transformBullet();
     void updateBulletWithChargeRatio(float ratio);
     void updateInitialSpeed(float speed, float angle);
+    /// Asks for the rope to be drawn once, at the next update, from the gun to the harpoon.
     void drawRopeFromPoint(const engine::Vec2& from, const engine::Vec2& to);
     void removeRope();
+    /// The rope shrinks into the point and goes.
     void removeRopeWithScaleToPosition(const engine::Vec2& point);
-    void configureRopeContainer(const std::shared_ptr<engine::Sprite>& container);
+    /// Makes the rope container under the parent, hidden until drawn.
+    void configureRopeContainer(const std::shared_ptr<engine::Sprite>& parent);
+    /// count + 1 segments; the last is drawn only to the harpoon and starts hidden.
     void configureRopeWithTotalRopePieceCount(int count, float pieceLength);
+    /// Water damping of a rope body below the surface.
+    void updateWaterStatusForRopeBody(b2Body* ropeBody);
+    void makeBulletIneffective();
+    void unstuckFromActor();
     /// True for the harpoon guns 0, 1, 2 and 10.
     static bool isHarpoon(int weaponId);
     /// True for the dart guns: the tranquilizer, the freezer and the mysterious tranquilizer.
@@ -100,7 +108,21 @@ public:
     int32_t passThroughLeft = 0;
     int32_t passThroughStart = 0;
     bool sticksAtHitPoint = false;
+    /// The rope's segments, one per rope body and one to the harpoon.
     std::vector<std::shared_ptr<RopeDrawData>> ropePieces;
+    std::shared_ptr<engine::Sprite> ropeContainer;
+    int32_t ropePieceCount = 0;
+    /// Pixels.
+    float ropePieceLength = 0.0f;
+    int32_t ropeSubPieceCount = 4;
+    bool ropeDrawRequested = false;
+    engine::Vec2 ropeStart;
+    engine::Vec2 ropeEnd;
+    bool ropeSlowed = false;
+    bool mysteriousLevel = false;
+    /// A gentle stick to an actor; the joint belongs to the world.
+    b2Joint* gentleStickJoint = nullptr;
+    bool stuckGently = false;
     std::shared_ptr<Balloon> balloon;
     std::vector<std::weak_ptr<Actor>> carriedActors;
     bool levelHasWater = false;
@@ -108,4 +130,7 @@ public:
 
 protected:
     Bullet() = default;
+
+private:
+    void drawRope();
 };

@@ -1,6 +1,8 @@
 #pragma once
-// The flying cage ship that lifts every registered catch into its cage.
+// The flying cage ship: it arrives, follows the player over its avoid areas, lowers its hook over each catch,
+// lifts the caught zombies into its cage and moves between the background and the foreground.
 
+#include "engine/actions/ActionTween.h"
 #include "engine/base/Color.h"
 #include "engine/render/Sprite.h"
 #include "module/util/QVBase.h"
@@ -8,6 +10,7 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class Actor;
@@ -16,24 +19,56 @@ class CageHook;
 class CatchDataNode;
 class Player;
 
-class CageShip : public QVBase<engine::Sprite> {
+class CageShip : public QVBase<engine::Sprite>,
+                 public engine::ActionTweenDelegate,
+                 public std::enable_shared_from_this<CageShip> {
 public:
+    static std::shared_ptr<CageShip> createWithWorld(b2World* world, const engine::Vec2& position,
+                                                     engine::Node* parent, int baseZOrder,
+                                                     const engine::Vec2& leftBorder, const engine::Vec2& rightBorder);
+    ~CageShip() override;
+    void update(float dt) override;
+    bool init() override;
+    void updateTweenAction(float value, const std::string& key) override;
+
+    bool initWithWorld(b2World* world, const engine::Vec2& position, engine::Node* parent, int baseZOrder,
+                       const engine::Vec2& leftBorder, const engine::Vec2& rightBorder);
+    void createHook();
+    /// Where the ship flies: kept inside the borders and off the follow areas.
+    void updateMoveTarget(const engine::Vec2& target);
+    bool canFollowPlayer() const;
     /// Queues a catch for the ship to lift.
     void addCatchData(const std::shared_ptr<CatchDataNode>& catchData);
+    void zombiesLiftedToCageWithArray(const std::vector<std::weak_ptr<Actor>>& actors);
+    void reelInHook();
+    void startReelingInHook();
+    void startReelingOutHook();
+    void reelOutHook();
+    void openFloor();
+    void closeFloor();
+    void moveToBackground();
+    void moveToForeground();
+    void movedToBackground();
+    void movedToForeground();
+    void changeFiltersForBackgroundPosition();
+    void changeFiltersForForegroundPosition();
+    void updateToMysteriousShip();
+    /// A scripted flight along a curve through the control point (halfway to the target without one).
+    void moveToPosition(const engine::Vec2& target);
+    void moveToPosition(const engine::Vec2& target, const engine::Vec2& control);
+    std::shared_ptr<AreaForShipToAvoid> addAreaForShipToAvoid(const engine::Vec2& a, const engine::Vec2& b);
+    void addAreaToAvoid(const std::shared_ptr<AreaForShipToAvoid>& area, bool toFollowAreas);
+    /// Fills the gaps between the height areas so the ship's height follows them from border to border.
+    void addShipAvoidAreasToEmptySpaces(bool debug);
+    std::shared_ptr<AreaForShipToAvoid> nextAvoidAreaAtPositionX(float x, bool toTheRight) const;
+    std::shared_ptr<AreaForShipToAvoid> avoidAreaAtPositionX(float x) const;
+    bool isActorInsideCage(const std::shared_ptr<engine::Node>& actor) const;
+    bool isActorInShip(const std::shared_ptr<engine::Node>& actor) const;
     /// Puts the node into the ship at the same screen position.
     void addActorToCage(const std::shared_ptr<engine::Node>& actor);
-    bool isActorInShip(const std::shared_ptr<Actor>& actor) const;
-    bool isActorInsideCage(const std::shared_ptr<Actor>& actor) const;
-    void reelInHook();
-    void zombiesLiftedToCageWithArray(const std::vector<std::weak_ptr<Actor>>& actors);
-
-    std::shared_ptr<CageHook> hook;
-    bool hookBusy = false;
-    bool liftAreaReady = false;
-    bool liftAreaBlocked = false;
-    float height = 0.0f;
-    b2Body* body = nullptr;
-    std::vector<std::shared_ptr<CatchDataNode>> catches;
+    void runActionToAllSpritesInsideSprite(engine::Node* sprite, engine::Action* action);
+    void gamePaused();
+    void gameResumed();
 
     // --- the ship's flight, hook and picture, with their first values ---
     /// Rope between the ship body and the hook body; cleared by the scene when Box2D destroys it.
@@ -108,13 +143,30 @@ public:
     bool reelingOut = false;
     engine::Color3B backgroundTint{0, 0, 0};
     std::shared_ptr<engine::Sprite> base;
+    std::vector<std::shared_ptr<CatchDataNode>> catchQueue;
     std::shared_ptr<Player> player;
+    std::shared_ptr<CageHook> hook;
+    b2Body* shipBody = nullptr;
     b2World* world = nullptr;
     /// The mysterious ship's roaming: seconds, the high or low half and the chosen offset.
     float roamHoverTimer = 0.0f;
     bool roamHigh = false;
     float roamHeightOffset = 0.0f;
 
+    bool debugAreas = false;
+
 protected:
     CageShip() = default;
+
+private:
+    void roam(float dt);
+    void tiltMotor();
+    void flightHeight();
+    float speeds();
+    void integrate(float climb, float ratio);
+    void pullHookedActors();
+    void winch(float ratio);
+    void limitHook(float ratio);
+    b2Fixture* addFixture(const b2Shape& shape, float friction, uint16_t mask);
+    void playSound(const char* name, float volume);
 };

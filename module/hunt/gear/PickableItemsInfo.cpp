@@ -4,24 +4,51 @@
 
 namespace {
 
-std::shared_ptr<PickableItemsInfo> infoOfKind(int kind)
+std::shared_ptr<PickableItemsInfo> infoOfKind(int32_t kind)
 {
-    auto info = qv_managed_allocator<PickableItemsInfo>::alloc();
+    auto info = PickableItemsInfo::create();
     info->kind = kind;
-    info->amount = 1;
+    info->frameName = "empty.png";
     return info;
 }
 
 } // namespace
 
-std::shared_ptr<PickableItemsInfo> PickableItemsInfo::createWithPickableNet() { return infoOfKind(KindNet); }
+std::shared_ptr<PickableItemsInfo> PickableItemsInfo::create() { return qv_managed_allocator<PickableItemsInfo>::alloc(); }
+
+std::shared_ptr<PickableItemsInfo> PickableItemsInfo::createWithPickableNet()
+{
+    auto info = infoOfKind(KindNet);
+    info->frameName = "net_compressed.png";
+    return info;
+}
+
+std::shared_ptr<PickableItemsInfo> PickableItemsInfo::createWithPickableCoin(int coinValue)
+{
+    auto info = infoOfKind(KindCoin);
+    info->coinValue = coinValue;
+    return info;
+}
+
 std::shared_ptr<PickableItemsInfo> PickableItemsInfo::createWithPickableTranquilizerArrow()
 {
     return infoOfKind(KindTranquilizerArrow);
 }
+
+std::shared_ptr<PickableItemsInfo> PickableItemsInfo::createWithPickableTeslaAmmo() { return infoOfKind(KindTeslaAmmo); }
+
+std::shared_ptr<PickableItemsInfo> PickableItemsInfo::createWithPickableMachinePart(MachinePartIds part, int amount)
+{
+    auto info = infoOfKind(KindMachinePart);
+    info->partAmount = amount;
+    info->partId = part;
+    return info;
+}
+
+std::shared_ptr<PickableItemsInfo> PickableItemsInfo::createWithPickableFreezerAmmo() { return infoOfKind(KindFreezerAmmo); }
+std::shared_ptr<PickableItemsInfo> PickableItemsInfo::createWithPickablePlutonium() { return infoOfKind(KindPlutonium); }
+
 std::shared_ptr<PickableItemsInfo> PickableItemsInfo::createWithPickableMysteriousTranquilizerArrow()
 {
     return infoOfKind(KindMysteriousTranquilizerArrow);
 }
-std::shared_ptr<PickableItemsInfo> PickableItemsInfo::createWithPickableFreezerAmmo() { return infoOfKind(KindFreezerAmmo); }
-std::shared_ptr<PickableItemsInfo> PickableItemsInfo::createWithPickableTeslaAmmo() { return infoOfKind(KindTeslaAmmo); }

@@ -1,5 +1,6 @@
 #pragma once
-// One piece of a harpoon rope: its drawing, and the body and joint of a long rope piece.
+// One segment of a harpoon rope: a few one-pixel rope sprites laid along a curve each frame, and the body and
+// joint of the long rope piece it follows.
 
 #include "engine/render/Sprite.h"
 #include "module/util/QVBase.h"
@@ -7,11 +8,20 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <vector>
 
 class RopeDrawData : public QVBase<engine::Sprite> {
 public:
-    static std::shared_ptr<RopeDrawData> create();
+    static std::shared_ptr<RopeDrawData> createWithRopePosition(const engine::Vec2& position, float pieceLength,
+                                                                int subPieceCount);
+    /// A segment without sub-pieces.
+    static std::shared_ptr<RopeDrawData> create() { return createWithRopePosition({0.0f, 0.0f}, 0.0f, 0); }
+    bool initWithRopePosition(const engine::Vec2& position, float pieceLength, int subPieceCount);
 
+    engine::Vec2 ropePosition;
+    float pieceLength = 0.0f;
+    /// The one-pixel sprites, stretched along the curve.
+    std::vector<std::shared_ptr<engine::Sprite>> subPieces;
     /// Cleared when the hunt destroys the body.
     b2Body* body = nullptr;
     /// Cleared by the destruction listener when Box2D destroys the joint.

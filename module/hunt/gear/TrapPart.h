@@ -1,17 +1,14 @@
 #pragma once
-// A loose part of a trap (its jaws); counts as ground for the humanoid's ground tests.
+// The user data of a trap's separate bodies (the jaws), so that the contact dispatch tells them from the trap.
 
 #include "engine/render/Sprite.h"
 #include "module/util/QVBase.h"
 
-#include <box2d/box2d.h>
-
-class Trap;
+#include <memory>
 
 class TrapPart : public QVBase<engine::Sprite> {
 public:
-    b2Body* body = nullptr;
-    Trap* trap = nullptr;
+    static std::shared_ptr<TrapPart> create();
 
 protected:
     TrapPart() = default;

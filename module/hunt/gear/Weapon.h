@@ -1,14 +1,16 @@
 #pragma once
-// The player's gun: its weapons with ammunition, shooting and reload delays, and their graphics.
+// The player's gun: its eleven weapons with ammunition, shooting delays, bursts, pauses and reload delays, the
+// laser sight and the muzzle flame. It fires no projectile itself: a shot is "EVENT_WEAPON_FIRED" with the id,
+// and the armed humanoid that holds the gun launches it.
 
 #include "engine/render/Sprite.h"
 #include "module/data/tables/EquipmentIds.h"
 #include "module/util/QVBase.h"
 
-#include <algorithm>
-#include <map>
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Action;
@@ -18,27 +20,34 @@ class WeaponStateInfo;
 
 class Weapon : public QVBase<engine::Sprite> {
 public:
+    static constexpr int kWeaponCount = 11;
+    /// Tags of the reload motion's actions, stopped by every shot and by stopPossibleReloading.
+    static constexpr int kReloadActionTag = 200;
+    static constexpr int kReloadHandActionTag = 201;
+
     static std::shared_ptr<Weapon> create();
+    bool init() override;
+    void update(float dt) override;
 
-    /// -1 busy, -2 empty (nothing fired), 1 fired ("EVENT_WEAPON_FIRED" with the id).
-    int pullTrigger(bool weakShot);
-    void shootingFinished();
-    void shootingPauseForTime(float seconds);
-    bool canChangeWeapon() const;
-    bool canShootOrReload() const;
-    void addAmmoToWeapon(EquipmentIds weaponId, int amount);
-    void setAmmoToWeapon(EquipmentIds weaponId, int amount);
     void switchToWeapon(EquipmentIds weaponId);
-
+    /// -1 busy, -2 no ammunition (nothing changes), 1 fired.
+    int pullTrigger(bool weak);
     /// A normal (not weak) pull.
     int pullTrigger() { return pullTrigger(false); }
     /// One shot of the burst.
     void weaponFired(EquipmentIds weaponId);
+    void shootingFinished();
     void shootingDelayFinished();
+    void shootingPauseForTime(float seconds);
     void shootingPauseEnded();
+    bool canChangeWeapon() const;
+    bool canShootOrReload() const;
     /// 0 without a state or with no delay.
     float reloadDelayRatio() const;
     void activateReloadDelay();
+    void addAmmoToWeapon(EquipmentIds weaponId, int amount);
+    void setAmmoToWeapon(EquipmentIds weaponId, int amount);
+    /// 0 for an id outside the guns.
     int weaponTotalAmmoWith(EquipmentIds weaponId) const;
     std::string formatedWeaponAmmoString() const;
     void showLoadedWeapon();
@@ -55,14 +64,18 @@ public:
     engine::Vec2 currentRightHandPositionToNode(const std::shared_ptr<engine::Node>& node);
     engine::Vec2 currentLeftHandPositionToNode(const std::shared_ptr<engine::Node>& node);
     engine::Vec2 harpoonRopeStartingPositionToNode(const std::shared_ptr<engine::Node>& node);
+    engine::Vec2 getBarrelPositionToNode(const std::shared_ptr<engine::Node>& node);
+    engine::Vec2 getBulletShellExitPositionToNode(const std::shared_ptr<engine::Node>& node);
+    engine::Vec2 getClipPositionToNode(const std::shared_ptr<engine::Node>& node);
+    engine::Vec2 getLocalBarrelPosition() const;
+    engine::Vec2 getCurrentLoadingAnimationPosition() const { return loadingAnimationPosition; }
+    float getCurrentLoadingAnimationRotation() const { return loadingAnimationRotation; }
+    /// A point on a circle of 15 pixels at the ratio of a full turn.
+    static engine::Vec2 getPositionWithRatio(float ratio);
     void laserSightScale(float scale);
     void showLaserSightDot();
     void hideLaserSightDot();
     void updateDebugVariables();
-
-    EquipmentIds currentWeaponId = EquipmentIdNoWeapon;
-    std::map<int32_t, std::shared_ptr<WeaponStateInfo>> weapons;
-    bool isBusy = false;
 
     engine::Vec2 loadingAnimationPosition;
     engine::Vec2 reloadLeftHandOffset;
@@ -73,8 +86,9 @@ public:
     /// Seconds.
     float shotDelay = 0.0f;
     float burstInterval = 0.0f;
-    std::shared_ptr<engine::Sprite> gunSprite;
-    std::shared_ptr<engine::Sprite> onGunSprite;
+    /// The gun pictures and their loaded projectiles by weapon id; the tesla gun has no projectile picture.
+    std::array<std::shared_ptr<engine::Sprite>, kWeaponCount> gunSprites;
+    std::array<std::shared_ptr<engine::Sprite>, kWeaponCount> onGunSprites;
     std::shared_ptr<WeaponStateInfo> currentState;
     std::shared_ptr<engine::Sprite> laserLine;
     std::shared_ptr<engine::Sprite> laserDot;
@@ -89,6 +103,8 @@ public:
     bool reloading = false;
     engine::Vec2 reloadGunPosition;
     float loadingAnimationRotation = 0.0f;
+    /// By weapon id.
+    std::vector<std::shared_ptr<WeaponStateInfo>> weaponStates;
     int32_t triggerThresholdFrames = 5;
     /// Degrees.
     float defaultAngle = 5.0f;
@@ -108,6 +124,9 @@ public:
     bool laserPathClear = false;
     bool hasLaserSight = false;
     bool shooting = false;
+    /// The current state's ammunition; null until the first switch.
+    int32_t* currentAmmo = nullptr;
+    EquipmentIds currentWeaponId = EquipmentIdNoWeapon;
     /// The gun's pose while it is not aimed: x, y and rotation.
     float offHandX = 0.0f;
     float offHandY = 0.0f;
@@ -123,4 +142,12 @@ public:
 
 protected:
     Weapon() = default;
+
+private:
+    static bool isGunId(int id) { return id >= 0 && id < kWeaponCount; }
+    int ammoLeft() const { return currentAmmo ? *currentAmmo : 0; }
+    /// The picture that shows the gun loaded: the on-gun projectile, or none.
+    std::shared_ptr<engine::Sprite> loadedPicture(int id) const;
+    void showLoadedPicture(bool shown, bool everyGun);
+    engine::Vec2 weaponPointToNode(const engine::Vec2& point, const std::shared_ptr<engine::Node>& node) const;
 };

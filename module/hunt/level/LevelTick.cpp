@@ -87,7 +87,7 @@ void Level::tickDoorAreas()
             if (auto* graphic = dynamic_cast<GraphicItem*>(item.get()))
                 body = graphic->body;
             else if (auto* trap = dynamic_cast<Trap*>(item.get()))
-                body = trap->body;
+                body = trap->trapBody;
             if (!body || body->GetType() == b2_staticBody || !holds(area->actionRect, Box2dHelper::toPixels(body->GetPosition())))
                 continue;
             b2Vec2 velocity = body->GetLinearVelocity();

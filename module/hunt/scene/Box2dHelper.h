@@ -47,6 +47,9 @@ inline constexpr HuntFilter kNoCollision{0x0000, 0x0000};
 inline constexpr HuntFilter kGround{0x0200, 0xFFFF};
 /// The player's projectiles (most kinds).
 inline constexpr HuntFilter kProjectile{0x0040, 0x7E1C};
+/// Loose items (baits, nets, arrows, ammunition) and debris that only meets the ground.
+inline constexpr HuntFilter kItem{0x4000, 0x2E3C};
+inline constexpr HuntFilter kDebris{0x0100, 0x0200};
 /// A zombie sound wave that can no longer be hit.
 inline constexpr HuntFilter kInvincibleSoundWave{0x2000, 0x0000};
 } // namespace hunt_filters

@@ -750,11 +750,11 @@ void projectileContact(Bullet* projectile, b2Fixture* targetFixture, b2Contact* 
 /// A random kick of a ground trap that lands or hits a trap part.
 void kickTrap(Trap& trap, float belowSpeed)
 {
-    if (!trap.body || trap.body->GetLinearVelocity().y >= belowSpeed)
+    if (!trap.trapBody || trap.trapBody->GetLinearVelocity().y >= belowSpeed)
         return;
     const float first = uniform();
     const float second = uniform();
-    trap.body->SetLinearVelocity(trap.body->GetLinearVelocity() + b2Vec2((2.0f * first - 1.0f) * 5.0f, 10.0f * second + 10.0f));
+    trap.trapBody->SetLinearVelocity(trap.trapBody->GetLinearVelocity() + b2Vec2((2.0f * first - 1.0f) * 5.0f, 10.0f * second + 10.0f));
 }
 
 /// Flying tesla traps spare the player and ice traps freeze him; any other trap throws him into a jump.
@@ -763,7 +763,7 @@ void playerOnTrap(Trap& trap, const std::shared_ptr<Actor>& player)
     if (trap.equipmentId == EquipmentIdFlyingTeslaTrap)
         return;
     if (trap.equipmentId == EquipmentIdFlyingIceTrap) {
-        if (!trap.hasCatch) {
+        if (!trap.holdsCatch) {
             trap.catchZombiesToTrap({player});
             player->stunActor(StunReasonBoss);
         }
@@ -781,13 +781,13 @@ void zombieOnTrap(Trap& trap, const std::shared_ptr<Actor>& zombie)
 {
     if (zombie->isHarpooned || zombie->isCaught || zombie->isDead || zombie->isRisingFromGround || zombie->isElectrocuted)
         return;
-    if (dynamic_cast<TrapNormal*>(&trap) && !trap.hasCatch) {
+    if (dynamic_cast<TrapNormal*>(&trap) && !trap.holdsCatch) {
         zombie->catchType = trap.equipmentId;
         zombie->isCaught = true;
-        zombie->trapBody = trap.body;
+        zombie->trapBody = trap.trapBody;
         zombie->isImmobilized = true;
         trap.catchZombiesToTrap({zombie});
-    } else if (dynamic_cast<TrapFlyingNormal*>(&trap) && !trap.hasCatch) {
+    } else if (dynamic_cast<TrapFlyingNormal*>(&trap) && !trap.holdsCatch) {
         trap.catchZombiesToTrap({zombie});
     }
 }
@@ -817,7 +817,7 @@ void trapContact(Trap& trap, b2Fixture* trapFixture, b2Fixture* otherFixture)
         bubble->popBubble();
         return;
     }
-    if (!trap.isTriggeringFixture(trapFixture) || !trap.isTrapFullyOpened() || !trap.isArmed)
+    if (!trap.isTriggeringFixture(trapFixture) || !trap.isTrapFullyOpened() || !trap.armed)
         return;
     if (const std::shared_ptr<Actor> actor = ownerOf(other)) {
         if (isPlayer(actor))
@@ -974,7 +974,7 @@ void graphicItemTouch(GraphicItem& item, b2Contact* contact, bool withActor)
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
     const int points = contact->GetManifold()->pointCount;
-    if (energy > 3.0f && item.canBounce && points > 0) {
+    if (energy > 3.0f && item.bounceEnabled && points > 0) {
         const b2Vec2 d = manifold.points[0] - item.body->GetPosition();
         item.bounce(std::fabs(d.y) > std::fabs(d.x) ? 1 : 2);
     }
@@ -985,8 +985,8 @@ void graphicItemTouch(GraphicItem& item, b2Contact* contact, bool withActor)
             if (manifold.points[i].y <= item.body->GetPosition().y) {
                 item.groundHit();
                 item.setPosition(Box2dHelper::toPixels(item.body->GetPosition()));
-                if (!item.keepsRotation && item.picture)
-                    item.picture->setRotation(-deg(item.body->GetAngle()));
+                if (!item.keepGraphicUpright && item.graphic)
+                    item.graphic->setRotation(-deg(item.body->GetAngle()));
                 break;
             }
         }

@@ -368,7 +368,7 @@ void FrontGraphicsHolder::showMultiCatchChallengeAnimationFromZombies(const std:
 
 void FrontGraphicsHolder::emitSmellFromPosition(const engine::Vec2& position, int baitId, float strength, bool flag)
 {
-    auto particle = SmellParticle::createWithWorld(world, position, {0.0f, -0.4f}, {0.0f, 0.0f}, baitId, strength, flag);
+    auto particle = SmellParticle::createWithWorld(world, position, {0.0f, 0.0f}, baitId, strength, flag);
     if (!particle)
         return;
     particle->setBlendFunc({engine::BlendFactor::ZERO, engine::BlendFactor::ONE_MINUS_SRC_COLOR});

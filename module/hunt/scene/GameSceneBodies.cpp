@@ -138,9 +138,9 @@ void GameScene::bodyGoing(b2Body* body)
 void GameScene::handleTrap(b2Body* body)
 {
     auto trap = held(dynamic_cast<Trap*>(Box2dHelper::nodeFromBody(body)));
-    if (trap->splashPending) {
-        level->makeWaterSplashToPosition(WaterSplashTypeTrap, trap->getPosition(), trap->splashSpeed, false);
-        trap->splashPending = false;
+    if (trap->waterSplash) {
+        level->makeWaterSplashToPosition(WaterSplashTypeTrap, trap->getPosition(), trap->waterVelocity, false);
+        trap->waterSplash = false;
     }
     if (trap->triggered) {
         trap->triggered = false;
@@ -148,17 +148,17 @@ void GameScene::handleTrap(b2Body* body)
         if (trap->equipmentId == EquipmentIdFlyingIceTrap) {
             trap->removeTrapBody();
         } else if (trap->equipmentId == EquipmentIdFlyingTeslaTrap) {
-            if (!trap->targets.empty() && trap->targets.front()) {
+            if (!trap->caughtActors.empty() && trap->caughtActors.front()) {
                 auto ball = Bullet::createWithWorld(world, EquipmentIdFlyingTeslaTrap, 0.0f,
-                                                    trap->targets.front()->getPosition(), 0.0f, player, false, 0.0f);
+                                                    trap->caughtActors.front()->getPosition(), 0.0f, player, false, 0.0f);
                 if (ball)
                     middleGraphics->addBatchNodeItem(ball, 6);
             }
             trap->removeTrapBody();
         }
     }
-    if (trap->breakRequested) {
-        trap->breakRequested = false;
+    if (trap->smashed) {
+        trap->smashed = false;
         level->breakTrap(trap);
     }
 }
@@ -171,11 +171,11 @@ void GameScene::handleGraphicItem(b2Body* body)
         frontGraphics->addBalloonPopToPosition(item->getPosition());
     }
     item->setPosition(Box2dHelper::toPixels(body->GetPosition()));
-    if (!item->keepsRotation && item->picture)
-        item->picture->setRotation(-body->GetAngle() * Box2dHelper::kDegreesPerRadian);
+    if (!item->keepGraphicUpright && item->graphic)
+        item->graphic->setRotation(-body->GetAngle() * Box2dHelper::kDegreesPerRadian);
     if (item->splashPending) {
         level->makeWaterSplashToPosition(dynamic_cast<Bait*>(item.get()) ? WaterSplashTypeBait : WaterSplashTypeItem,
-                                         item->getPosition(), item->splashSpeed, false);
+                                         item->getPosition(), item->splashVelocity, false);
         item->splashPending = false;
     }
     if (!item->removeRequested)
@@ -186,7 +186,8 @@ void GameScene::handleGraphicItem(b2Body* body)
                                                                         : ExplosionTypeNormal;
         level->addExplosionAtPosition(item->getPosition(), type);
     }
-    if (!item->removesInstantly && item->removalAnimated) {
+    // Debris is scaled away here; an interactive item's owner takes its node away.
+    if (!item->interactive && item->initialised) {
         item->removedFromGame();
         scaleOutRemoval(*item, false);
     }
@@ -724,8 +725,8 @@ void GameScene::destroyBody(b2Body* body)
         bullet->body = nullptr;
     else if (auto* item = dynamic_cast<GraphicItem*>(node); item && item->body == body)
         item->body = nullptr;
-    else if (auto* trap = dynamic_cast<Trap*>(node); trap && trap->body == body)
-        trap->body = nullptr;
+    else if (auto* trap = dynamic_cast<Trap*>(node); trap && trap->trapBody == body)
+        trap->trapBody = nullptr;
     else if (auto* piece = dynamic_cast<RopeDrawData*>(node); piece && piece->body == body)
         piece->body = nullptr;
     else if (auto* part = dynamic_cast<ActorBodyPart*>(node))

@@ -157,11 +157,12 @@ TEST_F(ContactTest, EachPairReachesItsHandler)
              auto zombie = t.zombieAt({0.0f, 0.0f});
              auto trap = qv_engine_allocator<TrapNormal>::allocWith([](TrapNormal& made) { return made.init(); });
              trap->equipmentId = EquipmentIdGroundTrap;
-             trap->isArmed = true;
-             trap->openingFrame = 7;
-             trap->body = t.boxFor(trap.get(), {0.0f, 10.0f}, 10.0f, b2_dynamicBody, 0x2000, 0x7AFF);
+             trap->armed = true;
+             trap->openTimer = 7.0f;
+             trap->trapBody = t.boxFor(trap.get(), {0.0f, 10.0f}, 10.0f, b2_dynamicBody, 0x2000, 0x7AFF);
+             trap->triggerFixture = trap->trapBody->GetFixtureList(); // the plate
              t.nodes.push_back(trap);
-             return [zombie, trap] { return zombie->isCaught && zombie->trapBody == trap->body && trap->hasCatch; };
+             return [zombie, trap] { return zombie->isCaught && zombie->trapBody == trap->trapBody && trap->holdsCatch; };
          }},
         {"bubble pushes and stuns the player",
          [](ContactTest& t) {

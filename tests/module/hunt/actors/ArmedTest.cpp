@@ -67,10 +67,10 @@ TEST_F(ArmedTest, SwitchIsRefusedForTheSameGunOrABusyOne)
     EXPECT_FALSE(actor->isUnarmed);
     EXPECT_FLOAT_EQ(actor->weapon->getRotation(), 370.0f);
     EXPECT_FALSE(actor->switchToWeapon(EquipmentIdHarpoon1));
-    actor->weapon->isBusy = true;
+    actor->weapon->shooting = true;
     EXPECT_FALSE(actor->switchToWeapon(EquipmentIdTeslaGun));
     EXPECT_EQ(actor->currentWeaponId, EquipmentIdHarpoon1);
-    actor->weapon->isBusy = false;
+    actor->weapon->shooting = false;
     EXPECT_FALSE(actor->switchToWeapon(static_cast<EquipmentIds>(17))) << "bait is no gun";
     EXPECT_FALSE(actor->switchToWeapon(static_cast<EquipmentIds>(99)));
     EXPECT_EQ(actor->currentWeaponId, EquipmentIdHarpoon1);
@@ -87,7 +87,7 @@ TEST_F(ArmedTest, EmptyMagazineCallsTheFinalShotABusyGunNothing)
     actor->pullGunTriggerOrDoMeleeAttack();
     EXPECT_EQ(actor->finalShots, 1);
     EXPECT_FLOAT_EQ(actor->gunShotTimer, 0.0f);
-    actor->weapon->isBusy = true;
+    actor->weapon->shooting = true;
     actor->pullGunTriggerOrDoMeleeAttack();
     EXPECT_EQ(actor->finalShots, 1);
     EXPECT_FLOAT_EQ(actor->gunShotTimer, 0.0f);

@@ -240,7 +240,7 @@ TEST_F(PlayerTest, AimChargeAndShootAHarpoonWithItsRope)
     input->shootInput = true;
     frames(1);
     input->shootInput = false;
-    EXPECT_EQ(hunter->weapon->weapons[EquipmentIdHarpoon1]->ammo, 2);
+    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 2);
     EXPECT_NE(hunter->currentLongRope, nullptr) << "a harpoon is tied to the shooter";
     // The controls tune the rope's length to the selected harpoon.
     const int pieces = DebugVariables::sharedVariables()->ropePieceCount;
@@ -273,20 +273,20 @@ TEST_F(PlayerTest, EachPickUpReachesThePlayerDataOnce)
     for (EquipmentIds id : {EquipmentIdNetGun, EquipmentIdTranquilizerGun, EquipmentIdFreezerGun, EquipmentIdTeslaGun})
         hunter->weapon->setAmmoToWeapon(id, 5);
     for (auto id : {EquipmentIdNetGun, EquipmentIdTranquilizerGun, EquipmentIdFreezerGun, EquipmentIdTeslaGun})
-        hunter->weapon->weapons[id]->ammo = 2;
+        hunter->weapon->weaponStates[id]->ammo = 2;
     hunter->netPickedUp();
     hunter->tranquilizerArrowPickedUp();
     hunter->freezerArrowPickedUp();
     hunter->teslaAmmoPickedUp();
     for (auto id : {EquipmentIdNetGun, EquipmentIdTranquilizerGun, EquipmentIdFreezerGun, EquipmentIdTeslaGun})
-        EXPECT_EQ(hunter->weapon->weapons[id]->ammo, 3) << id;
+        EXPECT_EQ(hunter->weapon->weaponStates[id]->ammo, 3) << id;
     EXPECT_FLOAT_EQ(hunter->pickUpSoundCooldown, 25.0f) << "one sound for pick-ups close together";
 
     auto data = GameData::sharedData();
     const int parts = data->currentMachinePart1Amount();
     auto part = PickableItemsInfo::createWithPickableNet();
-    part->machinePartId = 0;
-    part->amount = 2;
+    part->partId = MachinePart1;
+    part->partAmount = 2;
     hunter->machinePartPickedUpWithType(part, nullptr);
     EXPECT_EQ(data->currentMachinePart1Amount(), parts + 2);
 }
@@ -296,11 +296,11 @@ TEST_F(PlayerTest, CoinsGatherOnTheFrontLayerOnce)
     auto front = FrontGraphicsHolder::sharedHolder();
     auto hunter = player();
     auto coin = PickableItemsInfo::createWithPickableNet();
-    coin->value = 5;
+    coin->coinValue = 5;
     hunter->coinPickedUpWithItemInfo(coin);
     ASSERT_NE(hunter->coinIndicator, nullptr);
     const auto first = hunter->coinIndicator;
-    coin->value = 7;
+    coin->coinValue = 7;
     hunter->coinPickedUpWithItemInfo(coin);
     EXPECT_EQ(hunter->coinIndicator, first) << "one indicator gathers the coins";
     ASSERT_NE(front->coinCollectIndicator, nullptr);

@@ -118,7 +118,7 @@ TEST_F(CollectingTest, PartsFlyWithTheirNumberAndTwoWithinASecondPlayOneSound)
     auto resource = QVUtils::createSprite("resPowerIcon.png");
     scene->addChild(resource.get());
     auto info = PickableItemsInfo::createWithPickableNet();
-    info->amount = 3;
+    info->partAmount = 3;
     const std::size_t childrenBefore = hud.getChildrenCount();
     hud.resourceCollected(Vec2(400, 200), info, resource);
     frames(7);

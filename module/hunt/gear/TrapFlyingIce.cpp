@@ -1,0 +1,94 @@
+#include "module/hunt/gear/TrapFlyingIce.h"
+
+#include "engine/actions/ActionComposition.h"
+#include "engine/render/Animation.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "module/util/QVAllocator.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr flying_trap::Kind kIce{1000000.0f, 12.0f, "empty.png", "empty.png", false, false};
+
+} // namespace
+
+std::shared_ptr<TrapFlyingIce> TrapFlyingIce::createWithWorld(b2World* world, const engine::Vec2& position, bool facingRight,
+                                    const engine::Rect& flightRect, bool water, float surfaceY)
+{
+    return flying_trap::create<TrapFlyingIce>(world, position, facingRight, flightRect, water, surfaceY);
+}
+
+bool TrapFlyingIce::init()
+{
+    if (!Trap::init())
+        return false;
+    equipmentId = EquipmentIdFlyingIceTrap;
+    playsSounds = false;
+    flying_trap::setUpLooks(*this, *this, "ball/1.png", kIce.lightOff);
+    std::vector<engine::SpriteFrame*> ballFrames;
+    for (int n : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11}) {
+        char name[24];
+        std::snprintf(name, sizeof name, "ball/%d.png", n);
+        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().getSpriteFrameByName(name))
+            ballFrames.push_back(frame);
+    }
+    if (!ballFrames.empty())
+        picture->runAction(engine::RepeatForever::create(
+            engine::Animate::create(engine::Animation::createWithSpriteFrames(ballFrames, 0.1f))));
+    lifetime = 7.0f;
+    return true;
+}
+
+bool TrapFlyingIce::initWithWorld(b2World* physicsWorld, const engine::Vec2& position, bool facingRight,
+                            const engine::Rect& flightRect, bool water, float surfaceY)
+{
+    return flying_trap::throwFrom(*this, *this, physicsWorld, position, facingRight, flightRect, water, surfaceY);
+}
+
+void TrapFlyingIce::createTrapBody() { flying_trap::createBody(*this); }
+bool TrapFlyingIce::isTriggeringFixture(b2Fixture* fixture) { return fixture && fixture == triggerFixture; }
+
+// The ice trap keeps no catch and counts no use: touching the player only ends it.
+void TrapFlyingIce::catchZombiesToTrap(const std::vector<std::shared_ptr<Actor>>&)
+{
+    triggered = true;
+    holdsCatch = true;
+}
+
+void TrapFlyingIce::armTrap() { flying_trap::arm(*this); }
+
+void TrapFlyingIce::updateSpeed(const b2Vec2& velocity) { flying_trap::setSpeed(*this, velocity); }
+
+void TrapFlyingIce::addForceFromPoint(float, const engine::Vec2&) {}
+
+void TrapFlyingIce::triggerTrap()
+{
+    if (!armed)
+        return;
+    if (!holdsCatch) {
+        triggered = false;
+        return;
+    }
+    Trap::triggerTrap();
+    flying_trap::burst(*this);
+}
+
+void TrapFlyingIce::update(float dt)
+{
+    Trap::update(dt);
+    if (!trapBody)
+        return;
+    if (lifetime >= 0.0f)
+        lifetime -= dt;
+    else
+        catchZombiesToTrap({});
+    if (holdsCatch)
+        return;
+    flying_trap::steer(*this, *this, kIce);
+    const float vx = trapBody->GetLinearVelocity().x;
+    if (vx < 0.0f)
+        picture->setFlippedX(true);
+    else if (vx > 0.0f)
+        picture->setFlippedX(false);
+}
