@@ -8,6 +8,8 @@ find_package(PNG REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The game server's HTTP layer (Beast and Asio are header-only).
+find_package(Boost 1.74 REQUIRED)
 # Pictures of the draw list: shapes, clips and text painted by Cairo (fonts come from fontconfig).
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo fontconfig)
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)

@@ -19,14 +19,26 @@ Statement::Statement(sqlite3* db, std::string_view sql) : _db(db)
         fail(db, "prepare");
 }
 
-Statement::~Statement()
+Statement::Statement(sqlite3* db, sqlite3_stmt* kept, bool& inUse) : _db(db), _statement(kept), _inUse(&inUse)
 {
-    sqlite3_finalize(_statement);
+    inUse = true;
 }
 
-Statement::Statement(Statement&& other) noexcept : _db(other._db), _statement(other._statement)
+Statement::~Statement()
+{
+    if (!_inUse) {
+        sqlite3_finalize(_statement);
+        return;
+    }
+    sqlite3_reset(_statement);
+    sqlite3_clear_bindings(_statement);
+    *_inUse = false;
+}
+
+Statement::Statement(Statement&& other) noexcept : _db(other._db), _statement(other._statement), _inUse(other._inUse)
 {
     other._statement = nullptr;
+    other._inUse = nullptr;
 }
 
 Statement& Statement::bind(int index, int64_t value)
@@ -77,7 +89,24 @@ bool Statement::isNull(int column) const
 
 Database::~Database()
 {
+    for (auto& [sql, kept] : _kept)
+        sqlite3_finalize(kept.statement);
     sqlite3_close_v2(_db);
+}
+
+Statement Database::prepare(std::string_view sql)
+{
+    auto found = _kept.find(sql);
+    if (found == _kept.end()) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(_db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr)
+            != SQLITE_OK)
+            fail(_db, "prepare");
+        found = _kept.emplace(std::string(sql), Kept{statement, false}).first;
+    }
+    if (found->second.inUse)
+        return Statement(_db, sql);
+    return Statement(_db, found->second.statement, found->second.inUse);
 }
 
 bool Database::open(const std::string& path, const std::vector<std::string>& schema, std::string& error)

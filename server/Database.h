@@ -3,6 +3,7 @@
 // transaction, so a request's changes land together or not at all.
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -24,7 +25,10 @@ public:
 /// One prepared statement; bind values by position (from 1), then step through the rows.
 class Statement {
 public:
+    /// A statement of its own, finalized at the end.
     Statement(sqlite3* db, std::string_view sql);
+    /// A statement kept by the database for its text: reset and handed back at the end.
+    Statement(sqlite3* db, sqlite3_stmt* kept, bool& inUse);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -48,6 +52,7 @@ public:
 private:
     sqlite3* _db;
     sqlite3_stmt* _statement = nullptr;
+    bool* _inUse = nullptr;
 };
 
 /// The database file. `open` creates the tables a fresh file lacks.
@@ -83,8 +88,9 @@ public:
         }
     }
 
-    /// A statement on this database; only inside `transaction`.
-    Statement prepare(std::string_view sql) { return Statement(_db, sql); }
+    /// A statement on this database; only inside `transaction`. Each text is compiled once and kept (the
+    /// texts are the code's own, a fixed set); one already in use gets a copy of its own.
+    Statement prepare(std::string_view sql);
     /// Binds the values in order and runs a statement that yields no rows; only inside `transaction`.
     template <typename... Values>
     void run(std::string_view sql, const Values&... values)
@@ -110,8 +116,14 @@ public:
 private:
     void execute(const char* sql);
 
+    struct Kept {
+        sqlite3_stmt* statement = nullptr;
+        bool inUse = false;
+    };
+
     sqlite3* _db = nullptr;
     std::mutex _mutex;
+    std::map<std::string, Kept, std::less<>> _kept;
 };
 
 } // namespace server

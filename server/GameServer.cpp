@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <exception>
 
-#include <httplib.h>
-#include <sys/socket.h>
-
 #include "server/ErrorCodes.h"
 #include "server/Secrets.h"
 
@@ -14,13 +11,33 @@ namespace server {
 
 namespace {
 
-constexpr int kListenBacklog = 512;
+constexpr const char* kJson = "application/json; charset=utf-8";
 
 } // namespace
 
 std::string errorObject(int code, const std::string& message)
 {
     return refusalReply(code, message).dump();
+}
+
+std::string loggable(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\\') {
+            out += "\\\\";
+        } else if (byte < 0x20 || byte > 0x7e) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 GameServer::GameServer(ServerSettings settings) : _settings(std::move(settings)), _routes(buildRouteTable())
@@ -41,82 +58,29 @@ bool GameServer::open(std::string& error)
 {
     if (!openDatabase(error))
         return false;
-    _http = std::make_unique<httplib::Server>();
-    const int threads = _settings.threads;
-    _http->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    _http->set_payload_max_length(_settings.largestBody);
-    _http->set_keep_alive_max_count(100000);
-    // Replies go out in more than one write; without this each kept-alive request waits for a delayed ACK.
-    _http->set_tcp_nodelay(true);
-    int listening = -1;
-    _http->set_socket_options([&listening](socket_t socket) {
-        httplib::default_socket_options(socket);
-        listening = socket;
-    });
-    _http->set_read_timeout(30, 0);
-    // Plain paths first: the catch-all below would take every POST.
-    for (const auto& [key, handler] : _routes.plainRoutes()) {
-        const auto& [method, path] = key;
-        const auto answer = [this, method = method](const httplib::Request& request, httplib::Response& response) {
-            PlainRequest plain{method, request.path, {}};
-            for (const auto& [name, value] : request.params)
-                plain.fields.emplace(name, value);
-            const PlainReply reply = handlePlain(plain);
-            response.status = reply.status;
-            response.set_content(reply.body, reply.contentType);
-        };
-        if (method == "GET")
-            _http->Get(path, answer);
-        else
-            _http->Post(path, answer);
+    _http = std::make_unique<HttpFront>(_settings, [this](const HttpRequest& request) { return answer(request); });
+    if (!_http->bind(error)) {
+        _http.reset();
+        return false;
     }
-    _http->Post(R"(/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
-        const HandledReply reply = handle(request.matches[1].str(), request.body);
-        response.status = reply.status;
-        response.set_content(reply.body, "application/json; charset=utf-8");
-    });
-    // Refusals httplib makes itself (a body over the bound, an unknown method) still answer an error object.
-    _http->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (!response.body.empty())
-            return;
-        const int code = response.status == 413 ? errors::kBodyTooLarge
-                         : response.status == 404 ? errors::kUnknownPath
-                                                  : errors::kBadBody;
-        response.set_content(errorObject(code, "request refused"), "application/json; charset=utf-8");
-    });
-    if (_settings.port == 0) {
-        _port = _http->bind_to_any_port(_settings.host);
-        if (_port <= 0) {
-            error = "cannot bind " + _settings.host;
-            return false;
-        }
-    } else {
-        if (!_http->bind_to_port(_settings.host, _settings.port)) {
-            error = "cannot bind " + _settings.host + ":" + std::to_string(_settings.port);
-            return false;
-        }
-        _port = _settings.port;
-    }
-    // httplib listens with a backlog of 5; many clients connecting at once would wait for SYN retries.
-    if (listening >= 0)
-        ::listen(listening, kListenBacklog);
+    _port = _http->port();
     return true;
 }
 
 void GameServer::serve()
 {
     if (_http)
-        _http->listen_after_bind();
+        _http->run();
 }
 
 void GameServer::serveInBackground()
 {
     if (!_http)
         return;
-    _thread = std::thread([this] { _http->listen_after_bind(); });
+    _thread = std::thread([this] { _http->run(); });
     // The socket already listens, so early connections wait in its backlog; this only spares stop()
-    // from racing the start of the accept loop.
-    for (int i = 0; i < 5000 && !_http->is_running(); ++i)
+    // from racing the start of the loop.
+    for (int i = 0; i < 5000 && !_http->running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
@@ -128,6 +92,30 @@ void GameServer::stop()
         _thread.join();
 }
 
+HttpReply GameServer::answer(const HttpRequest& request)
+{
+    const auto& plain = _routes.plainRoutes();
+    if (plain.count({request.method, request.path}) > 0) {
+        PlainRequest fields{request.method, request.path, formFields(request.query)};
+        if (request.contentType.rfind("application/x-www-form-urlencoded", 0) == 0) {
+            // Query fields come first, as a name given twice keeps its first value.
+            for (auto& [name, value] : formFields(request.body))
+                fields.fields.emplace(name, value);
+        }
+        for (const auto& [name, value] : fields.fields) {
+            if (!isUtf8(name) || !isUtf8(value))
+                return {400, kJson, errorObject(errors::kBadBody, "fields must be UTF-8 text")};
+        }
+        PlainReply reply = handlePlain(fields);
+        return {reply.status, std::move(reply.contentType), std::move(reply.body)};
+    }
+    if (request.method == "POST" && request.path.size() > 1 && request.path[0] == '/') {
+        HandledReply reply = handle(request.path.substr(1), request.body);
+        return {reply.status, kJson, std::move(reply.body)};
+    }
+    return {404, kJson, errorObject(errors::kUnknownPath, "no such request")};
+}
+
 HandledReply GameServer::handle(const std::string& path, const std::string& bodyText)
 {
     const Route* route = _routes.find(path);
@@ -135,7 +123,12 @@ HandledReply GameServer::handle(const std::string& path, const std::string& body
         return {404, errorObject(errors::kUnknownPath, "no such request")};
     if (bodyText.size() > _settings.largestBody)
         return {413, errorObject(errors::kBodyTooLarge, "body too large")};
-    const std::optional<rapidjson::Document> body = parseJson(bodyText);
+    bool notUtf8 = false;
+    const std::optional<rapidjson::Document> body = parseJson(bodyText, &notUtf8);
+    // Text the server would store and serve to others is refused like a bad field, so the client shows its
+    // text for the path (a name that cannot be used).
+    if (notUtf8)
+        return {200, errorObject(errors::kBadBody, "text must be UTF-8")};
     if (!body || !body->IsObject())
         return {400, errorObject(errors::kBadBody, "the body must be a JSON object")};
 
@@ -155,14 +148,15 @@ HandledReply GameServer::handle(const std::string& path, const std::string& body
             return route->handler(context).dump();
         });
         if (_settings.verbose)
-            std::fprintf(stderr, "zh_server: %s answered\n", path.c_str());
+            std::fprintf(stderr, "zh_server: %s answered\n", loggable(path).c_str());
         return {200, std::move(reply)};
     } catch (const RequestError& refusal) {
         if (_settings.verbose)
-            std::fprintf(stderr, "zh_server: %s refused with %d: %s\n", path.c_str(), refusal.code, refusal.what());
+            std::fprintf(stderr, "zh_server: %s refused with %d: %s\n", loggable(path).c_str(), refusal.code,
+                         loggable(refusal.what()).c_str());
         return {200, errorObject(refusal.code, refusal.what())};
     } catch (const std::exception& fault) {
-        std::fprintf(stderr, "zh_server: %s failed: %s\n", path.c_str(), fault.what());
+        std::fprintf(stderr, "zh_server: %s failed: %s\n", loggable(path).c_str(), loggable(fault.what()).c_str());
         return {500, errorObject(errors::kServerFault, "the request could not be completed")};
     }
 }
@@ -177,10 +171,11 @@ PlainReply GameServer::handlePlain(const PlainRequest& request)
         return _db.transaction([&] { return found->second(request, _db, _settings); });
     } catch (const RequestError& refusal) {
         if (_settings.verbose)
-            std::fprintf(stderr, "zh_server: %s refused with %d: %s\n", request.path.c_str(), refusal.code, refusal.what());
+            std::fprintf(stderr, "zh_server: %s refused with %d: %s\n", loggable(request.path).c_str(), refusal.code,
+                         loggable(refusal.what()).c_str());
         return {400, "application/json; charset=utf-8", errorObject(refusal.code, refusal.what())};
     } catch (const std::exception& fault) {
-        std::fprintf(stderr, "zh_server: %s failed: %s\n", request.path.c_str(), fault.what());
+        std::fprintf(stderr, "zh_server: %s failed: %s\n", loggable(request.path).c_str(), loggable(fault.what()).c_str());
         return {500, "application/json; charset=utf-8", errorObject(errors::kServerFault, "the request could not be completed")};
     }
 }

@@ -6,12 +6,9 @@
 #include <thread>
 
 #include "server/Database.h"
+#include "server/HttpFront.h"
 #include "server/Routes.h"
 #include "server/ServerSettings.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace server {
 
@@ -47,15 +44,21 @@ public:
     PlainReply handlePlain(const PlainRequest& request);
 
 private:
+    /// Routes one request of the HTTP layer: a plain path, or a game path by POST.
+    HttpReply answer(const HttpRequest& request);
+
     ServerSettings _settings;
     RouteTable _routes;
     Database _db;
-    std::unique_ptr<httplib::Server> _http;
+    std::unique_ptr<HttpFront> _http;
     std::thread _thread;
     int _port = 0;
 };
 
 /// The body of an error object.
 std::string errorObject(int code, const std::string& message);
+
+/// A value fit for a log line: bytes outside printable ASCII (line breaks among them) as \xNN, "\" doubled.
+std::string loggable(std::string_view text);
 
 } // namespace server

@@ -14,6 +14,44 @@
 
 namespace server {
 
+bool isUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The range of the first continuation byte is what rules out overlong forms and surrogates.
+        std::size_t length = 0;
+        unsigned char lowest = 0x80;
+        unsigned char highest = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            lowest = lead == 0xe0 ? 0xa0 : 0x80;
+            highest = lead == 0xed ? 0x9f : 0xbf;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            lowest = lead == 0xf0 ? 0x90 : 0x80;
+            highest = lead == 0xf4 ? 0x8f : 0xbf;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < (k == 1 ? lowest : 0x80) || next > (k == 1 ? highest : 0xbf))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 namespace {
 
 constexpr int kDeepestNesting = 64;
@@ -21,7 +59,7 @@ constexpr int kDeepestNesting = 64;
 /// Counts nesting while the reader builds the document, refusing anything deeper than the bound.
 class BoundedHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, BoundedHandler> {
 public:
-    explicit BoundedHandler(rapidjson::Document& document) : _document(document) {}
+    BoundedHandler(rapidjson::Document& document, bool& notUtf8) : _document(document), _notUtf8(notUtf8) {}
     bool Null() { return _document.Null(); }
     bool Bool(bool b) { return _document.Bool(b); }
     bool Int(int i) { return _document.Int(i); }
@@ -32,14 +70,21 @@ public:
     // Numbers arrive as their text: RapidJSON's full-precision conversion misreads some and reads out of
     // bounds on others, so they are converted here, with the types RapidJSON would give them.
     bool RawNumber(const char* s, rapidjson::SizeType n, bool) { return number(s, s + n); }
-    bool String(const char* s, rapidjson::SizeType n, bool copy) { return _document.String(s, n, copy); }
-    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return _document.Key(s, n, copy); }
+    // Strings are checked once decoded: a lone low surrogate escape ("\\uDC00") decodes to bytes that are not UTF-8.
+    bool String(const char* s, rapidjson::SizeType n, bool copy) { return text(s, n) && _document.String(s, n, copy); }
+    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return text(s, n) && _document.Key(s, n, copy); }
     bool StartObject() { return ++_depth <= kDeepestNesting && _document.StartObject(); }
     bool EndObject(rapidjson::SizeType n) { --_depth; return _document.EndObject(n); }
     bool StartArray() { return ++_depth <= kDeepestNesting && _document.StartArray(); }
     bool EndArray(rapidjson::SizeType n) { --_depth; return _document.EndArray(n); }
 
 private:
+    bool text(const char* s, rapidjson::SizeType n)
+    {
+        _notUtf8 = !isUtf8({s, n});
+        return !_notUtf8;
+    }
+
     bool number(const char* first, const char* last)
     {
         if (std::string_view(first, static_cast<std::size_t>(last - first)).find_first_of(".eE") == std::string_view::npos) {
@@ -68,18 +113,20 @@ private:
     }
 
     rapidjson::Document& _document;
+    bool& _notUtf8;
     int _depth = 0;
 };
 
 } // namespace
 
-std::optional<rapidjson::Document> parseJson(std::string_view text)
+std::optional<rapidjson::Document> parseJson(std::string_view text, bool* notUtf8)
 {
     bool ok = false;
+    bool badText = false;
     auto generator = [&](rapidjson::Document& target) {
         rapidjson::MemoryStream stream(text.data(), text.size());
         rapidjson::Reader reader;
-        BoundedHandler handler(target);
+        BoundedHandler handler(target, badText);
         ok = !reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseStopWhenDoneFlag>(stream, handler).IsError();
         if (ok) {
             // Only white space may follow the value.
@@ -91,6 +138,8 @@ std::optional<rapidjson::Document> parseJson(std::string_view text)
     };
     rapidjson::Document document;
     document.Populate(generator);
+    if (notUtf8)
+        *notUtf8 = badText;
     if (!ok)
         return std::nullopt;
     return document;

@@ -11,8 +11,10 @@
 namespace server {
 
 /// A parsed document, or empty when the text is not JSON (nesting is bounded so a hostile body cannot
-/// exhaust the stack).
-std::optional<rapidjson::Document> parseJson(std::string_view text);
+/// exhaust the stack) or a string in it is not UTF-8, as `notUtf8` tells.
+std::optional<rapidjson::Document> parseJson(std::string_view text, bool* notUtf8 = nullptr);
+/// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
+bool isUtf8(std::string_view text);
 /// Compact text of a value.
 std::string dumpJson(const rapidjson::Value& value);
 

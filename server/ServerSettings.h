@@ -20,11 +20,21 @@ struct ServerSettings {
     /// 0 picks a free port (see GameServer::port).
     int port = 8080;
     std::string databasePath;
-    /// Largest request body accepted.
+    /// Largest request body accepted, whatever its transfer encoding.
     std::size_t largestBody = 1024 * 1024;
-    /// Workers answering connections at once; each client keeps its connection, so more than the
-    /// expected concurrent clients.
-    int threads = 64;
+    /// Largest request line and header fields together, in bytes.
+    std::size_t largestHeader = 16 * 1024;
+    /// Most header fields in one request.
+    std::size_t mostHeaders = 64;
+    /// Most client connections open at once; one more is answered 503 and closed.
+    std::size_t mostConnections = 1024;
+    /// How long a kept-alive connection may wait for its next request.
+    int idleTimeoutMs = 30000;
+    /// How long a request may take to arrive whole from its first byte (and its reply to be taken).
+    int readTimeoutMs = 10000;
+    /// Event loops (a thread each) of the HTTP layer; a loop serves any number of connections. Requests take
+    /// the database one at a time, so more loops only add contention for it: one is the fastest here.
+    int threads = 1;
     std::string grantAlphabet = kDefaultGrantAlphabet;
     /// Premium balance of a new account.
     int64_t startingBalance = 100;

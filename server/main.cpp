@@ -1,35 +1,43 @@
 // zh_server: the stand-in game server. zh_server --port P --db FILE [options]; port 0 picks a free port.
 // Prints "listening on HOST:PORT" once it answers, and stops cleanly on SIGINT or SIGTERM.
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <thread>
 
+#include <malloc.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include "server/GameServer.h"
 
 namespace {
 
-server::GameServer* running = nullptr;
-
-void stopOnSignal(int)
-{
-    // httplib's stop only flags the listener and shuts its socket, which is safe from a signal handler.
-    if (running)
-        running->stop();
-}
-
 void usage()
 {
     std::fprintf(stderr,
                  "usage: zh_server --port P --db FILE [--host ADDRESS] [--settings FOLDER]\n"
                  "                 [--start-balance N] [--min-version N] [--notice TEXT] [--grant-alphabet TEXT]\n"
-                 "                 [--score-salt TEXT] [--parent PID] [--verbose]\n");
+                 "                 [--score-salt TEXT] [--parent PID] [--verbose]\n"
+                 "                 [--max-body-bytes N] [--max-header-bytes N] [--max-headers N] [--max-connections N]\n"
+                 "                 [--idle-timeout-ms N] [--read-timeout-ms N] [--threads N]\n");
+}
+
+/// The whole text as a number within [lowest, highest], or false.
+bool parseNumber(const std::string& text, long long lowest, long long highest, long long& number)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    number = std::strtoll(text.c_str(), &end, 10);
+    return errno == 0 && *end == '\0' && number >= lowest && number <= highest;
 }
 
 } // namespace
@@ -41,6 +49,10 @@ int main(int argc, char** argv)
     pid_t parent = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        if (option == "--help") {
+            usage();
+            return 0;
+        }
         if (option == "--verbose") {
             settings.verbose = true;
             continue;
@@ -50,8 +62,19 @@ int main(int argc, char** argv)
             return 2;
         }
         const std::string value = argv[++i];
+        long long number = 0;
+        const auto numberIn = [&](long long lowest, long long highest) {
+            if (parseNumber(value, lowest, highest, number))
+                return true;
+            std::fprintf(stderr, "zh_server: %s needs a whole number from %lld to %lld, not \"%s\"\n", option.c_str(), lowest,
+                         highest, value.c_str());
+            return false;
+        };
+        constexpr long long kMost = std::numeric_limits<int>::max();
         if (option == "--port") {
-            settings.port = std::atoi(value.c_str());
+            if (!numberIn(0, 65535))
+                return 2;
+            settings.port = static_cast<int>(number);
             havePort = true;
         } else if (option == "--db") {
             settings.databasePath = value;
@@ -71,12 +94,32 @@ int main(int argc, char** argv)
             settings.grantAlphabet = value;
         } else if (option == "--score-salt") {
             settings.scoreSalt = value;
+        } else if (option == "--max-body-bytes" || option == "--max-header-bytes" || option == "--max-headers"
+                   || option == "--max-connections" || option == "--idle-timeout-ms" || option == "--read-timeout-ms"
+                   || option == "--threads") {
+            if (!numberIn(1, kMost))
+                return 2;
+            const auto size = static_cast<std::size_t>(number);
+            if (option == "--max-body-bytes")
+                settings.largestBody = size;
+            else if (option == "--max-header-bytes")
+                settings.largestHeader = size;
+            else if (option == "--max-headers")
+                settings.mostHeaders = size;
+            else if (option == "--max-connections")
+                settings.mostConnections = size;
+            else if (option == "--idle-timeout-ms")
+                settings.idleTimeoutMs = static_cast<int>(number);
+            else if (option == "--read-timeout-ms")
+                settings.readTimeoutMs = static_cast<int>(number);
+            else
+                settings.threads = static_cast<int>(number);
         } else {
             usage();
             return 2;
         }
     }
-    if (!havePort || settings.databasePath.empty() || settings.port < 0 || settings.port > 65535) {
+    if (!havePort || settings.databasePath.empty()) {
         usage();
         return 2;
     }
@@ -85,15 +128,30 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // A request allocates and frees a few hundred kilobytes; without a pad glibc gives the top of the heap
+    // back after each one and faults it in again for the next (bodies up to the bound stay off mmap too).
+    mallopt(M_TOP_PAD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+
+    // Signals are taken by a thread of their own, so stopping runs outside any signal handler.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+
     server::GameServer game(settings);
     std::string error;
     if (!game.open(error)) {
         std::fprintf(stderr, "zh_server: %s\n", error.c_str());
         return 1;
     }
-    running = &game;
-    std::signal(SIGINT, stopOnSignal);
-    std::signal(SIGTERM, stopOnSignal);
+    std::thread([&game, stopping] {
+        int signal = 0;
+        sigwait(&stopping, &signal);
+        game.stop();
+    }).detach();
     std::printf("listening on %s:%d\n", settings.host.c_str(), game.port());
     std::fflush(stdout);
     if (parent > 0) {
@@ -105,6 +163,5 @@ int main(int argc, char** argv)
         }).detach();
     }
     game.serve();
-    running = nullptr;
     return 0;
 }

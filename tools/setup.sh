@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libbox2d-dev zlib1g-dev rapidjson-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libbox2d-dev zlib1g-dev rapidjson-dev libcurl4-openssl-dev libcpp-httplib-dev libboost-dev
   libsqlite3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libicu-dev default-jdk-headless
   libcairo2-dev fonts-dejavu-core fonts-wqy-microhei

@@ -2,7 +2,9 @@
 
 #include "server/routes/Accounts.h"
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 
 #include "server/ErrorCodes.h"
 #include "server/Secrets.h"
@@ -17,6 +19,24 @@ constexpr int64_t kPerfectHuntsPerAward = 10;
 constexpr int64_t kPremiumPerTenAward = 1;
 constexpr std::size_t kLongestName = 48;
 constexpr std::size_t kLongestLogin = 254;
+/// Wrong bind passwords: the first few are free, then each one locks the login twice as long as the one before.
+constexpr int64_t kFreeBindTries = 5;
+constexpr int64_t kFirstBindLockMs = 1000;
+constexpr int64_t kLongestBindLockMs = 15 * 60 * 1000;
+
+int64_t wallClockMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// The lock a login gets after its `failures`-th wrong password in a row (0 while tries are free).
+int64_t bindLockMs(int64_t failures)
+{
+    if (failures < kFreeBindTries)
+        return 0;
+    const int64_t doublings = std::min<int64_t>(failures - kFreeBindTries, 20);
+    return std::min(kLongestBindLockMs, kFirstBindLockMs << doublings);
+}
 
 bool isPasswordDigest(const std::string& text)
 {
@@ -53,8 +73,23 @@ JsonObject bind(RequestContext& context)
         reply.set("newAccess", "");
         return reply;
     }
-    if (digestOf(bound.text(2) + password) != bound.text(3))
-        throw RequestError(errors::kWrongPassword, "wrong password for this login");
+    // The refusals below commit, so the count of wrong tries survives them; a locked login is refused
+    // whatever the password, without counting.
+    Statement tries = db.query("SELECT failures, locked_until FROM bind_failures WHERE bind_id = ?", login);
+    const int64_t failures = tries.next() ? tries.integer(0) : 0;
+    const int64_t lockedUntil = failures > 0 ? tries.integer(1) : 0;
+    const int64_t now = wallClockMs();
+    if (now < lockedUntil)
+        return refusalReply(errors::kWrongPassword, "too many wrong passwords for this login; try again later");
+    if (digestOf(bound.text(2) + password) != bound.text(3)) {
+        const int64_t lock = bindLockMs(failures + 1);
+        db.run("INSERT INTO bind_failures (bind_id, failures, locked_until) VALUES (?, ?, ?) "
+               "ON CONFLICT (bind_id) DO UPDATE SET failures = excluded.failures, locked_until = excluded.locked_until",
+               login, failures + 1, lock > 0 ? now + lock : 0);
+        return refusalReply(errors::kWrongPassword, "wrong password for this login");
+    }
+    if (failures > 0)
+        db.run("DELETE FROM bind_failures WHERE bind_id = ?", login);
     const int64_t owner = bound.integer(0);
     reply.set("userId", bound.text(1));
     if (owner == context.account.id) {
@@ -192,6 +227,8 @@ void registerAccountTables(RouteTable& table)
                     "ten_awards INTEGER NOT NULL DEFAULT 0, invalid_flg TEXT NOT NULL DEFAULT '', "
                     "invalid_res TEXT NOT NULL DEFAULT '', bind_id TEXT UNIQUE, bind_salt TEXT, bind_digest TEXT, "
                     "device_id TEXT NOT NULL DEFAULT '', created INTEGER NOT NULL)");
+    table.addSchema("CREATE TABLE IF NOT EXISTS bind_failures (bind_id TEXT PRIMARY KEY, failures INTEGER NOT NULL, "
+                    "locked_until INTEGER NOT NULL)");
     table.addSchema("CREATE TABLE IF NOT EXISTS sessions (token_digest TEXT PRIMARY KEY, "
                     "account_id INTEGER NOT NULL REFERENCES accounts(id), created INTEGER NOT NULL)");
     table.addSchema("CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions(account_id)");

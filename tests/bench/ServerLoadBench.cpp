@@ -1,16 +1,20 @@
 // Load run of the stand-in game server: clients log in, upload batches of save sections and download them
 // again, all at once. Checks that every section the server acknowledged is there, in its newest copy, in the
 // account that sent it; prints requests per second and the 99th-percentile latency of the load run and of a
-// single client (the baseline, measured in the same run), and their ratio. Not a test: it fails only when
-// data was lost or mixed.
+// single client (the baseline, measured in the same run), and their ratio. A third run starts many kept-alive
+// clients at once and prints the 99th percentile of each client's first answer beside that of all requests
+// (goal: every first answer within 100 ms at 256 clients), while 128 connections sit stalled part-way through
+// a request. Not a test: it fails only when data was lost or mixed.
 //
-//     server_load_bench [clients (32)] [batches per client (200)]
+//     server_load_bench [clients (32)] [batches per client (200)] [kept-alive clients (256)] [-- server options]
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -28,10 +32,13 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kSections[] = {"MISC_DATA", "GENERAL_INFO", "ZOMBIE_DATA", "HOME_LAND", "MACHINE_DATA"};
 constexpr int kSectionsPerBatch = 3;
+constexpr int kStalled = 128;
 
 struct Totals {
     std::mutex mutex;
     std::vector<double> latencies;
+    /// Each client's first request, its connection included.
+    std::vector<double> firsts;
     std::atomic<int> requests{0};
     std::atomic<int> failures{0};
     std::vector<std::string> problems;
@@ -120,6 +127,7 @@ public:
         }
         std::lock_guard lock(_totals.mutex);
         _totals.latencies.insert(_totals.latencies.end(), _latencies.begin(), _latencies.end());
+        _totals.firsts.push_back(_latencies.front());
     }
 
 private:
@@ -132,52 +140,144 @@ private:
 struct Measure {
     double requestsPerSecond = 0;
     double p99Milliseconds = 0;
+    double firstP99Milliseconds = 0;
+    double firstMostMilliseconds = 0;
+    /// Clients that got through their whole run.
+    int completed = 0;
     int failures = 0;
 };
 
+double percentile99(std::vector<double>& values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * 99 / 100)];
+}
+
+/// All clients connect and send their first request at once, once every thread is ready.
 Measure run(int port, int clients, int batches)
 {
     Totals totals;
-    const Clock::time_point start = Clock::now();
+    std::mutex gate;
+    std::condition_variable opened;
+    int ready = 0;
     std::vector<std::thread> threads;
-    for (int c = 0; c < clients; ++c)
-        threads.emplace_back([&] { Player(port, totals).play(batches); });
+    for (int c = 0; c < clients; ++c) {
+        threads.emplace_back([&] {
+            Player player(port, totals);
+            {
+                std::unique_lock lock(gate);
+                ++ready;
+                opened.notify_all();
+                opened.wait(lock, [&] { return ready == clients; });
+            }
+            player.play(batches);
+        });
+    }
+    {
+        std::unique_lock lock(gate);
+        opened.wait(lock, [&] { return ready == clients; });
+    }
+    const Clock::time_point start = Clock::now();
     for (std::thread& thread : threads)
         thread.join();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     for (const std::string& problem : totals.problems)
         std::fprintf(stderr, "problem: %s\n", problem.c_str());
-    std::sort(totals.latencies.begin(), totals.latencies.end());
     Measure measure;
     measure.requestsPerSecond = totals.requests / seconds;
-    if (!totals.latencies.empty())
-        measure.p99Milliseconds = totals.latencies[std::min(totals.latencies.size() - 1, totals.latencies.size() * 99 / 100)];
+    measure.p99Milliseconds = percentile99(totals.latencies);
+    measure.firstP99Milliseconds = percentile99(totals.firsts);
+    measure.firstMostMilliseconds = totals.firsts.empty() ? 0 : totals.firsts.back();
+    measure.completed = static_cast<int>(totals.firsts.size());
     measure.failures = totals.failures;
     return measure;
 }
+
+/// Connections that stop part-way through a request (in the request line, in the header, in the body) and
+/// stay open: a server that gives each a worker of its own runs out of workers for the real clients.
+class StalledConnections {
+public:
+    StalledConnections(int port, int count)
+    {
+        const char* starts[] = {"POST /sysT", "POST /sysTime HTTP/1.1\r\nHost: x\r\nX-Slow: ",
+                                "POST /sysTime HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{"};
+        for (int i = 0; i < count; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(static_cast<uint16_t>(port));
+            if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+                ::send(socket, starts[i % 3], std::strlen(starts[i % 3]), MSG_NOSIGNAL);
+            _sockets.push_back(socket);
+        }
+    }
+    ~StalledConnections()
+    {
+        for (const int socket : _sockets)
+            ::close(socket);
+    }
+    StalledConnections(const StalledConnections&) = delete;
+    StalledConnections& operator=(const StalledConnections&) = delete;
+
+private:
+    std::vector<int> _sockets;
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int clients = argc > 1 ? std::max(1, std::atoi(argv[1])) : 32;
-    const int batches = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
+    std::vector<std::string> numbers;
+    std::vector<std::string> serverOptions;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--") {
+            serverOptions.assign(argv + i + 1, argv + argc);
+            break;
+        }
+        if (std::string(argv[i]) == "--help" || std::atoi(argv[i]) <= 0) {
+            std::fprintf(stderr, "usage: server_load_bench [clients] [batches] [kept-alive clients] [-- zh_server options]\n");
+            return std::string(argv[i]) == "--help" ? 0 : 2;
+        }
+        numbers.emplace_back(argv[i]);
+    }
+    const auto number = [&](std::size_t at, int fallback) { return at < numbers.size() ? std::atoi(numbers[at].c_str()) : fallback; };
+    const int clients = number(0, 32);
+    const int batches = number(1, 200);
+    const int keptAlive = number(2, 256);
     support::DatabaseFolder folder;
-    support::ServerProcess process(folder.database());
+    support::ServerProcess process(folder.database(), serverOptions);
     if (!process.running()) {
         std::fprintf(stderr, "the server did not start\n");
         return 1;
     }
     const Measure single = run(process.port(), 1, batches);
     const Measure load = run(process.port(), clients, batches);
-    std::printf("baseline, 1 client x %d batches:   %8.0f requests/s, p99 %6.2f ms\n", batches, single.requestsPerSecond,
-                single.p99Milliseconds);
-    std::printf("load, %d clients x %d batches:    %8.0f requests/s, p99 %6.2f ms\n", clients, batches,
-                load.requestsPerSecond, load.p99Milliseconds);
+    // Fewer batches each: the point is the first answer of many clients connecting at once.
+    const int keptAliveBatches = std::max(1, batches / 10);
+    Measure many;
+    {
+        const StalledConnections stalled(process.port(), kStalled);
+        many = run(process.port(), keptAlive, keptAliveBatches);
+    }
+    std::printf("baseline, 1 client x %d batches:   %8.0f requests/s, p99 %6.2f ms, first answer %6.2f ms\n", batches,
+                single.requestsPerSecond, single.p99Milliseconds, single.firstP99Milliseconds);
+    std::printf("load, %d clients x %d batches:    %8.0f requests/s, p99 %6.2f ms, first answer p99 %6.2f ms\n", clients,
+                batches, load.requestsPerSecond, load.p99Milliseconds, load.firstP99Milliseconds);
+    std::printf("kept alive, %d clients x %d batches, %d stalled connections: %6.0f requests/s, p99 %6.2f ms, first "
+                "answer p99 %6.2f ms (slowest %6.2f ms)\n",
+                keptAlive, keptAliveBatches, kStalled, many.requestsPerSecond, many.p99Milliseconds, many.firstP99Milliseconds,
+                many.firstMostMilliseconds);
     std::printf("ratio load / baseline:          %8.2f x throughput, %6.2f x p99 latency\n",
                 single.requestsPerSecond > 0 ? load.requestsPerSecond / single.requestsPerSecond : 0.0,
                 single.p99Milliseconds > 0 ? load.p99Milliseconds / single.p99Milliseconds : 0.0);
-    const int failures = single.failures + load.failures;
+    std::printf("ratio kept alive first answer p99 / baseline first answer: %6.2f x; every first answer within "
+                "100 ms: %s\n",
+                single.firstP99Milliseconds > 0 ? many.firstP99Milliseconds / single.firstP99Milliseconds : 0.0,
+                many.completed == keptAlive && many.firstMostMilliseconds <= 100.0 ? "yes" : "no");
+    const int failures = single.failures + load.failures + many.failures;
     std::printf("%s\n", failures == 0 ? "every acknowledged section is in its account, newest copy"
                                       : "SECTIONS LOST OR MIXED");
     return failures == 0 ? 0 : 1;

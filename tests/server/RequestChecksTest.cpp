@@ -51,6 +51,36 @@ TEST(ServerJson, NumbersKeepRapidJsonsTypesAndReadExactly)
         EXPECT_FALSE(server::parseJson(text)) << text;
 }
 
+TEST(ServerJson, StringsMustBeUtf8AtTheEdgesOfEachRange)
+{
+    struct Case {
+        const char* text;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"\x7f", true},          {"\xc2\x80", true},          {"\xdf\xbf", true},      {"\xe0\xa0\x80", true},
+        {"\xed\x9f\xbf", true},  {"\xee\x80\x80", true},       {"\xf0\x90\x80\x80", true}, {"\xf4\x8f\xbf\xbf", true},
+        {"\x80", false},         {"\xc1\xbf", false},         {"\xe0\x9f\xbf", false}, {"\xed\xa0\x80", false},
+        {"\xf0\x8f\xbf\xbf", false}, {"\xf4\x90\x80\x80", false}, {"\xf5\x80\x80\x80", false}, {"\xe2\x82", false},
+        {"\xe2\x28\xa1", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(server::isUtf8(c.text), c.utf8) << c.text;
+        bool notUtf8 = false;
+        EXPECT_EQ(server::parseJson(std::string("{\"k\":\"") + c.text + "\"}", &notUtf8).has_value(), c.utf8) << c.text;
+        EXPECT_EQ(notUtf8, !c.utf8) << c.text;
+    }
+    // Escapes decode to UTF-8, except a lone surrogate; keys are held to it too.
+    bool notUtf8 = false;
+    EXPECT_TRUE(server::parseJson("{\"k\":\"\\uD83D\\uDE00\\u00e9\"}", &notUtf8));
+    EXPECT_FALSE(server::parseJson("{\"k\":\"\\uDC00\"}", &notUtf8));
+    EXPECT_TRUE(notUtf8);
+    EXPECT_FALSE(server::parseJson("{\"\xff\":1}", &notUtf8));
+    EXPECT_TRUE(notUtf8);
+    EXPECT_FALSE(server::parseJson("{\"k\":", &notUtf8));
+    EXPECT_FALSE(notUtf8);
+}
+
 TEST_F(ServerTest, OversizedBodiesAndUnknownPathsAreRefused)
 {
     login();

@@ -7,52 +7,11 @@
 #include <thread>
 #include <vector>
 
-#include <httplib.h>
-
 #include "server/ServerJson.h"
+#include "tests/server/ProgramClient.h"
 #include "tests/support/ServerProcess.h"
 
-namespace {
-
-struct Client {
-    explicit Client(int port) : http("127.0.0.1", port)
-    {
-        // A loaded machine (sanitizers, parallel tests) can hold a reply for seconds; this checks content, not speed.
-        http.set_connection_timeout(30, 0);
-        http.set_read_timeout(60, 0);
-    }
-
-    rapidjson::Document post(const std::string& path, const std::string& body, int* status = nullptr)
-    {
-        const httplib::Result result = http.Post(("/" + path).c_str(), body, "application/json; charset=utf-8");
-        if (status)
-            *status = result ? result->status : -1;
-        std::optional<rapidjson::Document> reply = result ? server::parseJson(result->body) : std::nullopt;
-        return reply ? std::move(*reply) : rapidjson::Document();
-    }
-    bool login(const std::string& accessToken = "")
-    {
-        rapidjson::Document reply = post("newSessionV2", "{\"accessToken\":\"" + accessToken
-                                                             + "\",\"userData\":{\"deviceId\":\"d\"},\"platform\":\"\",\"version\":\"1.5.0\"}");
-        if (!reply.IsObject() || !reply.HasMember("sessionToken"))
-            return false;
-        token = reply["sessionToken"].GetString();
-        access = reply["accessToken"].GetString();
-        user = reply["user"].GetString();
-        return true;
-    }
-    std::string withSession(const std::string& members) const
-    {
-        return "{\"sessionToken\":\"" + token + "\",\"gameId\":\"0001\"," + members + "}";
-    }
-
-    httplib::Client http;
-    std::string token;
-    std::string access;
-    std::string user;
-};
-
-} // namespace
+using support::ProgramClient;
 
 TEST(ServerProgram, StateSurvivesARestart)
 {
@@ -61,14 +20,14 @@ TEST(ServerProgram, StateSurvivesARestart)
     ASSERT_TRUE(process.running());
     std::string access;
     {
-        Client client(process.port());
+        ProgramClient client(process.port());
         ASSERT_TRUE(client.login());
         access = client.access;
         client.post("data/upload", client.withSession("\"pairs\":{\"HOME_LAND\":\"h1\"}"));
         client.post("product/buy", client.withSession("\"product_id\":\"product0031\",\"order_id\":\"o-1\""));
     }
     ASSERT_TRUE(process.restart());
-    Client client(process.port());
+    ProgramClient client(process.port());
     ASSERT_TRUE(client.login(access));
     const rapidjson::Document pairs = client.post("data/download", client.withSession("\"x\":0"));
     EXPECT_STREQ(pairs["pairs"]["HOME_LAND"].GetString(), "h1");
@@ -81,13 +40,13 @@ TEST(ServerProgram, AnOversizedBodyGetsAnErrorObjectAndTheServerGoesOn)
 {
     support::DatabaseFolder folder;
     support::ServerProcess process(folder.database());
-    Client client(process.port());
+    ProgramClient client(process.port());
     int status = 0;
     const rapidjson::Document refused = client.post("data/upload", std::string(2 * 1024 * 1024, '{'), &status);
     EXPECT_EQ(status, 413);
     ASSERT_TRUE(refused.IsObject());
     EXPECT_STREQ(refused["error"]["code"].GetString(), "1413");
-    EXPECT_TRUE(Client(process.port()).login());
+    EXPECT_TRUE(ProgramClient(process.port()).login());
 }
 
 TEST(ServerProgram, ConcurrentClientsKeepTheirOwnSectionsAndBalances)
@@ -100,7 +59,7 @@ TEST(ServerProgram, ConcurrentClientsKeepTheirOwnSectionsAndBalances)
     std::vector<std::thread> threads;
     for (int c = 0; c < kClients; ++c) {
         threads.emplace_back([&, c] {
-            Client client(process.port());
+            ProgramClient client(process.port());
             if (!client.login()) {
                 ++failures;
                 return;
@@ -133,9 +92,14 @@ TEST(ServerProgram, ConcurrentClientsKeepTheirOwnSectionsAndBalances)
 
 TEST(ServerProgram, RefusesToStartWithoutItsSettings)
 {
+    // A number that is not one (once read as port 0, a free port) or is out of range is refused too.
     for (const std::string& arguments : {std::string(""), std::string(" --port 0"), std::string(" --db /tmp/x.db"),
-                                        std::string(" --port 70000 --db /tmp/x.db"), std::string(" --bogus 1")}) {
+                                        std::string(" --port 70000 --db /tmp/x.db"), std::string(" --bogus 1"),
+                                        std::string(" --port abc --db /tmp/x.db"), std::string(" --port 0 --db /tmp/x.db --max-headers 0"),
+                                        std::string(" --port 0 --db /tmp/x.db --read-timeout-ms 5s")}) {
         const int status = std::system((std::string(ZH_SERVER_PROGRAM) + arguments + " 2>/dev/null").c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << arguments;
     }
+    const int help = std::system((std::string(ZH_SERVER_PROGRAM) + " --help 2>/dev/null").c_str());
+    EXPECT_TRUE(WIFEXITED(help) && WEXITSTATUS(help) == 0);
 }

@@ -3,6 +3,7 @@
 // port with a database in a fresh folder, and a relay that can swallow the server's replies.
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -39,11 +40,12 @@ private:
     support::TempFolder _folder;
 };
 
-/// zh_server running on a free port of 127.0.0.1 until stopped or destroyed.
+/// zh_server running on a free port of 127.0.0.1 until stopped or destroyed; its standard error goes to
+/// `errorLog` when one is named.
 class ServerProcess {
 public:
-    explicit ServerProcess(std::string databasePath, std::vector<std::string> options = {})
-        : _database(std::move(databasePath)), _options(std::move(options))
+    explicit ServerProcess(std::string databasePath, std::vector<std::string> options = {}, std::string errorLog = {})
+        : _database(std::move(databasePath)), _options(std::move(options)), _errorLog(std::move(errorLog))
     {
         start();
     }
@@ -63,6 +65,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
+        if (!_errorLog.empty())
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         std::vector<std::string> arguments = {ZH_SERVER_PROGRAM, "--port", "0", "--db", _database, "--parent",
                                               std::to_string(::getpid())};
         arguments.insert(arguments.end(), _options.begin(), _options.end());
@@ -127,6 +131,7 @@ public:
     }
 
     bool running() const { return _pid > 0; }
+    pid_t pid() const { return _pid; }
     int port() const { return _port; }
     /// The base address the client appends paths to.
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
@@ -134,6 +139,7 @@ public:
 private:
     std::string _database;
     std::vector<std::string> _options;
+    std::string _errorLog;
     pid_t _pid = -1;
     int _port = 0;
 };

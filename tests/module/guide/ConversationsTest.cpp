@@ -8,6 +8,8 @@
 #include "engine/render/Sprite.h"
 #include "module/guide/TutorialBubble.h"
 #include "module/guide/TutorialScript.h"
+#include "module/util/GameSettings.h"
+#include "module/util/TextContainer.h"
 
 #include <map>
 
@@ -222,6 +224,17 @@ TEST_F(ConversationsTest, BubbleLooks)
     EXPECT_EQ(left->textHolder->getChildrenCount(), 3u);
     left->updateTitleText("", "");
     EXPECT_EQ(left->textHolder->getChildrenCount(), 0u);
+
+    // Korean and Japanese get the wider box.
+    const std::string saved = GameSettings::sharedSettings().savedLanguage();
+    for (const auto& [language, width] : {std::pair{"ko", 560.0f}, {"ja", 560.0f}, {"en", 490.0f}, {"de", 490.0f}}) {
+        GameSettings::sharedSettings().updateLanguage(language);
+        left->updateTitleText("", "body");
+        const auto* body = dynamic_cast<TextContainer*>(left->textHolder->getChildren().front());
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->maxWidth(), width) << language;
+    }
+    GameSettings::sharedSettings().updateLanguage(saved);
 }
 
 } // namespace

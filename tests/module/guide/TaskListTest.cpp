@@ -5,6 +5,7 @@
 
 #include "module/util/TextContainer.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -68,11 +69,15 @@ TEST_F(TaskListTest, BaitListTickedOutOfOrder)
 
 TEST_F(TaskListTest, ReportingTwiceChangesNothing)
 {
+    std::vector<std::string> notes;
+    TutorialLayer::setObserver([&notes](const std::string& note) { notes.push_back(note); });
     layer->showTaskList(TaskListIdZombieUsage);
     seconds(0.5);
     layer->taskCompleted(static_cast<TaskId>(12));
     layer->taskCompleted(static_cast<TaskId>(12));
+    TutorialLayer::setObserver({});
     EXPECT_EQ(layer->completedTasks.size(), 1u);
+    EXPECT_EQ(notes, (std::vector<std::string>{"tutorial task list 4", "tutorial task 12 done"}));
     seconds(1.2);
     EXPECT_FALSE(layer->taskListShown);
     // Shown again, the list ticks its earlier task as soon as the row is in.
