@@ -11,6 +11,9 @@
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/level/Level.h"
+#include "module/hunt/zombie/Zombie.h"
+#include "module/util/Clock.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 
@@ -204,14 +207,21 @@ int runHuntMode(int argc, char** argv)
     director.setAnimationInterval(1.0 / options.fps);
     srand48(options.seed);
     engine::setRandomSeed(static_cast<uint32_t>(options.seed));
+    // Zombies reseed from the clock as they are built: a clock fixed by the seed keeps one seed one hunt.
+    const double clockBase = 1700000000.0 + static_cast<double>(options.seed);
+    qv::setClock([clockBase] { return clockBase; });
     FPSManager::sharedManager()->setTargetFPS(options.fps);
     GameState::sharedState()->updateLevelNumberWithNumber(options.level);
     // Shapes and joints over the scene: how a hunt looks before its pictures exist.
     DebugVariables::sharedVariables()->huntDebugDraw = options.debugDraw;
 
-    hunt_trace::setWatcher([&director](const std::string& kind, const std::string& detail) {
-        std::printf("[frame %4llu] %s: %s\n", static_cast<unsigned long long>(director.getTotalFrames() + 1),
-                    kind.c_str(), detail.c_str());
+    std::map<int, unsigned long long> spawnFrames;
+    hunt_trace::setWatcher([&director, &spawnFrames](const std::string& kind, const std::string& detail) {
+        const auto frame = static_cast<unsigned long long>(director.getTotalFrames() + 1);
+        std::printf("[frame %4llu] %s: %s\n", frame, kind.c_str(), detail.c_str());
+        int actor = 0;
+        if (kind == "spawn" && std::sscanf(detail.c_str(), "actor %d", &actor) == 1)
+            spawnFrames[actor] = frame;
     });
     GameScene* scene = GameScene::create();
     if (!scene) {
@@ -239,6 +249,15 @@ int runHuntMode(int argc, char** argv)
                 std::fprintf(stderr, "hunt: cannot write %s%s\n", options.out.c_str(), name);
         }
     }
+    for (const auto& zombie : scene->level->zombies) {
+        if (!zombie || zombie->stateChanges.empty())
+            continue;
+        const unsigned long long born = spawnFrames.count(zombie->actorNumber) ? spawnFrames[zombie->actorNumber] : 0;
+        std::printf("zombie %d:", zombie->actorNumber);
+        for (const auto& change : zombie->stateChanges)
+            std::printf(" %s@%llu", change.state.c_str(), born + static_cast<unsigned long long>(change.frame));
+        std::printf("\n");
+    }
     int bodies = 0;
     const uint64_t digest = worldDigest(scene->world, bodies);
     std::printf("digest: %d bodies, %016llx\n", bodies, static_cast<unsigned long long>(digest));
@@ -248,5 +267,6 @@ int runHuntMode(int argc, char** argv)
     scene->release();
     // The frame cache outlives main; its placeholder frames go now so that a leak check sees only real leaks.
     director.purgeCachedData();
+    qv::setClock(nullptr);
     return 0;
 }

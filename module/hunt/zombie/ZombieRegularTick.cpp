@@ -540,7 +540,7 @@ void Zombie::zombieTick(float dt)
             noteState("eat");
         else if (targetMode == 1)
             noteState("bait");
-        else if (!rising && wantsToMove)
+        else if (!rising && wantsToMove && !isDummy)
             noteState("wander");
     }
     // 23. Moving.

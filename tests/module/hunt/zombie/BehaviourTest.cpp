@@ -3,6 +3,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "module/data/tables/ZombieEscapePlaceInfo.h"
 #include "module/hunt/level/SpawnPoint.h"
+#include "module/util/Clock.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
@@ -226,6 +227,40 @@ TEST_F(MoodTest, GrowlTimerRunsEvenForTheSilentKindAndLaughingSilencesForGood)
     zombie->growlTimer = 0.5f;
     zombie->makeGrowlCheck();
     EXPECT_FLOAT_EQ(zombie->growlTimer, 120.0f) << "a laughing zombie never growls again";
+}
+
+} // namespace
+
+namespace {
+
+class SeedTest : public ZombieWorldTest {
+protected:
+    /// Where three wandering zombies are after ten seconds of a hunt drawn from the seed.
+    std::vector<float> wanderedTo(long seed)
+    {
+        srand48(seed);
+        qv::setClock([seed] { return 1700000000.0 + static_cast<double>(seed); });
+        start();
+        sendPlayerAway();
+        std::vector<std::shared_ptr<Zombie>> zombies;
+        for (float x : {-600.0f, 0.0f, 600.0f})
+            zombies.push_back(zombieAt(x, 22));
+        seconds(10.0f);
+        std::vector<float> xs;
+        for (const auto& zombie : zombies)
+            xs.push_back(zombie->getPositionX());
+        qv::setClock(nullptr);
+        TearDown();
+        SetUp();
+        return xs;
+    }
+};
+
+TEST_F(SeedTest, OneSeedIsOneHuntAndTwoSeedsDiffer)
+{
+    const auto first = wanderedTo(7);
+    EXPECT_EQ(first, wanderedTo(7));
+    EXPECT_NE(first, wanderedTo(8));
 }
 
 } // namespace
