@@ -180,6 +180,8 @@ public:
 
     // --- throws ---
     void throwWeaponToPlayer();
+    /// The release of a throw.
+    void weaponThrown();
     static std::string randomSilverwareName();
 
     // --- body set-up ---
@@ -492,4 +494,6 @@ private:
     void setBodyFilters(uint16_t torsoCategory, uint16_t torsoMask, uint16_t mainCategory, uint16_t mainMask);
     float runningSpeedTowardsPlayer(float distance);
     bool skipArmAnimationThisFrame = false;
+    /// "THROW_WEAPON" with the flying sprite (may be empty) released at the point of the sprite.
+    void releaseThrow(const std::shared_ptr<engine::Sprite>& flying, engine::Node* from, const engine::Vec2& point);
 };

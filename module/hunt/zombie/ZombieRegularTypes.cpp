@@ -149,11 +149,6 @@ engine::ActionInterval* sine(engine::ActionInterval* action) { return engine::Ea
 
 } // namespace
 
-std::string Zombie::randomSilverwareName()
-{
-    const int n = static_cast<int>(zombie_setup::uniform() * 4.0f) + 1;
-    return "zombie_18_silver_" + std::to_string(n > 4 ? 4 : n) + ".png";
-}
 
 void Zombie::setUpRegularType(int type)
 {

@@ -1,0 +1,227 @@
+// Hits, armour and splitting, the roads to a catch, throws released at their frames and melee, in a stepped
+// hunt.
+#include "engine/events/EventDispatcher.h"
+#include "module/data/GameState.h"
+#include "module/hunt/gear/Bullet.h"
+#include "module/util/DataNode.h"
+#include "module/util/QVUtils.h"
+#include "tests/module/hunt/zombie/ZombieWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class HitsTest : public ZombieWorldTest {
+protected:
+    std::shared_ptr<Bullet> harpoon(int damage)
+    {
+        auto bullet = Bullet::createWithWorld(scene->world, EquipmentIdHarpoon1, 0.0f, {-1500.0f, 400.0f}, 0.0f,
+                                              scene->player, false, 0.0f);
+        bullet->damage = damage;
+        bullets.push_back(bullet);
+        return bullet;
+    }
+    std::vector<std::shared_ptr<Bullet>> bullets;
+};
+
+TEST_F(HitsTest, ArmourWearsDownForCoinsAndBreaksAtZero)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 12, 0, 2);
+    ASSERT_TRUE(zombie->hasArmor);
+    const int points = zombie->armorPoints;
+    ASSERT_GT(points, 1);
+    zombie->wasHitOnArmorWithBullet(harpoon(1));
+    EXPECT_EQ(zombie->armorPoints, points - 1);
+    EXPECT_EQ(zombie->pendingArmorCoins, 5) << "five coins per armour point";
+    EXPECT_TRUE(zombie->hasArmor);
+    const auto heavy = harpoon(100);
+    zombie->wasHitOnArmorWithBullet(heavy);
+    EXPECT_EQ(zombie->armorPoints, 0);
+    EXPECT_FALSE(zombie->hasArmor);
+    EXPECT_EQ(heavy->damage, 100 - (points - 1)) << "the bullet keeps what the armour did not take";
+    EXPECT_EQ(zombie->pendingArmorCoins, 5 * (points - 1));
+    EXPECT_EQ(zombie->armorSprites[0], nullptr) << "the armour pictures are gone";
+    EXPECT_FLOAT_EQ(zombie->armAnimationTimer, 0.0f);
+}
+
+TEST_F(HitsTest, SplittingBossSplitsWhenItsHitPointsCrossAMultipleOfForty)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    // Boss 11's record with the practice body until the boss bodies exist.
+    auto info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(52));
+    ASSERT_EQ(static_cast<int>(info->zombieId), 700);
+    const auto boss = scene->addZombieWithCoords({0.0f, groundY() + 40.0f}, info);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->isBossZombie);
+    int splits = 0;
+    int hits = 0;
+    auto onSplit = QVUtils::addCustomEventListenerCallWithVoid(boss->eventName("BOSS_SPLIT"), [&splits] { ++splits; });
+    auto onHit = QVUtils::addCustomEventListenerCallWithVoid(boss->eventName("BOSS_GET_HIT"), [&hits] { ++hits; });
+    boss->maxHitPoints = boss->hitPoints = 85;
+    boss->damageDone(5);
+    seconds(0.2f);
+    EXPECT_EQ(splits, 0) << "80 and 85 lie between the same multiples of 40";
+    boss->damageDone(10);
+    EXPECT_EQ(splits, 0) << "the split comes 0.1 s later";
+    seconds(0.2f);
+    EXPECT_EQ(splits, 1);
+    EXPECT_EQ(boss->hitsTaken, 1);
+    EXPECT_EQ(hits, 2);
+    boss->hitPoints = 0;
+    boss->damageDone(5);
+    EXPECT_EQ(hits, 2) << "nothing happens without hit points";
+}
+
+TEST_F(HitsTest, HeadShotsAndNailsCountForTheirChallengesAndZombieFifteenCountsArmourHits)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto fifteen = zombieAt(0.0f, 31);
+    permanentArmorHitCount = 0;
+    fifteen->wasShotOnPermanentArmorWithHarpoon(harpoon(1));
+    fifteen->wasShotOnPermanentArmorWithHarpoon(harpoon(1));
+    EXPECT_EQ(permanentArmorHitCount, 2);
+    EXPECT_FALSE(zombieAt(300.0f, 31)->crosshairHintShown);
+    fifteen->wasShotOnPermanentArmorWithHarpoon(harpoon(1));
+    EXPECT_TRUE(zombieAt(600.0f, 31)->crosshairHintShown) << "three hits since the last head shot";
+    fifteen->wasShotInHeadWithHarpoon();
+    EXPECT_EQ(permanentArmorHitCount, 0);
+}
+
+class CatchTest : public ZombieWorldTest {};
+
+TEST_F(CatchTest, EveryRoadEndsCaughtWithItsGear)
+{
+    for (int fps : {60, 30}) {
+        ASSERT_NE(start(fps), nullptr);
+        sendPlayerAway();
+        // Net and trap: caught at once, no hit points left, out of action.
+        const auto netted = zombieAt(-600.0f, 22);
+        netted->lastHitEquipment = EquipmentIdNetGun;
+        netted->catchOnNetOrTrap();
+        EXPECT_TRUE(netted->isCaughtOnNetOrTrap);
+        EXPECT_EQ(netted->hitPoints, 0);
+        EXPECT_EQ(netted->stateChanges.back().state, "caught");
+        // Tesla: the shock of an actor without hit points catches it with the gun's id.
+        const auto shocked = zombieAt(-200.0f, 22);
+        shocked->hitPoints = 0;
+        shocked->electrocute();
+        EXPECT_TRUE(shocked->isCaught);
+        EXPECT_EQ(shocked->catchType, EquipmentIdTeslaGun);
+        // Harpoon: with no hit points left the harpoon catches it.
+        const auto harpooned = zombieAt(200.0f, 22);
+        harpooned->hitPoints = 0;
+        harpooned->actorHarpooned();
+        EXPECT_TRUE(harpooned->isHarpooned);
+        // Tranquilliser: asleep and caught with catch kind 5.
+        const auto sleeper = zombieAt(600.0f, 22);
+        sleeper->tranquilizerDartCount = 3;
+        seconds(3.0f);
+        EXPECT_TRUE(sleeper->isCaught);
+        EXPECT_EQ(sleeper->catchType, 5);
+        for (const auto& caught : {netted, shocked, harpooned, sleeper}) {
+            const float x = caught->getPositionX();
+            seconds(1.0f);
+            EXPECT_NEAR(caught->getPositionX(), x, 20.0f) << "a caught zombie does not walk off";
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(CatchTest, BossWithHitPointsIsHeldNotCaught)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto boss = scene->addZombieWithCoords({0.0f, groundY() + 40.0f},
+                                                 ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(52)));
+    boss->hitPoints = 1;
+    boss->catchOnNetOrTrap();
+    EXPECT_FALSE(boss->isCaughtOnNetOrTrap);
+    EXPECT_EQ(boss->mood, 0);
+    EXPECT_EQ(boss->netStruggleFrames, static_cast<int>(boss->info->netHoldSeconds * 60.0f));
+    boss->hitPoints = 0;
+    boss->catchOnNetOrTrap();
+    EXPECT_TRUE(boss->isCaughtOnNetOrTrap);
+}
+
+class ThrowTest : public ZombieWorldTest {};
+
+TEST_F(ThrowTest, HammerIsReleasedAQuarterSecondIntoTheThrow)
+{
+    for (int fps : {60, 30}) {
+        ASSERT_NE(start(fps), nullptr);
+        sendPlayerAway();
+        const auto thrower = zombieAt(0.0f, 12, 2);
+        ASSERT_TRUE(thrower->hasThrowWeapon);
+        std::vector<int> kinds;
+        int releasedAtFrame = -1;
+        int frame = 0;
+        auto listener = QVUtils::addCustomEventListenerCallWithEventCustom(
+            thrower->eventName("THROW_WEAPON"), [&](engine::EventCustom* event) {
+                auto* data = static_cast<Zombie::ThrownData*>(event->getUserData());
+                kinds.push_back(data->throwInfo->intValue());
+                EXPECT_NE(data->weaponSprite, nullptr) << "a hammer flies as a picture";
+                EXPECT_EQ(data->zombie.get(), thrower.get());
+                releasedAtFrame = frame;
+            });
+        thrower->throwWeaponToPlayer();
+        EXPECT_TRUE(thrower->throwInProgress);
+        thrower->throwWeaponToPlayer(); // a second start while one runs does nothing
+        while (frame < fps && kinds.empty()) {
+            frames(1);
+            ++frame;
+        }
+        ASSERT_EQ(kinds.size(), 1u) << fps;
+        EXPECT_EQ(kinds[0], 0);
+        EXPECT_NEAR(static_cast<float>(releasedAtFrame) / static_cast<float>(fps), 0.25f, 2.5f / fps) << fps;
+        EXPECT_FALSE(thrower->throwInProgress);
+        EXPECT_FALSE(thrower->hasThrowWeapon) << "a hammer does not come back";
+        EXPECT_EQ(thrower->weaponSprite, nullptr);
+        seconds(1.0f);
+        EXPECT_EQ(kinds.size(), 1u);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ThrowTest, SnowballThrowerHoldsItsNextThrowAndBubblesLeaveAtOnce)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto snow = zombieAt(0.0f, 29, 5);
+    ASSERT_EQ(snow->attackKind, 2);
+    snow->throwWeaponToPlayer();
+    seconds(0.5f);
+    EXPECT_TRUE(snow->throwHeld);
+    EXPECT_TRUE(snow->instantThrow);
+    EXPECT_TRUE(snow->hasThrowWeapon) << "a snowball thrower keeps throwing";
+
+    const auto bubbler = zombieAt(400.0f, 38, 11);
+    int released = 0;
+    auto listener = QVUtils::addCustomEventListenerCallWithVoid(bubbler->eventName("THROW_WEAPON"), [&released] { ++released; });
+    bubbler->throwWeaponToPlayer();
+    EXPECT_EQ(released, 1) << "a bubble needs no swing";
+    EXPECT_FALSE(bubbler->throwInProgress);
+}
+
+TEST_F(ThrowTest, MeleeStrikesThePlayerBesideIt)
+{
+    ASSERT_NE(start(), nullptr);
+    const auto zombie = zombieAt(playerAt().x + 30.0f, 20);
+    zombie->updateMovingDirectionInstantlyToRight(false);
+    frames(1);
+    zombie->performMeleeAttack(1);
+    EXPECT_TRUE(zombie->isMeleeAttacking);
+    zombie->throwWeaponToPlayer();
+    seconds(1.0f);
+    EXPECT_FALSE(zombie->isMeleeAttacking) << "the swing ends after 0.65 s";
+}
+
+} // namespace
