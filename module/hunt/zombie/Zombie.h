@@ -166,6 +166,16 @@ public:
     void calculateSwimmingPath();
     void checkIfSwimmingPathEnded();
     void startJetpack();
+    /// One swim target from the start in the direction, at about the distance; `goesOn` is false at a
+    /// landing area, the level border or the surface.
+    engine::Vec2 calculateRandomSwimTarget(const engine::Vec2& start, bool right, float distance, bool& goesOn);
+    /// Whether the ray from the start to the end is free below the allowed height; `reached` is the point short
+    /// of what stops it.
+    bool checkSwimPath(const engine::Vec2& from, const engine::Vec2& to, bool mayBreakSurface, engine::Vec2& reached);
+    /// Follows the flight or swim curve with the hover wave; true when it set the speed.
+    void followCurve(float dt);
+    /// A swimming path is being followed.
+    bool followsSwimPath = false;
     void checkSuitableLandingArea();
     void clidingAnimationEnded();
     void wingFlapped();

@@ -314,6 +314,12 @@ bool Zombie::moveTowardsTarget(float dt)
             framesWithoutProgress = 0.0f;
             directionStartX = x;
         }
+        if ((mood == 2 || (isMysterious && levelHasWater)) && levelHasWater) {
+            if (swimPathTimer > 0.0f)
+                swimPathTimer -= dt;
+            if (swimPathTimer <= 0.0f && !isSwimming)
+                calculateSwimmingPath();
+        }
         if (!isSwimming && !isMysterious) {
             if (framesWithoutProgress > stuckLimit || reason || evadeJumpRequested) {
                 framesWithoutProgress = 0.0f;
@@ -341,8 +347,10 @@ bool Zombie::moveTowardsTarget(float dt)
             }
         }
     }
-    // 23.7 Gliding slows the fall.
-    if (isGliding && !isFlying && mainBody) {
+    // 23.7 Curves, then glides.
+    if (isFlying || isSwimming) {
+        followCurve(dt);
+    } else if (isGliding && mainBody) {
         glideClock += r;
         if (glideClock >= 50.0f && !glideEnded)
             clidingAnimationEnded();
@@ -361,6 +369,5 @@ bool Zombie::moveTowardsTarget(float dt)
     if (direction != 0.0f)
         updateMovingDirectionToRight(direction > 0.0f);
     updateLegFrictionWithRatio(1.0f);
-    (void)dt;
     return false;
 }

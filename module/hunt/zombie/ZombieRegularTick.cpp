@@ -576,6 +576,18 @@ void Zombie::zombieTick(float dt)
     }
     if (animalMount && animalMount->kind != kSharkKind)
         updateMovingDirectionToRight(animalMount->facingRight);
+    // 27. The jetpack of a flier that does not glide.
+    if (canFly && !canGlide && !surfboard && jetpackOn && mainBody) {
+        if (jetpackFlame)
+            jetpackFlame->setScale(std::min(jetpackFlame->getScaleX() + 0.1f, effectScaleLimit));
+        if (jetpackTargetY > mainBody->GetPosition().y && mainBody->GetLinearVelocity().y < 8.0f)
+            addSpeed(b2Vec2(0.0f, mainBody->GetPosition().y < jetpackTargetY - 40.0f / 32.0f ? 2.0f : 1.0f));
+        jetpackTime += r;
+        if (jetpackTime >= static_cast<float>(jetpackDuration))
+            jetpackOn = false;
+    } else if (jetpackFlame && !jetpackOn) {
+        jetpackFlame->setScale(std::max(jetpackFlame->getScaleX() - 0.1f, 0.0f));
+    }
     // 28. The mysterious zombies' extras.
     if (isMysterious) {
         if (!hitSoundPlayed) {

@@ -225,3 +225,68 @@ TEST_F(ThrowTest, MeleeStrikesThePlayerBesideIt)
 }
 
 } // namespace
+
+namespace {
+
+class SwimTest : public ZombieWorldTest {};
+
+TEST_F(SwimTest, PanickingSwimmerFollowsAPlannedPathOutOfTheLevel)
+{
+    for (int fps : {60, 30}) {
+        ASSERT_NE(start(fps), nullptr);
+        sendPlayerAway();
+        const auto swimmer = zombieAt(0.0f, 22);
+        swimmer->levelHasWater = true;
+        swimmer->waterSurfaceY = groundY() + 600.0f;
+        swimmer->teleportToPosition({0.0f, groundY() + 250.0f});
+        swimmer->updateMovingDirectionInstantlyToRight(true);
+        frames(2);
+        swimmer->calculateSwimmingPath();
+        ASSERT_TRUE(swimmer->isSwimming) << fps;
+        EXPECT_TRUE(swimmer->flyAnimationOn);
+        EXPECT_LT(swimmer->swimPath.size(), 24u) << "the plan is bounded";
+        EXPECT_GT(swimmer->flightCurveEnd.x, swimmer->flightCurveStart.x) << "it swims the way it faces";
+        EXPECT_LE(swimmer->flightCurveEnd.y, swimmer->waterSurfaceY - swimmer->swimDepth + 0.01f);
+        const float startX = swimmer->getPositionX();
+        swimmer->makeZombiePanicAndRunAway();
+        swimmer->moveTarget = {5000.0f, 0.0f};
+        swimmer->targetMode = 0;
+        seconds(3.0f);
+        EXPECT_GT(swimmer->getPositionX(), startX + 100.0f) << fps;
+        EXPECT_LT(swimmer->getPositionY(), swimmer->waterSurfaceY) << "it stays under the surface";
+        EXPECT_TRUE(std::isfinite(swimmer->getPositionY()));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SwimTest, CurveWithoutLengthEndsWithoutDividingByZero)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 22);
+    zombie->isSwimming = true;
+    zombie->followsSwimPath = true;
+    zombie->flightCurveStart = zombie->flightCurveEnd = zombie->getPosition();
+    zombie->followCurve(1.0f / 60.0f);
+    EXPECT_TRUE(std::isfinite(zombie->mainBody->GetLinearVelocity().y));
+    EXPECT_FALSE(zombie->followsSwimPath) << "the path ended at once";
+}
+
+TEST_F(SwimTest, JetpackLiftsAFlierOffTheGround)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto flier = zombieAt(0.0f, 25); // regular 9 flies with a jetpack
+    ASSERT_TRUE(flier->canFly);
+    ASSERT_NE(flier->jetpackFlame, nullptr);
+    seconds(1.0f);
+    const float y = flier->getPositionY();
+    flier->startJetpack();
+    EXPECT_TRUE(flier->jetpackOn);
+    seconds(0.5f);
+    EXPECT_GT(flier->getPositionY(), y + 20.0f);
+    EXPECT_GT(flier->jetpackFlame->getScaleX(), 0.0f);
+}
+
+} // namespace
