@@ -212,7 +212,6 @@ void Zombie::containerSwitched()
 // A zombie has no debug values of its own.
 void Zombie::updateDebugVariables() {}
 
-void Zombie::addAnimalMount(const std::shared_ptr<LevelHazard>& hazard) { animalMount = hazard; }
 void Zombie::runAwayFromLevelWhenPossible() { runAwayFromLevel = true; }
 
 // The christmas and boss frames wait for their own work; these kinds stand where they are until then.

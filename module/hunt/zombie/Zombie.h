@@ -187,6 +187,9 @@ public:
     void updateAnimalMountStatusForShark();
     void prepareToSwitchToBallMode();
     void changeSurfBoardPosition();
+    void hideLimbsForDismount();
+    void showLimbsAfterDismount();
+    void animateEatingByBottomFish(const std::shared_ptr<engine::Sprite>& fish, const engine::Vec2& mouth);
 
     // --- throws ---
     void throwWeaponToPlayer();

@@ -290,3 +290,46 @@ TEST_F(SwimTest, JetpackLiftsAFlierOffTheGround)
 }
 
 } // namespace
+
+namespace {
+
+class RideTest : public ZombieWorldTest {};
+
+TEST_F(RideTest, SnowMysteriousRollsAsABallAndAHarpoonUnrollsIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto roller = zombieAt(0.0f, 107);
+    ASSERT_NE(roller->outerCircleFixture, nullptr) << "template 107 has the ball fixture";
+    roller->prepareToSwitchToBallMode();
+    seconds(0.4f);
+    EXPECT_TRUE(roller->isInBallMode);
+    EXPECT_FLOAT_EQ(roller->ballModeTime, 4.0f);
+    EXPECT_FALSE(roller->upperBodyNode->isVisible());
+    EXPECT_EQ(roller->outerCircleFixture->GetFilterData().maskBits, 0x6E47);
+    roller->harpoonHitAtPosition(roller->getPosition(), nullptr, 0);
+    EXPECT_FALSE(roller->isInBallMode) << "a harpoon only ends the ball";
+    EXPECT_TRUE(roller->ballModeJustEnded);
+    EXPECT_EQ(roller->outerCircleFixture->GetFilterData().maskBits, 0);
+    EXPECT_TRUE(roller->upperBodyNode->isVisible());
+}
+
+TEST_F(RideTest, BoardPosesAlternateWithTheirDurations)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto surfer = zombieAt(0.0f, 22, 8);
+    ASSERT_TRUE(surfer->maySurf);
+    surfer->surfboardPosition = 3;
+    surfer->changeSurfBoardPosition();
+    EXPECT_EQ(surfer->surfboardPosition, 2);
+    EXPECT_GE(surfer->surfboardMoveTimer, 120.0f);
+    EXPECT_LE(surfer->surfboardMoveTimer, 240.0f);
+    surfer->changeSurfBoardPosition();
+    EXPECT_EQ(surfer->surfboardPosition, 3);
+    surfer->surfboardPosition = 1;
+    surfer->changeSurfBoardPosition();
+    EXPECT_NE(surfer->surfboardPosition, 1);
+}
+
+} // namespace
