@@ -264,3 +264,50 @@ TEST_F(SeedTest, OneSeedIsOneHuntAndTwoSeedsDiffer)
 }
 
 } // namespace
+
+#include "module/hunt/gear/Bait.h"
+
+namespace {
+
+class BaitTest : public ZombieWorldTest {};
+
+TEST_F(BaitTest, BaitIsNoticedApproachedAndEaten)
+{
+    for (int fps : {60, 30}) {
+        ASSERT_NE(start(fps), nullptr);
+        sendPlayerAway();
+        const auto zombie = zombieAt(0.0f, 22);
+        seconds(0.5f);
+        auto bait = qv_engine_allocator<Bait>::alloc();
+        bait->baitId = 41;
+        bait->setPosition(zombie->getPositionX() + 250.0f, groundY() + 5.0f);
+        zombie->updateBaitOnGound(bait);
+        zombie->targetMode = 0;
+        zombie->idleWithTimer = false;
+        zombie->decideWhatToDoNext();
+        EXPECT_EQ(zombie->targetMode, 1);
+        EXPECT_FLOAT_EQ(zombie->moveTarget.x, bait->getPositionX() - 10.0f) << "it stops short of the bait";
+        seconds(8.0f);
+        const auto& changes = zombie->stateChanges;
+        auto seen = [&changes](const char* state) {
+            for (const auto& change : changes)
+                if (change.state == state)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(seen("bait")) << fps;
+        EXPECT_TRUE(seen("eat")) << fps;
+        EXPECT_TRUE(zombie->waitingAtBait);
+        EXPECT_NEAR(zombie->getPositionX(), bait->getPositionX() - 10.0f, 25.0f);
+        ASSERT_EQ(zombie->eatenBaitIds.size(), 1u);
+        EXPECT_EQ(zombie->eatenBaitIds[0], 41);
+        // The bait is gone: the next decision.
+        zombie->updateBaitOnGoundToNil();
+        frames(2);
+        EXPECT_FALSE(zombie->waitingAtBait);
+        TearDown();
+        SetUp();
+    }
+}
+
+} // namespace
