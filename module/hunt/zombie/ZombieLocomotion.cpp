@@ -347,8 +347,20 @@ bool Zombie::moveTowardsTarget(float dt)
             }
         }
     }
-    // 23.7 Curves, then glides.
-    if (isFlying || isSwimming) {
+    // 23.7 A swallow by the bottom fish, curves, then glides.
+    if (eatenByBottomFish) {
+        bottomFishEatProgress += 3.0f * dt;
+        if (bottomFishEatProgress >= 0.5f && animalMount)
+            animalMount->rider.reset();
+        if (bottomFishEatProgress >= 1.0f) {
+            touchedEscapeArea();
+            return true;
+        }
+        const float t = bottomFishEatProgress;
+        const Vec2 a = bottomFishEatStart;
+        const Vec2 b = bottomFishEatTarget;
+        teleportToPosition({VorbelMathUtil::bezierValAt(a.x, b.x, b.x, b.x, t), VorbelMathUtil::bezierValAt(a.y, a.y, a.y, b.y, t)});
+    } else if (isFlying || isSwimming) {
         followCurve(dt);
     } else if (isGliding && mainBody) {
         glideClock += r;

@@ -333,3 +333,33 @@ TEST_F(RideTest, BoardPosesAlternateWithTheirDurations)
 }
 
 } // namespace
+
+namespace {
+
+class EscapeTest : public ZombieWorldTest {};
+
+TEST_F(EscapeTest, SwallowedZombieLeavesTheHuntAndABossNeverEscapes)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto meal = zombieAt(0.0f, 22);
+    meal->animateEatingByBottomFish(nullptr, meal->getPosition() + engine::Vec2{0.0f, -60.0f});
+    // Walking somewhere far away, so the swallow runs in its moving step.
+    meal->idleWithTimer = false;
+    meal->targetMode = 0;
+    meal->moveTarget = {1500.0f, 0.0f};
+    seconds(0.5f);
+    EXPECT_TRUE(meal->escaped) << "a third of a second to swallow";
+    EXPECT_TRUE(meal->isDecayed) << "it left the hunt";
+
+    const auto boss = scene->addZombieWithCoords({400.0f, groundY() + 40.0f},
+                                                 ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(52)));
+    boss->touchedEscapeArea();
+    EXPECT_FALSE(boss->escaped);
+    const auto sleeper = zombieAt(-400.0f, 22);
+    sleeper->isAsleep = true;
+    sleeper->touchedEscapeArea();
+    EXPECT_FALSE(sleeper->escaped);
+}
+
+} // namespace
