@@ -64,6 +64,9 @@ bool GameServer::open(std::string& error)
         return false;
     }
     _port = _http->port();
+    if (_http->mostConnections() < _settings.mostConnections)
+        std::fprintf(stderr, "zh_server: the open-file limit allows %zu connections at once, not %zu\n",
+                     _http->mostConnections(), _settings.mostConnections);
     return true;
 }
 

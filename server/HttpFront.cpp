@@ -16,6 +16,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <sys/resource.h>
+
 #include "server/ErrorCodes.h"
 #include "server/Request.h"
 
@@ -38,6 +40,30 @@ constexpr int kLingerMs = 1000;
 constexpr std::size_t kLingerBytes = 1024 * 1024;
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+/// Descriptors besides the connections: standard streams, the database and its log, the listener, the loops
+/// and the one a connection over the bound needs to be turned away.
+constexpr std::size_t kSpareDescriptors = 64;
+
+/// Raises the open-file limit as far as the connection bound needs (distributions start users at 1024) and
+/// returns the connections the limit allows. Past the limit accept fails, and a waiting client would get no
+/// answer at all instead of the busy reply.
+std::size_t connectionsTheFileLimitAllows(std::size_t wanted, int loops)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return wanted;
+    const std::size_t spare = kSpareDescriptors + 2 * static_cast<std::size_t>(std::max(loops, 1));
+    const rlim_t needed = static_cast<rlim_t>(wanted + spare);
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < needed) {
+        limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? needed : std::min(needed, limit.rlim_max);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= needed)
+        return wanted;
+    const auto allowed = static_cast<std::size_t>(limit.rlim_cur);
+    return allowed > 2 * spare ? allowed - spare : allowed / 2;
+}
 
 std::string text(beast::string_view view)
 {
@@ -108,6 +134,8 @@ struct HttpFront::State {
     HttpAnswer answer;
     std::atomic<int> connections{0};
     std::atomic<bool> running{false};
+    /// The bound of the settings, or less where the open-file limit does not allow it.
+    std::size_t mostConnections = settings.mostConnections;
     std::size_t nextLoop = 0;
     // After the counters: the connections still pending when the loops go count them down.
     std::vector<std::unique_ptr<asio::io_context>> loops = makeLoops(settings.threads);
@@ -346,7 +374,7 @@ void HttpFront::State::admit(tcp::socket socket)
 {
     error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
-    if (connections.load() >= static_cast<int>(settings.mostConnections)) {
+    if (connections.load() >= static_cast<int>(mostConnections)) {
         socket.non_blocking(true, ignored);
         socket.write_some(asio::buffer(busyReply()), ignored);
         socket.shutdown(tcp::socket::shutdown_both, ignored);
@@ -429,12 +457,18 @@ bool HttpFront::bind(std::string& error)
         return false;
     }
     state.port = state.acceptor.local_endpoint().port();
+    state.mostConnections = connectionsTheFileLimitAllows(state.settings.mostConnections, state.settings.threads);
     return true;
 }
 
 int HttpFront::port() const
 {
     return _state->port;
+}
+
+std::size_t HttpFront::mostConnections() const
+{
+    return _state->mostConnections;
 }
 
 void HttpFront::run()

@@ -47,6 +47,9 @@ public:
     bool bind(std::string& error);
     /// The bound port.
     int port() const;
+    /// Connections answered at once: the settings' bound, or less where the open-file limit is lower (known
+    /// once bound).
+    std::size_t mostConnections() const;
     /// Answers connections on this thread and `settings.threads - 1` more until `stop`.
     void run();
     /// Stops answering; safe from any thread and more than once.

@@ -21,12 +21,18 @@ namespace {
 
 void usage()
 {
-    std::fprintf(stderr,
-                 "usage: zh_server --port P --db FILE [--host ADDRESS] [--settings FOLDER]\n"
-                 "                 [--start-balance N] [--min-version N] [--notice TEXT] [--grant-alphabet TEXT]\n"
-                 "                 [--score-salt TEXT] [--parent PID] [--verbose]\n"
-                 "                 [--max-body-bytes N] [--max-header-bytes N] [--max-headers N] [--max-connections N]\n"
-                 "                 [--idle-timeout-ms N] [--read-timeout-ms N] [--threads N]\n");
+    std::printf("usage: zh_server --port P --db FILE [--host ADDRESS] [--settings FOLDER]\n"
+                "                 [--start-balance N] [--min-version N] [--notice TEXT] [--grant-alphabet TEXT]\n"
+                "                 [--score-salt TEXT] [--parent PID] [--verbose]\n"
+                "                 [--max-body-bytes N] [--max-header-bytes N] [--max-headers N] [--max-connections N]\n"
+                "                 [--idle-timeout-ms N] [--read-timeout-ms N] [--threads N]\n");
+}
+
+/// A wrong command line: one line saying what is wrong, and the exit status for it.
+int refuse(const std::string& problem)
+{
+    std::fprintf(stderr, "zh_server: %s (--help shows the usage)\n", problem.c_str());
+    return 2;
 }
 
 /// The whole text as a number within [lowest, highest], or false.
@@ -57,20 +63,19 @@ int main(int argc, char** argv)
             settings.verbose = true;
             continue;
         }
-        if (i + 1 >= argc) {
-            usage();
-            return 2;
-        }
+        if (i + 1 >= argc)
+            return refuse(option + " needs a value");
         const std::string value = argv[++i];
         long long number = 0;
         const auto numberIn = [&](long long lowest, long long highest) {
             if (parseNumber(value, lowest, highest, number))
                 return true;
-            std::fprintf(stderr, "zh_server: %s needs a whole number from %lld to %lld, not \"%s\"\n", option.c_str(), lowest,
-                         highest, value.c_str());
+            refuse(option + " needs a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) + ", not \""
+                   + value + "\"");
             return false;
         };
         constexpr long long kMost = std::numeric_limits<int>::max();
+        constexpr long long kMostThreads = 64;
         if (option == "--port") {
             if (!numberIn(0, 65535))
                 return 2;
@@ -83,13 +88,19 @@ int main(int argc, char** argv)
         } else if (option == "--settings") {
             settings.settingsFolder = value;
         } else if (option == "--start-balance") {
-            settings.startingBalance = std::atoll(value.c_str());
+            if (!numberIn(0, kMost))
+                return 2;
+            settings.startingBalance = number;
         } else if (option == "--min-version") {
-            settings.minimumVersion = std::atoll(value.c_str());
+            if (!numberIn(0, kMost))
+                return 2;
+            settings.minimumVersion = number;
         } else if (option == "--notice") {
             settings.noticeText = value;
         } else if (option == "--parent") {
-            parent = static_cast<pid_t>(std::atoi(value.c_str()));
+            if (!numberIn(1, kMost))
+                return 2;
+            parent = static_cast<pid_t>(number);
         } else if (option == "--grant-alphabet") {
             settings.grantAlphabet = value;
         } else if (option == "--score-salt") {
@@ -97,7 +108,8 @@ int main(int argc, char** argv)
         } else if (option == "--max-body-bytes" || option == "--max-header-bytes" || option == "--max-headers"
                    || option == "--max-connections" || option == "--idle-timeout-ms" || option == "--read-timeout-ms"
                    || option == "--threads") {
-            if (!numberIn(1, kMost))
+            // More loops than cores only contend for the database; a huge count would exhaust the threads.
+            if (!numberIn(1, option == "--threads" ? kMostThreads : kMost))
                 return 2;
             const auto size = static_cast<std::size_t>(number);
             if (option == "--max-body-bytes")
@@ -115,14 +127,11 @@ int main(int argc, char** argv)
             else
                 settings.threads = static_cast<int>(number);
         } else {
-            usage();
-            return 2;
+            return refuse("unknown option \"" + option + "\"");
         }
     }
-    if (!havePort || settings.databasePath.empty()) {
-        usage();
-        return 2;
-    }
+    if (!havePort || settings.databasePath.empty())
+        return refuse("--port and --db are required");
     if (settings.grantAlphabet.size() != 64) {
         std::fprintf(stderr, "zh_server: the grant alphabet needs 64 characters\n");
         return 2;

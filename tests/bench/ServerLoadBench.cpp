@@ -237,9 +237,19 @@ int main(int argc, char** argv)
             serverOptions.assign(argv + i + 1, argv + argc);
             break;
         }
-        if (std::string(argv[i]) == "--help" || std::atoi(argv[i]) <= 0) {
-            std::fprintf(stderr, "usage: server_load_bench [clients] [batches] [kept-alive clients] [-- zh_server options]\n");
-            return std::string(argv[i]) == "--help" ? 0 : 2;
+        if (std::string(argv[i]) == "--help") {
+            std::printf("usage: server_load_bench [clients] [batches] [kept-alive clients] [-- zh_server options]\n");
+            return 0;
+        }
+        char* end = nullptr;
+        const long given = std::strtol(argv[i], &end, 10);
+        if (end == argv[i] || *end != '\0' || given <= 0 || given > 100000) {
+            std::fprintf(stderr, "server_load_bench: \"%s\" is not a count from 1 to 100000 (--help shows the usage)\n", argv[i]);
+            return 2;
+        }
+        if (numbers.size() == 3) {
+            std::fprintf(stderr, "server_load_bench: at most three counts, not a fourth \"%s\" (--help shows the usage)\n", argv[i]);
+            return 2;
         }
         numbers.emplace_back(argv[i]);
     }

@@ -6,7 +6,9 @@
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -48,7 +50,11 @@ public:
         if (::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
             ::close(_socket);
             _socket = -1;
+            return;
         }
+        // A server that stops reading without closing must not hold a test in send for ever.
+        const timeval most{10, 0};
+        ::setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &most, sizeof most);
     }
     ~Wire()
     {
@@ -284,6 +290,39 @@ TEST(HostileClients, ConnectionsOverTheBoundAreTurnedAwayWithAnErrorObject)
             std::this_thread::sleep_for(milliseconds(100));
     }
     EXPECT_TRUE(answered);
+}
+
+TEST(HostileClients, TheOpenFileLimitNeverLeavesAClientUnanswered)
+{
+    // Past the open-file limit the server cannot even take a client to turn it away: the client would wait.
+    rlimit own{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &own), 0);
+    const rlim_t high = own.rlim_max == RLIM_INFINITY ? 4096 : std::min<rlim_t>(own.rlim_max, 4096);
+    struct Case {
+        const char* name;
+        rlimit openFiles;
+        int status;
+        bool said;
+    };
+    const Case cases[] = {
+        {"a low soft limit below a high hard one is raised", {128, high}, 200, false},
+        {"a low hard limit shrinks the connection bound", {256, 256}, 503, true},
+    };
+    for (const Case& c : cases) {
+        support::TempFolder logs;
+        support::DatabaseFolder folder;
+        support::ServerProcess process(folder.database(), {}, logs.file("server.log"), c.openFiles);
+        ASSERT_TRUE(process.running()) << c.name;
+        std::vector<std::unique_ptr<Wire>> held;
+        for (int i = 0; i < 300; ++i)
+            held.push_back(std::make_unique<Wire>(process.port()));
+        Wire fresh(process.port());
+        ASSERT_TRUE(fresh.send(post("sysTime", "{}"))) << c.name;
+        const std::optional<Reply> reply = fresh.reply(milliseconds(3000));
+        ASSERT_TRUE(reply) << c.name;
+        EXPECT_EQ(reply->status, c.status) << c.name;
+        EXPECT_EQ(logs.read("server.log").find("open-file limit allows") != std::string::npos, c.said) << c.name;
+    }
 }
 
 TEST(HostileClients, BodiesAndHeadersPastTheBoundsAreRefusedWithoutGrowingTheServer)

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include "server/ServerJson.h"
 #include "tests/server/ProgramClient.h"
@@ -90,16 +94,66 @@ TEST(ServerProgram, ConcurrentClientsKeepTheirOwnSectionsAndBalances)
     EXPECT_EQ(failures, 0);
 }
 
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string text;
+};
+
+/// Runs a shell command, bounded in time should the program start after all, and keeps what it printed.
+Outcome runCommand(const std::string& command)
+{
+    Outcome outcome;
+    FILE* pipe = ::popen(("timeout 20 " + command).c_str(), "r");
+    if (!pipe)
+        return outcome;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        outcome.text += buffer;
+    const int status = ::pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+} // namespace
+
 TEST(ServerProgram, RefusesToStartWithoutItsSettings)
 {
-    // A number that is not one (once read as port 0, a free port) or is out of range is refused too.
-    for (const std::string& arguments : {std::string(""), std::string(" --port 0"), std::string(" --db /tmp/x.db"),
-                                        std::string(" --port 70000 --db /tmp/x.db"), std::string(" --bogus 1"),
-                                        std::string(" --port abc --db /tmp/x.db"), std::string(" --port 0 --db /tmp/x.db --max-headers 0"),
-                                        std::string(" --port 0 --db /tmp/x.db --read-timeout-ms 5s")}) {
-        const int status = std::system((std::string(ZH_SERVER_PROGRAM) + arguments + " 2>/dev/null").c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << arguments;
+    // Each wrong command line exits 2 with one line on standard error naming what is wrong. A number that is
+    // not one (once read as 0: port 0 took a free port, a balance of 0, no parent to watch) is refused too.
+    struct Case {
+        std::string arguments;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"", "--port and --db are required"},
+        {" --port 0", "--port and --db are required"},
+        {" --db DB", "--port and --db are required"},
+        {" --port 70000 --db DB", "--port"},
+        {" --bogus 1", "unknown option \"--bogus\""},
+        {" --port 0 --db", "--db needs a value"},
+        {" --port abc --db DB", "--port"},
+        {" --port 0 --db DB --max-headers 0", "--max-headers"},
+        {" --port 0 --db DB --read-timeout-ms 5s", "--read-timeout-ms"},
+        {" --port 0 --db DB --start-balance 12abc", "--start-balance"},
+        {" --port 0 --db DB --min-version x", "--min-version"},
+        {" --port 0 --db DB --parent self", "--parent"},
+        {" --port 0 --db DB --threads 100000", "--threads"},
+    };
+    // A database of its own, so that a program that starts after all leaves nothing behind.
+    support::DatabaseFolder folder;
+    for (const Case& c : cases) {
+        std::string arguments = c.arguments;
+        if (const std::size_t at = arguments.find(" DB"); at != std::string::npos)
+            arguments.replace(at + 1, 2, folder.database());
+        const Outcome refused = runCommand(std::string(ZH_SERVER_PROGRAM) + arguments + " 2>&1 >/dev/null");
+        EXPECT_EQ(refused.status, 2) << c.arguments;
+        EXPECT_EQ(refused.text.rfind("zh_server: ", 0), 0u) << c.arguments << ": " << refused.text;
+        EXPECT_NE(refused.text.find(c.named), std::string::npos) << c.arguments << ": " << refused.text;
+        EXPECT_EQ(std::count(refused.text.begin(), refused.text.end(), '\n'), 1) << c.arguments << ": " << refused.text;
     }
-    const int help = std::system((std::string(ZH_SERVER_PROGRAM) + " --help 2>/dev/null").c_str());
-    EXPECT_TRUE(WIFEXITED(help) && WEXITSTATUS(help) == 0);
+    const Outcome help = runCommand(std::string(ZH_SERVER_PROGRAM) + " --help 2>/dev/null");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.text.rfind("usage: zh_server --port P --db FILE", 0), 0u) << help.text;
 }

@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <poll.h>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -41,11 +43,13 @@ private:
 };
 
 /// zh_server running on a free port of 127.0.0.1 until stopped or destroyed; its standard error goes to
-/// `errorLog` when one is named.
+/// `errorLog` when one is named, and it starts under `openFiles` as its open-file limit when one is given.
 class ServerProcess {
 public:
-    explicit ServerProcess(std::string databasePath, std::vector<std::string> options = {}, std::string errorLog = {})
-        : _database(std::move(databasePath)), _options(std::move(options)), _errorLog(std::move(errorLog))
+    explicit ServerProcess(std::string databasePath, std::vector<std::string> options = {}, std::string errorLog = {},
+                           std::optional<rlimit> openFiles = std::nullopt)
+        : _database(std::move(databasePath)), _options(std::move(options)), _errorLog(std::move(errorLog)),
+          _openFiles(openFiles)
     {
         start();
     }
@@ -74,7 +78,8 @@ public:
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        const int spawned = ::posix_spawn(&_pid, ZH_SERVER_PROGRAM, &actions, nullptr, argv.data(), environ);
+        const int spawned = _openFiles ? spawnLimited(out, argv)
+                                       : ::posix_spawn(&_pid, ZH_SERVER_PROGRAM, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
         if (spawned != 0) {
@@ -137,9 +142,31 @@ public:
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
 
 private:
+    /// posix_spawn cannot set a limit, so this forks; the child makes only calls that are safe after a fork.
+    int spawnLimited(const int out[2], std::vector<char*>& argv)
+    {
+        const int errorLog = _errorLog.empty() ? -1 : ::open(_errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        const rlimit limit = *_openFiles;
+        _pid = ::fork();
+        if (_pid == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            if (errorLog >= 0)
+                ::dup2(errorLog, STDERR_FILENO);
+            ::close(out[0]);
+            ::close(out[1]);
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+            ::execv(ZH_SERVER_PROGRAM, argv.data());
+            ::_exit(127);
+        }
+        if (errorLog >= 0)
+            ::close(errorLog);
+        return _pid > 0 ? 0 : -1;
+    }
+
     std::string _database;
     std::vector<std::string> _options;
     std::string _errorLog;
+    std::optional<rlimit> _openFiles;
     pid_t _pid = -1;
     int _port = 0;
 };
