@@ -23,11 +23,10 @@ namespace {
 using engine::Vec2;
 using zombie_setup::uniform;
 
-constexpr float kPi = 3.14159265f;
-constexpr int kSharkKind = 7;
-// The stay-in-place and no-reaction switches of the debug screen are not among the tuning switches: off.
-constexpr bool kStayInPlace = false;
-constexpr bool kNoReaction = false;
+using zombie_setup::kNoReaction;
+using zombie_setup::kPi;
+using zombie_setup::kSharkKind;
+using zombie_setup::kStayInPlace;
 constexpr float kSpeedFactor = 1.0f;
 
 /// The user data of the container switch, kept until the next one.

@@ -54,6 +54,23 @@ void bobNoticeMark(Zombie& zombie)
                                  sine(engine::ActionTween::create(0.15f, "_noticeMarkOffset", 5.0f, 0.0f)))));
 }
 
+/// What panic and warlike share: the arms, the pulsing mark, the face, the noise others hear and the event.
+void announceMood(Zombie& zombie, int face, const char* event)
+{
+    zombie.waitingAtBait = false;
+    zombie.setArmsAnimationTargetForType(1);
+    pulseNoticeMark(zombie);
+    bobNoticeMark(zombie);
+    if (!zombie.runningWithBait && !zombie.eatingBait) {
+        zombie.makeFace(static_cast<FaceTypes>(face));
+        zombie.changeDefaultFace(static_cast<FaceTypes>(face));
+    }
+    if (zombie.awareMark)
+        zombie.awareMark->setVisible(false);
+    zombie.makeNoiseWithHearingDistance(300.0f);
+    QVUtils::dispatchCustomEvent(zombie.eventName(event), &zombie);
+}
+
 } // namespace
 
 void Zombie::makeZombieWarlikeAndChasePlayer()
@@ -65,18 +82,7 @@ void Zombie::makeZombieWarlikeAndChasePlayer()
     playWarlikeSound();
     if (animalMount)
         animalMount->zombieWarlike();
-    waitingAtBait = false;
-    setArmsAnimationTargetForType(1);
-    pulseNoticeMark(*this);
-    bobNoticeMark(*this);
-    if (!runningWithBait && !eatingBait) {
-        makeFace(static_cast<FaceTypes>(6));
-        changeDefaultFace(static_cast<FaceTypes>(6));
-    }
-    if (awareMark)
-        awareMark->setVisible(false);
-    makeNoiseWithHearingDistance(300.0f);
-    QVUtils::dispatchCustomEvent(eventName("WAR_LIKE"), this);
+    announceMood(*this, 6, "WAR_LIKE");
 }
 
 void Zombie::makeZombiePanicAndRunAway()
@@ -94,18 +100,7 @@ void Zombie::makeZombiePanicAndRunAway()
     playPanicSound();
     if (animalMount)
         animalMount->zombiePaniced();
-    waitingAtBait = false;
-    setArmsAnimationTargetForType(1);
-    pulseNoticeMark(*this);
-    bobNoticeMark(*this);
-    if (!runningWithBait && !eatingBait) {
-        makeFace(static_cast<FaceTypes>(5));
-        changeDefaultFace(static_cast<FaceTypes>(5));
-    }
-    if (awareMark)
-        awareMark->setVisible(false);
-    makeNoiseWithHearingDistance(300.0f);
-    QVUtils::dispatchCustomEvent(eventName("GOT_SCARED"), this);
+    announceMood(*this, 5, "GOT_SCARED");
 }
 
 void Zombie::makeZombieBackToNormal()

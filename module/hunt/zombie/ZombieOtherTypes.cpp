@@ -52,8 +52,5 @@ void Zombie::ZombieInit_Other()
     set(upperArmSprites[1], &shoulderFar, {0.2291667f, 0.5f});
     set(lowerArmSprites[0], nullptr, {0.125f, 0.8333333f});
     set(lowerArmSprites[1], nullptr, {0.125f, 0.8333333f});
-    const auto grey = VorbelUtil::colorWithByte(190);
-    for (const auto& far : {thighSprites[1], shinSprites[1], lowerArmSprites[1], upperArmSprites[1]})
-        if (far)
-            far->setColor(grey);
+    zombie_setup::tintFarSide(*this);
 }

@@ -35,11 +35,10 @@ namespace {
 using engine::Vec2;
 using zombie_setup::uniform;
 
-constexpr float kPi = 3.14159265f;
-constexpr int kSharkKind = 7;
-// The no-reaction and instant-notice switches of the debug screen are not among the tuning switches: off.
-constexpr bool kNoReaction = false;
-constexpr bool kInstantNotice = false;
+using zombie_setup::kInstantNotice;
+using zombie_setup::kNoReaction;
+using zombie_setup::kPi;
+using zombie_setup::kSharkKind;
 // The hide-after-reaction switch: on.
 constexpr bool kHideAfterReaction = true;
 

@@ -363,8 +363,5 @@ void Zombie::setUpRegularType(int type)
         break;
     }
 
-    const auto grey = VorbelUtil::colorWithByte(190);
-    for (const auto& far : {thighSprites[1], shinSprites[1], lowerArmSprites[1], upperArmSprites[1]})
-        if (far)
-            far->setColor(grey);
+    zombie_setup::tintFarSide(*this);
 }

@@ -7,13 +7,14 @@
 #include "engine/actions/ActionTween.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/level/LevelHazard.h"
+#include "module/hunt/zombie/ZombieSetupValues.h"
 #include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"
 
 namespace {
 
 constexpr int kBallTag = 36003;
-constexpr int kSharkKind = 7;
+using zombie_setup::kSharkKind;
 
 int kindOf(const Zombie& zombie) { return zombie.info ? static_cast<int>(zombie.info->zombieId) : 0; }
 
@@ -164,21 +165,27 @@ void setTorsoMasks(Humanoid& zombie, uint16_t ball, uint16_t box, uint16_t other
     }
 }
 
+/// In ball mode the ball shows instead of the upper body and the legs.
+void showBall(Humanoid& zombie, const std::shared_ptr<engine::Sprite>& ball, bool rolled)
+{
+    if (ball)
+        ball->setVisible(rolled);
+    if (zombie.upperBodyNode)
+        zombie.upperBodyNode->setVisible(!rolled);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (zombie.thighSprites[i])
+            zombie.thighSprites[i]->setVisible(!rolled);
+        if (zombie.shinSprites[i])
+            zombie.shinSprites[i]->setVisible(!rolled);
+    }
+}
+
 } // namespace
 
 void Zombie::switchToBallMode()
 {
     isInBallMode = true;
-    if (ballSprite)
-        ballSprite->setVisible(true);
-    if (upperBodyNode)
-        upperBodyNode->setVisible(false);
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (thighSprites[i])
-            thighSprites[i]->setVisible(false);
-        if (shinSprites[i])
-            shinSprites[i]->setVisible(false);
-    }
+    showBall(*this, ballSprite, true);
     setTorsoMasks(*this, 0x6E47, 0, 0);
     ballModeTime = 4.0f;
 }
@@ -192,15 +199,6 @@ void Zombie::switchFromBallMode()
     runAction(unroll);
     ballModeJustEnded = true;
     isInBallMode = false;
-    if (ballSprite)
-        ballSprite->setVisible(false);
-    if (upperBodyNode)
-        upperBodyNode->setVisible(true);
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (thighSprites[i])
-            thighSprites[i]->setVisible(true);
-        if (shinSprites[i])
-            shinSprites[i]->setVisible(true);
-    }
+    showBall(*this, ballSprite, false);
     setTorsoMasks(*this, 0, 0x6E47, 0x2A45);
 }

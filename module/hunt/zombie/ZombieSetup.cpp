@@ -21,6 +21,7 @@
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
+#include "module/ui/VorbelUtil.h"
 #include "module/util/Clock.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVLog.h"
@@ -40,6 +41,14 @@ WorkingValues& values()
 void reset() { values() = WorkingValues{}; }
 
 float uniform() { return static_cast<float>(lrand48()) * (1.0f / 2147483648.0f); }
+
+void tintFarSide(Humanoid& body)
+{
+    const auto grey = VorbelUtil::colorWithByte(190);
+    for (const auto& far : {body.thighSprites[1], body.shinSprites[1], body.lowerArmSprites[1], body.upperArmSprites[1]})
+        if (far)
+            far->setColor(grey);
+}
 
 } // namespace zombie_setup
 

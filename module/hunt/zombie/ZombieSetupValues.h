@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class Humanoid;
+
 namespace engine {
 class Sprite;
 }
@@ -44,7 +46,19 @@ WorkingValues& values();
 /// Back to the reset values (the shared sprites released).
 void reset();
 
+/// The far leg, foot, arm and shoulder tinted grey (190), so the far side reads as behind.
+void tintFarSide(Humanoid& body);
+
 /// One `lrand48` draw scaled to [0, 1) by 2^-31: every random choice of the zombie code.
 float uniform();
+
+constexpr float kPi = 3.14159265f;
+/// The hazard kind of the shark, the one mount a zombie steers itself.
+constexpr int kSharkKind = 7;
+// Debug-screen switches that are not among the tuning switches keep their defaults: the walk treats every
+// target as a wander point (no-reaction), awareness jumps (instant-notice), no horizontal push (stay-in-place).
+constexpr bool kNoReaction = false;
+constexpr bool kInstantNotice = false;
+constexpr bool kStayInPlace = false;
 
 } // namespace zombie_setup

@@ -249,7 +249,6 @@ protected:
         std::vector<float> xs;
         for (const auto& zombie : zombies)
             xs.push_back(zombie->getPositionX());
-        qv::setClock(nullptr);
         TearDown();
         SetUp();
         return xs;

@@ -251,6 +251,7 @@ TEST_F(SwimTest, PanickingSwimmerFollowsAPlannedPathOutOfTheLevel)
         swimmer->makeZombiePanicAndRunAway();
         swimmer->moveTarget = {5000.0f, 0.0f};
         swimmer->targetMode = 0;
+        swimmer->idleWithTimer = false;
         seconds(3.0f);
         EXPECT_GT(swimmer->getPositionX(), startX + 100.0f) << fps;
         EXPECT_LT(swimmer->getPositionY(), swimmer->waterSurfaceY) << "it stays under the surface";

@@ -50,6 +50,10 @@ TEST_P(RegularTypeTest, BuildsStandsWalksTenSecondsAndIsCaught)
         stood = stood || (std::fabs(feet - groundY()) < 3.0f && std::fabs(zombie->mainBody->GetLinearVelocity().y) < 0.5f);
     }
     EXPECT_TRUE(stood) << "stands on the ground";
+    // A wander point 300 points off, whatever it was deciding: then ten seconds of its own choices.
+    zombie->idleWithTimer = false;
+    zombie->targetMode = 0;
+    zombie->moveTarget = {zombie->getPositionX() + 300.0f, zombie->getPositionY()};
     const float startX = zombie->getPositionX();
     float travelled = 0.0f;
     float last = startX;
