@@ -59,6 +59,28 @@ void addTitle(ShopScreen& shop, const std::string& text, const engine::Vec2& at)
     }
 }
 
+/// The shadow under an item's picture.
+void addItemShadow(ShopScreen& shop, const engine::Vec2& at, float scaleX, float scaleY)
+{
+    if (auto shadow = QVUtils::createSprite("shop_item_shadow.png", at)) {
+        shadow->setScaleX(scaleX);
+        shadow->setScaleY(scaleY);
+        shop.overlayNode->addChild(shadow.get());
+    }
+}
+
+/// The grey glow that pulses slowly behind a consumable's or an accessory's picture.
+void addSlowGlow(ShopScreen& shop, const engine::Vec2& at)
+{
+    shop.glowSprite = QVUtils::createSprite("big_icon_glow.png", at, 1.5f);
+    if (shop.glowSprite) {
+        shop.glowSprite->setOpacity(229);
+        shop.glowSprite->setColor({178, 178, 178});
+        shop.overlayNode->addChild(shop.glowSprite.get());
+    }
+    shop.useSlowGlow = true;
+}
+
 /// The price, currency and product of the next level of an upgrade track.
 struct TrackPrice {
     int32_t price = 0;
@@ -153,11 +175,7 @@ void ShopScreen::createEquipmentSubView()
     const TextManager* texts = TextManager::sharedManager();
 
     const bool gun = item == 0 || item == 1 || item == 2 || item == 4 || item == 5 || item == 7 || item == 8;
-    if (auto shadow = QVUtils::createSprite("shop_item_shadow.png", engine::Vec2(-240, 30 + (gun ? -80.0f : -60.0f)))) {
-        shadow->setScaleX(gun ? 1.0f : 0.85f);
-        shadow->setScaleY(gun ? 0.25f : 0.95f);
-        overlayNode->addChild(shadow.get());
-    }
+    addItemShadow(*this, engine::Vec2(-240, 30 + (gun ? -80.0f : -60.0f)), gun ? 1.0f : 0.85f, gun ? 0.25f : 0.95f);
     glowSprite = QVUtils::createSprite("big_icon_glow.png", engine::Vec2(-240, 30));
     if (glowSprite) {
         glowSprite->setOpacity(127);
@@ -288,18 +306,8 @@ void ShopScreen::createConsumableSubView()
     const auto info = ItemsInfo::infoWithEquipmentId(item);
     const auto record = data->equipmentDataWithId(item);
     const TextManager* texts = TextManager::sharedManager();
-    if (auto shadow = QVUtils::createSprite("shop_item_shadow.png", engine::Vec2(-240, -30))) {
-        shadow->setScaleX(0.85f);
-        shadow->setScaleY(0.95f);
-        overlayNode->addChild(shadow.get());
-    }
-    glowSprite = QVUtils::createSprite("big_icon_glow.png", engine::Vec2(-240, 30), 1.5f);
-    if (glowSprite) {
-        glowSprite->setOpacity(229);
-        glowSprite->setColor({178, 178, 178});
-        overlayNode->addChild(glowSprite.get());
-    }
-    useSlowGlow = true;
+    addItemShadow(*this, engine::Vec2(-240, -30), 0.85f, 0.95f);
+    addSlowGlow(*this, engine::Vec2(-240, 30));
     if (auto box = createNormalBoxedAreaAtPosition(engine::Vec2(190, 50), 350, 270, -1)) {
         box->removeFromParent();
         overlayNode->addChild(box.get());
@@ -423,18 +431,8 @@ void ShopScreen::createAccessorySubView()
     const bool ship = id == 20 || id == 25;
     const bool rankStyle = id == 20 || info->rewardOnly;
 
-    if (auto shadow = QVUtils::createSprite("shop_item_shadow.png", engine::Vec2(-185, -94))) {
-        shadow->setScaleX(0.7f);
-        shadow->setScaleY(0.4f);
-        overlayNode->addChild(shadow.get());
-    }
-    glowSprite = QVUtils::createSprite("big_icon_glow.png", engine::Vec2(-200, 50), 1.5f);
-    if (glowSprite) {
-        glowSprite->setOpacity(229);
-        glowSprite->setColor({178, 178, 178});
-        overlayNode->addChild(glowSprite.get());
-    }
-    useSlowGlow = true;
+    addItemShadow(*this, engine::Vec2(-185, -94), 0.7f, 0.4f);
+    addSlowGlow(*this, engine::Vec2(-200, 50));
     auto holder = QVUtils::createSprite("empty_popup.png", engine::Vec2(-200, -150), 0.85f, engine::Vec2(0, 0));
     subViewContainer->addChild(holder.get());
     swayingPicture = holder;
