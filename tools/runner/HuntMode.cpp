@@ -22,6 +22,8 @@
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/zombie/Zombie.h"
+#include "module/util/Clock.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/VorbelMathUtil.h"
@@ -412,6 +414,9 @@ int runHuntMode(int argc, char** argv)
     // The level's shuffles draw from arc4random, which cannot be seeded: the run's seed drives them instead.
     std::mt19937 shuffleDraws(static_cast<uint32_t>(options.seed));
     VorbelMathUtil::setArc4randomSource([&shuffleDraws] { return static_cast<uint32_t>(shuffleDraws()); });
+    // Zombies reseed from the clock as they are built: a clock fixed by the seed keeps one seed one hunt.
+    const double clockBase = 1700000000.0 + static_cast<double>(options.seed);
+    qv::setClock([clockBase] { return clockBase; });
     FPSManager::sharedManager()->setTargetFPS(options.fps);
     GameState::sharedState()->updateLevelNumberWithNumber(options.level);
     // The hunt launch chooses the zombie count; the runner plays the middle of the level's range.
@@ -421,9 +426,13 @@ int runHuntMode(int argc, char** argv)
     // Shapes and joints over the scene: how a hunt looks before its pictures exist.
     DebugVariables::sharedVariables()->huntDebugDraw = options.debugDraw;
 
-    hunt_trace::setWatcher([&director](const std::string& kind, const std::string& detail) {
-        std::printf("[frame %4llu] %s: %s\n", static_cast<unsigned long long>(director.getTotalFrames() + 1),
-                    kind.c_str(), detail.c_str());
+    std::map<int, unsigned long long> spawnFrames;
+    hunt_trace::setWatcher([&director, &spawnFrames](const std::string& kind, const std::string& detail) {
+        const auto frame = static_cast<unsigned long long>(director.getTotalFrames() + 1);
+        std::printf("[frame %4llu] %s: %s\n", frame, kind.c_str(), detail.c_str());
+        int actor = 0;
+        if (kind == "spawn" && std::sscanf(detail.c_str(), "actor %d", &actor) == 1)
+            spawnFrames[actor] = frame;
     });
     GameScene* scene = GameScene::create();
     if (!scene) {
@@ -474,6 +483,15 @@ int runHuntMode(int argc, char** argv)
                 std::fprintf(stderr, "hunt: cannot write %s%s\n", options.out.c_str(), name);
         }
     }
+    for (const auto& zombie : scene->level->zombies) {
+        if (!zombie || zombie->stateChanges.empty())
+            continue;
+        const unsigned long long born = spawnFrames.count(zombie->actorNumber) ? spawnFrames[zombie->actorNumber] : 0;
+        std::printf("zombie %d:", zombie->actorNumber);
+        for (const auto& change : zombie->stateChanges)
+            std::printf(" %s@%llu", change.state.c_str(), born + static_cast<unsigned long long>(change.frame));
+        std::printf("\n");
+    }
     int bodies = 0;
     const uint64_t digest = worldDigest(scene->world, bodies);
     std::printf("digest: %d bodies, %016llx\n", bodies, static_cast<unsigned long long>(digest));
@@ -485,5 +503,6 @@ int runHuntMode(int argc, char** argv)
     scene->release();
     // The frame cache outlives main; its placeholder frames go now so that a leak check sees only real leaks.
     director.purgeCachedData();
+    qv::setClock(nullptr);
     return 0;
 }

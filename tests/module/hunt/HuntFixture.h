@@ -20,6 +20,9 @@
 
 class HuntTest : public ::testing::Test {
 protected:
+    /// Regular zombie 1; template 11 is the practice dummy, which never walks, notices or escapes.
+    static constexpr int kOrdinaryZombieTemplate = 12;
+
     void SetUp() override
     {
         _folder.emplace();
@@ -30,14 +33,17 @@ protected:
         srand48(1);
         engine::setRandomSeed(1);
         GameState::sharedState()->levelNumber = 2;
-        // The level's own zombies wait in their holes; one extra zombie walks in from the start.
+        // The level's own zombies wait in their holes; one extra zombie walks in from the start. Extra zombies
+        // are practice dummies unless a template is named, so it is an ordinary one.
         DebugVariables::sharedVariables()->extraInitialZombies = 1;
+        DebugVariables::sharedVariables()->zombieTemplateOverride = kOrdinaryZombieTemplate;
         FPSManager::sharedManager();
     }
     void TearDown() override
     {
         GameScene::setLevelFactory(nullptr);
         DebugVariables::sharedVariables()->extraInitialZombies = 0;
+        DebugVariables::sharedVariables()->zombieTemplateOverride = 0;
         engine::Director::instance().reset();
         if (FrontGraphicsHolder::hasSharedHolder())
             FrontGraphicsHolder::sharedHolder()->gameSceneRemoved();
