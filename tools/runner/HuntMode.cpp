@@ -459,6 +459,8 @@ int runHuntMode(int argc, char** argv)
     Thrown thrown;
     std::vector<int> lastAmmo;
     reportAmmo(*scene, lastAmmo);
+    // What each zombie did, kept past its leaving the hunt (an escaped or caught zombie leaves the level's list).
+    std::map<int, std::vector<Zombie::StateChange>> zombieStates;
     for (int frame = 1; frame <= options.frames; ++frame) {
         const auto range = byFrame.equal_range(frame);
         std::vector<ScriptLine> touches;
@@ -470,6 +472,9 @@ int runHuntMode(int argc, char** argv)
         }
         applyTouches(touches);
         director.mainLoop();
+        for (const auto& zombie : scene->level->zombies)
+            if (zombie && !zombie->stateChanges.empty())
+                zombieStates[zombie->actorNumber] = zombie->stateChanges;
         reportAmmo(*scene, lastAmmo);
         reportTraps(thrown, frame);
         // A jump is one press: the trigger is let go after the frame that saw it.
@@ -483,12 +488,10 @@ int runHuntMode(int argc, char** argv)
                 std::fprintf(stderr, "hunt: cannot write %s%s\n", options.out.c_str(), name);
         }
     }
-    for (const auto& zombie : scene->level->zombies) {
-        if (!zombie || zombie->stateChanges.empty())
-            continue;
-        const unsigned long long born = spawnFrames.count(zombie->actorNumber) ? spawnFrames[zombie->actorNumber] : 0;
-        std::printf("zombie %d:", zombie->actorNumber);
-        for (const auto& change : zombie->stateChanges)
+    for (const auto& [actor, changes] : zombieStates) {
+        const unsigned long long born = spawnFrames.count(actor) ? spawnFrames[actor] : 0;
+        std::printf("zombie %d:", actor);
+        for (const auto& change : changes)
             std::printf(" %s@%llu", change.state.c_str(), born + static_cast<unsigned long long>(change.frame));
         std::printf("\n");
     }

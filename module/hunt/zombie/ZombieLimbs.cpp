@@ -294,7 +294,9 @@ void Zombie::disappearedToSpawnPosition(const std::shared_ptr<SpawnPoint>& point
     Humanoid::disappearedToSpawnPosition(point);
     if (!point)
         return;
+    // The zombie is back in the hole and may come out of it again.
     point->updateZombieInfoWithObject(info);
+    point->enableSpawnPoint();
 }
 
 void Zombie::updateMovingDirectionToRight(bool right)

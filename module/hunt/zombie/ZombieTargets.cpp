@@ -191,7 +191,7 @@ bool Zombie::findGoodHidingPlaceAndSetItAsMovingTarget(bool secondPass)
     if (wave)
         return false;
     for (const auto& point : knownSpawnPoints) {
-        if (!point || std::fabs(point->getPositionX() - here.x) < 400.0f || point->isInUse)
+        if (!point || std::fabs(point->getPositionX() - here.x) < 400.0f || point->isInUse || point->active)
             continue;
         point->isInUse = true;
         spawnPoint = point;

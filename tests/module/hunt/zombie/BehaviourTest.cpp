@@ -149,13 +149,16 @@ TEST_F(DecisionTest, EscapeSpawnPointIsTheFirstFreeOneFarEnough)
     struct Case {
         std::vector<float> offsets;
         float reserved; // 0 for none
+        bool firstEnabled = false; // a zombie is coming out of the first one
     };
-    for (const Case& c : {Case{{300.0f, 600.0f}, 600.0f}, Case{{6000.0f, 600.0f}, 6000.0f}, Case{{100.0f, -399.0f}, 0.0f}}) {
+    for (const Case& c : {Case{{300.0f, 600.0f}, 600.0f}, Case{{6000.0f, 600.0f}, 6000.0f}, Case{{100.0f, -399.0f}, 0.0f},
+                          Case{{600.0f, 900.0f}, 900.0f, true}}) {
         zombie->knownSpawnPoints.clear();
         zombie->hidingPlaces.clear();
         zombie->targetMode = 0;
         for (float dx : c.offsets)
             zombie->knownSpawnPoints.push_back(pointAt(zombie->getPositionX() + dx));
+        zombie->knownSpawnPoints.front()->active = c.firstEnabled;
         const bool found = zombie->findGoodHidingPlaceAndSetItAsMovingTarget(false);
         EXPECT_EQ(found, c.reserved != 0.0f);
         if (found) {
@@ -166,6 +169,24 @@ TEST_F(DecisionTest, EscapeSpawnPointIsTheFirstFreeOneFarEnough)
         }
         zombie->letGoOfSpawnPoint();
     }
+}
+
+TEST_F(DecisionTest, ZombieSunkIntoItsSpawnPointCanComeOutOfItAgain)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 20);
+    const auto hole = SpawnPoint::createWithPosition({0.0f, 0.0f}, GroundSpawnTypeHole, false);
+    ASSERT_TRUE(hole);
+    hole->disableSpawnPoint();
+    hole->isInUse = true;
+    zombie->spawnPoint = hole;
+    zombie->groundPoseRatio = 0.99f;
+    zombie->updateGroundHidePose(0.1f);
+    EXPECT_TRUE(hole->active) << "the hole is enabled again";
+    EXPECT_EQ(hole->zombieInfo, zombie->info) << "with this zombie waiting in it";
+    EXPECT_FALSE(hole->isInUse);
+    EXPECT_TRUE(zombie->removalRequested || zombie->isDecayed);
 }
 
 TEST_F(DecisionTest, GroundBlocksTheSightButActorsDoNot)
