@@ -12,7 +12,6 @@
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/NetDataMgr.h"
-#include "module/util/Clock.h"
 #include "module/util/QVAllocator.h"
 #include "tests/module/hunt/HuntFixture.h"
 
@@ -29,8 +28,6 @@ protected:
     void SetUp() override
     {
         HuntTest::SetUp();
-        // The body set-up reseeds from the clock: a fixed clock keeps every run of a test the same.
-        qv::setClock([] { return 1700000000.0; });
         NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
         GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
     }
@@ -38,7 +35,6 @@ protected:
     {
         scene = nullptr;
         NetDataMgr::getInstance()->setSender(nullptr);
-        qv::setClock(nullptr);
         HuntTest::TearDown();
     }
     /// Starts the hunt at the frame rate; the frame-rate tracker is settled first so the ratio is 1 or 2.
