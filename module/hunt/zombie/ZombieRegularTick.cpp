@@ -12,11 +12,13 @@
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/controls/CatchIndicator.h"
 #include "module/hunt/controls/ChallengeIndicator.h"
 #include "module/hunt/controls/HealthBar.h"
 #include "module/hunt/gear/Bait.h"
 #include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/level/LevelHazard.h"
+#include "module/hunt/scene/AnimationPoint.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/scene/IKSystem.h"
@@ -68,11 +70,29 @@ void Zombie::placeWidgets()
 {
     const float x = getPositionX();
     const float bodyY = mainBody ? mainBody->GetPosition().y * 32.0f : getPositionY();
+    // The catch word and its helper text drift a tenth of the way to their goal each frame and go when done.
+    auto follow = [x, bodyY](std::shared_ptr<CatchIndicator>& indicator, Vec2& goal, float offsetY) {
+        if (!indicator)
+            return;
+        goal = Vec2{x, bodyY + offsetY};
+        indicator->setPosition(indicator->getPosition() + (goal - indicator->getPosition()) * 0.1f);
+        if (indicator->animationFinished) {
+            indicator->removeFromParent();
+            indicator.reset();
+        }
+    };
+    follow(catchIndicator, catchIndicatorPosition, catchIndicatorOffsetY);
+    follow(catchHelperText, catchHelperTextPosition, catchHelperTextOffsetY);
     if (jetpackFlame && (isHarpooned || isCaught || isDead))
         jetpackFlame->setVisible(false);
-    if (healthBar && (isHarpooned || isCaught || isDead)) {
-        healthBar->removeFromParent();
-        healthBar.reset();
+    if (healthBar) {
+        if (isHarpooned || isCaught || isDead) {
+            healthBar->removeHealthBar();
+            healthBar.reset();
+        } else {
+            const Vec2 goal{x, bodyY + healthBarOffsetY};
+            healthBar->setPosition(healthBar->getPosition() + (goal - healthBar->getPosition()) * 0.3f);
+        }
     }
     const Vec2 markPoint{x, bodyY + standingHeight + 38.0f + noticeMarkOffset};
     if (noticeMark)
@@ -332,6 +352,34 @@ void Zombie::zombieTick(float dt)
         tailSprite3->setPosition(along(tailSprite2, tailSegmentLength2));
         tailSprite4->setPosition(along(tailSprite3, tailSegmentLength3));
     }
+    // 3. Tentacles sway with the body's speed and the walk.
+    if (tentacleSprites[0] && mainBody) {
+        const float a = std::pow(0.15f, 1.0f / r);
+        const float b = std::pow(0.88f, 1.0f / r);
+        const b2Vec2 v = mainBody->GetLinearVelocity();
+        const float phase = legPoints[0] ? legPoints[0]->phase : 0.0f;
+        const float w = std::sin(phase * 4.0f * kPi);
+        swayVelocityY = b * swayVelocityY + a * ((v.y + std::fabs(v.x) * (1.5f - 0.5f * w)) * -0.5f - swayOffsetY);
+        swayOffsetY += swayVelocityY;
+        static constexpr float kTentacleShares[8] = {-2.0f, -1.5f, -1.0f, -0.5f, 2.0f, 1.5f, 1.0f, 0.5f};
+        for (std::size_t i = 0; i < tentacleSprites.size(); ++i)
+            if (tentacleSprites[i])
+                tentacleSprites[i]->setRotation(swayOffsetY * kTentacleShares[i]);
+    }
+    // 4. The carried accessory turns with the body.
+    if (accessorySprite && upperBodyNode) {
+        const int templ = static_cast<int>(actorTemplate);
+        if (templ == 73)
+            accessorySprite->setRotation(upperBodyNode->getRotation());
+        else if (templ == 74 || templ == 75)
+            accessorySprite->setRotation(upperBodyNode->getRotation() * -1.5f);
+    }
+    // 5. The ball breaks up where the zombie stands.
+    if (ballModeJustEnded) {
+        if (FrontGraphicsHolder::hasSharedHolder())
+            FrontGraphicsHolder::sharedHolder()->addBreakingSpawnObjectParticlesToPosition(getPosition(), 5709);
+        ballModeJustEnded = false;
+    }
     // 7. Swim tilt.
     if (isSwimming)
         swimTilt = std::min(swimTilt + 0.6f, 15.0f);
@@ -575,8 +623,27 @@ void Zombie::zombieTick(float dt)
     }
     if (animalMount && animalMount->kind != kSharkKind)
         updateMovingDirectionToRight(animalMount->facingRight);
-    // 27. The jetpack of a flier that does not glide.
-    if (canFly && !canGlide && !surfboard && jetpackOn && mainBody) {
+    // 27. The jetpack: a glider's boosts its flights, any other flier's lifts it to its target height.
+    if (canFly && canGlide && !surfboard) {
+        jetThrust = flightTimer > 0.0f ? std::min(jetThrust + 0.03f, 1.0f) : std::max(jetThrust - 0.03f, 0.0f);
+        if ((!isFlying && !isGliding) || glideEnded) {
+            flyingOrSwimmingAnimationStopped(false, false);
+            tiltOffset = std::max(tiltOffset - 0.5f, 0.0f);
+            flightTimer = 0.0f;
+            if (jetpackFlame)
+                jetpackFlame->setScale(std::max(jetpackFlame->getScaleX() - 0.1f, 0.0f));
+        } else {
+            flyingOrSwimmingAnimationStarted();
+            float limit = effectScaleLimit;
+            if (flightTimer > 0.0f) {
+                flightTimer -= r;
+                limit = 3.0f;
+            }
+            tiltOffset = std::min(tiltOffset + 0.25f, 8.0f);
+            if (jetpackFlame)
+                jetpackFlame->setScale(std::min(jetpackFlame->getScaleX() + 0.1f, limit));
+        }
+    } else if (canFly && !canGlide && !surfboard && jetpackOn && mainBody) {
         if (jetpackFlame)
             jetpackFlame->setScale(std::min(jetpackFlame->getScaleX() + 0.1f, effectScaleLimit));
         if (jetpackTargetY > mainBody->GetPosition().y && mainBody->GetLinearVelocity().y < 8.0f)
@@ -584,7 +651,7 @@ void Zombie::zombieTick(float dt)
         jetpackTime += r;
         if (jetpackTime >= static_cast<float>(jetpackDuration))
             jetpackOn = false;
-    } else if (jetpackFlame && !jetpackOn) {
+    } else if (canFly && !canGlide && !surfboard && jetpackFlame && !jetpackOn) {
         jetpackFlame->setScale(std::max(jetpackFlame->getScaleX() - 0.1f, 0.0f));
     }
     // 28. The mysterious zombies' extras.
