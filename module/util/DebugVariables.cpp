@@ -68,6 +68,11 @@ void DebugVariables::_initHuntTuning()
     zombiesWander = false;
     zombiesHide = true;
     zombieMoodIconsOff = false;
+    zombiesStayInPlace = false;
+    zombieNoReaction = false;
+    zombieInstantNotice = false;
+    zombieHideAfterReaction = true;
+    zombieSpeedFactor = 1.0f;
     baitBites = true;
     playerMeleeReaction = true;
     rayCastDebug = false;

@@ -73,6 +73,16 @@ public:
     bool zombiesWander;
     bool zombiesHide;
     bool zombieMoodIconsOff;
+    /// "ZOMBIES_STAY_IN_PLACE": zombies get no horizontal push.
+    bool zombiesStayInPlace;
+    /// Full awareness does not start a zombie's reaction cycle, and its walk treats every target as a wander point.
+    bool zombieNoReaction;
+    /// A zombie that sees the player becomes fully aware at once.
+    bool zombieInstantNotice;
+    /// A zombie hides when its reaction action ends.
+    bool zombieHideAfterReaction;
+    /// Multiplies every zombie's walking and running speed when it is made.
+    float zombieSpeedFactor;
     bool baitBites;
     bool playerMeleeReaction;
     bool rayCastDebug;

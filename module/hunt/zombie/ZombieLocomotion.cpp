@@ -23,11 +23,8 @@ namespace {
 using engine::Vec2;
 using zombie_setup::uniform;
 
-using zombie_setup::kNoReaction;
 using zombie_setup::kPi;
 using zombie_setup::kSharkKind;
-using zombie_setup::kStayInPlace;
-constexpr float kSpeedFactor = 1.0f;
 
 /// The user data of the container switch, kept until the next one.
 Actor::ActorData& containerSwitchData()
@@ -132,7 +129,7 @@ bool Zombie::moveTowardsTarget(float dt)
     }
     // 23.1 The target.
     float radius = 35.0f;
-    if (kNoReaction) {
+    if (DebugVariables::sharedVariables()->zombieNoReaction) {
         targetMode = 0;
     } else {
         if (targetMode == 4 && !laughing && std::fabs(x - moveTarget.x) < 500.0f)
@@ -204,11 +201,12 @@ bool Zombie::moveTowardsTarget(float dt)
         }
     } else {
         // 23.3 The drive ramps up.
+        const float speedFactor = DebugVariables::sharedVariables()->zombieSpeedFactor;
         const int kind = info ? static_cast<int>(info->zombieId) : 0;
         if (kind < 6 && moveRamp < 0.25f)
-            moveRamp += 0.02f * randomPhase2 + 0.01f * kSpeedFactor;
+            moveRamp += 0.02f * randomPhase2 + 0.01f * speedFactor;
         else
-            moveRamp += 0.06f * randomPhase2 + 0.04f * kSpeedFactor;
+            moveRamp += 0.06f * randomPhase2 + 0.04f * speedFactor;
         if (mood == 0)
             moveRamp *= 2.5f;
         moveRamp = std::min(moveRamp, 1.0f);
@@ -373,7 +371,7 @@ bool Zombie::moveTowardsTarget(float dt)
     // 23.8 The push.
     const float b = 0.95f;
     const float drive = 1.0f - std::cos(moveRamp * kPi / 2.0f);
-    if (!kStayInPlace && direction != 0.0f) {
+    if (!DebugVariables::sharedVariables()->zombiesStayInPlace && direction != 0.0f) {
         addSpeed(b2Vec2(direction * (1.0f - b) * 6.0f * drive, 0.0f));
         applyForce(b2Vec2(direction * b * 32.0f * drive, 0.0f));
     }

@@ -37,12 +37,8 @@ namespace {
 using engine::Vec2;
 using zombie_setup::uniform;
 
-using zombie_setup::kInstantNotice;
-using zombie_setup::kNoReaction;
 using zombie_setup::kPi;
 using zombie_setup::kSharkKind;
-// The hide-after-reaction switch: on.
-constexpr bool kHideAfterReaction = true;
 
 float sightDifficultyFactor(int difficulty)
 {
@@ -115,7 +111,7 @@ void Zombie::updateAwareness()
         float sight = d < 150.0f ? 1.0f : std::max(0.15f, 1.0f - (d - 150.0f) / 450.0f);
         sight *= sightDifficultyFactor(info ? static_cast<int>(info->difficulty) : 1);
         if (awareness != 0.0f) {
-            awareness += (kInstantNotice || static_cast<int>(actorTemplate) > 21 ? 150.0f : 0.15f * sight) * r;
+            awareness += (DebugVariables::sharedVariables()->zombieInstantNotice || static_cast<int>(actorTemplate) > 21 ? 150.0f : 0.15f * sight) * r;
         } else {
             if (!animalMount || animalMount->kind == kSharkKind) {
                 const bool playerRight = nearestEnemyPosition.x > getPositionX();
@@ -156,13 +152,13 @@ void Zombie::updateAwareness()
         bool keepsFacing = false;
         if (info && info->isAggressive) {
             goForPlayer();
-            if (!kNoReaction)
+            if (!DebugVariables::sharedVariables()->zombieNoReaction)
                 attackCycleOn = true;
             keepsFacing = static_cast<bool>(animalMount);
         } else {
             makeZombiePanicAndRunAway();
             targetMode = 0;
-            if (!kNoReaction)
+            if (!DebugVariables::sharedVariables()->zombieNoReaction)
                 attackCycleOn = true;
             keepsFacing = animalMount && animalMount->kind != kSharkKind;
         }
@@ -179,7 +175,7 @@ void Zombie::updateAwareness()
 
 bool Zombie::endReactionAction()
 {
-    if (!kHideAfterReaction)
+    if (!DebugVariables::sharedVariables()->zombieHideAfterReaction)
         return false;
     attackActionChosen = false;
     if (info && static_cast<int>(info->secondSpecialFeature) == 1 && uniform() < 0.3f)

@@ -321,9 +321,9 @@ bool Zombie::init()
         awareMarkSprite->setOpacity(0);
     }
     randomPhase2 = uniform();
-    // The debug screen has no zombie speed factor here: it stays 1.
-    walkSpeed *= v.movementSpeedRatio;
-    runSpeed *= v.movementSpeedRunningRatio;
+    const float speedFactor = DebugVariables::sharedVariables()->zombieSpeedFactor;
+    walkSpeed *= v.movementSpeedRatio * speedFactor;
+    runSpeed *= v.movementSpeedRunningRatio * speedFactor;
     if (templ == 45)
         runSpeed = static_cast<float>(static_cast<double>(runSpeed) * 1.2);
     maxSpeed = runSpeed;

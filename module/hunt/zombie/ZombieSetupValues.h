@@ -55,10 +55,5 @@ float uniform();
 constexpr float kPi = 3.14159265f;
 /// The hazard kind of the shark, the one mount a zombie steers itself.
 constexpr int kSharkKind = 7;
-// Debug-screen switches that are not among the tuning switches keep their defaults: the walk treats every
-// target as a wander point (no-reaction), awareness jumps (instant-notice), no horizontal push (stay-in-place).
-constexpr bool kNoReaction = false;
-constexpr bool kInstantNotice = false;
-constexpr bool kStayInPlace = false;
 
 } // namespace zombie_setup

@@ -26,10 +26,6 @@ namespace {
 using engine::Vec2;
 using zombie_setup::uniform;
 
-// The debug screen's wander-only and hide-anywhere switches are not among the tuning switches: both off.
-constexpr bool kWanderOnly = false;
-constexpr bool kHideAnywhere = false;
-
 /// The closest fixture of the ground, a breakable spawn object or a custom obstacle along the ray.
 class RayCastCallbackForZombieVision : public b2RayCastCallback {
 public:
@@ -67,7 +63,7 @@ void Zombie::decideWhatToDoNext()
     idleWithTimer = false;
     idleFacingChoice = false;
     const Vec2 here = getPosition();
-    if (kWanderOnly) {
+    if (DebugVariables::sharedVariables()->zombiesWander) {
         moveTarget = Vec2{here.x + (2.0f * uniform() - 1.0f) * 100.0f, here.y};
         return;
     }
@@ -153,7 +149,7 @@ bool Zombie::findGoodHidingPlaceAndSetItAsMovingTarget(bool secondPass)
     const bool wave = GameState::sharedState()->zombieWaveHunt;
     if (!hidingPlaces.empty() && (second != 3 || knownSpawnPoints.empty() || secondPass)) {
         float radius = 10000.0f;
-        if ((runningWithBait && !eatingBait) || kHideAnywhere)
+        if ((runningWithBait && !eatingBait) || DebugVariables::sharedVariables()->zombieHideDebug)
             radius = 50000.0f;
         const float playerX = nearestEnemyPosition.x;
         float best = radius;

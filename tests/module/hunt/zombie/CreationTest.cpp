@@ -1,6 +1,8 @@
 // A zombie made from its gameplay record: difficulty and health drawn or raised, the frame dispatch by kind,
 // the tween keys and the first evade delays.
+#include "module/data/GameState.h"
 #include "module/util/DebugVariables.h"
+#include "module/util/QVAllocator.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +100,45 @@ TEST_F(CreationTest, FirstEvadeDelayIsHalvedExceptKindTwentyTwoWhichDrawsAgain)
     zombie->resetZombieEvadeJumpDelay();
     EXPECT_GE(zombie->evadeJumpDelay, 60.0f);
     EXPECT_LE(zombie->evadeJumpDelay, 300.0f);
+}
+
+/// A zombie whose body gives it start hit points of its own, as the boss bodies will.
+class ToughZombie : public Zombie {
+public:
+    static inline int bodyHitPoints = 1;
+    bool init() override
+    {
+        if (!Zombie::init())
+            return false;
+        startHitPoints = bodyHitPoints;
+        return true;
+    }
+};
+
+TEST_F(CreationTest, AZombieWaveTakesThirtyPercentOffABossButNotOffAnElite)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        bool wave, boss, elite;
+        int bodyPoints, hitPoints;
+    };
+    for (const Case& c : {Case{false, true, false, 10, 10}, Case{true, true, false, 10, 7}, Case{true, true, false, 15, 10},
+                          Case{true, false, true, 10, 10}, Case{true, false, false, 10, 10}}) {
+        SCOPED_TRACE(testing::Message() << "wave " << c.wave << " boss " << c.boss << " elite " << c.elite << " points "
+                                        << c.bodyPoints);
+        GameState::sharedState()->zombieWaveHunt = c.wave;
+        ToughZombie::bodyHitPoints = c.bodyPoints;
+        auto record = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(20));
+        record->isBoss = c.boss;
+        record->isElite = c.elite;
+        auto zombie = qv_engine_allocator<ToughZombie>::alloc();
+        ASSERT_TRUE(zombie->initWithWorld(scene->world, {x += 150.0f, groundY() + 40.0f}, record));
+        EXPECT_EQ(zombie->startHitPoints, c.hitPoints) << "0.7 of the body's points, truncated";
+        EXPECT_EQ(zombie->hitPoints, c.hitPoints);
+        EXPECT_EQ(zombie->maxHitPoints, c.hitPoints);
+    }
+    GameState::sharedState()->zombieWaveHunt = false;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/NetDataMgr.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 #include "tests/module/hunt/HuntFixture.h"
 
@@ -35,6 +36,8 @@ protected:
     {
         scene = nullptr;
         NetDataMgr::getInstance()->setSender(nullptr);
+        // Tests flip tuning switches; the next one starts from the defaults.
+        DebugVariables::sharedVariables()->_init();
         HuntTest::TearDown();
     }
     /// Starts the hunt at the frame rate; the frame-rate tracker is settled first so the ratio is 1 or 2.
