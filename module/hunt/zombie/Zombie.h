@@ -178,6 +178,8 @@ public:
     /// A swimming path is being followed.
     bool followsSwimPath = false;
     void checkSuitableLandingArea();
+    /// The roof part of the landing choice: true when the zombie took off for a roof.
+    bool landOnRoof();
     void clidingAnimationEnded();
     void wingFlapped();
 

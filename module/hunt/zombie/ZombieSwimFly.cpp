@@ -6,6 +6,7 @@
 #include "module/data/tables/ZombieEscapePlaceInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/heads/ZombieHead.h"
+#include "module/hunt/level/ActionAreaRoofArea.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
@@ -261,9 +262,90 @@ void Zombie::startJetpack()
     jetpackOn = true;
 }
 
+namespace {
+
+/// Where the zombie last came into an action area; its own x when it entered none.
+float lastEnteredAreaX(const Zombie& zombie)
+{
+    for (const auto* areas : {&zombie.actionAreas, &zombie.actionAreasTouched})
+        if (!areas->empty() && areas->back())
+            return areas->back()->areaPosition().x;
+    return zombie.getPositionX();
+}
+
+} // namespace
+
+bool Zombie::landOnRoof()
+{
+    const bool right = moveTarget.x > getPositionX();
+    const float x = getPositionX();
+    const float entered = lastEnteredAreaX(*this);
+    std::shared_ptr<ActionAreaRoofArea> best;
+    float bestDistance = isMysterious ? 100000.0f : 2500.0f;
+    for (const auto& area : roofAreas) {
+        if (!area)
+            continue;
+        const float left = area->areaPosition().x;
+        const float rightEdge = left + area->areaWidth;
+        if (x >= left && x <= rightEdge)
+            continue;
+        const float margin = area->preciseLanding ? 0.0f : 200.0f;
+        float distance;
+        if (right) {
+            if (left < entered + margin)
+                continue;
+            distance = left - x;
+        } else {
+            if (rightEdge > entered - margin)
+                continue;
+            distance = x - rightEdge;
+        }
+        if (distance < bestDistance) {
+            best = area;
+            bestDistance = distance;
+        }
+    }
+    if (best && best->preciseLanding)
+        roofJumpsLeft = std::max(roofJumpsLeft, 1);
+    if (!best || !(isMysterious || (roofJumpsLeft >= 1 && !(mayUseBalloon && !balloon))))
+        return false;
+    --roofJumpsLeft;
+    if (info && (info->isBoss || info->isElite))
+        roofJumpsLeft = std::max(roofJumpsLeft, 1);
+    flyingOrSwimmingAnimationStarted();
+    isFlying = true;
+    const Vec2 target{std::round(best->areaPosition().x + uniform() * best->areaWidth), best->areaPosition().y};
+    if (canFly && canGlide)
+        flightTimer = uniform() < 0.5f ? static_cast<float>(VorbelMathUtil::randomNumberFrom(60, 90)) : 0.0f;
+    hoverWaveRestart = true;
+    landingTargetX = target.x;
+    landingTargetY = target.y;
+    flightCurveStart = {x, std::max(getPositionY(), target.y)};
+    flightCurveEnd = target;
+    const float controlY = std::max(flightCurveStart.y, target.y) + 100.0f + 120.0f * uniform();
+    flightCurveControl1 = {flightCurveStart.x, controlY};
+    flightCurveControl2 = {target.x, controlY};
+    if (info && static_cast<int>(info->zombieId) == 34) {
+        // The city's mysterious zombie swoops over the roofs on a path of six points.
+        const Vec2 from = flightCurveStart;
+        const Vec2 to = flightCurveEnd;
+        const float m = (from.y + to.y) / 2.0f;
+        const float heights[6] = {from.y, m + 350.0f, m + 250.0f + 250.0f * (2.0f * uniform() - 1.0f),
+                                  m + 250.0f + 250.0f * (2.0f * uniform() - 1.0f), m + 150.0f, to.y};
+        flightPath.clear();
+        for (int i = 0; i < 6; ++i)
+            flightPath.push_back({from.x + (to.x - from.x) * static_cast<float>(i) / 5.0f, heights[i]});
+        flightPathIndex = 0;
+        lastFlightPathIndex = -1;
+    }
+    return true;
+}
+
 void Zombie::checkSuitableLandingArea()
 {
-    // Landing places ahead in the flying direction; roof areas wait for the level's roof records.
+    if (landOnRoof())
+        return;
+    // Landing places ahead in the flying direction.
     const bool right = moveTarget.x > getPositionX();
     std::shared_ptr<ZombieEscapePlaceInfo> best;
     float bestDistance = 10000.0f;

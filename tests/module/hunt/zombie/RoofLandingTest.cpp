@@ -1,0 +1,117 @@
+// A flier chooses a roof to land on: the nearest one far enough ahead, unless it has no roof jumps left.
+#include "module/hunt/level/ActionAreaRoofArea.h"
+#include "tests/module/hunt/zombie/ZombieWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class RoofLandingTest : public ZombieWorldTest {
+protected:
+    struct Roof {
+        float x, y, width;
+        bool precise = false;
+    };
+    /// A zombie at x 0 heading for the target, knowing these roofs.
+    std::shared_ptr<Zombie> flier(const std::vector<Roof>& roofs, float targetX, int jumpsLeft, int templ = 20)
+    {
+        auto zombie = zombieAt(0.0f, templ);
+        zombie->teleportToPosition({0.0f, groundY() + 40.0f});
+        zombie->roofAreas.clear();
+        zombie->landingPlaces.clear();
+        zombie->actionAreas.clear();
+        zombie->actionAreasTouched.clear();
+        for (const Roof& r : roofs) {
+            auto area = ActionAreaRoofArea::create();
+            area->actionRect = engine::Rect{r.x, r.y, r.width, 50.0f};
+            area->areaWidth = r.width;
+            area->preciseLanding = r.precise;
+            zombie->roofAreas.push_back(area);
+        }
+        zombie->moveTarget = {targetX, 0.0f};
+        zombie->roofJumpsLeft = jumpsLeft;
+        return zombie;
+    }
+};
+
+TEST_F(RoofLandingTest, TheNearestRoofFarEnoughAheadIsChosen)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        const char* name;
+        std::vector<Roof> roofs;
+        float targetX;
+        int jumpsLeft;
+        float chosenX; // NAN: no roof
+        int jumpsAfter;
+    };
+    const float none = std::nanf("");
+    const std::vector<Case> cases = {
+        {"too close ahead, the next one wins", {{100, 200, 80}, {400, 250, 200}, {900, 300, 100}}, 1000, 1, 400, 0},
+        {"a precise roof may be close and gives a jump", {{100, 200, 80, true}, {400, 250, 200}}, 1000, 0, 100, 0},
+        {"no jumps left", {{400, 250, 200}}, 1000, 0, none, 0},
+        {"flying left, measured to the right edge", {{-800, 220, 300}, {-1500, 260, 300}}, -1000, 2, -800, 1},
+        {"the roof it stands under is skipped", {{-50, 220, 100}, {600, 250, 100}}, 1000, 1, 600, 0},
+        {"beyond 2500 points", {{3000, 250, 100}}, 4000, 1, none, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto zombie = flier(c.roofs, c.targetX, c.jumpsLeft);
+        zombie->checkSuitableLandingArea();
+        if (std::isnan(c.chosenX)) {
+            EXPECT_FALSE(zombie->isFlying);
+        } else {
+            const Roof* roof = nullptr;
+            for (const Roof& r : c.roofs)
+                if (r.x == c.chosenX)
+                    roof = &r;
+            ASSERT_NE(roof, nullptr);
+            EXPECT_TRUE(zombie->isFlying);
+            EXPECT_FALSE(zombie->isGliding);
+            EXPECT_GE(zombie->flightCurveEnd.x, roof->x);
+            EXPECT_LE(zombie->flightCurveEnd.x, roof->x + roof->width);
+            EXPECT_FLOAT_EQ(zombie->flightCurveEnd.y, roof->y);
+            EXPECT_FLOAT_EQ(zombie->flightCurveStart.x, zombie->getPositionX());
+            EXPECT_GE(zombie->flightCurveStart.y, roof->y) << "raised to a higher roof";
+            EXPECT_GE(zombie->flightCurveControl1.y, roof->y + 100.0f);
+            EXPECT_LE(zombie->flightCurveControl1.y, std::max(zombie->getPositionY(), roof->y) + 220.0f);
+        }
+        EXPECT_EQ(zombie->roofJumpsLeft, c.jumpsAfter);
+        zombie->removeActorInstantly();
+        frames(1);
+    }
+}
+
+TEST_F(RoofLandingTest, ABossKeepsARoofJumpAndTheCitysMysteriousZombieSwoopsOnSixPoints)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    auto boss = flier({{400, 250, 200}}, 1000, 1);
+    boss->info->isBoss = true;
+    boss->checkSuitableLandingArea();
+    EXPECT_TRUE(boss->isFlying);
+    EXPECT_EQ(boss->roofJumpsLeft, 1);
+
+    auto mysterious = flier({{400, 250, 200}}, 1000, 0);
+    mysterious->isMysterious = true;
+    mysterious->info->zombieId = static_cast<ZombieIds>(34);
+    mysterious->checkSuitableLandingArea();
+    ASSERT_TRUE(mysterious->isFlying) << "a mysterious zombie needs no roof jumps";
+    ASSERT_EQ(mysterious->flightPath.size(), 6u);
+    EXPECT_EQ(mysterious->flightPath.front(), mysterious->flightCurveStart);
+    EXPECT_EQ(mysterious->flightPath.back(), mysterious->flightCurveEnd);
+    const float m = (mysterious->flightCurveStart.y + mysterious->flightCurveEnd.y) / 2.0f;
+    EXPECT_FLOAT_EQ(mysterious->flightPath[1].y, m + 350.0f);
+    EXPECT_FLOAT_EQ(mysterious->flightPath[4].y, m + 150.0f);
+    for (int i = 2; i <= 3; ++i) {
+        EXPECT_GE(mysterious->flightPath[i].y, m);
+        EXPECT_LE(mysterious->flightPath[i].y, m + 500.0f);
+    }
+    EXPECT_EQ(mysterious->flightPathIndex, 0);
+    EXPECT_EQ(mysterious->lastFlightPathIndex, -1);
+}
+
+} // namespace
