@@ -4,13 +4,30 @@
 
 #include "engine/platform/FileUtils.h"
 #include "module/util/TextManager.h"
+#include "tools/CommandLine.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace picture_setup {
+
+/// The two paths a picture tool takes, `<source folder> <second>`, against the working folder; empty with
+/// `exitCode` set (0 after --help, 2 for a wrong command line) when the tool should end.
+inline std::optional<std::vector<std::string>> arguments(int argc, char** argv, const std::string& second, int& exitCode)
+{
+    const std::string program = std::filesystem::path(argv[0]).filename().string();
+    command_line::Parser parser(program, program + " <source folder> <" + second + ">");
+    std::vector<std::string> paths;
+    parser.positionals(paths, {"source folder", second}, true);
+    if (const auto status = parser.parse(argc, argv)) {
+        exitCode = *status;
+        return std::nullopt;
+    }
+    return paths;
+}
 
 struct Folders {
     std::string source;
@@ -20,17 +37,10 @@ struct Folders {
 /// The folders, set up; empty with `exitCode` set (0 after --help, 2 for wrong arguments) when the tool should end.
 inline std::optional<Folders> start(int argc, char** argv, const char* scratchName, int& exitCode)
 {
-    if (argc == 2 && std::string(argv[1]) == "--help") {
-        std::printf("usage: %s <source folder> <out folder>\n", argv[0]);
-        exitCode = 0;
+    const auto paths = arguments(argc, argv, "out folder", exitCode);
+    if (!paths)
         return std::nullopt;
-    }
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <source folder> <out folder>\n", argv[0]);
-        exitCode = 2;
-        return std::nullopt;
-    }
-    Folders folders{argv[1], argv[2]};
+    Folders folders{(*paths)[0], (*paths)[1]};
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setSearchPaths({folders.source + "/assets/resources-hd", folders.source + "/assets/placeholder",
                           folders.source + "/assets/values"});

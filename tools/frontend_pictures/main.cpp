@@ -2,6 +2,7 @@
 // popup open, from their draw lists: `zh_frontend_pictures <source folder> <out folder>` writes
 // main_menu_privacy.png, settings_panel.png and nickname_popup.png there.
 
+#include "tools/PictureSetup.h"
 #include "engine/events/InputInjector.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
@@ -57,12 +58,12 @@ bool paintMenu(bool privacyAccepted, bool openSettings, bool openNickname, const
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <source folder> <out folder>\n", argv[0]);
-        return 2;
-    }
-    const std::string source = argv[1];
-    const std::string out = argv[2];
+    int exitCode = 0;
+    const auto paths = picture_setup::arguments(argc, argv, "out folder", exitCode);
+    if (!paths)
+        return exitCode;
+    const std::string source = (*paths)[0];
+    const std::string out = (*paths)[1];
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setSearchPaths({source + "/assets/resources-hd", source + "/assets/placeholder", source + "/assets/values"});
     // A fresh install: the account record and settings go to a scratch folder.
