@@ -42,9 +42,10 @@ public final class InputScript {
      */
     public static InputScript builtIn() {
         InputScript script = new InputScript();
-        script.steps.add(new Step(150, "press", new String[] {"privacy-agree"}));
-        script.steps.add(new Step(330, "press", new String[] {"play"}));
-        script.steps.add(new Step(400, "press", new String[] {"popup-close"}));
+        // The menu's intro splash covers the consent popup for its first three and a half seconds.
+        script.steps.add(new Step(300, "press", new String[] {"privacy-agree"}));
+        script.steps.add(new Step(360, "press", new String[] {"play"}));
+        script.steps.add(new Step(430, "press", new String[] {"popup-close"}));
         script.stopScene = "KioskScene";
         script.stopFrames = 180;
         return script;
