@@ -2,6 +2,7 @@
 // What a picture tool needs: `<tool> <source folder> <out folder>` read (usage for --help), the asset search
 // paths of the source folder, a fresh scratch folder as the writable folder, and English texts.
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "module/util/TextManager.h"
 #include "tools/CommandLine.h"
@@ -15,17 +16,21 @@
 namespace picture_setup {
 
 /// The two paths a picture tool takes, `<source folder> <second>`, against the working folder; empty with
-/// `exitCode` set (0 after --help, 2 for a wrong command line) when the tool should end.
+/// `exitCode` set (0 after --help, 2 for a wrong command line) when the tool should end. The engine's and the
+/// game's log lines are dropped unless --verbose asks for them.
 inline std::optional<std::vector<std::string>> arguments(int argc, char** argv, const std::string& second, int& exitCode)
 {
     const std::string program = std::filesystem::path(argv[0]).filename().string();
-    command_line::Parser parser(program, program + " <source folder> <" + second + ">");
+    command_line::Parser parser(program, program + " [--verbose] <source folder> <" + second + ">");
     std::vector<std::string> paths;
-    parser.positionals(paths, {"source folder", second}, true);
+    bool verbose = false;
+    parser.positionals(paths, {"source folder", second}, true).flag("--verbose", verbose);
     if (const auto status = parser.parse(argc, argv)) {
         exitCode = *status;
         return std::nullopt;
     }
+    if (!verbose)
+        engine::setLogSink([](const std::string&, const std::string&) {});
     return paths;
 }
 

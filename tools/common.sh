@@ -67,3 +67,14 @@ zh_configure() {
     export JAVA_HOME="${JAVA_HOME:-$(dirname "$(dirname "$(readlink -f "$(command -v javac)")")")}"
     cmake -S "$zh_root" --preset "$1" -B "$2" >/dev/null
 }
+
+# zh_build_quietly BUILD TARGET...: builds the targets with the build's lines in BUILD/build.log; a failed
+# build shows the log's end and fails the script.
+zh_build_quietly() {
+    local build="$1"
+    shift
+    if ! cmake --build "$build" -j "$(zh_jobs)" --target "$@" >"$build/build.log" 2>&1; then
+        tail -40 "$build/build.log" >&2
+        zh_fail "the build failed (the whole log: $build/build.log)"
+    fi
+}

@@ -48,8 +48,9 @@ status=0
 check_host_options ${host_args[@]+"${host_args[@]}"} || status=$?
 [ "$status" -eq 0 ] || exit "$status"
 
+echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
 zh_configure run "$build"
-cmake --build "$build" -j "$(zh_jobs)" --target game_module host_jar zh_server
+zh_build_quietly "$build" game_module host_jar zh_server
 
 server_pid=""
 stop_server() {

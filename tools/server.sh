@@ -15,6 +15,7 @@ if [ " $* " = " --help " ]; then
 fi
 zh_help "$@"
 build="$(zh_build_dir BUILD_DIR build/run)"
+echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
 zh_configure run "$build"
-cmake --build "$build" -j "$(zh_jobs)" --target zh_server
+zh_build_quietly "$build" zh_server
 exec "$build/server/zh_server" "$@"
