@@ -14,12 +14,12 @@ source "$(dirname "$0")/common.sh"
 options="$zh_root/host/src/com/quenvari/talvessa/vemo/HostOptions.java"
 build="$(zh_build_dir BUILD_DIR build/run)"
 
-# The host's options are checked by the host's own reader before anything is built: from the jar once it is
-# there, else from its source.
+# The host's options are checked by the host's own reader before anything is built: from the jar when it is
+# newer than the reader's source, else from the source itself.
 check_host_options() {
     local java="${JAVA_HOME:+$JAVA_HOME/bin/}java"
     command -v "$java" >/dev/null || return 0
-    if [ -f "$build/host/host.jar" ]; then
+    if [ "$build/host/host.jar" -nt "$options" ]; then
         "$java" -Dzh.program="$zh_name" -cp "$build/host/host.jar" com.quenvari.talvessa.vemo.HostOptions "$@"
     else
         "$java" -Dzh.program="$zh_name" "$options" "$@"
@@ -81,11 +81,11 @@ else
     port="${hostport##*:}"
     [ "$port" != "$hostport" ] || port=80
     if ! timeout 5 bash -c "exec 3<>/dev/tcp/${hostport%:*}/$port" 2>/dev/null; then
-        echo "run.sh: the game server at $server_url cannot be reached"
+        echo "$zh_name: the game server at $server_url cannot be reached"
         zh_fail "the game server at $server_url cannot be reached"
     fi
 fi
-echo "run.sh: game server at $server_url"
+echo "$zh_name: game server at $server_url"
 
 server_url="${server_url%/}/"
 export ZH_GAME_SERVER_URL="$server_url"

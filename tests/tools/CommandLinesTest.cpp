@@ -104,6 +104,8 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
 {
     support::TempFolder data;
     const std::string db = " --db " + data.file("server.db");
+    int scripts = 0;
+    const auto bad = [&](const std::string& lines) { return data.write("script" + std::to_string(++scripts) + ".txt", lines); };
     const std::string java = "java -cp '" + hostJar() + "' com.quenvari.talvessa.vemo.";
     const Case cases[] = {
         {scripted(script("run.sh") + " --frames abc"), "--frames"},
@@ -135,6 +137,10 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {java + "HostMain --dpi", "--dpi needs a value"},
         {java + "HostMain --fast", "unknown option \"--fast\""},
         {java + "HostMain --script no-such-script.txt", "no-such-script.txt"},
+        {java + "HostMain --script " + bad("tap 10 left 5\n"), "tap FRAME X Y"},
+        {java + "HostMain --script " + bad("touch 10 down 1 5\n"), "touch FRAME"},
+        {java + "HostMain --script " + bad("stop-after KioskScene soon\n"), "stop-after"},
+        {java + "HostMain --script " + bad("answer getVersionName 1.0\nwave 10\n"), "unknown script line: wave 10"},
         {tool("zh_toolkit_picture") + " .", "missing"},
         {tool("zh_frontend_pictures") + " . out extra", "\"extra\""},
         {tool("zh_shop_pictures") + " --dark . out", "unknown option \"--dark\""},

@@ -76,7 +76,8 @@ public final class HostMain {
             answers = script.isEmpty() ? new HostScript() : HostScript.load(Path.of(script));
             input = script.isEmpty() ? InputScript.builtIn() : InputScript.load(Path.of(script));
         } catch (java.io.IOException | RuntimeException wrong) {
-            System.err.println("host: the script " + script + " cannot be read: " + wrong.getMessage());
+            System.err.println(System.getProperty("zh.program", "host") + ": the script " + script + " cannot be read: "
+                    + wrong.getMessage() + " (--help shows the usage)");
             System.exit(2);
             return;
         }
