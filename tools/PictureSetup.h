@@ -8,6 +8,7 @@
 #include "tools/CommandLine.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,10 +16,15 @@
 
 namespace picture_setup {
 
+struct Folders {
+    std::string source;
+    std::string out;
+};
+
 /// The two paths a picture tool takes, `<source folder> <second>`, against the working folder; empty with
 /// `exitCode` set (0 after --help, 2 for a wrong command line) when the tool should end. The engine's and the
 /// game's log lines are dropped unless --verbose asks for them.
-inline std::optional<std::vector<std::string>> arguments(int argc, char** argv, const std::string& second, int& exitCode)
+inline std::optional<Folders> arguments(int argc, char** argv, const std::string& second, int& exitCode)
 {
     const std::string program = std::filesystem::path(argv[0]).filename().string();
     command_line::Parser parser(program, program + " [--verbose] <source folder> <" + second + ">");
@@ -31,31 +37,34 @@ inline std::optional<std::vector<std::string>> arguments(int argc, char** argv, 
     }
     if (!verbose)
         engine::setLogSink([](const std::string&, const std::string&) {});
-    return paths;
+    return Folders{paths[0], paths[1]};
 }
 
-struct Folders {
-    std::string source;
-    std::string out;
-};
+/// The two paths, or the tool ends here (after --help, or with status 2 for a wrong command line).
+inline Folders foldersOrExit(int argc, char** argv, const std::string& second)
+{
+    int exitCode = 0;
+    if (auto folders = arguments(argc, argv, second, exitCode))
+        return *folders;
+    std::exit(exitCode);
+}
 
 /// The folders, set up; empty with `exitCode` set (0 after --help, 2 for wrong arguments) when the tool should end.
 inline std::optional<Folders> start(int argc, char** argv, const char* scratchName, int& exitCode)
 {
-    const auto paths = arguments(argc, argv, "out folder", exitCode);
-    if (!paths)
+    auto folders = arguments(argc, argv, "out folder", exitCode);
+    if (!folders)
         return std::nullopt;
-    Folders folders{(*paths)[0], (*paths)[1]};
     engine::FileUtils& files = engine::FileUtils::instance();
-    files.setSearchPaths({folders.source + "/assets/resources-hd", folders.source + "/assets/placeholder",
-                          folders.source + "/assets/values"});
+    files.setSearchPaths({folders->source + "/assets/resources-hd", folders->source + "/assets/placeholder",
+                          folders->source + "/assets/values"});
     // A fresh install: the account record and settings go to a scratch folder.
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / scratchName;
     std::filesystem::remove_all(scratch);
     std::filesystem::create_directories(scratch);
     files.setWritablePath(scratch.string() + "/");
     TextManager::sharedManager()->setLanguage("en");
-    return folders;
+    return *folders;
 }
 
 /// Drops the scratch folder `start` made.

@@ -18,12 +18,7 @@
 
 int main(int argc, char** argv)
 {
-    int exitCode = 0;
-    const auto paths = picture_setup::arguments(argc, argv, "picture.png", exitCode);
-    if (!paths)
-        return exitCode;
-    const std::string source = (*paths)[0];
-    const std::string picture = (*paths)[1];
+    const auto [source, picture] = picture_setup::foldersOrExit(argc, argv, "picture.png");
     engine::FileUtils::instance().setSearchPaths({source + "/assets/resources-hd", source + "/assets/placeholder"});
     engine::Director& director = engine::Director::instance();
     director.getOpenGLView()->setFrameSize(1136, 640);

@@ -58,12 +58,7 @@ bool paintMenu(bool privacyAccepted, bool openSettings, bool openNickname, const
 
 int main(int argc, char** argv)
 {
-    int exitCode = 0;
-    const auto paths = picture_setup::arguments(argc, argv, "out folder", exitCode);
-    if (!paths)
-        return exitCode;
-    const std::string source = (*paths)[0];
-    const std::string out = (*paths)[1];
+    const auto [source, out] = picture_setup::foldersOrExit(argc, argv, "out folder");
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setSearchPaths({source + "/assets/resources-hd", source + "/assets/placeholder", source + "/assets/values"});
     // A fresh install: the account record and settings go to a scratch folder.

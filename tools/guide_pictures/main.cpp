@@ -118,12 +118,7 @@ bool paintMissionsBoard(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    int exitCode = 0;
-    const auto paths = picture_setup::arguments(argc, argv, "out folder", exitCode);
-    if (!paths)
-        return exitCode;
-    const std::string source = (*paths)[0];
-    const std::string out = (*paths)[1];
+    const auto [source, out] = picture_setup::foldersOrExit(argc, argv, "out folder");
     if (!std::filesystem::is_directory(source + "/assets")) {
         std::fprintf(stderr, "zh_guide_pictures: %s holds no assets folder\n", source.c_str());
         return 2;

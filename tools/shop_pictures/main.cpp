@@ -66,12 +66,7 @@ void preparePlayer()
 
 int main(int argc, char** argv)
 {
-    int exitCode = 0;
-    const auto paths = picture_setup::arguments(argc, argv, "out folder", exitCode);
-    if (!paths)
-        return exitCode;
-    const std::string source = (*paths)[0];
-    const std::string out = (*paths)[1];
+    const auto [source, out] = picture_setup::foldersOrExit(argc, argv, "out folder");
     std::filesystem::create_directories(out);
     if (!std::filesystem::is_directory(source + "/assets")) {
         std::fprintf(stderr, "%s: %s holds no assets folder\n", argv[0], source.c_str());

@@ -363,12 +363,7 @@ void buildPopups(engine::Scene* scene, std::vector<std::shared_ptr<engine::Node>
 
 int main(int argc, char** argv)
 {
-    int exitCode = 0;
-    const auto paths = picture_setup::arguments(argc, argv, "picture.png", exitCode);
-    if (!paths)
-        return exitCode;
-    const std::string source = (*paths)[0];
-    const std::string picture = (*paths)[1];
+    const auto [source, picture] = picture_setup::foldersOrExit(argc, argv, "picture.png");
     engine::FileUtils::instance().setSearchPaths({source + "/assets/placeholder", source + "/assets/values"});
     TextManager::sharedManager()->setLanguage("en");
     engine::Director& director = engine::Director::instance();
