@@ -74,9 +74,7 @@ struct ThrownTrap {
 };
 
 struct Thrown {
-    std::vector<std::shared_ptr<Bait>> baits;
     std::vector<ThrownTrap> traps;
-    int serial = 0;
 };
 
 bool isTouchCommand(const std::string& command)
@@ -239,51 +237,16 @@ void applyTouches(const std::vector<ScriptLine>& lines)
     }
 }
 
-/// Throws a bait or a trap from the player, as the equipment throw does: base speed plus power, along the angle.
+/// Throws a bait or a trap from the player through the level's equipment throw.
 void throwItem(GameScene& scene, const ScriptLine& line, Thrown& thrown)
 {
     if (!scene.player || !scene.level)
         return;
-    const engine::Vec2 from = scene.player->getPosition() + engine::Vec2{0.0f, 40.0f};
-    const float speed = (scene.level->equipmentThrowBaseSpeed + line.power * scene.level->equipmentThrowPowerScale) /
-        Box2dHelper::kPixelsPerMetre;
-    const float a = line.value * Box2dHelper::kRadiansPerDegree;
-    const b2Vec2 velocity{speed * std::cos(a), speed * std::sin(a)};
-    const bool right = velocity.x >= 0.0f;
     const auto id = static_cast<EquipmentIds>(line.id);
-    engine::Node* layer = scene.level->getGameBatchNode().get();
-    if (id == EquipmentIdBrainBait || id == EquipmentIdTranquilizerBait || id == EquipmentIdSuperBait) {
-        std::shared_ptr<Bait> bait;
-        const int serial = ++thrown.serial;
-        if (id == EquipmentIdTranquilizerBait)
-            bait = BaitTranquilizer::createWithWorld(scene.world, from, right, serial, false, 0.0f);
-        else if (id == EquipmentIdSuperBait)
-            bait = BaitSuper::createWithWorld(scene.world, from, right, serial, false, 0.0f);
-        else
-            bait = Bait::createWithWorld(scene.world, from, right, id, serial, false, 0.0f);
-        if (!bait)
-            return;
-        bait->body->SetLinearVelocity(velocity);
-        if (layer)
-            layer->addChild(bait.get());
-        thrown.baits.push_back(bait);
-        return;
-    }
-    const engine::Rect flight{scene.level->leftBorder, scene.level->bottomBorder + 150.0f,
-                              scene.level->rightBorder - scene.level->leftBorder, 400.0f};
-    std::shared_ptr<Trap> trap;
-    if (id == EquipmentIdGroundTrap)
-        trap = TrapNormal::createWithWorld(scene.world, from, right, false, 0.0f);
-    else if (id == EquipmentIdFlyingTeslaTrap)
-        trap = TrapFlyingNormal::createWithWorld(scene.world, from, right, flight, false, 0.0f);
-    else
-        trap = TrapFlyingIce::createWithWorld(scene.world, from, right, flight, false, 0.0f);
-    if (!trap)
-        return;
-    trap->updateSpeed(velocity);
-    if (layer)
-        layer->addChild(trap.get());
-    thrown.traps.push_back({trap, static_cast<int>(thrown.traps.size()) + 1});
+    const std::size_t trapsBefore = scene.level->traps.size();
+    scene.level->actorUsedEquipment(scene.player, id, line.value * Box2dHelper::kRadiansPerDegree, line.power);
+    if (scene.level->traps.size() > trapsBefore && scene.level->traps.back())
+        thrown.traps.push_back({scene.level->traps.back(), static_cast<int>(thrown.traps.size()) + 1});
 }
 
 /// The ammunition the gun has left, told when it changes.

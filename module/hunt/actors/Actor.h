@@ -433,6 +433,17 @@ public:
     /// Set by the hunt's removal request; the body pass destroys the actor's bodies after the step.
     bool removalRequested = false;
 
+    // --- set by the level's action areas ---
+    /// In a bush; a still actor in a bush is hard to see.
+    bool isInBush = false;
+    bool atCliff = false;
+    bool cliffTowardsRight = false;
+    bool onRoofLanding = false;
+    bool inRoofArea = false;
+    bool roofEdgeOnRight = false;
+    /// Where a roof jump lands, pixels.
+    engine::Vec2 roofEdge;
+
 protected:
     Actor() = default;
     /// Sets the velocity of every non-static body, waking it for a non-zero one.

@@ -23,6 +23,11 @@ public:
     bool isBreakHandled = false;
     SpawnPositionTypes spawnPositionType = SpawnPositionTypeSeasonal;
     std::vector<std::shared_ptr<ZombieInfoForGameplay>> hiddenZombies;
+    /// The catch level's watch breaks it when the player is seen this near, or this near sideways (pixels).
+    float playerNoticeDistance = 0.0f;
+    float horizontalNoticeDistance = 0.0f;
+    /// Set by the watch; the scene breaks the object after the step.
+    bool hitRequested = false;
     b2Body* body = nullptr;
 
 protected:

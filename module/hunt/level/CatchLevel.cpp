@@ -14,6 +14,8 @@
 #include "module/data/tables/WorldThemes.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/actors/Actor.h"
+#include "module/hunt/gear/CageShip.h"
+#include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/level/BreakableSpawnObject.h"
 #include "module/hunt/level/RandomAreaInfo.h"
 #include "module/hunt/level/SharedLists.h"
@@ -214,9 +216,12 @@ void CatchLevel::addLevelObjectsAndShipToLevel()
         shipStart.x = levelInfo->shipStartX;
     if (kShipIntro || tutorial)
         addEntryAreas(shipStart);
-    // The cage ship, its arrival and the task lists come with the ship and the catch level's tick.
+    addCageShip(kShipIntro || tutorial ? 9 : 20);
     if (tutorial)
         startRideIn();
+    const bool conversation = levelInfo->startConversationId != ConversationIdNone;
+    if (levelInfo->taskListId != TaskListIdNone && (kSkipTutorial || (!conversation && !levelInfo->isTutorialLevel)))
+        showCurrentTaskListWithDelay(1.0f);
     addWallsAndDoor();
     const int levelNumber = GameState::sharedState()->levelNumber;
     createLevelObjectsToLevelWithLevelNumber(levelNumber);
@@ -261,6 +266,24 @@ void CatchLevel::addEntryAreas(const engine::Vec2& start)
                                   false, true);
 }
 
+void CatchLevel::addCageShip(int baseZOrder)
+{
+    const auto middle = getGameBatchNode();
+    if (!world || !middle)
+        return;
+    cageShip = CageShip::createWithWorld(world, shipStart, middle->batchNode.get(), baseZOrder,
+                                         {leftBorder, levelInfo->leftEndHeight}, {rightBorder, levelInfo->rightEndHeight});
+    if (!cageShip)
+        return;
+    middle->addBatchNodeItem(cageShip, 4);
+    if (levelInfo->mysteriousLevel == 1)
+        cageShip->updateToMysteriousShip();
+    cageShip->hoverBaseY = levelInfo->shipBaseHeight;
+    cageShip->backgroundTint = levelInfo->tintColor;
+    if (const auto player = getPlayer1())
+        cageShip->player = player;
+}
+
 void CatchLevel::startRideIn()
 {
     cameraFollowsPlayer = false;
@@ -272,6 +295,12 @@ void CatchLevel::startRideIn()
             engine::CallFunc::create([this] { cameraFollowsPlayer = true; })));
     }
     scheduleOnce([this](float) { shipEnteringSound(); }, 1.5f, "ship_entering_sound_delayed");
+    if (!cageShip)
+        return;
+    cageShip->arrivalDelay = 1.0f;
+    cageShip->arrivalDuration = 2.5f;
+    const float inset = GameState::sharedState()->levelNumber == kLevelWithoutWalls ? 200.0f : 400.0f;
+    cageShip->moveToPosition({leftBorder + inset, shipStart.y}, {leftBorder, shipStart.y + 150.0f});
 }
 
 void CatchLevel::addWallsAndDoor()
@@ -611,21 +640,6 @@ engine::Vec2 CatchLevel::playerStartingPosition()
 void CatchLevel::shipEnteringSound()
 {
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("ship_enter_level.aifc", 1.0f);
-}
-
-void CatchLevel::zombiesCaught(const std::vector<std::weak_ptr<Actor>>& caught, CatchTypes catchType,
-                               EquipmentIds equipmentId)
-{
-    // The ship's catch records, missions and achievements come with the catch level's tick; the count is kept.
-    for (const auto& weak : caught) {
-        const auto actor = weak.lock();
-        if (!actor)
-            continue;
-        hunt_trace::note("catch", QVUtils::sprintf("actor %d, catch type %d, gear %d", actor->actorNumber,
-                                                   static_cast<int>(catchType), static_cast<int>(equipmentId)));
-        zombieCaught(actor);
-        actor->catchRegisteredtoShip();
-    }
 }
 
 // The theme builders do nothing in the base level.

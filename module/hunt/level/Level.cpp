@@ -17,6 +17,7 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/CageShip.h"
 #include "module/hunt/level/LevelActionArea.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
@@ -234,6 +235,8 @@ void Level::addPlayer(const std::shared_ptr<Player>& player, bool isFirst)
     }
     players.push_back(player);
     actors.push_back(player);
+    if (cageShip)
+        cageShip->player = player;
 }
 
 void Level::playerRemoved(bool isFirst)
@@ -424,6 +427,8 @@ void Level::gamePaused()
         if (actor)
             actor->gamePaused();
     pause();
+    if (cageShip)
+        cageShip->gamePaused();
     for (const auto& point : spawnPoints)
         if (point)
             point->gamePaused();
@@ -435,6 +440,8 @@ void Level::gameResumed()
         if (actor)
             actor->gameResumed();
     resume();
+    if (cageShip)
+        cageShip->gameResumed();
     for (const auto& point : spawnPoints)
         if (point)
             point->gameResumed();
