@@ -56,8 +56,10 @@ void addToFrontLayer(const std::shared_ptr<engine::Node>& item)
 
 } // namespace
 
-void Level::pickUpItem(const std::shared_ptr<engine::Node>& item)
+void Level::pickUpItem(const std::shared_ptr<engine::Node>& itemInList)
 {
+    // The caller may hand in the list's own entry, which the erase below destroys.
+    const std::shared_ptr<engine::Node> item = itemInList;
     if (!item)
         return;
     const auto player = getPlayer1();
