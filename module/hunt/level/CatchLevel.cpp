@@ -401,10 +401,35 @@ void CatchLevel::addZombieWaveSpawnPointWithInfo(const std::shared_ptr<SpawnPosi
     info->spawnPoints = addZombieWaveSpawnObjectToPosition(info->position, info->variant, kMostZombiesPerPosition);
 }
 
-std::shared_ptr<BreakableSpawnObject> CatchLevel::addBreakableSpawnObjectWithInfo(const std::shared_ptr<SpawnPositionInfo>&)
+std::shared_ptr<BreakableSpawnObject> CatchLevel::addBreakableSpawnObjectWithInfo(const std::shared_ptr<SpawnPositionInfo>& info)
 {
-    // Breakable spawn objects have no body of their own yet; their positions stay empty.
-    return nullptr;
+    if (!info)
+        return nullptr;
+    if (info->capacity == -1)
+        info->capacity = 2;
+    engine::Vec2 at = surfacePointAtPosition(info->position);
+    const float angle = surfaceAngleAtPosition(info->position);
+    if (angle != 0.0f)
+        at.y = surfacePointAtPosition({at.x + 50.0f, at.y}).y;
+    info->breakableObject = addBreakableSpawnObjectWithId(info->spawnPositionType, at, (info->variant & 2) != 0, angle);
+    return info->breakableObject;
+}
+
+std::shared_ptr<BreakableSpawnObject> CatchLevel::addBreakableSpawnObjectWithId(SpawnPositionTypes type,
+                                                                                const engine::Vec2& position,
+                                                                                bool flipped, float angle)
+{
+    auto object = BreakableSpawnObject::createWithWorld(world, type, position, flipped, angle);
+    if (!object)
+        return nullptr;
+    if (objectLayer)
+        objectLayer->addChild(object.get());
+    breakableSpawnObjects.push_back(object);
+    if (hasWater && object->getPositionY() < waterLevel) {
+        QVUtils::setCascadeColorEnabledForAllChildren(object.get(), true);
+        object->setColor(engine::Color3B{0, 0, 0});
+    }
+    return object;
 }
 
 std::vector<std::shared_ptr<SpawnPoint>> CatchLevel::addSwampToPosition(const engine::Vec2& position, int type,
@@ -521,8 +546,8 @@ void CatchLevel::placeZombies()
                 continue;
             const auto& zombie = listed[static_cast<std::size_t>(index)];
             if (const auto& object = position->breakableObject) {
-                if (static_cast<int32_t>(object->hiddenZombies.size()) < position->capacity) {
-                    object->hiddenZombies.push_back(zombie);
+                if (static_cast<int32_t>(object->zombiesInside.size()) < position->capacity) {
+                    object->addZombieInsideWithZombieInfo(zombie);
                     placeZombie(zombie, working);
                 }
                 continue;
@@ -592,7 +617,7 @@ void CatchLevel::placeInBreakableObjects(std::vector<std::shared_ptr<ZombieInfoF
         for (int m = 0; m < inside; ++m) {
             if (working.empty())
                 return;
-            made->hiddenZombies.push_back(working.front());
+            made->addZombieInsideWithZombieInfo(working.front());
             placeZombie(working.front(), working);
         }
     }

@@ -3,6 +3,7 @@
 // ground, end walls or door, the theme's layout, spawn positions and the placement of the zombies), with the
 // builders the theme levels override.
 
+#include "module/data/tables/SpawnPositionInfo.h"
 #include "module/data/tables/TutorialIds.h"
 #include "module/hunt/level/Level.h"
 #include "module/util/QVAllocator.h"
@@ -88,6 +89,9 @@ public:
     void addZombieWaveSpawnPointWithInfo(const std::shared_ptr<SpawnPositionInfo>& info);
     /// The object built from the position, or empty.
     std::shared_ptr<BreakableSpawnObject> addBreakableSpawnObjectWithInfo(const std::shared_ptr<SpawnPositionInfo>& info);
+    std::shared_ptr<BreakableSpawnObject> addBreakableSpawnObjectWithId(SpawnPositionTypes type,
+                                                                        const engine::Vec2& position, bool flipped,
+                                                                        float angle);
     void shipEnteringSound();
 
     /// A level of the theme class; empty when it cannot be built.

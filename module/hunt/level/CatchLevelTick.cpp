@@ -189,7 +189,7 @@ void CatchLevel::watchBreakableObjects()
         return;
     const engine::Vec2 at = player->getPosition();
     for (const auto& object : breakableSpawnObjects) {
-        if (!object || object->hiddenZombies.empty())
+        if (!object || object->zombiesInside.empty())
             continue;
         const engine::Vec2 place = object->getPosition();
         const bool near = place.distance(at) < object->playerNoticeDistance ||

@@ -97,12 +97,28 @@ void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const st
         actor->actionAreas.push_back(area);
     switch (area->areaType) {
     case LevelActionArea::kBush:
-        // The hidden flag and the bush's swing wait for the actor's bush state and the bushes.
+        // The bush's swing waits for the bushes.
+        actor->isInBush = true;
         actor->speedLimitScale = 0.7f;
         break;
     case LevelActionArea::kCliff:
+        if (auto* cliff = dynamic_cast<ActionAreaCliff*>(area.get())) {
+            actor->atCliff = true;
+            actor->cliffTowardsRight = cliff->facingRight;
+        }
+        break;
     case LevelActionArea::kRoof:
-        // The cliff and roof flags wait for the actor base's fields.
+        if (auto* roof = dynamic_cast<ActionAreaRoofArea*>(area.get())) {
+            if (roof->isLandingArea) {
+                actor->onRoofLanding = true;
+            } else if (!roof->restrictedJump) {
+                // Zombies that may take restricted jumps come with the zombie behaviour.
+                const engine::Vec2 origin = roof->actionRect.origin;
+                actor->inRoofArea = true;
+                actor->roofEdgeOnRight = roof->facingRight;
+                actor->roofEdge = {roof->facingRight ? origin.x + roof->areaWidth : origin.x, origin.y};
+            }
+        }
         break;
     case LevelActionArea::kEscape:
         actor->touchedEscapeArea();
@@ -122,10 +138,20 @@ void Level::actionAreaHitEnded(const std::shared_ptr<LevelActionArea>& area, con
     switch (area->areaType) {
     case LevelActionArea::kBush:
         actor->speedLimitScale = 1.0f;
+        actor->isInBush = false;
         break;
     case LevelActionArea::kCliff:
-    case LevelActionArea::kEscape:
+        actor->atCliff = false;
+        break;
     case LevelActionArea::kRoof:
+        if (auto* roof = dynamic_cast<ActionAreaRoofArea*>(area.get())) {
+            if (roof->isLandingArea)
+                actor->onRoofLanding = false;
+            else
+                actor->inRoofArea = false;
+        }
+        break;
+    case LevelActionArea::kEscape:
         break;
     default:
         customActionAreaHitEnded(area, actor);

@@ -2,7 +2,9 @@
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/actors/Player.h"
+#include "module/hunt/gear/Bait.h"
 #include "module/hunt/gear/CageShip.h"
+#include "module/hunt/level/BreakableSpawnObject.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelActionArea.h"
 #include "module/hunt/scene/CatchDataNode.h"
@@ -156,6 +158,29 @@ TEST_F(CatchTickTest, OnlyTheFirstEntryAreaActs)
     level->customActionAreaHit(entries[1], scene->player);
     runFrames(30);
     EXPECT_TRUE(level->cageShip->inForeground || level->cageShip->movingBetweenLayers) << "no second move was scheduled";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CatchTickTest, ABreakableObjectBreaksForABaitUnder300PixelsAway)
+{
+    const engine::Vec2 at = scene->player->getPosition() + engine::Vec2{700.0f, 0.0f};
+    for (const float distance : {300.0f, 299.0f}) {
+        SCOPED_TRACE(distance);
+        const auto object = level->addBreakableSpawnObjectWithId(SpawnPositionTypes(5707), at, false, 0.0f);
+        ASSERT_TRUE(object);
+        object->addZombieInsideWithZombieInfo(ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11)));
+        const auto bait = std::dynamic_pointer_cast<Bait>(level->spawnEquipmentToGameWidthId(
+            EquipmentIdBrainBait, object->getPosition() + engine::Vec2{distance, 0.0f}, true, -1.0f, 0.0f));
+        ASSERT_TRUE(bait && bait->body);
+        bait->body->SetType(b2_staticBody);
+        runFrames(10);
+        EXPECT_EQ(object->broken, distance < 300.0f);
+        EXPECT_EQ(object->breakCause, distance < 300.0f ? 2 : 0);
+        level->baitRemoved(bait);
+    }
 }
 
 } // namespace
