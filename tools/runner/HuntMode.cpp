@@ -7,8 +7,11 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "module/data/GameData.h"
 #include "module/data/GameState.h"
+#include "module/data/PlayerDataRandom.h"
 #include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/WorldThemes.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/actors/Player.h"
@@ -370,6 +373,11 @@ int runHuntMode(int argc, char** argv)
     director.getOpenGLView()->setFrameSize(1920, 1080);
     director.getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
     director.setAnimationInterval(1.0 / options.fps);
+    // The game seeds lrand48 from the clock once, when the player data is first made or first draws; those
+    // seedings happen here first, so that the run's seed is the last word and one seed plays the same way twice.
+    GameData::sharedData();
+    PlayerDataRandom::seedOnce();
+    LevelInfo::levelNumberForTheme(WorldThemeSwamp);
     srand48(options.seed);
     engine::setRandomSeed(static_cast<uint32_t>(options.seed));
     // The level's shuffles draw from arc4random, which cannot be seeded: the run's seed drives them instead.
