@@ -210,7 +210,6 @@ public:
     void customLevelObjectDestroyedWithId(int objectId);
     void dummyZombieCaught();
     void dropPlutoniumAtPosition(const engine::Vec2& position);
-    void checkHazardsToBeRemoved();
     bool canTrapMoveToTarget(const std::shared_ptr<Trap>& trap, const engine::Vec2& target);
 
     // --- equipment ---
@@ -277,6 +276,14 @@ public:
     static float autoAimShootingRange();
     /// The nearest zombie or hazard a tesla chain may jump to from there, or empty.
     std::shared_ptr<engine::Node> checkNearestElectrocuteTargetWithPosition(const engine::Vec2& position);
+
+    // --- hazards ---
+    /// The first player against every hazard: a counted touch hurts and throws it back.
+    void hazardPass();
+    /// Hazards that left the level or died go; a killed animal drops a coin.
+    void checkHazardsToBeRemoved();
+    void animalMountRemovedFromWorld(const std::shared_ptr<LevelHazard>& hazard);
+    void dropItemsFromLevelHazard(const std::shared_ptr<LevelHazard>& hazard);
 
     // --- explosions ---
     /// Plays the blast, knocks a near player back and queues the pictures for after the next step. A position
@@ -407,6 +414,9 @@ private:
     /// Freezer shots homing on the actor lose their target.
     void forgetAsHomingTarget(const Actor* actor);
     void tellZombiesOfBaits();
+    /// How hard a bush swings for the actor moving through it.
+    int32_t bushSwingFor(const Actor& actor) const;
+    void hazardTouchedPlayer(LevelHazard& hazard, Player& player);
     void creditPickup(Player& player, const std::shared_ptr<PickableItemsInfo>& info,
                       const std::shared_ptr<GraphicItem>& item);
     void flyToPlayer(const std::shared_ptr<engine::Node>& item);

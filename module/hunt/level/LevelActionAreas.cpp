@@ -2,17 +2,21 @@
 #include "module/hunt/level/Level.h"
 
 #include "module/data/GameState.h"
+#include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/WorldThemes.h"
 #include "module/hunt/actors/Actor.h"
 #include "module/hunt/level/ActionAreaBush.h"
 #include "module/hunt/level/ActionAreaCliff.h"
 #include "module/hunt/level/ActionAreaRoofArea.h"
 #include "module/hunt/level/ActionAreaWallBush.h"
+#include "module/hunt/level/LevelItemBush.h"
 #include "module/hunt/level/SharedLists.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -41,8 +45,9 @@ void Level::addBushActionArea(const engine::Rect& rect, const std::shared_ptr<Le
     area->bush = bush;
     area->bushValue = value;
     area->areaType = LevelActionArea::kBush;
-    // The bush node joins the level once bushes exist as nodes of their own.
     actionAreas.push_back(area);
+    if (bush)
+        addChild(bush.get());
 }
 
 void Level::addCliffActionAreaToPosition(const engine::Vec2& position, bool facingRight)
@@ -97,9 +102,10 @@ void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const st
         actor->actionAreas.push_back(area);
     switch (area->areaType) {
     case LevelActionArea::kBush:
-        // The bush's swing waits for the bushes.
         actor->isInBush = true;
         actor->speedLimitScale = 0.7f;
+        if (auto* bushArea = dynamic_cast<ActionAreaBush*>(area.get()); bushArea && bushArea->bush)
+            bushArea->bush->swingWithSpeed(bushSwingFor(*actor));
         break;
     case LevelActionArea::kCliff:
         if (auto* cliff = dynamic_cast<ActionAreaCliff*>(area.get())) {
@@ -129,6 +135,15 @@ void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const st
     }
     if (area->oneShot && !shared_lists::holds(obsoleteActionAreas, area.get()))
         obsoleteActionAreas.push_back(area);
+}
+
+int32_t Level::bushSwingFor(const Actor& actor) const
+{
+    const float v = actor.mainBody ? actor.mainBody->GetLinearVelocity().x : 0.0f;
+    const float u = static_cast<float>(lrand48()) / 2147483648.0f;
+    const bool soft = levelInfo && (levelInfo->theme == WorldThemeSnow || levelInfo->theme == WorldThemeLagoon);
+    const float most = soft ? 2.0f : 10.0f;
+    return static_cast<int32_t>(std::clamp(std::round(v * (soft ? 0.3f : 2.0f) * u), -most, most));
 }
 
 void Level::actionAreaHitEnded(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor)

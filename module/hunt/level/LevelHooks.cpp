@@ -19,4 +19,3 @@ void Level::zombieRushStarted() {}
 void Level::customLevelObjectDestroyedWithId(int) {}
 void Level::dummyZombieCaught() {}
 void Level::dropPlutoniumAtPosition(const engine::Vec2&) {}
-void Level::checkHazardsToBeRemoved() {}

@@ -47,7 +47,7 @@ constexpr float kPickupScanInterval = 4.8f;
 void Level::levelTick(float dt)
 {
     tickViewLayer(dt);
-    // Hazard touches come with the hazards.
+    hazardPass();
     updateMysteriousZombiePosition();
     const auto player = getPlayer1();
     if (everyNthFrame(2)) {
