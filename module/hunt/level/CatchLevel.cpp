@@ -475,11 +475,11 @@ std::vector<std::shared_ptr<SpawnPoint>> CatchLevel::addSwampToPosition(const en
     auto swamp = DataNode::create();
     if (swamp)
         swamp->setRect(rect);
-    // One clipping container per swamp once the hunt scene has them.
+    const auto container = holes.empty() ? nullptr : addMaskedActorContainerWithYOffset(position.y);
     std::vector<std::shared_ptr<SpawnPoint>> points;
     for (float x : holes) {
         const float jitter = (2.0f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f) - 1.0f) * spread;
-        if (auto point = addEnemyGroundSpawnPointAtPosition({x + jitter, position.y}, false, deep, nullptr,
+        if (auto point = addEnemyGroundSpawnPointAtPosition({x + jitter, position.y}, false, deep, container,
                                                             GroundSpawnTypeHole))
             points.push_back(point);
     }
@@ -507,9 +507,10 @@ std::vector<std::shared_ptr<SpawnPoint>> CatchLevel::addZombieWaveSpawnObjectToP
     auto wave = DataNode::create();
     if (wave)
         wave->setRect(rect);
+    const auto container = addMaskedActorContainerWithYOffset(position.y);
     std::vector<std::shared_ptr<SpawnPoint>> points;
     for (int i = 0; i < count; ++i)
-        if (auto point = addEnemyGroundSpawnPointAtPosition(position, false, deep, nullptr, GroundSpawnTypeHole))
+        if (auto point = addEnemyGroundSpawnPointAtPosition(position, false, deep, container, GroundSpawnTypeHole))
             points.push_back(point);
     if (wave)
         waveSpawnPoints.push_back(wave);

@@ -23,6 +23,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/scene/MaskedActorContainer.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
@@ -265,9 +266,21 @@ engine::Vec2 Level::cameraPoint()
 
 void Level::registerCamera(const std::shared_ptr<CameraHelper>& helper) { camera = helper; }
 
-void Level::updateCameraPositionY(float, float)
+void Level::updateCameraPositionY(float cameraY, float scale)
 {
-    // The masked containers follow the camera once they exist (the hunt scene's clipping containers).
+    for (const auto& container : maskedActorContainers)
+        if (container)
+            container->updateCameraPositionY(cameraY, scale);
+}
+
+std::shared_ptr<MaskedActorContainer> Level::addMaskedActorContainerWithYOffset(float yOffset)
+{
+    auto container = MaskedActorContainer::createWithYOffset(yOffset);
+    if (!container)
+        return nullptr;
+    addChild(container.get(), 5);
+    maskedActorContainers.push_back(container);
+    return container;
 }
 
 void Level::addZombieEscapePlace(int type, const engine::Vec2& position, bool leftSide)

@@ -148,7 +148,10 @@ public:
     void playerRemoved(bool isFirst);
     /// The player's position while the camera follows it, else the camera target node's; remembered.
     engine::Vec2 cameraPoint();
+    /// Every masked container follows the camera.
     void updateCameraPositionY(float cameraY, float scale);
+    /// A clipping container hiding what lies below the line, a child of the level at z-order 5.
+    std::shared_ptr<MaskedActorContainer> addMaskedActorContainerWithYOffset(float yOffset);
     engine::Vec2 leftBottomBorder() const { return {leftBorder, bottomBorder}; }
     engine::Vec2 rightTopBorder() const { return {rightBorder, topBorder}; }
 

@@ -9,6 +9,9 @@
 #include "module/hunt/level/LevelActionArea.h"
 #include "module/hunt/scene/CatchDataNode.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/scene/MaskedActorContainer.h"
+#include "module/hunt/heads/ZombieHead.h"
+#include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/util/DebugVariables.h"
@@ -181,6 +184,36 @@ TEST_F(CatchTickTest, ABreakableObjectBreaksForABaitUnder300PixelsAway)
         EXPECT_EQ(object->breakCause, distance < 300.0f ? 2 : 0);
         level->baitRemoved(bait);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CatchTickTest, EachSwampHidesItsHeadsBelowItsLineInAContainerOfItsOwn)
+{
+    ASSERT_FALSE(level->maskedActorContainers.empty());
+    EXPECT_EQ(level->maskedActorContainers.size(), level->swampPoints.size() + level->waveSpawnPoints.size());
+    for (const auto& container : level->maskedActorContainers) {
+        EXPECT_EQ(container->getParent(), level.get());
+        EXPECT_EQ(container->getLocalZOrder(), 5);
+        ASSERT_TRUE(container->clipping && container->clipping->getStencil());
+    }
+    int heads = 0;
+    for (const auto& point : level->spawnPoints) {
+        ASSERT_TRUE(point->headContainer);
+        EXPECT_FLOAT_EQ(point->headContainer->yOffset, point->spawnPosition.y);
+        if (!point->zombieHead)
+            continue;
+        ++heads;
+        EXPECT_EQ(point->zombieHead->getParent(), point->headContainer->actorHolder);
+    }
+    EXPECT_GT(heads, 0);
+    const float top = level->maskedActorContainers.front()->bandTop;
+    level->updateCameraPositionY(0.0f, 1.0f);
+    EXPECT_FLOAT_EQ(level->maskedActorContainers.front()->bandTop, top) << "redrawn only when the view outgrows it";
+    level->updateCameraPositionY(0.0f, 0.5f);
+    EXPECT_GT(level->maskedActorContainers.front()->bandTop, top);
 }
 
 } // namespace
