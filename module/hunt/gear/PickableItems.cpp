@@ -9,6 +9,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "module/data/GameData.h"
+#include "module/data/tables/MachineIds.h"
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/WeaponInfo.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
@@ -16,8 +17,8 @@
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
+#include "module/util/VorbelMathUtil.h"
 
-#include <array>
 #include <cstdlib>
 
 namespace {
@@ -30,7 +31,7 @@ constexpr float kStopBelowDrop = 40.0f;
 constexpr float kSlowBelowDrop = 10.0f;
 constexpr float kFastestRise = 15.0f;
 
-float unitDraw() { return static_cast<float>(lrand48()) / 2147483648.0f; }
+float unitDraw() { return VorbelMathUtil::randomFloatFrom(0.0f, 1.0f); }
 
 template <typename T, typename... Args>
 std::shared_ptr<T> make(Args&&... args)
@@ -67,25 +68,6 @@ std::shared_ptr<engine::Sprite> child(engine::Node& parent, const char* frame, c
     return sprite;
 }
 
-constexpr std::array<const char*, 17> kPartPictures{
-    "resPowerIcon.png",
-    "resSmeltingIcon.png",
-    "reslaboratoryIcon.png",
-    "resWaterIcon.png",
-    "machine_part_firecraker_amount_icon_gameplay.png",
-    "special_zombie_part_1.png",
-    "special_zombie_part_2.png",
-    "special_zombie_part_3.png",
-    "special_zombie_part_4.png",
-    "halloween_mask_frankenstein.png",
-    "halloween_mask_wolf.png",
-    "halloween_mask_kai.png",
-    "halloween_mask_hockey.png",
-    "halloween_mask_witch.png",
-    "christmas_battery.png",
-    "machine_part_Travelbadge.png",
-    "machine_premium.png",
-};
 
 /// The shared part of both darts: the graphic item, then the weapon's anchor, the spin damping and the weld.
 bool buildDart(GraphicItem& item, b2World* world, const std::shared_ptr<PickableItemsInfo>& info,
@@ -210,12 +192,7 @@ void PickableCoin::pickedUp()
     GraphicItem::pickedUp();
 }
 
-const char* PickableMachinePart::pictureForPart(int partId)
-{
-    if (partId < 0 || partId >= static_cast<int>(kPartPictures.size()))
-        return nullptr;
-    return kPartPictures[static_cast<std::size_t>(partId)];
-}
+const char* PickableMachinePart::pictureForPart(int partId) { return machinePartPictureFrame(partId); }
 
 float PickableMachinePart::pictureScaleForPart(int partId) { return (partId >= 0 && partId <= 3) || partId == 14 ? 0.4f : 0.9f; }
 

@@ -9,6 +9,7 @@
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -87,7 +88,7 @@ BreakableKind kindFor(int type)
     return {"beach_game_sand_castle.png", "beach_game_sand_castle_broken.png", 0, 0.5f, 0, 300, {0, 0}, {}, {}};
 }
 
-float unitDraw() { return static_cast<float>(lrand48()) / 2147483648.0f; }
+float unitDraw() { return VorbelMathUtil::randomFloatFrom(0.0f, 1.0f); }
 
 } // namespace
 

@@ -417,6 +417,9 @@ private:
     /// Freezer shots homing on the actor lose their target.
     void forgetAsHomingTarget(const Actor* actor);
     void tellZombiesOfBaits();
+    /// A super bait anywhere, else the nearest bait the watcher sees, within 1200 px.
+    std::shared_ptr<Bait> closestVisibleBait(const engine::Vec2& position, bool longSight, bool facingRight,
+                                             bool allAround);
     /// How hard a bush swings for the actor moving through it.
     int32_t bushSwingFor(const Actor& actor) const;
     void hazardTouchedPlayer(LevelHazard& hazard, Player& player);

@@ -13,6 +13,7 @@
 #include "module/hunt/level/SharedLists.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,7 +141,7 @@ void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const st
 int32_t Level::bushSwingFor(const Actor& actor) const
 {
     const float v = actor.mainBody ? actor.mainBody->GetLinearVelocity().x : 0.0f;
-    const float u = static_cast<float>(lrand48()) / 2147483648.0f;
+    const float u = VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
     const bool soft = levelInfo && (levelInfo->theme == WorldThemeSnow || levelInfo->theme == WorldThemeLagoon);
     const float most = soft ? 2.0f : 10.0f;
     return static_cast<int32_t>(std::clamp(std::round(v * (soft ? 0.3f : 2.0f) * u), -most, most));

@@ -212,26 +212,16 @@ std::shared_ptr<engine::Node> Level::spawnEquipmentToGameWidthId(EquipmentIds eq
 std::shared_ptr<Bait> Level::closestBaitActorCanSeeAtPosition(const engine::Vec2& position, bool longSight,
                                                               bool facingRight)
 {
-    std::shared_ptr<Bait> best;
-    float bestDistance = kBaitSightRange;
-    for (const auto& bait : baitsOnGround) {
-        if (!bait)
-            continue;
-        if (bait->baitId == EquipmentIdSuperBait)
-            return bait;
-        const engine::Vec2 at = bait->getPosition();
-        if (!sendBaitVisibilityRayCastFromPosition(position, at + engine::Vec2{0.0f, 20.0f}, longSight, facingRight))
-            continue;
-        const float distance = at.distance(position);
-        if (distance < bestDistance) {
-            best = bait;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    return closestVisibleBait(position, longSight, facingRight, false);
 }
 
 std::shared_ptr<Bait> Level::closestBaitActorCouldSeeAtPosition(const engine::Vec2& position)
+{
+    return closestVisibleBait(position, false, false, true);
+}
+
+std::shared_ptr<Bait> Level::closestVisibleBait(const engine::Vec2& position, bool longSight, bool facingRight,
+                                                bool allAround)
 {
     std::shared_ptr<Bait> best;
     float bestDistance = kBaitSightRange;
@@ -241,7 +231,8 @@ std::shared_ptr<Bait> Level::closestBaitActorCouldSeeAtPosition(const engine::Ve
         if (bait->baitId == EquipmentIdSuperBait)
             return bait;
         const engine::Vec2 at = bait->getPosition();
-        if (!sendBaitVisibilityRayCastFromPosition(position, at + engine::Vec2{0.0f, 20.0f}, false, false, true))
+        if (!sendBaitVisibilityRayCastFromPosition(position, at + engine::Vec2{0.0f, 20.0f}, longSight, facingRight,
+                                                   allAround))
             continue;
         const float distance = at.distance(position);
         if (distance < bestDistance) {

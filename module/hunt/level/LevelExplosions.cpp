@@ -16,6 +16,7 @@
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
+#include "module/util/VorbelMathUtil.h"
 #include "module/util/SoundPlayer.h"
 
 #include <cmath>
@@ -30,7 +31,7 @@ constexpr float kSpikeLengthSpread = 70.0f;
 /// A spike stopped by ground sooner than this share of its length is not drawn.
 constexpr float kShortestSpike = 0.3f;
 
-float unitDraw() { return static_cast<float>(lrand48()) / 2147483648.0f; }
+float unitDraw() { return VorbelMathUtil::randomFloatFrom(0.0f, 1.0f); }
 
 StunReasons stunReasonFor(ExplosionType type)
 {

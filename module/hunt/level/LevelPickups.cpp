@@ -19,6 +19,7 @@
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/util/QVUtils.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,7 @@ constexpr float kFlyInSeconds = 0.08f;
 constexpr float kCollectAllFlyInSeconds = 0.25f;
 constexpr float kCoinDropSpeed = 12.0f;
 
-float unitDraw() { return static_cast<float>(lrand48()) / 2147483648.0f; }
+float unitDraw() { return VorbelMathUtil::randomFloatFrom(0.0f, 1.0f); }
 
 /// Straight up, give or take 15 degrees.
 b2Vec2 dropVelocity(float speed)
