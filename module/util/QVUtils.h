@@ -35,6 +35,12 @@ public:
         int firstId = 0;
         int secondId = 0;
     };
+    /// One explosion the hunt's level draws after the physics step.
+    struct ExplosionInfo {
+        engine::Vec2 position;
+        /// Every kind but the plutonium blast throws spikes.
+        bool withSpikes = true;
+    };
 
     /// An empty sprite held by a shared pointer.
     static std::shared_ptr<engine::Sprite> createSprite();

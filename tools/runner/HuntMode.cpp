@@ -10,9 +10,12 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelCatalogue.h"
+#include "module/data/PlayerDataRandom.h"
 #include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/WorldThemes.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/actors/Player.h"
@@ -85,9 +88,7 @@ struct ThrownTrap {
 };
 
 struct Thrown {
-    std::vector<std::shared_ptr<Bait>> baits;
     std::vector<ThrownTrap> traps;
-    int serial = 0;
 };
 
 bool isTouchCommand(const std::string& command)
@@ -266,51 +267,16 @@ void applyTouches(const std::vector<ScriptLine>& lines)
     }
 }
 
-/// Throws a bait or a trap from the player, as the equipment throw does: base speed plus power, along the angle.
+/// Throws a bait or a trap from the player through the level's equipment throw.
 void throwItem(GameScene& scene, const ScriptLine& line, Thrown& thrown)
 {
     if (!scene.player || !scene.level)
         return;
-    const engine::Vec2 from = scene.player->getPosition() + engine::Vec2{0.0f, 40.0f};
-    const float speed = (scene.level->equipmentThrowBaseSpeed + line.power * scene.level->equipmentThrowPowerScale) /
-        Box2dHelper::kPixelsPerMetre;
-    const float a = line.value * Box2dHelper::kRadiansPerDegree;
-    const b2Vec2 velocity{speed * std::cos(a), speed * std::sin(a)};
-    const bool right = velocity.x >= 0.0f;
     const auto id = static_cast<EquipmentIds>(line.id);
-    engine::Node* layer = scene.level->getGameBatchNode().get();
-    if (id == EquipmentIdBrainBait || id == EquipmentIdTranquilizerBait || id == EquipmentIdSuperBait) {
-        std::shared_ptr<Bait> bait;
-        const int serial = ++thrown.serial;
-        if (id == EquipmentIdTranquilizerBait)
-            bait = BaitTranquilizer::createWithWorld(scene.world, from, right, serial, false, 0.0f);
-        else if (id == EquipmentIdSuperBait)
-            bait = BaitSuper::createWithWorld(scene.world, from, right, serial, false, 0.0f);
-        else
-            bait = Bait::createWithWorld(scene.world, from, right, id, serial, false, 0.0f);
-        if (!bait)
-            return;
-        bait->body->SetLinearVelocity(velocity);
-        if (layer)
-            layer->addChild(bait.get());
-        thrown.baits.push_back(bait);
-        return;
-    }
-    const engine::Rect flight{scene.level->leftBorder, scene.level->bottomBorder + 150.0f,
-                              scene.level->rightBorder - scene.level->leftBorder, 400.0f};
-    std::shared_ptr<Trap> trap;
-    if (id == EquipmentIdGroundTrap)
-        trap = TrapNormal::createWithWorld(scene.world, from, right, false, 0.0f);
-    else if (id == EquipmentIdFlyingTeslaTrap)
-        trap = TrapFlyingNormal::createWithWorld(scene.world, from, right, flight, false, 0.0f);
-    else
-        trap = TrapFlyingIce::createWithWorld(scene.world, from, right, flight, false, 0.0f);
-    if (!trap)
-        return;
-    trap->updateSpeed(velocity);
-    if (layer)
-        layer->addChild(trap.get());
-    thrown.traps.push_back({trap, static_cast<int>(thrown.traps.size()) + 1});
+    const std::size_t trapsBefore = scene.level->traps.size();
+    scene.level->actorUsedEquipment(scene.player, id, line.value * Box2dHelper::kRadiansPerDegree, line.power);
+    if (scene.level->traps.size() > trapsBefore && scene.level->traps.back())
+        thrown.traps.push_back({scene.level->traps.back(), static_cast<int>(thrown.traps.size()) + 1});
 }
 
 /// The ammunition the gun has left, told when it changes.
@@ -429,6 +395,11 @@ int runHuntMode(int argc, char** argv)
     director.getOpenGLView()->setFrameSize(1920, 1080);
     director.getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
     director.setAnimationInterval(1.0 / options.fps);
+    // The game seeds lrand48 from the clock once, when the player data is first made or first draws; those
+    // seedings happen here first, so that the run's seed is the last word and one seed plays the same way twice.
+    GameData::sharedData();
+    PlayerDataRandom::seedOnce();
+    LevelInfo::levelNumberForTheme(WorldThemeSwamp);
     srand48(options.seed);
     engine::setRandomSeed(static_cast<uint32_t>(options.seed));
     // The level's shuffles draw from arc4random, which cannot be seeded: the run's seed drives them instead.

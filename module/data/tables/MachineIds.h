@@ -19,6 +19,29 @@ enum MachinePartIds : int32_t {
     MachinePart3 = 3,
 };
 
+/// The hunt's picture of a machine part (the four resources and the event parts 4 to 16); null for any other id.
+inline const char* machinePartPictureFrame(int32_t partId)
+{
+    static const char* const kFrames[] = {"resPowerIcon.png",
+                                          "resSmeltingIcon.png",
+                                          "reslaboratoryIcon.png",
+                                          "resWaterIcon.png",
+                                          "machine_part_firecraker_amount_icon_gameplay.png",
+                                          "special_zombie_part_1.png",
+                                          "special_zombie_part_2.png",
+                                          "special_zombie_part_3.png",
+                                          "special_zombie_part_4.png",
+                                          "halloween_mask_frankenstein.png",
+                                          "halloween_mask_wolf.png",
+                                          "halloween_mask_kai.png",
+                                          "halloween_mask_hockey.png",
+                                          "halloween_mask_witch.png",
+                                          "christmas_battery.png",
+                                          "machine_part_Travelbadge.png",
+                                          "machine_premium.png"};
+    return partId >= 0 && partId <= 16 ? kFrames[partId] : nullptr;
+}
+
 /// The kind of product of each machine: 100 + 10 x (n - 1) for machines 1 to 41, then 520, 540, 560 and
 /// 570 to 620 in steps of 10 for machines 42 to 50.
 enum ProductTypes : int32_t {

@@ -450,6 +450,7 @@ public:
     bool caughtAsleep = false;
     bool atCliff = false;
     bool cliffTowardsRight = false;
+    bool onRoofLanding = false;
     bool inRoofArea = false;
     bool roofEdgeOnRight = false;
     engine::Vec2 roofEdge;

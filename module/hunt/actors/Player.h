@@ -205,6 +205,8 @@ public:
     /// The nearest shootable zombie the level writes each frame; (-10000, -10000) for none.
     engine::Vec2 closestTargetPosition{-10000.0f, -10000.0f};
     float closestTargetHeight = 0.0f;
+    /// How far above its position the player is looked at, pixels.
+    float eyeHeight = 40.0f;
 
     // --- status fields, in declared order ---
     std::vector<engine::Color3B> tintColours{{255, 242, 0}, {255, 255, 255}};

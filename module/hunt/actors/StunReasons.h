@@ -7,8 +7,11 @@
 enum StunReasons : int32_t {
     StunReasonDefault = 0,
     StunReasonThrownWeapon = 1,
+    StunReasonExplosion = 2,
     StunReasonBoss = 5,
+    StunReasonBossExplosion = 6,
     StunReasonLittleBoss = 10,
     StunReasonZombie = 14,
+    StunReasonMissile = 15,
     StunReasonLast = 15,
 };

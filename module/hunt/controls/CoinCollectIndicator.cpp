@@ -9,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "module/data/GameData.h"
+#include "module/data/SaturatedCounts.h"
 #include "module/hunt/controls/HudPieces.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
@@ -97,7 +98,7 @@ void CoinCollectIndicator::addCoinWithNumber(int amount)
                 coin->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
         placeCoinHolder();
     }
-    coinTotal += amount;
+    coinTotal = saturatedSum(coinTotal, amount);
     if (challengeIndicator)
         challengeIndicator->pointCount = coinTotal;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "module/data/GameData.h"
+#include "module/data/tables/MachineIds.h"
 #include "module/hunt/controls/CoinCollectIndicator.h"
 #include "module/hunt/controls/HudPieces.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
@@ -25,24 +26,8 @@ namespace {
 
 const char* partIconFrame(int partId)
 {
-    static const char* const kFrames[] = {"resPowerIcon.png",
-                                          "resSmeltingIcon.png",
-                                          "reslaboratoryIcon.png",
-                                          "resWaterIcon.png",
-                                          "machine_part_firecraker_amount_icon_gameplay.png",
-                                          "special_zombie_part_1.png",
-                                          "special_zombie_part_2.png",
-                                          "special_zombie_part_3.png",
-                                          "special_zombie_part_4.png",
-                                          "halloween_mask_frankenstein.png",
-                                          "halloween_mask_wolf.png",
-                                          "halloween_mask_kai.png",
-                                          "halloween_mask_hockey.png",
-                                          "halloween_mask_witch.png",
-                                          "christmas_battery.png",
-                                          "machine_part_Travelbadge.png",
-                                          "machine_premium.png"};
-    return partId >= 0 && partId <= 16 ? kFrames[partId] : "empty_hud.png";
+    const char* frame = machinePartPictureFrame(partId);
+    return frame ? frame : "empty_hud.png";
 }
 
 /// The "+N" label's fade: in after 0.1 s (or the delay), held, out.

@@ -5,6 +5,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "module/data/GameData.h"
+#include "module/data/SaturatedCounts.h"
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/WeaponInfo.h"
 #include "module/hunt/gear/WeaponStateInfo.h"
@@ -396,7 +397,7 @@ void Weapon::addAmmoToWeapon(EquipmentIds weaponId, int amount)
         return;
     }
     auto& state = *weaponStates[static_cast<std::size_t>(weaponId)];
-    state.ammo = std::min(state.ammo + amount, state.maxAmmo);
+    state.ammo = std::min(saturatedSum(state.ammo, amount), state.maxAmmo);
     const bool slowRefill = weaponId == EquipmentIdNetGun || weaponId == EquipmentIdMysteriousTranquilizerGun;
     shootingPauseForTime(slowRefill ? 0.5f : 0.1f);
 }

@@ -14,6 +14,8 @@
 #include "module/data/tables/WorldThemes.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/actors/Actor.h"
+#include "module/hunt/gear/CageShip.h"
+#include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/level/BreakableSpawnObject.h"
 #include "module/hunt/level/RandomAreaInfo.h"
 #include "module/hunt/level/SharedLists.h"
@@ -214,9 +216,12 @@ void CatchLevel::addLevelObjectsAndShipToLevel()
         shipStart.x = levelInfo->shipStartX;
     if (kShipIntro || tutorial)
         addEntryAreas(shipStart);
-    // The cage ship, its arrival and the task lists come with the ship and the catch level's tick.
+    addCageShip(kShipIntro || tutorial ? 9 : 20);
     if (tutorial)
         startRideIn();
+    const bool conversation = levelInfo->startConversationId != ConversationIdNone;
+    if (levelInfo->taskListId != TaskListIdNone && (kSkipTutorial || (!conversation && !levelInfo->isTutorialLevel)))
+        showCurrentTaskListWithDelay(1.0f);
     addWallsAndDoor();
     const int levelNumber = GameState::sharedState()->levelNumber;
     createLevelObjectsToLevelWithLevelNumber(levelNumber);
@@ -261,6 +266,24 @@ void CatchLevel::addEntryAreas(const engine::Vec2& start)
                                   false, true);
 }
 
+void CatchLevel::addCageShip(int baseZOrder)
+{
+    const auto middle = getGameBatchNode();
+    if (!world || !middle)
+        return;
+    cageShip = CageShip::createWithWorld(world, shipStart, middle->batchNode.get(), baseZOrder,
+                                         {leftBorder, levelInfo->leftEndHeight}, {rightBorder, levelInfo->rightEndHeight});
+    if (!cageShip)
+        return;
+    middle->addBatchNodeItem(cageShip, 4);
+    if (levelInfo->mysteriousLevel == 1)
+        cageShip->updateToMysteriousShip();
+    cageShip->hoverBaseY = levelInfo->shipBaseHeight;
+    cageShip->backgroundTint = levelInfo->tintColor;
+    if (const auto player = getPlayer1())
+        cageShip->player = player;
+}
+
 void CatchLevel::startRideIn()
 {
     cameraFollowsPlayer = false;
@@ -272,6 +295,12 @@ void CatchLevel::startRideIn()
             engine::CallFunc::create([this] { cameraFollowsPlayer = true; })));
     }
     scheduleOnce([this](float) { shipEnteringSound(); }, 1.5f, "ship_entering_sound_delayed");
+    if (!cageShip)
+        return;
+    cageShip->arrivalDelay = 1.0f;
+    cageShip->arrivalDuration = 2.5f;
+    const float inset = GameState::sharedState()->levelNumber == kLevelWithoutWalls ? 200.0f : 400.0f;
+    cageShip->moveToPosition({leftBorder + inset, shipStart.y}, {leftBorder, shipStart.y + 150.0f});
 }
 
 void CatchLevel::addWallsAndDoor()
@@ -372,10 +401,35 @@ void CatchLevel::addZombieWaveSpawnPointWithInfo(const std::shared_ptr<SpawnPosi
     info->spawnPoints = addZombieWaveSpawnObjectToPosition(info->position, info->variant, kMostZombiesPerPosition);
 }
 
-std::shared_ptr<BreakableSpawnObject> CatchLevel::addBreakableSpawnObjectWithInfo(const std::shared_ptr<SpawnPositionInfo>&)
+std::shared_ptr<BreakableSpawnObject> CatchLevel::addBreakableSpawnObjectWithInfo(const std::shared_ptr<SpawnPositionInfo>& info)
 {
-    // Breakable spawn objects have no body of their own yet; their positions stay empty.
-    return nullptr;
+    if (!info)
+        return nullptr;
+    if (info->capacity == -1)
+        info->capacity = 2;
+    engine::Vec2 at = surfacePointAtPosition(info->position);
+    const float angle = surfaceAngleAtPosition(info->position);
+    if (angle != 0.0f)
+        at.y = surfacePointAtPosition({at.x + 50.0f, at.y}).y;
+    info->breakableObject = addBreakableSpawnObjectWithId(info->spawnPositionType, at, (info->variant & 2) != 0, angle);
+    return info->breakableObject;
+}
+
+std::shared_ptr<BreakableSpawnObject> CatchLevel::addBreakableSpawnObjectWithId(SpawnPositionTypes type,
+                                                                                const engine::Vec2& position,
+                                                                                bool flipped, float angle)
+{
+    auto object = BreakableSpawnObject::createWithWorld(world, type, position, flipped, angle);
+    if (!object)
+        return nullptr;
+    if (objectLayer)
+        objectLayer->addChild(object.get());
+    breakableSpawnObjects.push_back(object);
+    if (hasWater && object->getPositionY() < waterLevel) {
+        QVUtils::setCascadeColorEnabledForAllChildren(object.get(), true);
+        object->setColor(engine::Color3B{0, 0, 0});
+    }
+    return object;
 }
 
 std::vector<std::shared_ptr<SpawnPoint>> CatchLevel::addSwampToPosition(const engine::Vec2& position, int type,
@@ -421,11 +475,11 @@ std::vector<std::shared_ptr<SpawnPoint>> CatchLevel::addSwampToPosition(const en
     auto swamp = DataNode::create();
     if (swamp)
         swamp->setRect(rect);
-    // One clipping container per swamp once the hunt scene has them.
+    const auto container = holes.empty() ? nullptr : addMaskedActorContainerWithYOffset(position.y);
     std::vector<std::shared_ptr<SpawnPoint>> points;
     for (float x : holes) {
         const float jitter = (2.0f * VorbelMathUtil::randomFloatFrom(0.0f, 1.0f) - 1.0f) * spread;
-        if (auto point = addEnemyGroundSpawnPointAtPosition({x + jitter, position.y}, false, deep, nullptr,
+        if (auto point = addEnemyGroundSpawnPointAtPosition({x + jitter, position.y}, false, deep, container,
                                                             GroundSpawnTypeHole))
             points.push_back(point);
     }
@@ -453,9 +507,10 @@ std::vector<std::shared_ptr<SpawnPoint>> CatchLevel::addZombieWaveSpawnObjectToP
     auto wave = DataNode::create();
     if (wave)
         wave->setRect(rect);
+    const auto container = addMaskedActorContainerWithYOffset(position.y);
     std::vector<std::shared_ptr<SpawnPoint>> points;
     for (int i = 0; i < count; ++i)
-        if (auto point = addEnemyGroundSpawnPointAtPosition(position, false, deep, nullptr, GroundSpawnTypeHole))
+        if (auto point = addEnemyGroundSpawnPointAtPosition(position, false, deep, container, GroundSpawnTypeHole))
             points.push_back(point);
     if (wave)
         waveSpawnPoints.push_back(wave);
@@ -492,8 +547,8 @@ void CatchLevel::placeZombies()
                 continue;
             const auto& zombie = listed[static_cast<std::size_t>(index)];
             if (const auto& object = position->breakableObject) {
-                if (static_cast<int32_t>(object->hiddenZombies.size()) < position->capacity) {
-                    object->hiddenZombies.push_back(zombie);
+                if (static_cast<int32_t>(object->zombiesInside.size()) < position->capacity) {
+                    object->addZombieInsideWithZombieInfo(zombie);
                     placeZombie(zombie, working);
                 }
                 continue;
@@ -563,7 +618,7 @@ void CatchLevel::placeInBreakableObjects(std::vector<std::shared_ptr<ZombieInfoF
         for (int m = 0; m < inside; ++m) {
             if (working.empty())
                 return;
-            made->hiddenZombies.push_back(working.front());
+            made->addZombieInsideWithZombieInfo(working.front());
             placeZombie(working.front(), working);
         }
     }
@@ -611,21 +666,6 @@ engine::Vec2 CatchLevel::playerStartingPosition()
 void CatchLevel::shipEnteringSound()
 {
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("ship_enter_level.aifc", 1.0f);
-}
-
-void CatchLevel::zombiesCaught(const std::vector<std::weak_ptr<Actor>>& caught, CatchTypes catchType,
-                               EquipmentIds equipmentId)
-{
-    // The ship's catch records, missions and achievements come with the catch level's tick; the count is kept.
-    for (const auto& weak : caught) {
-        const auto actor = weak.lock();
-        if (!actor)
-            continue;
-        hunt_trace::note("catch", QVUtils::sprintf("actor %d, catch type %d, gear %d", actor->actorNumber,
-                                                   static_cast<int>(catchType), static_cast<int>(equipmentId)));
-        zombieCaught(actor);
-        actor->catchRegisteredtoShip();
-    }
 }
 
 // The theme builders do nothing in the base level.

@@ -3,6 +3,8 @@
 // ground, end walls or door, the theme's layout, spawn positions and the placement of the zombies), with the
 // builders the theme levels override.
 
+#include "module/data/tables/SpawnPositionInfo.h"
+#include "module/data/tables/TutorialIds.h"
 #include "module/hunt/level/Level.h"
 #include "module/util/QVAllocator.h"
 
@@ -34,6 +36,29 @@ public:
     engine::Vec2 playerStartingPosition() override;
     void zombiesCaught(const std::vector<std::weak_ptr<Actor>>& actors, CatchTypes catchType,
                        EquipmentIds equipmentId) override;
+    /// The ship's catch is confirmed and it comes to the foreground after a second.
+    void zombiesCaught();
+    /// The achievements a catch of that many actors with the gear raises, in order.
+    static std::vector<int32_t> catchAchievementsFor(int count, EquipmentIds equipmentId);
+    void update(float dt) override;
+    void levelTick(float dt) override;
+    void customActionAreaHit(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor) override;
+    void customActionAreaHitEnded(const std::shared_ptr<LevelActionArea>& area,
+                                  const std::shared_ptr<Actor>& actor) override;
+    void tutorialCharacterHidden() override;
+    /// Steers the ship after the player.
+    void shipMoveTick(float dt);
+
+    // --- tutorial helpers ---
+    void showCurrentTaskListWithDelay(float seconds);
+    void showCurrentTaskList();
+    void showTaskList(TaskListId taskListId);
+    void showTutorialCharacter();
+    void showAndEnablePlayerControls();
+    void freeCameraTweenedToTargetPosition();
+    /// A bobbing arrow at the position in the middle layer.
+    std::shared_ptr<engine::Sprite> addTutorialArrowToposition(const engine::Vec2& position);
+    void removeTutorialArrow(const std::shared_ptr<engine::Sprite>& arrow);
 
     // --- virtual operations the catch level adds, in slot order; the themes override them ---
     virtual void createDecorationObjects();
@@ -64,6 +89,9 @@ public:
     void addZombieWaveSpawnPointWithInfo(const std::shared_ptr<SpawnPositionInfo>& info);
     /// The object built from the position, or empty.
     std::shared_ptr<BreakableSpawnObject> addBreakableSpawnObjectWithInfo(const std::shared_ptr<SpawnPositionInfo>& info);
+    std::shared_ptr<BreakableSpawnObject> addBreakableSpawnObjectWithId(SpawnPositionTypes type,
+                                                                        const engine::Vec2& position, bool flipped,
+                                                                        float angle);
     void shipEnteringSound();
 
     /// A level of the theme class; empty when it cannot be built.
@@ -102,11 +130,15 @@ protected:
     CatchLevel() = default;
 
 private:
+    void tickRideIn();
+    void keepBalloonZombiesAfloat();
+    void watchBreakableObjects();
     void placeZombies();
     void placeInBreakableObjects(std::vector<std::shared_ptr<ZombieInfoForGameplay>>& working);
     void placeZombie(const std::shared_ptr<ZombieInfoForGameplay>& zombie,
                      std::vector<std::shared_ptr<ZombieInfoForGameplay>>& working);
     void addEntryAreas(const engine::Vec2& shipStart);
+    void addCageShip(int baseZOrder);
     void startRideIn();
     void addWallsAndDoor();
     /// Where the cage ship starts; the player starts below it.

@@ -17,11 +17,13 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/CageShip.h"
 #include "module/hunt/level/LevelActionArea.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/scene/MaskedActorContainer.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
@@ -234,6 +236,8 @@ void Level::addPlayer(const std::shared_ptr<Player>& player, bool isFirst)
     }
     players.push_back(player);
     actors.push_back(player);
+    if (cageShip)
+        cageShip->player = player;
 }
 
 void Level::playerRemoved(bool isFirst)
@@ -262,9 +266,21 @@ engine::Vec2 Level::cameraPoint()
 
 void Level::registerCamera(const std::shared_ptr<CameraHelper>& helper) { camera = helper; }
 
-void Level::updateCameraPositionY(float, float)
+void Level::updateCameraPositionY(float cameraY, float scale)
 {
-    // The masked containers follow the camera once they exist (the hunt scene's clipping containers).
+    for (const auto& container : maskedActorContainers)
+        if (container)
+            container->updateCameraPositionY(cameraY, scale);
+}
+
+std::shared_ptr<MaskedActorContainer> Level::addMaskedActorContainerWithYOffset(float yOffset)
+{
+    auto container = MaskedActorContainer::createWithYOffset(yOffset);
+    if (!container)
+        return nullptr;
+    addChild(container.get(), 5);
+    maskedActorContainers.push_back(container);
+    return container;
 }
 
 void Level::addZombieEscapePlace(int type, const engine::Vec2& position, bool leftSide)
@@ -424,6 +440,8 @@ void Level::gamePaused()
         if (actor)
             actor->gamePaused();
     pause();
+    if (cageShip)
+        cageShip->gamePaused();
     for (const auto& point : spawnPoints)
         if (point)
             point->gamePaused();
@@ -435,6 +453,8 @@ void Level::gameResumed()
         if (actor)
             actor->gameResumed();
     resume();
+    if (cageShip)
+        cageShip->gameResumed();
     for (const auto& point : spawnPoints)
         if (point)
             point->gameResumed();

@@ -10,6 +10,7 @@
 #include "module/hunt/level/WaterSplashTypes.h"
 #include "module/hunt/scene/CatchTypes.h"
 #include "module/util/QVBase.h"
+#include "module/util/QVUtils.h"
 
 #include <box2d/box2d.h>
 
@@ -27,6 +28,7 @@ class CageShip;
 class CameraHelper;
 class Controls;
 class DataNode;
+class GraphicItem;
 class LevelActionArea;
 class LevelHazard;
 class LevelInfo;
@@ -64,12 +66,6 @@ public:
         bool blowsRight = true;
     };
 
-    /// An explosion queued for after the step.
-    struct PendingExplosion {
-        engine::Vec2 position;
-        ExplosionType type = ExplosionTypeNormal;
-    };
-
     ~Level() override;
 
     /// Allocates a level and runs its `initWithWorld`; empty when that fails.
@@ -80,9 +76,9 @@ public:
     void update(float dt) override;
 
     // --- virtual operations the level adds, in slot order ---
-    /// Throws or applies equipment with a power and an angle.
-    virtual void actorUsedEquipment(const std::shared_ptr<Actor>& actor, EquipmentIds equipmentId, float power,
-                                    float angle);
+    /// Throws (angle in radians, -1 when not thrown) or applies equipment.
+    virtual void actorUsedEquipment(const std::shared_ptr<Actor>& actor, EquipmentIds equipmentId, float angle,
+                                    float power);
     /// `init`, then keeps the world and the middle layer.
     virtual bool initWithWorld(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& holder);
     virtual void makeWaterSplashToPosition(WaterSplashTypes type, const engine::Vec2& position, const b2Vec2& speed,
@@ -152,7 +148,10 @@ public:
     void playerRemoved(bool isFirst);
     /// The player's position while the camera follows it, else the camera target node's; remembered.
     engine::Vec2 cameraPoint();
+    /// Every masked container follows the camera.
     void updateCameraPositionY(float cameraY, float scale);
+    /// A clipping container hiding what lies below the line, a child of the level at z-order 5.
+    std::shared_ptr<MaskedActorContainer> addMaskedActorContainerWithYOffset(float yOffset);
     engine::Vec2 leftBottomBorder() const { return {leftBorder, bottomBorder}; }
     engine::Vec2 rightTopBorder() const { return {rightBorder, topBorder}; }
 
@@ -214,35 +213,87 @@ public:
     void customLevelObjectDestroyedWithId(int objectId);
     void dummyZombieCaught();
     void dropPlutoniumAtPosition(const engine::Vec2& position);
-    void checkHazardsToBeRemoved();
-    void updateClosestZombiePlayerCanShoot();
-    bool sendZombieVisibilityRayCastFromPosition(const engine::Vec2& from, const std::shared_ptr<Zombie>& zombie);
-    bool sendPlayerVisibilityRayCastFromPosition(const engine::Vec2& from);
+    bool canTrapMoveToTarget(const std::shared_ptr<Trap>& trap, const engine::Vec2& target);
+
+    // --- equipment ---
+    /// Makes the bait, trap, drug or poisons; the bait or trap made, else empty.
+    std::shared_ptr<engine::Node> spawnEquipmentToGameWidthId(EquipmentIds equipmentId, const engine::Vec2& position,
+                                                              bool facingRight, float angle, float power);
+    /// The bait a watcher there sees: a super bait anywhere, else the nearest visible one.
     std::shared_ptr<Bait> closestBaitActorCanSeeAtPosition(const engine::Vec2& position, bool longSight,
                                                            bool facingRight);
+    /// The same with the watcher looking all around.
     std::shared_ptr<Bait> closestBaitActorCouldSeeAtPosition(const engine::Vec2& position);
     void baitRemoved(const std::shared_ptr<Bait>& bait);
-    void pickUpItem(const std::shared_ptr<engine::Node>& item);
-    bool canTrapMoveToTarget(const std::shared_ptr<Trap>& trap, const engine::Vec2& target);
-    /// Queues an explosion applied after the next step.
-    void addExplosionAtPosition(const engine::Vec2& position, ExplosionType type);
-    void dropCoinAtPosition(const engine::Vec2& position, int value);
-    void dropMachinePartAtPosition(const engine::Vec2& position, int partId, int amount);
-    void addPickableNetWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
-                                const b2Vec2& speed);
-    void addPickableTranquilizerArrowWithInfo(const std::shared_ptr<PickableItemsInfo>& info,
-                                              const engine::Vec2& position, const b2Vec2& speed, float angle,
-                                              bool stuck);
-    void addPickableFreezerAmmoWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
-                                        const b2Vec2& speed, float angle, bool stuck);
-    void addPickableTeslaAmmoWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
-                                      const b2Vec2& speed);
-    std::shared_ptr<engine::Node> checkNearestElectrocuteTargetWithPosition(const engine::Vec2& position);
+    /// After the step, for a trap a zombie set off.
+    void trapTriggered(const std::shared_ptr<Trap>& trap);
+    /// A trap without a catch breaks and leaves the level; true when it was in `traps`.
+    bool breakTrap(const std::shared_ptr<Trap>& trap);
+    void removeTrap(const std::shared_ptr<Trap>& trap);
+    /// Where the puddles of a poison row lie: one x facing right, each 40 to 70 px right of the last otherwise.
+    static std::vector<float> poisonRowPositions(float x, bool facingRight, int count);
+    /// The nearest zombie in range that is neither frozen nor harpooned with no ground between, for the shot.
     void tryToFindHomingTargetForBullet(const std::shared_ptr<Bullet>& bullet);
     void registerFreezerGunBullet(const std::shared_ptr<Bullet>& bullet);
     void freezerGunBulletRemoved(const std::shared_ptr<Bullet>& bullet);
-    void trapTriggered(const std::shared_ptr<Trap>& trap);
-    void breakTrap(const std::shared_ptr<Trap>& trap);
+
+    // --- pickups ---
+    /// Credits the item to the first player by its kind and flies it in (a plutonium drop goes to the HUD).
+    void pickUpItem(const std::shared_ptr<engine::Node>& item);
+    void removePickableItemNode(const std::shared_ptr<engine::Node>& item);
+    /// A coin worth the value with the player's coin bonus (kept within what the record holds).
+    void dropCoinAtPosition(const engine::Vec2& position, int value);
+    void dropMachinePartAtPosition(const engine::Vec2& position, int partId, int amount);
+    void addPickableCoinWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
+                                 const b2Vec2& velocity);
+    void addPickableMachinePartWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
+                                        const b2Vec2& velocity);
+    void addPickableEquipmentWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
+                                      const b2Vec2& velocity);
+    /// Spent shots lie in the front layer and are never offered for pick-up.
+    void addPickableNetWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
+                                const b2Vec2& velocity);
+    void addPickableTranquilizerArrowWithInfo(const std::shared_ptr<PickableItemsInfo>& info,
+                                              const engine::Vec2& position, const b2Vec2& velocity, float angle,
+                                              bool stuck);
+    void addPickableFreezerAmmoWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
+                                        const b2Vec2& velocity, float angle, bool stuck);
+    void addPickableTeslaAmmoWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
+                                      const b2Vec2& velocity);
+    void addPickablePlutoniumWithInfo(const std::shared_ptr<PickableItemsInfo>& info, const engine::Vec2& position,
+                                      const b2Vec2& velocity);
+
+    // --- sight lines and targeting ---
+    /// A bait within 600 px (800 with longSight) in front, less behind, with no ground between.
+    bool sendBaitVisibilityRayCastFromPosition(const engine::Vec2& from, const engine::Vec2& to, bool longSight,
+                                               bool facingRight);
+    bool sendBaitVisibilityRayCastFromPosition(const engine::Vec2& from, const engine::Vec2& to, bool longSight,
+                                               bool facingRight, bool allAround);
+    bool sendZombieVisibilityRayCastFromPosition(const engine::Vec2& from, const std::shared_ptr<Zombie>& zombie);
+    /// The first player's eyes are seen from there (a still player in a bush only from near by).
+    bool sendPlayerVisibilityRayCastFromPosition(const engine::Vec2& from);
+    bool sendRayCastFromPlayerToZombie(const std::shared_ptr<Zombie>& zombie);
+    /// Sets `closestShootableZombie` and the first player's aim target.
+    void updateClosestZombiePlayerCanShoot();
+    /// The auto-aim range from its tuning, pixels, within 400..700.
+    static float autoAimShootingRange();
+    /// The nearest zombie or hazard a tesla chain may jump to from there, or empty.
+    std::shared_ptr<engine::Node> checkNearestElectrocuteTargetWithPosition(const engine::Vec2& position);
+
+    // --- hazards ---
+    /// The first player against every hazard: a counted touch hurts and throws it back.
+    void hazardPass();
+    /// Hazards that left the level or died go; a killed animal drops a coin.
+    void checkHazardsToBeRemoved();
+    void animalMountRemovedFromWorld(const std::shared_ptr<LevelHazard>& hazard);
+    void dropItemsFromLevelHazard(const std::shared_ptr<LevelHazard>& hazard);
+
+    // --- explosions ---
+    /// Plays the blast, knocks a near player back and queues the pictures for after the next step. A position
+    /// that is not a number is dropped with a log line.
+    void addExplosionAtPosition(const engine::Vec2& position, ExplosionType type);
+    /// No level ground lies between the pixel points.
+    bool sendExplosionRayCastFromPosition(const engine::Vec2& from, const engine::Vec2& to);
 
     /// The one record "EVENT_ZOMBIE_SPAWNED" carries from a spawn point.
     static ZombieSpawnInfo spawnData;
@@ -287,7 +338,7 @@ public:
     std::vector<std::shared_ptr<Bullet>> freezerBullets;
     std::vector<std::shared_ptr<Zombie>> zombies;
     std::vector<std::shared_ptr<engine::Node>> pickableItems;
-    std::vector<PendingExplosion> pendingExplosions;
+    std::vector<QVUtils::ExplosionInfo> pendingExplosions;
     std::vector<std::shared_ptr<ZombieEscapePlaceInfo>> zombieEscapePlaces;
     std::vector<std::shared_ptr<ZombieEscapePlaceInfo>> roofEscapePoints;
     std::vector<std::shared_ptr<ActionAreaRoofArea>> roofLandingAreas;
@@ -356,10 +407,29 @@ private:
     void tickSpawnPointSight(const std::shared_ptr<Player>& player);
     void tickPlayers();
     void scanPickups(const std::shared_ptr<Player>& player);
+    /// How near the player an item is picked up, by its kind and age.
+    float pickupRadiusOf(const engine::Node& item) const;
+    void removeFinishedBait(const std::shared_ptr<Bait>& bait);
     void scheduleSpawnFromPoint(const std::shared_ptr<SpawnPoint>& point);
     /// A fixture of the ground body (friction 0.95, no bounce, no density) carrying a record of its material,
     /// an invisible child of the level.
     b2Fixture* addGroundFixture(const b2Shape& shape, LevelMaterialTypes material, uint16_t category, uint16_t mask);
     /// Freezer shots homing on the actor lose their target.
     void forgetAsHomingTarget(const Actor* actor);
+    void tellZombiesOfBaits();
+    /// A super bait anywhere, else the nearest bait the watcher sees, within 1200 px.
+    std::shared_ptr<Bait> closestVisibleBait(const engine::Vec2& position, bool longSight, bool facingRight,
+                                             bool allAround);
+    /// How hard a bush swings for the actor moving through it.
+    int32_t bushSwingFor(const Actor& actor) const;
+    void hazardTouchedPlayer(LevelHazard& hazard, Player& player);
+    void creditPickup(Player& player, const std::shared_ptr<PickableItemsInfo>& info,
+                      const std::shared_ptr<GraphicItem>& item);
+    void flyToPlayer(const std::shared_ptr<engine::Node>& item);
+    /// A sight ray (drawn while the ray switch is on); true when no ground lies between.
+    bool sightRayIsClear(const engine::Vec2& from, const engine::Vec2& to);
+    void autoAimForPlayer(const std::shared_ptr<Player>& player);
+    void knockPlayerBackFrom(const engine::Vec2& position, ExplosionType type);
+    /// One spike of a blast; false when ground stops it too soon to be drawn.
+    bool addExplosionSpike(const engine::Vec2& centre, int index);
 };

@@ -2,17 +2,22 @@
 #include "module/hunt/level/Level.h"
 
 #include "module/data/GameState.h"
+#include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/WorldThemes.h"
 #include "module/hunt/actors/Actor.h"
 #include "module/hunt/level/ActionAreaBush.h"
 #include "module/hunt/level/ActionAreaCliff.h"
 #include "module/hunt/level/ActionAreaRoofArea.h"
 #include "module/hunt/level/ActionAreaWallBush.h"
+#include "module/hunt/level/LevelItemBush.h"
 #include "module/hunt/level/SharedLists.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -41,8 +46,9 @@ void Level::addBushActionArea(const engine::Rect& rect, const std::shared_ptr<Le
     area->bush = bush;
     area->bushValue = value;
     area->areaType = LevelActionArea::kBush;
-    // The bush node joins the level once bushes exist as nodes of their own.
     actionAreas.push_back(area);
+    if (bush)
+        addChild(bush.get());
 }
 
 void Level::addCliffActionAreaToPosition(const engine::Vec2& position, bool facingRight)
@@ -97,12 +103,29 @@ void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const st
         actor->actionAreas.push_back(area);
     switch (area->areaType) {
     case LevelActionArea::kBush:
-        // The hidden flag and the bush's swing wait for the actor's bush state and the bushes.
+        actor->isInBush = true;
         actor->speedLimitScale = 0.7f;
+        if (auto* bushArea = dynamic_cast<ActionAreaBush*>(area.get()); bushArea && bushArea->bush)
+            bushArea->bush->swingWithSpeed(bushSwingFor(*actor));
         break;
     case LevelActionArea::kCliff:
+        if (auto* cliff = dynamic_cast<ActionAreaCliff*>(area.get())) {
+            actor->atCliff = true;
+            actor->cliffTowardsRight = cliff->facingRight;
+        }
+        break;
     case LevelActionArea::kRoof:
-        // The cliff and roof flags wait for the actor base's fields.
+        if (auto* roof = dynamic_cast<ActionAreaRoofArea*>(area.get())) {
+            if (roof->isLandingArea) {
+                actor->onRoofLanding = true;
+            } else if (!roof->restrictedJump) {
+                // Zombies that may take restricted jumps come with the zombie behaviour.
+                const engine::Vec2 origin = roof->actionRect.origin;
+                actor->inRoofArea = true;
+                actor->roofEdgeOnRight = roof->facingRight;
+                actor->roofEdge = {roof->facingRight ? origin.x + roof->areaWidth : origin.x, origin.y};
+            }
+        }
         break;
     case LevelActionArea::kEscape:
         actor->touchedEscapeArea();
@@ -115,6 +138,15 @@ void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const st
         obsoleteActionAreas.push_back(area);
 }
 
+int32_t Level::bushSwingFor(const Actor& actor) const
+{
+    const float v = actor.mainBody ? actor.mainBody->GetLinearVelocity().x : 0.0f;
+    const float u = VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
+    const bool soft = levelInfo && (levelInfo->theme == WorldThemeSnow || levelInfo->theme == WorldThemeLagoon);
+    const float most = soft ? 2.0f : 10.0f;
+    return static_cast<int32_t>(std::clamp(std::round(v * (soft ? 0.3f : 2.0f) * u), -most, most));
+}
+
 void Level::actionAreaHitEnded(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor)
 {
     if (!area || !actor)
@@ -122,10 +154,20 @@ void Level::actionAreaHitEnded(const std::shared_ptr<LevelActionArea>& area, con
     switch (area->areaType) {
     case LevelActionArea::kBush:
         actor->speedLimitScale = 1.0f;
+        actor->isInBush = false;
         break;
     case LevelActionArea::kCliff:
-    case LevelActionArea::kEscape:
+        actor->atCliff = false;
+        break;
     case LevelActionArea::kRoof:
+        if (auto* roof = dynamic_cast<ActionAreaRoofArea*>(area.get())) {
+            if (roof->isLandingArea)
+                actor->onRoofLanding = false;
+            else
+                actor->inRoofArea = false;
+        }
+        break;
+    case LevelActionArea::kEscape:
         break;
     default:
         customActionAreaHitEnded(area, actor);

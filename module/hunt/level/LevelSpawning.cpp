@@ -223,5 +223,5 @@ std::shared_ptr<SoundEmitter> Level::createSoundEmitterToPosition(const engine::
 
 void Level::addActorToMaskedContainer(const std::shared_ptr<Actor>&)
 {
-    // The masked containers are the hunt scene's clipping containers, not built yet.
+    // The actor base keeps no container of its own yet, only whether it sits in one; the scene moves it.
 }

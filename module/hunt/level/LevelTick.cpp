@@ -1,13 +1,22 @@
 // The level's per-frame tick. Expensive work is spread over frames by the hunt's frame counter.
 #include "module/hunt/level/Level.h"
 
+#include "engine/actions/ActionComposition.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionTransform.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/gear/Bait.h"
 #include "module/hunt/gear/GraphicItem.h"
+#include "module/hunt/gear/PickableItemsInfo.h"
 #include "module/hunt/gear/Trap.h"
+#include "module/hunt/gear/TrapFlyingIce.h"
+#include "module/hunt/gear/TrapFlyingNormal.h"
+#include "module/hunt/controls/Controls.h"
 #include "module/hunt/level/ActionAreaWallBush.h"
+#include "module/hunt/level/LevelRays.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
@@ -15,6 +24,7 @@
 #include "module/util/FPSManager.h"
 #include "module/util/SoundEmitter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,7 +47,7 @@ constexpr float kPickupScanInterval = 4.8f;
 void Level::levelTick(float dt)
 {
     tickViewLayer(dt);
-    // Hazard touches come with the hazards.
+    hazardPass();
     updateMysteriousZombiePosition();
     const auto player = getPlayer1();
     if (everyNthFrame(2)) {
@@ -116,22 +126,56 @@ void Level::tickTraps()
 {
     for (std::size_t i = 0; i < traps.size(); ++i) {
         const auto trap = traps[i];
-        if (!trap || trap->getPositionY() >= bottomBorder - 50.0f)
+        if (!trap)
             continue;
-        breakTrap(trap);
-        if (i < traps.size() && traps[i] != trap)
-            --i;
+        if (trap->getPositionY() < bottomBorder - 50.0f) {
+            breakTrap(trap);
+            if (i >= traps.size() || traps[i] != trap)
+                --i;
+            continue;
+        }
+        if (auto* tesla = dynamic_cast<TrapFlyingNormal*>(trap.get())) {
+            tesla->chaseTarget = {0.0f, -10000.0f};
+            float best = 10000.0f;
+            for (const auto& zombie : zombies) {
+                if (!zombie || zombie->isHarpooned || zombie->hasFrozenLook)
+                    continue;
+                const engine::Vec2 at{zombie->getPositionX(), zombie->getPositionY() + 0.5f * zombie->standingHeight};
+                const float distance = at.distance(trap->getPosition());
+                if (distance < best && canTrapMoveToTarget(trap, at)) {
+                    best = distance;
+                    tesla->chaseTarget = at;
+                }
+            }
+        } else if (auto* ice = dynamic_cast<TrapFlyingIce*>(trap.get())) {
+            if (const auto player = getPlayer1())
+                ice->chaseTarget = {player->getPositionX(), player->getPositionY() + 0.5f * player->standingHeight};
+        }
     }
-    // The flying traps' steering comes with the flying traps.
+}
+
+bool Level::canTrapMoveToTarget(const std::shared_ptr<Trap>& trap, const engine::Vec2& target)
+{
+    return !trap || !world || !level_rays::groundBetween(*world, trap->getPosition(), target);
 }
 
 std::shared_ptr<Bait> Level::tickBaits(const std::shared_ptr<Player>& player)
 {
     std::shared_ptr<Bait> nearest;
     float radius = 36.0f;
-    for (const auto& bait : baitsOnGround) {
+    const bool smellNow = everyNthFrame(6);
+    for (std::size_t i = 0; i < baitsOnGround.size(); ++i) {
+        const auto bait = baitsOnGround[i];
         if (!bait)
             continue;
+        if (bait->getPositionY() < bottomBorder)
+            bait->belowBottomBorder = true;
+        if (bait->finished) {
+            removeFinishedBait(bait);
+            if (i >= baitsOnGround.size() || baitsOnGround[i] != bait)
+                --i;
+            continue;
+        }
         if (player) {
             const engine::Vec2 at = bait->getPosition();
             const engine::Vec2 from = player->getPosition();
@@ -142,15 +186,32 @@ std::shared_ptr<Bait> Level::tickBaits(const std::shared_ptr<Player>& player)
                 radius = distance;
             }
         }
-        if (everyNthFrame(5) && FrontGraphicsHolder::hasSharedHolder())
-            FrontGraphicsHolder::sharedHolder()->updateBaitPosition(bait->getPosition(), bait->baitId);
+        if (FrontGraphicsHolder::hasSharedHolder()) {
+            if (everyNthFrame(5))
+                FrontGraphicsHolder::sharedHolder()->updateBaitPosition(bait->getPosition(), bait->serialNumber);
+            if (smellNow) {
+                const float life = bait->decayLimit > 0 ? bait->decay / static_cast<float>(bait->decayLimit) : 1.0f;
+                FrontGraphicsHolder::sharedHolder()->emitSmellFromPosition(bait->getPosition(), bait->serialNumber,
+                                                                           std::max(0.0f, 1.0f - life), true);
+            }
+        }
     }
     if (everyNthFrame(10) && !baitsOnGround.empty())
-        for (const auto& zombie : zombies)
-            if (zombie && !zombie->baitOnGround)
-                zombie->updateBaitOnGound(
-                    closestBaitActorCanSeeAtPosition(zombie->getPosition(), true, zombie->facingRight));
+        tellZombiesOfBaits();
     return nearest;
+}
+
+void Level::removeFinishedBait(const std::shared_ptr<Bait>& bait)
+{
+    const auto listed = std::find(pickableItems.begin(), pickableItems.end(), bait);
+    if (listed != pickableItems.end())
+        pickableItems.erase(listed);
+    bait->stopAllActions();
+    bait->runAction(engine::Sequence::create(engine::EaseIn::create(engine::ScaleTo::create(0.08f, 0.4f), 2.0f),
+                                             engine::RemoveSelf::create()));
+    if (const auto player = getPlayer1())
+        player->itemUsageCountLoweredWithItemId(bait->baitId);
+    baitRemoved(bait);
 }
 
 void Level::tickZombiePanicSight()
@@ -216,7 +277,7 @@ void Level::tickPlayers()
             player->aimAngle = -1.0f;
             player->closestTargetPosition = {-10000.0f, -10000.0f};
         } else {
-            updateClosestZombiePlayerCanShoot();
+            autoAimForPlayer(player);
         }
         scanPickups(player);
     }
@@ -229,15 +290,59 @@ void Level::scanPickups(const std::shared_ptr<Player>& player)
         return;
     }
     pickupScanCountdown = kPickupScanInterval;
-    // Baits and traps are taken back by hand; items' kinds and ages come with the pickable items.
+    std::shared_ptr<Trap> candidate;
+    float candidateDistance = 1000.0f;
+    const engine::Vec2 from = player->getPosition();
     for (std::size_t i = 0; i < pickableItems.size(); ++i) {
         const auto item = pickableItems[i];
-        if (!item || dynamic_cast<Bait*>(item.get()) || dynamic_cast<Trap*>(item.get()))
+        if (!item || dynamic_cast<Bait*>(item.get()))
             continue;
-        if (item->getPosition().distance(player->getPosition()) > kPlainPickupRadius)
+        const float distance = item->getPosition().distance(from);
+        if (auto trap = std::dynamic_pointer_cast<Trap>(item)) {
+            const bool tesla = trap->equipmentId == EquipmentIdFlyingTeslaTrap;
+            const bool inFront = player->facingRight ? trap->getPositionX() > from.x : trap->getPositionX() < from.x;
+            if (distance <= (tesla ? 180.0f : 120.0f) && trap->age >= 60.0f && !trap->holdsCatch &&
+                trap->equipmentId != EquipmentIdFlyingIceTrap && distance < candidateDistance && (tesla || inFront)) {
+                candidate = trap;
+                candidateDistance = distance;
+            }
+            continue;
+        }
+        if (distance > pickupRadiusOf(*item))
             continue;
         pickUpItem(item);
-        if (i < pickableItems.size() && pickableItems[i] != item)
+        if (i >= pickableItems.size() || pickableItems[i] != item)
             --i;
+    }
+    const auto input = player->getControls();
+    if (!candidate) {
+        if (input)
+            input->movedAwayFromPickableTraps();
+        return;
+    }
+    if (input && input->trapPickUpRequested) {
+        input->trapPickUpRequested = false;
+        pickUpItem(candidate);
+    } else if (input) {
+        input->equipmentCanBePickedUp(candidate->equipmentId);
+    }
+}
+
+float Level::pickupRadiusOf(const engine::Node& item) const
+{
+    const auto* graphic = dynamic_cast<const GraphicItem*>(&item);
+    const auto* info = graphic ? graphic->pickableInfo.get() : nullptr;
+    if (!info)
+        return kPlainPickupRadius;
+    const float age = graphic->ageFrames;
+    switch (info->kind) {
+    case PickableItemsInfo::KindCoin:
+        return collectAllItems ? 10000.0f : age >= 25.0f ? 150.0f : 0.0f;
+    case PickableItemsInfo::KindMachinePart:
+        return collectAllItems ? 10000.0f : age >= 40.0f ? 150.0f : 0.0f;
+    case PickableItemsInfo::KindPlutonium:
+        return age >= 25.0f ? 80.0f : 0.0f;
+    default:
+        return kPlainPickupRadius;
     }
 }

@@ -12,6 +12,7 @@
 #include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/hunt/scene/MaskedActorContainer.h"
 #include "module/ui/VorbelUtil.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
@@ -180,8 +181,9 @@ void SpawnPoint::updateZombieInfoWithObject(const std::shared_ptr<ZombieInfoForG
     zombieHead = ZombieHead::createWithZombieInfo(info, true);
     if (!zombieHead)
         return;
-    // The swamp's clipping container is the hunt scene's; until it exists the head sits beside its hole.
-    if (engine::Node* parent = getParent())
+    // In the swamp's clipping container the head is hidden below the ground line.
+    engine::Node* parent = headContainer && headContainer->actorHolder ? headContainer->actorHolder : getParent();
+    if (parent)
         parent->addChild(zombieHead.get());
     zombieHead->setPosition(getPosition());
     zombieHead->setVisible(false);

@@ -14,6 +14,9 @@ class CatchDataNode : public QVBase<engine::Node> {
 public:
     /// A new, empty record.
     static std::shared_ptr<CatchDataNode> create();
+    /// A record of the actors caught together one way.
+    static std::shared_ptr<CatchDataNode> createWithActorArray(const std::vector<std::shared_ptr<Actor>>& actors,
+                                                               CatchTypes catchType);
 
     CatchTypes catchType = CatchTypeHarpoon;
     std::vector<std::weak_ptr<Actor>> actors;

@@ -643,7 +643,7 @@ void breakableContact(const Hit& hit, BreakableSpawnObject& breakable)
     } else if (projectile.hasRope && !projectile.isStuck) {
         projectile.bulletHit();
         hit.scaleVelocity(0.01f);
-        breakable.isBroken = true;
+        breakable.hitRequested = true;
         breakable.breakCause = 3;
     }
 }

@@ -197,7 +197,7 @@ void GameScene::handleGraphicItem(b2Body* body)
 void GameScene::handleBreakableSpawnObject(b2Body* body)
 {
     auto object = held(dynamic_cast<BreakableSpawnObject*>(Box2dHelper::nodeFromBody(body)));
-    if (!object->isBroken || object->isBreakHandled)
+    if (!object->hitRequested || object->broken)
         return;
     frontGraphics->addBreakingSpawnObjectParticlesToPosition(object->getPosition(), object->spawnPositionType);
     // Its joints go with the body; the destruction listener forgets them.
@@ -205,7 +205,7 @@ void GameScene::handleBreakableSpawnObject(b2Body* body)
     auto& list = level->breakableSpawnObjects;
     if (const auto found = std::find(list.begin(), list.end(), object); found != list.end())
         list.erase(found);
-    const auto hidden = object->hiddenZombies;
+    const auto hidden = object->zombiesInside;
     const std::size_t count = hidden.size();
     for (std::size_t k = 0; k < count; ++k) {
         engine::Vec2 at = object->getPosition();

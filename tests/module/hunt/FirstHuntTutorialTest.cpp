@@ -20,15 +20,9 @@
 
 namespace {
 
-/// The first tutorial level's guidance: the task list once the guide has spoken, task 3 on every catch.
+/// The first tutorial level's guidance: task 3 on every catch (the catch level shows the task list itself).
 class FirstTutorialLevel : public CatchLevel {
 public:
-    void tutorialCharacterHidden() override
-    {
-        CatchLevel::tutorialCharacterHidden();
-        if (const auto controls = firstControls())
-            controls->showTaskList(levelInfo->taskListId);
-    }
     void zombieCaught(const std::shared_ptr<Actor>& actor) override
     {
         CatchLevel::zombieCaught(actor);
@@ -98,10 +92,13 @@ TEST_F(FirstHuntTutorialTest, GuideTasksAndEndConversationRunOnTheScenesOverlay)
     EXPECT_GT(overlay.getLocalZOrder(), controls->getLocalZOrder());
 
     // The guide comes on when the ride-in ends; the bubble's end hands over to the level and the HUD.
-    controls->showConversationWithId(scene->levelInfo->startConversationId);
+    for (int i = 0; i < 600 && !overlay.conversationRunning; ++i)
+        runFrames(1);
     EXPECT_EQ(overlay.conversationId, 2);
     EXPECT_TRUE(overlay.conversationRunning);
     EXPECT_GT(tapThrough(overlay), 0);
+    for (int i = 0; i < 120 && !overlay.taskListShown; ++i)
+        runFrames(1);
     EXPECT_TRUE(overlay.taskListShown) << "the level shows its task list when the guide has gone";
     EXPECT_EQ(overlay.listId, TaskListIdHarpoon);
 

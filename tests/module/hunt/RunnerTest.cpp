@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -73,8 +75,7 @@ protected:
 
 TEST_F(RunnerTest, SameSeedAndScriptGiveTheSameDigestAtEitherFrameRate)
 {
-    // Level 220 starts with a zombie in the level; the player walks and shoots away from it, because a harpoon
-    // hit on a zombie does not yet replay the same way twice.
+    // Level 220 starts with a zombie in the level; the player walks and shoots away from it.
     const std::string away = folder.path() + "/walk_and_shoot_away.txt";
     std::ofstream(away) << "5 move -1\n30 shoot 160\n90 move 0\n100 shoot 175\n";
     for (const char* fps : {"60", "30"}) {
@@ -87,6 +88,34 @@ TEST_F(RunnerTest, SameSeedAndScriptGiveTheSameDigestAtEitherFrameRate)
         EXPECT_NE(first.output.find("] spawn: "), std::string::npos) << first.output;
         EXPECT_NE(first.output.find("] shot: "), std::string::npos) << first.output;
     }
+}
+
+TEST_F(RunnerTest, AHarpoonHitOnAZombieReplaysTheSameWayInALaterSecond)
+{
+    // The hit's contact is the first to draw lrand48, which the game also seeds from the clock once; the runs lie
+    // in different seconds so that such a seeding after the run's own would show.
+    const std::string toward = folder.path() + "/walk_to_the_zombie_and_shoot.txt";
+    std::ofstream(toward) << "5 move 1\n120 move 0\n130 shoot 0\n";
+    const std::string arguments = "--level 220 --seed 5 --frames 200 --script " + toward;
+    const RunnerOutput first = runHunt(arguments);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    const RunnerOutput second = runHunt(arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_NE(first.output.find("] hit: harpoon on actor"), std::string::npos) << first.output;
+    EXPECT_EQ(digestOf(first), digestOf(second));
+}
+
+TEST_F(RunnerTest, TheScriptThrowsEveryBaitAndTrapThroughTheLevel)
+{
+    const std::string throws = folder.path() + "/throws.txt";
+    std::ofstream(throws) << "5 move 1\n100 move 0\n110 throw 17 0.5 60\n120 throw 18 0.5 60\n130 throw 19 0.5 60\n"
+                             "140 throw 20 0.3 30\n150 throw 21 0.3 30\n160 throw 29 0.3 30\n";
+    const RunnerOutput run = runHunt("--level 220 --seed 5 --frames 400 --script " + throws);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The tesla trap flies to the zombie and the ice trap (set off at the level's first zombie) to the player; the
+    // ground trap lies where it fell.
+    for (const char* trap : {"trap 2: armed@", "trap 3: armed@"})
+        EXPECT_NE(run.output.find(trap), std::string::npos) << trap << "\n" << run.output;
 }
 
 /// One level of each theme per case, so each minute-long pair of runs keeps its own time limit.

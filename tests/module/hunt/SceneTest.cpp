@@ -575,14 +575,14 @@ TEST_F(SceneTest, BrokenObjectFreesItsZombiesSideBySideFacingThePlayer)
         object->body = scene->world->CreateBody(&def);
         Box2dHelper::setBodyNode(object->body, object.get());
         for (int i = 0; i < 2; ++i)
-            object->hiddenZombies.push_back(ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11)));
+            object->zombiesInside.push_back(ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11)));
         scene->level->breakableSpawnObjects.push_back(object);
-        object->isBroken = true;
+        object->hitRequested = true;
         object->breakCause = c.cause;
         const std::size_t zombiesBefore = scene->level->zombies.size();
 
         scene->bodyPass(0.0f);
-        EXPECT_TRUE(object->isBreakHandled);
+        EXPECT_TRUE(object->broken);
         EXPECT_EQ(object->body, nullptr);
         EXPECT_TRUE(scene->level->breakableSpawnObjects.empty());
         ASSERT_EQ(scene->level->zombies.size(), zombiesBefore + 2);

@@ -1,5 +1,6 @@
 #include "module/data/GameState.h"
 #include "module/data/tables/ZombieEscapePlaceInfo.h"
+#include "module/hunt/level/ActionAreaRoofArea.h"
 #include "module/hunt/level/ActionAreaWallBush.h"
 #include "module/hunt/level/LevelActionArea.h"
 #include "module/hunt/level/LevelFixtureData.h"
@@ -142,12 +143,48 @@ TEST_F(ActionAreaTest, AnAreaEndsOnceWhenTheActorLeavesIt)
         level->actionAreaHit(bush, zombie);
         level->allActionAreasTestedWithActor(zombie);
         EXPECT_FLOAT_EQ(zombie->speedLimitScale, 0.7f) << "hidden in the bush, the actor is slowed";
+        EXPECT_TRUE(zombie->isInBush);
     }
     EXPECT_EQ(zombie->actionAreasTouched.size(), 2u);
     level->allActionAreasTestedWithActor(zombie);
     EXPECT_FLOAT_EQ(zombie->speedLimitScale, 1.0f);
+    EXPECT_FALSE(zombie->isInBush);
     EXPECT_TRUE(zombie->actionAreasTouched.empty());
     EXPECT_FALSE(level->getActionAreaById(-2));
+}
+
+TEST_F(ActionAreaTest, CliffAndRoofAreasSetTheActorsFlagsWhileItIsInThem)
+{
+    const auto zombie = addZombie({0.0f, 50.0f});
+    ASSERT_TRUE(zombie);
+    level->addCliffActionAreaToPosition({0.0f, 0.0f}, false);
+    const auto cliff = level->actionAreas.back();
+    auto landing = ActionAreaRoofArea::create();
+    landing->areaType = LevelActionArea::kRoof;
+    landing->isLandingArea = true;
+    auto jump = ActionAreaRoofArea::create();
+    jump->areaType = LevelActionArea::kRoof;
+    jump->facingRight = true;
+    jump->areaWidth = 80.0f;
+    jump->actionRect = engine::Rect{100.0f, 200.0f, 80.0f, 40.0f};
+    auto restricted = ActionAreaRoofArea::create();
+    restricted->areaType = LevelActionArea::kRoof;
+    restricted->restrictedJump = true;
+    level->actionAreaHit(restricted, zombie);
+    EXPECT_FALSE(zombie->inRoofArea) << "an ordinary zombie takes no restricted jump";
+    for (const auto& area : {cliff, std::shared_ptr<LevelActionArea>(landing), std::shared_ptr<LevelActionArea>(jump)})
+        level->actionAreaHit(area, zombie);
+    level->allActionAreasTestedWithActor(zombie);
+    EXPECT_TRUE(zombie->atCliff);
+    EXPECT_FALSE(zombie->cliffTowardsRight);
+    EXPECT_TRUE(zombie->onRoofLanding);
+    EXPECT_TRUE(zombie->inRoofArea);
+    EXPECT_TRUE(zombie->roofEdgeOnRight);
+    EXPECT_EQ(zombie->roofEdge, engine::Vec2(180.0f, 200.0f));
+    level->allActionAreasTestedWithActor(zombie);
+    EXPECT_FALSE(zombie->atCliff);
+    EXPECT_FALSE(zombie->onRoofLanding);
+    EXPECT_FALSE(zombie->inRoofArea);
 }
 
 TEST_F(ActionAreaTest, WallAreasAndTheirZombieWaveForms)

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/actors/Player.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
@@ -53,6 +54,38 @@ protected:
             level->zombieAdded(zombie);
         }
         return zombie;
+    }
+
+    /// Steps the world and runs a frame, as the scene does, the queued explosions right after the step.
+    void stepFrames(int frames)
+    {
+        engine::Director::instance().setAnimationInterval(1.0 / 60.0);
+        for (int i = 0; i < frames; ++i) {
+            world->Step(1.0f / 60.0f, 8, 3);
+            if (!level->pendingExplosions.empty())
+                level->createPossibleExplosionsAfterSolve();
+            engine::Director::instance().mainLoop();
+        }
+    }
+    /// A player standing on nothing in particular, added as the first player.
+    std::shared_ptr<Player> addPlayer(const engine::Vec2& at)
+    {
+        auto player = Player::createWithWorld(world.get(), at, ActorKindPlayer, static_cast<ActorTemplates>(9),
+                                              ActorSubTypeNone);
+        if (player) {
+            player->setPosition(at);
+            middle->addBatchNodeItem(player, 11);
+            level->addPlayer(player, true);
+        }
+        return player;
+    }
+    /// A static ground box of the level, pixels.
+    void addGroundBox(const engine::Rect& rect)
+    {
+        const float l = rect.origin.x / 32.0f, b = rect.origin.y / 32.0f;
+        const float r = (rect.origin.x + rect.size.width) / 32.0f, t = (rect.origin.y + rect.size.height) / 32.0f;
+        b2Vec2 corners[] = {{l, b}, {r, b}, {r, t}, {l, t}};
+        level->createGroundShapeWithVerts(corners, 4, LevelMaterialTypes(1));
     }
 
     std::unique_ptr<b2World> world;

@@ -1,0 +1,68 @@
+#include "module/hunt/level/LevelRays.h"
+
+#include "module/hunt/gear/CustomObstacle.h"
+#include "module/hunt/level/BreakableSpawnObject.h"
+#include "module/hunt/level/Level.h"
+#include "module/hunt/level/SceneryItem.h"
+#include "module/hunt/scene/Box2dHelper.h"
+
+namespace {
+
+/// The stop rule of the ground-only ray: what collides and is ground, an object or scenery.
+class GroundOnlyRay : public LevelRayHit {
+protected:
+    bool accepts(b2Fixture* candidate) const override
+    {
+        if (candidate->GetFilterData().maskBits == 0)
+            return false;
+        engine::Node* node = Box2dHelper::nodeFromBody(candidate->GetBody());
+        return dynamic_cast<Level*>(node) || dynamic_cast<BreakableSpawnObject*>(node) ||
+               dynamic_cast<CustomObstacle*>(node) || dynamic_cast<SceneryItem*>(node);
+    }
+};
+
+} // namespace
+
+float LevelRayHit::ReportFixture(b2Fixture* hitFixture, const b2Vec2& hitPoint, const b2Vec2& hitNormal,
+                                 float hitFraction)
+{
+    if (!accepts(hitFixture))
+        return 1.0f;
+    fixture = hitFixture;
+    point = hitPoint;
+    normal = hitNormal;
+    fraction = hitFraction;
+    return hitFraction;
+}
+
+bool LevelRayHit::clearBetween(b2World& world, const engine::Vec2& from, const engine::Vec2& to)
+{
+    const b2Vec2 start = Box2dHelper::toMeters(from);
+    const b2Vec2 end = Box2dHelper::toMeters(to);
+    // Box2D asserts on a ray of no length; such a ray sees everything.
+    if ((end - start).LengthSquared() > 0.0f)
+        world.RayCast(this, start, end);
+    return fraction < 0.0001f;
+}
+
+bool RayCastCallbackForExplosions::accepts(b2Fixture* candidate) const
+{
+    return dynamic_cast<Level*>(Box2dHelper::nodeFromBody(candidate->GetBody())) != nullptr;
+}
+
+bool RayCastCallbackForBalloon::accepts(b2Fixture* candidate) const
+{
+    engine::Node* node = Box2dHelper::nodeFromBody(candidate->GetBody());
+    return dynamic_cast<Level*>(node) || dynamic_cast<BreakableSpawnObject*>(node) || dynamic_cast<CustomObstacle*>(node);
+}
+
+namespace level_rays {
+
+bool groundBetween(b2World& world, const engine::Vec2& from, const engine::Vec2& to)
+{
+    GroundOnlyRay ray;
+    ray.clearBetween(world, from, to);
+    return ray.fraction > 0.0001f && ray.fraction < 0.99f;
+}
+
+} // namespace level_rays
