@@ -415,6 +415,17 @@ void Zombie::zombieTick(float dt)
     armAnimationTimer -= r;
     // 13. Widgets.
     placeWidgets();
+    // 14. The crosshair hint over kind 15's armour, once three harpoons have glanced off it.
+    if (info && static_cast<int>(info->zombieId) == 15 && (crosshairHint || crosshairHintShown)) {
+        if (!crosshairHintShown && permanentArmorHitCount >= 3)
+            crosshairHintShown = true;
+        if (crosshairHintShown && crosshairHint && upperBodyNode) {
+            const float bodyY = mainBody ? mainBody->GetPosition().y * 32.0f : getPositionY();
+            const Vec2 at = convertToGameSpace(upperBodyNode->convertToWorldSpace(Vec2{0.0f, standingHeight - 4.0f}));
+            crosshairHint->setPosition(at - Vec2{0.0f, getPositionY() - bodyY});
+            crosshairHint->setVisible(true);
+        }
+    }
     // 15. The tranquilliser.
     if (tranquilizerDartCount > 0 && !isHarpooned && !isCaught && !isDead && !crouchingInHidingPlace && !isAsleep) {
         wakefulness -= static_cast<float>(tranquilizerDartCount) * tranquilizerRatio * 0.004f;

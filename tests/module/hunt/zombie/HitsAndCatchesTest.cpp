@@ -94,6 +94,30 @@ TEST_F(HitsTest, HeadShotsAndNailsCountForTheirChallengesAndZombieFifteenCountsA
     EXPECT_EQ(permanentArmorHitCount, 0);
 }
 
+TEST_F(HitsTest, CrosshairHintAppearsOverZombieFifteenAfterThreeArmourHitsAndFollowsIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    permanentArmorHitCount = 0;
+    const auto fifteen = zombieAt(0.0f, 31);
+    ASSERT_TRUE(fifteen->crosshairHint);
+    frames(10);
+    EXPECT_FALSE(fifteen->crosshairHint->isVisible()) << "no hits yet";
+    for (int i = 0; i < 3; ++i)
+        fifteen->wasShotOnPermanentArmorWithHarpoon(harpoon(1));
+    frames(1);
+    EXPECT_TRUE(fifteen->crosshairHintShown);
+    EXPECT_TRUE(fifteen->crosshairHint->isVisible());
+    EXPECT_NEAR(fifteen->crosshairHint->getPositionX(), fifteen->getPositionX(), 40.0f);
+    EXPECT_GT(fifteen->crosshairHint->getPositionY(), fifteen->getPositionY()) << "over the body";
+    fifteen->teleportToPosition({300.0f, groundY() + 40.0f});
+    frames(2);
+    EXPECT_NEAR(fifteen->crosshairHint->getPositionX(), fifteen->getPositionX(), 40.0f) << "it follows";
+    fifteen->wasShotInHeadWithHarpoon();
+    EXPECT_TRUE(fifteen->crosshairHint->isVisible()) << "once shown it stays";
+    permanentArmorHitCount = 0;
+}
+
 class CatchTest : public ZombieWorldTest {};
 
 TEST_F(CatchTest, EveryRoadEndsCaughtWithItsGear)
