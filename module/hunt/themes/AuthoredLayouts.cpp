@@ -10,3 +10,23 @@ const LayoutTable& authoredSwamp()
 }
 
 } // namespace theme_layouts
+
+namespace theme_layouts {
+
+const LayoutTable& authoredBeach()
+{
+    static const LayoutTable table;
+    return table;
+}
+
+} // namespace theme_layouts
+
+namespace theme_layouts {
+
+const LayoutTable& authoredSnow()
+{
+    static const LayoutTable table;
+    return table;
+}
+
+} // namespace theme_layouts
