@@ -134,10 +134,12 @@ template <typename Theme>
 void run(Theme& level, const Layout& commands, int levelNumber)
 {
     int index = 0;
+    int refused = 0;
     for (const LayoutCommand& c : commands) {
         ++index;
         if (const char* why = refusal(c)) {
-            qv::log("Level %d: layout command %d refused: %s", levelNumber, index, why);
+            if (refused++ == 0)
+                qv::log("Level %d: layout command %d refused: %s", levelNumber, index, why);
             continue;
         }
         const engine::Vec2 at{c.x, c.y};
@@ -189,9 +191,11 @@ void run(Theme& level, const Layout& commands, int levelNumber)
         case LayoutOp::Analytics: AnalyticsHelper::trackTutorialStartEventWithTutorialId(c.id); break;
         case LayoutOp::Swamp: level.addSwampToPosition(at, c.id); break;
         }
-        if (!placed)
+        if (!placed && refused++ == 0)
             qv::log("Level %d: layout command %d refused: the theme has no such placement", levelNumber, index);
     }
+    if (refused > 1)
+        qv::log("Level %d: %d layout commands refused in all", levelNumber, refused);
 }
 
 } // namespace layout

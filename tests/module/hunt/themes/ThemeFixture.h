@@ -73,6 +73,15 @@ protected:
         level.world->RayCast(&probe, b2Vec2(x / 32.0f, fromY / 32.0f), b2Vec2(x / 32.0f, -2000.0f / 32.0f));
         return probe.top;
     }
+    /// The point lies inside one of the level's ground polygons.
+    static bool insideGround(const Level& level, const engine::Vec2& point)
+    {
+        const b2Vec2 at(point.x / 32.0f, point.y / 32.0f);
+        for (b2Fixture* f = level.groundBody->GetFixtureList(); f; f = f->GetNext())
+            if (f->GetType() == b2Shape::e_polygon && f->TestPoint(at))
+                return true;
+        return false;
+    }
     static int polygonCount(const Level& level)
     {
         int count = 0;
