@@ -22,6 +22,7 @@
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/themes/ThemeShared.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/VorbelMathUtil.h"
@@ -412,6 +413,8 @@ int runHuntMode(int argc, char** argv)
     // The level's shuffles draw from arc4random, which cannot be seeded: the run's seed drives them instead.
     std::mt19937 shuffleDraws(static_cast<uint32_t>(options.seed));
     VorbelMathUtil::setArc4randomSource([&shuffleDraws] { return static_cast<uint32_t>(shuffleDraws()); });
+    // The long levels' segment order too.
+    theme::seedSegmentShuffle(static_cast<uint32_t>(options.seed));
     FPSManager::sharedManager()->setTargetFPS(options.fps);
     GameState::sharedState()->updateLevelNumberWithNumber(options.level);
     // The hunt launch chooses the zombie count; the runner plays the middle of the level's range.
@@ -474,6 +477,9 @@ int runHuntMode(int argc, char** argv)
                 std::fprintf(stderr, "hunt: cannot write %s%s\n", options.out.c_str(), name);
         }
     }
+    if (const auto& player = scene->player)
+        std::printf("player: at (%.0f, %.0f) of the level's (%.0f, %.0f)\n", player->getPositionX(),
+                    player->getPositionY(), scene->level->leftBorder, scene->level->rightBorder);
     int bodies = 0;
     const uint64_t digest = worldDigest(scene->world, bodies);
     std::printf("digest: %d bodies, %016llx\n", bodies, static_cast<unsigned long long>(digest));
