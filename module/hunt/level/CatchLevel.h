@@ -15,6 +15,7 @@ class Json;
 class AreaForShipToAvoid;
 class BottomFish;
 class RandomAreaInfo;
+enum RandomAreaTypes : int32_t;
 class SpawnPositionInfo;
 
 class CatchLevel : public Level {
@@ -139,6 +140,9 @@ private:
     void placeZombie(const std::shared_ptr<ZombieInfoForGameplay>& zombie,
                      std::vector<std::shared_ptr<ZombieInfoForGameplay>>& working);
     void addEntryAreas(const engine::Vec2& shipStart);
+    /// The rectangle's origin and width as an area of the kind in the list, with its debug rectangle.
+    void recordArea(std::vector<std::shared_ptr<RandomAreaInfo>>& list, RandomAreaTypes type, const engine::Rect& rect,
+                    const char* label);
     void startRideIn();
     void addWallsAndDoor();
     /// Where the cage ship starts; the player starts below it.

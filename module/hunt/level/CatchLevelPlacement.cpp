@@ -78,38 +78,35 @@ void CatchLevel::addAreaForShipToAvoid(const engine::Vec2& start, const engine::
 
 void CatchLevel::addCrawlingHazardArea(const engine::Rect& rect)
 {
-    if (auto area = areaOfRect(RandomAreaTypeCrawlingHazards, rect))
-        hazardAreas.push_back(area);
-    showDebugArea(drawDebugAreas, rect.origin, {rect.size.width, 40.0f}, engine::Color3B{255, 0, 0}, "Hazard");
+    recordArea(hazardAreas, RandomAreaTypeCrawlingHazards, rect, "Hazard");
 }
 
 void CatchLevel::addFlyingHazardArea(const engine::Rect& rect)
 {
-    if (auto area = areaOfRect(RandomAreaTypeFlyingHazards, rect))
-        hazardAreas.push_back(area);
-    showDebugArea(drawDebugAreas, rect.origin, {rect.size.width, 40.0f}, engine::Color3B{255, 0, 0}, "FlyHazard");
+    recordArea(hazardAreas, RandomAreaTypeFlyingHazards, rect, "FlyHazard");
 }
 
 void CatchLevel::addJellyFishHazardArea(const engine::Rect& rect)
 {
-    if (auto area = areaOfRect(RandomAreaTypeJellyFish, rect))
-        hazardAreas.push_back(area);
-    showDebugArea(drawDebugAreas, rect.origin, {rect.size.width, 40.0f}, engine::Color3B{255, 0, 0},
-                  "JellyFishHazard");
+    recordArea(hazardAreas, RandomAreaTypeJellyFish, rect, "JellyFishHazard");
 }
 
 void CatchLevel::addSharkHazardArea(const engine::Rect& rect)
 {
-    if (auto area = areaOfRect(RandomAreaTypeSharks, rect))
-        hazardAreas.push_back(area);
-    showDebugArea(drawDebugAreas, rect.origin, {rect.size.width, 40.0f}, engine::Color3B{255, 0, 0}, "SharkHazard");
+    recordArea(hazardAreas, RandomAreaTypeSharks, rect, "SharkHazard");
 }
 
 void CatchLevel::addBottomFishArea(const engine::Rect& rect)
 {
-    if (auto area = areaOfRect(RandomAreaTypeBottomFish, rect))
-        bottomFishAreas.push_back(area);
-    showDebugArea(drawDebugAreas, rect.origin, {rect.size.width, 40.0f}, engine::Color3B{255, 0, 0}, "BottomFish");
+    recordArea(bottomFishAreas, RandomAreaTypeBottomFish, rect, "BottomFish");
+}
+
+void CatchLevel::recordArea(std::vector<std::shared_ptr<RandomAreaInfo>>& list, RandomAreaTypes type,
+                            const engine::Rect& rect, const char* label)
+{
+    if (auto area = areaOfRect(type, rect))
+        list.push_back(area);
+    showDebugArea(drawDebugAreas, rect.origin, {rect.size.width, 40.0f}, engine::Color3B{255, 0, 0}, label);
 }
 
 void CatchLevel::addCrawlingHazardToPosition(const engine::Vec2& position)

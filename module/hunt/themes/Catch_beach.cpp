@@ -9,8 +9,7 @@
 #include "module/hunt/level/LevelActionArea.h"
 #include "module/hunt/level/SceneryItem.h"
 #include "module/hunt/themes/ThemeLayouts.h"
-#include "module/hunt/themes/ThemeShared.h"
-#include "module/hunt/zombie/Zombie.h"
+#include "module/hunt/themes/SlopeGround.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
 
@@ -21,33 +20,24 @@ namespace {
 
 constexpr int kLongLevel = 229;
 constexpr float kWallBushWidth = 160.0f;
-constexpr int kThrowAgainArea = 7666;
-
-struct BlockRow {
-    int id;
-    const char* frame;
-    float width;
-    float height;
-    std::vector<theme::Polygon> polygons;
-};
 
 /// Points about the block's centre: the slope with the right side, then the left lip.
-const std::vector<BlockRow>& blockRows()
+const std::vector<theme::GroundBlock>& blockRows()
 {
-    static const std::vector<BlockRow> rows = {
-    {1, "beach_ground_1x1_1.png", 100.0f, 100.0f, {{1, {{50.0f, 50.0f}, {30.0f, 45.0f}, {-36.0f, -51.0f}, {-36.0f, -89.0f}, {55.0f, -89.0f}, {55.0f, 48.0f}}}, {1, {{-15.0f, -89.0f}, {-15.0f, -34.0f}, {-50.0f, -50.0f}, {-55.0f, -54.0f}, {-55.0f, -89.0f}}}}},
-    {3, "beach_ground_2x1_1.png", 200.0f, 100.0f, {{1, {{100.0f, 50.0f}, {58.0f, 44.0f}, {-74.0f, -54.0f}, {-74.0f, -92.0f}, {104.0f, -92.0f}, {104.0f, 48.0f}}}, {1, {{-38.0f, -36.0f}, {-100.0f, -50.0f}, {-105.0f, -52.0f}, {-105.0f, -92.0f}, {-38.0f, -92.0f}}}}},
-    {4, "beach_ground_2x1_2.png", 200.0f, 100.0f, {{1, {{100.0f, 50.0f}, {30.0f, 45.0f}, {-13.0f, 24.0f}, {-99.0f, -57.0f}, {-99.0f, -82.0f}, {105.0f, -82.0f}, {105.0f, 48.0f}}}, {1, {{-75.0f, -49.0f}, {-100.0f, -50.0f}, {-105.0f, -52.0f}, {-105.0f, -82.0f}, {-75.0f, -82.0f}}}}},
-    {5, "beach_ground_2x2_1.png", 200.0f, 200.0f, {{1, {{105.0f, 98.0f}, {100.0f, 100.0f}, {47.0f, 71.0f}, {-80.0f, -103.0f}, {-80.0f, -140.0f}, {105.0f, -140.0f}}}, {1, {{-53.0f, -78.0f}, {-100.0f, -100.0f}, {-105.0f, -104.0f}, {-105.0f, -140.0f}, {-53.0f, -140.0f}}}}},
-    {6, "beach_ground_3x1_4.png", 300.0f, 100.0f, {{1, {{155.0f, -78.0f}, {155.0f, 48.0f}, {150.0f, 50.0f}, {92.0f, 48.0f}, {28.0f, 27.0f}, {-137.0f, -58.0f}, {-137.0f, -78.0f}}}, {1, {{-46.0f, -32.0f}, {-150.0f, -50.0f}, {-155.0f, -52.0f}, {-155.0f, -78.0f}, {-46.0f, -78.0f}}}}},
-    {7, "beach_ground_3x1_5.png", 300.0f, 100.0f, {{1, {{155.0f, 46.0f}, {150.0f, 50.0f}, {46.0f, 95.0f}, {-12.0f, 102.0f}, {-57.0f, 78.0f}, {-132.0f, -45.0f}, {-132.0f, -90.0f}, {155.0f, -90.0f}}}, {1, {{-91.0f, -14.0f}, {-150.0f, -50.0f}, {-155.0f, -54.0f}, {-155.0f, -90.0f}, {-91.0f, -90.0f}}}}},
-    {8, "beach_ground_3x2_1.png", 300.0f, 200.0f, {{1, {{155.0f, 98.0f}, {150.0f, 100.0f}, {110.0f, 92.0f}, {55.0f, 55.0f}, {-133.0f, -109.0f}, {-133.0f, -134.0f}, {155.0f, -134.0f}}}, {1, {{-12.0f, -45.0f}, {-150.0f, -100.0f}, {-155.0f, -104.0f}, {-155.0f, -134.0f}, {-12.0f, -134.0f}}}}},
-    {9, "beach_ground_3x2_2.png", 300.0f, 200.0f, {{1, {{155.0f, 98.0f}, {150.0f, 100.0f}, {100.0f, 94.0f}, {55.0f, 69.0f}, {-93.0f, -105.0f}, {-93.0f, -134.0f}, {155.0f, -134.0f}}}, {1, {{-12.0f, -65.0f}, {-150.0f, -100.0f}, {-155.0f, -102.0f}, {-155.0f, -134.0f}, {-12.0f, -134.0f}}}}},
-    {10, "beach_ground_4x1_1.png", 400.0f, 100.0f, {{1, {{205.0f, 48.0f}, {200.0f, 50.0f}, {109.0f, 40.0f}, {-152.0f, -53.0f}, {-152.0f, -90.0f}, {205.0f, -90.0f}}}, {1, {{-59.0f, -33.0f}, {-200.0f, -50.0f}, {-205.0f, -52.0f}, {-205.0f, -90.0f}, {-59.0f, -90.0f}}}}},
-    {11, "beach_ground_4x1_2.png", 400.0f, 100.0f, {{1, {{205.0f, 46.0f}, {200.0f, 50.0f}, {44.0f, 121.0f}, {-4.0f, 118.0f}, {-41.0f, 99.0f}, {-170.0f, -53.0f}, {-170.0f, -90.0f}, {205.0f, -90.0f}}}, {1, {{-123.0f, -31.0f}, {-200.0f, -50.0f}, {-205.0f, -52.0f}, {-205.0f, -90.0f}, {-123.0f, -90.0f}}}}},
-    {12, "beach_ground_4x2_1.png", 400.0f, 200.0f, {{1, {{205.0f, 98.0f}, {200.0f, 100.0f}, {136.0f, 92.0f}, {83.0f, 64.0f}, {-146.0f, -105.0f}, {-146.0f, -150.0f}, {205.0f, -150.0f}}}, {1, {{-80.0f, -79.0f}, {-200.0f, -100.0f}, {-205.0f, -102.0f}, {-205.0f, -150.0f}, {-80.0f, -150.0f}}}}},
-    {13, "beach_ground_4x2_2.png", 400.0f, 200.0f, {{1, {{205.0f, 98.0f}, {200.0f, 100.0f}, {137.0f, 95.0f}, {74.0f, 67.0f}, {-115.0f, -96.0f}, {-115.0f, -150.0f}, {205.0f, -150.0f}}}, {1, {{-39.0f, -71.0f}, {-200.0f, -100.0f}, {-205.0f, -102.0f}, {-205.0f, -150.0f}, {-39.0f, -150.0f}}}}},
-    {14, "beach_ground_4x2_3.png", 400.0f, 200.0f, {{1, {{205.0f, 98.0f}, {200.0f, 100.0f}, {43.0f, 133.0f}, {-23.0f, 124.0f}, {-75.0f, 72.0f}, {-157.0f, -150.0f}, {205.0f, -150.0f}}}, {1, {{-90.0f, -64.0f}, {-200.0f, -100.0f}, {-205.0f, -102.0f}, {-205.0f, -150.0f}, {-90.0f, -150.0f}}}}},
+    static const std::vector<theme::GroundBlock> rows = {
+    {1, "beach_ground_1x1_1.png", 100.0f, 100.0f, 1.0f / 3.0f, {{1, {{50.0f, 50.0f}, {30.0f, 45.0f}, {-36.0f, -51.0f}, {-36.0f, -89.0f}, {55.0f, -89.0f}, {55.0f, 48.0f}}}, {1, {{-15.0f, -89.0f}, {-15.0f, -34.0f}, {-50.0f, -50.0f}, {-55.0f, -54.0f}, {-55.0f, -89.0f}}}}},
+    {3, "beach_ground_2x1_1.png", 200.0f, 100.0f, 1.0f / 3.0f, {{1, {{100.0f, 50.0f}, {58.0f, 44.0f}, {-74.0f, -54.0f}, {-74.0f, -92.0f}, {104.0f, -92.0f}, {104.0f, 48.0f}}}, {1, {{-38.0f, -36.0f}, {-100.0f, -50.0f}, {-105.0f, -52.0f}, {-105.0f, -92.0f}, {-38.0f, -92.0f}}}}},
+    {4, "beach_ground_2x1_2.png", 200.0f, 100.0f, 1.0f / 3.0f, {{1, {{100.0f, 50.0f}, {30.0f, 45.0f}, {-13.0f, 24.0f}, {-99.0f, -57.0f}, {-99.0f, -82.0f}, {105.0f, -82.0f}, {105.0f, 48.0f}}}, {1, {{-75.0f, -49.0f}, {-100.0f, -50.0f}, {-105.0f, -52.0f}, {-105.0f, -82.0f}, {-75.0f, -82.0f}}}}},
+    {5, "beach_ground_2x2_1.png", 200.0f, 200.0f, 0.25f, {{1, {{105.0f, 98.0f}, {100.0f, 100.0f}, {47.0f, 71.0f}, {-80.0f, -103.0f}, {-80.0f, -140.0f}, {105.0f, -140.0f}}}, {1, {{-53.0f, -78.0f}, {-100.0f, -100.0f}, {-105.0f, -104.0f}, {-105.0f, -140.0f}, {-53.0f, -140.0f}}}}},
+    {6, "beach_ground_3x1_4.png", 300.0f, 100.0f, 1.0f / 3.0f, {{1, {{155.0f, -78.0f}, {155.0f, 48.0f}, {150.0f, 50.0f}, {92.0f, 48.0f}, {28.0f, 27.0f}, {-137.0f, -58.0f}, {-137.0f, -78.0f}}}, {1, {{-46.0f, -32.0f}, {-150.0f, -50.0f}, {-155.0f, -52.0f}, {-155.0f, -78.0f}, {-46.0f, -78.0f}}}}},
+    {7, "beach_ground_3x1_5.png", 300.0f, 100.0f, 1.0f / 3.0f, {{1, {{155.0f, 46.0f}, {150.0f, 50.0f}, {46.0f, 95.0f}, {-12.0f, 102.0f}, {-57.0f, 78.0f}, {-132.0f, -45.0f}, {-132.0f, -90.0f}, {155.0f, -90.0f}}}, {1, {{-91.0f, -14.0f}, {-150.0f, -50.0f}, {-155.0f, -54.0f}, {-155.0f, -90.0f}, {-91.0f, -90.0f}}}}},
+    {8, "beach_ground_3x2_1.png", 300.0f, 200.0f, 0.25f, {{1, {{155.0f, 98.0f}, {150.0f, 100.0f}, {110.0f, 92.0f}, {55.0f, 55.0f}, {-133.0f, -109.0f}, {-133.0f, -134.0f}, {155.0f, -134.0f}}}, {1, {{-12.0f, -45.0f}, {-150.0f, -100.0f}, {-155.0f, -104.0f}, {-155.0f, -134.0f}, {-12.0f, -134.0f}}}}},
+    {9, "beach_ground_3x2_2.png", 300.0f, 200.0f, 0.25f, {{1, {{155.0f, 98.0f}, {150.0f, 100.0f}, {100.0f, 94.0f}, {55.0f, 69.0f}, {-93.0f, -105.0f}, {-93.0f, -134.0f}, {155.0f, -134.0f}}}, {1, {{-12.0f, -65.0f}, {-150.0f, -100.0f}, {-155.0f, -102.0f}, {-155.0f, -134.0f}, {-12.0f, -134.0f}}}}},
+    {10, "beach_ground_4x1_1.png", 400.0f, 100.0f, 1.0f / 3.0f, {{1, {{205.0f, 48.0f}, {200.0f, 50.0f}, {109.0f, 40.0f}, {-152.0f, -53.0f}, {-152.0f, -90.0f}, {205.0f, -90.0f}}}, {1, {{-59.0f, -33.0f}, {-200.0f, -50.0f}, {-205.0f, -52.0f}, {-205.0f, -90.0f}, {-59.0f, -90.0f}}}}},
+    {11, "beach_ground_4x1_2.png", 400.0f, 100.0f, 1.0f / 3.0f, {{1, {{205.0f, 46.0f}, {200.0f, 50.0f}, {44.0f, 121.0f}, {-4.0f, 118.0f}, {-41.0f, 99.0f}, {-170.0f, -53.0f}, {-170.0f, -90.0f}, {205.0f, -90.0f}}}, {1, {{-123.0f, -31.0f}, {-200.0f, -50.0f}, {-205.0f, -52.0f}, {-205.0f, -90.0f}, {-123.0f, -90.0f}}}}},
+    {12, "beach_ground_4x2_1.png", 400.0f, 200.0f, 0.25f, {{1, {{205.0f, 98.0f}, {200.0f, 100.0f}, {136.0f, 92.0f}, {83.0f, 64.0f}, {-146.0f, -105.0f}, {-146.0f, -150.0f}, {205.0f, -150.0f}}}, {1, {{-80.0f, -79.0f}, {-200.0f, -100.0f}, {-205.0f, -102.0f}, {-205.0f, -150.0f}, {-80.0f, -150.0f}}}}},
+    {13, "beach_ground_4x2_2.png", 400.0f, 200.0f, 0.25f, {{1, {{205.0f, 98.0f}, {200.0f, 100.0f}, {137.0f, 95.0f}, {74.0f, 67.0f}, {-115.0f, -96.0f}, {-115.0f, -150.0f}, {205.0f, -150.0f}}}, {1, {{-39.0f, -71.0f}, {-200.0f, -100.0f}, {-205.0f, -102.0f}, {-205.0f, -150.0f}, {-39.0f, -150.0f}}}}},
+    {14, "beach_ground_4x2_3.png", 400.0f, 200.0f, 0.25f, {{1, {{205.0f, 98.0f}, {200.0f, 100.0f}, {43.0f, 133.0f}, {-23.0f, 124.0f}, {-75.0f, 72.0f}, {-157.0f, -150.0f}, {205.0f, -150.0f}}}, {1, {{-90.0f, -64.0f}, {-200.0f, -100.0f}, {-205.0f, -102.0f}, {-205.0f, -150.0f}, {-90.0f, -150.0f}}}}},
     };
     return rows;
 }
@@ -94,30 +84,11 @@ const std::vector<ElementRow>& elementRows()
     return rows;
 }
 
-template <typename Row>
-const Row* findRow(const std::vector<Row>& rows, int id)
-{
-    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Row& row) { return row.id == id; });
-    return found == rows.end() ? nullptr : &*found;
-}
 
-/// Sways forever between the two skews, 3 s each way, eased.
-void sway(const std::shared_ptr<engine::Node>& node, float skew, float seconds)
+const theme::SlopeLook& beachLook()
 {
-    if (!node)
-        return;
-    node->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::EaseSineInOut::create(engine::SkewTo::create(seconds, skew, 0.0f)),
-                                 engine::EaseSineInOut::create(engine::SkewTo::create(seconds, -skew, 0.0f)))));
-}
-
-void breathe(const std::shared_ptr<engine::Node>& node, float x1, float y1, float x2, float y2)
-{
-    if (!node)
-        return;
-    node->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::EaseSineInOut::create(engine::ScaleTo::create(2.0f, x1, y1)),
-                                 engine::EaseSineInOut::create(engine::ScaleTo::create(2.0f, x2, y2)))));
+    static const theme::SlopeLook look{"beach", false, 0.0f, 100.0f, 300.0f, 150.0f, 80.0f};
+    return look;
 }
 
 } // namespace
@@ -212,8 +183,8 @@ void Catch_beach::createLevelBackground()
                                      island.get());
             auto land = theme::sprite(QVUtils::sprintf("beach_island_%d.png", previous), {0.0f, 0.0f}, {0.5f, 0.0f},
                                       island.get());
-            sway(land, 1.0f, 3.0f);
-            breathe(sea, 1.05f, 1.05f, 0.98f, 0.98f);
+            theme::sway(land, 1.0f, 3.0f);
+            theme::breathe(sea, 1.05f, 1.05f, 0.98f, 0.98f);
         }
         x = at;
     }
@@ -239,7 +210,7 @@ void Catch_beach::createLevelBackground()
             picture->setScale(scale);
         const float h = B + 238.0f * scale;
         item->setPositionY(h < 0.0f ? 0.0f : -h - 150.0f * theme::uniform());
-        sway(item, mirrored ? -2.0f : 2.0f, 3.0f);
+        theme::sway(item, mirrored ? -2.0f : 2.0f, 3.0f);
     }
 
     farLayer = theme::holder("beach_bg_empty.png", backgroundNode.get());
@@ -260,7 +231,7 @@ void Catch_beach::createLevelBackground()
         theme::sprite(QVUtils::sprintf("beach_palm_top_%d.png", previous), {0.0f, 200.0f}, {0.5f, 0.0f}, palm.get());
         if (auto trunk = theme::sprite("beach_palm_bottom.png", {0.0f, 200.0f}, {0.375f, 1.0f}, palm.get()))
             trunk->setScaleY(3.0f);
-        sway(palm, mirrored ? -2.0f : 2.0f, 3.0f);
+        theme::sway(palm, mirrored ? -2.0f : 2.0f, 3.0f);
     }
 
     if (!levelInfo->deepGround) {
@@ -298,21 +269,8 @@ void Catch_beach::updateLayerPositionsWithRatio(const engine::Vec2& ratio, const
 
 void Catch_beach::createCastAway()
 {
-    auto ship = theme::holder("beach_bg_empty.png", horizonLayer.get());
-    if (!ship)
-        return;
-    engine::Vec2 start{0.7f * levelInfo->leftBorder, -130.0f};
-    engine::Vec2 end{0.7f * levelInfo->rightBorder, -130.0f};
-    if (theme::uniform() < 0.3f) {
-        std::swap(start, end);
-        theme::mirror(ship);
-    }
-    ship->setPosition(start);
-    auto water = theme::sprite("castaway_ship_water.png", {0.0f, 0.0f}, {0.5f, 0.2642857f}, ship.get());
-    auto hull = theme::sprite("castaway_ship.png", {0.0f, 0.0f}, {0.5f, 0.2642857f}, ship.get());
-    ship->runAction(engine::MoveTo::create(std::fabs(end.x - start.x) / 30.0f, end));
-    sway(hull, 2.5f, 2.0f);
-    breathe(water, 1.1f, 1.05f, 0.98f, 1.0f);
+    theme::createCastAway(*levelInfo, horizonLayer.get(), "beach_bg_empty.png", "castaway_ship_water.png",
+                          "castaway_ship.png");
 }
 
 std::shared_ptr<engine::Sprite> Catch_beach::createSandDetailSprite()
@@ -332,91 +290,24 @@ std::shared_ptr<engine::Sprite> Catch_beach::createSandDetailSprite()
     return detail;
 }
 
+theme::SlopeLayers Catch_beach::slopeLayers()
+{
+    return {groundNode.get(), backgroundNode.get(), [this] { return createSandDetailSprite(); }};
+}
+
 void Catch_beach::addFlatGroundToPosition(const engine::Vec2& position, float width)
 {
-    const float x = position.x;
-    const float y = position.y;
-    const bool deep = levelInfo->deepGround;
-    if (y != 0.0f || deep)
-        theme::addPolygons(*this, {{1, {{0.0f, 0.0f}, {0.0f, -800.0f}, {width, -800.0f}, {width, 0.0f}}}}, position,
-                           {0.0f, 0.0f}, false, true);
-    if (auto strip = theme::sprite("beach_ground_1x0_1.png", position, {0.0f, 0.5f}, groundNode.get()))
-        strip->setScaleX(width / 100.0f);
-    if (auto colour = theme::sprite("beach_ground_color.png", position, {0.0f, 1.0f}, backgroundNode.get())) {
-        colour->setScaleX(width / 100.0f);
-        colour->setScaleY((y + (deep ? 300.0f : 100.0f)) / 100.0f);
-    }
-    if (y != 0.0f)
-        addAreaForShipToAvoid(position, {x + width, y}, false);
-    int count = 0;
-    float depth = 0.0f;
-    if (y != 0.0f) {
-        count = static_cast<int>(std::ceil(width / (deep ? 80.0f : 150.0f)));
-        depth = deep ? y + 250.0f : y;
-    } else if (deep) {
-        count = static_cast<int>(std::ceil(width / 80.0f));
-        depth = 250.0f;
-    }
-    for (int i = 0; i < count; ++i) {
-        auto detail = createSandDetailSprite();
-        const float r1 = theme::uniform();
-        const float r2 = theme::uniform();
-        if (detail)
-            detail->setPosition(std::round(x - 30.0f + width * r1), std::round(y - 50.0f - depth * r2));
-    }
+    theme::addFlatGround(*this, beachLook(), slopeLayers(), position, width);
 }
 
 void Catch_beach::addGroundBlockWithId(int blockId, const engine::Vec2& position, bool flipped)
 {
-    const BlockRow* row = findRow(blockRows(), blockId);
-    const float x = position.x;
-    const float y = position.y;
-    const float w = row ? row->width : 0.0f;
-    const float h = row ? row->height : 0.0f;
-    if (row) {
-        theme::addPolygons(*this, row->polygons, position, {w / 2.0f, h / 2.0f}, flipped, true);
-        const float a = h == 100.0f ? 1.0f / 3.0f : 0.25f;
-        auto picture = theme::sprite(row->frame, position, {flipped ? 1.0f : 0.0f, a}, groundNode.get());
-        if (picture && flipped)
-            picture->setScaleX(-1.0f);
-    } else {
-        theme::sprite("beach_bg_empty.png", position, {0.0f, 0.0f}, groundNode.get());
-    }
-    if (auto colour = theme::sprite("beach_ground_color.png", position, {0.0f, 1.0f}, backgroundNode.get())) {
-        colour->setScaleX(w / 100.0f);
-        colour->setScaleY((y + 320.0f) / 100.0f);
-    }
-    if (flipped)
-        addAreaForShipToAvoid({x, y + h}, {x + w, y}, false);
-    else
-        addAreaForShipToAvoid(position, {x + w, y + h}, false);
+    theme::addGroundBlock(*this, beachLook(), slopeLayers(), blockRows(), blockId, position, flipped);
 }
 
 void Catch_beach::addCliffToPosition(const engine::Vec2& position, bool groundOnLeft)
 {
-    const float x = position.x;
-    const float y = position.y;
-    addCliffActionAreaToPosition(position, groundOnLeft);
-    auto edge = theme::sprite("beach_ground_cliff_1.png", position, {0.0f, 0.8569364f}, groundNode.get());
-    auto slice = theme::sprite("beach_ground_cliff_slice.png", {x, y - 296.0f}, {0.0f, 1.0f}, groundNode.get());
-    if (slice)
-        slice->setScaleY(30.0f);
-    if (!groundOnLeft) {
-        theme::mirror(edge);
-        theme::mirror(slice);
-    }
-    // About the edge point; a right edge is the mirror image.
-    const std::vector<theme::Polygon> shapes = {
-        {1, {{18.0f, -730.0f}, {18.0f, -176.0f}, {-10.0f, -176.0f}, {-10.0f, -730.0f}}},
-        {1, {{12.0f, -226.0f}, {63.0f, -66.0f}, {71.0f, -5.0f}, {69.0f, 0.0f}, {0.0f, 0.0f}, {-10.0f, -10.0f},
-             {-10.0f, -226.0f}}},
-    };
-    theme::addPolygons(*this, shapes, {x, y}, {0.0f, 0.0f}, !groundOnLeft, true);
-    if (groundOnLeft) {
-        auto bushes = theme::sprite("beach_cliff_bushes.png", {x + 150.0f, levelInfo->bottomBorder - 10.0f},
-                                    {0.5f, 0.0f}, nullptr);
-        theme::addToFront(bushes, 1);
-    }
+    theme::addCliff(*this, beachLook(), slopeLayers(), position, groundOnLeft);
 }
 
 void Catch_beach::addWallToPosition(const engine::Vec2& position, bool isLeftEnd, bool)
@@ -477,7 +368,7 @@ void Catch_beach::addGameElementWithType(int elementType, const engine::Vec2& po
 
 void Catch_beach::addGameElementWithId(int elementId, const engine::Vec2& position, bool flipped)
 {
-    const ElementRow* row = findRow(elementRows(), elementId);
+    const ElementRow* row = theme::rowWithId(elementRows(), elementId);
     if (!row) {
         theme::sprite("beach_bg_empty.png", position, {0.5f, 0.5f}, objectLayer.get());
         return;
@@ -540,10 +431,7 @@ void Catch_beach::addGameElementWithId(int elementId, const engine::Vec2& positi
 void Catch_beach::customActionAreaHit(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor)
 {
     CatchLevel::customActionAreaHit(area, actor);
-    if (!area || area->areaId != kThrowAgainArea)
-        return;
-    if (auto zombie = std::dynamic_pointer_cast<Zombie>(actor))
-        zombie->throwHeld = false;
+    theme::letZombieThrowAgain(area, actor);
 }
 
 void Catch_beach::createLevelObjectsToLevelWithLevelNumber(int levelNumber)
@@ -560,18 +448,5 @@ void Catch_beach::createLevelObjectsToLevelWithLevelNumber(int levelNumber)
         return;
     }
     variables->levelEndEnabled = true;
-    addFlatGroundToPosition({-8800.0f, 0.0f}, 3800.0f);
-    std::vector<int> kinds = {0, 1, 2, 3, 4, 5, 6};
-    theme::segmentShuffle(kinds);
-    float x = -5000.0f;
-    for (int i = 0; i < 6; ++i) {
-        layout::run(*this, layout::shifted(theme_layouts::beachSegments()[static_cast<std::size_t>(kinds[static_cast<std::size_t>(i)])], x),
-                    levelNumber);
-        x += 2000.0f;
-        if (i < 5) {
-            addFlatGroundToPosition({x, 0.0f}, 500.0f);
-            x += 500.0f;
-        }
-    }
-    addFlatGroundToPosition({x, 0.0f}, 2500.0f);
+    layout::runLongLevel(*this, theme_layouts::beachSegments(), levelNumber);
 }

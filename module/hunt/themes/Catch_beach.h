@@ -3,6 +3,7 @@
 // pits; the beach's elements and layouts.
 
 #include "module/hunt/level/CatchLevel.h"
+#include "module/hunt/themes/SlopeGround.h"
 
 #include <cstdint>
 #include <vector>
@@ -55,4 +56,7 @@ public:
 
 protected:
     Catch_beach() = default;
+
+private:
+    theme::SlopeLayers slopeLayers();
 };

@@ -13,8 +13,7 @@
 #include "module/hunt/level/SceneryItem.h"
 #include "module/hunt/themes/Snowflake.h"
 #include "module/hunt/themes/ThemeLayouts.h"
-#include "module/hunt/themes/ThemeShared.h"
-#include "module/hunt/zombie/Zombie.h"
+#include "module/hunt/themes/SlopeGround.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
@@ -30,22 +29,12 @@ constexpr int kLongLevel = 230;
 constexpr float kWallBushWidth = 220.0f;
 constexpr float kHouseScale = 1.1111112f;
 constexpr float kMountainTile = 1359.3334f;
-constexpr int kThrowAgainArea = 7666;
 constexpr int kSnowflakeZOrder = 3;
 
-struct BlockRow {
-    int id;
-    const char* frame;
-    float width;
-    float height;
-    float anchorY;
-    std::vector<theme::Polygon> polygons;
-};
-
 /// Metres about the block's centre.
-const std::vector<BlockRow>& blockRows()
+const std::vector<theme::GroundBlock>& blockRows()
 {
-    static const std::vector<BlockRow> rows = {
+    static const std::vector<theme::GroundBlock> rows = {
     {1, "snow_ground_1x1_1.png", 100.0f, 100.0f, 1.0f / 3.0f, {{1, {{1.5625f, 1.5625f}, {0.9375f, 1.40625f}, {-1.125f, -1.59375f}, {-1.125f, -2.78125f}, {1.71875f, -2.78125f}, {1.71875f, 1.5f}}}, {1, {{-0.46875f, -2.78125f}, {-0.46875f, -1.0625f}, {-1.5625f, -1.5625f}, {-1.71875f, -1.6875f}, {-1.71875f, -2.78125f}}}}},
     {3, "snow_ground_2x1_1.png", 200.0f, 100.0f, 1.0f / 3.0f, {{1, {{3.125f, 1.5625f}, {1.8125f, 1.375f}, {-2.3125f, -1.6875f}, {-2.3125f, -2.875f}, {3.25f, -2.875f}, {3.25f, 1.5f}}}, {1, {{-1.1875f, -1.125f}, {-3.125f, -1.5625f}, {-3.28125f, -1.625f}, {-3.28125f, -2.875f}, {-1.1875f, -2.875f}}}}},
     {4, "snow_ground_2x1_2.png", 200.0f, 100.0f, 1.0f / 3.0f, {{1, {{3.125f, 1.5625f}, {0.9375f, 1.40625f}, {-0.40625f, 0.75f}, {-3.09375f, -1.78125f}, {-3.09375f, -2.5625f}, {3.28125f, -2.5625f}, {3.28125f, 1.5f}}}, {1, {{-2.34375f, -1.53125f}, {-3.125f, -1.5625f}, {-3.28125f, -1.625f}, {-3.28125f, -2.5625f}, {-2.34375f, -2.5625f}}}}},
@@ -101,14 +90,14 @@ const std::vector<ElementRow>& elementRows()
     return rows;
 }
 
-template <typename Row>
-const Row* findRow(const std::vector<Row>& rows, int id)
-{
-    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Row& row) { return row.id == id; });
-    return found == rows.end() ? nullptr : &*found;
-}
 
 bool isHouse(int id) { return id >= 24 && id <= 27; }
+
+const theme::SlopeLook& snowLook()
+{
+    static const theme::SlopeLook look{"snow", true, 5.0f, 150.0f, 350.0f, 100.0f, 50.0f};
+    return look;
+}
 
 } // namespace
 
@@ -418,107 +407,28 @@ void Catch_snow::createRandomBranches()
 
 void Catch_snow::createCastAway()
 {
-    auto ship = theme::holder("snow_bg_empty.png", mountainLayer.get());
-    if (!ship)
-        return;
-    engine::Vec2 start{0.7f * levelInfo->leftBorder, -130.0f};
-    engine::Vec2 end{0.7f * levelInfo->rightBorder, -130.0f};
-    if (theme::uniform() < 0.3f) {
-        std::swap(start, end);
-        theme::mirror(ship);
-    }
-    ship->setPosition(start);
-    theme::sprite("snow_castaway_ship_water.png", {0.0f, 0.0f}, {0.5f, 0.26428571f}, ship.get());
-    theme::sprite("snow_castaway_ship.png", {0.0f, 0.0f}, {0.5f, 0.26428571f}, ship.get());
-    ship->runAction(engine::MoveTo::create(std::fabs(end.x - start.x) / 30.0f, end));
+    theme::createCastAway(*levelInfo, mountainLayer.get(), "snow_bg_empty.png", "snow_castaway_ship_water.png",
+                          "snow_castaway_ship.png");
+}
+
+theme::SlopeLayers Catch_snow::slopeLayers()
+{
+    return {groundNode.get(), backgroundNode.get(), [this] { return createGroundDetailSprite(); }};
 }
 
 void Catch_snow::addFlatGroundToPosition(const engine::Vec2& position, float width)
 {
-    const float x = position.x;
-    const float y = position.y;
-    const bool deep = levelInfo->deepGround;
-    if (y != 0.0f || deep)
-        theme::addPolygons(*this, {{1, {{0.0f, 0.0f}, {0.0f, -25.0f}, {width / 32.0f, -25.0f}, {width / 32.0f, 0.0f}}}},
-                           position, {0.0f, 0.0f}, false, false);
-    if (auto strip = theme::sprite("snow_ground_1x0_1.png", {x, y + groundSpriteOffsetY}, {0.0f, 0.5f}, groundNode.get()))
-        strip->setScaleX(width / 100.0f);
-    if (auto colour = theme::sprite("snow_ground_color.png", {x, y + groundSpriteOffsetY}, {0.0f, 1.0f},
-                                    backgroundNode.get())) {
-        colour->setScaleX(width / 100.0f);
-        colour->setScaleY((y + (deep ? 350.0f : 150.0f)) / 100.0f);
-    }
-    if (y != 0.0f)
-        addAreaForShipToAvoid(position, {x + width, y}, false);
-    int count = 0;
-    float depth = 0.0f;
-    if (deep) {
-        count = static_cast<int>(std::ceil(width / 50.0f));
-        depth = y + 250.0f;
-    } else if (y != 0.0f) {
-        count = static_cast<int>(std::ceil(width / 100.0f));
-        depth = y;
-    }
-    for (int i = 0; i < count; ++i) {
-        auto ball = createGroundDetailSprite();
-        const float u1 = theme::uniform();
-        const float u2 = theme::uniform();
-        if (ball)
-            ball->setPosition(std::round(x - 30.0f + width * u1), std::round(y - 50.0f - depth * u2));
-    }
+    theme::addFlatGround(*this, snowLook(), slopeLayers(), position, width);
 }
 
 void Catch_snow::addGroundBlockWithId(int blockId, const engine::Vec2& position, bool flipped)
 {
-    const BlockRow* row = findRow(blockRows(), blockId);
-    const float x = position.x;
-    const float y = position.y;
-    const float w = row ? row->width : 0.0f;
-    const float h = row ? row->height : 0.0f;
-    if (row) {
-        theme::addPolygons(*this, row->polygons, position, {w / 2.0f, h / 2.0f}, flipped, false);
-        auto picture = theme::sprite(row->frame, {x, y + groundSpriteOffsetY}, {flipped ? 1.0f : 0.0f, row->anchorY},
-                                     groundNode.get());
-        if (picture && flipped)
-            picture->setScaleX(-1.0f);
-    } else {
-        theme::sprite("snow_bg_empty.png", position, {0.0f, 0.0f}, groundNode.get());
-    }
-    if (auto colour = theme::sprite("snow_ground_color.png", position, {0.0f, 1.0f}, backgroundNode.get())) {
-        colour->setScaleX(w / 100.0f);
-        colour->setScaleY((y + 320.0f) / 100.0f);
-    }
-    if (flipped)
-        addAreaForShipToAvoid({x, y + h}, {x + w, y}, false);
-    else
-        addAreaForShipToAvoid(position, {x + w, y + h}, false);
+    theme::addGroundBlock(*this, snowLook(), slopeLayers(), blockRows(), blockId, position, flipped);
 }
 
 void Catch_snow::addCliffToPosition(const engine::Vec2& position, bool groundOnLeft)
 {
-    const float x = position.x;
-    const float y = position.y;
-    addCliffActionAreaToPosition(position, groundOnLeft);
-    auto edge = theme::sprite("snow_ground_cliff_1.png", {x, y - 5.0f}, {0.0f, 0.8569364f}, groundNode.get());
-    auto slice = theme::sprite("snow_ground_cliff_slice.png", {x, y - 301.0f}, {0.0f, 1.0f}, groundNode.get());
-    if (slice)
-        slice->setScaleY(30.0f);
-    if (!groundOnLeft) {
-        theme::mirror(edge);
-        theme::mirror(slice);
-    }
-    static const std::vector<theme::Polygon> shapes = {
-        {1, {{-2.5625f, -18.75f}, {-2.5625f, -1.4375f}, {-3.4375f, -1.4375f}, {-3.4375f, -18.75f}}},
-        {1, {{-2.75f, -3.0f}, {-1.15625f, 2.0f}, {-0.90625f, 3.90625f}, {-0.96875f, 4.0625f}, {-3.125f, 4.0625f},
-             {-3.4375f, 3.75f}, {-3.4375f, -3.0f}}},
-    };
-    theme::addPolygons(*this, shapes, {x + (groundOnLeft ? 100.0f : -100.0f), y - 130.0f}, {0.0f, 0.0f}, !groundOnLeft,
-                       false);
-    if (groundOnLeft) {
-        auto bushes = theme::sprite("snow_cliff_bushes.png", {x + 150.0f, levelInfo->bottomBorder - 10.0f},
-                                    {0.5f, 0.0f}, nullptr);
-        theme::addToFront(bushes, 1);
-    }
+    theme::addCliff(*this, snowLook(), slopeLayers(), position, groundOnLeft);
 }
 
 void Catch_snow::addGameElementWithType(int elementType, const engine::Vec2& position, float variationWidth)
@@ -543,7 +453,7 @@ void Catch_snow::addGameElementWithType(int elementType, const engine::Vec2& pos
 
 void Catch_snow::addGameElementWithId(int elementId, const engine::Vec2& position, bool flipped)
 {
-    const ElementRow* row = findRow(elementRows(), elementId);
+    const ElementRow* row = theme::rowWithId(elementRows(), elementId);
     if (!row) {
         theme::sprite("snow_bg_empty.png", position, {0.5f, 0.5f}, objectLayer.get());
         return;
@@ -608,10 +518,7 @@ void Catch_snow::addGameElementWithId(int elementId, const engine::Vec2& positio
 void Catch_snow::customActionAreaHit(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor)
 {
     CatchLevel::customActionAreaHit(area, actor);
-    if (!area || area->areaId != kThrowAgainArea)
-        return;
-    if (auto zombie = std::dynamic_pointer_cast<Zombie>(actor))
-        zombie->throwHeld = false;
+    theme::letZombieThrowAgain(area, actor);
 }
 
 void Catch_snow::createLevelObjectsToLevelWithLevelNumber(int levelNumber)
@@ -627,18 +534,5 @@ void Catch_snow::createLevelObjectsToLevelWithLevelNumber(int levelNumber)
         layout::run(*this, found != layouts.end() ? found->second : theme_layouts::snowTestLayout(), levelNumber);
         return;
     }
-    addFlatGroundToPosition({-8800.0f, 0.0f}, 3800.0f);
-    std::vector<int> kinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    theme::segmentShuffle(kinds);
-    float s = -5000.0f;
-    for (int i = 0; i < 6; ++i) {
-        layout::run(*this, layout::shifted(theme_layouts::snowSegments()[static_cast<std::size_t>(kinds[static_cast<std::size_t>(i)])], s),
-                    levelNumber);
-        s += 2000.0f;
-        if (i < 5) {
-            addFlatGroundToPosition({s, 0.0f}, 500.0f);
-            s += 500.0f;
-        }
-    }
-    addFlatGroundToPosition({s, 0.0f}, 2500.0f);
+    layout::runLongLevel(*this, theme_layouts::snowSegments(), levelNumber);
 }

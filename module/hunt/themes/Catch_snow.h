@@ -4,6 +4,7 @@
 // rustle the wind items and blow the snowflakes, and a steady snowfall.
 
 #include "module/hunt/level/CatchLevel.h"
+#include "module/hunt/themes/SlopeGround.h"
 
 #include <memory>
 #include <vector>
@@ -73,4 +74,5 @@ protected:
 
 private:
     void addSnowflake(const engine::Vec2& position);
+    theme::SlopeLayers slopeLayers();
 };

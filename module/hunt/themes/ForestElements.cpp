@@ -54,12 +54,6 @@ const std::vector<ElementRow>& elementRows()
     return rows;
 }
 
-const ElementRow* rowForId(int id)
-{
-    const auto& rows = elementRows();
-    const auto found = std::find_if(rows.begin(), rows.end(), [id](const ElementRow& row) { return row.id == id; });
-    return found == rows.end() ? nullptr : &*found;
-}
 
 /// A house's two rising stretches and its roof line.
 struct HouseStretches {
@@ -111,7 +105,7 @@ void ForestLevel::addGameElementWithId(int elementId, const engine::Vec2& positi
 
 void ForestLevel::buildElement(int elementId, const engine::Vec2& position, bool flipped)
 {
-    const ElementRow* row = rowForId(elementId);
+    const ElementRow* row = theme::rowWithId(elementRows(), elementId);
     if (!row) {
         theme::sprite(frame("%s_bg_empty.png"), position, {0.5f, 0.5f}, objectLayer.get());
         return;

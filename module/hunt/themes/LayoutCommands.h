@@ -8,12 +8,15 @@
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/SceneryItem.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/hunt/themes/ThemeShared.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVLog.h"
 
 #include <cmath>
 #include <cstdint>
+#include <array>
 #include <map>
+#include <numeric>
 #include <vector>
 
 enum class LayoutOp : uint8_t {
@@ -196,6 +199,27 @@ void run(Theme& level, const Layout& commands, int levelNumber)
     }
     if (refused > 1)
         qv::log("Level %d: %d layout commands refused in all", levelNumber, refused);
+}
+
+/// A long level of the beach or snow: flat ground to -5000, six of the shuffled 2000-point segments with 500
+/// points of flat ground between them, and flat ground on to 12000.
+template <typename Theme, std::size_t Kinds>
+void runLongLevel(Theme& level, const std::array<Layout, Kinds>& segments, int levelNumber)
+{
+    level.addFlatGroundToPosition({-8800.0f, 0.0f}, 3800.0f);
+    std::vector<int> kinds(Kinds);
+    std::iota(kinds.begin(), kinds.end(), 0);
+    theme::segmentShuffle(kinds);
+    float x = -5000.0f;
+    for (std::size_t i = 0; i < 6 && i < Kinds; ++i) {
+        run(level, shifted(segments[static_cast<std::size_t>(kinds[i])], x), levelNumber);
+        x += 2000.0f;
+        if (i < 5) {
+            level.addFlatGroundToPosition({x, 0.0f}, 500.0f);
+            x += 500.0f;
+        }
+    }
+    level.addFlatGroundToPosition({x, 0.0f}, 2500.0f);
 }
 
 } // namespace layout

@@ -22,6 +22,16 @@ struct Polygon {
     std::vector<b2Vec2> points;
 };
 
+/// The row of a catalogue with the id, or null.
+template <typename Row>
+const Row* rowWithId(const std::vector<Row>& rows, int id)
+{
+    for (const Row& row : rows)
+        if (row.id == id)
+            return &row;
+    return nullptr;
+}
+
 /// A fresh uniform number in [0, 1) from the level's random source.
 float uniform();
 /// ceil(u x count), drawn again while it equals the previous item's number (-1 before the first).
