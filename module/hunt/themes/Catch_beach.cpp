@@ -436,17 +436,5 @@ void Catch_beach::customActionAreaHit(const std::shared_ptr<LevelActionArea>& ar
 
 void Catch_beach::createLevelObjectsToLevelWithLevelNumber(int levelNumber)
 {
-    const auto variables = DebugVariables::sharedVariables();
-    if (variables->testLevelBounds || variables->swampTestLevel) {
-        addFlatGroundToPosition({leftBorder, 0.0f}, rightBorder - leftBorder);
-        return;
-    }
-    if (levelNumber != kLongLevel) {
-        const auto& layouts = theme_layouts::beach();
-        const auto found = layouts.find(levelNumber);
-        layout::run(*this, found != layouts.end() ? found->second : theme_layouts::beachFallback(), levelNumber);
-        return;
-    }
-    variables->levelEndEnabled = true;
-    layout::runLongLevel(*this, theme_layouts::beachSegments(), levelNumber);
+    layout::runSlopeLayout(*this, levelNumber, theme_layouts::beach(), theme_layouts::beachFallback(), kLongLevel, theme_layouts::beachSegments(), true);
 }

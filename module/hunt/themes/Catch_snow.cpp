@@ -523,16 +523,5 @@ void Catch_snow::customActionAreaHit(const std::shared_ptr<LevelActionArea>& are
 
 void Catch_snow::createLevelObjectsToLevelWithLevelNumber(int levelNumber)
 {
-    const auto variables = DebugVariables::sharedVariables();
-    if (variables->testLevelBounds || variables->swampTestLevel) {
-        addFlatGroundToPosition({leftBorder, 0.0f}, rightBorder - leftBorder);
-        return;
-    }
-    if (levelNumber != kLongLevel) {
-        const auto& layouts = theme_layouts::snow();
-        const auto found = layouts.find(levelNumber);
-        layout::run(*this, found != layouts.end() ? found->second : theme_layouts::snowTestLayout(), levelNumber);
-        return;
-    }
-    layout::runLongLevel(*this, theme_layouts::snowSegments(), levelNumber);
+    layout::runSlopeLayout(*this, levelNumber, theme_layouts::snow(), theme_layouts::snowTestLayout(), kLongLevel, theme_layouts::snowSegments(), false);
 }

@@ -222,4 +222,25 @@ void runLongLevel(Theme& level, const std::array<Layout, Kinds>& segments, int l
     level.addFlatGroundToPosition({x, 0.0f}, 2500.0f);
 }
 
+/// The beach's and snow's choice of layout: one flat ground across the level under either test switch, the long
+/// level's segments (switching the level end on first when asked), the level's entry, or else the fallback.
+template <typename Theme, std::size_t Kinds>
+void runSlopeLayout(Theme& level, int levelNumber, const LayoutTable& table, const Layout& fallback,
+                    int longLevel, const std::array<Layout, Kinds>& segments, bool longLevelEnds)
+{
+    const auto variables = DebugVariables::sharedVariables();
+    if (variables->testLevelBounds || variables->swampTestLevel) {
+        level.addFlatGroundToPosition({level.leftBorder, 0.0f}, level.rightBorder - level.leftBorder);
+        return;
+    }
+    if (levelNumber == longLevel) {
+        if (longLevelEnds)
+            variables->levelEndEnabled = true;
+        runLongLevel(level, segments, levelNumber);
+        return;
+    }
+    const auto found = table.find(levelNumber);
+    run(level, found != table.end() ? found->second : fallback, levelNumber);
+}
+
 } // namespace layout
