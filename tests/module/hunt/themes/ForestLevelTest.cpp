@@ -229,6 +229,14 @@ TEST_F(ForestLevelTest, TheBaitTutorialAnswersOnlyBaitsAfterItsFirstMark)
     EXPECT_TRUE(scene->controls->baitThrowEnabled);
     level->customActionAreaHitEnded(stand, player);
     EXPECT_FALSE(scene->controls->baitThrowEnabled);
+
+    // The first catch opens the way on: area 8209 puts the guide arrow over x 1350, area 8207 is a bait place.
+    level->zombieCaught(nullptr);
+    ASSERT_EQ(areasWithId(*level, 8209), 1);
+    EXPECT_EQ(areasWithId(*level, 8207), 1);
+    level->actionAreaHit(areaWithId(*level, 8209), player);
+    ASSERT_TRUE(level->guideArrow);
+    EXPECT_FLOAT_EQ(level->guideArrow->getPositionX(), 1350.0f);
 }
 
 TEST_F(ForestLevelTest, HouseSpotsEitherBuildAHouseOrLetTheNearSwampsJump)
