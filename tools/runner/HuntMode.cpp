@@ -7,6 +7,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/hunt/level/Level.h"
@@ -408,6 +409,8 @@ int runHuntMode(int argc, char** argv)
     director.getOpenGLView()->setFrameSize(1920, 1080);
     director.getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
     director.setAnimationInterval(1.0 / options.fps);
+    // The player record seeds lrand48 from the clock when it is first made: it is made before the run's seed.
+    GameData::sharedData();
     srand48(options.seed);
     engine::setRandomSeed(static_cast<uint32_t>(options.seed));
     // The level's shuffles draw from arc4random, which cannot be seeded: the run's seed drives them instead.

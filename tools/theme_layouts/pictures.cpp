@@ -4,6 +4,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/hunt/controls/Controls.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv)
     if (!folders)
         return exitCode;
     FPSManager::sharedManager();
+    // The player record seeds lrand48 from the clock when it is first made; each picture seeds it again after.
+    GameData::sharedData();
     bool ok = true;
     for (const Picture& picture : {Picture{8, "theme_swamp_level_8.png"}, Picture{235, "theme_christmas_level_235.png"},
                                    Picture{39, "theme_beach_level_39.png"}, Picture{98, "theme_snow_level_98.png"}})

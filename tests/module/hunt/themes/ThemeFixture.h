@@ -1,6 +1,7 @@
 #pragma once
 // A hunt of one theme level in a real Box2D world, with the ground probes the theme tests share.
 
+#include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/hunt/level/CatchLevel.h"
@@ -17,6 +18,9 @@ protected:
     void SetUp() override
     {
         HuntTest::SetUp();
+        // The player record seeds lrand48 from the clock when it is first made; the layouts draw from it.
+        GameData::sharedData();
+        srand48(1);
         DebugVariables::sharedVariables()->extraInitialZombies = 0;
         GameState::sharedState()->spawnedZombies.clear();
     }
