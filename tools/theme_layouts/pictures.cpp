@@ -13,9 +13,11 @@
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/themes/ThemeShared.h"
 #include "module/util/FPSManager.h"
+#include "module/util/VorbelMathUtil.h"
 #include "tools/PictureSetup.h"
 
 #include <cstdio>
+#include <random>
 #include <string>
 
 namespace {
@@ -38,6 +40,10 @@ bool paint(const Picture& picture, const std::string& out)
     srand48(picture.level);
     engine::setRandomSeed(static_cast<uint32_t>(picture.level));
     theme::seedSegmentShuffle(5489u);
+    // The level's shuffles draw from arc4random: a generator of the level number stands in for it.
+    static std::mt19937 shuffles;
+    shuffles.seed(static_cast<uint32_t>(picture.level));
+    VorbelMathUtil::setArc4randomSource([] { return static_cast<uint32_t>(shuffles()); });
     GameState::sharedState()->updateLevelNumberWithNumber(picture.level);
     GameScene* scene = GameScene::create();
     if (!scene || !scene->gameLayer || !scene->level) {
@@ -82,6 +88,7 @@ int main(int argc, char** argv)
     for (const Picture& picture : {Picture{8, "theme_swamp_level_8.png"}, Picture{235, "theme_christmas_level_235.png"},
                                    Picture{39, "theme_beach_level_39.png"}, Picture{98, "theme_snow_level_98.png"}})
         ok = paint(picture, folders->out) && ok;
+    VorbelMathUtil::setArc4randomSource(nullptr);
     engine::Director::instance().purgeCachedData();
     return ok ? 0 : 1;
 }
