@@ -113,6 +113,16 @@ void DebugVariables::_initFixedHuntSwitches()
     aimDebug = false;
     crosshairDebug = false;
     harpoonStunMode = 1;
+    swampTestLevel = false;
+    fogFrozen = false;
+    levelEndEnabled = true;
+    keepPlayingAfterLevelEnd = false;
+}
+
+void DebugVariables::restoreLayoutSwitches()
+{
+    levelEndEnabled = true;
+    hazardTest = false;
 }
 
 void DebugVariables::_initRecordingState()

@@ -18,6 +18,9 @@ public:
 
     /// Starts a recording when enabled and none runs or waits; it stops by itself after 120 seconds.
     void startRecording();
+    /// The layout switches a layout may write for its own hunt back at their defaults (`levelEndEnabled` on,
+    /// `hazardTest` off); the level calls it before it reads its definition.
+    void restoreLayoutSwitches();
     /// Ends a running recording; it then waits for processing.
     void stopRecording();
     /// The 120-second limit's end of a recording.
@@ -131,6 +134,17 @@ public:
     bool aimDebug;
     bool crosshairDebug;
     int harpoonStunMode;
+
+    // Switches of the level layouts (run-time where noted).
+    /// The swamp and christmas layouts become three swamps and one element, the others one flat ground.
+    bool swampTestLevel;
+    /// The fog, cloud and mist layers of the level backgrounds stop drifting.
+    bool fogFrozen;
+    /// Run-time: while on, the hunt runs its end-of-level sequence and the perfect-hunt animation. A layout may
+    /// switch it off for the hunt it builds; `restoreLayoutSwitches` puts it back for the next hunt.
+    bool levelEndEnabled;
+    /// The hunt goes on after its end condition holds instead of starting the end sequence.
+    bool keepPlayingAfterLevelEnd;
 
     // Recording state (run-time).
     bool recordingEnabled;

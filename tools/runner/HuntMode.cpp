@@ -31,6 +31,7 @@
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/util/Clock.h"
+#include "module/hunt/themes/ThemeShared.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/VorbelMathUtil.h"
@@ -408,6 +409,8 @@ int runHuntMode(int argc, char** argv)
     // Zombies reseed from the clock as they are built: a clock fixed by the seed keeps one seed one hunt.
     const double clockBase = 1700000000.0 + static_cast<double>(options.seed);
     qv::setClock([clockBase] { return clockBase; });
+    // The long levels' segment order too.
+    theme::seedSegmentShuffle(static_cast<uint32_t>(options.seed));
     FPSManager::sharedManager()->setTargetFPS(options.fps);
     GameState::sharedState()->updateLevelNumberWithNumber(options.level);
     // The hunt launch chooses the zombie count; the runner plays the middle of the level's range.
@@ -490,6 +493,9 @@ int runHuntMode(int argc, char** argv)
             std::printf(" %s@%llu", change.state.c_str(), born + static_cast<unsigned long long>(change.frame));
         std::printf("\n");
     }
+    if (const auto& player = scene->player)
+        std::printf("player: at (%.0f, %.0f) of the level's (%.0f, %.0f)\n", player->getPositionX(),
+                    player->getPositionY(), scene->level->leftBorder, scene->level->rightBorder);
     int bodies = 0;
     const uint64_t digest = worldDigest(scene->world, bodies);
     std::printf("digest: %d bodies, %016llx\n", bodies, static_cast<unsigned long long>(digest));

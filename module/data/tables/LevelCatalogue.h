@@ -20,6 +20,8 @@ enum Flags : uint16_t {
     LimitedBait = 1 << 6,
     NoRankMeter = 1 << 7,
     DelayedHuntEnd = 1 << 8,
+    /// The base ground lies 450 below the surface: levels with cliff pits.
+    DeepGround = 1 << 9,
 };
 
 /// The scalar values of one level. A count of 0 is derived in normal levels.

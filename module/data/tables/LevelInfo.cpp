@@ -110,6 +110,7 @@ void applyCatalogueEntry(LevelInfo& info)
     info.evenBackgroundTrees = entry.flags & EvenTrees;
     info.hasFlatGround = entry.flags & FlatGround;
     info.mysteriousLevel = (entry.flags & Mysterious) ? 1 : 0;
+    info.deepGround = entry.flags & DeepGround;
     info.isTutorialLevel = entry.flags & Tutorial;
     info.noZombieCameraFocus = entry.flags & NoZombieCameraFocus;
     info.hasUnlimitedBait = !(entry.flags & LimitedBait);

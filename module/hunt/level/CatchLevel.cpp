@@ -111,6 +111,8 @@ std::shared_ptr<CatchLevel> CatchLevel::createWithWorld(b2World* physicsWorld,
 
 bool CatchLevel::init()
 {
+    // A layout's switches hold for the hunt it builds only.
+    DebugVariables::sharedVariables()->restoreLayoutSwitches();
     if (!Level::init())
         return false;
     auto state = GameState::sharedState();
@@ -677,6 +679,5 @@ void CatchLevel::createLevelObjectsWithJsonData(json11::Json&) {}
 void CatchLevel::createLevelBackground() {}
 void CatchLevel::addWallToPosition(const engine::Vec2&, bool, bool) {}
 void CatchLevel::addGroundBlockWithId(int, const engine::Vec2&, bool) {}
-void CatchLevel::addGameElementWithType(int, const engine::Vec2&, float) {}
 engine::Vec2 CatchLevel::surfacePointAtPosition(const engine::Vec2& position) { return position; }
 float CatchLevel::surfaceAngleAtPosition(const engine::Vec2&) { return 0.0f; }

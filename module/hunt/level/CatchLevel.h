@@ -17,6 +17,7 @@ class Json;
 class AreaForShipToAvoid;
 class BottomFish;
 class RandomAreaInfo;
+enum RandomAreaTypes : int32_t;
 class SpawnPositionInfo;
 
 class CatchLevel : public Level {
@@ -83,6 +84,38 @@ public:
     virtual engine::Vec2 surfacePointAtPosition(const engine::Vec2& position);
     virtual float surfaceAngleAtPosition(const engine::Vec2& position);
 
+    // --- placement operations of the layouts (CatchLevelPlacement.cpp) ---
+    /// A decoration area, or with branches allowed a branch area with the chance `branchChance` (always under
+    /// `DebugVariables::decorationAlways`).
+    void addAreaForDecorationObjectsToPosition(const engine::Vec2& position, float width, bool branchesAllowed = true);
+    /// A stretch the cage ship keeps above; `keepInLevel` also lists it in `shipFollowAvoidAreas`.
+    void addAreaForShipToAvoid(const engine::Vec2& start, const engine::Vec2& end, bool keepInLevel);
+    void addCrawlingHazardArea(const engine::Rect& rect);
+    void addFlyingHazardArea(const engine::Rect& rect);
+    void addJellyFishHazardArea(const engine::Rect& rect);
+    void addSharkHazardArea(const engine::Rect& rect);
+    void addBottomFishArea(const engine::Rect& rect);
+    /// Hazards placed at once; until hazards exist as bodies each is listed in `immediateHazards`.
+    void addCrawlingHazardToPosition(const engine::Vec2& position);
+    void addCirclingHazardToArea(const engine::Rect& rect);
+    void addHostileHazardToPosition(const engine::Vec2& position, bool boss);
+    /// A breakable object of the kind with a zombie inside; empty until breakable objects have bodies.
+    std::shared_ptr<BreakableSpawnObject> addBreakableSpawnObjectWithId(int spawnPositionType,
+                                                                        const engine::Vec2& position, bool flipped,
+                                                                        float value);
+    /// A bobbing "tutorial_arrow.png" in the middle layer at z-order 100.
+    std::shared_ptr<engine::Sprite> addTutorialArrowToposition(const engine::Vec2& position);
+    /// Pops the arrow out and removes it; an empty pointer is skipped.
+    void removeTutorialArrow(const std::shared_ptr<engine::Sprite>& arrow);
+    /// A dynamic body (circle or box of the size in points, friction 0.9, category 0x2000, mask 0x7AFF) whose
+    /// mass is scaled to the given value.
+    b2Body* bodyForDetailItemWithSize(const engine::Size& size, bool circular, float mass);
+
+    /// Every ship-avoid stretch of the level, in the order added; handed to the cage ship once it exists.
+    std::vector<std::shared_ptr<AreaForShipToAvoid>> shipAvoidAreas;
+    /// Hazards asked for at once: kind 5 crawling, 6 circling, 7 hostile; their rectangle's origin and width.
+    std::vector<std::shared_ptr<RandomAreaInfo>> immediateHazards;
+
     // --- construction steps ---
     void createSpawnPositions();
     void addSwampWithInfo(const std::shared_ptr<SpawnPositionInfo>& info);
@@ -139,6 +172,9 @@ private:
                      std::vector<std::shared_ptr<ZombieInfoForGameplay>>& working);
     void addEntryAreas(const engine::Vec2& shipStart);
     void addCageShip(int baseZOrder);
+    /// The rectangle's origin and width as an area of the kind in the list, with its debug rectangle.
+    void recordArea(std::vector<std::shared_ptr<RandomAreaInfo>>& list, RandomAreaTypes type, const engine::Rect& rect,
+                    const char* label);
     void startRideIn();
     void addWallsAndDoor();
     /// Where the cage ship starts; the player starts below it.

@@ -14,14 +14,11 @@
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/QVStorageCloud.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/SoundPlayer.h"
 
 namespace {
-
-/// The end sequence may choose an ending; the hunt keeps playing past its end only when debugging.
-constexpr bool kLevelEndEnabled = true;
-constexpr bool kKeepPlayingAfterLevelEnd = false;
 
 constexpr int kSceneHunt = 2;
 constexpr int kSceneFactory = 3;
@@ -233,7 +230,7 @@ bool GameScene::advanceEndSequence(bool escaped, bool stationary)
     if (endSequenceTime >= 150.0f && !endPerfectHuntShown) {
         endPerfectHuntShown = true;
         if (data->playerLevel() >= GameData::levelWhenLeaderboardsUnlocks() && !escaped &&
-            !GameState::sharedState()->zombieWaveHunt && kLevelEndEnabled && !stationary && input)
+            !GameState::sharedState()->zombieWaveHunt && DebugVariables::sharedVariables()->levelEndEnabled && !stationary && input)
             input->showPerfectHuntAnimation();
     }
     const bool shortEnd = escaped || data->playerLevel() < GameData::levelWhenLeaderboardsUnlocks();
@@ -277,10 +274,11 @@ void GameScene::runEndOfLevelSequence()
     // The level definition has no player-in-place value yet, so no level counts as stationary.
     const bool stationary = false;
     const bool done = accountedFor && !balloonLiftPending && advanceEndSequence(escaped, stationary);
-    if (!kLevelEndEnabled || endSequenceStarted || !(done || escapedThisFrame))
+    const auto variables = DebugVariables::sharedVariables();
+    if (!variables->levelEndEnabled || endSequenceStarted || !(done || escapedThisFrame))
         return;
     endSequenceStarted = true;
-    if (kKeepPlayingAfterLevelEnd)
+    if (variables->keepPlayingAfterLevelEnd)
         return;
     level->allZombiesLiftedToCage();
     hunt_trace::note("end", escapedThisFrame ? "a zombie escaped" : "every zombie accounted for");

@@ -63,13 +63,13 @@ protected:
         GameState::sharedState()->updateLevelNumberWithNumber(levelNumber);
         const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(levelNumber));
         GameState::sharedState()->zombiesToCatch = (info->minZombieCount + info->maxZombieCount + 1) / 2;
-        if (edit)
-            GameScene::setLevelFactory([edit](b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middle,
-                                              const std::shared_ptr<LevelInfo>&) -> std::shared_ptr<Level> {
-                auto made = qv_engine_allocator<EditedLevel>::alloc();
-                made->edit = edit;
-                return made->initWithWorld(world, middle) ? made : nullptr;
-            });
+        // The catch level alone, without the theme's ground and walls.
+        GameScene::setLevelFactory([edit](b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middle,
+                                          const std::shared_ptr<LevelInfo>&) -> std::shared_ptr<Level> {
+            auto made = qv_engine_allocator<EditedLevel>::alloc();
+            made->edit = edit;
+            return made->initWithWorld(world, middle) ? made : nullptr;
+        });
         GameScene* scene = GameScene::create();
         if (scene)
             engine::Director::instance().runWithScene(scene);

@@ -1,0 +1,227 @@
+// The beach and snow levels: ground pieces, element picks, the long levels, the layout switches that hold for
+// one hunt only, and the snow's wind.
+
+#include "module/data/GameData.h"
+#include "module/hunt/gear/AreaForShipToAvoid.h"
+#include "module/hunt/level/LevelBgItem.h"
+#include "module/hunt/themes/Catch_beach.h"
+#include "module/hunt/themes/Catch_snow.h"
+#include "module/hunt/themes/Snowflake.h"
+#include "module/hunt/themes/ThemeShared.h"
+#include "tests/module/hunt/themes/ThemeFixture.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+/// The polygons the call adds to the level's ground body.
+template <typename Call>
+int polygonsAddedBy(Level& level, Call call)
+{
+    auto count = [&level] {
+        int n = 0;
+        for (b2Fixture* f = level.groundBody->GetFixtureList(); f; f = f->GetNext())
+            n += f->GetType() == b2Shape::e_polygon ? 1 : 0;
+        return n;
+    };
+    const int before = count();
+    call();
+    return count() - before;
+}
+
+} // namespace
+
+class BeachAndSnowTest : public ThemeTest {};
+
+TEST_F(BeachAndSnowTest, FlatRunsOnTheBaseGroundAddNoShapeWhileRaisedOrDeepOnesDo)
+{
+    GameScene* scene = start(100);
+    ASSERT_NE(scene, nullptr);
+    auto* snow = dynamic_cast<Catch_snow*>(scene->level.get());
+    ASSERT_NE(snow, nullptr);
+    ASSERT_FALSE(snow->levelInfo->deepGround);
+    const std::size_t stretches = snow->shipAvoidAreas.size();
+    EXPECT_EQ(polygonsAddedBy(*snow, [&] { snow->addFlatGroundToPosition({3000.0f, 0.0f}, 400.0f); }), 0);
+    EXPECT_EQ(snow->shipAvoidAreas.size(), stretches) << "no stretch at the base height";
+    EXPECT_EQ(polygonsAddedBy(*snow, [&] { snow->addFlatGroundToPosition({3500.0f, 100.0f}, 550.0f); }), 1);
+    ASSERT_EQ(snow->shipAvoidAreas.size(), stretches + 1);
+    const auto& raised = snow->shipAvoidAreas.back();
+    EXPECT_FLOAT_EQ(raised->leftX, 3500.0f);
+    EXPECT_FLOAT_EQ(raised->rightX, 4050.0f);
+    EXPECT_FLOAT_EQ(raised->leftHeight, 100.0f);
+    EXPECT_NEAR(*groundTopAt(*snow, 3800.0f), 100.0f, 0.5f);
+
+    scene = start(30);
+    ASSERT_NE(scene, nullptr);
+    auto* beach = dynamic_cast<Catch_beach*>(scene->level.get());
+    ASSERT_NE(beach, nullptr);
+    ASSERT_TRUE(beach->levelInfo->deepGround) << "a level with cliff pits";
+    EXPECT_EQ(polygonsAddedBy(*beach, [&] { beach->addFlatGroundToPosition({3000.0f, 0.0f}, 400.0f); }), 1);
+    EXPECT_NEAR(*groundTopAt(*beach, -450.0f + 0.0f + 1000.0f), 0.0f, 0.5f) << "the runs carry the surface";
+    EXPECT_NEAR(*groundTopAt(*beach, 950.0f), -450.0f, 0.5f) << "the pit between the cliffs reaches the deep base";
+}
+
+TEST_F(BeachAndSnowTest, FlippedBlocksMirrorTheirSlopeAndStretch)
+{
+    GameScene* scene = start(100);
+    ASSERT_NE(scene, nullptr);
+    auto* snow = dynamic_cast<Catch_snow*>(scene->level.get());
+    ASSERT_NE(snow, nullptr);
+    snow->addGroundBlockWithId(4, {3000.0f, 100.0f}, true);
+    const auto& stretch = snow->shipAvoidAreas.back();
+    EXPECT_FLOAT_EQ(stretch->leftHeight, 200.0f);
+    EXPECT_FLOAT_EQ(stretch->rightHeight, 100.0f);
+    EXPECT_GT(*groundTopAt(*snow, 3020.0f), *groundTopAt(*snow, 3180.0f)) << "falls to the right";
+    snow->addGroundBlockWithId(4, {3400.0f, 100.0f}, false);
+    EXPECT_LT(*groundTopAt(*snow, 3420.0f), *groundTopAt(*snow, 3580.0f)) << "rises to the right";
+
+    const std::size_t before = snow->shipAvoidAreas.size();
+    EXPECT_EQ(polygonsAddedBy(*snow, [&] { snow->addGroundBlockWithId(2, {3800.0f, 0.0f}); }), 0);
+    ASSERT_EQ(snow->shipAvoidAreas.size(), before + 1);
+    EXPECT_FLOAT_EQ(snow->shipAvoidAreas.back()->rightX - snow->shipAvoidAreas.back()->leftX, 0.0f);
+}
+
+TEST_F(BeachAndSnowTest, RandomElementPicksKeepToTheirClasses)
+{
+    GameScene* scene = start(39);
+    ASSERT_NE(scene, nullptr);
+    auto* beach = dynamic_cast<Catch_beach*>(scene->level.get());
+    ASSERT_NE(beach, nullptr);
+    EXPECT_EQ(beach->smallElementIds, (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(beach->largeElementIdsNoHouses, (std::vector<int32_t>{22, 23, 26}));
+    EXPECT_EQ(beach->landmarkElementIdsNoHouses, (std::vector<int32_t>{29}));
+
+    // In a zombie-wave hunt class 4 is always the big boat: its two flat stretches 190 and 200 above the
+    // ground, 250 to the right of the given x.
+    GameState::sharedState()->zombieWaveHunt = true;
+    for (int i = 0; i < 10; ++i) {
+        const std::size_t before = beach->shipAvoidAreas.size();
+        beach->addGameElementWithType(4, {5000.0f, 0.0f}, 0.0f);
+        ASSERT_EQ(beach->shipAvoidAreas.size(), before + 2);
+        EXPECT_FLOAT_EQ(beach->shipAvoidAreas[before]->leftX, 5250.0f - 210.0f);
+        EXPECT_FLOAT_EQ(beach->shipAvoidAreas[before]->leftHeight, 190.0f);
+    }
+    GameState::sharedState()->zombieWaveHunt = false;
+}
+
+TEST_F(BeachAndSnowTest, TheLongBeachAndSnowLevelsRunFromMinusEightyEightHundredToTwelveThousand)
+{
+    for (int number : {229, 230}) {
+        SCOPED_TRACE(number);
+        GameScene* scene = start(number);
+        ASSERT_NE(scene, nullptr);
+        const Level& level = *scene->level;
+        // Flat runs at 0 on the deep beach carry ground polygons from end to end.
+        if (level.levelInfo->deepGround) {
+            EXPECT_NEAR(*groundTopAt(level, -8700.0f), 0.0f, 0.5f);
+            EXPECT_NEAR(*groundTopAt(level, 11900.0f), 0.0f, 0.5f);
+        }
+        EXPECT_TRUE(DebugVariables::sharedVariables()->levelEndEnabled);
+    }
+}
+
+TEST_F(BeachAndSnowTest, ALayoutsLevelEndSwitchHoldsForItsOwnHuntOnly)
+{
+    auto variables = DebugVariables::sharedVariables();
+    for (int number : {208, 195}) {
+        SCOPED_TRACE(number);
+        GameScene* scene = start(number);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_FALSE(variables->levelEndEnabled);
+    }
+    EXPECT_TRUE(variables->hazardTest) << "level 195 asks for the most hazards";
+    EXPECT_EQ(GameData::sharedData()->numberOfHazardsOnLevel(), 10);
+    // The next hunt starts from the defaults.
+    GameScene* scene = start(39);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(variables->levelEndEnabled);
+    EXPECT_FALSE(variables->hazardTest);
+}
+
+TEST_F(BeachAndSnowTest, TestSwitchesMakeOneFlatGroundAcrossTheLevel)
+{
+    DebugVariables::sharedVariables()->swampTestLevel = true;
+    for (int number : {39, 229, 104}) {
+        SCOPED_TRACE(number);
+        GameScene* scene = start(number);
+        ASSERT_NE(scene, nullptr);
+        auto& level = catchLevel(scene);
+        EXPECT_TRUE(level.decorationAreas.empty() && level.hazardAreas.empty());
+        for (float x = level.leftBorder + 10.0f; x < level.rightBorder; x += 400.0f)
+            EXPECT_NEAR(*groundTopAt(level, x), 0.0f, 0.5f);
+    }
+}
+
+TEST_F(BeachAndSnowTest, AGustPushesWhatLiesInItsBandTowardItsSideOnlyWhileItBlows)
+{
+    GameScene* scene = start(100);
+    ASSERT_NE(scene, nullptr);
+    auto* snow = dynamic_cast<Catch_snow*>(scene->level.get());
+    ASSERT_NE(snow, nullptr);
+    EXPECT_EQ(snow->snowflakes.size(), 22u) << "21 at the start and the first of the snowfall";
+    ASSERT_FALSE(snow->windItems.empty());
+
+    // Calm: nothing is pushed.
+    snow->framesToNextGust = 1e9f;
+    runFrames(30);
+    for (const auto& flake : snow->snowflakes)
+        EXPECT_EQ(flake->pushesTaken, 0);
+    for (const auto& item : snow->windItems)
+        EXPECT_EQ(item->swaysStarted, 0);
+
+    // A gust blowing right: a flake in its band drifts right, one behind it does not.
+    snow->framesToNextGust = 0.0f;
+    runFrames(1);
+    ASSERT_TRUE(snow->windGustActive);
+    snow->gustBlowsRight = true;
+    snow->gustStrength = 1.0f;
+    snow->gustWidth = 400.0f;
+    snow->gustFrontX = -200.0f;
+    auto inBand = Snowflake::createWithPosition({0.0f, 500.0f});
+    auto behind = Snowflake::createWithPosition({-1000.0f, 500.0f});
+    ASSERT_TRUE(inBand && behind);
+    for (const auto& flake : {inBand, behind}) {
+        snow->addChild(flake);
+        snow->snowflakes.push_back(flake);
+    }
+    const float start = inBand->getPositionX();
+    runFrames(15);
+    EXPECT_EQ(inBand->pushesTaken, 1);
+    // At most 0.5 a frame of its own slant against at least ten frames of 3 points to the right.
+    EXPECT_GT(inBand->getPositionX(), start + 20.0f) << "blown right";
+    EXPECT_EQ(behind->pushesTaken, 0);
+
+    // Once the band has left the level the calm counts down again and nothing more is pushed.
+    while (snow->windGustActive)
+        runFrames(1);
+    snow->framesToNextGust = 1e9f;
+    const int pushes = inBand->pushesTaken;
+    inBand->windFrames = 0.0f;
+    runFrames(60);
+    EXPECT_EQ(inBand->pushesTaken, pushes);
+    EXPECT_FALSE(snow->windGustActive);
+}
+
+TEST_F(BeachAndSnowTest, GustsStartInsideTheBordersAndFourInFiveBlowRight)
+{
+    GameScene* scene = start(100);
+    ASSERT_NE(scene, nullptr);
+    auto* snow = dynamic_cast<Catch_snow*>(scene->level.get());
+    ASSERT_NE(snow, nullptr);
+    EXPECT_GE(snow->framesToNextGust, 59.0f);
+    EXPECT_LE(snow->framesToNextGust, 399.0f);
+    snow->startRandomWindGust();
+    EXPECT_TRUE(snow->windGustActive);
+    EXPECT_FLOAT_EQ(snow->gustFrontX, snow->gustBlowsRight ? snow->leftBorder : snow->rightBorder)
+        << "the first gust's band starts on a border";
+    int right = 0;
+    for (int i = 0; i < 400; ++i) {
+        snow->windGustActive = false;
+        snow->startRandomWindGust();
+        right += snow->gustBlowsRight ? 1 : 0;
+        EXPECT_GE(snow->framesToNextGust, 300.0f);
+        EXPECT_LE(snow->framesToNextGust, 600.0f);
+    }
+    EXPECT_NEAR(right / 400.0, 0.8, 0.07);
+}

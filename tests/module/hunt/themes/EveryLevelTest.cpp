@@ -1,0 +1,63 @@
+// Every level number of the swamp, beach, snow and christmas themes, built in a real hunt: no refused shape or
+// layout command, ground under every 50 points from border to border, and ten seconds of physics that keep every body inside the world.
+
+#include "module/data/tables/LevelCatalogue.h"
+#include "module/data/tables/WorldThemes.h"
+#include "tests/module/hunt/themes/ThemeFixture.h"
+#include "tests/support/LogCapture.h"
+
+#include <string>
+
+namespace {
+
+std::vector<int> levelsOfTheFourThemes()
+{
+    std::vector<int> levels;
+    for (const auto& entry : level_catalogue::entries())
+        if (entry.theme == WorldThemeSwamp || entry.theme == WorldThemeBeach || entry.theme == WorldThemeSnow ||
+            entry.theme == WorldThemeChristmas)
+            levels.push_back(entry.level);
+    return levels;
+}
+
+/// Log lines that tell of something the level could not build.
+int damageLines(const support::LogCapture& log)
+{
+    return static_cast<int>(log.count("refused") + log.count("Sprite is Empty") + log.count("holds no room"));
+}
+
+} // namespace
+
+class EveryLevelTest : public ThemeTest {};
+
+TEST_F(EveryLevelTest, EveryLevelBuildsItsGroundFromBorderToBorderAndKeepsItsBodiesInside)
+{
+    const auto levels = levelsOfTheFourThemes();
+    ASSERT_GT(levels.size(), 100u);
+    for (int number : levels) {
+        SCOPED_TRACE(number);
+        support::LogCapture log;
+        GameScene* scene = start(number);
+        ASSERT_NE(scene, nullptr);
+        const Level& level = *scene->level;
+        // Level 211 lines up 1500 stumps 300 points apart; those beyond any level are refused.
+        if (number != 211) {
+            EXPECT_EQ(damageLines(log), 0) << (log.lines().empty() ? std::string() : log.lines().back());
+        }
+
+        for (float x = level.leftBorder; x <= level.rightBorder; x += 50.0f)
+            if (!groundTopAt(level, x)) {
+                ADD_FAILURE() << "no ground under x " << x;
+                break;
+            }
+
+        // Ten seconds of physics alone: nothing falls through the ground or out of the world.
+        for (int step = 0; step < 600; ++step)
+            level.world->Step(1.0f / 60.0f, 8, 3);
+        // On a tutorial level the player starts beyond the left edge until the ship's ride-in exists.
+        std::string where;
+        if (!level.levelInfo->isTutorialLevel) {
+            EXPECT_TRUE(bodiesInsideTheWorld(level, &where)) << "a body at " << where;
+        }
+    }
+}

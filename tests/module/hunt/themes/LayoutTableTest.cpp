@@ -1,0 +1,266 @@
+// The layout tables against the level catalogue and the level design counts: placements inside the level,
+// the ground under every spawn position at the height the catalogue gives it (unless a neighbour of another
+// height lies too close for any slope), the ends met, and the counts of the typed-in and authored levels.
+
+#include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/SpawnPositionInfo.h"
+#include "module/hunt/themes/ThemeLayouts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace {
+
+/// Room a spawn position takes from its x.
+float spawnRoom(int kind)
+{
+    switch (kind) {
+    case 5700: return 100.0f;
+    case 5701: return 200.0f;
+    case 5702: return 300.0f;
+    case 5703: return 400.0f;
+    default: return 120.0f;
+    }
+}
+
+struct Block {
+    float width;
+    float height;
+};
+
+/// Beach and snow blocks by id (the snow's 15 and 16 too); the swamp's are 200 wide and 125 high.
+std::optional<Block> slopeBlock(int id)
+{
+    static const std::map<int, Block> blocks = {
+        {1, {100, 100}},  {3, {200, 100}},  {4, {200, 100}},  {5, {200, 200}},  {6, {300, 100}},  {7, {300, 100}},
+        {8, {300, 200}},  {9, {300, 200}},  {10, {400, 100}}, {11, {400, 100}}, {12, {400, 200}}, {13, {400, 200}},
+        {14, {400, 200}}, {15, {300, 100}}, {16, {400, 200}},
+    };
+    const auto found = blocks.find(id);
+    return found == blocks.end() ? std::nullopt : std::optional<Block>(found->second);
+}
+
+/// The ground height the layout's flat runs and blocks make at x (swamp: the base at 0 under them).
+float groundHeight(const Layout& layout, bool swamp, float x)
+{
+    float top = swamp ? 0.0f : -1000.0f;
+    for (const LayoutCommand& c : layout) {
+        if (c.op == LayoutOp::Flat && x >= c.x && x <= c.x + c.a)
+            top = std::max(top, c.y);
+        if (c.op != LayoutOp::Block)
+            continue;
+        Block block{200.0f, 125.0f};
+        if (!swamp) {
+            const auto found = slopeBlock(c.id);
+            if (!found)
+                continue;
+            block = *found;
+        }
+        if (x < c.x || x > c.x + block.width)
+            continue;
+        const float along = (x - c.x) / block.width;
+        const bool flat = swamp && c.id == 1;
+        const float rise = flat ? 1.0f : (c.flag ? 1.0f - along : along);
+        top = std::max(top, c.y + block.height * rise);
+    }
+    return top;
+}
+
+struct Fixed {
+    float from;
+    float to;
+    float height;
+};
+
+/// The stretches whose height the catalogue fixes: both ends and every spawn position inside the level.
+std::vector<Fixed> fixedStretches(const LevelInfo& info)
+{
+    std::vector<Fixed> fixed = {{info.leftBorder - 400.0f, info.leftBorder + 20.0f, info.leftEndHeight},
+                                {info.rightBorder - 20.0f, info.rightBorder + 400.0f, info.rightEndHeight}};
+    for (const auto& position : info.spawnPositions) {
+        const float x = position->position.x;
+        if (x > info.leftBorder - 300.0f && x < info.rightBorder + 300.0f)
+            fixed.push_back({x, x + spawnRoom(position->spawnPositionType), position->position.y});
+    }
+    return fixed;
+}
+
+/// A stretch of another height lies so close that no slope fits between them.
+bool crowded(const std::vector<Fixed>& fixed, const Fixed& stretch)
+{
+    // The widest slope of one step is 300 (the beach and snow's rise of 300); the swamp's is 200.
+    return std::any_of(fixed.begin(), fixed.end(), [&](const Fixed& other) {
+        return other.height != stretch.height && other.to > stretch.from - 320.0f && other.from < stretch.to + 320.0f;
+    });
+}
+
+struct Theme {
+    const char* name;
+    const LayoutTable* typedIn;
+    const LayoutTable* authored;
+    bool swamp;
+};
+
+std::vector<Theme> themes()
+{
+    return {{"swamp", &theme_layouts::swamp(), &theme_layouts::authoredSwamp(), true},
+            {"beach", &theme_layouts::beach(), &theme_layouts::authoredBeach(), false},
+            {"snow", &theme_layouts::snow(), &theme_layouts::authoredSnow(), false}};
+}
+
+int countOf(const Layout& layout, LayoutOp op, int id = -1)
+{
+    return static_cast<int>(std::count_if(layout.begin(), layout.end(), [&](const LayoutCommand& c) {
+        return c.op == op && (id < 0 || c.id == id);
+    }));
+}
+
+} // namespace
+
+TEST(LayoutTableTest, AuthoredLayoutsKeepInsideTheirLevelAndCarryEverySpawnPosition)
+{
+    for (const Theme& theme : themes()) {
+        ASSERT_FALSE(theme.authored->empty()) << theme.name;
+        for (const auto& [number, layout] : *theme.authored) {
+            SCOPED_TRACE(std::string(theme.name) + " " + std::to_string(number));
+            const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(number));
+            ASSERT_TRUE(info);
+            for (const LayoutCommand& c : layout) {
+                EXPECT_EQ(layout::refusal(c), nullptr);
+                // Ground may run on beyond the ends; everything else stands inside the borders.
+                const bool ground = c.op == LayoutOp::Flat || c.op == LayoutOp::Block;
+                const float slack = ground ? 600.0f : 0.0f;
+                EXPECT_GE(c.x, info->leftBorder - slack) << static_cast<int>(c.op);
+                EXPECT_LE(c.x, info->rightBorder + slack) << static_cast<int>(c.op);
+            }
+            const auto inPit = [&layout = layout](float x) {
+                return std::any_of(layout.begin(), layout.end(), [x](const LayoutCommand& c) {
+                    return c.op == LayoutOp::Cliff && c.flag && x >= c.x && x <= c.x + 300.0f;
+                });
+            };
+            for (float x = info->leftBorder; x <= info->rightBorder; x += 50.0f)
+                if (!(groundHeight(layout, theme.swamp, x) >= 0.0f) && !inPit(x)) {
+                    ADD_FAILURE() << "no ground under x " << x;
+                    break;
+                }
+            const auto fixed = fixedStretches(*info);
+            for (const Fixed& stretch : fixed) {
+                const float middle = (std::max(stretch.from, info->leftBorder) + std::min(stretch.to, info->rightBorder)) / 2.0f;
+                const float height = groundHeight(layout, theme.swamp, middle);
+                if (std::fabs(height - stretch.height) > 5.0f) {
+                    EXPECT_TRUE(crowded(fixed, stretch)) << "ground at " << height << " under the stretch from "
+                                                         << stretch.from << " at " << stretch.height;
+                }
+            }
+        }
+    }
+}
+
+TEST(LayoutTableTest, LayoutsMeetTheDesignCountsOfTheirLevels)
+{
+    // Random elements by class, house spots, decoration areas, flying and crawling areas of the swamp levels.
+    struct SwampCounts {
+        std::map<int, int> classes;
+        int houses, decorations, flying, crawling;
+    };
+    const std::map<int, SwampCounts> swamp = {
+        {2, {{{1, 1}, {2, 1}}, 0, 2, 1, 1}},          {3, {{{1, 1}, {4, 1}}, 0, 1, 0, 0}},
+        {4, {{{2, 1}, {3, 1}}, 0, 2, 1, 1}},          {5, {{{1, 2}, {2, 1}, {4, 1}}, 0, 0, 0, 1}},
+        {6, {{{1, 3}}, 0, 1, 1, 1}},                  {7, {{{1, 2}, {3, 1}}, 1, 1, 0, 1}},
+        {8, {{{1, 2}, {3, 1}}, 1, 4, 0, 2}},          {9, {{{1, 2}, {2, 1}, {3, 1}}, 0, 2, 1, 2}},
+        {10, {{{1, 2}, {3, 1}}, 1, 3, 2, 2}},         {11, {{{1, 2}}, 1, 3, 0, 2}},
+        {12, {{{1, 2}, {2, 1}, {3, 1}}, 1, 2, 2, 1}}, {13, {{{1, 1}, {2, 1}, {4, 1}}, 0, 2, 0, 1}},
+        {14, {{{1, 2}, {4, 1}}, 0, 1, 1, 1}},         {15, {{{1, 1}, {4, 1}}, 1, 1, 1, 2}},
+        {16, {{{1, 1}, {4, 1}}, 0, 2, 1, 0}},         {17, {{{1, 1}, {2, 1}, {4, 1}}, 0, 2, 2, 1}},
+        {18, {{{2, 1}}, 0, 2, 0, 1}},                 {19, {{{1, 2}, {3, 1}}, 0, 1, 1, 2}},
+        {20, {{{1, 1}, {2, 1}, {4, 1}}, 0, 0, 0, 0}}, {21, {{{1, 2}, {4, 1}}, 0, 2, 1, 0}},
+        {22, {{{1, 1}, {4, 1}}, 0, 1, 1, 0}},         {23, {{{1, 2}, {4, 1}}, 1, 2, 1, 0}},
+        {24, {{{1, 2}, {4, 1}}, 0, 3, 2, 1}},         {26, {{{2, 1}, {3, 1}}, 0, 1, 2, 1}},
+        {27, {{}, 0, 1, 0, 0}},                       {28, {{}, 0, 2, 0, 0}},
+        {33, {{{1, 2}, {4, 1}}, 0, 2, 1, 0}},
+    };
+    const auto& typedIn = theme_layouts::swamp();
+    const auto& authored = theme_layouts::authoredSwamp();
+    for (const auto& [number, want] : swamp) {
+        SCOPED_TRACE(number);
+        const auto found = typedIn.find(number);
+        ASSERT_NE(found, typedIn.end());
+        const Layout& layout = found->second;
+        // Typed-in layouts meet the counts exactly; an authored one places what room its level leaves.
+        const bool exact = !authored.count(number);
+        for (int elementClass = 1; elementClass <= 4; ++elementClass) {
+            const auto wanted = want.classes.count(elementClass) ? want.classes.at(elementClass) : 0;
+            const int placed = countOf(layout, LayoutOp::ElementType, elementClass);
+            if (exact)
+                EXPECT_EQ(placed, wanted) << "class " << elementClass;
+            else
+                EXPECT_LE(placed, wanted) << "class " << elementClass;
+        }
+        EXPECT_EQ(countOf(layout, LayoutOp::Element, 31), want.houses);
+        EXPECT_EQ(countOf(layout, LayoutOp::Deco), want.decorations);
+        EXPECT_EQ(countOf(layout, LayoutOp::Fly), want.flying);
+        EXPECT_EQ(countOf(layout, LayoutOp::Crawl), want.crawling);
+    }
+
+    // The level 8 stretch, typed in: 17 flat blocks, a ramp and a falling ramp.
+    const Layout& eight = typedIn.at(8);
+    int flat = 0, ramps = 0, falling = 0;
+    for (const LayoutCommand& c : eight)
+        if (c.op == LayoutOp::Block)
+            (c.id == 1 ? flat : c.flag ? falling : ramps)++;
+    EXPECT_EQ(flat, 17);
+    EXPECT_EQ(ramps, 1);
+    EXPECT_EQ(falling, 1);
+
+    // Beach: docks and cliff pairs.
+    struct BeachCounts {
+        int docks, cliffPairs;
+    };
+    const std::map<int, BeachCounts> beach = {
+        {40, {0, 1}}, {41, {0, 1}}, {42, {0, 0}}, {43, {0, 0}}, {44, {1, 0}}, {45, {1, 0}}, {46, {0, 1}},
+        {47, {0, 1}}, {48, {0, 2}}, {49, {1, 0}}, {50, {0, 1}}, {51, {0, 1}}, {52, {2, 0}}, {53, {0, 1}},
+        {54, {0, 0}}, {55, {0, 1}}, {56, {0, 1}}, {57, {1, 0}}, {58, {0, 1}}, {59, {0, 3}}, {60, {0, 1}},
+        {61, {0, 0}}, {62, {0, 1}}, {63, {0, 1}}, {64, {0, 2}}, {65, {1, 1}}, {66, {0, 3}}, {67, {1, 1}},
+        {68, {0, 1}},
+    };
+    for (const auto& [number, want] : beach) {
+        SCOPED_TRACE(number);
+        const Layout& layout = theme_layouts::beach().at(number);
+        EXPECT_LE(countOf(layout, LayoutOp::Element, 34), want.docks);
+        EXPECT_LE(countOf(layout, LayoutOp::Cliff), 2 * want.cliffPairs);
+        EXPECT_EQ(countOf(layout, LayoutOp::Cliff) % 2, 0) << "cliffs come in pairs";
+    }
+}
+
+TEST(LayoutTableTest, CliffsComeInPairsThreeHundredApartWithNoGroundBetween)
+{
+    for (const Theme& theme : themes()) {
+        for (const auto* table : {theme.typedIn, theme.authored}) {
+            for (const auto& [number, layout] : *table) {
+                SCOPED_TRACE(std::string(theme.name) + " " + std::to_string(number));
+                std::vector<const LayoutCommand*> lefts;
+                std::vector<const LayoutCommand*> rights;
+                for (const LayoutCommand& c : layout)
+                    if (c.op == LayoutOp::Cliff)
+                        (c.flag ? lefts : rights).push_back(&c);
+                ASSERT_EQ(lefts.size(), rights.size());
+                for (const LayoutCommand* left : lefts) {
+                    const bool paired = std::any_of(rights.begin(), rights.end(), [&](const LayoutCommand* right) {
+                        return right->x == left->x + 300.0f && right->y == left->y;
+                    });
+                    EXPECT_TRUE(paired) << "cliff at " << left->x;
+                    for (const LayoutCommand& c : layout) {
+                        if (c.op == LayoutOp::Flat && c.y == left->y) {
+                            EXPECT_FALSE(c.x < left->x + 290.0f && c.x + c.a > left->x + 10.0f)
+                                << "a run inside the pit at " << left->x;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

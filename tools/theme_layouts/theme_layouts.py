@@ -1,0 +1,437 @@
+#!/usr/bin/env python3
+"""Writes the authored theme layouts (module/hunt/themes/AuthoredLayouts.cpp).
+
+The regular swamp, beach and snow levels whose layouts are not typed in are authored here, each from a
+random generator seeded with its level number, so every run writes the same file. A layout follows the
+level catalogue first: its ground meets the heights of both level ends and carries every spawn position
+at the height the catalogue gives it (nothing buried, nothing hanging), then it places the level's random
+elements, fixed elements, decoration, hazard areas and cliff pits in the counts of the design table below,
+on flat ground away from the spawn positions.
+
+Usage: theme_layouts.py [--check] [--verbose] [ROOT]
+  --check    compare with the committed file instead of writing it (exit 1 when it differs)
+  --verbose  name the spawn positions no slope could reach (the catalogue puts two heights too close)
+  ROOT     the source tree (default: the tree this script lies in)
+"""
+
+import os
+import random
+import re
+import sys
+
+SWAMP_LEVELS = list(range(3, 8)) + list(range(9, 25)) + [26, 28]
+BEACH_LEVELS = list(range(40, 69))
+SNOW_LEVELS = list(range(99, 123)) + list(range(124, 128)) + [198, 199, 200, 201, 202, 204]
+
+# Swamp design counts: random elements by class, house spots (element 31), decoration, flying and crawling
+# hazard areas.
+SWAMP_COUNTS = {
+    3: ({1: 1, 4: 1}, 0, 1, 0, 0), 4: ({2: 1, 3: 1}, 0, 2, 1, 1), 5: ({1: 2, 2: 1, 4: 1}, 0, 0, 0, 1),
+    6: ({1: 3}, 0, 1, 1, 1), 7: ({1: 2, 3: 1}, 1, 1, 0, 1), 9: ({1: 2, 2: 1, 3: 1}, 0, 2, 1, 2),
+    10: ({1: 2, 3: 1}, 1, 3, 2, 2), 11: ({1: 2}, 1, 3, 0, 2), 12: ({1: 2, 2: 1, 3: 1}, 1, 2, 2, 1),
+    13: ({1: 1, 2: 1, 4: 1}, 0, 2, 0, 1), 14: ({1: 2, 4: 1}, 0, 1, 1, 1), 15: ({1: 1, 4: 1}, 1, 1, 1, 2),
+    16: ({1: 1, 4: 1}, 0, 2, 1, 0), 17: ({1: 1, 2: 1, 4: 1}, 0, 2, 2, 1), 18: ({2: 1}, 0, 2, 0, 1),
+    19: ({1: 2, 3: 1}, 0, 1, 1, 2), 20: ({1: 1, 2: 1, 4: 1}, 0, 0, 0, 0), 21: ({1: 2, 4: 1}, 0, 2, 1, 0),
+    22: ({1: 1, 4: 1}, 0, 1, 1, 0), 23: ({1: 2, 4: 1}, 1, 2, 1, 0), 24: ({1: 2, 4: 1}, 0, 3, 2, 1),
+    26: ({2: 1, 3: 1}, 0, 1, 2, 1), 28: ({}, 0, 2, 0, 0),
+}
+# Level 17 places a flipped house 32 of its own, level 28 a stump 5, a log 20 and a hill 27.
+SWAMP_FIXED = {17: [(32, True)], 28: [(5, False), (20, False), (27, False)]}
+
+# Beach design counts: random elements by class, docks (element 34), cliff pairs, crawling hazard areas.
+BEACH_COUNTS = {
+    40: ({1: 1, 4: 1}, 0, 1, 1), 41: ({1: 1, 2: 1, 3: 1}, 0, 1, 1), 42: ({1: 1, 2: 1, 4: 1}, 0, 0, 1),
+    43: ({1: 1, 2: 1}, 0, 0, 0), 44: ({1: 1, 2: 1, 4: 1}, 1, 0, 1), 45: ({1: 1, 3: 1}, 1, 0, 0),
+    46: ({1: 2, 2: 1, 4: 1}, 0, 1, 1), 47: ({3: 1}, 0, 1, 1), 48: ({1: 2, 2: 1, 4: 1}, 0, 2, 2),
+    49: ({1: 1, 3: 1}, 1, 0, 1), 50: ({1: 2, 2: 1, 3: 1}, 0, 1, 0), 51: ({2: 1}, 0, 1, 0),
+    52: ({1: 1, 2: 1, 4: 1}, 2, 0, 1), 53: ({1: 2, 3: 1}, 0, 1, 0), 54: ({2: 1, 4: 1}, 0, 0, 1),
+    55: ({1: 1, 2: 1}, 0, 1, 0), 56: ({2: 1, 3: 1, 4: 1}, 0, 1, 1), 57: ({1: 1, 2: 1, 4: 1}, 1, 0, 2),
+    58: ({1: 1, 2: 1}, 0, 1, 0), 59: ({1: 1, 2: 1, 4: 1}, 0, 3, 1), 60: ({3: 1, 4: 2}, 0, 1, 2),
+    61: ({1: 2, 2: 1}, 0, 0, 2), 62: ({1: 1, 4: 1}, 0, 1, 2), 63: ({1: 1, 4: 1}, 0, 1, 2),
+    64: ({1: 1, 2: 1, 4: 1}, 0, 2, 2), 65: ({1: 1, 2: 2}, 1, 1, 2), 66: ({1: 2, 2: 1, 4: 1}, 0, 3, 2),
+    67: ({2: 1, 3: 1, 4: 1}, 1, 1, 2), 68: ({1: 1, 2: 1, 4: 1}, 0, 1, 2),
+}
+
+# Room a spawn position takes from its x, by kind; other kinds (breakable objects) take 120.
+SPAWN_ROOM = {5700: 100, 5701: 200, 5702: 300, 5703: 400, 5704: 100}
+# Room an element of a class takes, plus its variation width.
+CLASS_ROOM = {1: 140, 2: 230, 3: 330, 4: 500, 5: 500, 7: 140}
+
+
+def read_catalogue(root):
+    text = open(os.path.join(root, 'module/data/tables/LevelCatalogue.cpp')).read()
+    entries = {}
+    pattern = r'\{(\d+), WorldTheme\w+, (-?\d+), (-?\d+), -?\d+, -?\d+, (-?\d+), (-?\d+), -?\d+, -?\d+, [^}]*\}'
+    for m in re.finditer(pattern, text):
+        entries[int(m.group(1))] = tuple(int(m.group(i)) for i in range(2, 6))
+    spawns = {}
+    body = text[text.index('kSpawnRows[]'):text.index('kZombieRows[]')]
+    for m in re.finditer(r'\{(\d+), (\d+), (-?\d+), (-?\d+)[^}]*\}', body):
+        spawns.setdefault(int(m.group(1)), []).append((int(m.group(2)), int(m.group(3)), int(m.group(4))))
+    return entries, spawns
+
+
+def needs(level, entries, spawns, margin):
+    """The stretches whose height the catalogue fixes: (from x, to x, height), by x."""
+    left, right, left_height, right_height = entries[level]
+    fixed = [(left - 400, left + 20, left_height), (right - 20, right + 400, right_height)]
+    for kind, x, y in spawns.get(level, []):
+        if left - 300 < x < right + 300:
+            fixed.append((x - margin, x + SPAWN_ROOM.get(kind, 120) + margin, y))
+    return sorted(fixed)
+
+
+class Ground:
+    """A height profile as flat stretches between transitions, built left to right."""
+
+    def __init__(self, start_x, height):
+        self.x = start_x
+        self.height = height
+        self.flats = []  # (from, to, height)
+        self.steps = []  # (x, width, from height, to height)
+
+    def flat_to(self, x):
+        if x <= self.x:
+            return
+        if self.flats and self.flats[-1][1] == self.x and self.flats[-1][2] == self.height:
+            self.flats[-1] = (self.flats[-1][0], x, self.height)
+        else:
+            self.flats.append((self.x, x, self.height))
+        self.x = x
+
+    def step(self, width, height):
+        self.steps.append((self.x, width, self.height, height))
+        self.x += width
+        self.height = height
+
+
+# The fixed stretches of the level being made that no slope could reach (printed with --verbose).
+DROPPED = []
+
+
+def plan_ground(fixed, rng, grid, step_widths, bump_height, end_x):
+    """Flats and steps that meet every fixed stretch. A step takes a random width of those that fit the gap
+    before the next stretch; a stretch with no room for any step keeps the ground it has."""
+    ground = Ground(fixed[0][0] // grid * grid, fixed[0][2])
+    for x0, x1, h in fixed:
+        if h != ground.height:
+            fitting = [w for w in step_widths(ground.height, h) if (x0 - w) // grid * grid >= ground.x]
+            if not fitting:
+                DROPPED.append((x0, x1, h))
+                continue
+            width = rng.choice(fitting)
+            start = (x0 - width) // grid * grid
+            # Now and then a bump on a long free stretch before the step.
+            bump = bump_height and step_widths(ground.height, ground.height + bump_height)
+            if bump and start - ground.x > 6 * max(bump) and rng.random() < 0.5:
+                up = min(bump)
+                bump_at = (ground.x + (start - ground.x) // 3) // grid * grid
+                ground.flat_to(bump_at)
+                base = ground.height
+                ground.step(up, base + bump_height)
+                ground.flat_to(ground.x + 2 * grid)
+                ground.step(up, base)
+            ground.flat_to(start)
+            ground.step(width, h)
+        ground.flat_to(max(ground.x, (x1 + grid - 1) // grid * grid))
+    ground.flat_to(end_x)
+    return ground
+
+
+def free_spots(ground, fixed, room, clearance=40):
+    """Starts of free room on flat ground inside the level: (x, height), away from the fixed spawn stretches."""
+    spots = []
+    edge = max(clearance, 10)
+    left, right = fixed[0][1] + edge, fixed[-1][0] - edge
+    for a, b, h in ground.flats:
+        a, b = max(a, left), min(b, right)
+        x = a + edge
+        while x + room <= b - edge:
+            clash = any(x < f1 + clearance and x + room > f0 - clearance for f0, f1, _ in fixed[1:-1])
+            if not clash:
+                spots.append((x, h))
+                x += room + 60
+            else:
+                x += 50
+    return spots
+
+
+def place_element(rng, ground, fixed, element_class, variations, used, shift=0):
+    """A free spot for a random element of the class: its variation, x and height; None when the level is full."""
+    variation = rng.choice(variations)
+    for tries in ((variation, 40), (0, 10)):
+        room = CLASS_ROOM[element_class] + tries[0] + shift
+        spot = take(rng, free_spots(ground, fixed, room, tries[1]), room, used)
+        if spot:
+            return tries[0], spot[0], spot[1]
+    return None
+
+
+def place_area(rng, ground, fixed, widths, used, overlap_allowed):
+    """A free spot for an area (or a house spot) of one of the widths, widest first; areas may at last lie
+    over a spawn position, houses never."""
+    width = rng.choice(widths)
+    tries = [(width, 40), (width, 10)] + [(w, 10) for w in sorted(widths) if w < width]
+    if overlap_allowed:
+        tries.append((min(widths), -10000))
+    for room, clearance in tries:
+        spot = take(rng, free_spots(ground, fixed, room, clearance), room, used)
+        if spot:
+            return room, spot[0], spot[1]
+    return None
+
+
+def take(rng, spots, room, used):
+    rng.shuffle(spots)
+    for x, h in spots:
+        if all(x + room + 40 <= u0 or x >= u1 + 40 for u0, u1 in used):
+            used.append((x, x + room))
+            return x, h
+    return None
+
+
+def cmd(name, *args):
+    parts = []
+    for a in args:
+        if isinstance(a, bool):
+            parts.append('true' if a else 'false')
+        elif isinstance(a, float):
+            parts.append(repr(round(a, 2)).rstrip('0').rstrip('.') if a != int(a) else str(int(a)))
+        else:
+            parts.append(str(a))
+    return '%s(%s)' % (name, ', '.join(parts))
+
+
+def within(level, entries, x):
+    left, right = entries[level][0], entries[level][1]
+    return max(left + 20, min(right - 20, x))
+
+
+def swamp_layout(level, entries, spawns):
+    rng = random.Random(level)
+    left, right, _, _ = entries[level]
+    fixed = needs(level, entries, spawns, 10)
+    ground = plan_ground(fixed, rng, 1, lambda a, b: [200], 0, right + 400)
+    out = []
+    for a, b, h in ground.flats:
+        if h == 125:
+            # Blocks are 200 wide; a run of an odd hundred lets its last block overlap the one before.
+            starts = list(range(int(a), int(b) - 199, 200))
+            if not starts or starts[-1] + 200 < b:
+                starts.append(int(b) - 200)
+            out += [cmd('block', 1, x) for x in starts]
+    for x, _, h0, h1 in ground.steps:
+        out.append(cmd('block', 2, int(x)) if h1 > h0 else cmd('block', 2, int(x), 0, True))
+    classes, houses, decos, flies, crawls = SWAMP_COUNTS[level]
+    used = []
+    for element_class, count in sorted(classes.items()):
+        for _ in range(count):
+            placed = place_element(rng, ground, fixed, element_class, [100, 100, 48, 48, 5, 13, 32, 170, 253], used)
+            if placed:
+                out.append(cmd('type', element_class, placed[1], placed[2], placed[0]))
+    for element_id, flipped in SWAMP_FIXED.get(level, []) + [(31, False)] * houses:
+        placed = place_area(rng, ground, fixed, [450, 400, 320], used, False)
+        if placed:
+            out.append(cmd('element', element_id, placed[1], placed[2], flipped))
+    areas = []
+    for _ in range(decos):
+        placed = place_area(rng, ground, fixed, [100, 100, 187, 200, 286, 342, 454], areas, True)
+        if placed:
+            out.append(cmd('deco', placed[1], placed[2], placed[0]))
+    for _ in range(flies):
+        width = rng.randrange(307, 1368)
+        x = within(level, entries, rng.randrange(left + 100, right - width - 100 if right - width - 100 > left + 100 else left + 101))
+        out.append(cmd('fly', x, rng.choice([250, 250, 125]), width))
+    for _ in range(crawls):
+        placed = place_area(rng, ground, fixed, [72, 100, 201, 233, 280], areas, True)
+        if placed:
+            out.append(cmd('crawl', placed[1], placed[2], placed[0]))
+    return out
+
+
+BEACH_UP = {100: [(1, 100), (3, 200), (4, 200), (6, 300), (10, 400)], 200: [(5, 200), (8, 300), (9, 300), (12, 400), (13, 400)]}
+SNOW_UP = {100: [(1, 100), (3, 200), (4, 200), (6, 300), (10, 400)], 200: [(5, 200), (8, 300), (9, 300), (12, 400), (13, 400), (16, 400)]}
+
+
+def slope_ground(level, entries, spawns, rng, blocks_up, top):
+    """Ground of flat runs and blocks for the beach and snow: rises of 100 or 200 by one block."""
+    left, right, _, _ = entries[level]
+    fixed = [(x0, x1, min(max(h, 0), top)) for x0, x1, h in needs(level, entries, spawns, 5)]
+
+    def widths(a, b):
+        rise = abs(b - a)
+        if rise not in blocks_up:
+            return [300]  # two blocks: a rise of 100 over 100, then one of 200 over 200
+        return sorted(set(block[1] for block in blocks_up[rise]))
+
+    ground = plan_ground(fixed, rng, 1, widths, 100, right + 400)
+    return ground, fixed
+
+
+def emit_slopes(ground, blocks_up, out, rng):
+    for x, w, h0, h1 in ground.steps:
+        rise = abs(h1 - h0)
+        low = min(h0, h1)
+        if rise in blocks_up:
+            block = rng.choice([b for b in blocks_up[rise] if b[1] == w])
+            out.append(cmd('block', block[0], int(x), low, h1 < h0))
+        else:
+            if h1 > h0:
+                out.append(cmd('block', 1, int(x), low, False))
+                out.append(cmd('block', 5, int(x) + 100, low + 100, False))
+            else:
+                out.append(cmd('block', 5, int(x), low + 100, True))
+                out.append(cmd('block', 1, int(x) + 200, low, True))
+
+
+def cliff_pits(ground, fixed, count, rng, used, min_height):
+    """Cliff pairs 300 apart on long free flats; the run there is split around the pit."""
+    pits = []
+    for _ in range(count):
+        candidates = []
+        for index, (a, b, h) in enumerate(ground.flats):
+            if h < min_height:
+                continue
+            x = a + 150
+            while x + 300 <= b - 150:
+                clear = all(x + 300 + 60 <= f0 or x - 60 >= f1 for f0, f1, _ in fixed)
+                free = all(x + 360 <= u0 or x - 60 >= u1 for u0, u1 in used)
+                if clear and free:
+                    candidates.append((x, h))
+                x += 50
+        if not candidates:
+            break
+        x, h = rng.choice(candidates)
+        used.append((x - 60, x + 360))
+        pits.append((x, h))
+    return pits
+
+
+def flats_with_pits(ground, pits):
+    runs = []
+    for a, b, h in ground.flats:
+        cuts = sorted(p for p in pits if p[1] == h and a < p[0] < b)
+        start = a
+        for x, _ in cuts:
+            runs.append((start, x, h))
+            start = x + 300
+        runs.append((start, b, h))
+    return [r for r in runs if r[1] - r[0] > 0]
+
+
+def beach_layout(level, entries, spawns):
+    rng = random.Random(level)
+    ground, fixed = slope_ground(level, entries, spawns, rng, BEACH_UP, 300)
+    classes, docks, pit_count, crawls = BEACH_COUNTS[level]
+    out = []
+    used = []
+    pits = cliff_pits(ground, fixed, pit_count, rng, used, 0)
+    for a, b, h in flats_with_pits(ground, pits):
+        out.append(cmd('flat', int(a), h, int(b - a)))
+    emit_slopes(ground, BEACH_UP, out, rng)
+    for x, h in pits:
+        out.append(cmd('cliff', x, h, True))
+        out.append(cmd('cliff', x + 300, h, False))
+    for element_class, count in sorted(classes.items()):
+        for _ in range(count):
+            placed = place_element(rng, ground, fixed, element_class, [100, 100, 7, 17, 50, 1, 65], used,
+                                   250 if element_class == 4 else 0)
+            if placed:
+                out.append(cmd('type', element_class, placed[1], placed[2], placed[0]))
+    for _ in range(docks):
+        spot = take(rng, [s for s in free_spots(ground, fixed, 320) if s[1] == 0], 320, used)
+        if spot:
+            out.append(cmd('element', 34, spot[0], 0, rng.random() < 0.5))
+    areas = []
+    for _ in range(crawls):
+        placed = place_area(rng, ground, fixed, [280], areas, True)
+        if placed:
+            out.append(cmd('crawl', placed[1], placed[2], 280))
+    return out
+
+
+def snow_layout(level, entries, spawns):
+    rng = random.Random(level)
+    ground, fixed = slope_ground(level, entries, spawns, rng, SNOW_UP, 300)
+    out = []
+    used = []
+    pits = cliff_pits(ground, fixed, rng.choice([0, 1, 1, 2]), rng, used, 100)
+    for a, b, h in flats_with_pits(ground, pits):
+        out.append(cmd('flat', int(a), h, int(b - a)))
+    emit_slopes(ground, SNOW_UP, out, rng)
+    for x, h in pits:
+        out.append(cmd('crawl', within(level, entries, x - 120), h, 61))
+        out.append(cmd('cliff', x, h, True))
+        out.append(cmd('cliff', x + 300, h, False))
+    for _ in range(rng.randint(2, 4)):
+        element_class = rng.choice([1, 1, 1, 2, 2, 3, 4, 5, 7])
+        placed = place_element(rng, ground, fixed, element_class, [50, 50, 10, 4, 12, 13], used,
+                               250 if element_class == 5 else 0)
+        if placed:
+            out.append(cmd('type', element_class, placed[1], placed[2], placed[0]))
+    areas = []
+    for _ in range(rng.randint(0, 2)):
+        width = rng.choice([100, 100, 100, 192, 10])
+        spot = take(rng, free_spots(ground, fixed, width), width, areas)
+        if spot:
+            out.append(cmd('deco', spot[0], spot[1], width))
+    return out
+
+
+def render(root, verbose):
+    entries, spawns = read_catalogue(root)
+    lines = [
+        '// Written by tools/theme_layouts/theme_layouts.py from the level catalogue; do not edit by hand.',
+        '// Each layout is seeded with its level number (docs/hunt.md tells how they are made).',
+        '#include "module/hunt/themes/ThemeLayouts.h"',
+        '',
+        'namespace theme_layouts {',
+        '',
+        'using namespace layout;',
+    ]
+    for name, levels, make in (('Swamp', SWAMP_LEVELS, swamp_layout), ('Beach', BEACH_LEVELS, beach_layout),
+                               ('Snow', SNOW_LEVELS, snow_layout)):
+        lines += ['', 'const LayoutTable& authored%s()' % name, '{', '    static const LayoutTable table = {']
+        for level in levels:
+            if level not in entries:
+                continue
+            del DROPPED[:]
+            commands = make(level, entries, spawns)
+            if verbose:
+                for x0, x1, h in DROPPED:
+                    print('level %d: no slope reaches the stretch %d to %d at height %d' % (level, x0, x1, h))
+            lines.append('        {%d,' % level)
+            lines.append('         {')
+            lines += ['             %s,' % c for c in commands]
+            lines.append('         }},')
+        lines += ['    };', '    return table;', '}']
+    lines += ['', '} // namespace theme_layouts', '']
+    return '\n'.join(lines)
+
+
+def main(argv):
+    if '--help' in argv or '-h' in argv:
+        print(__doc__.strip())
+        return 0
+    check = '--check' in argv
+    verbose = '--verbose' in argv
+    rest = [a for a in argv if a not in ('--check', '--verbose')]
+    if any(a.startswith('-') for a in rest) or len(rest) > 1:
+        print('theme_layouts.py: unknown argument %s (see --help)' % ' '.join(rest), file=sys.stderr)
+        return 2
+    root = rest[0] if rest else os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    target = os.path.join(root, 'module/hunt/themes/AuthoredLayouts.cpp')
+    text = render(root, verbose)
+    if check:
+        current = open(target).read() if os.path.exists(target) else ''
+        if current != text:
+            print('theme_layouts.py: %s differs from what the generator writes' % target, file=sys.stderr)
+            return 1
+        return 0
+    with open(target, 'w') as out:
+        out.write(text)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
