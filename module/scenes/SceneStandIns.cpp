@@ -114,7 +114,6 @@ void KioskScene::tutorialLayerAnimatedOut()
     }
 }
 
-WorldMap* WorldMap::create() { return makeStandIn<WorldMap>("WorldMap", "World map"); }
 HomeLand* HomeLand::create() { return makeStandIn<HomeLand>("HomeLand", "Home base"); }
 LongeMap* LongeMap::create() { return makeStandIn<LongeMap>("LongeMap", "Long-range map"); }
 HuntStandIn* HuntStandIn::create() { return makeStandIn<HuntStandIn>("HuntStandIn", "Hunt"); }

@@ -42,11 +42,6 @@ private:
     std::vector<CustomListenerHandle> listeners;
 };
 
-class WorldMap : public SceneStandIn {
-public:
-    static WorldMap* create();
-};
-
 class HomeLand : public SceneStandIn {
 public:
     static HomeLand* create();
