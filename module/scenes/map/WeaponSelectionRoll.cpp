@@ -665,19 +665,23 @@ void WeaponSelectionRoll::equipItem(int32_t equipmentId)
             break;
         }
     }
-    if (scrollController)
+    if (scrollController) {
+        // A snap tween on its way would carry the roll back where it was.
+        scrollController->stopPossibleTween();
         scrollController->scrollToSnapPosition(-static_cast<int>(index));
-    else
+    } else {
         contentNode->setPositionY(-static_cast<float>(index) * spacing);
+    }
 }
 
 void WeaponSelectionRoll::equipAccessoryItem(int32_t accessoryId)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!items[i]->isEquipment && items[i]->accessoryId == accessoryId) {
-            if (scrollController)
+            if (scrollController) {
+                scrollController->stopPossibleTween();
                 scrollController->scrollToSnapPosition(-static_cast<int>(i));
-            else
+            } else
                 contentNode->setPositionY(-static_cast<float>(i) * spacing);
             return;
         }
