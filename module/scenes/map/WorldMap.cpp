@@ -464,6 +464,14 @@ bool WorldMap::controlWorldPosition(const std::string& name, engine::Vec2& world
         world = best->convertToWorldSpaceAR({0, 35});
         return map->droidAtTouchPosition(world) != nullptr;
     }
+    if (name == "conversation") {
+        const auto& layer = map->tutorialLayer;
+        if (!layer || !layer->conversationRunning || !layer->bubbleClickable)
+            return false;
+        const engine::Size win = map->getContentSize().width > 1 ? map->getContentSize() : engine::Director::instance().getWinSize();
+        world = {win.width / 2, win.height / 2};
+        return true;
+    }
     if (name == "launch-go") {
         if (!map->droidPopup || !map->droidPopup->ready || map->droidPopup->closing)
             return false;

@@ -289,3 +289,31 @@ TEST_F(WorldMapTest, ADroneRecordBeyondTheReachedAreasIsBroughtBack)
     EXPECT_EQ(boss.front()->theme, built->furthestUnlockedArea);
     EXPECT_EQ(built->droids.size(), data->getDroidData(DroidTypeNone).size()) << "one drone per record";
 }
+
+TEST_F(WorldMapTest, TheIntrosDroneFindsZombiesAtOnceAndCanBeTapped)
+{
+    setLevel(1);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    // The introduction's steps tapped through.
+    for (int tap = 0; tap < 2; ++tap) {
+        engine::Vec2 at;
+        for (int i = 0; i < 300 && !WorldMap::controlWorldPosition("conversation", at); ++i)
+            step();
+        ASSERT_TRUE(WorldMap::controlWorldPosition("conversation", at)) << "step " << tap;
+        tapAt(at);
+    }
+    step(60);
+    EXPECT_TRUE(built->mapTouchEnabled);
+    EXPECT_TRUE(built->mapIntroRunning) << "the intro stays on for the visit";
+    now += 5;
+    step(120);
+    ASSERT_EQ(built->droids.size(), 1u);
+    const auto droid = built->droids.front();
+    EXPECT_TRUE(droid->getDroidData()->hasFoundZombies);
+    EXPECT_TRUE(droid->landingFinished);
+    engine::Vec2 at;
+    ASSERT_TRUE(WorldMap::controlWorldPosition("drone", at));
+    tapAt(at);
+    EXPECT_TRUE(built->droidPopup) << "drones can be tapped during the intro";
+}

@@ -38,15 +38,23 @@ public final class InputScript {
 
     /**
      * The built-in run on the channel with the announcement: accept the privacy agreement, press Play, close
-     * the announcement, stop three seconds into the factory.
+     * the announcement, go from the factory to the world map, launch a hunt from its drone, stop two seconds
+     * into the hunt.
      */
     public static InputScript builtIn() {
         InputScript script = new InputScript();
         script.steps.add(new Step(150, "press", new String[] {"privacy-agree"}));
         script.steps.add(new Step(330, "press", new String[] {"play"}));
         script.steps.add(new Step(400, "press", new String[] {"popup-close"}));
-        script.stopScene = "KioskScene";
-        script.stopFrames = 180;
+        // From the factory's drones button to the world map; its introduction's two steps tapped through, the
+        // drone that found zombies tapped, and go pressed in the hunt launch popup.
+        script.steps.add(new Step(450, "press", new String[] {"drones"}));
+        script.steps.add(new Step(560, "press", new String[] {"conversation"}));
+        script.steps.add(new Step(720, "press", new String[] {"conversation"}));
+        script.steps.add(new Step(880, "press", new String[] {"drone"}));
+        script.steps.add(new Step(900, "press", new String[] {"launch-go"}));
+        script.stopScene = "qv_engine_allocator<GameScene>";
+        script.stopFrames = 120;
         return script;
     }
 
