@@ -204,10 +204,11 @@ void WorldMapSearchProgress::updateStatus()
         found += droid->theme == theme && droid->hasFoundZombies ? 1 : 0;
 
     int32_t wait = 0;
-    const bool canPlay = FyberHelper::sharedHelper()->canPlayAdWithPlacementId(kFindNowPlacement, &wait);
+    const bool videosAllowed = data->playerLevel() >= GameData::levelWhenCanWatchVideos();
+    // The gate asks the host each time; without a video button or below the video level its answer is not used.
+    const bool canPlay = videoButton && videosAllowed && FyberHelper::sharedHelper()->canPlayAdWithPlacementId(kFindNowPlacement, &wait);
     updateVideoCount();
     bool videoAvailable = false;
-    const bool videosAllowed = data->playerLevel() >= GameData::levelWhenCanWatchVideos();
     if (drones > 0) {
         showFindNowView();
         showNode(findZombiesTitle, found < drones);

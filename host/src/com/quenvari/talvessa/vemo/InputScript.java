@@ -48,7 +48,7 @@ public final class InputScript {
         script.steps.add(new Step(400, "press", new String[] {"popup-close"}));
         // From the factory's drones button to the world map; its introduction's two steps tapped through, the
         // drone that found zombies tapped, and go pressed in the hunt launch popup.
-        script.steps.add(new Step(450, "press", new String[] {"drones"}));
+        script.steps.add(new Step(340, "press", new String[] {"drones"}));
         script.steps.add(new Step(560, "press", new String[] {"conversation"}));
         script.steps.add(new Step(720, "press", new String[] {"conversation"}));
         script.steps.add(new Step(880, "press", new String[] {"drone"}));
