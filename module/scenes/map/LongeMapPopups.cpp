@@ -183,6 +183,9 @@ void UnlockLonge::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchPoi
 
 void UnlockLonge::buttonClicked(int32_t buttonId)
 {
+    // A closing popup has spent or watched already.
+    if (closing)
+        return;
     switch (buttonId) {
     case ButtonClose: animateOut(); return;
     case ButtonToWorld:
@@ -301,10 +304,10 @@ EquipTabButton::~EquipTabButton() = default;
 bool EquipTabButton::initWithItemId(int32_t kind)
 {
     upgradeType = kind;
-    return init();
+    return initTab();
 }
 
-bool EquipTabButton::init()
+bool EquipTabButton::initTab()
 {
     if (!initWithSpriteFrameName("empty_popup.png"))
         return false;

@@ -69,7 +69,8 @@ public:
     static std::shared_ptr<EquipTabButton> createWithItemId(int32_t kind);
     ~EquipTabButton() override;
     bool initWithItemId(int32_t kind);
-    bool init() override;
+    /// Builds the tab (the sprite's own init is the engine's, which the frame set-up calls again).
+    bool initTab();
     void seltab();
 
     bool isDisabled = false;
