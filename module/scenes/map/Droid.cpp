@@ -1,4 +1,5 @@
 #include "module/scenes/map/Droid.h"
+#include "module/scenes/map/MapNodes.h"
 
 #include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionEase.h"
@@ -26,24 +27,14 @@
 
 namespace {
 
+using mapnodes::emptySprite;
+using mapnodes::sprite;
+
 constexpr float kSpeed = 40;
 constexpr float kAreaChangeSpeed = 180;
 constexpr int kProgressTweenTag = 7101;
 
 double uniform() { return VorbelMathUtil::randomFloatFrom(0.0f, 1.0f); }
-
-std::shared_ptr<engine::Sprite> sprite(const std::string& frame)
-{
-    return qv_adopt(engine::Sprite::createWithSpriteFrameName(frame));
-}
-
-std::shared_ptr<engine::Sprite> emptySprite()
-{
-    auto node = sprite("world_map_empty.png");
-    if (node)
-        node->setAnchorPoint({0, 0});
-    return node;
-}
 
 template <typename Action>
 engine::ActionInterval* sine(Action* action)

@@ -1,4 +1,5 @@
 #include "module/scenes/map/LongeMap.h"
+#include "module/scenes/map/MapNodes.h"
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionMove.h"
@@ -123,15 +124,8 @@ bool LongeMap::init()
     createGeneralZombiesOnMap();
     isUITouchEnabled = true;
 
-    tutorialLayer = TutorialLayer::create();
+    tutorialLayer = mapnodes::addTutorialLayer(*this, eventListeners, [this] { allPopupsClosed(); });
     if (tutorialLayer) {
-        addChild(tutorialLayer.get(), 2000);
-        eventListeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
-            TutorialLayer::kBubbleHiddenEvent, [this](engine::EventCustom* event) {
-                if (event->getUserData() == tutorialLayer.get())
-                    allPopupsClosed();
-            }));
-        tutorialLayer->setVisible(false);
         const auto data = GameData::sharedData();
         const auto longe = record();
         if (!data->isTutorialCompleted('3')) {

@@ -1,4 +1,5 @@
 #include "module/scenes/map/LongeMapPopups.h"
+#include "module/scenes/map/MapNodes.h"
 
 #include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionTransform.h"
@@ -36,10 +37,7 @@
 
 namespace {
 
-std::shared_ptr<engine::Sprite> sprite(const std::string& frame)
-{
-    return qv_adopt(engine::Sprite::createWithSpriteFrameName(frame));
-}
+using mapnodes::sprite;
 
 std::shared_ptr<GameDataLonge> record()
 {

@@ -1,4 +1,5 @@
 #include "module/scenes/map/LongeMapStops.h"
+#include "module/scenes/map/MapNodes.h"
 
 #include "engine/actions/ActionAppearance.h"
 #include "engine/actions/ActionComposition.h"
@@ -15,24 +16,9 @@
 
 namespace {
 
-std::shared_ptr<engine::Sprite> sprite(const std::string& frame)
-{
-    return qv_adopt(engine::Sprite::createWithSpriteFrameName(frame));
-}
-
-std::shared_ptr<engine::Sprite> emptySprite()
-{
-    auto node = sprite("world_map_empty.png");
-    if (node)
-        node->setAnchorPoint({0, 0});
-    return node;
-}
-
-engine::Action* pulse()
-{
-    return engine::RepeatForever::create(engine::Sequence::create(engine::EaseSineInOut::create(engine::ScaleTo::create(0.3f, 1.1f)),
-                                                                  engine::EaseSineInOut::create(engine::ScaleTo::create(0.3f, 1)), nullptr));
-}
+using mapnodes::emptySprite;
+using mapnodes::pulseForever;
+using mapnodes::sprite;
 
 /// The ribbon and "%d/%d" label of a current stop.
 std::shared_ptr<TextContainer> addRibbon(engine::Node& stop, int32_t remaining, int32_t total)
@@ -112,7 +98,7 @@ bool GeneralZombiesOnMap::initWithPosition(const engine::Vec2& position, LongeDr
         base->setPosition(0, 3);
         base->setAnchorPoint({0.5f, 0.035f});
         if (current)
-            base->runAction(pulse());
+            base->runAction(pulseForever());
         baseNode->addChild(base.get());
     }
     if (current)
@@ -277,7 +263,7 @@ bool LongeDroid::initWithPosition(const engine::Vec2& position, LongeDroidState 
         drone->setPosition(0, 3);
         drone->setAnchorPoint({0.5f, 0.035f});
         if (state == LongeStopCurrent)
-            drone->runAction(pulse());
+            drone->runAction(pulseForever());
         bodyNode->addChild(drone.get());
     }
     for (const float x : {18.0f, -18.0f}) {

@@ -1,4 +1,5 @@
 #include "module/scenes/map/PopupDroid.h"
+#include "module/scenes/map/MapNodes.h"
 
 #include "engine/actions/ActionAppearance.h"
 #include "engine/actions/ActionComposition.h"
@@ -35,6 +36,8 @@
 
 namespace {
 
+using mapnodes::sprite;
+
 constexpr int32_t kTranquilizer = 5;
 constexpr int32_t kNetGun = 4;
 constexpr int32_t kCityJetpack = 23;
@@ -49,11 +52,6 @@ bool owns(int32_t equipmentId)
 {
     const auto record = GameData::sharedData()->equipmentDataWithId(equipmentId);
     return record && record->bought;
-}
-
-std::shared_ptr<engine::Sprite> sprite(const std::string& frame)
-{
-    return qv_adopt(engine::Sprite::createWithSpriteFrameName(frame));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "module/scenes/map/WeaponSelectionRoll.h"
+#include "module/scenes/map/MapNodes.h"
 
 #include "engine/actions/ActionAppearance.h"
 #include "engine/actions/ActionComposition.h"
@@ -30,12 +31,9 @@
 
 namespace {
 
-constexpr int kCountTag = 8877;
+using mapnodes::sprite;
 
-std::shared_ptr<engine::Sprite> sprite(const std::string& frame)
-{
-    return qv_adopt(engine::Sprite::createWithSpriteFrameName(frame));
-}
+constexpr int kCountTag = 8877;
 
 std::string text(const char* key) { return TextManager::sharedManager()->localizedStringForKey(key); }
 

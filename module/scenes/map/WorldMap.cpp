@@ -1,4 +1,5 @@
 #include "module/scenes/map/WorldMap.h"
+#include "module/scenes/map/MapNodes.h"
 
 #include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionEase.h"
@@ -35,15 +36,9 @@
 
 namespace {
 
-std::function<void(int32_t, int32_t, int32_t)> levelObserver;
+using mapnodes::emptySprite;
 
-std::shared_ptr<engine::Sprite> emptySprite(const char* frame)
-{
-    auto sprite = qv_adopt(engine::Sprite::createWithSpriteFrameName(frame));
-    if (sprite)
-        sprite->setAnchorPoint({0, 0});
-    return sprite;
-}
+std::function<void(int32_t, int32_t, int32_t)> levelObserver;
 
 } // namespace
 
@@ -231,16 +226,7 @@ bool WorldMap::init()
     schedule([this](float) { updateKioskState(); }, 5.0f, "kiosk_state_update");
     GameState::sharedState()->openHomeLevelUp = false;
 
-    tutorialLayer = TutorialLayer::create();
-    if (tutorialLayer) {
-        addChild(tutorialLayer.get(), 2000);
-        eventListeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
-            TutorialLayer::kBubbleHiddenEvent, [this](engine::EventCustom* event) {
-                if (event->getUserData() == tutorialLayer.get())
-                    tutorialLayerAnimatedOut();
-            }));
-        tutorialLayer->setVisible(false);
-    }
+    tutorialLayer = mapnodes::addTutorialLayer(*this, eventListeners, [this] { tutorialLayerAnimatedOut(); });
 
     startTutorialCase();
     if (worldThemeWhichNeedBoostDroid != kNoArea) {

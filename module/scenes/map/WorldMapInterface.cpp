@@ -3,6 +3,7 @@
 // and the small helpers the set-up uses.
 
 #include "module/scenes/map/WorldMap.h"
+#include "module/scenes/map/MapNodes.h"
 
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
@@ -45,12 +46,9 @@
 
 namespace {
 
-bool hideUserInterface() { return DebugVariables::sharedVariables()->hideUserInterface; }
+using mapnodes::sprite;
 
-std::shared_ptr<engine::Sprite> sprite(const std::string& frame)
-{
-    return qv_adopt(engine::Sprite::createWithSpriteFrameName(frame));
-}
+bool hideUserInterface() { return DebugVariables::sharedVariables()->hideUserInterface; }
 
 engine::Action* wobble()
 {

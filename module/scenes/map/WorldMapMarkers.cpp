@@ -1,4 +1,5 @@
 #include "module/scenes/map/WorldMapMarkers.h"
+#include "module/scenes/map/MapNodes.h"
 
 #include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionEase.h"
@@ -20,17 +21,8 @@
 
 namespace {
 
-std::shared_ptr<engine::Sprite> sprite(const std::string& frame)
-{
-    return qv_adopt(engine::Sprite::createWithSpriteFrameName(frame));
-}
-
-engine::Action* pulse()
-{
-    return engine::RepeatForever::create(engine::Sequence::create(engine::EaseSineInOut::create(engine::ScaleTo::create(0.3f, 1.1f)),
-                                                                  engine::EaseSineInOut::create(engine::ScaleTo::create(0.3f, 1.0f)),
-                                                                  nullptr));
-}
+using mapnodes::pulseForever;
+using mapnodes::sprite;
 
 int32_t mysteriousKindOf(int32_t theme) { return theme >= 1 && theme <= 4 ? 31 + theme : 31; }
 
@@ -98,7 +90,7 @@ bool MysteriousZombiesOnMap::initWithPosition(const engine::Vec2& position, int3
         if (locked)
             base->setOpacity(127);
         if (active)
-            base->runAction(pulse());
+            base->runAction(pulseForever());
         markerIcon->addChild(base.get());
     }
     const TextManager* texts = TextManager::sharedManager();
@@ -130,7 +122,7 @@ bool MysteriousZombiesOnMap::initWithPosition(const engine::Vec2& position, int3
         if (auto check = sprite("check_mark.png")) {
             check->setPosition(20, 84);
             check->setAnchorPoint({0.5f, 0.5f});
-            check->runAction(pulse());
+            check->runAction(pulseForever());
             markerIcon->addChild(check.get());
         }
     }

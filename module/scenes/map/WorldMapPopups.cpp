@@ -469,8 +469,9 @@ void WorldMap::droidSwappedToOtherTheme(int32_t droidId, int32_t theme)
         bar->droidPositionsUpdated();
 }
 
-void WorldMap::wantsToUpgradeEquipment(int32_t equipmentId)
+void WorldMap::droidPopupGivesWayToShop(int32_t view, int32_t tab)
 {
+    // The launch popup waits minimized under the shop; its drone is kept to open it again.
     if (auto popup = std::dynamic_pointer_cast<PopupDroid>(droidPopup); popup && isOpen(popup)) {
         popup->resetDimLayer();
         shopOverDroidPopup = popup->getDroidData();
@@ -478,20 +479,15 @@ void WorldMap::wantsToUpgradeEquipment(int32_t equipmentId)
     }
     if (dimLayer)
         dimLayer->setVisible(false);
-    openShop(SHOP_VIEW_EQUIPMENT, ShopTabButton::tabButtonIdWithEquipmentId(equipmentId), {}, true);
+    openShop(view, tab, {}, true);
 }
 
-void WorldMap::wantsToBuyAccessory()
+void WorldMap::wantsToUpgradeEquipment(int32_t equipmentId)
 {
-    if (auto popup = std::dynamic_pointer_cast<PopupDroid>(droidPopup); popup && isOpen(popup)) {
-        popup->resetDimLayer();
-        shopOverDroidPopup = popup->getDroidData();
-        popup->minimizePopup();
-    }
-    if (dimLayer)
-        dimLayer->setVisible(false);
-    openShop(SHOP_VIEW_EXTRAS, -1, {}, true);
+    droidPopupGivesWayToShop(SHOP_VIEW_EQUIPMENT, ShopTabButton::tabButtonIdWithEquipmentId(equipmentId));
 }
+
+void WorldMap::wantsToBuyAccessory() { droidPopupGivesWayToShop(SHOP_VIEW_EXTRAS, -1); }
 
 void WorldMap::notEnoughResources(int32_t currencyType, int32_t amount)
 {

@@ -1,4 +1,5 @@
 #include "module/scenes/map/WorldMapSearchProgress.h"
+#include "module/scenes/map/MapNodes.h"
 
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
@@ -22,18 +23,12 @@
 
 namespace {
 
+using mapnodes::emptySprite;
+
 constexpr int32_t kAreas = 5;
 constexpr int32_t kHighestSearcherId = 10000;
 constexpr int32_t kFindNowPlacement = VideoPlacementFindNow;
 constexpr int32_t kWaitFormat = 6;
-
-std::shared_ptr<engine::Sprite> emptySprite(const char* frame)
-{
-    auto sprite = qv_adopt(engine::Sprite::createWithSpriteFrameName(frame));
-    if (sprite)
-        sprite->setAnchorPoint({0, 0});
-    return sprite;
-}
 
 bool validArea(int32_t theme) { return theme >= 0 && theme < kAreas; }
 
