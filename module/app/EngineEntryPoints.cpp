@@ -6,6 +6,7 @@
 #include "module/platform/HostCall.h"
 #include "module/scenes/MainMenu.h"
 #include "module/scenes/SceneChanger.h"
+#include "module/scenes/map/WorldMap.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Rasterizer.h"
@@ -35,6 +36,34 @@ void observeForHost()
     });
     NetDataMgr::getInstance()->setRequestObserver([](const std::string& path) { notes.push_back("server request " + path); });
     TutorialLayer::setObserver([](const std::string& note) { notes.push_back(note); });
+    WorldMap::setLevelObserver([](int32_t level, int32_t theme, int32_t zombies) {
+        notes.push_back("level chosen " + std::to_string(level) + " (theme " + std::to_string(theme) + ", " +
+                        std::to_string(zombies) + " zombies)");
+    });
+}
+
+/// A shown node of the running scene named "control:NAME" (scenes name the controls a script may press so).
+bool namedControlWorldPosition(const std::string& name, engine::Vec2& world)
+{
+    engine::Director& director = engine::Director::instance();
+    engine::Scene* scene = director.getRunningScene();
+    if (!scene || director.isInTransition())
+        return false;
+    const std::string wanted = "control:" + name;
+    std::vector<engine::Node*> open{scene};
+    while (!open.empty()) {
+        engine::Node* node = open.back();
+        open.pop_back();
+        if (!node->isVisible())
+            continue;
+        if (node->getName() == wanted) {
+            world = node->convertToWorldSpaceAR({0, 0});
+            return true;
+        }
+        for (engine::Node* child : node->getChildren())
+            open.push_back(child);
+    }
+    return false;
 }
 
 engine::Vec2 designPoint(float x, float y)
@@ -136,7 +165,9 @@ JNIEXPORT jobjectArray JNICALL Java_engine_host_EngineRenderer_nativeTakeNotes(J
 JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosition(JNIEnv* env, jclass, jstring name)
 {
     engine::Vec2 world;
-    if (!MainMenu::controlWorldPosition(hostcall::jstringToString(env, name, false), world))
+    const std::string control = hostcall::jstringToString(env, name, false);
+    if (!MainMenu::controlWorldPosition(control, world) && !WorldMap::controlWorldPosition(control, world)
+        && !namedControlWorldPosition(control, world))
         return nullptr;
     // Back to the surface's pixels, origin top left, as the host's touches come.
     const engine::GLView* view = engine::Director::instance().getOpenGLView();

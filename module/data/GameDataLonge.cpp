@@ -1,6 +1,8 @@
 #include "module/data/GameDataLonge.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <ctime>
 
 #include "module/data/GameConfig.h"
@@ -68,4 +70,15 @@ void GameDataLonge::getaward()
     GameConfig::sharedData()->longePropClearAll();
     if (!keepDate)
         date = localMidnightOf(qv::clockNow());
+}
+
+void GameDataLonge::levelUp(int32_t kind)
+{
+    int32_t* fields[] = {&hPower, &hRange, &jPower, &jFlytime, &addHealth, &laser};
+    if (kind < 0 || kind >= static_cast<int32_t>(std::size(fields)))
+        return;
+    int32_t& field = *fields[kind];
+    field = std::min(field + 5, 25);
+    if (kind == 4)
+        health = 0;
 }

@@ -16,6 +16,9 @@ public:
     /// The record's part of paying an award: clears the props and, unless the date-keeping prop is
     /// active, moves the date to today.
     void getaward();
+    /// Raises an upgrade kind (`LongUpType`) by one step of 5, to at most 25; raising the extra health
+    /// also empties the health carried from hunt to hunt. Other kinds change nothing.
+    void levelUp(int32_t kind);
 
     int32_t hPower = 0;
     int32_t hRange = 0;

@@ -41,6 +41,8 @@ public:
     bool matchesFrameNumber(int32_t n) const { return n > 0 && frameNumber % n == 0; }
 
     bool needShowPowerUpDialog = false;
+    /// The next world map opens the zombie-wave dialog again (set when a zombie-wave hunt starts).
+    bool reopenZombieWaveDialog = false;
     /// The zombie list confirmed a machine loading; the factory reads and clears it.
     uint8_t squeezerConfirmed = 0;
     bool cityJetpack = false;

@@ -74,6 +74,9 @@ void NetDataMgr::newSessionSucceed(const json11::Json& reply, const Telegram&)
         mirror->account()->jsonTopieceZombiePartArry(reply);
     if (reply.hasObject("dataDownloadPairs"))
         GameData::sharedData()->updateGameProgressWithDictionary(reply["dataDownloadPairs"]);
+    else if (!GameData::sharedData()->getGeneralInfo())
+        // A new account has no saved sections: the player starts from the new-player record, not from none.
+        GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
     if (reply.hasObject("eventCategoryForClientList"))
         mirror->activityDataloadFromJson(reply);
     if (record.switchPending) {

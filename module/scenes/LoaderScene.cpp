@@ -16,6 +16,8 @@
 #include "module/scenes/MainMenu.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/SceneStandIns.h"
+#include "module/scenes/map/LongeMap.h"
+#include "module/scenes/map/WorldMap.h"
 #include "module/util/GameSettings.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"

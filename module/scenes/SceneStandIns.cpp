@@ -1,6 +1,8 @@
 #include "module/scenes/SceneStandIns.h"
 
 #include "engine/events/EventCustom.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
 #include "engine/render/Label.h"
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
@@ -54,8 +56,30 @@ KioskScene* KioskScene::create()
         scene->arrivedFromMenu = qv::MiscWrapper::firstTimeToGame;
         qv::MiscWrapper::firstTimeToGame = false;
         scene->initTutorials();
+        scene->addDronesButton();
     }
     return scene;
+}
+
+void KioskScene::addDronesButton()
+{
+    // The drones button of the bottom-right corner leaves for the world map.
+    const engine::Size win = HardwareDetection::realWinSize();
+    engine::Node* button = engine::Label::createWithTTF("Drones", "FZY4JW.TTF", 32.0f);
+    if (!button)
+        return;
+    button->setName("control:drones");
+    button->setPosition(win.width - 90, 50);
+    addChild(button, 10);
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [button](engine::Touch* touch, engine::Event*) {
+        return touch->getLocation().distance(button->getPosition()) < 80;
+    };
+    touches->onTouchEnded = [button](engine::Touch* touch, engine::Event*) {
+        if (touch->getLocation().distance(button->getPosition()) < 80)
+            SceneChanger::sharedChanger()->changeScene(SCENE_WORLD_MAP);
+    };
+    touchListener = QVUtils::addEventListenerWithSceneGraphPriority(touches, this);
 }
 
 void KioskScene::initTutorials()
@@ -114,7 +138,5 @@ void KioskScene::tutorialLayerAnimatedOut()
     }
 }
 
-WorldMap* WorldMap::create() { return makeStandIn<WorldMap>("WorldMap", "World map"); }
 HomeLand* HomeLand::create() { return makeStandIn<HomeLand>("HomeLand", "Home base"); }
-LongeMap* LongeMap::create() { return makeStandIn<LongeMap>("LongeMap", "Long-range map"); }
 HuntStandIn* HuntStandIn::create() { return makeStandIn<HuntStandIn>("HuntStandIn", "Hunt"); }

@@ -40,21 +40,13 @@ private:
     void initTutorials();
 
     std::vector<CustomListenerHandle> listeners;
-};
-
-class WorldMap : public SceneStandIn {
-public:
-    static WorldMap* create();
+    void addDronesButton();
+    ListenerHandle touchListener;
 };
 
 class HomeLand : public SceneStandIn {
 public:
     static HomeLand* create();
-};
-
-class LongeMap : public SceneStandIn {
-public:
-    static LongeMap* create();
 };
 
 /// Stands for the hunt when the hunt scene cannot be built for the level in the game state.

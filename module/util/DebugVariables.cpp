@@ -41,6 +41,7 @@ void DebugVariables::_initBuildSwitches()
     notificationsBeforeTutorial = false;
     trailerMode = false;
     hideHuntControls = false;
+    hideUserInterface = false;
     realTimings = true;
     printZombieArrays = false;
 }

@@ -50,6 +50,8 @@ public:
     bool notificationsBeforeTutorial;
     bool trailerMode;
     bool hideHuntControls;
+    /// Hides the interface of the world map and of the factory.
+    bool hideUserInterface;
     bool realTimings;
     bool printZombieArrays;
 

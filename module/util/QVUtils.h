@@ -34,6 +34,8 @@ public:
     struct DoubleIntIdInfo {
         int firstId = 0;
         int secondId = 0;
+        /// A byte the sender sets (the hunt launch: the first-hunt tutorial step was running).
+        bool flag = false;
     };
     /// One explosion the hunt's level draws after the physics step.
     struct ExplosionInfo {

@@ -1,5 +1,6 @@
 // The bodies the requests send and what their replies change, against a fake server answered by hand.
 
+#include "module/data/GameDataRecords.h"
 #include "tests/support/PlayerDataFixture.h"
 
 #include <cctype>
@@ -103,6 +104,20 @@ TEST_F(Requests, ASessionReplyStoresTheIdentityAndRestoresWhatItCarries)
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[1].kind, 2);
     EXPECT_EQ(record().mineuserid, "u9");
+}
+
+TEST_F(Requests, ANewAccountWithoutSectionsStartsFromTheNewPlayerRecord)
+{
+    // A process that never restored a record (a fresh install) has no general record yet.
+    const_cast<std::shared_ptr<GameDataForGeneralInfo>&>(data->getGeneralInfo()).reset();
+    record().sessionToken.clear();
+    client().newSession(remember);
+    replyLast(R"({"user":"u11","sessionToken":"s11","accessToken":"a11"})");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, 0);
+    ASSERT_TRUE(data->getGeneralInfo()) << "the player gets a record to play with";
+    EXPECT_EQ(data->playerLevel(), 1);
+    EXPECT_FALSE(data->getDroidData(DroidTypeNone).empty()) << "with the new player's drone";
 }
 
 TEST_F(Requests, ASessionThatCompletesASwitchBindsAndReturnsToTheMainMenu)

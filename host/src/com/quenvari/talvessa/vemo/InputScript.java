@@ -38,7 +38,8 @@ public final class InputScript {
 
     /**
      * The built-in run on the channel with the announcement: accept the privacy agreement, press Play, close
-     * the announcement, stop three seconds into the factory.
+     * the announcement, go from the factory to the world map, launch a hunt from its drone, stop two seconds
+     * into the hunt.
      */
     public static InputScript builtIn() {
         InputScript script = new InputScript();
@@ -46,8 +47,15 @@ public final class InputScript {
         script.steps.add(new Step(300, "press", new String[] {"privacy-agree"}));
         script.steps.add(new Step(360, "press", new String[] {"play"}));
         script.steps.add(new Step(430, "press", new String[] {"popup-close"}));
-        script.stopScene = "KioskScene";
-        script.stopFrames = 180;
+        // From the factory's drones button to the world map; its introduction's two steps tapped through, the
+        // drone that found zombies tapped, and go pressed in the hunt launch popup.
+        script.steps.add(new Step(370, "press", new String[] {"drones"}));
+        script.steps.add(new Step(590, "press", new String[] {"conversation"}));
+        script.steps.add(new Step(750, "press", new String[] {"conversation"}));
+        script.steps.add(new Step(910, "press", new String[] {"drone"}));
+        script.steps.add(new Step(930, "press", new String[] {"launch-go"}));
+        script.stopScene = "qv_engine_allocator<GameScene>";
+        script.stopFrames = 120;
         return script;
     }
 

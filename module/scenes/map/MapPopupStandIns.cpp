@@ -1,0 +1,61 @@
+#include "module/scenes/map/MapPopupStandIns.h"
+
+#include "module/util/QVAllocator.h"
+
+#include <array>
+
+namespace {
+
+struct StandIn {
+    int32_t popupType;
+    const char* title;
+};
+
+// Types of the popups whose own subsystems give them none yet are free numbers above the framework's.
+constexpr std::array<StandIn, 17> kStandIns{{
+    {33, "Free coins"},
+    {27, "Find zombies by video"},
+    {40, "Power up"},
+    {41, "Zombie wave"},
+    {42, "Zombie wave rules"},
+    {43, "Mysterious zombie"},
+    {44, "Challenges"},
+    {45, "New challenge"},
+    {46, "Slot machine"},
+    {47, "Boss challenge"},
+    {48, "Zombie wheel"},
+    {49, "Activities"},
+    {34, "Trial by video"},
+    {50, "Bind profile"},
+    {51, "Nickname"},
+    {52, "Boss ranking"},
+    {53, "Lucky draw"},
+}};
+
+const StandIn& standIn(MapPopupKind kind) { return kStandIns[static_cast<std::size_t>(kind)]; }
+
+} // namespace
+
+std::shared_ptr<MapPopupStandIn> MapPopupStandIn::create(MapPopupKind kind, int32_t type, const std::string& title)
+{
+    return qv_engine_allocator<MapPopupStandIn>::allocWith([&](MapPopupStandIn& popup) {
+        popup.kind = kind;
+        popup.popupType = type;
+        popup.titleString = title;
+        popup.popupSize = engine::Size(600, 420);
+        return popup.init();
+    });
+}
+
+bool MapPopupStandIn::init() { return PopupController::init(); }
+
+int32_t mapPopupType(MapPopupKind kind) { return standIn(kind).popupType; }
+
+std::shared_ptr<PopupController> createMapPopup(MapPopupKind kind, int32_t area)
+{
+    const StandIn& entry = standIn(kind);
+    auto popup = MapPopupStandIn::create(kind, entry.popupType, entry.title);
+    if (popup)
+        popup->area = area;
+    return popup;
+}

@@ -1,0 +1,289 @@
+// The hunt launch popup over the running map: the storage check, the loadout the rolls leave in the player
+// data, refills and trials, the jetpack choice, area swaps, and the level the map enters for a seeded draw.
+
+#include "tests/module/scenes/map/MapFixture.h"
+
+#include "module/data/tables/EquipmentIds.h"
+#include "module/data/tables/ItemsInfo.h"
+#include "module/data/tables/LevelInfo.h"
+#include "module/scenes/map/PopupDroid.h"
+#include "module/scenes/map/WeaponSelectionRoll.h"
+#include "module/scenes/map/WorldMapRules.h"
+#include "module/ui/ButtonData.h"
+#include "module/ui/ScrollController.h"
+
+#include <gtest/gtest.h>
+
+class LaunchPopupTest : public WorldMapTest {
+protected:
+    void SetUp() override
+    {
+        WorldMapTest::SetUp();
+        settledPlayer(30);
+        drone = data->getDroidData(DroidTypeNormal).front();
+        drone->updateCurrentTheme(1);
+        drone->hasFoundZombies = true;
+        ASSERT_TRUE(showMap());
+        step(5);
+    }
+    void TearDown() override
+    {
+        SceneChanger::setObserver(nullptr);
+        WorldMap::setLevelObserver(nullptr);
+        WorldMapTest::TearDown();
+    }
+    std::shared_ptr<PopupDroid> openPopup()
+    {
+        engine::Vec2 at;
+        if (!WorldMap::controlWorldPosition("drone", at))
+            return nullptr;
+        tapAt(at);
+        step(40);
+        return std::dynamic_pointer_cast<PopupDroid>(map()->droidPopup);
+    }
+    /// Brings the roll's item to the centre at once, as a finger that stopped there would.
+    static void snapRoll(const std::shared_ptr<WeaponSelectionRoll>& roll, int index)
+    {
+        roll->scrollController->stopPossibleTween();
+        roll->scrollController->scrollToSnapPosition(index);
+    }
+    /// Presses a button of the popup the way its release does.
+    static void press(const std::shared_ptr<PopupDroid>& popup, int32_t id) { popup->buttonClicked(id); }
+    void storeZombies(int32_t count, int32_t capacity)
+    {
+        auto zombie = std::make_shared<StoredZombiesDataObject>();
+        zombie->storedMark = count;
+        zombie->zombieId = 1;
+        data->replaceStoredZombiesWithArray({zombie});
+        data->getGeneralInfo()->zombieCapacity = capacity;
+    }
+
+    std::shared_ptr<GameDataForDroids> drone;
+};
+
+TEST_F(LaunchPopupTest, AFullStorageRefusesAndSendsThePlayerToTheFactory)
+{
+    storeZombies(10, 5);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup);
+    int huntRequests = 0;
+    SceneChanger::setObserver([&huntRequests](int32_t scene, bool) { huntRequests += scene == SCENE_HUNT ? 1 : 0; });
+    press(popup, PopupDroid::ButtonGo);
+    step(10);
+    EXPECT_EQ(huntRequests, 0);
+    EXPECT_EQ(map()->droidPopup, popup) << "the popup stays open";
+    EXPECT_FALSE(popup->closing);
+    EXPECT_TRUE(drone->hasFoundZombies) << "the drone keeps its find";
+    // A new player has not seen the storage tutorial: the map shows it, which ends at the factory button.
+    EXPECT_TRUE(TutorialLayer::isCurrentTutorial('2'));
+    EXPECT_EQ(map()->tutorialLayer->conversationId, 124);
+    map()->tutorialLayerAnimatedOut();
+    EXPECT_TRUE(map()->tutorialLayer->arrowShown);
+    EXPECT_TRUE(map()->kioskButton->isVisible());
+}
+
+TEST_F(LaunchPopupTest, StorageCountsWarnRefuseOrPass)
+{
+    struct Case {
+        int32_t stored;
+        bool starts;
+    };
+    for (const Case c : {Case{10001, true}, Case{10002, true}, Case{15001, true}, Case{15002, false}}) {
+        storeZombies(c.stored, 20000);
+        drone->hasFoundZombies = true;
+        auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+        ASSERT_TRUE(popup);
+        int sent = 0;
+        auto listener = QVUtils::addCustomEventListenerCallWithVoid("PLAYER_WENT_TO_DROID_LEVEL_26", [&sent] { ++sent; });
+        press(popup, PopupDroid::ButtonGo);
+        EXPECT_EQ(sent, c.starts ? 1 : 0) << c.stored << " stored";
+        EXPECT_EQ(popup->closing, c.starts) << c.stored << " stored";
+        step(30);
+    }
+}
+
+TEST_F(LaunchPopupTest, EachRollLeavesItsItemInThePlayerData)
+{
+    for (int32_t id : {1, 5, 4, 20, 18})
+        data->buyEquipmentWithId(id);
+    const auto accessories = data->getAccessoryData();
+    ASSERT_FALSE(accessories.empty());
+    data->buyAccessoryWithId(accessories.front()->accessoryId, true);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->primaryRoll && popup->secondaryRoll && popup->specialRoll && popup->accessoryRoll);
+    const auto misc = data->getMiscData();
+    const auto chooseOwned = [this](const std::shared_ptr<WeaponSelectionRoll>& roll, int32_t notThis) {
+        for (std::size_t i = 0; i < roll->items.size(); ++i) {
+            const auto& item = roll->items[i];
+            const bool owned = item->isEquipment ? data->equipmentDataWithId(item->equipmentId) && data->equipmentDataWithId(item->equipmentId)->bought
+                                                 : data->accessoryDataWithId(item->accessoryId) && data->accessoryDataWithId(item->accessoryId)->bought;
+            const int32_t id = item->isEquipment ? item->equipmentId : item->accessoryId;
+            if (owned && id != notThis) {
+                snapRoll(roll, -static_cast<int>(i));
+                return id;
+            }
+        }
+        return notThis;
+    };
+    const int32_t primary = chooseOwned(popup->primaryRoll, misc->primaryWeaponId);
+    const int32_t secondary = chooseOwned(popup->secondaryRoll, misc->secondaryWeaponId);
+    const int32_t special = chooseOwned(popup->specialRoll, misc->specialEquipmentId);
+    const int32_t accessory = chooseOwned(popup->accessoryRoll, misc->selectedAccessoryId);
+    step(5);
+    EXPECT_NE(primary, misc->primaryWeaponId);
+    EXPECT_NE(secondary, misc->secondaryWeaponId);
+    EXPECT_NE(special, misc->specialEquipmentId);
+    EXPECT_NE(accessory, misc->selectedAccessoryId);
+    popup->animateOut();
+    EXPECT_EQ(misc->primaryWeaponId, primary);
+    EXPECT_EQ(misc->secondaryWeaponId, secondary);
+    EXPECT_EQ(misc->specialEquipmentId, special);
+    EXPECT_EQ(misc->selectedAccessoryId, accessory);
+    step(40);
+    EXPECT_FALSE(map()->droidPopup) << "the hub forgot the closed popup";
+    EXPECT_FALSE(map()->isPopupOpen);
+    EXPECT_TRUE(map()->mapTouchEnabled);
+}
+
+TEST_F(LaunchPopupTest, ANotBoughtItemLeavesTheHighestOwnedOne)
+{
+    auto popup = openPopup();
+    ASSERT_TRUE(popup);
+    const auto& roll = popup->secondaryRoll;
+    ASSERT_TRUE(roll);
+    // Rest the roll on an item the player has not bought.
+    for (std::size_t i = 0; i < roll->items.size(); ++i) {
+        const auto record = data->equipmentDataWithId(roll->items[i]->equipmentId);
+        if (record && !record->bought) {
+            snapRoll(roll, -static_cast<int>(i));
+            break;
+        }
+    }
+    step(3);
+    const auto usable = roll->gamedataForUsableItem();
+    int32_t expected = WeaponSelectionRoll::kNone;
+    for (auto it = roll->items.rbegin(); it != roll->items.rend(); ++it)
+        if (const auto record = data->equipmentDataWithId((*it)->equipmentId); record && record->bought) {
+            expected = record->equipmentId;
+            break;
+        }
+    EXPECT_EQ(usable ? usable->equipmentId : WeaponSelectionRoll::kNone, expected);
+    popup->animateOut();
+    EXPECT_EQ(data->getMiscData()->secondaryWeaponId, expected);
+}
+
+TEST_F(LaunchPopupTest, RefillsAddAmmunitionAndAreReportedOnClose)
+{
+    data->buyEquipmentWithId(5);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->secondaryRoll);
+    const auto& roll = popup->secondaryRoll;
+    for (std::size_t i = 0; i < roll->items.size(); ++i)
+        if (roll->items[i]->equipmentId == 5)
+            snapRoll(roll, -static_cast<int>(i));
+    step(25);
+    ASSERT_TRUE(roll->selectedEquipmentData);
+    ASSERT_EQ(roll->selectedEquipmentData->equipmentId, 5);
+    const int32_t before = roll->selectedEquipmentData->amount;
+    roll->refillPrice = 5;
+    popup->itemBought(EquipmentTypeSecondaryGun);
+    popup->itemBought(EquipmentTypeSecondaryGun);
+    EXPECT_EQ(roll->selectedEquipmentData->amount, before + 2);
+    const auto info = ItemsInfo::infoWithEquipmentId(EquipmentIdTranquilizerGun);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(popup->stockedAmmo[info->codeName], 10);
+    EXPECT_EQ(roll->refillIndicator->itemCount, 2) << "one indicator counts up";
+}
+
+TEST_F(LaunchPopupTest, TheJetpackChoiceFollowsEveryToggle)
+{
+    data->buyEquipmentWithId(EquipmentIdCityJetpack);
+    drone->updateCurrentTheme(3);
+    auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->normalJetpackChosen) << "the city jetpack suits the city";
+    EXPECT_TRUE(GameState::sharedState()->cityJetpack);
+    EXPECT_TRUE(popup->jetpackCheckIcon->isVisible());
+    press(popup, PopupDroid::ButtonJetpack);
+    EXPECT_FALSE(GameState::sharedState()->cityJetpack);
+    EXPECT_TRUE(popup->jetpackCrossIcon->isVisible());
+    EXPECT_FALSE(popup->jetpackCheckIcon->isVisible());
+}
+
+TEST_F(LaunchPopupTest, GoEntersASeededLevelOfTheDronesArea)
+{
+    int32_t reportedLevel = -1;
+    int32_t reportedZombies = -1;
+    WorldMap::setLevelObserver([&](int32_t level, int32_t, int32_t zombies) {
+        reportedLevel = level;
+        reportedZombies = zombies;
+    });
+    std::vector<int32_t> scenes;
+    SceneChanger::setObserver([&scenes](int32_t scene, bool) { scenes.push_back(scene); });
+    auto popup = openPopup();
+    ASSERT_TRUE(popup);
+    // The level pickers seed the generator from the clock on their first use; after that a seed holds.
+    LevelInfo::levelNumberForTheme(WorldThemeSwamp);
+    worldmap::seedLevelEntryDraws(2024);
+    press(popup, PopupDroid::ButtonGo);
+    const auto state = GameState::sharedState();
+    ASSERT_EQ(scenes, std::vector<int32_t>{SCENE_HUNT});
+    const auto level = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(state->levelNumber));
+    ASSERT_TRUE(level);
+    EXPECT_EQ(static_cast<int32_t>(level->theme), 1) << "a level of the beach";
+    const auto band = worldmap::zombieBandForLevel(30);
+    EXPECT_GE(state->zombiesToCatch, std::min(band.low, level->maxZombieCount));
+    EXPECT_LE(state->zombiesToCatch, std::max(band.low, std::min(band.high, level->maxZombieCount)));
+    EXPECT_EQ(static_cast<int32_t>(state->zombiesToSpawn.size()), state->zombiesToCatch);
+    EXPECT_EQ(reportedLevel, state->levelNumber);
+    EXPECT_EQ(reportedZombies, state->zombiesToCatch);
+    EXPECT_FALSE(drone->hasFoundZombies) << "the drone goes searching again";
+    EXPECT_FALSE(state->bossHunt);
+    EXPECT_EQ(WorldMap::lastWorldTheme, map()->currentAreaIndex);
+
+    // The same seed gives the same level and zombies.
+    const int32_t firstLevel = state->levelNumber;
+    const int32_t firstCount = state->zombiesToCatch;
+    state->levelNumber = 0;
+    state->zombiesToCatch = 0;
+    drone->hasFoundZombies = true;
+    QVUtils::DoubleIntIdInfo info;
+    info.firstId = drone->droidId;
+    info.secondId = -1;
+    worldmap::seedLevelEntryDraws(2024);
+    map()->playerWentToDroidLevel(info);
+    EXPECT_EQ(state->levelNumber, firstLevel);
+    EXPECT_EQ(state->zombiesToCatch, firstCount);
+}
+
+TEST_F(LaunchPopupTest, ASwapSendsTheDroneToTheChosenArea)
+{
+    drone->hasFoundZombies = false;
+    auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+    ASSERT_TRUE(popup);
+    map()->openPopupWithPopupController(popup);
+    map()->droidPopup = popup;
+    step(30);
+    ASSERT_TRUE(popup->buttonWithId(PopupDroid::ButtonFirstArea + 0));
+    press(popup, PopupDroid::ButtonFirstArea + 0);
+    EXPECT_EQ(drone->theme, 0);
+    EXPECT_TRUE(data->isTutorialCompleted('O'));
+    EXPECT_TRUE(popup->closing);
+    const auto droid = map()->droidWithDroidId(drone->droidId);
+    ASSERT_TRUE(droid);
+    EXPECT_TRUE(droid->isChangingArea);
+    EXPECT_FALSE(droid->canBeClicked());
+}
+
+TEST_F(LaunchPopupTest, AFindClosesTheDronesOpenPopup)
+{
+    drone->hasFoundZombies = false;
+    auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+    ASSERT_TRUE(popup);
+    map()->droidPopup = popup;
+    map()->openPopupWithPopupController(popup);
+    step(30);
+    map()->droidFoundZombies(drone->droidId);
+    EXPECT_TRUE(popup->closing);
+}

@@ -1,0 +1,228 @@
+// The long-range drone map: stop states from the record, a tap on the current stop, the unlock popup's
+// three states with its battery spent once, and the upgrade popup's prices and levels.
+
+#include "tests/module/scenes/map/MapFixture.h"
+
+#include "module/data/GameConfig.h"
+#include "module/data/GameDataLonge.h"
+#include "module/scenes/map/LongeMap.h"
+#include "module/scenes/map/LongeMapPopups.h"
+#include "module/scenes/map/LongeMapStops.h"
+
+#include <gtest/gtest.h>
+
+TEST(LongeStops, StatesFollowTheLevelAndStage)
+{
+    struct Case {
+        int32_t level, stage;
+        int32_t current, remaining;
+    };
+    const Case cases[] = {{0, 1, 0, 1}, {3, 2, 1, 1}, {2, 2, 1, 2}, {8, 1, 8, 1}, {16, 2, 8, 2}, {14, 5, 2, 1}};
+    for (const Case& c : cases) {
+        const LongeStops stops = longeStopsFor(c.level, c.stage);
+        EXPECT_EQ(stops.current, c.current) << c.level << "/" << c.stage;
+        EXPECT_EQ(stops.remaining, c.remaining) << c.level << "/" << c.stage;
+        EXPECT_EQ(stops.total, c.stage);
+        for (int32_t i = 0; i < 9; ++i) {
+            const LongeDroidState expected = i < c.current ? LongeStopCleared : i == c.current ? LongeStopCurrent : LongeStopWaiting;
+            EXPECT_EQ(stops.states[static_cast<std::size_t>(i)], expected) << "stop " << i << " at " << c.level << "/" << c.stage;
+        }
+    }
+}
+
+class LongeMapTest : public WorldMapTest {
+protected:
+    void SetUp() override
+    {
+        WorldMapTest::SetUp();
+        settledPlayer(30);
+        data->updateTutorialAsCompleted('3');
+        data->updateTutorialAsCompleted('7');
+        data->loadLongData();
+        longe = data->longData();
+        ASSERT_TRUE(longe);
+    }
+    void TearDown() override
+    {
+        mapHeldLonge.reset();
+        SceneChanger::setObserver(nullptr);
+        WorldMapTest::TearDown();
+    }
+    LongeMap* showLongeMap()
+    {
+        LongeMap* built = LongeMap::create();
+        if (!built)
+            return nullptr;
+        mapHeldLonge = qv_adopt(built);
+        director().replaceScene(built);
+        step();
+        return built;
+    }
+    std::shared_ptr<GameDataLonge> longe;
+    std::shared_ptr<LongeMap> mapHeldLonge;
+};
+
+TEST_F(LongeMapTest, TheStopsShowWaitingCurrentAndCleared)
+{
+    longe->level = 3;
+    longe->stage = 2;
+    LongeMap* built = showLongeMap();
+    ASSERT_TRUE(built);
+    ASSERT_EQ(built->zombieGroups.size(), 5u);
+    ASSERT_EQ(built->smallDroids.size(), 3u);
+    ASSERT_TRUE(built->longeDroid);
+    EXPECT_EQ(built->zombieGroups[0]->state, LongeStopCleared);
+    EXPECT_EQ(built->zombieGroups[1]->state, LongeStopCurrent);
+    ASSERT_TRUE(built->zombieGroups[1]->label);
+    EXPECT_EQ(built->zombieGroups[1]->label->text(), "1/2");
+    EXPECT_FALSE(built->zombieGroups[0]->label) << "only the current stop carries its count";
+    EXPECT_EQ(built->smallDroids[0]->state, LongeStopWaiting);
+    EXPECT_TRUE(built->smallDroids[0]->poleHole->isVisible()) << "a waiting drone hovers with its radar";
+    EXPECT_EQ(built->bossStopIsCurrent, 0);
+}
+
+TEST_F(LongeMapTest, OnlyTheCurrentStopTakesATap)
+{
+    longe->level = 0;
+    longe->stage = 1;
+    longe->battery = 2;
+    LongeMap* built = showLongeMap();
+    ASSERT_TRUE(built);
+    const engine::Vec2 waiting = built->stopsLayer->convertToWorldSpace(LongeMap::GeneralPoint[1] + engine::Vec2(0, 30));
+    tapAt(waiting);
+    EXPECT_FALSE(built->openPopup) << "a waiting stop ignores taps";
+    engine::Vec2 at;
+    ASSERT_TRUE(LongeMap::controlWorldPosition("longe-stop", at));
+    tapAt(at);
+    ASSERT_TRUE(std::dynamic_pointer_cast<UnlockLonge>(built->openPopup));
+    EXPECT_FALSE(built->isUITouchEnabled);
+}
+
+TEST_F(LongeMapTest, TheUnlockPopupsStateFollowsBatteriesAndTheDay)
+{
+    struct Case {
+        int32_t battery;
+        double date, today;
+        int32_t state;
+    };
+    for (const Case c : {Case{0, 0, 100, 1}, Case{1, 50, 100, 2}, Case{3, 100, 100, 3}, Case{3, 200, 100, 3}}) {
+        longe->battery = c.battery;
+        longe->date = c.date;
+        longe->today = c.today;
+        auto popup = UnlockLonge::create(nullptr);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->state, c.state);
+        EXPECT_EQ(static_cast<bool>(popup->buttonWithId(UnlockLonge::ButtonToWorld)), c.state == 1);
+        EXPECT_EQ(static_cast<bool>(popup->buttonWithId(UnlockLonge::ButtonSpend)), c.state == 2);
+        EXPECT_EQ(static_cast<bool>(popup->buttonWithId(UnlockLonge::ButtonClose)), c.state == 3);
+        EXPECT_EQ(popup->titleString, c.battery < 1 ? "能量电池不足" : "解锁关卡");
+    }
+}
+
+TEST_F(LongeMapTest, ABatteryIsSpentOnceAndTheHuntStarts)
+{
+    longe->level = 0;
+    longe->stage = 1;
+    longe->battery = 3;
+    longe->date = 0;
+    longe->today = 100;
+    LongeMap* built = showLongeMap();
+    ASSERT_TRUE(built);
+    std::vector<int32_t> scenes;
+    SceneChanger::setObserver([&scenes](int32_t scene, bool) { scenes.push_back(scene); });
+    auto popup = UnlockLonge::create(nullptr);
+    ASSERT_TRUE(popup);
+    built->openPopupWithPopupController(popup);
+    step(30);
+    popup->buttonClicked(UnlockLonge::ButtonSpend);
+    popup->buttonClicked(UnlockLonge::ButtonSpend);
+    EXPECT_EQ(longe->battery, 2) << "one battery for one hunt";
+    EXPECT_EQ(scenes, std::vector<int32_t>{SCENE_HUNT});
+    const auto state = GameState::sharedState();
+    EXPECT_EQ(state->levelTheme, 6);
+    EXPECT_GE(state->zombiesToCatch, 5);
+    EXPECT_LE(state->zombiesToCatch, 12);
+    EXPECT_FALSE(state->bossHunt);
+}
+
+TEST_F(LongeMapTest, TheLongRangeDroneStartsTheBossHunt)
+{
+    longe->level = 8;
+    longe->stage = 1;
+    LongeMap* built = showLongeMap();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->longeDroid->state, LongeStopCurrent);
+    EXPECT_EQ(built->bossStopIsCurrent, 1);
+    built->playerWentToDroidLevel(0);
+    const auto state = GameState::sharedState();
+    EXPECT_TRUE(state->bossHunt);
+    EXPECT_EQ(state->zombiesToCatch, 1);
+    EXPECT_EQ(state->zombiesToSpawn.size(), 1u);
+}
+
+TEST_F(LongeMapTest, NoBatteryLeadsToTheWorldMap)
+{
+    longe->battery = 0;
+    LongeMap* built = showLongeMap();
+    ASSERT_TRUE(built);
+    std::vector<int32_t> scenes;
+    SceneChanger::setObserver([&scenes](int32_t scene, bool) { scenes.push_back(scene); });
+    auto popup = UnlockLonge::create(nullptr);
+    built->openPopupWithPopupController(popup);
+    step(30);
+    popup->buttonClicked(UnlockLonge::ButtonToWorld);
+    EXPECT_EQ(scenes, std::vector<int32_t>{SCENE_WORLD_MAP});
+}
+
+TEST_F(LongeMapTest, TheBatteryCounterShowsTheRecord)
+{
+    longe->battery = 12;
+    auto counter = BatteryIndicator::createWithPosition({100, 100});
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->text(), "12");
+}
+
+TEST_F(LongeMapTest, AnUpgradeSpendsItsPricesAndRaisesTheKind)
+{
+    auto popup = PopupLongeUp::create();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->tabButtons.size(), 5u) << "the laser has no tab";
+    popup->createSubViewWithType(0);
+    EXPECT_EQ(popup->currentKind, 0);
+    // Give the player exactly what the next step costs.
+    const auto& home = data->getHomeData();
+    ASSERT_TRUE(home);
+    home->power = home->smelting = home->laboratory = home->water = 10000;
+    longe->battery = popup->batteryCost;
+    data->getGeneralInfo()->cash = popup->cashCost + 100000;
+    popup->createSubViewWithType(1);
+    popup->createSubViewWithType(0);
+    ASSERT_TRUE(popup->canAfford);
+    const int32_t cash = data->currentCashAmount();
+    const int32_t cost = popup->cashCost;
+    popup->buttonClicked(PopupLongeUp::kUpgradeButton);
+    EXPECT_EQ(longe->hPower, 5);
+    EXPECT_EQ(longe->battery, 0);
+    EXPECT_EQ(data->currentCashAmount(), cash - cost);
+    // Not affordable any more (no battery left, when a step costs one): nothing happens.
+    if (popup->batteryCost > 0) {
+        EXPECT_FALSE(popup->canAfford);
+        popup->buttonClicked(PopupLongeUp::kUpgradeButton);
+        EXPECT_EQ(longe->hPower, 5);
+    }
+}
+
+TEST_F(LongeMapTest, LevelUpCapsAtTwentyFiveAndHealthEmptiesTheCarriedHealth)
+{
+    longe->addHealth = 20;
+    longe->health = 2;
+    longe->levelUp(4);
+    EXPECT_EQ(longe->addHealth, 25);
+    EXPECT_EQ(longe->health, 0);
+    longe->levelUp(4);
+    EXPECT_EQ(longe->addHealth, 25);
+    const int32_t power = longe->hPower;
+    longe->levelUp(9);
+    EXPECT_EQ(longe->hPower, power) << "another kind changes nothing";
+    EXPECT_EQ(longe->addHealth, 25);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// A player on the 1366 x 768 window of the front-end tests with the world map built and running, the clock
+// fixed and the map's process-wide values back at their start.
+
+#include "tests/module/scenes/FrontEndFixture.h"
+
+#include "engine/events/InputInjector.h"
+#include "module/data/GameData.h"
+#include "module/data/GameDataRecords.h"
+#include "module/data/GameState.h"
+#include "module/guide/TutorialLayer.h"
+#include "module/scenes/map/Droid.h"
+#include "module/scenes/map/MapPopupStandIns.h"
+#include "module/scenes/map/WorldMap.h"
+#include "module/scenes/map/WorldMapSearchProgress.h"
+
+#include <memory>
+
+class WorldMapTest : public FrontEndTest {
+protected:
+    void SetUp() override
+    {
+        FrontEndTest::SetUp();
+        WorldMap::lastWorldTheme = WorldMap::kNoArea;
+        WorldMap::openMysteriousPopupOnEnter = false;
+        WorldMap::worldThemeWhichNeedBoostDroid = WorldMap::kNoArea;
+        WorldMap::needWaitRefresh = false;
+        CoinsVideoOffer::showCionsAD = false;
+        TutorialLayer::setCurrentTutorial(0);
+        TutorialLayer::allHide = false;
+        const auto state = GameState::sharedState();
+        state->clearData();
+        state->needShowPowerUpDialog = false;
+        state->reopenZombieWaveDialog = false;
+        state->videoPlaying = false;
+        state->frameNumber = 1;
+        state->searchDroidIds.fill(-1);
+    }
+    void TearDown() override
+    {
+        mapHeld.reset();
+        TutorialLayer::setCurrentTutorial(0);
+        FrontEndTest::TearDown();
+    }
+
+    void setLevel(int32_t level) { data->getGeneralInfo()->playerLevel = level; }
+    /// A level past every map tutorial, so a visit starts none.
+    void settledPlayer(int32_t level)
+    {
+        setLevel(level);
+        for (uint8_t tutorial : {'G', 'R', 'J', 'P', 'Q', 'N', 'O', 'U', 'W', 'X', 'f'})
+            data->updateTutorialAsCompleted(tutorial);
+    }
+    /// Builds the map and runs it at once; the map is kept for the test.
+    WorldMap* showMap()
+    {
+        WorldMap* built = WorldMap::create();
+        if (!built)
+            return nullptr;
+        mapHeld = qv_adopt(built);
+        director().replaceScene(built);
+        step();
+        return built;
+    }
+    WorldMap* map() const { return mapHeld.get(); }
+    static engine::InputInjector& input() { return *director().getInputInjector(); }
+    void tapAt(const engine::Vec2& at)
+    {
+        input().tap(1, at);
+        step();
+    }
+
+    std::shared_ptr<WorldMap> mapHeld;
+};

@@ -1,0 +1,319 @@
+// The world map scene: what a visit builds, paging by drag at both frame rates, taps on drones, landing,
+// the area unlock sequence, restarting, and leaving with the centred area remembered.
+
+#include "tests/module/scenes/map/MapFixture.h"
+
+#include "module/data/tables/DroidInfo.h"
+#include "module/scenes/map/PopupDroid.h"
+#include "module/scenes/map/WorldMapMarkers.h"
+#include "module/ui/TouchPointInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<GameDataForDroids> firstDrone(const std::shared_ptr<GameData>& data)
+{
+    const auto drones = data->getDroidData(DroidTypeNormal);
+    return drones.empty() ? nullptr : drones.front();
+}
+
+} // namespace
+
+TEST_F(WorldMapTest, FirstVisitStartsOnTheSwampWithEveryBadgeAndTheIntro)
+{
+    setLevel(1);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(running(), "WorldMap");
+    EXPECT_TRUE(built->worldMapIntro);
+    EXPECT_TRUE(built->mapIntroRunning);
+    EXPECT_EQ(built->currentAreaIndex, 0);
+    EXPECT_EQ(built->furthestUnlockedArea, 0);
+    EXPECT_EQ(built->lastAreaIndex, 1);
+    EXPECT_TRUE(built->beachLock && built->snowLock && built->cityLock && built->lagoonLock);
+    EXPECT_EQ(built->beachLock->unlockLevel, GameData::levelWhenBeachUnlocks());
+    EXPECT_FLOAT_EQ(built->areasNode->getPositionX(), built->mapStartX);
+    ASSERT_EQ(built->droids.size(), 1u) << "the intro keeps the first drone only";
+
+    // The intro conversation opens; once it is over the map still cannot be dragged.
+    step(60);
+    ASSERT_TRUE(built->tutorialLayer->conversationRunning);
+    built->mapTouchEnabled = true;
+    input().touchBegan(1, {300, 300});
+    step();
+    EXPECT_FALSE(built->mapMovingTouch) << "no drag during the first visit";
+    input().touchEnded(1, {300, 300});
+    step();
+}
+
+TEST_F(WorldMapTest, AVeteranGetsNoBadgesAndEveryArea)
+{
+    settledPlayer(80);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    EXPECT_FALSE(built->beachLock || built->snowLock || built->cityLock || built->lagoonLock);
+    EXPECT_EQ(built->lastAreaIndex, 4);
+    EXPECT_EQ(built->furthestUnlockedArea, 4);
+    EXPECT_EQ(built->currentAreaIndex, 4) << "with no remembered area the newest one is centred";
+    EXPECT_TRUE(data->isTutorialCompleted('f'));
+}
+
+TEST_F(WorldMapTest, TheRememberedAreaIsCentred)
+{
+    settledPlayer(80);
+    WorldMap::lastWorldTheme = 3;
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->currentAreaIndex, 3);
+    EXPECT_FLOAT_EQ(built->areasNode->getPositionX(), built->mapStartX - 3 * built->areaWidth);
+}
+
+class WorldMapDragTest : public WorldMapTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WorldMapDragTest, ADragSnapsToTheNearestArea)
+{
+    director().setAnimationInterval(1.0 / GetParam());
+    settledPlayer(80);
+    WorldMap::lastWorldTheme = 0;
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    const float A = built->areaWidth;
+    // A slow drag of 0.8 areas to the left, in steps, then a release at rest. The release reads the page from
+    // the strip's x without the centring offset, so 0.8 areas land on page 1.
+    float x = 900;
+    input().touchBegan(1, {x, 200});
+    step();
+    ASSERT_EQ(built->mapMovingTouch, built->touchPoints.front());
+    for (int i = 0; i < 40; ++i) {
+        x -= 0.02f * A;
+        input().touchMoved(1, {x, 200});
+        step();
+    }
+    for (int i = 0; i < 5; ++i) {
+        input().touchMoved(1, {x, 200});
+        step();
+    }
+    const float dragged = built->areasNode->getPositionX() - built->mapStartX;
+    EXPECT_LT(dragged, -0.5f * A) << "the strip followed the finger past the dead zone";
+    input().touchEnded(1, {x, 200});
+    step(GetParam());
+    EXPECT_EQ(built->currentAreaIndex, 1);
+    EXPECT_NEAR(built->areasNode->getPositionX(), built->mapStartX - A, 0.5f);
+    EXPECT_FALSE(built->mapMovingTouch);
+    EXPECT_TRUE(built->touchPoints.empty());
+    // The icons and bars follow: the centred area's bar sits at its base.
+    EXPECT_NEAR(built->searchProgressBars[1]->getPositionY(), built->searchBarsPosition.y, 0.5f);
+    EXPECT_LT(built->searchProgressBars[0]->getPositionY(), built->searchBarsPosition.y - 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, WorldMapDragTest, ::testing::Values(60, 30));
+
+TEST_F(WorldMapTest, ADragWithinTheDeadZoneMovesNothing)
+{
+    settledPlayer(80);
+    WorldMap::lastWorldTheme = 2;
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    const float before = built->areasNode->getPositionX();
+    input().touchBegan(1, {900, 200});
+    step();
+    for (int i = 1; i <= 5; ++i) {
+        input().touchMoved(1, {900.0f - 4.0f * static_cast<float>(i), 200});
+        step();
+    }
+    EXPECT_FLOAT_EQ(built->areasNode->getPositionX(), before);
+    input().touchEnded(1, {880, 200});
+    step(40);
+    EXPECT_EQ(built->currentAreaIndex, 2);
+}
+
+TEST_F(WorldMapTest, TheBadgeOfTheAreaBeyondShowsCentredWhenDraggedThere)
+{
+    settledPlayer(GameData::levelWhenBeachUnlocks());
+    data->updateTutorialAsCompleted('N');
+    data->updateTutorialAsCompleted('O');
+    WorldMap::lastWorldTheme = 1;
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    ASSERT_TRUE(built->snowLock);
+    EXPECT_FALSE(built->beachLock);
+    built->tweenMapTopOffset(2, false);
+    step(60);
+    const engine::Vec2 badge = built->snowLock->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(badge.x, 1366.0f / 2, 1.0f) << "the snow badge stands in the middle of the screen";
+    EXPECT_EQ(built->currentAreaIndex, 2) << "the map may rest one area beyond the newest reached";
+    built->tweenMapTopOffset(3, false);
+    EXPECT_EQ(built->currentAreaIndex, 2) << "but not further";
+}
+
+TEST_F(WorldMapTest, ATapOnADroneWithZombiesOpensTheLaunchPopup)
+{
+    settledPlayer(30);
+    const auto drone = firstDrone(data);
+    ASSERT_TRUE(drone);
+    drone->hasFoundZombies = true;
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    step(5);
+    engine::Vec2 at;
+    ASSERT_TRUE(WorldMap::controlWorldPosition("drone", at));
+    tapAt(at);
+    auto popup = std::dynamic_pointer_cast<PopupDroid>(built->droidPopup);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->droidId, drone->droidId);
+    EXPECT_EQ(popup->currentView, PopupDroid::ViewLoadout);
+    EXPECT_FLOAT_EQ(popup->popupSize.width, 880);
+    EXPECT_TRUE(built->isPopupOpen);
+    EXPECT_FALSE(built->mapTouchEnabled) << "the map takes no touches under a popup";
+}
+
+TEST_F(WorldMapTest, ATapOnASearchingDroneOpensTheAreaView)
+{
+    settledPlayer(40);
+    WorldMap::lastWorldTheme = 0;
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    ASSERT_FALSE(built->droids.empty());
+    step(30);
+    engine::Vec2 at;
+    ASSERT_TRUE(WorldMap::controlWorldPosition("drone", at));
+    tapAt(at);
+    auto popup = std::dynamic_pointer_cast<PopupDroid>(built->droidPopup);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->currentView, PopupDroid::ViewAreas);
+    EXPECT_FLOAT_EQ(popup->popupSize.width, 700);
+    // Snow is reached at 40, the city not: swamp, beach and a locked snow item, 960 wide.
+    EXPECT_FLOAT_EQ(popup->areaContentWidth, 960);
+    EXPECT_FALSE(popup->buttonWithId(PopupDroid::ButtonFirstArea + 0)) << "the drone's own area has no button";
+    EXPECT_TRUE(popup->buttonWithId(PopupDroid::ButtonFirstArea + 1));
+}
+
+TEST_F(WorldMapTest, ADroneThatFoundZombiesLandsAndShowsThem)
+{
+    settledPlayer(30);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    ASSERT_FALSE(built->droids.empty());
+    const auto droid = built->droids.front();
+    step(30);
+    ASSERT_FALSE(droid->isLanded);
+    EXPECT_TRUE(droid->canBeClicked());
+    // The search clock of its area runs out.
+    const auto& general = data->getGeneralInfo();
+    const int32_t area = droid->getDroidData()->theme;
+    general->droidTimers[static_cast<std::size_t>(area)].searchAdvance = 10000;
+    step(10);
+    EXPECT_TRUE(droid->getDroidData()->hasFoundZombies);
+    EXPECT_TRUE(droid->isLanded);
+    EXPECT_FALSE(droid->canBeClicked()) << "not while it lands";
+    step(40);
+    EXPECT_TRUE(droid->landingFinished);
+    EXPECT_TRUE(droid->canBeClicked());
+    ASSERT_TRUE(droid->foundMarker);
+    EXPECT_TRUE(droid->foundMarker->isVisible());
+    EXPECT_TRUE(droid->glowNode->isVisible());
+    EXPECT_FALSE(droid->progressBar->isVisible());
+    // It stays where it landed on the next visit.
+    const float ratioX = droid->getDroidData()->spotX;
+    EXPECT_GT(ratioX + droid->getDroidData()->spotY, 0.0f);
+}
+
+TEST_F(WorldMapTest, ReachingTheBeachPlaysItsUnlockSequence)
+{
+    settledPlayer(GameData::levelWhenBeachUnlocks());
+    data->removeCompletedTutorial('N');
+    data->removeCompletedTutorial('O');
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    EXPECT_TRUE(built->unlockBeachPending);
+    EXPECT_EQ(built->furthestUnlockedArea, 1);
+    EXPECT_TRUE(data->isTutorialCompleted('N')) << "the sequence runs once";
+    EXPECT_FALSE(built->mapTouchEnabled);
+    EXPECT_FALSE(built->beachLock) << "the beach level has been reached";
+    step(60 * 3 + 10);
+    EXPECT_NEAR(built->areasNode->getPositionX(), built->mapStartX - built->areaWidth, 0.5f) << "scrolled to the beach";
+    EXPECT_EQ(built->currentAreaIndex, 1);
+    step(60 * 2);
+    EXPECT_NEAR(built->mistOffsetX, 2 * built->areaWidth + built->mistStartOffset, 0.5f) << "the mist withdrew one area";
+    EXPECT_EQ(built->tutorialLayer->conversationId, 13);
+}
+
+TEST_F(WorldMapTest, ForegroundRebuildsTheMapUnlessAVideoWasShowing)
+{
+    settledPlayer(30);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    GameState::sharedState()->videoPlaying = true;
+    built->enteredForeground();
+    EXPECT_FALSE(built->restartRequested);
+    EXPECT_TRUE(WorldMap::needWaitRefresh);
+    built->enteredForeground();
+    EXPECT_TRUE(built->restartRequested);
+    int requests = 0;
+    SceneChanger::setObserver([&requests](int32_t scene, bool immediate) {
+        requests += scene == SCENE_WORLD_MAP && immediate ? 1 : 0;
+    });
+    step(2);
+    SceneChanger::setObserver(nullptr);
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(CoinsVideoOffer::showCionsAD);
+}
+
+TEST_F(WorldMapTest, LeavingRemembersOnlyAReachedArea)
+{
+    struct Case {
+        int32_t level;
+        int32_t expected;
+    };
+    for (const Case c : {Case{67, 1}, Case{68, 4}}) {
+        settledPlayer(c.level);
+        WorldMap::lastWorldTheme = 1;
+        WorldMap* built = showMap();
+        ASSERT_TRUE(built);
+        built->currentAreaIndex = 4;
+        built->sceneChanged();
+        EXPECT_EQ(WorldMap::lastWorldTheme, c.expected) << "level " << c.level;
+    }
+}
+
+TEST_F(WorldMapTest, ADroneRecordBeyondTheReachedAreasIsBroughtBack)
+{
+    settledPlayer(30);
+    data->droidBoughtWithType(DroidTypeBoss, false);
+    const auto boss = data->getDroidData(DroidTypeBoss);
+    ASSERT_FALSE(boss.empty());
+    boss.front()->updateCurrentTheme(4);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(boss.front()->theme, built->furthestUnlockedArea);
+    EXPECT_EQ(built->droids.size(), data->getDroidData(DroidTypeNone).size()) << "one drone per record";
+}
+
+TEST_F(WorldMapTest, TheIntrosDroneFindsZombiesAtOnceAndCanBeTapped)
+{
+    setLevel(1);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    // The introduction's steps tapped through.
+    for (int tap = 0; tap < 2; ++tap) {
+        engine::Vec2 at;
+        for (int i = 0; i < 300 && !WorldMap::controlWorldPosition("conversation", at); ++i)
+            step();
+        ASSERT_TRUE(WorldMap::controlWorldPosition("conversation", at)) << "step " << tap;
+        tapAt(at);
+    }
+    step(60);
+    EXPECT_TRUE(built->mapTouchEnabled);
+    EXPECT_TRUE(built->mapIntroRunning) << "the intro stays on for the visit";
+    now += 5;
+    step(120);
+    ASSERT_EQ(built->droids.size(), 1u);
+    const auto droid = built->droids.front();
+    EXPECT_TRUE(droid->getDroidData()->hasFoundZombies);
+    EXPECT_TRUE(droid->landingFinished);
+    engine::Vec2 at;
+    ASSERT_TRUE(WorldMap::controlWorldPosition("drone", at));
+    tapAt(at);
+    EXPECT_TRUE(built->droidPopup) << "drones can be tapped during the intro";
+}

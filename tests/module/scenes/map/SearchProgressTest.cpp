@@ -1,0 +1,177 @@
+// The search clocks of an area's bar on a fixed clock: finds after an hour and a day, a clock set back, a
+// stamp that was never set, the carried remainder, find-now prices and the paid find.
+
+#include "tests/module/scenes/map/MapFixture.h"
+
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventListenerCustom.h"
+#include "module/data/tables/DroidInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int32_t kBeach = 1;
+
+} // namespace
+
+class SearchProgressTest : public WorldMapTest {
+protected:
+    void SetUp() override
+    {
+        WorldMapTest::SetUp();
+        settledPlayer(30);
+        while (data->currentDroidCountForDroidType(DroidTypeNormal) < 3)
+            data->droidBoughtWithType(DroidTypeNormal, false);
+        for (const auto& drone : data->getDroidData(DroidTypeNormal)) {
+            drone->updateCurrentTheme(kBeach);
+            drone->hasFoundZombies = false;
+        }
+        interval = DroidInfo::zombieFindIntervalWithDroidType(DroidTypeNormal, static_cast<WorldThemes>(kBeach));
+        timer().searchStart = now;
+        timer().searchAdvance = 0;
+        bar = WorldMapSearchProgress::createWithTheme(kBeach);
+        ASSERT_TRUE(bar);
+        found = QVUtils::addCustomEventListenerCallWithEventCustom(WorldMapSearchProgress::kDroidFoundZombiesEvent,
+                                                                   [this](engine::EventCustom* event) {
+                                                                       foundIds.push_back(*static_cast<int32_t*>(event->getUserData()));
+                                                                   });
+    }
+    void TearDown() override
+    {
+        found.reset();
+        bar.reset();
+        WorldMapTest::TearDown();
+    }
+    DroidSearchTimer& timer() { return data->getGeneralInfo()->droidTimers[kBeach]; }
+    int32_t foundCount() const
+    {
+        int32_t count = 0;
+        for (const auto& drone : data->getDroidData(DroidTypeNormal))
+            count += drone->hasFoundZombies ? 1 : 0;
+        return count;
+    }
+    std::vector<int32_t> ids() const
+    {
+        std::vector<int32_t> all;
+        for (const auto& drone : data->getDroidData(DroidTypeNormal))
+            all.push_back(drone->droidId);
+        std::sort(all.begin(), all.end());
+        return all;
+    }
+
+    double interval = 0;
+    std::shared_ptr<WorldMapSearchProgress> bar;
+    CustomListenerHandle found;
+    std::vector<int32_t> foundIds;
+};
+
+TEST_F(SearchProgressTest, AnHourAndADayMarkEveryDroneLowestIdFirst)
+{
+    ASSERT_EQ(interval, 900);
+    for (const double away : {3600.0, 86400.0}) {
+        for (const auto& drone : data->getDroidData(DroidTypeNormal))
+            drone->hasFoundZombies = false;
+        foundIds.clear();
+        timer().searchStart = now;
+        timer().searchAdvance = 0;
+        now += away;
+        bar->updateStatus();
+        EXPECT_EQ(foundCount(), 3) << away << " s away";
+        EXPECT_EQ(foundIds, ids()) << "one event per drone, lowest id first";
+        EXPECT_EQ(timer().searchAdvance, 0) << "no searcher is left: the clock stands at 0";
+        EXPECT_EQ(timer().searchStart, now);
+        EXPECT_TRUE(bar->allDronesFound);
+        EXPECT_EQ(bar->findNowPrice(), 15) << "the full interval's price, shown disabled";
+    }
+}
+
+TEST_F(SearchProgressTest, ARemainderCarriesOverToTheNextDrone)
+{
+    now += interval + 400;
+    bar->updateStatus();
+    EXPECT_EQ(foundCount(), 1);
+    ASSERT_EQ(foundIds.size(), 1u);
+    EXPECT_EQ(foundIds.front(), ids().front());
+    EXPECT_EQ(timer().searchAdvance, 400);
+    EXPECT_EQ(GameState::sharedState()->searchDroidIds[kBeach], ids()[1]) << "the next searcher takes over";
+    EXPECT_FALSE(bar->allDronesFound);
+}
+
+TEST_F(SearchProgressTest, AClockSetBackOrAStampNeverSetCountsNothing)
+{
+    timer().searchAdvance = 100;
+    now -= 3600;
+    bar->updateStatus();
+    EXPECT_EQ(foundCount(), 0);
+    EXPECT_EQ(timer().searchAdvance, 100) << "no negative time";
+    EXPECT_EQ(timer().searchStart, now);
+
+    timer().searchStart = 0;
+    now += 7200;
+    bar->updateStatus();
+    EXPECT_EQ(foundCount(), 0) << "a stamp before 2010 gives no progress";
+    EXPECT_EQ(timer().searchAdvance, 100);
+    now += 60;
+    bar->updateStatus();
+    EXPECT_EQ(timer().searchAdvance, 160) << "the clock runs again from the repaired stamp";
+}
+
+TEST_F(SearchProgressTest, FindNowPricesFollowTheSecondsLeft)
+{
+    struct Case {
+        double left;
+        int32_t price;
+    };
+    for (const Case c : {Case{59, 1}, Case{61, 2}, Case{600, 10}, Case{interval, 15}}) {
+        timer().searchStart = now;
+        timer().searchAdvance = interval - c.left;
+        bar->updateStatus();
+        EXPECT_EQ(bar->findNowPrice(), c.price) << c.left << " s left";
+        EXPECT_EQ(bar->secondsLeft, static_cast<int32_t>(c.left));
+    }
+}
+
+TEST_F(SearchProgressTest, FindNowMarksExactlyTheCurrentSearcher)
+{
+    timer().searchAdvance = 300;
+    bar->findZombiesNow();
+    EXPECT_EQ(foundCount(), 1);
+    EXPECT_EQ(timer().searchAdvance, 0) << "what had accumulated is dropped";
+    for (const auto& drone : data->getDroidData(DroidTypeNormal))
+        drone->hasFoundZombies = true;
+    foundIds.clear();
+    bar->findZombiesNow();
+    EXPECT_TRUE(foundIds.empty()) << "without a searcher nothing happens";
+}
+
+TEST_F(SearchProgressTest, AnAreaWithoutDronesHoldsItsClock)
+{
+    auto swamp = WorldMapSearchProgress::createWithTheme(0);
+    ASSERT_TRUE(swamp);
+    auto& clock = data->getGeneralInfo()->droidTimers[0];
+    clock.searchStart = now;
+    clock.searchAdvance = 50;
+    now += 5000;
+    swamp->updateStatus();
+    EXPECT_EQ(clock.searchAdvance, 50);
+    EXPECT_EQ(swamp->currentView, WorldMapSearchProgress::kViewNoDroids);
+}
+
+TEST_F(SearchProgressTest, TheBossClockHalvesItsPriceWhileTheDailyDiscountIsOpen)
+{
+    data->droidBoughtWithType(DroidTypeBoss, false);
+    const auto boss = data->getDroidData(DroidTypeBoss);
+    ASSERT_FALSE(boss.empty());
+    boss.front()->updateCurrentTheme(kBeach);
+    auto& clock = data->getGeneralInfo()->droidTimers[5 + kBeach];
+    const double bossInterval = DroidInfo::zombieFindIntervalWithDroidType(DroidTypeBoss, static_cast<WorldThemes>(kBeach));
+    clock.searchStart = now;
+    clock.searchAdvance = bossInterval - 361;
+    bar->updateStatusBoss();
+    EXPECT_EQ(bar->bossFindNowPrice(), data->checkSpecialBossCD() ? 1 : 2);
+    now += 400;
+    bar->updateStatusBoss();
+    EXPECT_TRUE(boss.front()->hasFoundZombies);
+    EXPECT_TRUE(bar->allBossDronesFound);
+}
