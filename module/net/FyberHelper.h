@@ -129,6 +129,8 @@ public:
     const ConnectionResultPtr& pendingSettingsRequest() const { return _pendingSettingsRequest; }
 
     int32_t viewsToday(int32_t placement) const;
+    /// The day's limit of a placement by its setting (0 for placements without one).
+    int32_t dailyLimit(int32_t placement) const { return dailyLimitOf(placement); }
     double lastViewTime(int32_t placement) const;
     int32_t currentPlacement() const { return _currentPlacement; }
 
