@@ -271,9 +271,10 @@ void PopupNewLvPackage::couldGatherRes(const rewards::RewardList& entries, const
         engine::BezierConfig curve{end, engine::Vec2(end.x - 50, start.y), engine::Vec2(end.x, start.y + 20)};
         box->runAction(engine::Sequence::create(
             engine::DelayTime::create(static_cast<float>(i) * 0.2f), engine::EaseSineIn::create(engine::BezierTo::create(1.0f, curve)),
-            engine::RemoveSelf::create(), engine::CallFunc::create([self] {
+            engine::CallFunc::create([self] {
                 if (auto popup = self.lock())
                     QVUtils::dispatchCustomEvent(popup->eventName("CASH_AMOUNT_UPDATED"), popup.get());
-            })));
+            }),
+            engine::RemoveSelf::create()));
     }
 }

@@ -221,10 +221,12 @@ void flyToCounters(PopupController& popup, const std::string& frame, const engin
     std::weak_ptr<PopupController> owner = std::static_pointer_cast<PopupController>(popup.shared_from_this());
     picture->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::EaseSineIn::create(engine::BezierTo::create(1.0f, curve)),
-        engine::RemoveSelf::create(), engine::CallFunc::create([owner, announce] {
+        engine::CallFunc::create([owner, announce] {
             if (auto alive = owner.lock(); alive && announce)
                 QVUtils::dispatchCustomEvent(alive->eventName("CASH_AMOUNT_UPDATED"), alive.get());
-        })));
+        }),
+        // Removal last: a removed node's actions stop, so nothing after it would run.
+        engine::RemoveSelf::create()));
 }
 
 std::vector<engine::Vec2> flyOffsets(std::size_t count)
