@@ -212,31 +212,16 @@ void PopupNewLvPackage::buttonClicked(int32_t buttonId, const std::shared_ptr<To
         return;
     }
     // The server pays the premium part first; only then are the rest granted and the package claimed.
-    claimPending = true;
-    disableButtons();
-    std::weak_ptr<PopupNewLvPackage> self = std::static_pointer_cast<PopupNewLvPackage>(shared_from_this());
-    rewards::grantPremium(premium, rewards::kinds::kLevelPackage, [self, package, times, from](const ErrorNetMsg& outcome) {
-        qv::log("Notice : errNet._type :%d,errNet._msg : %s", outcome.kind, outcome.message.c_str());
-        auto popup = self.lock();
-        if (popup) {
-            popup->claimPending = false;
-            popup->enableButtons();
-        }
-        if (outcome.kind != 0) {
-            displayTipsMsg(outcome.message);
-            return;
-        }
-        if (popup) {
-            QVUtils::dispatchCustomEvent(popup->eventName("CASH_AMOUNT_UPDATED"), popup.get());
-            popup->finishClaim(package, times, from);
-            return;
-        }
-        // Closed meanwhile: the paid package is still claimed, with the rest of its rewards.
-        for (const rewards::RewardEntry& entry : package->reward)
-            GameDataNew::sharedData()->getProduct(*entry, times);
-        GameData::sharedData()->getMiscData()->newLevelPackageStep += 1;
-        GameData::sharedData()->saveMiscData();
-    });
+    rewards::claimWithPremium<PopupNewLvPackage>(
+        *this, &PopupNewLvPackage::claimPending, premium, rewards::kinds::kLevelPackage,
+        [package, times, from](PopupNewLvPackage& popup) { popup.finishClaim(package, times, from); },
+        [package, times] {
+            // Closed meanwhile: the paid package is still claimed, with the rest of its rewards.
+            for (const rewards::RewardEntry& entry : package->reward)
+                GameDataNew::sharedData()->getProduct(*entry, times);
+            GameData::sharedData()->getMiscData()->newLevelPackageStep += 1;
+            GameData::sharedData()->saveMiscData();
+        });
 }
 
 void PopupNewLvPackage::finishClaim(const rewards::LevelPackagePtr& package, int32_t times, const engine::Vec2& from)

@@ -40,6 +40,8 @@ public:
 
     bool doubled = false;
     bool claimPending = false;
+    /// Grants the claim's local part, moves to the next and flies the pictures.
+    void finishClaim(const rewards::LevelPackagePtr& package, int32_t times, const engine::Vec2& from);
     std::shared_ptr<TextContainer> requirementText;
     std::shared_ptr<engine::Sprite> firstHolder;
     std::shared_ptr<TextContainer> firstText;
@@ -56,5 +58,4 @@ protected:
 private:
     static std::map<int32_t, rewards::LevelPackagePtr>& packages();
     void setButtonsEnabled(bool enabled);
-    void finishClaim(const rewards::LevelPackagePtr& package, int32_t times, const engine::Vec2& from);
 };

@@ -182,31 +182,19 @@ void PopupOnline::buttonClicked(int32_t buttonId)
             return;
         }
         // The premium part is the server's: the claim stands only once it has paid.
-        claimPending = true;
-        disableButtons();
-        std::weak_ptr<PopupOnline> self = std::static_pointer_cast<PopupOnline>(shared_from_this());
-        rewards::grantPremium(row->num * times, rewards::kinds::kOnline, [self, row](const ErrorNetMsg& outcome) {
-            qv::log("Notice : errNet._type :%d,errNet._msg : %s", outcome.kind, outcome.message.c_str());
-            auto popup = self.lock();
-            if (popup) {
-                popup->claimPending = false;
-                popup->enableButtons();
-            }
-            if (outcome.kind != 0) {
-                displayTipsMsg(outcome.message);
-                return;
-            }
-            if (popup) {
-                QVUtils::dispatchCustomEvent(popup->eventName("CASH_AMOUNT_UPDATED"), popup.get());
-                popup->finishClaim(row);
-            } else if (const auto& misc = GameData::sharedData()->getMiscData()) {
+        rewards::claimWithPremium<PopupOnline>(
+            *this, &PopupOnline::claimPending, row->num * times, rewards::kinds::kOnline,
+            [row](PopupOnline& popup) { popup.finishClaim(row); },
+            [] {
                 // Closed meanwhile: the position still moves on, so the paid row is not offered again.
+                const auto& misc = GameData::sharedData()->getMiscData();
+                if (!misc)
+                    return;
                 misc->onlineRewardIndex += 1;
                 if (checkOnline())
                     misc->onlineCountdown = onlineRows()[static_cast<std::size_t>(misc->onlineRewardIndex)]->limit * 60;
                 GameData::sharedData()->saveMiscData();
-            }
-        });
+            });
     } else if (buttonId == kDoubleButtonId && !doubled) {
         const std::shared_ptr<FyberHelper> videos = FyberHelper::sharedHelper();
         if (!videos->canPlayAdWithPlacementId(VideoPlacementActivityDouble))

@@ -38,6 +38,8 @@ public:
     bool doubled = false;
     /// A premium claim waits for the server.
     bool claimPending = false;
+    /// Grants the claim's local part, moves to the next and flies the pictures.
+    void finishClaim(const rewards::RewardEntry& row);
     std::shared_ptr<engine::Sprite> rewardPicture;
     std::shared_ptr<ButtonGraphics> doubleButton;
     std::shared_ptr<ButtonGraphics> claimButton;
@@ -50,6 +52,5 @@ protected:
 private:
     rewards::RewardEntry currentRow() const;
     void showRow(const rewards::RewardEntry& row);
-    void finishClaim(const rewards::RewardEntry& row);
     void setButtonLooks(bool enabled);
 };

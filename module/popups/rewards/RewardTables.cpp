@@ -17,6 +17,7 @@
 #include "module/util/CSV.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/Json.h"
+#include "module/util/QVLog.h"
 #include "module/util/TextManager.h"
 
 namespace rewards {
@@ -202,6 +203,15 @@ void grantPremium(int32_t amount, const char* rewardKind, std::function<void(con
 {
     NetDataMgr::getInstance()->titanHermes(std::move(completion), amount, rewardKind ? rewardKind : "");
 }
+
+void logGrantOutcome(const ErrorNetMsg& outcome)
+{
+    qv::log("Notice : errNet._type :%d,errNet._msg : %s", outcome.kind, outcome.message.c_str());
+}
+
+void showGrantRefusal(const ErrorNetMsg& outcome) { displayTipsMsg(outcome.message); }
+
+void announceGrant(PopupController& popup) { QVUtils::dispatchCustomEvent(popup.eventName("CASH_AMOUNT_UPDATED"), &popup); }
 
 engine::Vec2 counterTarget(const PopupController& popup)
 {

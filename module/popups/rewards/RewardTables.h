@@ -78,6 +78,41 @@ std::string localizedFormat(const std::string& key, const std::string& signature
 
 /// Asks the server for a premium grant of the amount, naming the reward kind; the completion gets the outcome.
 void grantPremium(int32_t amount, const char* rewardKind, std::function<void(const ErrorNetMsg&)> completion);
+/// The grant answer's log line.
+void logGrantOutcome(const ErrorNetMsg& outcome);
+/// The server's message as a floating tip.
+void showGrantRefusal(const ErrorNetMsg& outcome);
+/// The popup's "CASH_AMOUNT_UPDATED", for the hub's counters.
+void announceGrant(PopupController& popup);
+/// A claim whose premium part the server pays first: the popup takes no touches until the answer, which is
+/// logged; a refusal shows its message and leaves the claim as it was; a payment announces the grant and runs
+/// `paid` with the popup, or `paidClosed` when the popup has closed meanwhile.
+template <typename Popup>
+void claimWithPremium(Popup& popup, bool Popup::*pending, int32_t amount, const char* rewardKind, std::function<void(Popup&)> paid,
+                      std::function<void()> paidClosed)
+{
+    popup.*pending = true;
+    popup.disableButtons();
+    std::weak_ptr<Popup> self = std::static_pointer_cast<Popup>(popup.shared_from_this());
+    grantPremium(amount, rewardKind, [self, pending, paid, paidClosed](const ErrorNetMsg& outcome) {
+        logGrantOutcome(outcome);
+        std::shared_ptr<Popup> alive = self.lock();
+        if (alive) {
+            (*alive).*pending = false;
+            alive->enableButtons();
+        }
+        if (outcome.kind != 0) {
+            showGrantRefusal(outcome);
+            return;
+        }
+        if (!alive) {
+            paidClosed();
+            return;
+        }
+        announceGrant(*alive);
+        paid(*alive);
+    });
+}
 /// Where rewards fly to, in the popup's coordinates: the counters at the top right of the screen.
 engine::Vec2 counterTarget(const PopupController& popup);
 /// Flies the picture from `start` (popup coordinates) to the counters after `delay`; at its end the popup's
