@@ -100,6 +100,8 @@ public:
     // The "DATA_AD_INFO" record.
     /// Empties the day's view counts before the section is restored.
     void clearAdData();
+    /// Forgets when each placement was last viewed, as a fresh start does (tests).
+    void forgetViewTimes() { _lastViewTime.fill(0); }
     /// Reads the unpacked record; a short record reads as padded with zeros. A record of another day
     /// of the month starts the counts again and is saved at once.
     void updateAdData(std::span<const uint8_t> image);

@@ -251,7 +251,8 @@ void PopupLucky::buttonClicked(int32_t buttonId)
 
 void PopupLucky::spinVideoEnded(int endType)
 {
-    if (endType != 1 || closing)
+    // A spin at a time: the spin button takes no video while one runs.
+    if (endType != 1 || closing || spinning)
         return;
     laps = 0;
     stepDelay = 0.05f;

@@ -18,6 +18,7 @@ protected:
         PopupTest::SetUp();
         FyberHelper::setVideoHost({[] {}, [] { return 4; }, [] {}, [this] { ++videosShown; }});
         FyberHelper::sharedHelper()->clearAdData();
+        FyberHelper::sharedHelper()->forgetViewTimes();
         GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(0);
     }
     void TearDown() override

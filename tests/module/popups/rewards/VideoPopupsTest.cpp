@@ -95,7 +95,6 @@ TEST_F(VideoPopups, FreePremiumComesFromTheServerAndTheCoinTabFromTheRecord)
     press(popup, 3);
     EXPECT_EQ(popup->currentTab, 2) << "the current tab changes nothing";
     const int32_t coins = data->currentCashAmount();
-    now += 100000; // past the intervals of the videos other tests of this program played
     for (int i = 0; i < 3; ++i) {
         now += 60;
         frames(1);
