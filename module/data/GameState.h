@@ -48,6 +48,8 @@ public:
     bool cityJetpack = false;
     bool bossHunt = false;
     bool zombieWaveHunt = false;
+    /// Per area 0 to 4: the map's drone search shows an enabled find-now video offer (written every frame).
+    std::array<bool, 5> findNowOffers{};
     /// The hunt about to be played is a mysterious-zombie level (set by the scene changer).
     bool mysteriousHunt = false;
     int32_t bloodSuckHeal = 0;

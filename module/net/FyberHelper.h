@@ -100,6 +100,8 @@ public:
     // The "DATA_AD_INFO" record.
     /// Empties the day's view counts before the section is restored.
     void clearAdData();
+    /// Forgets when each placement was last viewed, as a fresh start does (tests).
+    void forgetViewTimes() { _lastViewTime.fill(0); }
     /// Reads the unpacked record; a short record reads as padded with zeros. A record of another day
     /// of the month starts the counts again and is saved at once.
     void updateAdData(std::span<const uint8_t> image);
@@ -129,6 +131,8 @@ public:
     const ConnectionResultPtr& pendingSettingsRequest() const { return _pendingSettingsRequest; }
 
     int32_t viewsToday(int32_t placement) const;
+    /// The day's limit of a placement by its setting (0 for placements without one).
+    int32_t dailyLimit(int32_t placement) const { return dailyLimitOf(placement); }
     double lastViewTime(int32_t placement) const;
     int32_t currentPlacement() const { return _currentPlacement; }
 

@@ -165,6 +165,8 @@ public:
     void titanHadesSucceed(const json11::Json& reply, const Telegram& telegram);
     /// Asks the server to grant premium currency; the caller adds nothing locally.
     void titanHermes(Completion completion, int amount);
+    /// The same naming the reward table the amount comes from ("reward"), which the server checks it against.
+    void titanHermes(Completion completion, int amount, const std::string& rewardKind);
     void titanHermesSucceed(const json11::Json& reply, const Telegram& telegram);
     /// A refusal ends the grant; a lost reply keeps it for sending again, so no award is lost.
     bool titanHermesFail(const ErrorNetMsg& error, const Telegram& telegram);

@@ -95,9 +95,16 @@ std::string NetDataMgr::grantCode(int amount) const
 
 void NetDataMgr::titanHermes(Completion completion, int amount)
 {
+    titanHermes(std::move(completion), amount, "");
+}
+
+void NetDataMgr::titanHermes(Completion completion, int amount, const std::string& rewardKind)
+{
     // The grant id lets the server pay a grant sent again after a lost reply only once.
-    sendHttpPostTelegram(grantTelegram("titan/zeus", {{"code", grantCode(amount)}, {"grant_id", newGrantId()}},
-                                       std::move(completion)));
+    json11::Json::object members{{"code", grantCode(amount)}, {"grant_id", newGrantId()}};
+    if (!rewardKind.empty())
+        members["reward"] = rewardKind;
+    sendHttpPostTelegram(grantTelegram("titan/zeus", std::move(members), std::move(completion)));
 }
 
 void NetDataMgr::titanHermesSucceed(const json11::Json& reply, const Telegram& telegram)

@@ -1,5 +1,7 @@
 #include "module/scenes/SceneStandIns.h"
 
+#include "module/popups/rewards/RewardPopups.h"
+
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
@@ -112,7 +114,11 @@ void KioskScene::initTutorials()
     if (!data->isTutorialCompleted('D')) {
         TutorialLayer::setCurrentTutorial('D');
         scheduleOnce([this](float) { tutorialLayer->showConversationWithId(6, 1); }, 1.0f, "zombieUsage");
+        return;
     }
+    // No conversation of the road is due: the level-up, or the day's sign-in.
+    scheduleOnce([this](float) { reward_popups::showArrivalPopups({this, nullptr, nullptr, tutorialLayer, nullptr}); }, 1.0f,
+                 "arrivalPopups");
 }
 
 void KioskScene::kioskIntroFinished()

@@ -4,6 +4,8 @@
 #include "engine/scene/Node.h"
 
 #include <array>
+#include <map>
+#include <string>
 #include <memory>
 
 /// One shared node of tuning values. Every value is set by _init and, apart from the run-time values
@@ -75,6 +77,8 @@ public:
     int zombieTemplateOverride;
     float zombieNoticeDelay;
     bool zombiesIgnorePlayer;
+    /// The debug overlay's tuning values and switches by their names (written by its Accept; none in play).
+    std::map<std::string, double> overlayValues;
     bool zombiesWander;
     bool zombiesHide;
     bool zombieMoodIconsOff;

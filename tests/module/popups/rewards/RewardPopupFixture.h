@@ -1,0 +1,67 @@
+#pragma once
+// The reward popups' test bench: the popup fixture's running scene, stepped frames and fake server, with a
+// rewarded-video service that is always ready and whose views the test ends by hand, and the day's view
+// counts cleared.
+
+#include "tests/module/popups/PopupFixture.h"
+
+#include "module/net/FyberHelper.h"
+#include "module/net/GameDataNew.h"
+#include "module/ui/ButtonData.h"
+
+#include <string>
+
+class RewardPopupTest : public PopupTest {
+protected:
+    void SetUp() override
+    {
+        PopupTest::SetUp();
+        FyberHelper::setVideoHost({[] {}, [] { return 4; }, [] {}, [this] { ++videosShown; }});
+        FyberHelper::sharedHelper()->clearAdData();
+        FyberHelper::sharedHelper()->forgetViewTimes();
+        GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(0);
+    }
+    void TearDown() override
+    {
+        FyberHelper::setVideoHost({});
+        PopupTest::TearDown();
+    }
+
+    /// The running video ends: 1 watched to the end, others closed early.
+    static void endVideo(int endType) { FyberHelper::sharedHelper()->rewardedVideoControllerVideoEnded(endType); }
+
+    void press(const std::shared_ptr<PopupController>& popup, int32_t buttonId)
+    {
+        const std::shared_ptr<ButtonData> button = popup->buttonWithId(buttonId);
+        ASSERT_TRUE(button) << "no button " << buttonId;
+        tapButton(button);
+    }
+
+    /// Requests of the path sent since request `from`.
+    std::vector<std::size_t> requestsOf(const std::string& path, std::size_t from = 0) const
+    {
+        std::vector<std::size_t> found;
+        for (std::size_t i = from; i < server->count(); ++i)
+            if (server->path(i) == path)
+                found.push_back(i);
+        return found;
+    }
+    /// The premium amount a grant request asks for, from its code.
+    int grantAmount(std::size_t request) const
+    {
+        const std::string& alphabet = NetDataMgr::getInstance()->grantAlphabet();
+        int amount = 0;
+        const json11::Json body = server->body(request);
+        const std::string code = body["code"].string_value();
+        for (char c : code)
+            amount += static_cast<int>(alphabet.find(c));
+        return amount;
+    }
+    void payGrant(std::size_t request, int balance = 500)
+    {
+        server->reply(request, "{\"jewel_nums\":" + std::to_string(balance) + "}");
+    }
+    void refuseGrant(std::size_t request) { server->reply(request, R"({"error":{"code":"1007"}})"); }
+
+    int videosShown = 0;
+};

@@ -1,0 +1,154 @@
+// The seven-day sign-in: the day of the player's cycle is granted once a day, missed days stay lost, a new
+// cycle clears the claims, a video doubles, and the premium days stand only once the server has paid.
+
+#include "tests/module/popups/rewards/RewardPopupFixture.h"
+
+#include "module/data/GameDataRecords.h"
+#include "module/guide/TutorialLayer.h"
+#include "module/popups/rewards/PopupRegister.h"
+
+namespace {
+
+class SignIn : public RewardPopupTest {
+protected:
+    void SetUp() override
+    {
+        RewardPopupTest::SetUp();
+        data->getMiscData()->createdTime = static_cast<int32_t>(now);
+        data->getMiscData()->signInDay = 0;
+        data->getMiscData()->signInValueB = 0;
+    }
+    void onDay(int day) { now = kStartTime + day * 86400.0; }
+    std::shared_ptr<PopupRegister> openCalendar()
+    {
+        auto popup = PopupRegister::create(layer);
+        open(popup);
+        return popup;
+    }
+    int32_t mask() const { return data->getMiscData()->signInDay; }
+    int zombiesOfKind(int kind) const
+    {
+        int n = 0;
+        for (const auto& zombie : data->getStoredZombies())
+            n += zombie->zombieId == kind;
+        return n;
+    }
+
+    std::shared_ptr<TutorialLayer> layer = TutorialLayer::create();
+};
+
+TEST_F(SignIn, OnlyTodaysDayIsClaimedAndOnce)
+{
+    onDay(3);
+    auto popup = openCalendar();
+    for (int d = 0; d < 3; ++d)
+        EXPECT_TRUE(popup->buttonWithId(d)->isDisabled()) << "missed day " << d;
+    EXPECT_FALSE(popup->buttonWithId(3)->isDisabled());
+    const std::size_t sent = server->count();
+    press(popup, 4);
+    press(popup, 2);
+    EXPECT_TRUE(requestsOf("titan/zeus", sent).empty()) << "other days do nothing";
+    EXPECT_EQ(mask(), 0);
+
+    press(popup, 3);
+    std::vector<std::size_t> grants = requestsOf("titan/zeus", sent);
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grantAmount(grants[0]), 100);
+    EXPECT_EQ(server->body(grants[0])["reward"].string_value(), "signIn");
+    payGrant(grants[0]);
+    EXPECT_EQ(mask(), 1 << 3);
+    EXPECT_TRUE(popup->buttonWithId(3)->isDisabled());
+    press(popup, 3);
+    EXPECT_EQ(requestsOf("titan/zeus", sent).size(), 1u) << "claimed once";
+
+    popup->removeFromParent();
+    auto again = openCalendar();
+    EXPECT_TRUE(again->cells[3]->claimedMark);
+    EXPECT_FALSE(PopupRegister::todayClaimable());
+}
+
+TEST_F(SignIn, TheCycleWrapsAfterSevenDaysAndClearsTheClaims)
+{
+    struct Case {
+        int day;
+        int index;
+    };
+    for (const Case& c : {Case{0, 0}, Case{6, 6}, Case{7, 0}, Case{13, 6}, Case{15, 1}})
+        EXPECT_EQ((onDay(c.day), data->checkHowManyDays()), c.index) << "day " << c.day;
+
+    onDay(0);
+    auto first = openCalendar();
+    const int32_t resources = data->currentMachinePart1Amount();
+    press(first, 0);
+    EXPECT_EQ(mask(), 1);
+    EXPECT_EQ(data->currentMachinePart1Amount(), resources + 200);
+    EXPECT_EQ(layer->rewardAmount, 200) << "the overlay shows the four-resource reward";
+
+    first->removeFromParent();
+    onDay(7);
+    auto next = openCalendar();
+    EXPECT_EQ(mask(), 0) << "a new cycle clears the claims";
+    press(next, 0);
+    EXPECT_EQ(mask(), 1);
+    EXPECT_EQ(data->currentMachinePart1Amount(), resources + 400);
+}
+
+TEST_F(SignIn, ADoubledDayGrantsTwice)
+{
+    onDay(4);
+    auto popup = openCalendar();
+    press(popup, PopupRegister::kVideoButtonId);
+    endVideo(0);
+    EXPECT_FALSE(popup->doubled) << "a video closed early changes nothing";
+    press(popup, PopupRegister::kVideoButtonId);
+    endVideo(1);
+    EXPECT_TRUE(popup->doubled);
+    const int before = zombiesOfKind(11);
+    press(popup, 4);
+    EXPECT_EQ(zombiesOfKind(11), before + 2);
+
+    popup->removeFromParent();
+    onDay(6);
+    auto sunday = openCalendar();
+    press(sunday, PopupRegister::kVideoButtonId);
+    endVideo(1);
+    const std::size_t sent = server->count();
+    press(sunday, 6);
+    const std::vector<std::size_t> grants = requestsOf("titan/zeus", sent);
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grantAmount(grants[0]), 300);
+}
+
+TEST_F(SignIn, ARefusedPremiumDayStaysClaimable)
+{
+    onDay(6);
+    auto popup = openCalendar();
+    const std::size_t sent = server->count();
+    press(popup, 6);
+    std::vector<std::size_t> grants = requestsOf("titan/zeus", sent);
+    ASSERT_EQ(grants.size(), 1u);
+    refuseGrant(grants[0]);
+    EXPECT_EQ(mask(), 0);
+    EXPECT_FALSE(popup->buttonWithId(6)->isDisabled());
+    press(popup, 6);
+    grants = requestsOf("titan/zeus", sent);
+    ASSERT_EQ(grants.size(), 2u);
+    payGrant(grants[1]);
+    EXPECT_EQ(mask(), 1 << 6);
+}
+
+TEST_F(SignIn, TheThirdDayGivesTheCostumeUntilItIsOwned)
+{
+    onDay(2);
+    EXPECT_STREQ(PopupRegister::rewardOfDay(2).picture, "accessories_nazha_tab.png");
+    auto popup = openCalendar();
+    const int32_t coins = data->currentCashAmount();
+    press(popup, 2);
+    EXPECT_TRUE(data->accessoryDataWithId(37)->bought);
+    EXPECT_EQ(data->getMiscData()->selectedAccessoryId, 37);
+    EXPECT_EQ(data->currentCashAmount(), coins);
+    EXPECT_STREQ(PopupRegister::rewardOfDay(2).picture, "Registecash2.png");
+    EXPECT_EQ(PopupRegister::rewardOfDay(2).amountText, "20000");
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// Premium grants that name their reward kind pay only amounts the reward tables allow for that kind.
+
+#include "tests/server/ServerTestSupport.h"
+
+#include "server/routes/RewardLimits.h"
+
+namespace {
+
+class RewardGrants : public ServerTest {
+protected:
+    void SetUp() override
+    {
+        server::ServerSettings settings;
+        settings.settingsFolder = ZH_SOURCE_DIR "/assets/values";
+        open(settings);
+        login();
+    }
+    /// The grant code of an amount: 'A' is 0, 'B' 1 ... '8' is 60.
+    static std::string codeOf(int amount)
+    {
+        static const std::string alphabet = server::kDefaultGrantAlphabet;
+        std::string code;
+        for (; amount > 60; amount -= 60)
+            code += alphabet[60];
+        return code + alphabet[static_cast<std::size_t>(amount)];
+    }
+    rapidjson::Document grant(const std::string& kind, int amount)
+    {
+        return ask("titan/zeus", withSession("\"code\":\"" + codeOf(amount) + "\",\"reward\":\"" + kind + "\""));
+    }
+};
+
+TEST_F(RewardGrants, OnlyAmountsOfTheKindsRewardsArePaid)
+{
+    struct Case {
+        const char* kind;
+        int amount;
+        bool paid;
+    };
+    // The amounts of the shipped tables: lucky 5 and 10, online 10 (doubled 20), level packages 10, 20, 30 and
+    // doubled (60 the most), sign-in 100 and 150 (doubled 200, 300), the free video 10.
+    const std::vector<Case> cases{
+        {"lucky", 5, true},          {"lucky", 10, true},        {"lucky", 20, false},      {"lucky", 9999, false},
+        {"videoAward", 50, true},    {"videoAward", 100, false}, {"buoy", 5, true},         {"buoy", 10, false},
+        {"online", 10, true},        {"online", 20, true},       {"online", 40, false},     {"levelPackage", 20, true},
+        {"levelPackage", 60, true},  {"levelPackage", 80, false}, {"signIn", 100, true},    {"signIn", 300, true},
+        {"signIn", 101, false},      {"freePremium", 10, true},  {"freePremium", 20, false}, {"unknownKind", 10, false},
+    };
+    int64_t balance = number(ask("titan/hades", withSession()), "jewel_nums");
+    for (const Case& c : cases) {
+        const rapidjson::Document reply = grant(c.kind, c.amount);
+        if (c.paid) {
+            balance += c.amount;
+            EXPECT_EQ(number(reply, "jewel_nums"), balance) << c.kind << " " << c.amount;
+        } else {
+            EXPECT_EQ(errorCode(reply), "1013") << c.kind << " " << c.amount;
+        }
+    }
+    EXPECT_EQ(number(ask("titan/hades", withSession()), "jewel_nums"), balance) << "refusals pay nothing";
+    EXPECT_EQ(number(ask("titan/zeus", withSession("\"code\":\"" + codeOf(77) + "\"")), "jewel_nums"), balance + 77)
+        << "a grant naming no reward kind keeps the older rule";
+}
+
+TEST_F(RewardGrants, WithoutTablesOnlyTheCompiledInRewardsArePaid)
+{
+    server::ServerSettings settings;
+    open(settings);
+    login();
+    EXPECT_EQ(errorCode(grant("lucky", 5)), "1013");
+    EXPECT_EQ(errorCode(grant("signIn", 150)), "");
+}
+
+TEST(RewardTableText, CellsInQuotesKeepSeparatorsAndDoubledQuotes)
+{
+    const auto rows = server::csvRows("a,\"b,c\",\"say \"\"hi\"\"\"\r\nd;e\n\n,\n");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"a", "b,c", "say \"hi\""}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"d"}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"e"}));
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"", ""}));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// Paints three reward popups from their draw lists: `zh_reward_pictures <source folder> <out folder>` writes
+// slot_machine.png (the results waiting after a spin), activities.png (the built-in activities) and
+// level_up.png (a level with several unlocks) there.
+
+#include "engine/platform/HttpClient.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "module/data/GameData.h"
+#include "module/guide/LevelProgressionData.h"
+#include "module/net/GameDataNew.h"
+#include "module/net/NetDataMgr.h"
+#include "module/net/ServerClientRegistration.h"
+#include "module/popups/rewards/PopupLevelup.h"
+#include "module/popups/rewards/PopupOpenActivity.h"
+#include "module/popups/rewards/PopupSlotMachine.h"
+#include "tools/PictureSetup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr const char* kScratch = "zh_reward_pictures";
+
+/// Opens the popup on a fresh scene, lets it run for the frames and writes the last one.
+bool paint(const std::shared_ptr<PopupController>& popup, const std::string& path, int frames,
+           const std::function<void()>& midway = nullptr)
+{
+    if (!popup) {
+        std::fprintf(stderr, "could not build the popup of %s\n", path.c_str());
+        return false;
+    }
+    engine::Director& director = engine::Director::instance();
+    engine::Scene* scene = engine::Scene::create();
+    director.replaceScene(scene);
+    director.stepFrames(2);
+    scene->addChild(popup.get(), 800);
+    popup->animateIn();
+    director.stepFrames(frames);
+    if (midway) {
+        midway();
+        director.stepFrames(frames);
+    }
+    if (!engine::writeLastFramePng(path)) {
+        std::fprintf(stderr, "could not write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("wrote %s\n", path.c_str());
+    return true;
+}
+
+/// The first level from 2 up whose unlock list holds at least three things.
+int levelBeforeManyUnlocks()
+{
+    for (int level = 2; level < 105; ++level)
+        if (const auto unlocks = LevelProgressionData::levelProgressionDataForLevel(level); unlocks && unlocks->unlockedItemIds.size() >= 3)
+            return level - 1;
+    return 10;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int exitCode = 0;
+    const auto folders = picture_setup::start(argc, argv, kScratch, exitCode);
+    if (!folders)
+        return exitCode;
+    if (!std::filesystem::is_directory(folders->source + "/assets")) {
+        std::fprintf(stderr, "%s: %s holds no assets folder\n", argv[0], folders->source.c_str());
+        return 2;
+    }
+    std::filesystem::create_directories(folders->out);
+    registerServerClient();
+    NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
+    srand48(46);
+
+    engine::Director& director = engine::Director::instance();
+    director.getOpenGLView()->setFrameSize(1366, 768);
+    director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
+    director.setAnimationInterval(1.0 / 60.0);
+    director.runWithScene(engine::Scene::create());
+    const std::shared_ptr<GameData> data = GameData::sharedData();
+    data->updateGameProgressWithDictionary(json11::Json::object{});
+    data->setPlayerLevel(20);
+    GameDataNew::sharedData()->activityDataloadFromJson(json11::Json::object{});
+
+    std::shared_ptr<PopupSlotMachine> slot = PopupSlotMachine::create();
+    bool written = paint(slot, folders->out + "/slot_machine.png", 100, [&slot] {
+        // The placeholder body is an opaque box where the real one has its window cut out: seen through here.
+        for (engine::Node* child : slot->machine->getChildren())
+            if (child->getContentSize().width >= 300)
+                child->setOpacity(60);
+        slot->pullHandle();
+        engine::Director::instance().stepFrames(400);
+    });
+    written = written && paint(PopupOpenActivity_NET::createActivity(nullptr, -1), folders->out + "/activities.png", 40);
+    data->setPlayerLevel(levelBeforeManyUnlocks());
+    written = written && paint(PopupLevelup::create(), folders->out + "/level_up.png", 260);
+    picture_setup::removeScratch(kScratch);
+    return written ? 0 : 1;
+}
