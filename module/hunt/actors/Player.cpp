@@ -112,8 +112,12 @@ void Player::updatePlayerBeforeSolve(float timeFactor, bool firstFlag, bool seco
         }
         if (deep) {
             breathingBubbleTimer -= r / 60.0f;
-            if (breathingBubbleTimer <= 0.0f)
+            if (breathingBubbleTimer <= 0.0f) {
                 breathingBubbleTimer = 2.0f + 3.0f * static_cast<float>(lrand48()) / 2147483648.0f;
+                if (upperBodyNode && FrontGraphicsHolder::hasSharedHolder())
+                    FrontGraphicsHolder::sharedHolder()->addBreathingBubble(
+                        convertToGameSpace(upperBodyNode->convertToWorldSpace({5.0f, 15.0f})));
+            }
         }
         if (isInWater) {
             const float p = waterSpeedLevel;

@@ -6,3 +6,17 @@ std::shared_ptr<CatchDataNode> CatchDataNode::create()
 {
     return qv_engine_allocator<CatchDataNode>::allocWith([](CatchDataNode& made) { return made.init(); });
 }
+
+std::shared_ptr<CatchDataNode> CatchDataNode::createWithActorArray(const std::vector<std::weak_ptr<Actor>>& caught,
+                                                                   CatchTypes type)
+{
+    return qv_engine_allocator<CatchDataNode>::allocWith(
+        [&](CatchDataNode& made) { return made.init() && made.initWithActorArray(caught, type); });
+}
+
+bool CatchDataNode::initWithActorArray(const std::vector<std::weak_ptr<Actor>>& caught, CatchTypes type)
+{
+    actors = caught;
+    catchType = type;
+    return true;
+}

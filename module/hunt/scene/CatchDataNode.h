@@ -14,6 +14,10 @@ class CatchDataNode : public QVBase<engine::Node> {
 public:
     /// A new, empty record.
     static std::shared_ptr<CatchDataNode> create();
+    /// A record of the actors and how they were caught.
+    static std::shared_ptr<CatchDataNode> createWithActorArray(const std::vector<std::weak_ptr<Actor>>& caught,
+                                                               CatchTypes type);
+    bool initWithActorArray(const std::vector<std::weak_ptr<Actor>>& caught, CatchTypes type);
 
     CatchTypes catchType = CatchTypeHarpoon;
     std::vector<std::weak_ptr<Actor>> actors;
