@@ -198,18 +198,24 @@ std::shared_ptr<HitAnimation> FrontGraphicsHolder::addHitFlash(int type, const e
     }
     if (listed)
         hitAnimations.push_back(flash);
+    // The flash is the action's target, alive while the action runs; the holder may go first.
     std::weak_ptr<FrontGraphicsHolder> holder = shared_from_this();
-    std::weak_ptr<HitAnimation> weakFlash = flash;
-    auto* end = engine::CallFunc::create([holder, weakFlash, listed] {
-        const auto done = weakFlash.lock();
+    auto* end = engine::CallFuncN::create([holder, listed](engine::Node* node) {
+        auto* done = dynamic_cast<HitAnimation*>(node);
         if (!done)
             return;
         done->animationFinished();
         const auto layer = holder.lock();
-        if (listed && layer)
-            layer->hitSpriteRemoved(done);
-        else
+        if (!listed || !layer) {
             done->removeFromParent();
+            return;
+        }
+        for (const auto& entry : layer->hitAnimations)
+            if (entry.get() == done) {
+                layer->hitSpriteRemoved(entry);
+                return;
+            }
+        done->removeFromParent();
     });
     engine::FiniteTimeAction* action = engine::Spawn::create(
         engine::EaseSineOut::create(engine::ScaleTo::create(scaleTime, scaleTo)),
@@ -271,8 +277,10 @@ void FrontGraphicsHolder::addBalloonPopToPosition(const engine::Vec2& position)
     addHitFlash(HitAnimationBalloon, position, 0.0f, nullptr, 1.5f, 0.1f, 0.05f, 0.05f, false);
 }
 
-void FrontGraphicsHolder::hitSpriteRemoved(const std::shared_ptr<HitAnimation>& hitAnimation)
+void FrontGraphicsHolder::hitSpriteRemoved(const std::shared_ptr<HitAnimation>& flash)
 {
+    // A copy: the argument may be the very entry erased below.
+    const std::shared_ptr<HitAnimation> hitAnimation = flash;
     if (!hitAnimation)
         return;
     const auto found = std::find(hitAnimations.begin(), hitAnimations.end(), hitAnimation);
