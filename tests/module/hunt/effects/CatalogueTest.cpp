@@ -3,6 +3,7 @@
 #include "engine/base/Value.h"
 #include "module/hunt/effects/HitAnimation.h"
 #include "module/hunt/effects/MotorCloud.h"
+#include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/GraphicItem.h"
 #include "module/net/GameCenterHelper.h"
 #include "tests/module/hunt/effects/EffectsWorld.h"
@@ -298,6 +299,41 @@ TEST_F(CatalogueTest, MotorCloudsStartFromTheLayer)
             EXPECT_FLOAT_EQ(cloud->minSpeedX, 1.5f);
             EXPECT_EQ(cloud->getPosition(), engine::Vec2(100.0f, 100.0f));
         }
+}
+
+TEST_F(CatalogueTest, HarpoonDartAndKickHitsShowTheirFlashes)
+{
+    auto zombie = humanoidAt({0.0f, 200.0f});
+    zombie->setMaximumHitPoints(5);
+    auto shot = [&](EquipmentIds id) {
+        auto bullet = Bullet::createWithWorld(world.get(), id, 20.0f, {-10.0f, 220.0f}, 0.0f, nullptr, false, 0.0f);
+        bullet->damage = 1;
+        bullet->body->SetLinearVelocity(b2Vec2(20.0f, 0.0f));
+        nodes.push_back(bullet);
+        return bullet;
+    };
+    auto harpoon = shot(EquipmentIdHarpoon1);
+    zombie->harpoonHitAtPosition({-5.0f, 10.0f}, harpoon, 0);
+    ASSERT_EQ(holder->hitAnimations.size(), 1u) << "a harpoon hit flashes on the zombie";
+    EXPECT_EQ(holder->hitAnimations[0]->getLinkedActor(), zombie);
+    auto dart = shot(EquipmentIdTranquilizerGun);
+    const int hitPoints = zombie->hitPoints;
+    zombie->bulletHitAtPosition({-5.0f, 10.0f}, dart);
+    // The layer's hit effect marks the dart spent; the dart still takes effect, being fresh when it hit.
+    EXPECT_EQ(zombie->hitPoints, hitPoints - 1);
+    EXPECT_EQ(zombie->tranquilizerDartCount, 1);
+    ASSERT_EQ(holder->hitAnimations.size(), 2u) << "and so does a dart";
+    auto spent = shot(EquipmentIdTranquilizerGun);
+    spent->bulletHit();
+    zombie->bulletHitAtPosition({-5.0f, 10.0f}, spent);
+    EXPECT_EQ(zombie->tranquilizerDartCount, 1) << "a dart spent before it hit does nothing";
+    EXPECT_FLOAT_EQ(holder->hitAnimations[1]->getScaleX(), 0.4f);
+    // A kick flashes on its victim without joining the list.
+    auto kicker = humanoidAt({-30.0f, 200.0f}, ActorKindPlayer);
+    const int before = countOf<HitAnimation>();
+    kicker->checkObjectsInsideMeleeAttackArea(0);
+    EXPECT_EQ(countOf<HitAnimation>(), before + 1);
+    EXPECT_EQ(holder->hitAnimations.size(), 2u);
 }
 
 } // namespace
