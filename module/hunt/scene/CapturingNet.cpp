@@ -516,6 +516,41 @@ void CapturingNet::removeBodies()
     }
 }
 
+CapturingNet* CapturingNet::ownerOfBody(b2Body* body)
+{
+    engine::Node* node = body ? Box2dHelper::nodeFromBody(body) : nullptr;
+    if (auto* net = dynamic_cast<CapturingNet*>(node))
+        return net;
+    if (auto* sensor = dynamic_cast<CapturingNetSensor*>(node))
+        return sensor->net;
+    return nullptr;
+}
+
+void CapturingNet::jointGone(b2Joint* joint)
+{
+    for (b2RevoluteJoint*& slot : armJoints)
+        if (slot && static_cast<b2Joint*>(slot) == joint)
+            slot = nullptr;
+}
+
+void CapturingNet::bodyGone(b2Body* body)
+{
+    if (!body)
+        return;
+    for (auto* slots : {&innerBodies, &outerBodies, &tipBodies, &edgeBodies})
+        for (b2Body*& slot : *slots)
+            if (slot == body)
+                slot = nullptr;
+    if (frontBody == body)
+        frontBody = nullptr;
+    std::erase_if(bodyNodes, [body](const std::shared_ptr<DataNode>& holder) {
+        return !holder || holder->userPointer() == body;
+    });
+    // Without its centre the net stops: every step reads it first.
+    if (centreBody == body)
+        centreBody = nullptr;
+}
+
 void CapturingNet::startedReelingInToShip()
 {
     Box2dHelper::changeBodyMaskBits(centreBody, hunt_filters::kNetReelingMask);

@@ -40,6 +40,12 @@ public:
     /// Stretches a rope piece from one point to another (pixels, in the net's space).
     static void updateRope(engine::Sprite& piece, const engine::Vec2& from, const engine::Vec2& to);
 
+    /// The net whose centre or sensor segment the body is; null for any other body.
+    static CapturingNet* ownerOfBody(b2Body* body);
+    /// Box2D destroyed the joint or the body: the net forgets it.
+    void jointGone(b2Joint* joint);
+    void bodyGone(b2Body* body);
+
     /// The ten bodies: the centre first, then each arm's inner, outer, tip and edge segment, then the front.
     std::vector<b2Body*> allBodies() const;
 

@@ -373,4 +373,29 @@ TEST_F(NetInSceneTest, TheBodyPassRemovesAnIdleNetsBodiesAndTheNet)
     EXPECT_EQ(net->getParent(), nullptr) << "the net scaled out and left the middle layer";
 }
 
+TEST_F(NetInSceneTest, BodiesAndJointsBox2dDestroysLeaveTheNet)
+{
+    GameScene* scene = GameScene::create();
+    ASSERT_NE(scene, nullptr);
+    engine::Director::instance().runWithScene(scene);
+    runFrames(2);
+    const engine::Vec2 at{scene->player->getPositionX() + 40.0f, scene->player->getPositionY() + 200.0f};
+    auto net = CapturingNet::createWithWorld(scene->world, at, 0.0f, 0.0f, false, 0.0f);
+    ASSERT_TRUE(net);
+    scene->middleGraphics->addBatchNodeItem(net, 12);
+    // The centre's hinges go with it; the inner segments keep theirs to the outer ones.
+    scene->destroyBody(net->centreBody);
+    EXPECT_EQ(net->centreBody, nullptr);
+    EXPECT_EQ(net->armJoints[0], nullptr);
+    EXPECT_EQ(net->armJoints[2], nullptr);
+    ASSERT_NE(net->armJoints[1], nullptr);
+    scene->destroyBody(net->innerBodies[0]);
+    EXPECT_EQ(net->innerBodies[0], nullptr);
+    EXPECT_EQ(net->armJoints[1], nullptr) << "found through the outer segment's sensor";
+    EXPECT_EQ(net->bodyNodes.size(), 8u);
+    runFrames(3); // a net without its centre only counts its flight
+    net->removeBodies();
+    EXPECT_TRUE(net->allBodies().empty());
+}
+
 } // namespace
