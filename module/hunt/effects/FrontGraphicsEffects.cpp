@@ -129,51 +129,40 @@ constexpr SmokeRow kPlutoniumRows[] = {
 
 void FrontGraphicsHolder::addExplosionGraphicsWithPosition(const engine::Vec2& position)
 {
-    if (!frontBatchNode)
-        return;
-    if (auto ring = hunt_sprites::spriteOrEmpty("explosion_ring_1.png")) {
-        ring->setPosition(position);
-        ring->setRotation(360.0f * uniform());
-        frontBatchNode->addChild(ring.get());
-        ring->runAction(engine::Spawn::create(scaleUpThenDown(0.07f, 1.5f, 0.175f), fadeAndRemove(0.07f, 0.175f)));
-    }
-    if (auto ring = hunt_sprites::spriteOrEmpty("explosion_ring_2.png")) {
-        ring->setPosition(position);
-        frontBatchNode->addChild(ring.get());
-        ring->runAction(engine::Spawn::create(scaleUpThenDown(0.14f, 1.2f, 0.28f), fadeAndRemove(0.14f, 0.28f),
-                                              engine::RotateTo::create(0.56f, 200.0f)));
-    }
-    for (const SmokeRow& row : kBombRows)
-        for (int i = 0; i < row.count; ++i) {
-            const float theta = 2.0f * kPi + 6.3f * spread();
-            emitParticleWithVelocity(row.kind, position, times(unit(theta), row.speed + row.speedSpread * uniform()),
-                                     {0.0f, row.accelerationY + row.accelerationSpread * uniform()},
-                                     row.life + row.lifeSpread * uniform(), row.damping, row.bounce);
-        }
+    addExplosion(position, false);
 }
 
 void FrontGraphicsHolder::addPlutoniumExplosionGraphicsWithPosition(const engine::Vec2& position)
 {
+    addExplosion(position, true);
+}
+
+void FrontGraphicsHolder::addExplosion(const engine::Vec2& position, bool plutonium)
+{
     if (!frontBatchNode)
         return;
-    if (auto ring = hunt_sprites::spriteOrEmpty("plutonium_explosion_ring_1.png")) {
+    // The plutonium rings are their own pictures, and the first grows less.
+    if (auto ring = hunt_sprites::spriteOrEmpty(plutonium ? "plutonium_explosion_ring_1.png" : "explosion_ring_1.png")) {
         ring->setPosition(position);
         ring->setRotation(360.0f * uniform());
         frontBatchNode->addChild(ring.get());
-        ring->runAction(engine::Spawn::create(scaleUpThenDown(0.07f, 1.0f, 0.175f), fadeAndRemove(0.07f, 0.175f)));
+        ring->runAction(engine::Spawn::create(scaleUpThenDown(0.07f, plutonium ? 1.0f : 1.5f, 0.175f),
+                                              fadeAndRemove(0.07f, 0.175f)));
     }
-    if (auto ring = hunt_sprites::spriteOrEmpty("plutonium_explosion_ring_2.png")) {
+    if (auto ring = hunt_sprites::spriteOrEmpty(plutonium ? "plutonium_explosion_ring_2.png" : "explosion_ring_2.png")) {
         ring->setPosition(position);
         frontBatchNode->addChild(ring.get());
         ring->runAction(engine::Spawn::create(scaleUpThenDown(0.14f, 1.2f, 0.28f), fadeAndRemove(0.14f, 0.28f),
                                               engine::RotateTo::create(0.56f, 200.0f)));
     }
-    for (const SmokeRow& row : kPlutoniumRows)
-        for (int i = 0; i < row.count; ++i) {
+    auto rows = plutonium ? std::begin(kPlutoniumRows) : std::begin(kBombRows);
+    const auto last = plutonium ? std::end(kPlutoniumRows) : std::end(kBombRows);
+    for (; rows != last; ++rows)
+        for (int i = 0; i < rows->count; ++i) {
             const float theta = 2.0f * kPi + 6.3f * spread();
-            emitParticleWithVelocity(row.kind, position, times(unit(theta), row.speed + row.speedSpread * uniform()),
-                                     {0.0f, row.accelerationY + row.accelerationSpread * uniform()},
-                                     row.life + row.lifeSpread * uniform(), row.damping, row.bounce);
+            emitParticleWithVelocity(rows->kind, position, times(unit(theta), rows->speed + rows->speedSpread * uniform()),
+                                     {0.0f, rows->accelerationY + rows->accelerationSpread * uniform()},
+                                     rows->life + rows->lifeSpread * uniform(), rows->damping, rows->bounce);
         }
 }
 

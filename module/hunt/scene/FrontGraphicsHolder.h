@@ -180,6 +180,8 @@ private:
     std::shared_ptr<Box2dParticle> emitParticleWithVelocity(int kind, const engine::Vec2& position,
                                                             const engine::Vec2& velocity, const engine::Vec2& acceleration,
                                                             float first, float second, float third);
+    /// Two rings and the smoke and sparks of a bomb's or a plutonium zombie's explosion.
+    void addExplosion(const engine::Vec2& position, bool plutonium);
     /// A flash of the type at the point, scaled up and faded out by actions; linked flashes ride on the actor.
     std::shared_ptr<HitAnimation> addHitFlash(int type, const engine::Vec2& position, float startScale,
                                               const std::shared_ptr<Actor>& actor, float scaleTo, float scaleTime,

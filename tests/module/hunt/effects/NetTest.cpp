@@ -1,10 +1,7 @@
 // The net gun's chain in a real world: its folded start, opening, landing, catching through its sensors, sinking
-// in water and going idle; the player's net shot; the hunt scene removing an idle net.
+// in water and going idle; the hunt scene removing an idle net and the net hearing of destroyed bodies.
 #include "module/data/GameDataRecords.h"
 #include "module/hunt/actors/Player.h"
-#include "module/hunt/controls/Controls.h"
-#include "module/hunt/gear/Weapon.h"
-#include "module/hunt/gear/WeaponStateInfo.h"
 #include "module/hunt/scene/CapturingNet.h"
 #include "module/hunt/scene/ContactListener.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
@@ -30,6 +27,7 @@ protected:
     void TearDown() override
     {
         nets.clear();
+        zombies.clear();
         world->SetContactListener(nullptr);
         ActorWorldTest::TearDown();
     }
@@ -49,6 +47,16 @@ protected:
         if (auto record = GameData::sharedData()->equipmentDataWithId(EquipmentIdNetGun))
             record->upgradeLevel2 = static_cast<uint8_t>(count - 1);
     }
+    /// Three zombies standing in a row, settled on the ground, and a net fired at them level from the left.
+    CapturingNet* netAtThreeZombies(int holds)
+    {
+        settle(60);
+        netHolds(holds);
+        for (float x : {220.0f, 260.0f, 300.0f})
+            zombies.push_back(humanoidAt({x, 40.0f}));
+        frames(30);
+        return fire({40.0f, 120.0f}, 0.0f);
+    }
     /// Frames until the net has landed (or the limit).
     int untilLanded(CapturingNet& net, int limit = 400)
     {
@@ -62,6 +70,7 @@ protected:
 
     ContactListener contacts;
     std::vector<std::shared_ptr<CapturingNet>> nets;
+    std::vector<std::shared_ptr<TestHumanoid>> zombies;
 };
 
 TEST_F(NetTest, StartsFoldedOnItsCentreWithTheMeshAndRopes)
@@ -117,13 +126,7 @@ TEST_F(NetTest, BadLaunchValuesMakeNoNet)
 
 TEST_F(NetTest, OpensInFlightAndLandsOnThreeZombiesCatchingEachOnce)
 {
-    settle(60);
-    netHolds(3);
-    std::vector<std::shared_ptr<TestHumanoid>> zombies;
-    for (float x : {220.0f, 260.0f, 300.0f})
-        zombies.push_back(humanoidAt({x, 40.0f}));
-    frames(30);
-    CapturingNet* net = fire({40.0f, 120.0f}, 0.0f);
+    CapturingNet* net = netAtThreeZombies(3);
     ASSERT_NE(net, nullptr);
     frames(20);
     // In flight the arms have left the centre line.
@@ -166,13 +169,8 @@ TEST_F(NetTest, OpensInFlightAndLandsOnThreeZombiesCatchingEachOnce)
 
 TEST_F(NetTest, TheNetsCapacityLimitsTheCatch)
 {
-    settle(60);
-    netHolds(1);
-    std::vector<std::shared_ptr<TestHumanoid>> zombies;
-    for (float x : {220.0f, 260.0f, 300.0f})
-        zombies.push_back(humanoidAt({x, 40.0f}));
-    frames(30);
-    CapturingNet* net = fire({40.0f, 120.0f}, 0.0f);
+    CapturingNet* net = netAtThreeZombies(1);
+    ASSERT_NE(net, nullptr);
     untilLanded(*net);
     ASSERT_EQ(net->caughtZombies.size(), 1u);
     int caught = 0;
@@ -291,56 +289,6 @@ TEST_F(NetTest, PlutoniumAndVanishingZombiesAreNotHeld)
     EXPECT_TRUE(net->caughtZombies.empty());
     EXPECT_FALSE(net->hasCatch);
     EXPECT_EQ(net->getLocalZOrder(), 8) << "the vanishing catch still moves the net to the front";
-}
-
-class PlayerNetTest : public NetTest {
-protected:
-    void SetUp() override
-    {
-        NetTest::SetUp();
-        middle = qv_engine_allocator<MiddleGraphicsHolder>::allocWith([](MiddleGraphicsHolder& m) { return m.init(); });
-        scene->addChild(middle.get());
-    }
-    void TearDown() override
-    {
-        input.reset();
-        middle.reset();
-        NetTest::TearDown();
-    }
-    std::shared_ptr<MiddleGraphicsHolder> middle;
-    std::shared_ptr<Controls> input;
-};
-
-TEST_F(PlayerNetTest, TheNetGunsShotBuildsANetInTheMiddleLayer)
-{
-    settle(60);
-    auto hunter = Player::createWithWorld(world.get(), {0.0f, 30.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9),
-                                          ActorSubTypeNone);
-    ASSERT_TRUE(hunter);
-    middle->addBatchNodeItem(hunter, 10);
-    actors.push_back(hunter);
-    input = Controls::createWithScreenSize({1136.0f, 640.0f});
-    hunter->associateControls(input);
-    Player* raw = hunter.get();
-    stepper->beforeStep = [raw] { raw->updatePlayerBeforeSolve(1.0f, false, false, nullptr); };
-    hunter->addWeaponWithId(EquipmentIdNetGun, 3);
-    frames(30);
-    ASSERT_EQ(hunter->currentWeaponId, EquipmentIdNetGun);
-    const int bodies = world->GetBodyCount();
-    input->gunAngle = 20.0f;
-    input->shootInput = true;
-    frames(1);
-    input->shootInput = false;
-    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdNetGun]->ammo, 2);
-    EXPECT_EQ(world->GetBodyCount(), bodies + 10) << "the net's chain and no projectile";
-    CapturingNet* net = nullptr;
-    for (engine::Node* child : hunter->getParent()->getChildren())
-        if (auto* found = dynamic_cast<CapturingNet*>(child))
-            net = found;
-    ASSERT_NE(net, nullptr);
-    EXPECT_EQ(net->getLocalZOrder(), 12);
-    EXPECT_FLOAT_EQ(net->launchSpeed, 20.0f);
-    EXPECT_GT(net->centreBody->GetLinearVelocity().x, 0.0f) << "fired the way the player faces";
 }
 
 } // namespace

@@ -1,8 +1,11 @@
-// The player's own effects through the front layer: muzzle flames and bubbles, breathing bubbles under water
+// The player's own effects: the net gun's net, and through the front layer muzzle flames and bubbles, breathing bubbles under water
 // and the jetpack's trail.
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/effects/MotorCloud.h"
+#include "module/hunt/gear/Weapon.h"
+#include "module/hunt/gear/WeaponStateInfo.h"
+#include "module/hunt/scene/CapturingNet.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "tests/module/hunt/effects/EffectsWorld.h"
 
@@ -42,6 +45,31 @@ protected:
     std::shared_ptr<MiddleGraphicsHolder> middle;
     std::shared_ptr<Controls> input;
 };
+
+TEST_F(PlayerEffectsTest, TheNetGunsShotBuildsANetInTheMiddleLayer)
+{
+    settle(60);
+    auto player = hunter();
+    ASSERT_TRUE(player);
+    player->addWeaponWithId(EquipmentIdNetGun, 3);
+    frames(30);
+    ASSERT_EQ(player->currentWeaponId, EquipmentIdNetGun);
+    const int bodies = world->GetBodyCount();
+    input->gunAngle = 20.0f;
+    input->shootInput = true;
+    frames(1);
+    input->shootInput = false;
+    EXPECT_EQ(player->weapon->weaponStates[EquipmentIdNetGun]->ammo, 2);
+    EXPECT_EQ(world->GetBodyCount(), bodies + 10) << "the net's chain and no projectile";
+    CapturingNet* net = nullptr;
+    for (engine::Node* child : player->getParent()->getChildren())
+        if (auto* found = dynamic_cast<CapturingNet*>(child))
+            net = found;
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->getLocalZOrder(), 12);
+    EXPECT_FLOAT_EQ(net->launchSpeed, 20.0f);
+    EXPECT_GT(net->centreBody->GetLinearVelocity().x, 0.0f) << "fired the way the player faces";
+}
 
 TEST_F(PlayerEffectsTest, AShotShowsFlamesInTheAirAndBubblesUnderWater)
 {
