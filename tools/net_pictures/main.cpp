@@ -76,6 +76,10 @@ int main(int argc, char** argv)
     if (record)
         record->upgradeLevel2 = 2;
 
+    // The record and the level seed the shared draws from the clock when they start: seed again, so every run
+    // paints the same pictures.
+    srand48(1);
+    engine::setRandomSeed(1);
     const engine::Vec2 from = scene->player->getPosition();
     std::vector<std::shared_ptr<Zombie>> zombies;
     for (float dx : {230.0f, 275.0f, 320.0f}) {
