@@ -114,42 +114,63 @@ TEST_F(MaskedContainerTest, AnActorHalfUnderTheWaterLineIsDrawnOnlyAboveIt)
     auto container = MaskedActorContainer::createWithYOffset(waterLine);
     ASSERT_TRUE(container);
     scene->addChild(container.get());
-    // A body 100 pixels tall standing half under the line.
-    auto actor = qv_adopt(engine::Sprite::createWithSpriteFrameName("zombie_body.png"));
+    // An actor whose body picture, 64 pixels tall on its centre, stands half below the line.
+    auto actor = humanoidAt({300.0f, waterLine});
     ASSERT_TRUE(actor);
-    actor->setScale(1.0f, 100.0f / actor->getContentSize().height);
-    actor->setPosition(300.0f, waterLine);
+    auto body = qv_adopt(engine::Sprite::createWithSpriteFrameName("zombie_body_test.png"));
+    ASSERT_TRUE(body);
+    actor->addChild(body.get());
+    scene->removeChild(actor.get(), false);
     container->addChild(actor.get());
     container->updateCameraPositionY(0.0f, 1.0f);
     EXPECT_FLOAT_EQ(container->clipRect.origin.y, waterLine);
 
     const auto commands = drawn();
     std::size_t on = commands.size();
-    std::size_t quad = commands.size();
     std::size_t off = commands.size();
+    int inside = 0;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (commands[i].kind == engine::DrawCommand::Kind::ScissorOn)
             on = i;
-        else if (commands[i].node == actor.get())
-            quad = i;
         else if (commands[i].kind == engine::DrawCommand::Kind::ScissorOff)
             off = i;
+        else if (on < commands.size() && off == commands.size() && commands[i].node == body.get())
+            ++inside;
     }
-    ASSERT_LT(on, quad);
-    ASSERT_LT(quad, off) << "the actor is drawn between the scissor commands";
+    ASSERT_LT(on, off);
+    EXPECT_EQ(inside, 1) << "the actor's picture is drawn between the scissor commands";
     EXPECT_FLOAT_EQ(commands[on].rect.origin.y, waterLine);
 
+    // Painted with and without the scissor box: below the line the actor is gone, above it stays whole.
     const engine::Size window = engine::Director::instance().getWinSize();
-    engine::Image picture;
-    picture.initWithColor(static_cast<int>(window.width), static_cast<int>(window.height), engine::Color4B(0, 0, 0, 0));
-    engine::RasterOptions options;
-    options.outline = false;
-    options.frameNames = false;
-    engine::rasterizeDrawList(commands, picture, options);
+    auto paint = [&](const std::vector<engine::DrawCommand>& list, engine::Image& picture) {
+        picture.initWithColor(static_cast<int>(window.width), static_cast<int>(window.height), engine::Color4B(0, 0, 0, 0));
+        engine::RasterOptions options;
+        options.outline = false;
+        options.frameNames = false;
+        engine::rasterizeDrawList(list, picture, options);
+    };
+    std::vector<engine::DrawCommand> unmasked;
+    for (const auto& command : commands)
+        if (command.kind != engine::DrawCommand::Kind::ScissorOn && command.kind != engine::DrawCommand::Kind::ScissorOff)
+            unmasked.push_back(command);
+    engine::Image masked;
+    engine::Image whole;
+    paint(commands, masked);
+    paint(unmasked, whole);
     const int top = static_cast<int>(window.height);
-    auto alphaAt = [&](int x, int y) { return picture.pixelAt(x, top - 1 - y).a; };
-    EXPECT_GT(alphaAt(300, 240), 0) << "above the line the actor shows";
-    EXPECT_EQ(alphaAt(300, 160), 0) << "below the line it is cut";
+    auto painted = [&](const engine::Image& picture, int fromY, int toY) {
+        int count = 0;
+        for (int y = fromY; y < toY; ++y)
+            for (int x = 250; x < 350; ++x)
+                count += picture.pixelAt(x, top - 1 - y).a > 0 ? 1 : 0;
+        return count;
+    };
+    const int line = static_cast<int>(waterLine);
+    ASSERT_GT(painted(whole, line - 30, line - 1), 0) << "the actor reaches below the line";
+    ASSERT_GT(painted(whole, line + 1, line + 30), 0);
+    EXPECT_EQ(painted(masked, line - 30, line - 1), 0) << "cut below the line";
+    EXPECT_EQ(painted(masked, line + 1, line + 30), painted(whole, line + 1, line + 30)) << "whole above it";
 
     // The line follows the camera.
     container->updateCameraPositionY(-50.0f, 1.0f);
