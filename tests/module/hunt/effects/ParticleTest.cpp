@@ -254,9 +254,9 @@ TEST_F(ParticleTest, ActorsKickParticlesThatMeetThemAndOthersPassThrough)
     EXPECT_GT(spark->getPositionX(), 250.0f) << "a spark does not meet actors";
 }
 
-TEST(ParticleRayTest, KeepsOnlyLevelSurfacesAndActorsWhenAsked)
+TEST(ParticleRayTest, IgnoresABodyWithoutUserData)
 {
-    // A body without user data is ignored whatever it is.
+    // Even when actors count: the level and actors are met in the bounce and kick tests above.
     b2World world(b2Vec2(0.0f, 0.0f));
     b2BodyDef def;
     b2Body* body = world.CreateBody(&def);
