@@ -87,8 +87,22 @@ bool Statement::isNull(int column) const
     return sqlite3_column_type(_statement, column) == SQLITE_NULL;
 }
 
+namespace {
+/// Log pages after which the log is copied into the file (SQLite's own default).
+constexpr int kCheckpointPages = 1000;
+} // namespace
+
 Database::~Database()
 {
+    if (_checkpointer.joinable()) {
+        {
+            std::lock_guard lock(_checkpointMutex);
+            _closing = true;
+        }
+        _checkpointWake.notify_all();
+        _checkpointer.join();
+    }
+    sqlite3_close_v2(_checkpointDb);
     for (auto& [sql, kept] : _kept)
         sqlite3_finalize(kept.statement);
     sqlite3_close_v2(_db);
@@ -132,7 +146,50 @@ bool Database::open(const std::string& path, const std::vector<std::string>& sch
         error = failure.what();
         return false;
     }
+    startCheckpointer(path);
     return true;
+}
+
+void Database::startCheckpointer(const std::string& path)
+{
+    if (sqlite3_open_v2(path.c_str(), &_checkpointDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+        // SQLite's own checkpoints after a commit stay on.
+        sqlite3_close_v2(_checkpointDb);
+        _checkpointDb = nullptr;
+        return;
+    }
+    sqlite3_busy_timeout(_checkpointDb, 5000);
+    _checkpointer = std::thread([this] { checkpointWhenAsked(); });
+    // Replaces SQLite's checkpoint after the commit, which would sync the file inside a request.
+    sqlite3_wal_hook(_db, &Database::walCommitted, this);
+}
+
+int Database::walCommitted(void* self, sqlite3*, const char*, int pages)
+{
+    if (pages >= kCheckpointPages) {
+        auto* database = static_cast<Database*>(self);
+        {
+            std::lock_guard lock(database->_checkpointMutex);
+            database->_checkpointWanted = true;
+        }
+        database->_checkpointWake.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+void Database::checkpointWhenAsked()
+{
+    std::unique_lock lock(_checkpointMutex);
+    for (;;) {
+        _checkpointWake.wait(lock, [this] { return _checkpointWanted || _closing; });
+        if (_closing)
+            return;
+        _checkpointWanted = false;
+        lock.unlock();
+        // Passive: copies what no reader still needs and never waits for the writer.
+        sqlite3_wal_checkpoint_v2(_checkpointDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
 }
 
 void Database::execute(const char* sql)
@@ -142,6 +199,22 @@ void Database::execute(const char* sql)
         std::string text = message ? message : "unknown error";
         sqlite3_free(message);
         throw DatabaseError(std::string("exec: ") + text);
+    }
+}
+
+bool Database::transactionOpen() const
+{
+    return sqlite3_get_autocommit(_db) == 0;
+}
+
+void Database::rollBackIfOpen()
+{
+    if (!transactionOpen())
+        return;
+    try {
+        execute("ROLLBACK");
+    } catch (const DatabaseError&) {
+        // Nothing more to undo with: SQLite ends the transaction on a failed rollback.
     }
 }
 

@@ -58,7 +58,9 @@ bool GameServer::open(std::string& error)
 {
     if (!openDatabase(error))
         return false;
-    _http = std::make_unique<HttpFront>(_settings, [this](const HttpRequest& request) { return answer(request); });
+    _http = std::make_unique<HttpFront>(
+        _settings, [this](const HttpRequest& request) { return answer(request); },
+        [this](const std::function<void()>& work) { return _db.batch(work); });
     if (!_http->bind(error)) {
         _http.reset();
         return false;

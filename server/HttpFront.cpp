@@ -40,6 +40,8 @@ constexpr int kLingerMs = 1000;
 constexpr std::size_t kLingerBytes = 1024 * 1024;
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+/// Requests answered in one batch at most: more would hold the first replies back for the last ones.
+constexpr std::size_t kBatchMost = 64;
 /// Descriptors besides the connections: standard streams, the database and its log, the listener, the loops
 /// and the one a connection over the bound needs to be turned away.
 constexpr std::size_t kSpareDescriptors = 64;
@@ -117,8 +119,29 @@ std::map<std::string, std::string> formFields(std::string_view text)
     return fields;
 }
 
+namespace {
+class Connection;
+}
+
 struct HttpFront::State {
-    State(const ServerSettings& settings, HttpAnswer answer) : settings(settings), answer(std::move(answer)) {}
+    State(const ServerSettings& settings, HttpAnswer answer, HttpBatch batch)
+        : settings(settings), answer(std::move(answer)), batch(std::move(batch))
+    {
+    }
+
+    /// A whole request waiting for its loop's next batch.
+    struct Waiting {
+        std::shared_ptr<Connection> connection;
+        HttpRequest request;
+        unsigned version = 11;
+        bool keepAlive = true;
+        HttpReply reply;
+    };
+    /// The requests one loop has read and not yet answered.
+    struct LoopQueue {
+        std::vector<Waiting> waiting;
+        bool flushPosted = false;
+    };
 
     /// One event loop per thread, each connection on one loop for its whole life: its reads, answers and
     /// writes run on one thread, without handing over between threads.
@@ -132,6 +155,7 @@ struct HttpFront::State {
 
     const ServerSettings& settings;
     HttpAnswer answer;
+    HttpBatch batch;
     std::atomic<int> connections{0};
     std::atomic<bool> running{false};
     /// The bound of the settings, or less where the open-file limit does not allow it.
@@ -139,14 +163,21 @@ struct HttpFront::State {
     std::size_t nextLoop = 0;
     // After the counters: the connections still pending when the loops go count them down.
     std::vector<std::unique_ptr<asio::io_context>> loops = makeLoops(settings.threads);
+    /// One per loop, touched only by that loop's thread.
+    std::vector<LoopQueue> queues = std::vector<LoopQueue>(loops.size());
     tcp::acceptor acceptor{*loops.front()};
     asio::steady_timer acceptPause{*loops.front()};
     int port = 0;
 
     /// The loop the next connection goes to, in turn.
-    asio::io_context::executor_type loopForNext() { return loops[nextLoop++ % loops.size()]->get_executor(); }
+    std::size_t loopForNext() { return nextLoop++ % loops.size(); }
     void accept();
-    void admit(tcp::socket socket);
+    void admit(tcp::socket socket, std::size_t loop);
+    /// Queues a request for its loop's next batch.
+    void wait(std::size_t loop, Waiting waiting);
+    /// Answers the oldest waiting requests of a loop in one batch and sends their replies.
+    void flush(std::size_t loop);
+    static HttpReply answerOne(const HttpAnswer& answer, const HttpRequest& request);
 };
 
 namespace {
@@ -155,8 +186,8 @@ namespace {
 /// answers each in order, and closes on a time-out, a framing fault or when either side asks.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, HttpFront::State& state)
-        : _stream(std::move(socket)), _state(state),
+    Connection(tcp::socket socket, HttpFront::State& state, std::size_t loop)
+        : _stream(std::move(socket)), _state(state), _loop(loop),
           _buffer(std::max(state.settings.largestHeader, kReadChunk) + kReadChunk)
     {
         ++_state.connections;
@@ -283,17 +314,21 @@ private:
             in.query = target.substr(question + 1);
         in.contentType = text(request[http::field::content_type]);
         in.body = std::move(request.body());
-        HttpReply out;
-        try {
-            out = _state.answer(in);
-        } catch (const std::exception&) {
-            // An exception out of a loop's handler would end the loop for every connection on it.
-            out = {500, kJson, refusalReply(errors::kServerFault, "the request could not be completed").dump()};
+        if (_state.batch) {
+            _state.wait(_loop, {shared_from_this(), std::move(in), request.version(), request.keep_alive(), {}});
+            return;
         }
-        send(static_cast<http::status>(out.status), std::move(out.contentType), std::move(out.body),
-             request.version(), request.keep_alive());
+        HttpReply out = HttpFront::State::answerOne(_state.answer, in);
+        sendReply(std::move(out), request.version(), request.keep_alive());
     }
 
+public:
+    void sendReply(HttpReply out, unsigned version, bool keepAlive)
+    {
+        send(static_cast<http::status>(out.status), std::move(out.contentType), std::move(out.body), version, keepAlive);
+    }
+
+private:
     void refuse(http::status status, int code, const char* message)
     {
         send(status, kJson, refusalReply(code, message).dump(), 11, false);
@@ -350,6 +385,7 @@ private:
 
     beast::tcp_stream _stream;
     HttpFront::State& _state;
+    std::size_t _loop;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     std::size_t _headerBytes = 0;
@@ -370,7 +406,7 @@ const std::string& busyReply()
 
 } // namespace
 
-void HttpFront::State::admit(tcp::socket socket)
+void HttpFront::State::admit(tcp::socket socket, std::size_t loop)
 {
     error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
@@ -382,12 +418,63 @@ void HttpFront::State::admit(tcp::socket socket)
         return;
     }
     const auto executor = socket.get_executor();
-    asio::post(executor, [connection = std::make_shared<Connection>(std::move(socket), *this)] { connection->start(); });
+    asio::post(executor, [connection = std::make_shared<Connection>(std::move(socket), *this, loop)] { connection->start(); });
+}
+
+HttpReply HttpFront::State::answerOne(const HttpAnswer& answer, const HttpRequest& request)
+{
+    try {
+        return answer(request);
+    } catch (const std::exception&) {
+        // An exception out of a loop's handler would end the loop for every connection on it.
+        return {500, kJson, refusalReply(errors::kServerFault, "the request could not be completed").dump()};
+    }
+}
+
+void HttpFront::State::wait(std::size_t loop, Waiting waiting)
+{
+    LoopQueue& queue = queues[loop];
+    queue.waiting.push_back(std::move(waiting));
+    if (queue.flushPosted)
+        return;
+    // Posted behind the reads already done: every request that arrived with this one joins its batch.
+    queue.flushPosted = true;
+    asio::post(*loops[loop], [this, loop] { flush(loop); });
+}
+
+void HttpFront::State::flush(std::size_t loop)
+{
+    LoopQueue& queue = queues[loop];
+    queue.flushPosted = false;
+    const std::size_t taken = std::min(queue.waiting.size(), kBatchMost);
+    std::vector<Waiting> batch(std::make_move_iterator(queue.waiting.begin()),
+                               std::make_move_iterator(queue.waiting.begin() + static_cast<std::ptrdiff_t>(taken)));
+    queue.waiting.erase(queue.waiting.begin(), queue.waiting.begin() + static_cast<std::ptrdiff_t>(taken));
+    if (!queue.waiting.empty()) {
+        queue.flushPosted = true;
+        asio::post(*loops[loop], [this, loop] { flush(loop); });
+    }
+    bool committed = false;
+    try {
+        committed = this->batch([&] {
+            for (Waiting& waiting : batch)
+                waiting.reply = answerOne(answer, waiting.request);
+        });
+    } catch (const std::exception&) {
+        committed = false;
+    }
+    for (Waiting& waiting : batch) {
+        // Nothing of a batch that did not commit was kept: no request of it may be answered as done.
+        if (!committed)
+            waiting.reply = {500, kJson, refusalReply(errors::kServerFault, "the request could not be completed").dump()};
+        waiting.connection->sendReply(std::move(waiting.reply), waiting.version, waiting.keepAlive);
+    }
 }
 
 void HttpFront::State::accept()
 {
-    acceptor.async_accept(loopForNext(), [this](error_code failure, tcp::socket socket) {
+    const std::size_t first = loopForNext();
+    acceptor.async_accept(loops[first]->get_executor(), [this, first](error_code failure, tcp::socket socket) {
         if (failure == asio::error::operation_aborted || !acceptor.is_open())
             return;
         if (failure) {
@@ -399,23 +486,24 @@ void HttpFront::State::accept()
             });
             return;
         }
-        admit(std::move(socket));
+        admit(std::move(socket), first);
         // Everyone else already waiting comes in now: one accept per turn of the queue would put each new
         // client behind every request of the clients already in.
         for (;;) {
-            tcp::socket next(loopForNext());
+            const std::size_t loop = loopForNext();
+            tcp::socket next(*loops[loop]);
             error_code none;
             acceptor.accept(next, none);
             if (none)
                 break;
-            admit(std::move(next));
+            admit(std::move(next), loop);
         }
         accept();
     });
 }
 
-HttpFront::HttpFront(const ServerSettings& settings, HttpAnswer answer)
-    : _state(std::make_unique<State>(settings, std::move(answer)))
+HttpFront::HttpFront(const ServerSettings& settings, HttpAnswer answer, HttpBatch batch)
+    : _state(std::make_unique<State>(settings, std::move(answer), std::move(batch)))
 {
 }
 

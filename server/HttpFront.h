@@ -31,6 +31,8 @@ struct HttpReply {
 };
 
 using HttpAnswer = std::function<HttpReply(const HttpRequest&)>;
+/// Runs the answers it is given inside one database transaction; false when that did not commit.
+using HttpBatch = std::function<bool(const std::function<void()>&)>;
 
 /// The fields of a query or a form-encoded body ("a=1&b=x+y"), decoded; a name given twice keeps its first value.
 std::map<std::string, std::string> formFields(std::string_view text);
@@ -38,7 +40,9 @@ std::map<std::string, std::string> formFields(std::string_view text);
 class HttpFront {
 public:
     /// `settings` must outlive the listener; `answer` runs on the listener's threads, one call per request.
-    HttpFront(const ServerSettings& settings, HttpAnswer answer);
+    /// With `batch`, the requests that arrived together on one thread are answered inside one call of it and
+    /// their replies sent once it committed (or each answered 500 when it did not).
+    HttpFront(const ServerSettings& settings, HttpAnswer answer, HttpBatch batch = {});
     ~HttpFront();
     HttpFront(const HttpFront&) = delete;
     HttpFront& operator=(const HttpFront&) = delete;

@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang, libFuzzer, ASan and UBSan in their own folder, and runs each for a
-# bounded time, all at once. Any crash, hang, memory blow-up or failed round trip fails the run.
-# Usage: tools/fuzz.sh [seconds per target, default 20] [target names, default all: json csv png ...]
-# FUZZ_BUILD_DIR picks the build folder (default build/fuzz); the corpus found so far is kept there.
+# Builds the fuzz targets with clang, libFuzzer, ASan and UBSan in their own folder (the "fuzz" preset of
+# CMakePresets.json), and runs each for a bounded time, all at once. Any crash, hang, memory blow-up or failed
+# round trip fails the run.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash tools/setup.sh
-export JAVA_HOME="${JAVA_HOME:-$(dirname "$(dirname "$(readlink -f "$(command -v javac)")")")}"
-seconds="${1:-20}"
-shift || true
-build="${FUZZ_BUILD_DIR:-build/fuzz}"
-
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1 \
-  -DZH_FUZZ=ON -DZH_TESTS=OFF -DZH_BENCH=OFF >/dev/null
-cmake --build "$build" --target fuzz_targets -j "$(nproc)"
+zh_usage="tools/fuzz.sh [SECONDS per target, default 20] [TARGET...]
+Builds the fuzz targets (preset \"fuzz\") and runs each for SECONDS, all at once; TARGET names one of
+tests/fuzz/ (json, csv, png, ..., default all). The corpus grows in BUILD/corpus/, failing inputs land in
+BUILD/artifacts/. Environment: FUZZ_BUILD_DIR (default build/fuzz), JOBS (default: every core)."
+source "$(dirname "$0")/common.sh"
+zh_help "$@"
+seconds=20
+if [ $# -gt 0 ]; then
+    zh_number "the time per target" "$1" 1
+    seconds="$1"
+    shift
+fi
+# The target names, from the sources as tests/fuzz/CMakeLists.txt names them (PendingOrders.cpp -> pending_orders).
+known=()
+for source in "$zh_root"/tests/fuzz/*.cpp; do
+    stem="$(basename "$source" .cpp)"
+    [ "$stem" = FuzzMain ] || known+=("$(sed -E 's/([a-z0-9])([A-Z])/\1_\2/g' <<<"$stem" | tr '[:upper:]' '[:lower:]')")
+done
+for name in "$@"; do
+    case "$name" in -*) zh_refuse "unknown option $name" ;; esac
+    case " ${known[*]} " in
+        *" ${name#fuzz_} "*) ;;
+        *) zh_refuse "no fuzz target \"$name\"; the targets are ${known[*]}" ;;
+    esac
+done
+build="$(zh_build_dir FUZZ_BUILD_DIR build/fuzz)"
+zh_configure fuzz "$build"
+cmake --build "$build" --target fuzz_targets -j "$(zh_jobs)"
 
 targets=()
 if [ $# -gt 0 ]; then

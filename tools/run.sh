@@ -1,33 +1,56 @@
 #!/usr/bin/env bash
 # Builds the game module and the Java host stand-in, and runs the game's main job the way the device does:
 # the host loads the module library, hands over its activity, drives the engine's frames and prints the
-# host calls and scene changes it saw (the module's own log lines go to standard error).
+# host calls and scene changes it saw (the log lines of the engine, the module and the bridge only with --verbose).
 # The stand-in game server runs on a free loopback port for the run (its database in the build folder) and
 # the module is pointed at it; `--server URL` uses that server instead and starts none. Each run starts as a
 # fresh install: the module's writable folder (account record, settings) is emptied first.
-# BUILD_DIR picks the build folder (default build/run); other arguments go to the host, for example
-# --frames 300, --size 2400x1080, --dpi 420, --background-at 60, --png 120=frame120.png (that frame's picture;
-# repeatable) or --script FILE (see host/src).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash tools/setup.sh
-export JAVA_HOME="${JAVA_HOME:-$(dirname "$(dirname "$(readlink -f "$(command -v javac)")")")}"
-build="${BUILD_DIR:-build/run}"
+zh_usage="tools/run.sh [--server URL] [host options]
+Builds the game module, the Java host stand-in and the game server (preset \"run\") and runs the main job.
+  --server URL        a game server that already runs (none is started); the run fails when it cannot be reached
+Environment: BUILD_DIR (default build/run), JOBS (default: every core)."
+source "$(dirname "$0")/common.sh"
+options="$zh_root/host/src/com/quenvari/talvessa/vemo/HostOptions.java"
+build="$(zh_build_dir BUILD_DIR build/run)"
+
+# The host's options are checked by the host's own reader before anything is built: from the jar when it is
+# newer than the reader's source, else from the source itself.
+check_host_options() {
+    local java="${JAVA_HOME:+$JAVA_HOME/bin/}java"
+    command -v "$java" >/dev/null || return 0
+    if [ "$build/host/host.jar" -nt "$options" ]; then
+        "$java" -Dzh.program="$zh_name" -cp "$build/host/host.jar" com.quenvari.talvessa.vemo.HostOptions "$@"
+    else
+        "$java" -Dzh.program="$zh_name" "$options" "$@"
+    fi
+}
 
 server_url=""
 host_args=()
 while [ $# -gt 0 ]; do
-    if [ "$1" = "--server" ] && [ $# -ge 2 ]; then
-        server_url="$2"
-        shift 2
-    else
-        host_args+=("$1")
-        shift
-    fi
+    case "$1" in
+        --help)
+            printf 'usage: %s\n' "$zh_usage"
+            check_host_options --help | sed 1d
+            exit 0 ;;
+        --server)
+            [ $# -ge 2 ] || zh_refuse "--server needs a value"
+            [[ "$2" =~ ^https?://[^/:]+(:[0-9]+)?(/.*)?$ ]] || zh_refuse "--server needs http://HOST:PORT/, not \"$2\""
+            server_url="$2"
+            shift 2 ;;
+        *)
+            host_args+=("$1")
+            shift ;;
+    esac
 done
+status=0
+check_host_options ${host_args[@]+"${host_args[@]}"} || status=$?
+[ "$status" -eq 0 ] || exit "$status"
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZH_TESTS=OFF -DZH_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target game_module host_jar zh_server
+echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
+zh_configure run "$build"
+zh_build_quietly "$build" game_module host_jar zh_server
 
 server_pid=""
 stop_server() {
@@ -40,19 +63,29 @@ trap stop_server EXIT
 
 if [ -z "$server_url" ]; then
     listening="$(mktemp)"
-    "$build/server/zh_server" --port 0 --db "$build/server/run.db" --settings assets/values --parent $$ >"$listening" &
+    "$build/server/zh_server" --port 0 --db "$build/server/run.db" --settings "$zh_root/assets/values" --parent $$ >"$listening" &
     server_pid=$!
     for _ in $(seq 1 100); do
         grep -q "^listening on " "$listening" && break
-        kill -0 "$server_pid" 2>/dev/null || { echo "run.sh: the game server did not start" >&2; exit 1; }
+        kill -0 "$server_pid" 2>/dev/null || zh_fail "the game server did not start"
         sleep 0.1
     done
     address="$(sed -n 's/^listening on //p' "$listening")"
     rm -f "$listening"
-    [ -n "$address" ] || { echo "run.sh: the game server did not start" >&2; exit 1; }
+    [ -n "$address" ] || zh_fail "the game server did not start"
     server_url="http://$address/"
-    echo "run.sh: game server at $server_url" >&2
+else
+    # A server that does not answer would leave the run in the main menu for a minute; say so at once.
+    hostport="${server_url#*://}"
+    hostport="${hostport%%/*}"
+    port="${hostport##*:}"
+    [ "$port" != "$hostport" ] || port=80
+    if ! timeout 5 bash -c "exec 3<>/dev/tcp/${hostport%:*}/$port" 2>/dev/null; then
+        echo "$zh_name: the game server at $server_url cannot be reached"
+        zh_fail "the game server at $server_url cannot be reached"
+    fi
 fi
+echo "$zh_name: game server at $server_url"
 
 server_url="${server_url%/}/"
 export ZH_GAME_SERVER_URL="$server_url"
@@ -60,19 +93,20 @@ export ZH_GAME_SERVER_URL="$server_url"
 export ZH_AD_LIMITS_URL="${server_url}quenvari/ad_limits_ios.txt"
 export ZH_SCORE_SERVER_URL="${server_url}score"
 # A fresh install each run: the writable folder lives under HOME.
-export HOME="$PWD/$build/run-home"
+export HOME="$build/run-home"
 rm -rf "$HOME"
 mkdir -p "$HOME"
-# The asset folder as the device's package lays it out: our bitmap fonts (kept with the other placeholder
-# files of our own) go with the resources, where the module's search paths find them.
+# The asset folder as the device's package lays it out: the placeholder files of our own (bitmap fonts,
+# particles, the frame-size manifest the placeholder art is sized by) go with the resources, where the
+# module's search paths find them.
 package="$build/package-assets"
 rm -rf "$package"
 mkdir -p "$package/resources-hd"
-for entry in assets/*; do
-    [ "$entry" = assets/resources-hd ] || [ "$entry" = assets/placeholder ] || ln -s "$PWD/$entry" "$package/"
+for entry in "$zh_root"/assets/*; do
+    case "$entry" in */assets/resources-hd | */assets/placeholder) ;; *) ln -s "$entry" "$package/" ;; esac
 done
-for file in assets/resources-hd/* assets/placeholder/*.fnt; do
-    ln -s "$PWD/$file" "$package/resources-hd/"
+for file in "$zh_root"/assets/resources-hd/* "$zh_root"/assets/placeholder/*; do
+    ln -s "$file" "$package/resources-hd/"
 done
-"$JAVA_HOME/bin/java" -Xrs -cp "$build/host/host.jar" -Djava.library.path="$build/module" \
+"$JAVA_HOME/bin/java" -Xrs -Dzh.program="$zh_name" -cp "$build/host/host.jar" -Djava.library.path="$build/module" \
     com.quenvari.talvessa.vemo.HostMain --assets "$package" ${host_args[@]+"${host_args[@]}"}

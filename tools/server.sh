@@ -2,9 +2,20 @@
 # Builds and runs the stand-in game server on its own; the arguments go to zh_server, for example
 # tools/server.sh --port 8080 --db server.db (see docs/server.md for every option).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash tools/setup.sh
-build="${BUILD_DIR:-build/run}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZH_TESTS=OFF -DZH_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target zh_server
+zh_usage="tools/server.sh --port P --db FILE [zh_server options]
+Builds the stand-in game server (preset \"run\") and runs it with these arguments; relative paths are taken
+from the working folder. Environment: BUILD_DIR (default build/run), JOBS (default: every core)."
+source "$(dirname "$0")/common.sh"
+if [ " $* " = " --help " ]; then
+    # zh_server's own options, when it is built; it does not build for this.
+    printf 'usage: %s\n' "$zh_usage"
+    program="$(zh_build_dir BUILD_DIR build/run)/server/zh_server"
+    [ -x "$program" ] && "$program" --help
+    exit 0
+fi
+zh_help "$@"
+build="$(zh_build_dir BUILD_DIR build/run)"
+echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
+zh_configure run "$build"
+zh_build_quietly "$build" zh_server
 exec "$build/server/zh_server" "$@"

@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs what a fresh machine lacks to build and test the project. Does nothing when all is there.
 set -euo pipefail
+zh_usage="tools/setup.sh
+Installs the Debian packages the build and the tests need (as root, or through sudo); does nothing when all are there."
+source "$(dirname "$0")/common.sh"
+zh_help "$@"
+[ $# -eq 0 ] || zh_refuse "unexpected argument \"$1\""
 
 packages=(
   build-essential cmake ninja-build pkg-config

@@ -2,22 +2,17 @@
 # Builds the tests without sanitizers (Release) and runs every test program whole, its cases shuffled, so
 # a case that leans on what ran before it in its process, on the clock or on the sanitizers' memory layout
 # fails here, where CTest's one process per case would hide it.
-# BUILD_DIR picks the build folder (default build/release); SEED fixes the shuffle (default: random, printed).
 set -euo pipefail
-if [ "${1:-}" = "--help" ]; then
-  echo "usage: tools/shuffled.sh    (environment: BUILD_DIR, default build/release; SEED, default random)"
-  exit 0
-fi
-if [ $# -gt 0 ]; then
-  echo "shuffled.sh: unknown argument '$1' (see --help)" >&2
-  exit 2
-fi
-cd "$(dirname "$0")/.."
-bash tools/setup.sh
-export JAVA_HOME="${JAVA_HOME:-$(dirname "$(dirname "$(readlink -f "$(command -v javac)")")")}"
-build="${BUILD_DIR:-build/release}"
-jobs="$(nproc)"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZH_TESTS=ON -DZH_WERROR=ON >/dev/null
+zh_usage="tools/shuffled.sh
+Builds the tests in Release without sanitizers (preset \"release\") and runs every test program whole, shuffled.
+Environment: BUILD_DIR (default build/release), SEED (default random, printed), JOBS (default: every core)."
+source "$(dirname "$0")/common.sh"
+zh_help "$@"
+[ $# -eq 0 ] || zh_refuse "unexpected argument \"$1\""
+[ -z "${SEED:-}" ] || zh_number SEED "$SEED" 1
+build="$(zh_build_dir BUILD_DIR build/release)"
+jobs="$(zh_jobs)"
+zh_configure release "$build"
 cmake --build "$build" -j "$jobs"
 
 seed="${SEED:-$((RANDOM % 99999 + 1))}"

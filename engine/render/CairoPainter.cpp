@@ -359,6 +359,11 @@ void Painter::paintQuad(const DrawCommand& command)
     }
     // A quad without a frame is a solid colour (colour layers), and has no outline.
     const bool named = !command.name.empty();
+    // The holders' frames ("empty.png", "empty_hud.png", ...) are see-through in the game's art: a box for each
+    // would hide what they hold. A stencil still takes their shape.
+    const bool recordingStencil = !_stencils.empty() && _stencils.back().recorder;
+    if (named && command.name.rfind("empty", 0) == 0 && !recordingStencil)
+        return;
     const Color4B fill = named ? modulateColor(colorForFrameName(command.name), command.color) : command.color;
     draw([&](cairo_t* context) {
         polygonPath(context, box);

@@ -117,7 +117,7 @@ bool writeDrawListPng(const std::vector<DrawCommand>& commands, int width, int h
                       const RasterOptions& options)
 {
     Image image;
-    if (!image.initWithColor(width, height, Color4B(0, 0, 0, 0)))
+    if (!image.initWithColor(width, height, options.background))
         return false;
     rasterizeDrawList(commands, image, options);
     return image.saveToFile(path);
@@ -130,6 +130,10 @@ bool writeLastFramePng(const std::string& path)
     const Size frame = view->getFrameSize();
     RasterOptions options;
     options.pixelsPerPoint = view->getScaleX() > 0.0f ? view->getScaleX() : 1.0f;
+    // A screen has no see-through pixels: what no command covers shows the surface as it was cleared.
+    const Color4F& clear = director.getClearColor();
+    auto channel = [](float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
+    options.background = Color4B(channel(clear.r), channel(clear.g), channel(clear.b), 255);
     return writeDrawListPng(director.getRenderer()->commands(), static_cast<int>(std::lround(frame.width)),
                             static_cast<int>(std::lround(frame.height)), path, options);
 }

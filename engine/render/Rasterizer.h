@@ -20,6 +20,8 @@ struct RasterOptions {
     bool outline = true;
     /// Write each placeholder quad's frame name small inside it.
     bool frameNames = true;
+    /// What the picture holds before the first command paints.
+    Color4B background{0, 0, 0, 0};
 };
 
 /// The stable placeholder colour of a frame name (opaque, never very dark or very light).
@@ -42,11 +44,13 @@ std::vector<std::size_t> paintOrder(const std::vector<DrawCommand>& commands);
 /// outline and shadow, each line squeezed into the width the engine's metrics gave it.
 void rasterizeDrawList(const std::vector<DrawCommand>& commands, Image& target, const RasterOptions& options);
 
-/// Paints the commands over a transparent width x height picture and writes it as PNG; false on failure.
+/// Paints the commands over a width x height picture of the options' background (transparent unless told) and
+/// writes it as PNG; false on failure.
 bool writeDrawListPng(const std::vector<DrawCommand>& commands, int width, int height, const std::string& path,
                       const RasterOptions& options = {});
 
-/// Writes the director's last frame at the window's pixel size; false on failure.
+/// Writes the director's last frame at the window's pixel size, opaque over the director's clear colour as a
+/// screen shows it; false on failure.
 bool writeLastFramePng(const std::string& path);
 
 } // namespace engine

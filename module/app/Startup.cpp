@@ -9,9 +9,13 @@
 #include "module/scenes/ScreenRegistration.h"
 #include "module/util/QVLog.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Application.h"
 
 #include <jni.h>
+
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -36,6 +40,35 @@ void gameStartupHook(JNIEnv* env)
     talkingdata::setJavaVM(static_cast<JavaVM*>(engine::getJavaVM()));
 }
 
+/// Whether the host asked for no log lines: its system property "zh.log" is "quiet" (the stand-in host's
+/// default; it sets the property before it loads the library).
+bool hostAsksForQuiet(JNIEnv* env)
+{
+    if (!env)
+        return false;
+    jclass system = env->FindClass("java/lang/System");
+    jmethodID getProperty =
+        system ? env->GetStaticMethodID(system, "getProperty", "(Ljava/lang/String;)Ljava/lang/String;") : nullptr;
+    if (!getProperty) {
+        env->ExceptionClear();
+        return false;
+    }
+    jstring key = env->NewStringUTF("zh.log");
+    auto value = static_cast<jstring>(env->CallStaticObjectMethod(system, getProperty, key));
+    env->DeleteLocalRef(key);
+    env->DeleteLocalRef(system);
+    if (env->ExceptionCheck() || !value) {
+        env->ExceptionClear();
+        return false;
+    }
+    const char* text = env->GetStringUTFChars(value, nullptr);
+    const bool quiet = text && std::string_view(text) == "quiet";
+    if (text)
+        env->ReleaseStringUTFChars(value, text);
+    env->DeleteLocalRef(value);
+    return quiet;
+}
+
 } // namespace
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*)
@@ -43,6 +76,8 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*)
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK)
         env = nullptr;
+    if (hostAsksForQuiet(env))
+        engine::setLogSink([](const std::string&, const std::string&) {});
     engine::setAppStartupHook([env] { gameStartupHook(env); });
     engine::handleLibraryLoad(vm);
     return JNI_VERSION_1_6;

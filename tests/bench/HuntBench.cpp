@@ -1,7 +1,8 @@
-// One hunt frame (the scene's update: steering, the step, the actor pass, the body pass, the camera) of a
-// world with the player's rig, two of its rigs knocked into ten-body ragdolls and 20 actor-sized bodies jointed
-// like ragdolls, against the raw Box2D step of a copy of the same world. Goal: at most 1.5 times the raw step and under 1 ms. Figures only; nothing fails on them.
-// A landed net lies over the zombies, and the effects frame times its update with 200 flying particles'.
+// One hunt frame (the scene's update: steering, the step, the actor pass, the body pass, the camera, then
+// every zombie's own frame) of a hunt with 20 regular zombies and two of the player's rigs knocked into ten-body
+// ragdolls, against the raw Box2D step of a copy of the same world. Goal: at most 1.5 times the raw step and
+// under 1 ms. Figures only; nothing fails on them.
+// A net lies over the zombies, and the effects frame times its update with 200 flying particles'.
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -32,11 +33,16 @@
 
 namespace {
 
-constexpr int kRagdolls = 4;
-constexpr int kLimbsPerRagdoll = 4;
+constexpr int kZombies = 20;
 constexpr int kRiggedRagdolls = 2;
 
 constexpr int kParticles = 200;
+
+std::vector<std::shared_ptr<Zombie>>& zombies()
+{
+    static std::vector<std::shared_ptr<Zombie>> made;
+    return made;
+}
 
 /// The rigs knocked over, kept for the run.
 std::vector<std::shared_ptr<Player>> fallenRigs;
@@ -60,34 +66,14 @@ GameScene* huntScene()
     director.runWithScene(scene);
     // Every body stays awake in both worlds, so the two steps do the same work for ever.
     scene->world->SetAllowSleeping(false);
-    // Four zombies, each a root body with four limbs on revolute joints: 20 bodies.
-    for (int r = 0; r < kRagdolls; ++r) {
-        const engine::Vec2 at{scene->player->getPositionX() + 120.0f + 90.0f * r, scene->player->getPositionY() + 40.0f};
-        auto zombie = scene->addZombieWithCoords(at, ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11)));
-        for (int l = 0; l < kLimbsPerRagdoll; ++l) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position = Box2dHelper::toMeters(at.x + (l % 2 ? 12.0f : -12.0f), at.y + 15.0f * (l / 2 + 1));
-            b2Body* limb = scene->world->CreateBody(&def);
-            b2PolygonShape box;
-            box.SetAsBox(0.15f, 0.4f);
-            b2FixtureDef fixture;
-            fixture.shape = &box;
-            fixture.density = 1.0f;
-            fixture.filter.categoryBits = hunt_filters::kRagdoll.category;
-            fixture.filter.maskBits = hunt_filters::kRagdoll.mask;
-            limb->CreateFixture(&fixture);
-            b2RevoluteJointDef joint;
-            joint.Initialize(zombie->mainBody, limb, limb->GetPosition());
-            joint.enableLimit = true;
-            joint.lowerAngle = -0.8f;
-            joint.upperAngle = 0.8f;
-            scene->world->CreateJoint(&joint);
-            auto sprite = qv_adopt(engine::Sprite::create());
-            zombie->addChild(sprite);
-            zombie->registerBodyPart(ActorBodyPart::createActorBodyPartChildWithOwner(
-                std::static_pointer_cast<Actor>(zombie), limb, zombie->mainBody, sprite, ActorBodyKindRagdollLimb));
-        }
+    // Twenty regular zombies, one of each type in turn, standing beside the player.
+    const int regular[] = {12, 15, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
+    for (int i = 0; i < kZombies; ++i) {
+        const engine::Vec2 at{scene->player->getPositionX() + 150.0f + 60.0f * i, scene->player->getPositionY() + 40.0f};
+        auto zombie = scene->addZombieWithCoords(
+            at, ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(regular[i])));
+        if (zombie)
+            zombies().push_back(zombie);
     }
     for (int r = 0; r < kRiggedRagdolls; ++r) {
         const engine::Vec2 at{scene->player->getPositionX() - 120.0f - 90.0f * r, scene->player->getPositionY() + 40.0f};
@@ -182,8 +168,12 @@ double effectsMicros = 0.0;
 void BM_HuntFrame(benchmark::State& state)
 {
     GameScene* scene = huntScene();
-    for (auto _ : state)
+    for (auto _ : state) {
         scene->update(1.0f / 60.0f);
+        // The zombies' own frames: behaviour, limbs and locomotion.
+        for (const auto& zombie : zombies())
+            zombie->update(1.0f / 60.0f);
+    }
 }
 BENCHMARK(BM_HuntFrame)->Unit(benchmark::kMicrosecond);
 

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <csignal>
+#include <cstdlib>
 
 #include <sys/wait.h>
 
@@ -92,6 +96,53 @@ TEST(ServerProgram, ConcurrentClientsKeepTheirOwnSectionsAndBalances)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(failures, 0);
+}
+
+TEST(ServerProgram, EveryAcknowledgedUploadSurvivesAKillUnderLoad)
+{
+    // Many clients at once are answered in shared transactions: an answer may only go out once its
+    // transaction committed, so nothing acknowledged is lost when the program dies mid-batch.
+    support::DatabaseFolder folder;
+    support::ServerProcess process(folder.database());
+    constexpr int kClients = 12;
+    std::vector<ProgramClient> clients;
+    clients.reserve(kClients);
+    for (int c = 0; c < kClients; ++c) {
+        clients.emplace_back(process.port());
+        ASSERT_TRUE(clients.back().login());
+    }
+    std::vector<int> acknowledged(kClients, -1);
+    std::atomic<bool> stopping{false};
+    std::vector<std::thread> threads;
+    for (int c = 0; c < kClients; ++c) {
+        threads.emplace_back([&, c] {
+            ProgramClient& client = clients[static_cast<std::size_t>(c)];
+            for (int round = 0; !stopping; ++round) {
+                const rapidjson::Document reply = client.post(
+                    "data/upload", client.withSession("\"pairs\":{\"MISC_DATA\":\"" + std::to_string(round) + "\"}"));
+                if (!reply.IsObject() || reply.HasMember("error"))
+                    return;
+                acknowledged[static_cast<std::size_t>(c)] = round;
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    ::kill(process.pid(), SIGKILL);
+    stopping = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    ASSERT_TRUE(process.restart());
+    for (int c = 0; c < kClients; ++c) {
+        ProgramClient again(process.port());
+        ASSERT_TRUE(again.login(clients[static_cast<std::size_t>(c)].access));
+        const rapidjson::Document pairs = again.post("data/download", again.withSession("\"x\":0"));
+        const int last = acknowledged[static_cast<std::size_t>(c)];
+        ASSERT_GE(last, 0) << "client " << c << " got no upload through before the kill";
+        ASSERT_TRUE(pairs.IsObject() && pairs.HasMember("pairs") && pairs["pairs"].HasMember("MISC_DATA"));
+        const int stored = std::atoi(pairs["pairs"]["MISC_DATA"].GetString());
+        // The one in flight at the kill may or may not have landed; an acknowledged one always has.
+        EXPECT_TRUE(stored == last || stored == last + 1) << "client " << c << ": stored " << stored << ", acknowledged " << last;
+    }
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // Paints one hunt frame with the player's alien rig standing and a second rig knocked into a ragdoll, into a
 // PNG from the draw list: build/test/tools/zh_actor_picture . docs/pictures/hunt_player_ragdoll.png
+#include "tools/PictureSetup.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Rasterizer.h"
@@ -17,15 +18,7 @@
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::string(argv[1]) == "--help") {
-        std::printf("usage: %s <source folder> <picture.png>\n", argv[0]);
-        return 0;
-    }
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <source folder> <picture.png>\n", argv[0]);
-        return 2;
-    }
-    const std::string source = argv[1];
+    const auto [source, picture] = picture_setup::foldersOrExit(argc, argv, "picture.png");
     engine::FileUtils::instance().setSearchPaths({source + "/assets/resources-hd", source + "/assets/placeholder"});
     engine::Director& director = engine::Director::instance();
     director.getOpenGLView()->setFrameSize(1136, 640);
@@ -59,11 +52,11 @@ int main(int argc, char** argv)
     if (fallen->mainBody)
         fallen->mainBody->SetAngularVelocity(4.0f);
     director.stepFrames(90);
-    const bool written = engine::writeLastFramePng(argv[2]);
+    const bool written = engine::writeLastFramePng(picture);
     if (!written)
-        std::fprintf(stderr, "%s: could not write %s\n", argv[0], argv[2]);
+        std::fprintf(stderr, "%s: could not write %s\n", argv[0], picture.c_str());
     else
-        std::printf("wrote %s\n", argv[2]);
+        std::printf("wrote %s\n", picture.c_str());
     fallen.reset();
     director.end();
     director.mainLoop();

@@ -2,6 +2,7 @@
 // popup open, from their draw lists: `zh_frontend_pictures <source folder> <out folder>` writes
 // main_menu_privacy.png, settings_panel.png and nickname_popup.png there.
 
+#include "tools/PictureSetup.h"
 #include "engine/events/InputInjector.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
@@ -57,12 +58,7 @@ bool paintMenu(bool privacyAccepted, bool openSettings, bool openNickname, const
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <source folder> <out folder>\n", argv[0]);
-        return 2;
-    }
-    const std::string source = argv[1];
-    const std::string out = argv[2];
+    const auto [source, out] = picture_setup::foldersOrExit(argc, argv, "out folder");
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setSearchPaths({source + "/assets/resources-hd", source + "/assets/placeholder", source + "/assets/values"});
     // A fresh install: the account record and settings go to a scratch folder.

@@ -2,6 +2,7 @@
 // arrow) and the missions of a player level as the factory's board lists them, from their draw lists:
 // `zh_guide_pictures <source folder> <out folder>` writes tutorial_conversation.png and missions_board.png.
 
+#include "tools/PictureSetup.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/render/Rasterizer.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: zh_guide_pictures <source folder> <out folder>";
 
 engine::Scene* freshScene(const engine::Color4B& background)
 {
@@ -118,16 +118,7 @@ bool paintMissionsBoard(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::printf("%s\n", kUsage);
-        return 0;
-    }
-    if (argc != 3) {
-        std::fprintf(stderr, "zh_guide_pictures: expected a source folder and an out folder (%s)\n", kUsage);
-        return 2;
-    }
-    const std::string source = argv[1];
-    const std::string out = argv[2];
+    const auto [source, out] = picture_setup::foldersOrExit(argc, argv, "out folder");
     if (!std::filesystem::is_directory(source + "/assets")) {
         std::fprintf(stderr, "zh_guide_pictures: %s holds no assets folder\n", source.c_str());
         return 2;

@@ -3,6 +3,7 @@
 //     zh_heads sheet SOURCE OUT.png        paints one head of each family from its draw list
 // Both print `heads: K kinds, E empty face slots, N null sprites` after building every kind's head.
 
+#include "tools/CommandLine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -420,21 +422,26 @@ int sheet(const std::string& source, const std::string& out)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        std::fputs(kUsage, args.empty() ? stderr : stdout);
-        return args.empty() ? 2 : 0;
+    const command_line::Parser arguments("zh_heads", kUsage + std::strlen("usage: "));
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        std::fputs(kUsage, stdout);
+        return command_line::kDone;
     }
+    if (args.empty())
+        return arguments.refuse("missing the mode, frames or sheet");
+    if (args[0] != "frames" && args[0] != "sheet")
+        return arguments.refuse("unknown mode \"" + args[0] + "\"");
     // The placeholder frames announce themselves in the log; the tool's output is its own lines.
     engine::setLogSink([](const std::string&, const std::string&) {});
     int result = 2;
     if (args[0] == "frames" && args.size() == 2 && args[1] != "--check")
-        result = frames(false, args[1]);
+        result = frames(false, command_line::absolutePath(args[1]));
     else if (args[0] == "frames" && args.size() == 3 && args[1] == "--check")
-        result = frames(true, args[2]);
+        result = frames(true, command_line::absolutePath(args[2]));
     else if (args[0] == "sheet" && args.size() == 3)
-        result = sheet(args[1], args[2]);
+        result = sheet(command_line::absolutePath(args[1]), command_line::absolutePath(args[2]));
     else
-        std::fprintf(stderr, "zh_heads: wrong arguments (try --help)\n");
+        result = arguments.refuse(args[0] == "frames" ? "frames takes [--check] MANIFEST" : "sheet takes SOURCE OUT.png");
     // The frame cache outlives main; dropping it keeps the leak check to what the heads left behind.
     engine::Director::instance().reset();
     engine::Director::instance().purgeCachedData();

@@ -1,6 +1,9 @@
 // Builds the hunt scene for a level, steps it with the script's input, prints the hunt's happenings and
 // ends with a digest of every body's position and velocity, so two runs can be compared.
 #include "HuntMode.h"
+#include "tools/CommandLine.h"
+
+#include "engine/base/Log.h"
 
 #include "engine/base/Random.h"
 #include "engine/events/InputInjector.h"
@@ -8,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "module/data/GameState.h"
+#include "module/data/tables/LevelCatalogue.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/SpawnPoint.h"
@@ -22,6 +26,8 @@
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/zombie/Zombie.h"
+#include "module/util/Clock.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/VorbelMathUtil.h"
@@ -34,12 +40,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -93,65 +104,71 @@ struct Options {
     int pngEvery = 0;
     std::string out;
     bool debugDraw = false;
+    bool verbose = false;
 };
 
-bool parseNumber(const char* text, long& value)
+constexpr int kMostLevel = 9999;
+
+constexpr const char* kUsage =
+    "zh_runner hunt --level N --frames F [--seed S] [--fps 60|30] [--script FILE]\n"
+    "                      [--png-every K --out DIR] [--debug-draw] [--verbose]\n"
+    "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
+    "              FRAME leave | FRAME fire WEAPON DEGREES | FRAME throw ITEM POWER DEGREES |\n"
+    "              FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
+    "              points, origin bottom left; the lines of one frame and phase go in together)\n"
+    "--verbose lets the engine's and the game's log lines through to standard error.";
+
+command_line::Parser huntArguments(Options& options)
 {
-    char* end = nullptr;
-    value = std::strtol(text, &end, 10);
-    return end != text && *end == '\0';
+    command_line::Parser arguments("zh_runner hunt", kUsage);
+    arguments.number("--level", options.level, 0, 9999)
+        .number("--seed", options.seed, std::numeric_limits<long>::min(), std::numeric_limits<long>::max())
+        .number("--frames", options.frames, 1, 10000000)
+        .number("--png-every", options.pngEvery, 1, 10000000)
+        .file("--script", options.script)
+        .path("--out", options.out)
+        .flag("--debug-draw", options.debugDraw)
+        .flag("--verbose", options.verbose)
+        .each("--fps", [&options](const std::string& value) {
+            options.fps = value == "60" ? 60 : value == "30" ? 30 : 0;
+            return options.fps == 0 ? "--fps is 60 or 30, not \"" + value + "\"" : std::string();
+        });
+    return arguments;
 }
 
-bool parseOptions(int argc, char** argv, Options& options)
+/// The levels a hunt can be built for, as ranges: "2-40, 101-140".
+std::string playableLevels()
 {
-    for (int i = 0; i < argc; ++i) {
-        const std::string name = argv[i];
-        if (name == "--debug-draw") {
-            options.debugDraw = true;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "hunt: %s needs a value\n", name.c_str());
-            return false;
-        }
-        const char* text = argv[++i];
-        long number = 0;
-        const bool numeric = parseNumber(text, number);
-        if (name == "--script") {
-            options.script = text;
-        } else if (name == "--out") {
-            options.out = text;
-        } else if (!numeric) {
-            std::fprintf(stderr, "hunt: %s %s is not a whole number\n", name.c_str(), text);
-            return false;
-        } else if (name == "--level") {
-            options.level = static_cast<int>(number);
-        } else if (name == "--seed") {
-            options.seed = number;
-        } else if (name == "--frames") {
-            options.frames = static_cast<int>(number);
-        } else if (name == "--fps") {
-            options.fps = static_cast<int>(number);
-        } else if (name == "--png-every") {
-            options.pngEvery = static_cast<int>(number);
-        } else {
-            std::fprintf(stderr, "hunt: unknown option %s\n", name.c_str());
-            return false;
+    std::string list;
+    int first = -1;
+    for (int level = 0; level <= kMostLevel + 1; ++level) {
+        const bool playable = level <= kMostLevel && level_catalogue::hasEntry(level);
+        if (playable && first < 0)
+            first = level;
+        if (!playable && first >= 0) {
+            list += (list.empty() ? "" : ", ") + std::to_string(first) + (level - 1 > first ? "-" + std::to_string(level - 1) : "");
+            first = -1;
         }
     }
-    if (options.level < 0 || options.frames <= 0) {
-        std::fprintf(stderr, "hunt: --level N and a positive --frames F are required\n");
-        return false;
+    return list;
+}
+
+/// Checks the options together; empty when they go, else the exit status.
+std::optional<int> checkOptions(const command_line::Parser& arguments, const Options& options)
+{
+    if (options.level < 0 || options.frames <= 0)
+        return arguments.refuse("--level N and --frames F are required");
+    if (!level_catalogue::hasEntry(options.level))
+        return arguments.refuse("there is no level " + std::to_string(options.level) + "; the levels are " + playableLevels());
+    if (options.pngEvery > 0 && options.out.empty())
+        return arguments.refuse("--png-every K needs --out DIR");
+    if (!options.out.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.out, error);
+        if (!std::filesystem::is_directory(options.out) || ::access(options.out.c_str(), W_OK) != 0)
+            return arguments.fail("cannot write pictures into " + options.out);
     }
-    if (options.fps != 60 && options.fps != 30) {
-        std::fprintf(stderr, "hunt: --fps is 60 or 30\n");
-        return false;
-    }
-    if (options.pngEvery < 0 || (options.pngEvery > 0 && options.out.empty())) {
-        std::fprintf(stderr, "hunt: --png-every K needs a positive K and --out DIR\n");
-        return false;
-    }
-    return true;
+    return std::nullopt;
 }
 
 /// Lines "FRAME COMMAND [VALUE]": move R (-1 to 1), shoot ANGLE (degrees), fire WEAPON DEGREES, throw ITEM POWER
@@ -162,7 +179,7 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
 {
     std::ifstream file(path);
     if (!file) {
-        std::fprintf(stderr, "hunt: cannot read the script %s\n", path.c_str());
+        std::fprintf(stderr, "zh_runner hunt: cannot read the script %s\n", path.c_str());
         return false;
     }
     std::string text;
@@ -182,7 +199,7 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
                 words >> rest;
             }
             if (!placed || line.frame < 1 || line.finger < 0 || line.finger > 9 || !rest.empty()) {
-                std::fprintf(stderr, "hunt: %s line %d is not FRAME %s X Y [FINGER 0-9]\n", path.c_str(), number,
+                std::fprintf(stderr, "zh_runner hunt: %s line %d is not FRAME %s X Y [FINGER 0-9]\n", path.c_str(), number,
                              line.command.c_str());
                 return false;
             }
@@ -194,12 +211,12 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
             const bool read = fire ? static_cast<bool>(words >> line.id >> line.value)
                                    : static_cast<bool>(words >> line.id >> line.power >> line.value);
             if (!read || line.frame < 1 || (!fire && !(line.power >= 0.0f && line.power <= 1.0f))) {
-                std::fprintf(stderr, "hunt: %s line %d is not FRAME %s\n", path.c_str(), number,
+                std::fprintf(stderr, "zh_runner hunt: %s line %d is not FRAME %s\n", path.c_str(), number,
                              fire ? "fire WEAPON DEGREES" : "throw ITEM POWER DEGREES");
                 return false;
             }
             if (fire ? !isGunId(line.id) : !isThrowableId(line.id)) {
-                std::fprintf(stderr, "hunt: %s line %d: %s %d is not in the tables\n", path.c_str(), number,
+                std::fprintf(stderr, "zh_runner hunt: %s line %d: %s %d is not in the tables\n", path.c_str(), number,
                              fire ? "weapon" : "item", line.id);
                 return false;
             }
@@ -209,9 +226,19 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
         const bool needsValue = line.command == "move" || line.command == "shoot";
         const bool known = needsValue || line.command == "jump" || line.command == "pause" || line.command == "resume" ||
                            line.command == "leave";
-        if (!named || !known || line.frame < 1 || (needsValue && !(words >> line.value)) ||
-            (line.command == "move" && (line.value < -1.0f || line.value > 1.0f))) {
-            std::fprintf(stderr, "hunt: %s line %d is not FRAME COMMAND [VALUE]\n", path.c_str(), number);
+        std::string problem;
+        if (!named)
+            problem = "has a frame and no command";
+        else if (!known)
+            problem = "has the unknown command \"" + line.command + "\" (--help lists the commands)";
+        else if (line.frame < 1)
+            problem = "has the frame " + std::to_string(line.frame) + "; frames count from 1";
+        else if (needsValue && !(words >> line.value))
+            problem = "is not FRAME " + line.command + (line.command == "move" ? " R" : " DEGREES");
+        else if (line.command == "move" && (line.value < -1.0f || line.value > 1.0f))
+            problem = "moves by " + std::to_string(line.value) + "; R is from -1 to 1";
+        if (!problem.empty()) {
+            std::fprintf(stderr, "zh_runner hunt: %s line %d %s\n", path.c_str(), number, problem.c_str());
             return false;
         }
         lines.push_back(line);
@@ -386,22 +413,17 @@ void printLevelLine(const GameScene& scene)
 
 int runHuntMode(int argc, char** argv)
 {
-    for (int i = 0; i < argc; ++i)
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: zh_runner hunt --level N --frames F [--seed S] [--fps 60|30] [--script FILE]\n"
-                        "                      [--png-every K --out DIR] [--debug-draw]\n"
-                        "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
-                        "              FRAME leave | FRAME fire WEAPON DEGREES | FRAME throw ITEM POWER DEGREES |\n"
-                        "              FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
-                        "              points, origin bottom left; the lines of one frame and phase go in together)\n");
-            return 0;
-        }
     Options options;
-    if (!parseOptions(argc, argv, options))
-        return 2;
+    command_line::Parser arguments = huntArguments(options);
+    if (const auto status = arguments.parse(argc, argv, 0))
+        return *status;
+    if (const auto status = checkOptions(arguments, options))
+        return *status;
     std::vector<ScriptLine> script;
     if (!options.script.empty() && !readScript(options.script, script))
-        return 2;
+        return command_line::kRefused;
+    if (!options.verbose)
+        engine::setLogSink([](const std::string&, const std::string&) {});
 
     Director& director = Director::instance();
     director.getOpenGLView()->setFrameSize(1920, 1080);
@@ -412,6 +434,9 @@ int runHuntMode(int argc, char** argv)
     // The level's shuffles draw from arc4random, which cannot be seeded: the run's seed drives them instead.
     std::mt19937 shuffleDraws(static_cast<uint32_t>(options.seed));
     VorbelMathUtil::setArc4randomSource([&shuffleDraws] { return static_cast<uint32_t>(shuffleDraws()); });
+    // Zombies reseed from the clock as they are built: a clock fixed by the seed keeps one seed one hunt.
+    const double clockBase = 1700000000.0 + static_cast<double>(options.seed);
+    qv::setClock([clockBase] { return clockBase; });
     FPSManager::sharedManager()->setTargetFPS(options.fps);
     GameState::sharedState()->updateLevelNumberWithNumber(options.level);
     // The hunt launch chooses the zombie count; the runner plays the middle of the level's range.
@@ -421,16 +446,21 @@ int runHuntMode(int argc, char** argv)
     // Shapes and joints over the scene: how a hunt looks before its pictures exist.
     DebugVariables::sharedVariables()->huntDebugDraw = options.debugDraw;
 
-    hunt_trace::setWatcher([&director](const std::string& kind, const std::string& detail) {
-        std::printf("[frame %4llu] %s: %s\n", static_cast<unsigned long long>(director.getTotalFrames() + 1),
-                    kind.c_str(), detail.c_str());
+    std::map<int, unsigned long long> spawnFrames;
+    hunt_trace::setWatcher([&director, &spawnFrames](const std::string& kind, const std::string& detail) {
+        const auto frame = static_cast<unsigned long long>(director.getTotalFrames() + 1);
+        std::printf("[frame %4llu] %s: %s\n", frame, kind.c_str(), detail.c_str());
+        int actor = 0;
+        if (kind == "spawn" && std::sscanf(detail.c_str(), "actor %d", &actor) == 1)
+            spawnFrames[actor] = frame;
     });
     GameScene* scene = GameScene::create();
     if (!scene) {
-        std::fprintf(stderr, "hunt: level %d cannot be played\n", options.level);
+        std::fprintf(stderr, "zh_runner hunt: level %d cannot be played\n", options.level);
         hunt_trace::setWatcher(nullptr);
         VorbelMathUtil::setArc4randomSource(nullptr);
-        return 2;
+        engine::setLogSink(nullptr);
+        return command_line::kFailed;
     }
     scene->retain();
     std::printf("hunt: level %d, seed %ld, %d frames at %d per second\n", options.level, options.seed,
@@ -448,8 +478,11 @@ int runHuntMode(int argc, char** argv)
     for (const auto& line : script)
         byFrame.emplace(line.frame, line);
     Thrown thrown;
+    int unwritten = 0;
     std::vector<int> lastAmmo;
     reportAmmo(*scene, lastAmmo);
+    // What each zombie did, kept past its leaving the hunt (an escaped or caught zombie leaves the level's list).
+    std::map<int, std::vector<Zombie::StateChange>> zombieStates;
     for (int frame = 1; frame <= options.frames; ++frame) {
         const auto range = byFrame.equal_range(frame);
         std::vector<ScriptLine> touches;
@@ -461,6 +494,9 @@ int runHuntMode(int argc, char** argv)
         }
         applyTouches(touches);
         director.mainLoop();
+        for (const auto& zombie : scene->level->zombies)
+            if (zombie && !zombie->stateChanges.empty())
+                zombieStates[zombie->actorNumber] = zombie->stateChanges;
         reportAmmo(*scene, lastAmmo);
         reportTraps(thrown, frame);
         // A jump is one press: the trigger is let go after the frame that saw it.
@@ -470,9 +506,18 @@ int runHuntMode(int argc, char** argv)
         if (options.pngEvery > 0 && frame % options.pngEvery == 0) {
             char name[64];
             std::snprintf(name, sizeof name, "/hunt_%05d.png", frame);
-            if (!engine::writeLastFramePng(options.out + name))
-                std::fprintf(stderr, "hunt: cannot write %s%s\n", options.out.c_str(), name);
+            if (!engine::writeLastFramePng(options.out + name)) {
+                std::fprintf(stderr, "zh_runner hunt: cannot write %s%s\n", options.out.c_str(), name);
+                ++unwritten;
+            }
         }
+    }
+    for (const auto& [actor, changes] : zombieStates) {
+        const unsigned long long born = spawnFrames.count(actor) ? spawnFrames[actor] : 0;
+        std::printf("zombie %d:", actor);
+        for (const auto& change : changes)
+            std::printf(" %s@%llu", change.state.c_str(), born + static_cast<unsigned long long>(change.frame));
+        std::printf("\n");
     }
     int bodies = 0;
     const uint64_t digest = worldDigest(scene->world, bodies);
@@ -485,5 +530,7 @@ int runHuntMode(int argc, char** argv)
     scene->release();
     // The frame cache outlives main; its placeholder frames go now so that a leak check sees only real leaks.
     director.purgeCachedData();
-    return 0;
+    qv::setClock(nullptr);
+    engine::setLogSink(nullptr);
+    return unwritten > 0 ? command_line::kFailed : command_line::kDone;
 }

@@ -2,8 +2,10 @@
 // engine alone: a small scene with moving and spinning nodes, scheduled callbacks, an injected tap and back
 // key, and a fade to a second scene, for a fixed number of frames, printing what happened.
 #include "HuntMode.h"
+#include "tools/CommandLine.h"
 
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/events/EventDispatcher.h"
@@ -112,45 +114,34 @@ Scene* makeMainScene()
     return scene;
 }
 
-int framesFromArguments(int argc, char** argv)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--frames") == 0) {
-            const int frames = std::atoi(argv[i + 1]);
-            if (frames > 0)
-                return frames;
-            std::fprintf(stderr, "ignoring --frames %s: not a positive number\n", argv[i + 1]);
-        }
-    return kDefaultFrames;
-}
-
-/// The frames to write as pictures: each --png FRAME=PATH.
-std::map<int, std::string> picturesFromArguments(int argc, char** argv)
-{
-    std::map<int, std::string> pictures;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--png") != 0)
-            continue;
-        const std::string value = argv[i + 1];
-        const std::size_t split = value.find('=');
-        const int frame = split == std::string::npos ? 0 : std::atoi(value.substr(0, split).c_str());
-        if (frame <= 0 || split + 1 >= value.size()) {
-            std::fprintf(stderr, "ignoring --png %s: not FRAME=PATH\n", value.c_str());
-            continue;
-        }
-        pictures[frame] = value.substr(split + 1);
-    }
-    return pictures;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "hunt") == 0)
         return runHuntMode(argc - 2, argv + 2);
-    const int frames = framesFromArguments(argc, argv);
-    const std::map<int, std::string> pictures = picturesFromArguments(argc, argv);
+    int frames = kDefaultFrames;
+    bool verbose = false;
+    std::map<int, std::string> pictures;
+    command_line::Parser arguments("zh_runner",
+        "zh_runner [--frames N] [--png FRAME=PATH]... [--verbose]\n"
+        "       zh_runner hunt --level N --frames F [options]   (zh_runner hunt --help tells them)\n"
+        "Without a mode it drives the engine alone: moving and spinning nodes, callbacks, a tap, the back key and\n"
+        "a fade to a second scene, for N frames (default 180). --png writes that frame's picture (repeatable);\n"
+        "--verbose lets the engine's log lines through to standard error.");
+    arguments.number("--frames", frames, 1, 1000000).flag("--verbose", verbose).each("--png", [&pictures](const std::string& value) {
+        const std::size_t split = value.find('=');
+        const auto frame = command_line::wholeNumber(value.substr(0, split), 1, 1000000);
+        if (split == std::string::npos || !frame || split + 1 >= value.size())
+            return "--png needs FRAME=PATH with a frame from 1, not \"" + value + "\"";
+        pictures[static_cast<int>(*frame)] = command_line::absolutePath(value.substr(split + 1));
+        return std::string();
+    });
+    if (const auto status = arguments.parse(argc, argv))
+        return *status;
+    if (!verbose)
+        engine::setLogSink([](const std::string&, const std::string&) {});
+    int unwritten = 0;
     Director& director = Director::instance();
     director.getOpenGLView()->setFrameSize(1920, 1080);
     director.getOpenGLView()->setDesignResolutionSize(1136, 640, ResolutionPolicy::FIXED_HEIGHT);
@@ -178,9 +169,11 @@ int main(int argc, char** argv)
             input.keyPress(EventKeyboard::KeyCode::KEY_BACK);
         const bool wasFading = director.isInTransition();
         director.mainLoop();
-        if (const auto picture = pictures.find(frame); picture != pictures.end())
-            std::printf("[frame %3d] picture %s%s\n", frame, picture->second.c_str(),
-                        writeLastFramePng(picture->second) ? "" : " (not written)");
+        if (const auto picture = pictures.find(frame); picture != pictures.end()) {
+            const bool written = writeLastFramePng(picture->second);
+            unwritten += written ? 0 : 1;
+            std::printf("[frame %3d] picture %s%s\n", frame, picture->second.c_str(), written ? "" : " (not written)");
+        }
         if (wasFading && !director.isInTransition())
             std::printf("[frame %3d] fade finished, running scene \"%s\"\n", frame,
                         director.getRunningScene()->getName().c_str());
@@ -193,5 +186,10 @@ int main(int argc, char** argv)
     director.end();
     director.mainLoop();
     std::printf("main loop ended: %s\n", director.hasEnded() ? "yes" : "no");
-    return 0;
+    if (unwritten > 0)
+        return arguments.fail(std::to_string(unwritten) + " picture(s) could not be written");
+    for (const auto& [frame, path] : pictures)
+        if (frame > frames)
+            return arguments.fail("no frame " + std::to_string(frame) + " for " + path + ": the run has " + std::to_string(frames));
+    return command_line::kDone;
 }

@@ -2,6 +2,7 @@
 // draw lists: `zh_shop_pictures <source folder> <out folder>` writes shop_main_menu.png, shop_equipment.png,
 // zombie_list.png and black_market.png there.
 
+#include "tools/PictureSetup.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/render/Rasterizer.h"
@@ -24,8 +25,6 @@
 #include <string>
 
 namespace {
-
-constexpr const char* kUsage = "usage: %s <source folder> <out folder>\n";
 
 /// Opens the popup on a fresh scene, lets it finish opening and writes the frame.
 bool paint(const std::shared_ptr<PopupController>& popup, const std::string& path)
@@ -67,16 +66,7 @@ void preparePlayer()
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::printf(kUsage, argv[0]);
-        return 0;
-    }
-    if (argc != 3) {
-        std::fprintf(stderr, kUsage, argv[0]);
-        return 2;
-    }
-    const std::string source = argv[1];
-    const std::string out = argv[2];
+    const auto [source, out] = picture_setup::foldersOrExit(argc, argv, "out folder");
     std::filesystem::create_directories(out);
     if (!std::filesystem::is_directory(source + "/assets")) {
         std::fprintf(stderr, "%s: %s holds no assets folder\n", argv[0], source.c_str());

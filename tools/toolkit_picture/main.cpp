@@ -3,6 +3,7 @@
 // with an upgrade row beside a confirm-buy popup. The picture lives under
 // docs/pictures/; run this again after changing how the toolkit draws:
 //     zh_toolkit_picture <source folder> docs/pictures/toolkit.png
+#include "tools/PictureSetup.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
@@ -362,11 +363,7 @@ void buildPopups(engine::Scene* scene, std::vector<std::shared_ptr<engine::Node>
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <source folder> <picture.png>\n", argv[0]);
-        return 2;
-    }
-    const std::string source = argv[1];
+    const auto [source, picture] = picture_setup::foldersOrExit(argc, argv, "picture.png");
     engine::FileUtils::instance().setSearchPaths({source + "/assets/placeholder", source + "/assets/values"});
     TextManager::sharedManager()->setLanguage("en");
     engine::Director& director = engine::Director::instance();
@@ -381,10 +378,10 @@ int main(int argc, char** argv)
     buildScreen(scene, keep);
     buildPopups(scene, keep);
     director.stepFrames(30); // the hint bubble and the spinner settle
-    if (!engine::writeLastFramePng(argv[2])) {
-        std::fprintf(stderr, "could not write %s\n", argv[2]);
+    if (!engine::writeLastFramePng(picture)) {
+        std::fprintf(stderr, "could not write %s\n", picture.c_str());
         return 1;
     }
-    std::printf("wrote %s\n", argv[2]);
+    std::printf("wrote %s\n", picture.c_str());
     return 0;
 }

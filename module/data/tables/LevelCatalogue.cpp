@@ -1379,6 +1379,11 @@ const Entry& entryForLevel(int levelNumber)
     return *ownEntryForLevel(kFirstTutorialLevel);
 }
 
+bool hasEntry(int levelNumber)
+{
+    return levelNumber == kFirstTutorialLevel || entryForLevel(levelNumber).level != kFirstTutorialLevel;
+}
+
 std::span<const Entry> entries()
 {
     return kEntries;

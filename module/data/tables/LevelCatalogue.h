@@ -91,6 +91,8 @@ struct InitialZombieRow {
 
 /// The entry a level number plays: its own, a shared one, or the first tutorial's.
 const Entry& entryForLevel(int levelNumber);
+/// Whether the level has an entry of its own or a shared one (the others fall back to the first tutorial's).
+bool hasEntry(int levelNumber);
 /// Every entry, ascending by level.
 std::span<const Entry> entries();
 /// The tutorial values of an entry's level, or null.

@@ -433,6 +433,36 @@ public:
     /// Set by the hunt's removal request; the body pass destroys the actor's bodies after the step.
     bool removalRequested = false;
 
+    // --- roles the zombie's behaviour drives ---
+    /// Walk this frame; cleared near the start of every frame's behaviour.
+    bool wantsToMove = false;
+    /// The running speed applies.
+    bool isRunning = false;
+    bool jumpRequested = false;
+    bool jumpForceApplied = false;
+    /// Put to sleep by tranquillisers.
+    bool isAsleep = false;
+    /// 1 awake; darts drain it and 0 puts the actor to sleep.
+    float wakefulness = 1.0f;
+    /// Frames spent caught or harpooned.
+    float capturedTime = 0.0f;
+    /// A sleeping actor that leaves the hunt as caught.
+    bool caughtAsleep = false;
+    bool atCliff = false;
+    bool cliffTowardsRight = false;
+    bool inRoofArea = false;
+    bool roofEdgeOnRight = false;
+    engine::Vec2 roofEdge;
+    /// Set by bush action areas; a still actor in a bush is hard to see.
+    bool isInBush = false;
+    /// How far above its position an actor is looked at.
+    float sightTargetOffsetY = 0.0f;
+    /// Mysterious zombies: the hit sound waits for its delay (frames).
+    bool hitSoundPlayed = true;
+    int32_t hitSoundDelay = 0;
+    /// The equipment that hit the actor last.
+    int32_t lastHitEquipment = -1;
+
 protected:
     Actor() = default;
     /// Sets the velocity of every non-static body, waking it for a non-zero one.

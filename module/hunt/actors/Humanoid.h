@@ -227,8 +227,32 @@ public:
     bool isStandingPoseSet = false;
     bool limbIKsRemoved = false;
 
-    // --- armour pictures ---
+    // --- armour pictures (front, first and second damage stage, back) ---
     std::array<std::shared_ptr<engine::Sprite>, 4> armorSprites;
+
+    // --- roles the zombie's body set-up and behaviour drive ---
+    /// The item a thrower holds in the near hand.
+    std::shared_ptr<engine::Sprite> weaponSprite;
+    std::shared_ptr<engine::Sprite> helmetSprite;
+    /// Upper-body offsets in degrees while swimming and from the jetpack, and from eating.
+    float swimTilt = 0.0f;
+    float flightTilt = 0.0f;
+    float upperBodyRotationFromEating = 0.0f;
+    /// How fast the arms follow their targets (0.1 slow, 1 at once).
+    float armTargetFollowRate = 0.1f;
+    float meleeReachFactor = 1.0f;
+    bool isChasingPlayer = false;
+    /// Armour that wears down without damage pictures and ends at 0 points.
+    bool hasShieldArmor = false;
+    /// Hits low on the body count as armour hits.
+    bool lowerBodyArmored = false;
+    bool harpoonCannotNail = false;
+    /// The ground poses sink 50 instead of 10 points.
+    bool hidesDeepUnderGround = false;
+    bool usesJumpActionAreas = false;
+    bool canSwitchToRagdoll = true;
+    bool lowerDartShield = false;
+    bool upperDartShield = false;
     std::shared_ptr<engine::Node> armorPieceNode;
 
 protected:

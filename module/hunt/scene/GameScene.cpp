@@ -64,8 +64,7 @@ constexpr int kChristmasAccessory = 21;
 /// Whether the catalogue has a layout of its own for the level (numbers without one play the first tutorial's).
 bool hasCatalogueEntry(int levelNumber)
 {
-    return levelNumber == LevelNumberFirstTutorial ||
-           level_catalogue::entryForLevel(levelNumber).level != LevelNumberFirstTutorial;
+    return level_catalogue::hasEntry(levelNumber);
 }
 
 std::shared_ptr<Level> levelForTheme(b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middle, int theme)

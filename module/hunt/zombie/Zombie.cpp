@@ -1,17 +1,35 @@
-// Until the zombie's behaviour and body types are built, a zombie is a humanoid standing where it spawned:
-// the overrides hand over to the humanoid.
+// A zombie's creation from its gameplay record, the frame dispatch by kind, the tween keys, and the hooks
+// that end its life in the hunt (instant removal, game end) or move it between containers.
 #include "module/hunt/zombie/Zombie.h"
 
+#include "module/data/AnalyticsHelper.h"
+#include "module/data/GameData.h"
+#include "module/data/GameState.h"
+#include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
-#include "module/hunt/controls/ChallengeIndicator.h"
+#include "module/hunt/controls/HealthBar.h"
+#include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/Surfboard.h"
+#include "module/hunt/gear/ZombieBalloon.h"
+#include "module/hunt/heads/ZombieHead.h"
+#include "module/hunt/level/LevelHazard.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/SoundPlayer.h"
+#include "module/hunt/zombie/ZombieSetupValues.h"
+#include "module/hunt/controls/ChallengeIndicator.h"
+#include "module/util/SoundWrapper.h"
+
+#include <algorithm>
 
 bool throwsWeaponAtPlayer = false;
-float defaultTranquilizerRatio = 1.0f;
+float defaultTranquilizerRatio = 6.0f;
+int32_t permanentArmorHitCount = 0;
 
 std::shared_ptr<Zombie> Zombie::createWithWorld(b2World* world, const engine::Vec2& position,
                                                 const std::shared_ptr<ZombieInfoForGameplay>& info)
 {
+    // Without a record there is nothing to build from; the scene skips such a spawn.
     if (!info)
         return nullptr;
     auto zombie = qv_engine_allocator<Zombie>::alloc();
@@ -26,121 +44,177 @@ bool Zombie::initWithWorld(b2World* world, const engine::Vec2& position,
     spawnPosition = position;
     directionStartX = progressCheckX = position.x;
     info = record;
-    return Humanoid::initWithWorld(world, position, ActorKindZombie, info->actorTemplate, ActorSubTypeNone, 0.0f);
+    const auto debug = DebugVariables::sharedVariables();
+    const auto data = GameData::sharedData();
+    if (static_cast<int>(info->difficulty) == 0)
+        info->updateDifficulty(static_cast<ZombieDifficyltyLevel>(data->zombieDifficultyLevelForRandomZombie(info)));
+    if (debug->forceHardZombies)
+        info->updateDifficulty(static_cast<ZombieDifficyltyLevel>(4));
+    if (static_cast<int>(info->difficulty) < debug->difficultyFloor)
+        info->updateDifficulty(static_cast<ZombieDifficyltyLevel>(debug->difficultyFloor));
+    if (!info->canHaveSpecialFeature) {
+        info->updateSpecialFeature(ZombieSpecialFeatures{});
+        info->updateArmor(ArmorTypes{});
+    }
+    if (zombie_setup::uniform() < 0.25f || static_cast<int>(info->secondSpecialFeature) == 4)
+        jumpOverChance = 1.0f;
+    // The head is made here only to learn its height; init makes the one the zombie keeps.
+    const auto probe = ZombieHead::createWithZombieInfo(info, false);
+    const float headHeight = probe ? static_cast<float>(static_cast<int>(probe->peakHeight)) : 0.0f;
+    if (!Humanoid::initWithWorld(world, position, ActorKindZombie, info->actorTemplate, info->actorSubType, headHeight))
+        return false;
+    if (static_cast<int>(info->healthLevel) == 0)
+        info->updateHealthLevel(static_cast<ZombieHealthLevel>(data->zombieHealthLevelForRandomZombie()));
+    info->printDescription();
+    if (GameState::sharedState()->zombieWaveHunt && info->isBoss)
+        startHitPoints = static_cast<int32_t>(static_cast<double>(startHitPoints) * 0.7);
+    setMaximumHitPoints(startHitPoints);
+    if (isMysterious) {
+        defaultGravityScale = 1.5f;
+        maxSpeed = 20.0f;
+        updateGravityScale(1.5f);
+    }
+    return true;
 }
 
-Zombie::~Zombie() = default;
-
-bool Zombie::init()
+Zombie::~Zombie()
 {
-    return Humanoid::init();
+    roofAreas.clear();
+    landingPlaces.clear();
+    hidingPlaces.clear();
+    knownTraps.clear();
+    unscheduleAllCallbacks();
+    for (const auto& mark : {awareMarkSprite, awareMark, jetpackFlame})
+        if (mark)
+            mark->removeFromParentAndCleanup(true);
+    if (challengeIndicator)
+        challengeIndicator->removeFromParentAndCleanup(true);
+    for (const auto& mark : {noticeMark, crosshairHint, bossCrosshairHint})
+        if (mark)
+            mark->removeFromParentAndCleanup(true);
+    if (flyingLoopSound)
+        flyingLoopSound->stop();
+    if (head) {
+        head->clearAllFace();
+        head->removeFromParentAndCleanup(true);
+    }
 }
 
 void Zombie::update(float dt)
 {
     Humanoid::update(dt);
+    const int templ = static_cast<int>(actorTemplate);
+    if (templ == 117 || templ == 118)
+        bossTickChritsmas(dt);
+    else if (templ >= 114 && templ <= 116)
+        zombieTickChristmas();
+    else if (isRegularZombie)
+        zombieTick(dt);
+    else if (isBossZombie)
+        bossTick(dt);
+    // The humanoid sums these rotation terms into the upper body.
+    upperBodyRotationExtras[kSwimTiltTerm] = swimTilt;
+    upperBodyRotationExtras[kFlightTiltTerm] = flightTilt;
+    upperBodyRotationExtras[kEatingTerm] = upperBodyRotationFromEating;
     frameCount += 1;
+}
+
+void Zombie::updateTweenAction(float value, const std::string& key)
+{
+    Humanoid::updateTweenAction(value, key);
+    if (key == "upperBodyRotationFromEating")
+        upperBodyRotationFromEating = value;
+    else if (key == "_umbrellaScale")
+        umbrellaScale = value;
+    else if (key == "_noticeMarkOffset")
+        noticeMarkOffset = value;
+    else if (key == "upperBodyRotationFromMeleeAttack")
+        upperBodyRotationFromMeleeAttack = value;
+    else if (key == "upperBodyRotationFromHit")
+        upperBodyRotationExtras[5] = value;
+    else if (key == "_arm1AttackTargetX")
+        arm1AttackTarget.x = value;
+    else if (key == "_arm1AttackTargetY")
+        arm1AttackTarget.y = value;
+    else if (key == "_arm2AttackTargetX")
+        arm2AttackTarget.x = value;
+    else if (key == "_arm2AttackTargetY")
+        arm2AttackTarget.y = value;
+    else if (key == "_surfbaordAnimationPhase")
+        surfboardAnimationPhase = value;
+    else if (key == "upperBodyScaleOffsetFromBallTransform")
+        upperBodyScaleOffset = value;
 }
 
 void Zombie::removeActorInstantly()
 {
+    if (isPlutoniumZombie) {
+        if (catchRegistered && catchType != 7 && catchType != 21)
+            challengeCheckAfterCatch();
+        else if (!catchRegistered)
+            AnalyticsHelper::trackEscapedPlutoniumZombieWithTheme(levelInfo ? levelInfo->theme : WorldThemeSwamp);
+    }
+    if (stuckHarpoon && stuckHarpoon->isStuck)
+        stuckHarpoon->harpoonUnstuck();
+    if (animalMount) {
+        // The mount loses its rider.
+        animalMount->rider.reset();
+        removeCurrentAnimalMount();
+    }
+    removeChallengeIndicator();
     Humanoid::removeActorInstantly();
+    flyingOrSwimmingAnimationStopped(false, false);
+    if (healthBar) {
+        healthBar->removeFromParent();
+        healthBar.reset();
+    }
+    removePossibleAwareMark();
+    if (flyingLoopSound) {
+        flyingLoopSound->stop();
+        flyingLoopSound.reset();
+    }
 }
 
-void Zombie::touchedEscapeArea()
-{
-    if (isDead || isHarpooned || isCaught || escaped)
-        return;
-    escaped = true;
-    removeActorInstantly();
-}
-
-void Zombie::actorDied()
-{
-    Humanoid::actorDied();
-    isRegularZombie = false;
-    isBossZombie = false;
-}
-
-void Zombie::wasStuckOnGroundWithHarpoon() { Humanoid::wasStuckOnGroundWithHarpoon(); }
-void Zombie::linkedEquipmentWasMadeIneffective(EquipmentIds id) { Humanoid::linkedEquipmentWasMadeIneffective(id); }
-void Zombie::updateMovingDirectionToRight(bool right) { Humanoid::updateMovingDirectionToRight(right); }
-void Zombie::switchBodyToRagdollAndApplyRecentBulletForces()
-{
-    Humanoid::switchBodyToRagdollAndApplyRecentBulletForces();
-}
-void Zombie::electrocutingEnded() { Humanoid::electrocutingEnded(); }
-bool Zombie::wasHitOnArmorWithBullet(const std::shared_ptr<Bullet>& bullet)
-{
-    return Humanoid::wasHitOnArmorWithBullet(bullet);
-}
-void Zombie::armorDamageDone(int amount) { Humanoid::armorDamageDone(amount); }
-void Zombie::damageDone(int amount) { Humanoid::damageDone(amount); }
-void Zombie::updateGroundRisePose(float step) { Humanoid::updateGroundRisePose(step); }
-void Zombie::updateGroundHidePose(float step) { Humanoid::updateGroundHidePose(step); }
-void Zombie::resetGroundLiftoffTimer() { Humanoid::resetGroundLiftoffTimer(); }
-void Zombie::actorRisenFromTheGround() { Humanoid::actorRisenFromTheGround(); }
-void Zombie::showLandingAnimation(float impact) { Humanoid::showLandingAnimation(impact); }
-void Zombie::harpoonHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet, int mode)
-{
-    Humanoid::harpoonHitAtPosition(position, bullet, mode);
-}
 void Zombie::gameEnded()
 {
     hidingPlaces.clear();
     landingPlaces.clear();
     roofAreas.clear();
     knownTraps.clear();
+    unscheduleAllCallbacks();
+    removePossibleAwareMark();
+    removeChallengeIndicator();
     Humanoid::gameEnded();
+    if (flyingLoopSound) {
+        flyingLoopSound->stop();
+        flyingLoopSound.reset();
+    }
 }
-void Zombie::containerSwitched() { Humanoid::containerSwitched(); }
-void Zombie::spawnFromGroundAtSpawnPoint(const std::shared_ptr<SpawnPoint>& spawnPoint)
+
+void Zombie::containerSwitched()
 {
-    Humanoid::spawnFromGroundAtSpawnPoint(spawnPoint);
+    auto* parent = getParent();
+    if (!parent)
+        return;
+    auto move = [parent](engine::Node* item, int z) {
+        if (!item)
+            return;
+        item->retain();
+        item->removeFromParentAndCleanup(false);
+        parent->addChild(item, z);
+        item->release();
+    };
+    move(surfboard.get(), 11);
+    move(balloon.get(), 10);
+    move(animalMount.get(), 10);
 }
-void Zombie::noiseHeardFromPosition(const engine::Vec2& position) { Humanoid::noiseHeardFromPosition(position); }
-void Zombie::performMeleeAttack(int kind) { Humanoid::performMeleeAttack(kind); }
-void Zombie::abortMeleeAttack() { Humanoid::abortMeleeAttack(); }
-void Zombie::updateBaitOnGound(const std::shared_ptr<Bait>& bait) { Humanoid::updateBaitOnGound(bait); }
-void Zombie::updateBaitOnGoundToNil() { Humanoid::updateBaitOnGoundToNil(); }
-void Zombie::actorHarpooned() { Humanoid::actorHarpooned(); }
-void Zombie::changeDefaultFace(FaceTypes face) { Humanoid::changeDefaultFace(face); }
-void Zombie::makeFace(FaceTypes face) { Humanoid::makeFace(face); }
-void Zombie::startHarpoonHitAnimation(int kind, bool fromRight, float strength)
-{
-    Humanoid::startHarpoonHitAnimation(kind, fromRight, strength);
-}
-void Zombie::catchOnNetOrTrap() { Humanoid::catchOnNetOrTrap(); }
-void Zombie::stunEnded() { Humanoid::stunEnded(); }
-void Zombie::disappearedToSpawnPosition(const std::shared_ptr<SpawnPoint>& spawnPoint)
-{
-    Humanoid::disappearedToSpawnPosition(spawnPoint);
-}
+
 // A zombie has no debug values of its own.
 void Zombie::updateDebugVariables() {}
-void Zombie::armorBroken() { Humanoid::armorBroken(); }
-void Zombie::updateTweenAction(float value, const std::string& key) { Humanoid::updateTweenAction(value, key); }
-void Zombie::wasHitToHead() { Humanoid::wasHitToHead(); }
-std::shared_ptr<ChallengeIndicator> Zombie::giveChallengeIndicator() { return challengeIndicator; }
-void Zombie::catchRegisteredtoShip() {}
-void Zombie::switchToBallMode() { isInBallMode = true; }
-void Zombie::switchFromBallMode() { isInBallMode = false; }
-void Zombie::checkObjectsInsideMeleeAttackArea(int kind) { Humanoid::checkObjectsInsideMeleeAttackArea(kind); }
-void Zombie::wasShotInHeadWithHarpoon() { Humanoid::wasShotInHeadWithHarpoon(); }
-void Zombie::wasShotOnPermanentArmorWithHarpoon(const std::shared_ptr<Bullet>& bullet)
-{
-    Humanoid::wasShotOnPermanentArmorWithHarpoon(bullet);
-}
-void Zombie::linkHealthBar(const std::shared_ptr<HealthBar>& bar) { healthBar = bar; }
 
-void Zombie::zombieTick(float) {}
+void Zombie::runAwayFromLevelWhenPossible() { runAwayFromLevel = true; }
+
+// The christmas and boss frames wait for their own work; these kinds stand where they are until then.
 void Zombie::zombieTickChristmas() {}
 void Zombie::bossTick(float) {}
 void Zombie::bossTickChritsmas(float) {}
-
-void Zombie::addAnimalMount(const std::shared_ptr<LevelHazard>& hazard) { animalMount = hazard; }
-void Zombie::addSplitZombie(const std::shared_ptr<Zombie>& zombie) { splitZombies.push_back(zombie); }
-void Zombie::linkCatchIndicator(const std::shared_ptr<CatchIndicator>& indicator) { catchIndicator = indicator; }
-void Zombie::removeArmorFromZombieInfo() {}
-void Zombie::runAwayFromLevelWhenPossible() { runAwayFromLevel = true; }
-void Zombie::mainZombieGetCaught() {}

@@ -34,6 +34,8 @@ class SoundSource;
 extern bool throwsWeaponAtPlayer;
 /// The tranquilliser ratio most kinds copy.
 extern float defaultTranquilizerRatio;
+/// Harpoon hits on zombie 15's permanent armour since its last head shot (the player's record has no field).
+extern int32_t permanentArmorHitCount;
 
 class Zombie : public Humanoid {
 public:
@@ -100,6 +102,7 @@ public:
     void wasShotInHeadWithHarpoon() override;
     void wasShotOnPermanentArmorWithHarpoon(const std::shared_ptr<Bullet>& bullet) override;
     void linkHealthBar(const std::shared_ptr<HealthBar>& bar) override;
+    std::shared_ptr<engine::Sprite> ragdollHeadPicture() override;
 
     // --- the frame behaviours ---
     void zombieTick(float dt);
@@ -113,6 +116,108 @@ public:
     void removeArmorFromZombieInfo();
     void runAwayFromLevelWhenPossible();
     void mainZombieGetCaught();
+
+    // --- targets, sight and hiding places ---
+    void decideWhatToDoNext();
+    bool findGoodHidingPlaceAndSetItAsMovingTarget(bool secondPass = false);
+    bool checkVisibilityForNearestEnemy();
+    /// Whether the line from the eye to the target is clear of ground and obstacles.
+    bool sendRayCastToPosition(const engine::Vec2& target);
+    void resetTresholdToJumpFromRoof();
+    bool isZombieSleeping() const { return isAsleep; }
+
+    // --- moods and voices ---
+    void makeZombieWarlikeAndChasePlayer();
+    void makeZombiePanicAndRunAway();
+    void makeZombieBackToNormal();
+    void removePossibleAwareMark();
+    void makeGrowlCheck();
+    void playPanicSound();
+    void playWarlikeSound();
+    void playPanicIdleSound();
+    void playIdleSound();
+    void playUseSkillSound();
+    void makeZombieLaughWithVolume(float volume);
+
+    // --- limbs ---
+    void updateWalkAnimationForWalking(bool force);
+    /// 1 normal arms, 2 two-handed eating, 3 one-handed eating.
+    void setArmsAnimationTargetForType(int type);
+
+    // --- hits and splitting ---
+    void removeSplitZombie(Zombie* zombie);
+    void dripPoisons(float);
+    void dripPoisons103(float);
+    void ZombieSetRed_101();
+    void ZombieSetOrange_101();
+
+    // --- catching and challenge icons ---
+    void removeChallengeIndicator();
+    void showActiveChallengeIcon(bool instant);
+    void showDeactiveChallengeIcon(bool instant);
+    void updateChallengeIconForEquipment();
+    void challengeCheckAfterCatch();
+    void addPossibleChallengeAnimationToHud();
+    void dropItemsOnHand();
+    void breakPossibleWings();
+
+    // --- swimming, flying and landing ---
+    void flyingOrSwimmingAnimationStarted();
+    void flyingOrSwimmingAnimationStopped(bool keepSound, bool keepWalk);
+    void calculateSwimmingPath();
+    void checkIfSwimmingPathEnded();
+    void startJetpack();
+    /// One swim target from the start in the direction, at about the distance; `goesOn` is false at a
+    /// landing area, the level border or the surface.
+    engine::Vec2 calculateRandomSwimTarget(const engine::Vec2& start, bool right, float distance, bool& goesOn);
+    /// Whether the ray from the start to the end is free below the allowed height; `reached` is the point short
+    /// of what stops it.
+    bool checkSwimPath(const engine::Vec2& from, const engine::Vec2& to, bool mayBreakSurface, engine::Vec2& reached);
+    /// Follows the flight or swim curve with the hover wave; true when it set the speed.
+    void followCurve(float dt);
+    /// A swimming path is being followed.
+    bool followsSwimPath = false;
+    void checkSuitableLandingArea();
+    void clidingAnimationEnded();
+    void wingFlapped();
+
+    // --- rides ---
+    void removeCurrentAnimalMount();
+    void addPossibleSurfBoard();
+    void addPossibleBalloon();
+    void updateAnimalMountStatusForShark();
+    void prepareToSwitchToBallMode();
+    void changeSurfBoardPosition();
+    void hideLimbsForDismount();
+    void showLimbsAfterDismount();
+    void animateEatingByBottomFish(const std::shared_ptr<engine::Sprite>& fish, const engine::Vec2& mouth);
+
+    // --- throws ---
+    void throwWeaponToPlayer();
+    /// The release of a throw.
+    void weaponThrown();
+    static std::string randomSilverwareName();
+
+    // --- body set-up ---
+    void resetZombieEvadeJumpDelay();
+    /// One regular type's set-up by its number 1 to 25, from the rows.
+    void setUpRegularType(int type);
+    void ZombieInit_Other();
+
+    /// One change of what the zombie does, at its own frame count: "wander", "idle", "bait", "eat", "notice",
+    /// "flee", "chase", "hide", "hidden", "sleep", "normal", "escape".
+    struct StateChange {
+        std::string state;
+        int32_t frame;
+    };
+    /// Records a change (a repeat of the last state is no change) for the runner and the tests.
+    void noteState(const char* state);
+    std::vector<StateChange> stateChanges;
+
+    /// Which of the humanoid's extra upper-body rotation terms the zombie drives.
+    static constexpr std::size_t kSwimTiltTerm = 2;
+    static constexpr std::size_t kFlightTiltTerm = 3;
+    static constexpr std::size_t kEatingTerm = 4;
 
     // --- data, in declared order ---
     /// The zombie's edge icon on the HUD; the controls set and clear it.
@@ -388,4 +493,23 @@ public:
 
 protected:
     Zombie() = default;
+
+private:
+    /// Step 23 of the regular frame; true when the frame ends there.
+    bool moveTowardsTarget(float dt);
+    /// Steps 13 and 14: the widgets over the zombie.
+    void placeWidgets();
+    /// Step 17: awareness of the player.
+    void updateAwareness();
+    /// Step 21: the reaction cycle; true when the frame ends.
+    bool runReactionCycle();
+    /// Goes for the player: warlike, the player as target.
+    void goForPlayer();
+    /// The end of a reaction action; true when the frame ends.
+    bool endReactionAction();
+    void setBodyFilters(uint16_t torsoCategory, uint16_t torsoMask, uint16_t mainCategory, uint16_t mainMask);
+    float runningSpeedTowardsPlayer(float distance);
+    bool skipArmAnimationThisFrame = false;
+    /// "THROW_WEAPON" with the flying sprite (may be empty) released at the point of the sprite.
+    void releaseThrow(const std::shared_ptr<engine::Sprite>& flying, engine::Node* from, const engine::Vec2& point);
 };

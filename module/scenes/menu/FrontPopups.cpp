@@ -777,7 +777,12 @@ bool PopupPrivacyRequire::init()
     if (!PopupController::init())
         return false;
     frame = buildPrivacyFrame(*this, 800, 620, false, "TEXT_TITLE_PRIVACY_REQUIRE");
-    addText(frame.container.get(), text("TEXT_TITLE_PRIVACY_REQUIRE_DESC"), 0, 0.5f, 680.0f, TextContainer::kAlignCenter, {0.0f, 100.0f});
+    // The description wraps inside its 680 wide box, within the frame, whatever the language's length.
+    if (auto description = TextContainer::create(0, text("TEXT_TITLE_PRIVACY_REQUIRE_DESC"), TextStyles(0), 0.5f, false, 680.0f,
+                                                 0.0f, TextContainer::kAlignCenter, TextContainer::kAlignMiddle, "")) {
+        description->setPosition(0.0f, 100.0f);
+        frame.container->addChild(description.get());
+    }
     const struct {
         int id;
         int look;

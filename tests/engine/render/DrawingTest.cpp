@@ -411,7 +411,7 @@ TEST_F(DrawingTest, LastFrameIsWrittenAtTheWindowsPixelSize)
     EXPECT_EQ(image.getWidth(), 200);
     EXPECT_EQ(image.getHeight(), 100);
     EXPECT_EQ(image.pixelAt(5, 50), Color4B(0, 0, 255, 255));    // the layer, 20 pixels wide
-    EXPECT_EQ(image.pixelAt(25, 50), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(image.pixelAt(25, 50), Color4B(0, 0, 0, 255)) << "uncovered, the screen shows its cleared black";
     EXPECT_EQ(image.pixelAt(100, 50), colorForFrameName("flag.png")); // the sprite's middle
 }
 

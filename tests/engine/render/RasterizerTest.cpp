@@ -284,6 +284,23 @@ TEST(Rasterizer, PlaceholderQuadsCarryTheirFrameNameUnlessAskedNot)
     EXPECT_EQ(countPixels(without, Rect(0, 0, 100, 20), true, notFill), 0) << "read-backs show the frame colour alone";
 }
 
+TEST(Rasterizer, HoldersAreSeeThroughButStillShapeAStencil)
+{
+    // "empty..." holders carry other nodes; painted, their box would cover what they hold.
+    const Canvas20 over({quad("ship.png", 0, 0, 20, 20), quad("empty_hud.png", 0, 0, 20, 20), quad("empty.png", 5, 5, 5, 5)});
+    EXPECT_EQ(over.at(2, 2), colorForFrameName("ship.png"));
+    EXPECT_EQ(over.at(7, 7), colorForFrameName("ship.png"));
+    // A frame that merely ends in the word is art of its own.
+    const Canvas20 star({quad("small_upgrade_star_empty.png", 0, 0, 20, 20)});
+    EXPECT_EQ(star.at(10, 10), colorForFrameName("small_upgrade_star_empty.png"));
+
+    const Canvas20 clipped({marker(DrawCommand::Kind::ClipBegin), quad("empty_popup.png", 0, 0, 10, 20),
+                            marker(DrawCommand::Kind::ClipStencilEnd), quad("c.png", 0, 0, 20, 20),
+                            marker(DrawCommand::Kind::ClipEnd)});
+    EXPECT_EQ(clipped.at(5, 10), colorForFrameName("c.png"));
+    EXPECT_EQ(clipped.at(15, 10), kClear);
+}
+
 TEST(Rasterizer, BadGeometryPaintsNothingAndKeepsPainting)
 {
     DrawCommand flat = quad("a.png", 0, 0, 10, 10);

@@ -9,6 +9,7 @@
 #include "module/data/GameState.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/GameScene.h"
+#include "module/util/Clock.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "tests/support/WritableFolder.h"
@@ -20,6 +21,9 @@
 
 class HuntTest : public ::testing::Test {
 protected:
+    /// Regular zombie 1; template 11 is the practice dummy, which never walks, notices or escapes.
+    static constexpr int kOrdinaryZombieTemplate = 12;
+
     void SetUp() override
     {
         _folder.emplace();
@@ -29,15 +33,21 @@ protected:
                                                                                engine::ResolutionPolicy::FIXED_HEIGHT);
         srand48(1);
         engine::setRandomSeed(1);
+        // Zombies reseed their draws from the clock as they are built: a fixed clock keeps every run alike.
+        qv::setClock([] { return 1700000000.0; });
         GameState::sharedState()->levelNumber = 2;
-        // The level's own zombies wait in their holes; one extra zombie walks in from the start.
+        // The level's own zombies wait in their holes; one extra zombie walks in from the start. Extra zombies
+        // are practice dummies unless a template is named, so it is an ordinary one.
         DebugVariables::sharedVariables()->extraInitialZombies = 1;
+        DebugVariables::sharedVariables()->zombieTemplateOverride = kOrdinaryZombieTemplate;
         FPSManager::sharedManager();
     }
     void TearDown() override
     {
         GameScene::setLevelFactory(nullptr);
         DebugVariables::sharedVariables()->extraInitialZombies = 0;
+        DebugVariables::sharedVariables()->zombieTemplateOverride = 0;
+        qv::setClock(nullptr);
         engine::Director::instance().reset();
         if (FrontGraphicsHolder::hasSharedHolder())
             FrontGraphicsHolder::sharedHolder()->gameSceneRemoved();

@@ -209,8 +209,9 @@ TEST_F(CatchLevelStartTest, AnEscapeIsCountedOnce)
     ASSERT_NE(scene, nullptr);
     Level& level = *scene->level;
     const int inPlay = level.zombiesInPlayCount;
-    const auto zombie = scene->addZombieWithCoords({level.rightBorder + 200.0f, 60.0f},
-                                                   ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11)));
+    const auto zombie = scene->addZombieWithCoords(
+        {level.rightBorder + 200.0f, 60.0f},
+        ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(kOrdinaryZombieTemplate)));
     ASSERT_TRUE(zombie);
     runFrames(120);
     EXPECT_TRUE(zombie->escaped);

@@ -43,7 +43,7 @@ protected:
         world.reset();
         HuntTest::TearDown();
     }
-    std::shared_ptr<Zombie> addZombie(const engine::Vec2& at, int zombieTemplate = 11)
+    std::shared_ptr<Zombie> addZombie(const engine::Vec2& at, int zombieTemplate = kOrdinaryZombieTemplate)
     {
         auto zombie = Zombie::createWithWorld(world.get(), at,
                                               ZombieInfoForGameplay::createWithZombieTemplate(

@@ -8,11 +8,8 @@ import java.nio.file.Path;
 /**
  * The game's main job through the host's road: loads the module library, hands over the activity,
  * creates the surface, drives frames and prints the host calls and scene changes it saw.
- * Options: --library PATH (else java.library.path), --assets DIR, --frames N, --size WxH, --dpi N,
- * --script FILE (host answers and injected input, see HostScript and InputScript; without one the built-in
- * run accepts the privacy agreement, presses Play and stops three seconds after the factory is reached),
- * --background-at N (the activity pauses for a second at frame N), --fps N (frames a second of wall time,
- * as a device draws them, so replies of the game server arrive in between; 0 runs unpaced).
+ * Its options are HostOptions' (--help lists them). It exits 1 when the job failed: a picture it could not
+ * write, or a script's stop scene never reached.
  */
 public final class HostMain {
     private HostMain() {}
@@ -61,44 +58,30 @@ public final class HostMain {
     }
 
     public static void main(String[] args) throws Exception {
-        String library = "";
-        String assets = "";
-        String script = "";
-        int frames = -1;
-        int fps = 60;
-        int width = 1920;
-        int height = 1080;
-        int dpi = 480;
-        int backgroundAt = -1;
-        java.util.Map<Integer, String> pictures = new java.util.TreeMap<>();
-        for (int i = 0; i + 1 < args.length; i += 2) {
-            String value = args[i + 1];
-            switch (args[i]) {
-            case "--library" -> library = value;
-            case "--assets" -> assets = value;
-            case "--script" -> script = value;
-            case "--frames" -> frames = Integer.parseInt(value);
-            case "--fps" -> fps = Integer.parseInt(value);
-            case "--dpi" -> dpi = Integer.parseInt(value);
-            case "--background-at" -> backgroundAt = Integer.parseInt(value);
-            case "--png" -> {
-                // FRAME=PATH: the draw list of that frame painted into a PNG.
-                int split = value.indexOf('=');
-                if (split <= 0 || split == value.length() - 1)
-                    throw new IllegalArgumentException("--png takes FRAME=PATH, not " + value);
-                pictures.put(Integer.parseInt(value.substring(0, split)), value.substring(split + 1));
-            }
-            case "--size" -> {
-                String[] parts = value.split("x");
-                width = Integer.parseInt(parts[0]);
-                height = Integer.parseInt(parts[1]);
-            }
-            default -> throw new IllegalArgumentException("unknown option " + args[i]);
-            }
-        }
+        HostOptions options = HostOptions.parseOrExit(System.getProperty("zh.program", "host"), args);
+        String library = options.library;
+        String assets = options.assets;
+        String script = options.script;
+        int frames = options.frames;
+        final int fps = options.fps;
+        final int width = options.width;
+        final int height = options.height;
+        final int dpi = options.dpi;
+        final int backgroundAt = options.backgroundAt;
+        final java.util.Map<Integer, String> pictures = options.pictures;
 
-        GameActivity activity = new GameActivity(script.isEmpty() ? new HostScript() : HostScript.load(Path.of(script)));
-        InputScript input = script.isEmpty() ? InputScript.builtIn() : InputScript.load(Path.of(script));
+        HostScript answers;
+        InputScript input;
+        try {
+            answers = script.isEmpty() ? new HostScript() : HostScript.load(Path.of(script));
+            input = script.isEmpty() ? InputScript.builtIn() : InputScript.load(Path.of(script));
+        } catch (java.io.IOException | RuntimeException wrong) {
+            System.err.println(System.getProperty("zh.program", "host") + ": the script " + script + " cannot be read: "
+                    + wrong.getMessage() + " (--help shows the usage)");
+            System.exit(2);
+            return;
+        }
+        GameActivity activity = new GameActivity(answers);
         // The built-in run plays on the channel that shows the server's announcement.
         if (script.isEmpty())
             activity.script().answer("getCurrentPlatform", "YJ");
@@ -109,6 +92,9 @@ public final class HostMain {
         activity.setCallListener(call -> System.out.printf("frame %4d  host call   %s%n", frame[0], call));
 
         System.out.println("host: loading the module library");
+        // The engine's, the module's and the bridge's log lines only when asked for; the library reads this
+        // as it loads, before its first line.
+        System.setProperty("zh.log", options.verbose ? "stderr" : "quiet");
         GameActivity.loadModule(library);
         NativeBridge.initActivity(activity);
         if (!assets.isEmpty())
@@ -119,6 +105,7 @@ public final class HostMain {
 
         String scene = "";
         int stopAt = -1;
+        java.util.List<String> failures = new java.util.ArrayList<>();
         final long frameNanos = fps > 0 ? 1_000_000_000L / fps : 0;
         long nextFrame = System.nanoTime();
         for (frame[0] = 1; frame[0] <= frames; ++frame[0]) {
@@ -142,6 +129,8 @@ public final class HostMain {
             String picture = pictures.get(frame[0]);
             if (picture != null) {
                 boolean written = EngineRenderer.nativeWriteFramePng(picture);
+                if (!written)
+                    failures.add("the picture " + picture + " could not be written");
                 System.out.printf("frame %4d  picture     %s%s%n", frame[0], picture, written ? "" : " (not written)");
             }
             String running = EngineRenderer.nativeRunningScene();
@@ -157,7 +146,18 @@ public final class HostMain {
             }
         }
         activity.awaitAnswers();
-        System.out.printf("host: %d frames, %d host calls, running scene %s%n", frame[0] - 1, activity.calls().length,
+        final int ran = frame[0] - 1;
+        System.out.printf("host: %d frames, %d host calls, running scene %s%n", ran, activity.calls().length,
                 scene.isEmpty() ? "(none)" : scene);
+        if (!input.stopScene.isEmpty() && stopAt < 0)
+            failures.add(input.stopScene + " never ran in " + ran + " frames");
+        for (int late : pictures.keySet())
+            if (late > ran)
+                failures.add("the run ended before frame " + late + " of " + pictures.get(late));
+        // The outcome on standard output too, where the run's story is read.
+        for (String failure : failures)
+            System.out.println("host: failed: " + failure);
+        if (!failures.isEmpty())
+            System.exit(1);
     }
 }

@@ -42,9 +42,10 @@ public final class InputScript {
      */
     public static InputScript builtIn() {
         InputScript script = new InputScript();
-        script.steps.add(new Step(150, "press", new String[] {"privacy-agree"}));
-        script.steps.add(new Step(330, "press", new String[] {"play"}));
-        script.steps.add(new Step(400, "press", new String[] {"popup-close"}));
+        // The menu's intro splash covers the consent popup for its first three and a half seconds.
+        script.steps.add(new Step(300, "press", new String[] {"privacy-agree"}));
+        script.steps.add(new Step(360, "press", new String[] {"play"}));
+        script.steps.add(new Step(430, "press", new String[] {"popup-close"}));
         script.stopScene = "KioskScene";
         script.stopFrames = 180;
         return script;
@@ -62,10 +63,13 @@ public final class InputScript {
             case "tap", "touch", "key", "press" -> {
                 if (words.length < 3)
                     throw new IOException("script line needs a frame and what to inject: " + raw);
-                script.steps.add(new Step(Integer.parseInt(words[1]), words[0], java.util.Arrays.copyOfRange(words, 2, words.length)));
+                String[] rest = java.util.Arrays.copyOfRange(words, 2, words.length);
+                if (!words[1].matches("[0-9]{1,7}") || !wellFormed(words[0], rest))
+                    throw new IOException("not \"" + USAGE.get(words[0]) + "\": " + raw);
+                script.steps.add(new Step(Integer.parseInt(words[1]), words[0], rest));
             }
             case "stop-after" -> {
-                if (words.length != 3)
+                if (words.length != 3 || !words[2].matches("[0-9]{1,7}"))
                     throw new IOException("stop-after takes a scene and a frame count: " + raw);
                 script.stopScene = words[1];
                 script.stopFrames = Integer.parseInt(words[2]);
@@ -74,6 +78,29 @@ public final class InputScript {
             }
         }
         return script;
+    }
+
+    private static final java.util.Map<String, String> USAGE = java.util.Map.of(
+            "tap", "tap FRAME X Y", "touch", "touch FRAME down|move|up|cancel ID X Y", "key", "key FRAME back|CODE",
+            "press", "press FRAME CONTROL");
+
+    private static boolean isNumber(String word) {
+        try {
+            return Float.isFinite(Float.parseFloat(word));
+        } catch (NumberFormatException notOne) {
+            return false;
+        }
+    }
+
+    /** Whether an input line's words after its frame are what its kind takes, so the run cannot trip on them. */
+    private static boolean wellFormed(String kind, String[] w) {
+        return switch (kind) {
+        case "tap" -> w.length == 2 && isNumber(w[0]) && isNumber(w[1]);
+        case "touch" -> w.length == 4 && w[0].matches("down|move|up|cancel") && w[1].matches("[0-9]{1,2}") && isNumber(w[2])
+                && isNumber(w[3]);
+        case "key" -> w.length == 1 && w[0].matches("back|[0-9]{1,4}");
+        default -> w.length == 1;
+        };
     }
 
     /** The lines a HostScript reads from the same file; input lines are left to this class. */

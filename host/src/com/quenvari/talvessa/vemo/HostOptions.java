@@ -1,0 +1,142 @@
+package com.quenvari.talvessa.vemo;
+
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Map;
+import java.util.TreeMap;
+
+/**
+ * The host's command line, read the way the project's other tools read theirs: --help prints the usage, a
+ * wrong option, a missing value or a bad number is one line naming it and exit status 2, and paths are taken
+ * against the working folder. The file stands alone, so `java HostOptions.java ARGS...` checks a command line
+ * before anything is built (tools/run.sh does).
+ */
+public final class HostOptions {
+    static final String OPTIONS = String.join("\n",
+            "  --assets DIR        the package's asset folder",
+            "  --library PATH      the module library (default: found on java.library.path)",
+            "  --script FILE       host answers and injected input (see HostScript and InputScript); without one the",
+            "                      built-in run accepts the privacy agreement, presses Play and stops three seconds",
+            "                      after the factory is reached",
+            "  --frames N          frames to run (default 120, or up to 3600 for a script that stops after a scene)",
+            "  --size WxH          the surface in pixels (default 1920x1080)",
+            "  --dpi N             the screen density (default 480)",
+            "  --fps N             frames a second of wall time, so server replies arrive in between (default 60;",
+            "                      0 runs unpaced)",
+            "  --background-at N   the activity pauses for a second at frame N",
+            "  --png FRAME=PATH    writes that frame's picture (repeatable)",
+            "  --verbose           the engine's, the module's and the host bridge's log lines on standard error");
+
+    /** A wrong command line: the message names what is wrong. */
+    public static final class Refused extends Exception {
+        private static final long serialVersionUID = 1L;
+
+        Refused(String message) {
+            super(message);
+        }
+    }
+
+    String library = "";
+    String assets = "";
+    String script = "";
+    int frames = -1;
+    int fps = 60;
+    int width = 1920;
+    int height = 1080;
+    int dpi = 480;
+    int backgroundAt = -1;
+    boolean verbose;
+    boolean help;
+    final Map<Integer, String> pictures = new TreeMap<>();
+
+    private HostOptions() {}
+
+    /** The options of the command line; help set when it asks for the usage. */
+    public static HostOptions parse(String[] args) throws Refused {
+        HostOptions options = new HostOptions();
+        for (String word : args)
+            if (word.equals("--help")) {
+                options.help = true;
+                return options;
+            }
+        for (int i = 0; i < args.length; ++i) {
+            String name = args[i];
+            if (name.equals("--verbose")) {
+                options.verbose = true;
+                continue;
+            }
+            if (!name.matches("--(library|assets|script|frames|fps|dpi|background-at|png|size)"))
+                throw new Refused("unknown option \"" + name + "\"");
+            if (i + 1 >= args.length)
+                throw new Refused(name + " needs a value");
+            String value = args[++i];
+            switch (name) {
+            case "--library" -> options.library = absolute(value);
+            case "--assets" -> options.assets = absolute(value);
+            case "--script" -> {
+                options.script = absolute(value);
+                if (!Files.isReadable(Path.of(options.script)))
+                    throw new Refused("--script names no readable file: " + value);
+            }
+            case "--frames" -> options.frames = number(name, value, 1);
+            case "--fps" -> options.fps = number(name, value, 0);
+            case "--dpi" -> options.dpi = number(name, value, 1);
+            case "--background-at" -> options.backgroundAt = number(name, value, 1);
+            case "--png" -> {
+                int split = value.indexOf('=');
+                if (split <= 0 || split == value.length() - 1)
+                    throw new Refused("--png needs FRAME=PATH, not \"" + value + "\"");
+                int frame = number("--png's frame", value.substring(0, split), 1);
+                options.pictures.put(frame, absolute(value.substring(split + 1)));
+            }
+            default -> {
+                String[] parts = value.split("x", -1);
+                if (parts.length != 2)
+                    throw new Refused("--size needs WIDTHxHEIGHT, not \"" + value + "\"");
+                options.width = number(name + "'s width", parts[0], 1);
+                options.height = number(name + "'s height", parts[1], 1);
+            }
+            }
+        }
+        return options;
+    }
+
+    private static String absolute(String path) {
+        return Path.of(path).toAbsolutePath().normalize().toString();
+    }
+
+    private static int number(String name, String value, int lowest) throws Refused {
+        final int most = 1_000_000;
+        try {
+            if (value.matches("[0-9]+")) {
+                int number = Integer.parseInt(value);
+                if (number >= lowest && number <= most)
+                    return number;
+            }
+        } catch (NumberFormatException tooLong) {
+            // refused below
+        }
+        throw new Refused(name + " needs a whole number from " + lowest + " to " + most + ", not \"" + value + "\"");
+    }
+
+    /** The options, or the exit status the program ends with (0 after the usage, 2 for a wrong line). */
+    static HostOptions parseOrExit(String program, String[] args) {
+        try {
+            HostOptions options = parse(args);
+            if (options.help) {
+                System.out.println("usage: " + program + " [options]\n" + OPTIONS);
+                System.exit(0);
+            }
+            return options;
+        } catch (Refused refused) {
+            System.err.println(program + ": " + refused.getMessage() + " (--help shows the usage)");
+            System.exit(2);
+            return null;
+        }
+    }
+
+    /** Checks a command line without running anything. */
+    public static void main(String[] args) {
+        parseOrExit(System.getProperty("zh.program", "host"), args);
+    }
+}

@@ -1,0 +1,384 @@
+// Step 23 of the regular frame: arrival at the target, the walking drive, melee, walking and running speeds,
+// the stuck checks and jumps, curves and glides, and the push on the body.
+#include "module/hunt/zombie/Zombie.h"
+
+#include "engine/actions/ActionComposition.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionTransform.h"
+#include "module/data/GameState.h"
+#include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/gear/Bait.h"
+#include "module/hunt/level/LevelHazard.h"
+#include "module/hunt/scene/IKSystem.h"
+#include "module/hunt/zombie/ZombieSetupValues.h"
+#include "module/util/DebugVariables.h"
+#include "module/util/QVUtils.h"
+#include "module/util/VorbelMathUtil.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using engine::Vec2;
+using zombie_setup::uniform;
+
+using zombie_setup::kNoReaction;
+using zombie_setup::kPi;
+using zombie_setup::kSharkKind;
+using zombie_setup::kStayInPlace;
+constexpr float kSpeedFactor = 1.0f;
+
+/// The user data of the container switch, kept until the next one.
+Actor::ActorData& containerSwitchData()
+{
+    static Actor::ActorData data;
+    return data;
+}
+
+} // namespace
+
+float Zombie::runningSpeedTowardsPlayer(float distance)
+{
+    const int difficulty = info ? static_cast<int>(info->difficulty) : 1;
+    const int kind = info ? static_cast<int>(info->zombieId) : 0;
+    float F = 0.4f, B = 200.0f, K = 0.6f;
+    switch (difficulty) {
+    case 2: F = 0.8f; B = 250; K = 0.6f; break;
+    case 3: F = 0.85f; B = 250; K = 0.7f; break;
+    case 4: F = 1.0f; B = 300; K = 0.5f; break;
+    case 5: F = 1.0f; B = 350; K = 1.2f; break;
+    case 6: F = 1.0f; B = 400; K = 1.4f; break;
+    default: break;
+    }
+    if (kind == 21) { F = 0.95f; B = 400; K = 1.5f; }
+    else if (kind == 22 || kind == 23) { F = 0.9f; B = 400; K = 1.3f; }
+    else if (kind == 24) { F = 1.05f; B = 400; K = 1.5f; }
+    else if (kind == 25) {
+        if (hasArmor) { F = 0.85f; B = 400; K = 1.0f; }
+        else { F = 1.05f; B = 400; K = 1.5f; }
+    } else if (kind == 29) {
+        if (armorPoints < 9) F = 1.5f;
+        else if (armorPoints <= 16) F = 1.25f;
+    }
+    flightTilt = 10.0f * jetThrust + tiltOffset;
+    if (isFlying) {
+        K = 0.75f + 0.1f * randomPhase;
+        F = 0.9f + 0.1f * randomPhase;
+        B = 250.0f;
+    } else if (isGliding) {
+        runSpeed *= std::pow(0.95f, frameRatio());
+    }
+    float speed = (1.0f + jetThrust) * F * runSpeed;
+    if (distance < B)
+        speed *= 1.0f + K - K * distance / B;
+    // The far slow-down.
+    float T = 0.0f, Q = 0.0f, W = 150.0f;
+    bool slows = true;
+    switch (difficulty) {
+    case 3: T = 550; Q = 0.35f; break;
+    case 4: T = 550; Q = 0.4f; break;
+    case 5: case 6: T = 600; Q = 0.6f; break;
+    default: slows = false; break;
+    }
+    if (kind == 21) { T = isInWater ? 550.0f : 350.0f; Q = 0.35f; W = 200; slows = true; }
+    else if (kind == 22 || kind == 23) { T = isInWater ? 500.0f : 400.0f; Q = 0.35f; W = 200; slows = true; }
+    else if (kind == 24) { T = isInWater ? 550.0f : 400.0f; Q = 0.35f; W = 200; slows = true; }
+    else if (kind == 25) { T = isInWater ? 500.0f : 400.0f; Q = isInWater ? 0.6f : 0.35f; W = 150; slows = true; }
+    if (slows) {
+        if (isFlying || isGliding)
+            Q *= 0.5f;
+        if (distance > T) {
+            float s = std::clamp((distance - T) / W, 0.0f, 1.0f);
+            if (s > 0.25f && runAwayFromLevel)
+                s = 0.25f;
+            speed *= 1.0f - Q * s;
+        }
+    }
+    return speed;
+}
+
+bool Zombie::moveTowardsTarget(float dt)
+{
+    const float r = frameRatio();
+    const float x = getPositionX();
+    if (isDummy) {
+        wantsToMove = false;
+        return true;
+    }
+    if (isCaughtOnNetOrTrap)
+        return true;
+    if (getPositionY() < -5.0f)
+        wantsToMove = false;
+    if (animalMount && animalMount->kind != kSharkKind) {
+        if (isSpawning && isRisingFromGround) {
+            animalMount->spawningFromGroundWithZombiePosition(getPosition());
+        } else {
+            teleportToPosition(animalMount->riderPosition());
+            resetSpeed();
+            animalMount->notSpawningFromGroundAnymore();
+        }
+        return false;
+    }
+    if (!wantsToMove) {
+        framesWithoutProgress = 0.0f;
+        directionStartX = x;
+        fleeStuckFrames = 0;
+        progressCheckX = x;
+        moveRamp = std::max(0.0f, moveRamp - 0.1f);
+        updateLegFrictionWithRatio(0.0f);
+        isRunning = false;
+        return false;
+    }
+    // 23.1 The target.
+    float radius = 35.0f;
+    if (kNoReaction) {
+        targetMode = 0;
+    } else {
+        if (targetMode == 4 && !laughing && std::fabs(x - moveTarget.x) < 500.0f)
+            makeZombieLaughWithVolume(0.5f);
+        if (targetMode == 1 && baitOnGround && std::fabs(baitOnGround->getPositionX() - moveTarget.x) > 100.0f) {
+            const Vec2 bait = baitOnGround->getPosition();
+            moveTarget = Vec2{bait.x < x ? bait.x + 10.0f : bait.x - 10.0f, bait.y};
+        }
+        if (targetMode == 1)
+            radius = 15.0f;
+    }
+    float direction = 0.0f;
+    const float dxTarget = moveTarget.x - x;
+    if (std::fabs(dxTarget) < radius) {
+        // 23.2 Arrival.
+        switch (targetMode) {
+        case 1:
+            if (baitOnGround && std::fabs(baitOnGround->getPositionX() - x) <= 25.0f &&
+                std::fabs(baitOnGround->getPositionY() - getPositionY()) <= standingHeight + 20.0f) {
+                if (stealsBait) {
+                    if (!carriedBait) {
+                        runningWithBait = true;
+                        carriedBait = baitOnGround;
+                        findGoodHidingPlaceAndSetItAsMovingTarget(false);
+                        makeZombieLaughWithVolume(1.0f);
+                    }
+                } else if (awareness == 0.0f) {
+                    waitingAtBait = true;
+                    updateMovingDirectionToRight(baitOnGround->getPositionX() > x);
+                }
+            } else {
+                decideWhatToDoNext();
+            }
+            break;
+        case 2:
+            groundPoseRatio = 0.0f;
+            if (noticeMark) {
+                noticeMark->stopAllActions();
+                noticeMark->runAction(engine::Sequence::create(
+                    engine::DelayTime::create(0.5f), engine::EaseBackIn::create(engine::ScaleTo::create(0.2f, 0.0f))));
+            }
+            setBodyFilters(0x0010, 0x6040, 0x0010, 0x6040);
+            inHidingPlace = crouchingInHidingPlace = true;
+            noteState("hidden");
+            if (!isInMaskedContainer) {
+                auto& data = containerSwitchData();
+                data.actor = shared_from_this();
+                data.value = 0.0f;
+                QVUtils::dispatchCustomEvent(eventName("EVENT_SWITCH_CONTAINER"), &data);
+            }
+            break;
+        case 3:
+            if (attackAction == 2) {
+                attackActionTimer -= r;
+                if (getPosition().distance(nearestEnemyPosition) < 200.0f) {
+                    attackActionTimer = 0.0f;
+                } else {
+                    moveTarget = Vec2{x + 100.0f * (2.0f * uniform() - 1.0f), getPositionY()};
+                    targetMode = 3;
+                }
+            }
+            break;
+        case 4:
+            noteState("hidden");
+            break;
+        default:
+            decideWhatToDoNext();
+            break;
+        }
+    } else {
+        // 23.3 The drive ramps up.
+        const int kind = info ? static_cast<int>(info->zombieId) : 0;
+        if (kind < 6 && moveRamp < 0.25f)
+            moveRamp += 0.02f * randomPhase2 + 0.01f * kSpeedFactor;
+        else
+            moveRamp += 0.06f * randomPhase2 + 0.04f * kSpeedFactor;
+        if (mood == 0)
+            moveRamp *= 2.5f;
+        moveRamp = std::min(moveRamp, 1.0f);
+        if (mood == 2 && GameState::sharedState()->matchesFrameNumber(10))
+            makeNoiseWithHearingDistance(300.0f);
+        // 23.4 Melee.
+        const bool chases = info && info->isAggressive;
+        if ((!attackActionChosen || chases) && !isMeleeAttacking) {
+            const auto enemy = getNearestEnemyActor();
+            if (enemy && !enemy->isStunned) {
+                const Vec2 d = nearestEnemyPosition - getPosition();
+                const bool inReach = facingRight ? d.x > 0.0f && d.x <= 45.0f : d.x > -45.0f && d.x < 0.0f;
+                if (inReach && std::fabs(d.y) <= 50.0f)
+                    performMeleeAttack(1);
+            }
+        }
+        // 23.5 Direction and speed.
+        if (isMeleeAttacking) {
+            wantsToMove = false;
+        } else {
+            direction = dxTarget > 0.0f ? 1.0f : -1.0f;
+            updateMovingDirectionToRight(direction > 0.0f);
+            const bool runs = mood == 2 || isMysterious || runAwayFromLevel || runningWithBait;
+            if (runningWithBait && !eatingBait) {
+                for (std::size_t i = 0; i < 2; ++i)
+                    if (armIKSystems[i] && lowerArmSprites[i])
+                        armIKSystems[i]->setTargetPoint(Vec2{3.0f * (2.0f * uniform() - 1.0f),
+                                                             lowerArmSprites[i]->getPositionY() + 25.0f - 2.0f * uniform()});
+                skipArmAnimationThisFrame = true;
+            }
+            if (!runs) {
+                const int difficulty = info ? static_cast<int>(info->difficulty) : 1;
+                const float f = difficulty == 2 ? 0.7f
+                                : difficulty == 3 ? 0.9f
+                                : difficulty == 4 ? 1.1f
+                                : difficulty == 5 ? 1.2f
+                                : difficulty == 6 ? 1.3f : 0.6f;
+                movementSpeed = f * walkSpeed;
+                isRunning = false;
+            } else {
+                if (evadeJumpDelay <= 0.0f) {
+                    if (getPosition().distance(hidingPlacePosition) < 350.0f || !(instantThrow && throwHeld)) {
+                        if (!attackActionChosen) {
+                            evadeJumpRequested = true;
+                            if (info && static_cast<int>(info->secondSpecialFeature) == 1 && !hidingStarted) {
+                                hidingStarted = true;
+                                findGoodHidingPlaceAndSetItAsMovingTarget(false);
+                            }
+                        }
+                    } else {
+                        throwHeld = false;
+                    }
+                    resetZombieEvadeJumpDelay();
+                } else {
+                    evadeJumpDelay -= r;
+                }
+                const float distance = getPosition().distance(nearestEnemyPosition);
+                movementSpeed = runningSpeedTowardsPlayer(distance);
+                isRunning = true;
+            }
+            // The speed limit follows the target speed.
+            maxSpeed = movementSpeed;
+        }
+        // 23.6 Stuck checks and jumps.
+        const bool right = facingRight;
+        if ((right && x - directionStartX > 5.0f) || (!right && x - directionStartX < -5.0f)) {
+            framesWithoutProgress = 0.0f;
+            directionStartX = x;
+        } else if ((tranquilizerDartCount > 0 && !isGroundFrontOfActor()) || isMeleeAttacking) {
+            framesWithoutProgress = 0.0f;
+        } else {
+            framesWithoutProgress += r;
+        }
+        const auto enemy = getNearestEnemyActor();
+        bool reason = false;
+        if (enemy && enemy->isStunned && !jumpRequested && std::fabs(nearestEnemyPosition.x - x) < 100.0f &&
+            ((right && nearestEnemyPosition.x > x) || (!right && nearestEnemyPosition.x < x)))
+            reason = true;
+        bool roofJump = false;
+        if (inRoofArea) {
+            roofJump = roofEdgeOnRight ? moveTarget.x > x + 10.0f && roofEdge.x - x < roofJumpThreshold
+                                       : moveTarget.x < x - 10.0f && x - roofEdge.x < roofJumpThreshold;
+        }
+        const bool cliffJump = (jumpOverChance == 0.0f || isMysterious) && atCliff &&
+                               (cliffTowardsRight ? moveTarget.x - x > 200.0f : x - moveTarget.x > 200.0f);
+        const bool ahead = (right && moveTarget.x > x) || (!right && moveTarget.x < x);
+        if (framesWithoutProgress > 5.0f && mood == 2 && ahead && isGroundFrontOfActor())
+            reason = true;
+        reason = reason || roofJump || cliffJump;
+        if ((right && x - progressCheckX > 30.0f) || (!right && x - progressCheckX < -30.0f) ||
+            (tranquilizerDartCount > 0 && !isGroundFrontOfActor()) || isMeleeAttacking || attackActionChosen) {
+            fleeStuckFrames = 0;
+            progressCheckX = x;
+        } else if (mood == 2) {
+            fleeStuckFrames = static_cast<int32_t>(static_cast<float>(fleeStuckFrames) + r);
+        }
+        if (fleeStuckFrames > 100 && ahead && isGroundFrontOfActor()) {
+            hidingStarted = !hidingStarted;
+            findGoodHidingPlaceAndSetItAsMovingTarget(true);
+            fleeStuckFrames = 0;
+            progressCheckX = x;
+            framesWithoutProgress = 0.0f;
+            directionStartX = x;
+        }
+        if ((mood == 2 || (isMysterious && levelHasWater)) && levelHasWater) {
+            if (swimPathTimer > 0.0f)
+                swimPathTimer -= dt;
+            if (swimPathTimer <= 0.0f && !isSwimming)
+                calculateSwimmingPath();
+        }
+        if (!isSwimming && !isMysterious) {
+            if (framesWithoutProgress > stuckLimit || reason || evadeJumpRequested) {
+                framesWithoutProgress = 0.0f;
+                directionStartX = x;
+                if ((uniform() < 0.7f || reason || evadeJumpRequested) && !jumpRequested) {
+                    jumpRequested = true;
+                    jumpForceApplied = false;
+                    const float saved = jumpSpeed;
+                    if (cliffJump)
+                        jumpSpeed = 15.0f;
+                    if (mayJumpWithoutGround || isGroundUnderLegs()) {
+                        if (roofJump) {
+                            checkSuitableLandingArea();
+                            resetTresholdToJumpFromRoof();
+                        }
+                        evadeJumpRequested = false;
+                        if (canFly)
+                            startJetpack();
+                        showJumpingAnimation();
+                    }
+                    jumpSpeed = saved;
+                } else if (!reason) {
+                    decideWhatToDoNext();
+                }
+            }
+        }
+    }
+    // 23.7 A swallow by the bottom fish, curves, then glides.
+    if (eatenByBottomFish) {
+        bottomFishEatProgress += 3.0f * dt;
+        if (bottomFishEatProgress >= 0.5f && animalMount)
+            animalMount->rider.reset();
+        if (bottomFishEatProgress >= 1.0f) {
+            touchedEscapeArea();
+            return true;
+        }
+        const float t = bottomFishEatProgress;
+        const Vec2 a = bottomFishEatStart;
+        const Vec2 b = bottomFishEatTarget;
+        teleportToPosition({VorbelMathUtil::bezierValAt(a.x, b.x, b.x, b.x, t), VorbelMathUtil::bezierValAt(a.y, a.y, a.y, b.y, t)});
+    } else if (isFlying || isSwimming) {
+        followCurve(dt);
+    } else if (isGliding && mainBody) {
+        glideClock += r;
+        if (glideClock >= 50.0f && !glideEnded)
+            clidingAnimationEnded();
+        glideClock = std::min(glideClock, 60.0f);
+        const float vy = mainBody->GetLinearVelocity().y;
+        if (vy < 0.0f)
+            addSpeed(b2Vec2(0.0f, -vy * (1.0f - glideClock / 60.0f)));
+    }
+    // 23.8 The push.
+    const float b = 0.95f;
+    const float drive = 1.0f - std::cos(moveRamp * kPi / 2.0f);
+    if (!kStayInPlace && direction != 0.0f) {
+        addSpeed(b2Vec2(direction * (1.0f - b) * 6.0f * drive, 0.0f));
+        applyForce(b2Vec2(direction * b * 32.0f * drive, 0.0f));
+    }
+    if (direction != 0.0f)
+        updateMovingDirectionToRight(direction > 0.0f);
+    updateLegFrictionWithRatio(1.0f);
+    return false;
+}

@@ -1,0 +1,615 @@
+// The frame of a regular zombie: decorations and widgets, the tranquilliser and sleep, awareness of the
+// player, the behaviour that wins this frame, the reaction cycle, then moving and what follows it.
+#include "module/hunt/zombie/Zombie.h"
+
+#include "engine/actions/ActionAppearance.h"
+#include "engine/actions/ActionComposition.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionMove.h"
+#include "engine/actions/ActionTransform.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "module/data/GameData.h"
+#include "module/data/GameState.h"
+#include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/controls/ChallengeIndicator.h"
+#include "module/hunt/controls/HealthBar.h"
+#include "module/hunt/gear/Bait.h"
+#include "module/hunt/heads/ZombieHead.h"
+#include "module/hunt/level/LevelHazard.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/hunt/scene/HuntSprites.h"
+#include "module/hunt/scene/IKSystem.h"
+#include "module/hunt/zombie/ZombieSetupValues.h"
+#include "module/util/DebugVariables.h"
+#include "module/util/QVUtils.h"
+#include "module/util/SoundPlayer.h"
+#include "module/util/VorbelMathUtil.h"
+#include "module/net/GameCenterHelper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using engine::Vec2;
+using zombie_setup::uniform;
+
+using zombie_setup::kInstantNotice;
+using zombie_setup::kNoReaction;
+using zombie_setup::kPi;
+using zombie_setup::kSharkKind;
+// The hide-after-reaction switch: on.
+constexpr bool kHideAfterReaction = true;
+
+float sightDifficultyFactor(int difficulty)
+{
+    switch (difficulty) {
+    case 2: return 0.5f;
+    case 3: return 0.65f;
+    case 4: return 1.5f;
+    case 5: case 6: return 2.0f;
+    default: return 0.3f;
+    }
+}
+
+} // namespace
+
+void Zombie::goForPlayer()
+{
+    makeZombieWarlikeAndChasePlayer();
+    if (!eatingBait)
+        wantsToMove = true;
+    moveTarget = nearestEnemyPosition;
+    targetMode = 6;
+}
+
+void Zombie::placeWidgets()
+{
+    const float x = getPositionX();
+    const float bodyY = mainBody ? mainBody->GetPosition().y * 32.0f : getPositionY();
+    if (jetpackFlame && (isHarpooned || isCaught || isDead))
+        jetpackFlame->setVisible(false);
+    if (healthBar && (isHarpooned || isCaught || isDead)) {
+        healthBar->removeFromParent();
+        healthBar.reset();
+    }
+    const Vec2 markPoint{x, bodyY + standingHeight + 38.0f + noticeMarkOffset};
+    if (noticeMark)
+        noticeMark->setPosition(markPoint);
+    if (awareMark)
+        awareMark->setPosition(markPoint);
+    if (challengeIndicator)
+        challengeIndicator->setPosition(x, bodyY + standingHeight + 38.0f + challengeIconOffsetY);
+}
+
+void Zombie::updateAwareness()
+{
+    const float r = frameRatio();
+    if (noiseHeard) {
+        awareness += 0.2f * r;
+    } else if (seesPanickingZombie) {
+        awareness += 0.025f * r;
+    } else if (checkVisibilityForNearestEnemy()) {
+        const float d = getPosition().distance(nearestEnemyPosition);
+        float sight = d < 150.0f ? 1.0f : std::max(0.15f, 1.0f - (d - 150.0f) / 450.0f);
+        sight *= sightDifficultyFactor(info ? static_cast<int>(info->difficulty) : 1);
+        if (awareness != 0.0f) {
+            awareness += (kInstantNotice || static_cast<int>(actorTemplate) > 21 ? 150.0f : 0.15f * sight) * r;
+        } else {
+            if (!animalMount || animalMount->kind == kSharkKind) {
+                const bool playerRight = nearestEnemyPosition.x > getPositionX();
+                if (playerRight && !facingRight)
+                    updateMovingDirectionToRight(true);
+                else if (!playerRight && facingRight)
+                    updateMovingDirectionToRight(false);
+            }
+            awareness += 0.25f * r;
+        }
+    } else {
+        awareness -= 0.01f * r;
+    }
+    if (awareness > 0.0f && !awareMarkShown) {
+        awareMarkShown = true;
+        noteState("notice");
+        if (awareMarkSprite) {
+            awareMarkSprite->stopAllActions();
+            awareMarkSprite->runAction(engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.15f, 1.0f)),
+                                                             engine::FadeTo::create(0.15f, 255)));
+        }
+        if (awareMark && !DebugVariables::sharedVariables()->zombieMoodIconsOff)
+            awareMark->setVisible(true);
+    }
+    if (awareness < 0.0f) {
+        awareness = 0.0f;
+        if (awareMarkShown) {
+            awareMarkShown = false;
+            if (awareMarkSprite) {
+                awareMarkSprite->stopAllActions();
+                awareMarkSprite->runAction(engine::Spawn::create(
+                    engine::EaseSineIn::create(engine::ScaleTo::create(0.15f, 0.5f)), engine::FadeTo::create(0.15f, 0)));
+            }
+        }
+    }
+    if (awareness > 1.0f) {
+        awareness = 1.0f;
+        bool keepsFacing = false;
+        if (info && info->isAggressive) {
+            goForPlayer();
+            if (!kNoReaction)
+                attackCycleOn = true;
+            keepsFacing = static_cast<bool>(animalMount);
+        } else {
+            makeZombiePanicAndRunAway();
+            targetMode = 0;
+            if (!kNoReaction)
+                attackCycleOn = true;
+            keepsFacing = animalMount && animalMount->kind != kSharkKind;
+        }
+        if (!keepsFacing)
+            updateMovingDirectionToRight(getPositionX() <= nearestEnemyPosition.x);
+    }
+    if (awareMarkSprite) {
+        const int frame = static_cast<int>(std::floor(awareness * 18.999f));
+        if (auto* picture = engine::SpriteFrameCache::instance().getSpriteFrameByName(
+                QVUtils::sprintf("zombie_aware_%d.png", frame)))
+            awareMarkSprite->setSpriteFrame(picture);
+    }
+}
+
+bool Zombie::endReactionAction()
+{
+    if (!kHideAfterReaction)
+        return false;
+    attackActionChosen = false;
+    if (info && static_cast<int>(info->secondSpecialFeature) == 1 && uniform() < 0.3f)
+        hidingStarted = true;
+    if (!findGoodHidingPlaceAndSetItAsMovingTarget(false))
+        findGoodHidingPlaceAndSetItAsMovingTarget(true);
+    if (inHidingPlace)
+        noteState("hide");
+    return true;
+}
+
+bool Zombie::runReactionCycle()
+{
+    const float r = frameRatio();
+    const bool chases = info && info->isAggressive;
+    auto timeOut = [&]() -> bool {
+        if (chases) {
+            goForPlayer();
+            return false;
+        }
+        return endReactionAction();
+    };
+    if (attackActionChosen) {
+        switch (attackAction) {
+        case 1:
+            attackActionTimer -= r;
+            if (attackActionTimer <= 0.0f)
+                return timeOut();
+            return false;
+        case 2:
+            wantsToMove = true;
+            if (attackActionTimer <= 0.0f)
+                return timeOut();
+            return false;
+        case 3:
+            if (throwWindupStarted == 0.0f) {
+                if (isFlying || isGliding || isInWater)
+                    addSpeed(b2Vec2(0.0f, 0.3f));
+                attackActionTimer -= r;
+                if (attackActionTimer <= 0.0f)
+                    return timeOut();
+                return false;
+            }
+            throwWindupFrames -= r;
+            if (throwWindupFrames <= 0.0f) {
+                throwWeaponToPlayer();
+                throwWindupStarted = 0.0f;
+                attackActionTimer = 50.0f;
+                return false;
+            }
+            return endReactionAction();
+        default:
+            return false;
+        }
+    }
+    const int kind = info ? static_cast<int>(info->zombieId) : 0;
+    float r1 = uniform();
+    int action = r1 < 0.45f ? 0 : (r1 < 0.9f ? 1 : 2);
+    if (kind == 4)
+        action = r1 < 0.7f ? 1 : 0;
+    if (jumpsFromRoofs && action == 1 && uniform() > 0.3f)
+        action = 0;
+    if (kind == 31 || kind == 32)
+        action = r1 < 0.9f ? 1 : 0;
+    if (levelHasWater) {
+        swimPathTimer = uniform() < 0.7f ? 0.0f : VorbelMathUtil::randomFloatFrom(0.1f, 0.5f);
+        if (action == 1)
+            swimPathTimer = 0.0f;
+        if (action == 2)
+            action = 0;
+    }
+    const int difficulty = info ? static_cast<int>(info->difficulty) : 1;
+    if (difficulty == 1 && (action == 1 || action == 2))
+        action = 0;
+    else if (difficulty == 2 && action == 1)
+        action = 0;
+    else if (difficulty >= 4 && action == 2)
+        action = 0;
+    if (hasThrowWeapon) {
+        bool hold = !checkVisibilityForNearestEnemy() || throwHeld;
+        if (!hold && (jumpsFromRoofs || levelHasWater) && mayIgnorePlayerOnce) {
+            mayIgnorePlayerOnce = false;
+            hold = uniform() >= 0.5f;
+        }
+        action = hold ? 0 : 3;
+    }
+    attackAction = action;
+    attackActionChosen = true;
+    switch (action) {
+    case 0:
+        if (chases) {
+            goForPlayer();
+            return false;
+        }
+        return endReactionAction();
+    case 1: {
+        attackActionTimer = levelHasWater && isInWater ? 9.0f : 30.0f;
+        jumpRequested = true;
+        jumpForceApplied = false;
+        const float saved = jumpSpeed;
+        if (jumpsFromRoofs && !(levelHasWater && isInWater))
+            jumpSpeed = 8.0f;
+        showJumpingAnimation();
+        jumpSpeed = saved;
+        return false;
+    }
+    case 2:
+        attackActionTimer = std::round(2.0f + 3.0f * uniform());
+        moveTarget = Vec2{getPositionX() + (getPositionX() < nearestEnemyPosition.x ? 30.0f : -30.0f) * uniform(),
+                          getPositionY()};
+        targetMode = 3;
+        wantsToMove = true;
+        return false;
+    default:
+        if (static_cast<int>(actorTemplate) != 18) {
+            attackActionTimer = attackKind == 2 ? 20.0f
+                                : (attackKind == 3 || attackKind == 7) ? 1.0f
+                                : (attackKind == 4 || attackKind == 6) ? 24.0f
+                                : instantThrow ? 1.0f : 50.0f;
+            throwWeaponToPlayer();
+        } else if (throwWindupStarted == 0.0f) {
+            throwWindupStarted = 1.0f;
+            throwWindupFrames = 40.0f;
+        }
+        return false;
+    }
+}
+
+void Zombie::zombieTick(float dt)
+{
+    const float r = frameRatio();
+    const auto data = GameData::sharedData();
+    const auto state = GameState::sharedState();
+    skipArmAnimationThisFrame = false;
+
+    // 1. The challenge icon.
+    if (challengeIndicator) {
+        if (data->isAnyChallengeRunning()) {
+            if (state->matchesFrameNumber(5))
+                updateChallengeIconForEquipment();
+        } else {
+            removeChallengeIndicator();
+        }
+        if (!data->shouldAddChallengeIconForMulticatch()) {
+            if (isCaught)
+                removeChallengeIndicator();
+            if (isHarpooned && !data->shouldAddChallengeIconForNailToGround())
+                removeChallengeIndicator();
+        }
+    }
+    // 2. The tail hangs between the near leg and the near foot.
+    if (tailSprite2 && tailSprite3 && tailSprite4 && thighSprites[0] && shinSprites[0]) {
+        const auto& L = thighSprites[0];
+        const auto& F = shinSprites[0];
+        const float a = -std::atan2(F->getPositionY() - L->getPositionY(), F->getPositionX() - L->getPositionX()) *
+                            180.0f / kPi - 90.0f;
+        float d = F->getRotation() - L->getRotation();
+        while (d > 180.0f)
+            d -= 360.0f;
+        while (d < -180.0f)
+            d += 360.0f;
+        tailSprite2->setRotation(a + L->getRotation() + 0.33f * d);
+        tailSprite3->setRotation(a + L->getRotation() + 0.66f * d);
+        tailSprite4->setRotation(F->getRotation());
+        auto along = [](const std::shared_ptr<engine::Sprite>& from, float length) {
+            const float rho = from->getRotation() * kPi / 180.0f;
+            return from->getPosition() + Vec2{std::cos(rho), -std::sin(rho)} * length;
+        };
+        tailSprite2->setPosition(along(L, tailSegmentLength1));
+        tailSprite3->setPosition(along(tailSprite2, tailSegmentLength2));
+        tailSprite4->setPosition(along(tailSprite3, tailSegmentLength3));
+    }
+    // 7. Swim tilt.
+    if (isSwimming)
+        swimTilt = std::min(swimTilt + 0.6f, 15.0f);
+    else
+        swimTilt *= 0.8f;
+    // 8. Masks off.
+    if (handItemDropped) {
+        handItemDropped = false;
+        if (head)
+            for (const auto& mask : {head->giveHalloweenMask1(), head->giveHalloweenMask2()})
+                if (mask)
+                    mask->removeFromParent();
+    }
+    // 9. The umbrella.
+    if (umbrellaSprite) {
+        if (lowerArmSprites[1])
+            umbrellaSprite->setRotation(-lowerArmSprites[1]->getRotation());
+        if (!umbrellaOpen) {
+            umbrellaSprite->setScale(umbrellaSprite->getScaleX() + 0.05f);
+            if (umbrellaSprite->getScaleX() >= 1.0f) {
+                umbrellaSprite->setScale(1.0f);
+                umbrellaOpen = true;
+            }
+        } else {
+            umbrellaSprite->setScale(1.0f + 0.2f * umbrellaScale, 1.0f + 0.1f * umbrellaScale);
+        }
+        if (umbrellaDropped) {
+            umbrellaDropped = false;
+            umbrellaSprite->removeFromParent();
+            umbrellaSprite.reset();
+        }
+    }
+    addPossibleSurfBoard();
+    addPossibleBalloon();
+    // 12. Clocks.
+    aliveTime += r / 60.0f;
+    armAnimationTimer -= r;
+    // 13. Widgets.
+    placeWidgets();
+    // 15. The tranquilliser.
+    if (tranquilizerDartCount > 0 && !isHarpooned && !isCaught && !isDead && !crouchingInHidingPlace && !isAsleep) {
+        wakefulness -= static_cast<float>(tranquilizerDartCount) * tranquilizerRatio * 0.004f;
+        if (isMysterious && armorPoints > 0) {
+            wakefulness = 1.0f;
+        } else if (wakefulness <= 0.0f) {
+            catchType = 5;
+            if (isPlutoniumZombie || hasShieldArmor) {
+                caughtAsleep = true;
+                removeActorInstantly();
+                return;
+            }
+            isImmobilized = isCaught = isAsleep = true;
+            wakefulness = 0.0f;
+            noteState("sleep");
+        }
+    }
+    // 16. Snores: three per sleep.
+    if (isAsleep) {
+        sleepTime += r;
+        const bool due = (sleepTime >= 1.0f && snoreCount == 0.0f) || (sleepTime >= 120.0f && snoreCount == 1.0f) ||
+                         (sleepTime >= 240.0f && snoreCount == 2.0f);
+        if (due) {
+            snoreCount += 1.0f;
+            SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("vo_zombie_snore_01.aifc", 0.4f, getPosition());
+            auto holder = hunt_sprites::spriteOrEmpty("empty.png");
+            if (holder && FrontGraphicsHolder::hasSharedHolder()) {
+                holder->setAnchorPoint({0.0f, 0.0f});
+                const float theta = mainBody ? mainBody->GetAngle() : 0.0f;
+                holder->setPosition(getPosition() +
+                                    Vec2{std::cos(theta + kPi / 2.0f), std::sin(theta + kPi / 2.0f)} * standingHeight);
+                engine::Node* raw = holder.get();
+                holder->runAction(engine::Sequence::create(
+                    engine::EaseSineIn::create(engine::MoveBy::create(3.0f, Vec2{0.0f, 150.0f})),
+                    engine::CallFunc::create([raw] { raw->removeFromParent(); })));
+                if (auto z = hunt_sprites::spriteOrEmpty("sleep_z.png")) {
+                    holder->addChild(z.get());
+                    z->setScale(0.0f);
+                    auto sway = [](float dx) {
+                        return engine::EaseSineInOut::create(engine::MoveBy::create(0.6f, Vec2{dx, 0.0f}));
+                    };
+                    z->runAction(engine::Spawn::create(
+                        engine::Sequence::create(engine::EaseSineOut::create(engine::MoveBy::create(0.6f, Vec2{20, 0})),
+                                                 sway(-40), sway(40), sway(-40), sway(40), sway(-40)),
+                        engine::Sequence::create(engine::ScaleTo::create(0.8f, 1.0f), engine::DelayTime::create(1.3f),
+                                                 engine::FadeTo::create(0.2f, 0))));
+                }
+                FrontGraphicsHolder::sharedHolder()->addFrontUIItem(holder);
+            }
+        }
+    }
+    // 17. Noticing the player.
+    const bool rising = isSpawning && isRisingFromGround;
+    if (mood != 2 && !isAsleep && !isCaught && !isHarpooned && !DebugVariables::sharedVariables()->zombiesIgnorePlayer &&
+        !isDummy && !rising && !isMysterious)
+        updateAwareness();
+    // 18. Each frame starts still.
+    if (animalMount && animalMount->kind == kSharkKind)
+        updateAnimalMountStatusForShark();
+    armTargetFollowRate = 0.1f;
+    wantsToMove = false;
+    // 19. A carried bait rides above the head.
+    if (carriedBait && carriedBait->body && mainBody) {
+        const Vec2 world = upperBodyNode ? upperBodyNode->convertToWorldSpace(Vec2{0.0f, standingHeight + 20.0f})
+                                         : getPosition();
+        const Vec2 game = convertToGameSpace(world);
+        carriedBait->body->SetTransform(Box2dHelper::toMeters(game), carriedBait->body->GetAngle());
+        carriedBait->body->SetLinearVelocity(mainBody->GetLinearVelocity());
+        if (mainBody->GetLinearVelocity().LengthSquared() > 0.0f)
+            carriedBait->body->SetAwake(true);
+    }
+    // 20. The behaviour that wins this frame.
+    auto redrawArms = [this] {
+        for (std::size_t i = 0; i < 2; ++i)
+            if (armIKSystems[i] && lowerArmSprites[i])
+                armIKSystems[i]->setTargetPoint(
+                    Vec2{20.0f + 5.0f * (2.0f * uniform() - 1.0f), lowerArmSprites[i]->getPositionY() - 15.0f - 5.0f * uniform()});
+        skipArmAnimationThisFrame = true;
+    };
+    if (isStunned || isCaught || isHarpooned) {
+        if (!isStunned)
+            capturedTime += r;
+        carriedBait.reset();
+    } else if (inHidingPlace) {
+        makeGrowlCheck();
+        if (rising && !isMysterious) {
+            redrawArms();
+            updateGroundRisePose(0.02f);
+            updateLegFrictionWithRatio(0.0f);
+        } else if (crouchingInHidingPlace) {
+            updateGroundHidePose(0.025f);
+            updateLegFrictionWithRatio(0.0f);
+            if (isDecayed)
+                return;
+        } else if (mood == 2) {
+            wantsToMove = true;
+            const float px = nearestEnemyPosition.x;
+            const float x = getPositionX();
+            const bool between = (px < moveTarget.x && x < px) || (px > moveTarget.x && x > px);
+            if (!isGliding && !hidingStarted && between)
+                findGoodHidingPlaceAndSetItAsMovingTarget(false);
+        } else if (!seesPanickingZombie && !checkVisibilityForNearestEnemy()) {
+            wantsToMove = true;
+        }
+    } else if (attackCycleOn && !isMysterious) {
+        if (runReactionCycle())
+            return;
+    } else if (isMysterious) {
+        wantsToMove = true;
+        moveTarget = Vec2{20000.0f, 0.0f};
+        if (animalMount)
+            animalMount->zombiePaniced();
+    } else if (rising) {
+        redrawArms();
+        updateGroundRisePose(static_cast<int>(info ? info->zombieId : 0) < 11 ? 0.015f : 0.022f);
+        updateLegFrictionWithRatio(0.0f);
+    } else if (waitingAtBait) {
+        const auto& bait = baitOnGround;
+        if (!bait) {
+            waitingAtBait = false;
+            decideWhatToDoNext();
+            if (mood != 2 && targetMode != 1)
+                changeDefaultFace(static_cast<FaceTypes>(0));
+        } else {
+            const float dx = bait->getPositionX() - getPositionX();
+            const bool ahead = facingRight ? dx > 0.0f && std::fabs(dx) <= 35.0f : dx < 0.0f && std::fabs(dx) <= 35.0f;
+            if (!ahead) {
+                waitingAtBait = false;
+                decideWhatToDoNext();
+            } else if (awareness == 0.0f) {
+                noteState("eat");
+                const int id = bait->baitId;
+                if (eatenBaitIds.size() < 5 && std::find(eatenBaitIds.begin(), eatenBaitIds.end(), id) == eatenBaitIds.end())
+                    eatenBaitIds.push_back(id);
+                if (eatenBaitIds.size() == 5 && !baitAchievementReported) {
+                    baitAchievementReported = true;
+                    GameCenterHelper::sharedHelper()->updateAchievementScoreWithId(static_cast<AchievementIds>(29), 1);
+                }
+                if (!(head && head->isMakingFace))
+                    makeFace(static_cast<FaceTypes>(3));
+            }
+        }
+    } else if (idleWithTimer) {
+        idleFrames -= r;
+        if (idleFrames <= 0.0f)
+            decideWhatToDoNext();
+        makeGrowlCheck();
+    } else {
+        if (awareness == 0.0f || mood == 2)
+            wantsToMove = true;
+        makeGrowlCheck();
+    }
+    // 22. A zombie spawned by an event waits for the player.
+    if ((spawnedByEvent || spawnedBySplit) && mood == 0 && !spawnReactionDone) {
+        if (std::fabs(getPositionX() - nearestEnemyPosition.x) < 1100.0f) {
+            spawnReactionDone = 1;
+            decideWhatToDoNext();
+        } else {
+            wantsToMove = false;
+        }
+    }
+    if (!inHidingPlace && !attackCycleOn && mood != 2 && mood != 3 && !isCaught && !isHarpooned) {
+        if (idleWithTimer)
+            noteState("idle");
+        else if (waitingAtBait)
+            noteState("eat");
+        else if (targetMode == 1)
+            noteState("bait");
+        else if (!rising && wantsToMove && !isDummy)
+            noteState("wander");
+    }
+    // 23. Moving.
+    if (moveTowardsTarget(dt))
+        return;
+    // 24. After moving.
+    if (getPositionY() < -50.0f && !rising)
+        makeZombieLaughWithVolume(0.7f);
+    if (!animalMount) {
+        if (isMeleeAttacking || throwInProgress) {
+            armTargetFollowRate = 1.0f;
+            if (armIKSystems[0])
+                armIKSystems[0]->setTargetPoint(arm1AttackTarget);
+            if (armIKSystems[1])
+                armIKSystems[1]->setTargetPoint(arm2AttackTarget);
+            updateLegFrictionWithRatio(0.0f);
+        } else if (waitingAtBait && awareness == 0.0f) {
+            if (eatArmTimer <= 0.0f) {
+                eatArmTimer = 40.0f;
+                setArmsAnimationTargetForType(2);
+            } else {
+                eatArmTimer -= r;
+            }
+        } else if (!skipArmAnimationThisFrame && armAnimationTimer <= 0.0f && !crouchingInHidingPlace) {
+            setArmsAnimationTargetForType(1);
+        }
+    }
+    if (hasThrowWeapon && !throwInProgress && mood == 2 && !throwHeld && checkVisibilityForNearestEnemy()) {
+        attackCycleOn = true;
+        inHidingPlace = false;
+        if (attackKind != 7 && (!animalMount || animalMount->kind == kSharkKind))
+            updateMovingDirectionToRight(nearestEnemyPosition.x > getPositionX());
+    }
+    if (animalMount && animalMount->kind != kSharkKind)
+        updateMovingDirectionToRight(animalMount->facingRight);
+    // 27. The jetpack of a flier that does not glide.
+    if (canFly && !canGlide && !surfboard && jetpackOn && mainBody) {
+        if (jetpackFlame)
+            jetpackFlame->setScale(std::min(jetpackFlame->getScaleX() + 0.1f, effectScaleLimit));
+        if (jetpackTargetY > mainBody->GetPosition().y && mainBody->GetLinearVelocity().y < 8.0f)
+            addSpeed(b2Vec2(0.0f, mainBody->GetPosition().y < jetpackTargetY - 40.0f / 32.0f ? 2.0f : 1.0f));
+        jetpackTime += r;
+        if (jetpackTime >= static_cast<float>(jetpackDuration))
+            jetpackOn = false;
+    } else if (jetpackFlame && !jetpackOn) {
+        jetpackFlame->setScale(std::max(jetpackFlame->getScaleX() - 0.1f, 0.0f));
+    }
+    // 28. The mysterious zombies' extras.
+    if (isMysterious) {
+        if (!hitSoundPlayed) {
+            if (hitSoundDelay < 1) {
+                hitSoundPlayed = true;
+                const int kind = info ? static_cast<int>(info->zombieId) : 0;
+                SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(
+                    kind == 31 || kind == 34 ? "_Mysterious_zombie_hit_1.ogg" : "_Mysterious_zombie_hit_2.ogg", 1.0f);
+            }
+            hitSoundDelay = static_cast<int32_t>(static_cast<float>(hitSoundDelay) - r);
+        }
+        if (laughTimer < 0.0f) {
+            if (!laughing && !isHarpooned && !isCaught) {
+                changeDefaultFace(static_cast<FaceTypes>(laughFaceToggle ? 6 : 0));
+                makeFace(static_cast<FaceTypes>(12));
+                const int kind = info ? static_cast<int>(info->zombieId) : 0;
+                SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(
+                    kind == 31 || kind == 34 ? "_Mysterious_zombie_laugh_1.ogg" : "_Mysterious_zombie_laugh_2.ogg", 0.3f);
+                laughFaceToggle = !laughFaceToggle;
+            }
+            laughTimer = VorbelMathUtil::randomFloatFrom(3.0f, 6.0f);
+        } else {
+            laughTimer -= dt;
+        }
+    }
+}

@@ -1,0 +1,204 @@
+// Boards, balloons and animal mounts, the bottom fish, and the snow mysterious zombie's ball mode.
+#include "module/hunt/zombie/Zombie.h"
+
+#include "engine/actions/ActionComposition.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionTween.h"
+#include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/level/LevelHazard.h"
+#include "module/hunt/zombie/ZombieSetupValues.h"
+#include "module/util/QVUtils.h"
+#include "module/util/VorbelMathUtil.h"
+
+namespace {
+
+constexpr int kBallTag = 36003;
+using zombie_setup::kSharkKind;
+
+int kindOf(const Zombie& zombie) { return zombie.info ? static_cast<int>(zombie.info->zombieId) : 0; }
+
+} // namespace
+
+// The board and the balloon are made by the gear, which has no makers for them yet: a zombie that may surf
+// or float walks instead.
+void Zombie::addPossibleSurfBoard() {}
+void Zombie::addPossibleBalloon() {}
+
+void Zombie::changeSurfBoardPosition()
+{
+    if (isAsleep || isImmobilized)
+        return;
+    int aLow = 120, aHigh = 240, bLow = 90, bHigh = 240;
+    float p = 0.4f;
+    if (kindOf(*this) == 12) {
+        p = 0.5f;
+        if (hasArmor) {
+            aLow = 180; aHigh = 300; bLow = 60; bHigh = 120;
+        } else {
+            aLow = 180; aHigh = 240; bLow = 60; bHigh = 180;
+        }
+    }
+    const float longer = VorbelMathUtil::randomNumberFrom(aLow, aHigh);
+    const float shorter = VorbelMathUtil::randomNumberFrom(bLow, bHigh);
+    if (surfboardPosition == 1) {
+        const bool toTwo = VorbelMathUtil::randomFloatFrom(0.0f, 1.0f) < p;
+        surfboardPosition = toTwo ? 2 : 3;
+        surfboardMoveTimer = toTwo ? longer : shorter;
+    } else if (surfboardPosition == 3) {
+        surfboardPosition = 2;
+        surfboardMoveTimer = longer;
+    } else {
+        surfboardPosition = 3;
+        surfboardMoveTimer = shorter;
+    }
+}
+
+void Zombie::addAnimalMount(const std::shared_ptr<LevelHazard>& hazard)
+{
+    animalMount = hazard;
+    if (!hazard)
+        return;
+    hazard->putZombieOnBack(nullptr);
+    if (hazard->hostileVariant == 9)
+        upperBodyRotationExtras[5] = 10.0f;
+    else
+        hideLimbsForDismount();
+    mountSide = isInWater ? 0.0f : 1.0f;
+    updateAnimalMountStatusForShark();
+}
+
+void Zombie::updateAnimalMountStatusForShark()
+{
+    if (!animalMount || animalMount->kind != kSharkKind)
+        return;
+    if (isSpawning && isRisingFromGround)
+        animalMount->spawningFromGroundWithZombiePosition(getPosition());
+    else
+        animalMount->notSpawningFromGroundAnymore();
+    const bool under = getPositionY() < waterSurfaceY;
+    if (under)
+        hideLimbsForDismount();
+    else
+        showLimbsAfterDismount();
+    const float target = under ? 1.0f : 0.0f;
+    mountSide += (target - mountSide) * 0.25f;
+    const bool boss = info && info->isBoss;
+    const float s = boss ? -20.0f : -10.0f;
+    const float t = boss ? 100.0f : 50.0f;
+    animalMount->updateToRiderPosition({getPositionX(), getPositionY() + s * mountSide + t * (1.0f - mountSide)});
+}
+
+void Zombie::hideLimbsForDismount()
+{
+    if (limbsHiddenForMount)
+        return;
+    limbsHiddenForMount = true;
+    for (const auto& limb : {lowerArmSprites[1], thighSprites[1], shinSprites[1]})
+        if (limb)
+            limb->setVisible(false);
+}
+
+void Zombie::showLimbsAfterDismount()
+{
+    if (!limbsHiddenForMount)
+        return;
+    limbsHiddenForMount = false;
+    for (const auto& limb : {lowerArmSprites[1], thighSprites[1], shinSprites[1]})
+        if (limb)
+            limb->setVisible(true);
+}
+
+void Zombie::removeCurrentAnimalMount()
+{
+    animalMount.reset();
+    showLimbsAfterDismount();
+    if (isMysterious) {
+        isChasingPlayer = true;
+        moveTarget = {20000.0f, 0.0f};
+    } else if (!(info && info->isAggressive)) {
+        findGoodHidingPlaceAndSetItAsMovingTarget(true);
+    }
+}
+
+void Zombie::animateEatingByBottomFish(const std::shared_ptr<engine::Sprite>& fish, const engine::Vec2& mouth)
+{
+    if (!isInMaskedContainer) {
+        auto data = Actor::ActorData{shared_from_this(), 0.0f};
+        QVUtils::dispatchCustomEvent(eventName("EVENT_SWITCH_CONTAINER"), &data);
+    }
+    (void)fish;
+    eatenByBottomFish = true;
+    bottomFishEatProgress = 0.0f;
+    bottomFishEatStart = getPosition();
+    bottomFishEatTarget = mouth;
+}
+
+void Zombie::prepareToSwitchToBallMode()
+{
+    stopActionByTag(kBallTag);
+    Zombie* self = this;
+    auto* roll = engine::Sequence::create(
+        engine::EaseSineIn::create(engine::ActionTween::create(0.25f, "upperBodyScaleOffsetFromBallTransform",
+                                                              upperBodyScaleOffset, 0.4f)),
+        engine::CallFunc::create([self] { self->switchToBallMode(); }));
+    roll->setTag(kBallTag);
+    runAction(roll);
+}
+
+namespace {
+
+/// The ball fixture, the torso's box and every other fixture of the torso body get their masks.
+void setTorsoMasks(Humanoid& zombie, uint16_t ball, uint16_t box, uint16_t others)
+{
+    if (!zombie.torsoBody)
+        return;
+    for (b2Fixture* f = zombie.torsoBody->GetFixtureList(); f; f = f->GetNext()) {
+        b2Filter filter = f->GetFilterData();
+        if (f == zombie.outerCircleFixture)
+            filter.maskBits = ball;
+        else if (f->GetType() == b2Shape::e_polygon)
+            filter.maskBits = box;
+        else
+            filter.maskBits = others;
+        f->SetFilterData(filter);
+    }
+}
+
+/// In ball mode the ball shows instead of the upper body and the legs.
+void showBall(Humanoid& zombie, const std::shared_ptr<engine::Sprite>& ball, bool rolled)
+{
+    if (ball)
+        ball->setVisible(rolled);
+    if (zombie.upperBodyNode)
+        zombie.upperBodyNode->setVisible(!rolled);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (zombie.thighSprites[i])
+            zombie.thighSprites[i]->setVisible(!rolled);
+        if (zombie.shinSprites[i])
+            zombie.shinSprites[i]->setVisible(!rolled);
+    }
+}
+
+} // namespace
+
+void Zombie::switchToBallMode()
+{
+    isInBallMode = true;
+    showBall(*this, ballSprite, true);
+    setTorsoMasks(*this, 0x6E47, 0, 0);
+    ballModeTime = 4.0f;
+}
+
+void Zombie::switchFromBallMode()
+{
+    stopActionByTag(kBallTag);
+    auto* unroll = engine::EaseSineOut::create(
+        engine::ActionTween::create(0.2f, "upperBodyScaleOffsetFromBallTransform", upperBodyScaleOffset, 0.0f));
+    unroll->setTag(kBallTag);
+    runAction(unroll);
+    ballModeJustEnded = true;
+    isInBallMode = false;
+    showBall(*this, ballSprite, false);
+    setTorsoMasks(*this, 0, 0x6E47, 0x2A45);
+}

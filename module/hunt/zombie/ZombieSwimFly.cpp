@@ -1,0 +1,388 @@
+// Swimming paths found by ray casts, landing places and the curve to them, the start and stop of the
+// flying or swimming animation, the jetpack start and the wing-flap.
+#include "module/hunt/zombie/Zombie.h"
+
+#include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/ZombieEscapePlaceInfo.h"
+#include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/heads/ZombieHead.h"
+#include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/IKSystem.h"
+#include "module/hunt/zombie/ZombieSetupValues.h"
+#include "module/util/DataNode.h"
+#include "module/util/SoundPlayer.h"
+#include "module/util/SoundWrapper.h"
+#include "module/util/VorbelMathUtil.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using engine::Vec2;
+using zombie_setup::uniform;
+
+// A path of swim targets ends at a landing area, the border or the surface; the bound keeps a level without
+// any of them from planning for ever.
+constexpr int kMaxSwimSegments = 24;
+
+/// The closest blocking fixture: anything but sensors and actors.
+class SwimRay : public b2RayCastCallback {
+public:
+    float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float hitFraction) override
+    {
+        if (fixture->IsSensor() || Actor::actorFromFixture(fixture))
+            return -1.0f;
+        fraction = hitFraction;
+        return hitFraction;
+    }
+    float fraction = 0.0f;
+};
+
+int kindOf(const Zombie& zombie) { return zombie.info ? static_cast<int>(zombie.info->zombieId) : 0; }
+
+} // namespace
+
+bool Zombie::checkSwimPath(const Vec2& from, const Vec2& to, bool mayBreakSurface, Vec2& reached)
+{
+    SwimRay ray;
+    if (world && from.distance(to) > 0.0f)
+        world->RayCast(&ray, Box2dHelper::toMeters(from), Box2dHelper::toMeters(to));
+    Vec2 candidate = to;
+    bool free = true;
+    if (ray.fraction >= 0.0001f) {
+        candidate = from + (to - from) * ray.fraction;
+        free = false;
+    } else {
+        const float allowed = mayBreakSurface ? waterSurfaceY + 10.0f : waterSurfaceY - swimDepth;
+        if (candidate.y > allowed) {
+            candidate.y = allowed;
+            free = false;
+        }
+    }
+    const float length = candidate.distance(from);
+    reached = length < 10.0f ? from : candidate + (from - candidate) * (10.0f / length);
+    return free;
+}
+
+Vec2 Zombie::calculateRandomSwimTarget(const Vec2& s, bool right, float distance, bool& goesOn)
+{
+    const float d = right ? distance : -distance;
+    const float L = std::fabs(lowestPointY) + (static_cast<int>(actorTemplate) == 109 ? -20.0f : 10.0f);
+    const float U = standingHeight + 10.0f;
+    Vec2 reached;
+    if (levelInfo) {
+        const float border = right ? levelInfo->rightBorder : levelInfo->leftBorder;
+        if (std::fabs(border - s.x) < 250.0f && checkSwimPath(s, {border, s.y}, false, reached)) {
+            goesOn = false;
+            return {border + (right ? 200.0f : -200.0f), s.y};
+        }
+    }
+    std::vector<std::shared_ptr<DataNode>> candidates;
+    for (int i = 0; i < 20; ++i) {
+        const float v = 250.0f - 25.0f * static_cast<float>(i);
+        Vec2 upper, middle, lower;
+        const bool a = checkSwimPath({s.x, s.y + 0.6f * U}, {s.x + d, s.y + U + v}, true, upper);
+        const bool b = checkSwimPath(s, {s.x + d, s.y + v}, false, middle);
+        const bool c = checkSwimPath({s.x, s.y - 0.6f * L}, {s.x + d, s.y + v - L}, false, lower);
+        if (a && b && c)
+            candidates.push_back(DataNode::dataWithPoint(middle));
+    }
+    if (isMysterious) {
+        swimTargetTries += 1;
+        if (swimTargetTries > swimTargetTriesLimit) {
+            swimTargetTries = 0;
+            swimTargetTriesLimit = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(5, 8));
+        }
+    }
+    Vec2 answer{s.x, s.y + 100.0f};
+    goesOn = true;
+    if (!candidates.empty()) {
+        VorbelMathUtil::shuffleArray(candidates);
+        answer = candidates.front()->point(0);
+    } else if (answer.y > waterSurfaceY - (swimDepth - 1.0f)) {
+        answer.y = waterSurfaceY - (swimDepth - 1.0f);
+        goesOn = false;
+    }
+    if (isMysterious && swimTargetTries == swimTargetTriesLimit) {
+        answer.y = waterSurfaceY - swimDepth;
+        goesOn = true;
+    }
+    return answer;
+}
+
+void Zombie::calculateSwimmingPath()
+{
+    swimPath.clear();
+    if (getPositionY() > waterSurfaceY - swimDepth + 5.0f)
+        return;
+    Vec2 p = getPosition();
+    for (int segment = 0; segment < kMaxSwimSegments; ++segment) {
+        bool goesOn = false;
+        Vec2 next = calculateRandomSwimTarget(p, facingRight, 250.0f + uniform() * 100.0f, goesOn);
+        if (!goesOn)
+            next = calculateRandomSwimTarget(p, facingRight, 60.0f, goesOn);
+        auto piece = DataNode::create();
+        piece->setPoint(0, p);
+        piece->setPoint(1, p);
+        piece->setPoint(2, next);
+        piece->setPoint(3, next);
+        swimPath.push_back(piece);
+        if (!goesOn)
+            break;
+        p = next;
+    }
+    if (swimPath.empty())
+        return;
+    const auto& first = swimPath.front();
+    flightCurveStart = first->point(0);
+    flightCurveControl1 = first->point(1);
+    flightCurveControl2 = first->point(2);
+    flightCurveEnd = first->point(3);
+    swimPath.erase(swimPath.begin());
+    hoverSpeedCapNow = 0.0f;
+    hoverWaveRestart = true;
+    followsSwimPath = true;
+    isSwimming = true;
+    flyingOrSwimmingAnimationStarted();
+}
+
+void Zombie::checkIfSwimmingPathEnded()
+{
+    if (!followsSwimPath)
+        return;
+    if (swimPath.empty()) {
+        flyingOrSwimmingAnimationStopped(false, true);
+        followsSwimPath = false;
+        isSwimming = false;
+        swimPathTimer = VorbelMathUtil::randomFloatFrom(1.0f, 2.0f);
+        return;
+    }
+    const auto& next = swimPath.front();
+    flightCurveStart = next->point(0);
+    flightCurveControl1 = next->point(1);
+    flightCurveControl2 = next->point(2);
+    flightCurveEnd = next->point(3);
+    swimPath.erase(swimPath.begin());
+}
+
+void Zombie::flyingOrSwimmingAnimationStarted()
+{
+    if (flyAnimationOn)
+        return;
+    flyAnimationOn = true;
+    if (followsSwimPath) {
+        setArmsAnimationTargetForType(1);
+        walkAnimationForSwimming = true;
+        return;
+    }
+    switch (kindOf(*this)) {
+    case 16:
+        setArmsAnimationTargetForType(1);
+        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("umbrella_open_01.aifc", 0.5f, getPosition());
+        break;
+    case 17:
+    case 29:
+        if (wingThird)
+            wingThird->setVisible(false);
+        for (const auto& wing : {leftWing, rightWing})
+            if (wing)
+                wing->setVisible(true);
+        break;
+    case 18:
+        setArmsAnimationTargetForType(1);
+        break;
+    case 19:
+        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("zombie_jetpack_start.ogg", 0.25f);
+        break;
+    case 20:
+        if (head)
+            head->startHatAnimation();
+        break;
+    default:
+        break;
+    }
+}
+
+void Zombie::flyingOrSwimmingAnimationStopped(bool caught, bool backToWalking)
+{
+    if (!flyAnimationOn)
+        return;
+    flyAnimationOn = false;
+    if (backToWalking)
+        updateWalkAnimationForWalking(false);
+    switch (kindOf(*this)) {
+    case 16:
+        if (!caught)
+            SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("umbrella_open_01.aifc", 0.5f, getPosition());
+        break;
+    case 17:
+    case 29:
+        if (!caught) {
+            if (wingThird)
+                wingThird->setVisible(true);
+            for (const auto& wing : {leftWing, rightWing})
+                if (wing)
+                    wing->setVisible(false);
+        }
+        break;
+    case 18:
+        setArmsAnimationTargetForType(1);
+        break;
+    case 19:
+        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("zombie_jetpack_stop.ogg", 0.25f);
+        break;
+    case 20:
+        if (head)
+            head->stopHatAnimation();
+        break;
+    default:
+        break;
+    }
+    if (flyingLoopSound) {
+        flyingLoopSound->stop();
+        flyingLoopSound.reset();
+    }
+}
+
+void Zombie::startJetpack()
+{
+    if (jetpackOn)
+        return;
+    if (!isGroundUnderLegs())
+        liftoffTime += frameRatio();
+    if (liftoffTime > 2.0f)
+        return;
+    jetpackTime = 0.0f;
+    const bool bossNineteen = static_cast<int>(actorTemplate) == 60;
+    jetpackDuration = bossNineteen ? 18000 : static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(60, 180));
+    const float torsoY = torsoBody ? torsoBody->GetPosition().y : getPositionY() / 32.0f;
+    jetpackTargetY = torsoY + (bossNineteen ? 7.8125f : 4.6875f);
+    jetpackOn = true;
+}
+
+void Zombie::checkSuitableLandingArea()
+{
+    // Landing places ahead in the flying direction; roof areas wait for the level's roof records.
+    const bool right = moveTarget.x > getPositionX();
+    std::shared_ptr<ZombieEscapePlaceInfo> best;
+    float bestDistance = 10000.0f;
+    for (const auto& place : landingPlaces) {
+        if (!place)
+            continue;
+        const float dx = place->placePosition.x - getPositionX();
+        if ((right && dx <= 0.0f) || (!right && dx >= 0.0f) || std::fabs(dx) >= bestDistance)
+            continue;
+        best = place;
+        bestDistance = std::fabs(dx);
+    }
+    if (!best || (mayUseBalloon && !balloon))
+        return;
+    flyingOrSwimmingAnimationStarted();
+    isFlying = isGliding = true;
+    flightTimer = 0.0f;
+    hoverWaveRestart = true;
+    const float h = std::max(landingTargetY, getPositionY()) + 100.0f;
+    const float spread = best->exactPosition ? 0.0f : 100.0f * (2.0f * uniform() - 1.0f);
+    float x = std::round(best->placePosition.x + spread);
+    x += x > getPositionX() ? -100.0f : 100.0f;
+    const float y = h + 80.0f * (2.0f * uniform() - 1.0f);
+    landingTargetX = x;
+    landingTargetY = y;
+    flightCurveStart = {getPositionX(), h};
+    flightCurveEnd = {x, y};
+    flightCurveControl1 = flightCurveControl2 = {x, std::max(h, y)};
+}
+
+void Zombie::clidingAnimationEnded() { glideEnded = true; }
+
+void Zombie::wingFlapped()
+{
+    wingFlapToggle = !wingFlapToggle;
+    if (flyAnimationOn)
+        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(wingFlapToggle ? "wing_flap_01.aifc" : "wing_flap_02.aifc",
+                                                            0.3f, getPosition());
+}
+
+void Zombie::resetGroundLiftoffTimer()
+{
+    Humanoid::resetGroundLiftoffTimer();
+    liftoffTime = 0.0f;
+}
+
+void Zombie::showLandingAnimation(float impact) { Humanoid::showLandingAnimation(impact); }
+
+void Zombie::followCurve(float dt)
+{
+    if (!mainBody)
+        return;
+    const float r = frameRatio();
+    const Vec2 S = flightCurveStart;
+    const Vec2 E = flightCurveEnd;
+    const float x = getPositionX();
+    const float span = E.x - S.x;
+    // A curve without length is already at its end.
+    float t = std::fabs(span) < 0.001f ? 1.0f : (x - S.x) / span;
+    if (t >= 1.0f) {
+        t = 1.0f;
+        if (isFlying) {
+            isFlying = false;
+            if (!isGliding)
+                flyingOrSwimmingAnimationStopped(false, false);
+        } else {
+            checkIfSwimmingPathEnded();
+        }
+    } else if (t < 0.0f) {
+        const bool farBehind = std::fabs(span) >= 0.001f && (x - S.x) * (span > 0.0f ? -1.0f : 1.0f) > 10.0f;
+        t = 0.0f;
+        if (farBehind) {
+            if (isFlying) {
+                isFlying = isGliding = false;
+                flyingOrSwimmingAnimationStopped(false, false);
+            } else {
+                checkIfSwimmingPathEnded();
+            }
+        }
+    }
+    float h = VorbelMathUtil::bezierValAt(S.y, flightCurveControl1.y, flightCurveControl2.y, E.y, t);
+    const float bodyY = mainBody->GetPosition().y * 32.0f;
+    if (isSwimming && std::fabs(mainBody->GetPosition().x - lastBodyX) * 32.0f < 5.0f) {
+        notMovingTime += dt;
+        if (notMovingTime > 0.1f)
+            h = bodyY + 20.0f;
+    } else {
+        lastBodyX = mainBody->GetPosition().x;
+        lastBodyY = mainBody->GetPosition().y;
+        notMovingTime = 0.0f;
+    }
+    // The hover wave: two half-waves of drawn durations and heights.
+    hoverSpeedCap = isSwimming ? 6.0f : 4.0f;
+    if (hoverWaveRestart) {
+        hoverWaveRestart = false;
+        hoverTime = 0.0f;
+        hoverHalfToggle = false;
+        hoverDuration = 0.0f;
+    }
+    if (hoverTime >= hoverDuration) {
+        hoverDurationA = 0.5f + 0.1f * uniform();
+        hoverDurationB = 0.5f + 0.1f * uniform();
+        hoverHeightA = 30.0f;
+        hoverHeightB = 20.0f;
+        const bool first = !hoverHalfToggle;
+        hoverHalfToggle = !hoverHalfToggle;
+        hoverTime = 0.0f;
+        hoverStartHeight = hoverTargetHeight;
+        hoverTargetHeight = first ? hoverHeightA : hoverHeightB;
+        hoverDuration = first ? hoverDurationA : hoverDurationB;
+        hoverHeightDelta = hoverTargetHeight - hoverStartHeight;
+    }
+    hoverTime += r / 60.0f;
+    const float phase = hoverDuration > 0.0f ? hoverTime / hoverDuration : 1.0f;
+    hoverHeight = hoverStartHeight + hoverHeightDelta * (1.0f - std::cos(phase * 3.14159265f)) / 2.0f;
+    hoverSpeedCapNow = hoverSpeedCap;
+    const float y = getPositionY();
+    float vy = (h + hoverHeight - y) * 60.0f * 0.12f / 32.0f * std::pow(0.2f, 1.0f / r) +
+               std::pow(0.9f, 1.0f / r) * mainBody->GetLinearVelocity().y;
+    vy = std::clamp(vy, -hoverSpeedCapNow, hoverSpeedCapNow);
+    setSpeed(b2Vec2(mainBody->GetLinearVelocity().x, vy));
+}

@@ -1,0 +1,333 @@
+// A regular zombie's frame in a stepped hunt: its day from wandering to noticing the player, fleeing, hiding
+// and sleeping, at 60 and at 30 frames per second; the decision maker, sight and moods.
+#include "engine/events/EventDispatcher.h"
+#include "module/data/tables/ZombieEscapePlaceInfo.h"
+#include "module/hunt/level/SpawnPoint.h"
+#include "module/util/Clock.h"
+#include "module/util/DebugVariables.h"
+#include "module/util/QVUtils.h"
+#include "tests/module/hunt/zombie/ZombieWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> statesOf(const Zombie& zombie)
+{
+    std::vector<std::string> states;
+    for (const auto& change : zombie.stateChanges)
+        states.push_back(change.state);
+    return states;
+}
+
+bool contains(const std::vector<std::string>& states, const std::string& state)
+{
+    return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+/// Index of the first occurrence, or the size when absent.
+std::size_t firstOf(const std::vector<std::string>& states, const std::string& state)
+{
+    return static_cast<std::size_t>(std::find(states.begin(), states.end(), state) - states.begin());
+}
+
+class DayTest : public ZombieWorldTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DayTest, WandersNoticesThePlayerFleesHidesAndSleeps)
+{
+    ASSERT_NE(start(GetParam()), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 20); // regular 4, it neither chases nor throws
+    ASSERT_NE(zombie, nullptr);
+    zombie->hidingPlaces.push_back(ZombieEscapePlaceInfo::createWithType(0, {-1200.0f, groundY()}));
+    seconds(4.0f);
+    const auto wandering = statesOf(*zombie);
+    ASSERT_FALSE(wandering.empty());
+    EXPECT_TRUE(contains(wandering, "wander") || contains(wandering, "idle"));
+    EXPECT_FALSE(contains(wandering, "notice")) << "the player is far away";
+
+    // The player walks up on its right: it notices, panics and runs for the hiding place on its left.
+    putPlayerAt(zombie->getPositionX() + 250.0f);
+    seconds(6.0f);
+    auto states = statesOf(*zombie);
+    ASSERT_LT(firstOf(states, "notice"), states.size());
+    EXPECT_LT(firstOf(states, "notice"), firstOf(states, "flee"));
+    EXPECT_LT(firstOf(states, "flee"), firstOf(states, "hide"));
+    EXPECT_EQ(zombie->mood, 2);
+    EXPECT_EQ(zombie->targetMode, 4);
+    EXPECT_FLOAT_EQ(zombie->awareness, 1.0f);
+    EXPECT_LT(zombie->getPositionX(), 0.0f) << "it ran away from the player";
+    sendPlayerAway();
+    seconds(8.0f);
+    states = statesOf(*zombie);
+    EXPECT_LT(firstOf(states, "hide"), firstOf(states, "hidden")) << "it reached its hiding place";
+    EXPECT_NEAR(zombie->getPositionX(), -1200.0f, 60.0f);
+
+    // Tranquilliser darts drain it until it falls asleep, caught, and it snores three times.
+    zombie->tranquilizerDartCount = 2;
+    seconds(3.0f);
+    EXPECT_TRUE(zombie->isAsleep);
+    EXPECT_TRUE(zombie->isCaught);
+    EXPECT_EQ(zombie->catchType, 5);
+    EXPECT_EQ(statesOf(*zombie).back(), "sleep");
+    seconds(6.0f);
+    EXPECT_FLOAT_EQ(zombie->snoreCount, 3.0f) << "three snores per sleep";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, DayTest, ::testing::Values(60, 30),
+                         [](const auto& info) { return "fps" + std::to_string(info.param); });
+
+class TimingTest : public ZombieWorldTest {};
+
+TEST_F(TimingTest, SleepComesAfterTheSameTimeAtEitherFrameRate)
+{
+    // The tranquilliser drains once a frame unscaled, so it takes twice as long in seconds at 30 per second;
+    // awareness is scaled by the frame-rate ratio and fills in the same time.
+    std::vector<float> asleepAfter;
+    std::vector<float> aware;
+    for (int fps : {60, 30}) {
+        ASSERT_NE(start(fps), nullptr);
+        sendPlayerAway();
+        const auto zombie = zombieAt(0.0f, 20);
+        zombie->tranquilizerDartCount = 1;
+        int frame = 0;
+        while (!zombie->isAsleep && frame < 2000) {
+            frames(1);
+            ++frame;
+        }
+        asleepAfter.push_back(static_cast<float>(frame) / static_cast<float>(fps));
+        TearDown();
+        SetUp();
+    }
+    ASSERT_EQ(asleepAfter.size(), 2u);
+    EXPECT_NEAR(asleepAfter[1], 2.0f * asleepAfter[0], 0.2f);
+}
+
+class DecisionTest : public ZombieWorldTest {};
+
+TEST_F(DecisionTest, HidingTargetsAreKeptAndWanderTargetsKeepAwayFromThePlayer)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 20);
+    zombie->targetMode = 4;
+    zombie->moveTarget = {-900.0f, 0.0f};
+    zombie->decideWhatToDoNext();
+    EXPECT_EQ(zombie->targetMode, 4);
+    EXPECT_FLOAT_EQ(zombie->moveTarget.x, -900.0f);
+
+    // A wander target within 150 points of the player on the zombie's side is clamped to 150.
+    zombie->targetMode = 0;
+    zombie->nearestEnemyPosition = {zombie->getPositionX() + 100.0f, 0.0f};
+    zombie->aliveTime = 0.0f;
+    int clamped = 0;
+    for (int i = 0; i < 60; ++i) {
+        zombie->decideWhatToDoNext();
+        if (zombie->idleWithTimer || zombie->targetMode != 0)
+            continue;
+        EXPECT_LE(zombie->moveTarget.x, zombie->nearestEnemyPosition.x - 150.0f + 0.01f);
+        if (std::fabs(zombie->moveTarget.x - (zombie->nearestEnemyPosition.x - 150.0f)) < 0.01f)
+            ++clamped;
+        zombie->targetMode = 0;
+    }
+    EXPECT_GT(clamped, 0);
+}
+
+TEST_F(DecisionTest, EscapeSpawnPointIsTheFirstFreeOneFarEnough)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 20);
+    auto pointAt = [](float x) {
+        auto point = SpawnPoint::create();
+        point->setPosition(x, 0.0f);
+        return point;
+    };
+    struct Case {
+        std::vector<float> offsets;
+        float reserved; // 0 for none
+        bool firstEnabled = false; // a zombie is coming out of the first one
+    };
+    for (const Case& c : {Case{{300.0f, 600.0f}, 600.0f}, Case{{6000.0f, 600.0f}, 6000.0f}, Case{{100.0f, -399.0f}, 0.0f},
+                          Case{{600.0f, 900.0f}, 900.0f, true}}) {
+        zombie->knownSpawnPoints.clear();
+        zombie->hidingPlaces.clear();
+        zombie->targetMode = 0;
+        for (float dx : c.offsets)
+            zombie->knownSpawnPoints.push_back(pointAt(zombie->getPositionX() + dx));
+        zombie->knownSpawnPoints.front()->active = c.firstEnabled;
+        const bool found = zombie->findGoodHidingPlaceAndSetItAsMovingTarget(false);
+        EXPECT_EQ(found, c.reserved != 0.0f);
+        if (found) {
+            EXPECT_EQ(zombie->targetMode, 2);
+            EXPECT_FLOAT_EQ(zombie->moveTarget.x, zombie->getPositionX() + c.reserved);
+            ASSERT_NE(zombie->spawnPoint, nullptr);
+            EXPECT_TRUE(zombie->spawnPoint->isInUse);
+        }
+        zombie->letGoOfSpawnPoint();
+    }
+}
+
+TEST_F(DecisionTest, ZombieSunkIntoItsSpawnPointCanComeOutOfItAgain)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 20);
+    const auto hole = SpawnPoint::createWithPosition({0.0f, 0.0f}, GroundSpawnTypeHole, false);
+    ASSERT_TRUE(hole);
+    hole->disableSpawnPoint();
+    hole->isInUse = true;
+    zombie->spawnPoint = hole;
+    zombie->groundPoseRatio = 0.99f;
+    zombie->updateGroundHidePose(0.1f);
+    EXPECT_TRUE(hole->active) << "the hole is enabled again";
+    EXPECT_EQ(hole->zombieInfo, zombie->info) << "with this zombie waiting in it";
+    EXPECT_FALSE(hole->isInUse);
+    EXPECT_TRUE(zombie->removalRequested || zombie->isDecayed);
+}
+
+TEST_F(DecisionTest, GroundBlocksTheSightButActorsDoNot)
+{
+    ASSERT_NE(start(), nullptr);
+    const auto zombie = zombieAt(-1250.0f, 20);
+    const auto other = zombieAt(-1300.0f, 20); // stands between the zombie and the player
+    frames(1);
+    const engine::Vec2 eye = zombie->getPosition() + engine::Vec2{0.0f, 42.0f};
+    EXPECT_TRUE(zombie->sendRayCastToPosition(playerAt())) << "only actors on the way";
+    EXPECT_FALSE(zombie->sendRayCastToPosition({eye.x - 100.0f, groundY() - 50.0f})) << "the ground is in the way";
+    EXPECT_FALSE(zombie->sendRayCastToPosition({eye.x + 700.0f, eye.y})) << "beyond 600 points";
+    // A player standing still in a bush is seen only from close by.
+    scene->player->isInBush = true;
+    scene->player->resetSpeed();
+    EXPECT_FALSE(zombie->sendRayCastToPosition({eye.x - 100.0f, eye.y}));
+    EXPECT_TRUE(zombie->sendRayCastToPosition({eye.x - 70.0f, eye.y}));
+    (void)other;
+}
+
+class MoodTest : public ZombieWorldTest {};
+
+TEST_F(MoodTest, PanicIsAnnouncedOnceAndTheSwitchStopsEveryMood)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 20);
+    int scared = 0;
+    auto listener = QVUtils::addCustomEventListenerCallWithVoid(zombie->eventName("GOT_SCARED"), [&scared] { ++scared; });
+    zombie->makeZombiePanicAndRunAway();
+    zombie->makeZombiePanicAndRunAway();
+    EXPECT_EQ(scared, 1);
+    EXPECT_EQ(zombie->mood, 2);
+    EXPECT_TRUE(zombie->noticeMark->isVisible());
+
+    DebugVariables::sharedVariables()->zombiesIgnorePlayer = true;
+    zombie->attackCycleOn = true;
+    zombie->makeZombieBackToNormal();
+    EXPECT_FALSE(zombie->attackCycleOn) << "back to normal still ends the reaction";
+    EXPECT_EQ(zombie->mood, 2);
+    zombie->makeZombieWarlikeAndChasePlayer();
+    EXPECT_EQ(zombie->mood, 2);
+    DebugVariables::sharedVariables()->zombiesIgnorePlayer = false;
+    zombie->makeZombieBackToNormal();
+    EXPECT_EQ(zombie->mood, 1);
+}
+
+TEST_F(MoodTest, GrowlTimerRunsEvenForTheSilentKindAndLaughingSilencesForGood)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 20);
+    zombie->growlTimer = 0.5f;
+    zombie->makeGrowlCheck();
+    EXPECT_GE(zombie->growlTimer, 120.0f);
+    EXPECT_LE(zombie->growlTimer, 270.0f);
+    zombie->makeZombieLaughWithVolume(0.5f);
+    EXPECT_TRUE(zombie->laughing);
+    zombie->growlTimer = 0.5f;
+    zombie->makeGrowlCheck();
+    EXPECT_FLOAT_EQ(zombie->growlTimer, 120.0f) << "a laughing zombie never growls again";
+}
+
+} // namespace
+
+namespace {
+
+class SeedTest : public ZombieWorldTest {
+protected:
+    /// Where three wandering zombies are after ten seconds of a hunt drawn from the seed.
+    std::vector<float> wanderedTo(long seed)
+    {
+        srand48(seed);
+        qv::setClock([seed] { return 1700000000.0 + static_cast<double>(seed); });
+        start();
+        sendPlayerAway();
+        std::vector<std::shared_ptr<Zombie>> zombies;
+        for (float x : {-600.0f, 0.0f, 600.0f})
+            zombies.push_back(zombieAt(x, 22));
+        seconds(10.0f);
+        std::vector<float> xs;
+        for (const auto& zombie : zombies)
+            xs.push_back(zombie->getPositionX());
+        TearDown();
+        SetUp();
+        return xs;
+    }
+};
+
+TEST_F(SeedTest, OneSeedIsOneHuntAndTwoSeedsDiffer)
+{
+    const auto first = wanderedTo(7);
+    EXPECT_EQ(first, wanderedTo(7));
+    EXPECT_NE(first, wanderedTo(8));
+}
+
+} // namespace
+
+#include "module/hunt/gear/Bait.h"
+
+namespace {
+
+class BaitTest : public ZombieWorldTest {};
+
+TEST_F(BaitTest, BaitIsNoticedApproachedAndEaten)
+{
+    for (int fps : {60, 30}) {
+        ASSERT_NE(start(fps), nullptr);
+        sendPlayerAway();
+        const auto zombie = zombieAt(0.0f, 22);
+        seconds(0.5f);
+        auto bait = qv_engine_allocator<Bait>::alloc();
+        bait->baitId = static_cast<EquipmentIds>(41);
+        bait->setPosition(zombie->getPositionX() + 250.0f, groundY() + 5.0f);
+        zombie->updateBaitOnGound(bait);
+        zombie->targetMode = 0;
+        zombie->idleWithTimer = false;
+        zombie->decideWhatToDoNext();
+        EXPECT_EQ(zombie->targetMode, 1);
+        EXPECT_FLOAT_EQ(zombie->moveTarget.x, bait->getPositionX() - 10.0f) << "it stops short of the bait";
+        seconds(8.0f);
+        const auto& changes = zombie->stateChanges;
+        auto seen = [&changes](const char* state) {
+            for (const auto& change : changes)
+                if (change.state == state)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(seen("bait")) << fps;
+        EXPECT_TRUE(seen("eat")) << fps;
+        EXPECT_TRUE(zombie->waitingAtBait);
+        EXPECT_NEAR(zombie->getPositionX(), bait->getPositionX() - 10.0f, 25.0f);
+        ASSERT_EQ(zombie->eatenBaitIds.size(), 1u);
+        EXPECT_EQ(zombie->eatenBaitIds[0], 41);
+        // The bait is gone: the next decision.
+        zombie->updateBaitOnGoundToNil();
+        frames(2);
+        EXPECT_FALSE(zombie->waitingAtBait);
+        TearDown();
+        SetUp();
+    }
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// A zombie made from its gameplay record: difficulty and health drawn or raised, the frame dispatch by kind,
+// the tween keys and the first evade delays.
+#include "module/util/DebugVariables.h"
+#include "tests/module/hunt/zombie/ZombieWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CreationTest : public ZombieWorldTest {
+protected:
+    std::shared_ptr<Zombie> fromRecord(int templ, int difficulty, int health = 0)
+    {
+        auto info = ZombieInfoForGameplay::createWithZombieTemplate(
+            static_cast<ActorTemplates>(templ), ZombieSpecialFeatures{}, ZombieSecondSpecialFeatures{}, ArmorTypes{},
+            static_cast<ZombieDifficyltyLevel>(difficulty), static_cast<ZombieHealthLevel>(health));
+        x += 150.0f;
+        return scene->addZombieWithCoords({x, groundY() + 40.0f}, info);
+    }
+    float x = -1000.0f;
+};
+
+TEST_F(CreationTest, MissingDifficultyAndHealthAreDrawnAndTheDebugMinimumHolds)
+{
+    ASSERT_NE(start(), nullptr);
+    const auto drawn = fromRecord(20, 0, 0);
+    EXPECT_GE(static_cast<int>(drawn->info->difficulty), 1);
+    EXPECT_EQ(static_cast<int>(drawn->info->healthLevel), 1);
+    DebugVariables::sharedVariables()->difficultyFloor = 3;
+    EXPECT_EQ(static_cast<int>(fromRecord(20, 2)->info->difficulty), 3);
+    EXPECT_EQ(static_cast<int>(fromRecord(20, 5)->info->difficulty), 5);
+    DebugVariables::sharedVariables()->difficultyFloor = 1;
+    DebugVariables::sharedVariables()->forceHardZombies = true;
+    EXPECT_EQ(static_cast<int>(fromRecord(20, 2)->info->difficulty), 4);
+    DebugVariables::sharedVariables()->forceHardZombies = false;
+}
+
+TEST_F(CreationTest, TheTemplateChoosesTheFrameAndADeadZombieOnlyCountsFrames)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    // The christmas kinds run their own frame even when the regular flag is set: no regular step runs.
+    const auto christmas = fromRecord(115, 3);
+    christmas->isRegularZombie = true;
+    christmas->aliveTime = 0.0f;
+    frames(10);
+    EXPECT_FLOAT_EQ(christmas->aliveTime, 0.0f);
+    EXPECT_EQ(christmas->frameCount, 10);
+
+    const auto regular = fromRecord(20, 3);
+    frames(10);
+    EXPECT_GT(regular->aliveTime, 0.0f);
+    regular->actorDied();
+    EXPECT_FALSE(regular->isRegularZombie);
+    const float alive = regular->aliveTime;
+    const int counted = regular->frameCount;
+    // Death stops the scheduled update; a call that still comes runs no behaviour.
+    for (int i = 0; i < 5; ++i)
+        regular->update(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(regular->aliveTime, alive) << "no behaviour runs for the dead";
+    EXPECT_EQ(regular->frameCount, counted + 5);
+
+    const auto elite = fromRecord(83, 3);
+    EXPECT_TRUE(elite->isBossZombie) << "an elite runs the boss frame";
+    EXPECT_NE(elite->shineSprite, nullptr) << "and glows like plutonium";
+}
+
+TEST_F(CreationTest, TweenKeysReachTheirMembersAndUnknownKeysChangeNothing)
+{
+    ASSERT_NE(start(), nullptr);
+    const auto zombie = fromRecord(20, 3);
+    zombie->updateTweenAction(3.0f, "_noticeMarkOffset");
+    zombie->updateTweenAction(7.0f, "_arm2AttackTargetY");
+    zombie->updateTweenAction(0.4f, "_surfbaordAnimationPhase");
+    EXPECT_FLOAT_EQ(zombie->noticeMarkOffset, 3.0f);
+    EXPECT_FLOAT_EQ(zombie->arm2AttackTarget.y, 7.0f);
+    EXPECT_FLOAT_EQ(zombie->surfboardAnimationPhase, 0.4f);
+    zombie->updateTweenAction(9.0f, "_nothing");
+    EXPECT_FLOAT_EQ(zombie->noticeMarkOffset, 3.0f);
+    EXPECT_FLOAT_EQ(zombie->umbrellaScale, 0.0f);
+    EXPECT_FLOAT_EQ(zombie->arm1AttackTarget.x, 0.0f);
+}
+
+TEST_F(CreationTest, FirstEvadeDelayIsHalvedExceptKindTwentyTwoWhichDrawsAgain)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    // Templates of kinds 16, 21 and 22 (kind = template - 16).
+    EXPECT_FLOAT_EQ(fromRecord(32, 3)->evadeJumpDelay, 10000.0f);
+    EXPECT_FLOAT_EQ(fromRecord(37, 3)->evadeJumpDelay, 0.0f);
+    for (int i = 0; i < 5; ++i) {
+        const float delay = fromRecord(38, 3)->evadeJumpDelay;
+        EXPECT_GE(delay, 60.0f);
+        EXPECT_LE(delay, 300.0f);
+    }
+    const auto zombie = fromRecord(20, 3); // kind 4: 60 to 300, halved the first time
+    EXPECT_LE(zombie->evadeJumpDelay, 150.0f);
+    zombie->resetZombieEvadeJumpDelay();
+    EXPECT_GE(zombie->evadeJumpDelay, 60.0f);
+    EXPECT_LE(zombie->evadeJumpDelay, 300.0f);
+}
+
+} // namespace

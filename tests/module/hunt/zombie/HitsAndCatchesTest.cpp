@@ -1,0 +1,375 @@
+// Hits, armour and splitting, the roads to a catch, throws released at their frames and melee, in a stepped
+// hunt.
+#include "engine/events/EventDispatcher.h"
+#include "module/data/GameState.h"
+#include "module/hunt/gear/Bullet.h"
+#include "module/util/DataNode.h"
+#include "module/util/QVUtils.h"
+#include "tests/module/hunt/zombie/ZombieWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class HitsTest : public ZombieWorldTest {
+protected:
+    std::shared_ptr<Bullet> harpoon(int damage)
+    {
+        auto bullet = Bullet::createWithWorld(scene->world, EquipmentIdHarpoon1, 0.0f, {-1500.0f, 400.0f}, 0.0f,
+                                              scene->player, false, 0.0f);
+        bullet->damage = damage;
+        bullets.push_back(bullet);
+        return bullet;
+    }
+    std::vector<std::shared_ptr<Bullet>> bullets;
+};
+
+TEST_F(HitsTest, ArmourWearsDownForCoinsAndBreaksAtZero)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 12, 0, 2);
+    ASSERT_TRUE(zombie->hasArmor);
+    const int points = zombie->armorPoints;
+    ASSERT_GT(points, 1);
+    zombie->wasHitOnArmorWithBullet(harpoon(1));
+    EXPECT_EQ(zombie->armorPoints, points - 1);
+    EXPECT_EQ(zombie->pendingArmorCoins, 5) << "five coins per armour point";
+    EXPECT_TRUE(zombie->hasArmor);
+    const auto heavy = harpoon(100);
+    zombie->wasHitOnArmorWithBullet(heavy);
+    EXPECT_EQ(zombie->armorPoints, 0);
+    EXPECT_FALSE(zombie->hasArmor);
+    EXPECT_EQ(heavy->damage, 100 - (points - 1)) << "the bullet keeps what the armour did not take";
+    EXPECT_EQ(zombie->pendingArmorCoins, 5 * (points - 1));
+    EXPECT_EQ(zombie->armorSprites[0], nullptr) << "the armour pictures are gone";
+    EXPECT_FLOAT_EQ(zombie->armAnimationTimer, 0.0f);
+}
+
+TEST_F(HitsTest, SplittingBossSplitsWhenItsHitPointsCrossAMultipleOfForty)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    // Boss 11's record with the practice body until the boss bodies exist.
+    auto info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(52));
+    ASSERT_EQ(static_cast<int>(info->zombieId), 700);
+    const auto boss = scene->addZombieWithCoords({0.0f, groundY() + 40.0f}, info);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->isBossZombie);
+    int splits = 0;
+    int hits = 0;
+    auto onSplit = QVUtils::addCustomEventListenerCallWithVoid(boss->eventName("BOSS_SPLIT"), [&splits] { ++splits; });
+    auto onHit = QVUtils::addCustomEventListenerCallWithVoid(boss->eventName("BOSS_GET_HIT"), [&hits] { ++hits; });
+    boss->maxHitPoints = boss->hitPoints = 85;
+    boss->damageDone(5);
+    seconds(0.2f);
+    EXPECT_EQ(splits, 0) << "80 and 85 lie between the same multiples of 40";
+    boss->damageDone(10);
+    EXPECT_EQ(splits, 0) << "the split comes 0.1 s later";
+    seconds(0.2f);
+    EXPECT_EQ(splits, 1);
+    EXPECT_EQ(boss->hitsTaken, 1);
+    EXPECT_EQ(hits, 2);
+    boss->hitPoints = 0;
+    boss->damageDone(5);
+    EXPECT_EQ(hits, 2) << "nothing happens without hit points";
+}
+
+TEST_F(HitsTest, HeadShotsAndNailsCountForTheirChallengesAndZombieFifteenCountsArmourHits)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto fifteen = zombieAt(0.0f, 31);
+    permanentArmorHitCount = 0;
+    fifteen->wasShotOnPermanentArmorWithHarpoon(harpoon(1));
+    fifteen->wasShotOnPermanentArmorWithHarpoon(harpoon(1));
+    EXPECT_EQ(permanentArmorHitCount, 2);
+    EXPECT_FALSE(zombieAt(300.0f, 31)->crosshairHintShown);
+    fifteen->wasShotOnPermanentArmorWithHarpoon(harpoon(1));
+    EXPECT_TRUE(zombieAt(600.0f, 31)->crosshairHintShown) << "three hits since the last head shot";
+    fifteen->wasShotInHeadWithHarpoon();
+    EXPECT_EQ(permanentArmorHitCount, 0);
+}
+
+class CatchTest : public ZombieWorldTest {};
+
+TEST_F(CatchTest, EveryRoadEndsCaughtWithItsGear)
+{
+    for (int fps : {60, 30}) {
+        ASSERT_NE(start(fps), nullptr);
+        sendPlayerAway();
+        // Net and trap: caught at once, no hit points left, out of action.
+        const auto netted = zombieAt(-600.0f, 22);
+        netted->lastHitEquipment = EquipmentIdNetGun;
+        netted->catchOnNetOrTrap();
+        EXPECT_TRUE(netted->isCaughtOnNetOrTrap);
+        EXPECT_EQ(netted->hitPoints, 0);
+        EXPECT_EQ(netted->stateChanges.back().state, "caught");
+        // Tesla: the shock of an actor without hit points catches it with the gun's id.
+        const auto shocked = zombieAt(-200.0f, 22);
+        shocked->hitPoints = 0;
+        shocked->electrocute();
+        EXPECT_TRUE(shocked->isCaught);
+        EXPECT_EQ(shocked->catchType, EquipmentIdTeslaGun);
+        // Harpoon: with no hit points left the harpoon catches it.
+        const auto harpooned = zombieAt(200.0f, 22);
+        harpooned->hitPoints = 0;
+        harpooned->actorHarpooned();
+        EXPECT_TRUE(harpooned->isHarpooned);
+        // Tranquilliser: asleep and caught with catch kind 5.
+        const auto sleeper = zombieAt(600.0f, 22);
+        sleeper->tranquilizerDartCount = 3;
+        seconds(3.0f);
+        EXPECT_TRUE(sleeper->isCaught);
+        EXPECT_EQ(sleeper->catchType, 5);
+        for (const auto& caught : {netted, shocked, harpooned, sleeper}) {
+            const float x = caught->getPositionX();
+            seconds(1.0f);
+            EXPECT_NEAR(caught->getPositionX(), x, 20.0f) << "a caught zombie does not walk off";
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(CatchTest, BossWithHitPointsIsHeldNotCaught)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto boss = scene->addZombieWithCoords({0.0f, groundY() + 40.0f},
+                                                 ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(52)));
+    boss->hitPoints = 1;
+    boss->catchOnNetOrTrap();
+    EXPECT_FALSE(boss->isCaughtOnNetOrTrap);
+    EXPECT_EQ(boss->mood, 0);
+    EXPECT_EQ(boss->netStruggleFrames, static_cast<int>(boss->info->netHoldSeconds * 60.0f));
+    boss->hitPoints = 0;
+    boss->catchOnNetOrTrap();
+    EXPECT_TRUE(boss->isCaughtOnNetOrTrap);
+}
+
+class ThrowTest : public ZombieWorldTest {};
+
+TEST_F(ThrowTest, HammerIsReleasedAQuarterSecondIntoTheThrow)
+{
+    for (int fps : {60, 30}) {
+        ASSERT_NE(start(fps), nullptr);
+        sendPlayerAway();
+        const auto thrower = zombieAt(0.0f, 12, 2);
+        ASSERT_TRUE(thrower->hasThrowWeapon);
+        std::vector<int> kinds;
+        int releasedAtFrame = -1;
+        int frame = 0;
+        auto listener = QVUtils::addCustomEventListenerCallWithEventCustom(
+            thrower->eventName("THROW_WEAPON"), [&](engine::EventCustom* event) {
+                auto* data = static_cast<Zombie::ThrownData*>(event->getUserData());
+                kinds.push_back(data->throwInfo->intValue());
+                EXPECT_NE(data->weaponSprite, nullptr) << "a hammer flies as a picture";
+                EXPECT_EQ(data->zombie.get(), thrower.get());
+                releasedAtFrame = frame;
+            });
+        thrower->throwWeaponToPlayer();
+        EXPECT_TRUE(thrower->throwInProgress);
+        thrower->throwWeaponToPlayer(); // a second start while one runs does nothing
+        while (frame < fps && kinds.empty()) {
+            frames(1);
+            ++frame;
+        }
+        ASSERT_EQ(kinds.size(), 1u) << fps;
+        EXPECT_EQ(kinds[0], 0);
+        EXPECT_NEAR(static_cast<float>(releasedAtFrame) / static_cast<float>(fps), 0.25f, 2.5f / fps) << fps;
+        EXPECT_FALSE(thrower->throwInProgress);
+        EXPECT_FALSE(thrower->hasThrowWeapon) << "a hammer does not come back";
+        EXPECT_EQ(thrower->weaponSprite, nullptr);
+        seconds(1.0f);
+        EXPECT_EQ(kinds.size(), 1u);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ThrowTest, SnowballThrowerHoldsItsNextThrowAndBubblesLeaveAtOnce)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto snow = zombieAt(0.0f, 29, 5);
+    ASSERT_EQ(snow->attackKind, 2);
+    snow->throwWeaponToPlayer();
+    seconds(0.5f);
+    EXPECT_TRUE(snow->throwHeld);
+    EXPECT_TRUE(snow->instantThrow);
+    EXPECT_TRUE(snow->hasThrowWeapon) << "a snowball thrower keeps throwing";
+
+    const auto bubbler = zombieAt(400.0f, 38, 11);
+    int released = 0;
+    auto listener = QVUtils::addCustomEventListenerCallWithVoid(bubbler->eventName("THROW_WEAPON"), [&released] { ++released; });
+    bubbler->throwWeaponToPlayer();
+    EXPECT_EQ(released, 1) << "a bubble needs no swing";
+    EXPECT_FALSE(bubbler->throwInProgress);
+}
+
+TEST_F(ThrowTest, MeleeStrikesThePlayerBesideIt)
+{
+    ASSERT_NE(start(), nullptr);
+    putPlayerAt(-1100.0f);
+    seconds(0.5f);
+    const auto zombie = zombieAt(playerAt().x + 30.0f, 20);
+    zombie->updateMovingDirectionInstantlyToRight(false);
+    frames(1);
+    zombie->performMeleeAttack(1);
+    EXPECT_TRUE(zombie->isMeleeAttacking);
+    // The blow lands 0.25 s in; the player's recovery from it starts again.
+    scene->player->hasRecoveredFromMelee = true;
+    seconds(0.2f);
+    EXPECT_TRUE(scene->player->hasRecoveredFromMelee) << "not yet hit";
+    seconds(0.08f);
+    EXPECT_FALSE(scene->player->hasRecoveredFromMelee) << "the blow landed";
+    // Out of reach, so the zombie does not swing again at once.
+    sendPlayerAway();
+    seconds(0.42f);
+    EXPECT_FALSE(zombie->isMeleeAttacking) << "the swing ends after 0.65 s";
+}
+
+} // namespace
+
+namespace {
+
+class SwimTest : public ZombieWorldTest {};
+
+TEST_F(SwimTest, PanickingSwimmerFollowsAPlannedPathOutOfTheLevel)
+{
+    for (int fps : {60, 30}) {
+        ASSERT_NE(start(fps), nullptr);
+        sendPlayerAway();
+        const auto swimmer = zombieAt(0.0f, 22);
+        swimmer->levelHasWater = true;
+        swimmer->waterSurfaceY = groundY() + 600.0f;
+        swimmer->teleportToPosition({0.0f, groundY() + 250.0f});
+        swimmer->updateMovingDirectionInstantlyToRight(true);
+        frames(2);
+        swimmer->calculateSwimmingPath();
+        ASSERT_TRUE(swimmer->isSwimming) << fps;
+        EXPECT_TRUE(swimmer->flyAnimationOn);
+        EXPECT_LT(swimmer->swimPath.size(), 24u) << "the plan is bounded";
+        EXPECT_GT(swimmer->flightCurveEnd.x, swimmer->flightCurveStart.x) << "it swims the way it faces";
+        EXPECT_LE(swimmer->flightCurveEnd.y, swimmer->waterSurfaceY - swimmer->swimDepth + 0.01f);
+        const float startX = swimmer->getPositionX();
+        swimmer->makeZombiePanicAndRunAway();
+        swimmer->moveTarget = {5000.0f, 0.0f};
+        swimmer->targetMode = 0;
+        swimmer->idleWithTimer = false;
+        seconds(3.0f);
+        EXPECT_GT(swimmer->getPositionX(), startX + 100.0f) << fps;
+        EXPECT_LT(swimmer->getPositionY(), swimmer->waterSurfaceY) << "it stays under the surface";
+        EXPECT_TRUE(std::isfinite(swimmer->getPositionY()));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SwimTest, CurveWithoutLengthEndsWithoutDividingByZero)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 22);
+    zombie->isSwimming = true;
+    zombie->followsSwimPath = true;
+    zombie->flightCurveStart = zombie->flightCurveEnd = zombie->getPosition();
+    zombie->followCurve(1.0f / 60.0f);
+    EXPECT_TRUE(std::isfinite(zombie->mainBody->GetLinearVelocity().y));
+    EXPECT_FALSE(zombie->followsSwimPath) << "the path ended at once";
+}
+
+TEST_F(SwimTest, JetpackLiftsAFlierOffTheGround)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto flier = zombieAt(0.0f, 25); // regular 9 flies with a jetpack
+    ASSERT_TRUE(flier->canFly);
+    ASSERT_NE(flier->jetpackFlame, nullptr);
+    seconds(1.0f);
+    const float y = flier->getPositionY();
+    flier->startJetpack();
+    EXPECT_TRUE(flier->jetpackOn);
+    seconds(0.5f);
+    EXPECT_GT(flier->getPositionY(), y + 20.0f);
+    EXPECT_GT(flier->jetpackFlame->getScaleX(), 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+class RideTest : public ZombieWorldTest {};
+
+TEST_F(RideTest, SnowMysteriousRollsAsABallAndAHarpoonUnrollsIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto roller = zombieAt(0.0f, 107);
+    ASSERT_NE(roller->outerCircleFixture, nullptr) << "template 107 has the ball fixture";
+    roller->prepareToSwitchToBallMode();
+    seconds(0.4f);
+    EXPECT_TRUE(roller->isInBallMode);
+    EXPECT_FLOAT_EQ(roller->ballModeTime, 4.0f);
+    EXPECT_FALSE(roller->upperBodyNode->isVisible());
+    EXPECT_EQ(roller->outerCircleFixture->GetFilterData().maskBits, 0x6E47);
+    roller->harpoonHitAtPosition(roller->getPosition(), nullptr, 0);
+    EXPECT_FALSE(roller->isInBallMode) << "a harpoon only ends the ball";
+    EXPECT_TRUE(roller->ballModeJustEnded);
+    EXPECT_EQ(roller->outerCircleFixture->GetFilterData().maskBits, 0);
+    EXPECT_TRUE(roller->upperBodyNode->isVisible());
+}
+
+TEST_F(RideTest, BoardPosesAlternateWithTheirDurations)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto surfer = zombieAt(0.0f, 22, 8);
+    ASSERT_TRUE(surfer->maySurf);
+    surfer->surfboardPosition = 3;
+    surfer->changeSurfBoardPosition();
+    EXPECT_EQ(surfer->surfboardPosition, 2);
+    EXPECT_GE(surfer->surfboardMoveTimer, 120.0f);
+    EXPECT_LE(surfer->surfboardMoveTimer, 240.0f);
+    surfer->changeSurfBoardPosition();
+    EXPECT_EQ(surfer->surfboardPosition, 3);
+    surfer->surfboardPosition = 1;
+    surfer->changeSurfBoardPosition();
+    EXPECT_NE(surfer->surfboardPosition, 1);
+}
+
+} // namespace
+
+namespace {
+
+class EscapeTest : public ZombieWorldTest {};
+
+TEST_F(EscapeTest, SwallowedZombieLeavesTheHuntAndABossNeverEscapes)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto meal = zombieAt(0.0f, 22);
+    meal->animateEatingByBottomFish(nullptr, meal->getPosition() + engine::Vec2{0.0f, -60.0f});
+    // Walking somewhere far away, so the swallow runs in its moving step.
+    meal->idleWithTimer = false;
+    meal->targetMode = 0;
+    meal->moveTarget = {1500.0f, 0.0f};
+    seconds(0.5f);
+    EXPECT_TRUE(meal->escaped) << "a third of a second to swallow";
+    EXPECT_TRUE(meal->isDecayed) << "it left the hunt";
+
+    const auto boss = scene->addZombieWithCoords({400.0f, groundY() + 40.0f},
+                                                 ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(52)));
+    boss->touchedEscapeArea();
+    EXPECT_FALSE(boss->escaped);
+    const auto sleeper = zombieAt(-400.0f, 22);
+    sleeper->isAsleep = true;
+    sleeper->touchedEscapeArea();
+    EXPECT_FALSE(sleeper->escaped);
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// Every program and script of the project, as a newcomer starts it: --help prints the usage and does nothing
+// else, and a wrong argument is one line naming it with exit status 2, before anything is built or run.
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+/// Runs the command line in the folder through the shell, standard output and error apart.
+Outcome run(const std::string& folder, const std::string& command)
+{
+    support::TempFolder scratch;
+    const std::string errors = scratch.file("stderr");
+    const std::string line = "cd '" + folder + "' && " + command + " 2>'" + errors + "' </dev/null";
+    Outcome outcome;
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe)
+        return outcome;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe))
+        outcome.out += buffer.data();
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    FILE* file = std::fopen(errors.c_str(), "r");
+    while (file && fgets(buffer.data(), buffer.size(), file))
+        outcome.err += buffer.data();
+    if (file)
+        std::fclose(file);
+    return outcome;
+}
+
+std::string tool(const std::string& name) { return std::string(ZH_BINARY_DIR) + "/tools/" + name; }
+std::string script(const std::string& name) { return std::string(ZH_SOURCE_DIR) + "/tools/" + name; }
+std::string hostJar() { return std::string(ZH_BINARY_DIR) + "/host/host.jar"; }
+
+struct Case {
+    std::string command;
+    /// What the one line of a refusal names.
+    std::string named;
+};
+
+/// A script's build folder, which neither --help nor a refusal may create.
+class CommandLines : public ::testing::Test {
+protected:
+    std::string scripted(const std::string& command) const
+    {
+        return "BUILD_DIR='" + build + "' FUZZ_BUILD_DIR='" + build + "' bash " + command;
+    }
+    support::TempFolder folder;
+    std::string build = folder.file("never-built");
+};
+
+TEST_F(CommandLines, HelpPrintsTheUsageAndDoesNothingElse)
+{
+    const std::string java = "java -cp '" + hostJar() + "' com.quenvari.talvessa.vemo.";
+    const std::string commands[] = {
+        scripted(script("run.sh") + " --help"),
+        scripted(script("run.sh") + " --frames 10 --help"),
+        scripted(script("server.sh") + " --help"),
+        scripted(script("test.sh") + " --help"),
+        scripted(script("test.sh") + " -R Scheduler --help"),
+        scripted(script("fuzz.sh") + " --help"),
+        scripted(script("shuffled.sh") + " --help"),
+        scripted(script("setup.sh") + " --help"),
+        tool("zh_runner") + " --help",
+        tool("zh_runner") + " hunt --help",
+        tool("zh_runner") + " hunt --level 2 --help",
+        std::string(ZH_SERVER_PROGRAM) + " --help",
+        java + "HostMain --help",
+        tool("zh_toolkit_picture") + " --help",
+        tool("zh_frontend_pictures") + " --help",
+        tool("zh_shop_pictures") + " --help",
+        tool("zh_hud_pictures") + " --help",
+        tool("zh_guide_pictures") + " --help",
+        tool("zh_actor_picture") + " --help",
+        tool("zh_heads") + " --help",
+    };
+    for (const std::string& command : commands) {
+        const Outcome help = run(folder.path(), command);
+        EXPECT_EQ(help.status, 0) << command << "\n" << help.err;
+        EXPECT_EQ(help.out.rfind("usage: ", 0), 0u) << command << "\n" << help.out;
+        EXPECT_EQ(help.err, "") << command;
+    }
+    // Nothing was built, and no picture or database was left where the tools ran.
+    EXPECT_FALSE(std::filesystem::exists(build));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
+}
+
+TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
+{
+    support::TempFolder data;
+    const std::string db = " --db " + data.file("server.db");
+    int scripts = 0;
+    const auto bad = [&](const std::string& lines) { return data.write("script" + std::to_string(++scripts) + ".txt", lines); };
+    const std::string java = "java -cp '" + hostJar() + "' com.quenvari.talvessa.vemo.";
+    const Case cases[] = {
+        {scripted(script("run.sh") + " --frames abc"), "--frames"},
+        {scripted(script("run.sh") + " --frames"), "--frames needs a value"},
+        {scripted(script("run.sh") + " --script no-such-script.txt"), "no-such-script.txt"},
+        {scripted(script("run.sh") + " --fast"), "unknown option \"--fast\""},
+        {scripted(script("run.sh") + " --server"), "--server needs a value"},
+        {scripted(script("run.sh") + " --server localhost:8080"), "--server"},
+        {scripted(script("run.sh") + " --png 120"), "--png"},
+        {scripted(script("run.sh") + " --size 1920"), "--size"},
+        {scripted(script("fuzz.sh") + " soon"), "\"soon\""},
+        {scripted(script("fuzz.sh") + " 5 no_such_target"), "no_such_target"},
+        {scripted(script("fuzz.sh") + " 5 --all"), "--all"},
+        {"SEED=x " + scripted(script("shuffled.sh")), "SEED"},
+        {scripted(script("shuffled.sh") + " extra"), "extra"},
+        {scripted(script("setup.sh") + " extra"), "extra"},
+        {tool("zh_runner") + " --frames abc", "--frames"},
+        {tool("zh_runner") + " --frames 0", "--frames"},
+        {tool("zh_runner") + " --demo", "unknown option \"--demo\""},
+        {tool("zh_runner") + " --png 5", "--png"},
+        {tool("zh_runner") + " hunt --level", "--level needs a value"},
+        {tool("zh_runner") + " hunt --level 2 --frames 5 --fps 45", "--fps"},
+        {tool("zh_runner") + " hunt --level 2 --frames 5 --speed 2", "unknown option \"--speed\""},
+        {tool("zh_runner") + " hunt --level 2 --frames 5 --script missing.txt", "missing.txt"},
+        {std::string(ZH_SERVER_PROGRAM) + " --port abc" + db, "--port"},
+        {std::string(ZH_SERVER_PROGRAM) + " --port 0 --verbos" + db, "unknown option \"--verbos\""},
+        {std::string(ZH_SERVER_PROGRAM) + " --port 0 --settings no-such-folder" + db, "no-such-folder"},
+        {java + "HostMain --frames 1e3", "--frames"},
+        {java + "HostMain --dpi", "--dpi needs a value"},
+        {java + "HostMain --fast", "unknown option \"--fast\""},
+        {java + "HostMain --script no-such-script.txt", "no-such-script.txt"},
+        {java + "HostMain --script " + bad("tap 10 left 5\n"), "tap FRAME X Y"},
+        {java + "HostMain --script " + bad("touch 10 down 1 5\n"), "touch FRAME"},
+        {java + "HostMain --script " + bad("stop-after KioskScene soon\n"), "stop-after"},
+        {java + "HostMain --script " + bad("answer getVersionName 1.0\nwave 10\n"), "unknown script line: wave 10"},
+        {tool("zh_toolkit_picture") + " .", "missing"},
+        {tool("zh_frontend_pictures") + " . out extra", "\"extra\""},
+        {tool("zh_shop_pictures") + " --dark . out", "unknown option \"--dark\""},
+        {tool("zh_hud_pictures"), "missing"},
+        {tool("zh_guide_pictures") + " . out extra", "\"extra\""},
+        {tool("zh_actor_picture") + " --x", "unknown option \"--x\""},
+        {tool("zh_heads") + " sheets . out", "sheets"},
+    };
+    for (const Case& c : cases) {
+        const Outcome refused = run(folder.path(), c.command);
+        EXPECT_EQ(refused.status, 2) << c.command << "\n" << refused.out << refused.err;
+        EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << c.command << "\n" << refused.err;
+        EXPECT_NE(refused.err.find(c.named), std::string::npos) << c.command << "\n" << refused.err;
+        EXPECT_NE(refused.err.find("--help"), std::string::npos) << c.command << ": says where the usage is\n" << refused.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(build));
+    EXPECT_FALSE(std::filesystem::exists(data.file("server.db")));
+}
+
+TEST_F(CommandLines, RelativePathsLandInTheCallersFolder)
+{
+    const Outcome demo = run(folder.path(), tool("zh_runner") + " --frames 5 --png 3=pictures/three.png");
+    // The folder is not there: the job fails and says so.
+    EXPECT_EQ(demo.status, 1) << demo.out << demo.err;
+    EXPECT_NE(demo.err.find("could not be written"), std::string::npos) << demo.err;
+
+    std::filesystem::create_directory(folder.file("pictures"));
+    const Outcome written = run(folder.path(), tool("zh_runner") + " --frames 5 --png 3=pictures/three.png");
+    EXPECT_EQ(written.status, 0) << written.out << written.err;
+    EXPECT_TRUE(std::filesystem::exists(folder.file("pictures/three.png"))) << written.out;
+
+    const Outcome hunt = run(folder.path(), tool("zh_runner") + " hunt --level 2 --frames 4 --png-every 2 --out shots");
+    EXPECT_EQ(hunt.status, 0) << hunt.out << hunt.err;
+    EXPECT_TRUE(std::filesystem::exists(folder.file("shots/hunt_00004.png")));
+    // The engine's and the game's chatter stays behind --verbose.
+    EXPECT_EQ(hunt.err, "");
+
+    const Outcome late = run(folder.path(), tool("zh_runner") + " --frames 5 --png 9=nine.png");
+    EXPECT_EQ(late.status, 1) << "a frame the run never reaches fails it\n" << late.out;
+}
+
+TEST_F(CommandLines, AFailedJobExitsOne)
+{
+    const Outcome unwritable = run(folder.path(), tool("zh_runner") + " hunt --level 2 --frames 4 --png-every 2 --out /proc/no");
+    EXPECT_EQ(unwritable.status, 1) << unwritable.out << unwritable.err;
+    EXPECT_NE(unwritable.err.find("/proc/no"), std::string::npos) << unwritable.err;
+
+    // A level that does not exist is refused with the list of those that do.
+    const Outcome level = run(folder.path(), tool("zh_runner") + " hunt --level 1 --frames 4");
+    EXPECT_EQ(level.status, 2);
+    EXPECT_NE(level.err.find("there is no level 1; the levels are 2-"), std::string::npos) << level.err;
+
+    const std::string lines = folder.write("bad.txt", "10 jmp\n");
+    const Outcome script = run(folder.path(), tool("zh_runner") + " hunt --level 2 --frames 4 --script bad.txt");
+    EXPECT_EQ(script.status, 2);
+    EXPECT_NE(script.err.find("line 1 has the unknown command \"jmp\""), std::string::npos) << script.err;
+}
+
+} // namespace
