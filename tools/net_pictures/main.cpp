@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     // A new player's record, saved nowhere: it holds the net gun's upgrades.
     NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
     GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
-    // The world's shapes drawn over the scene show the ground and the zombies' bodies, which have no pictures yet.
+    // The world's shapes drawn over the scene show the ground, the zombies' bodies and the net's chain.
     DebugVariables::sharedVariables()->huntDebugDraw = true;
     GameScene* scene = GameScene::create();
     if (!scene || !scene->player) {
