@@ -2,6 +2,7 @@
 // every zombie's own frame) of a hunt with 20 regular zombies and two of the player's rigs knocked into ten-body
 // ragdolls, against the raw Box2D step of a copy of the same world. Goal: at most 1.5 times the raw step and
 // under 1 ms. Figures only; nothing fails on them.
+// A net lies over the zombies, and the effects frame times its update with 200 flying particles'.
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -11,6 +12,8 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/Box2dParticle.h"
+#include "module/hunt/scene/CapturingNet.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
@@ -20,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -32,6 +36,8 @@ namespace {
 constexpr int kZombies = 20;
 constexpr int kRiggedRagdolls = 2;
 
+constexpr int kParticles = 200;
+
 std::vector<std::shared_ptr<Zombie>>& zombies()
 {
     static std::vector<std::shared_ptr<Zombie>> made;
@@ -40,6 +46,9 @@ std::vector<std::shared_ptr<Zombie>>& zombies()
 
 /// The rigs knocked over, kept for the run.
 std::vector<std::shared_ptr<Player>> fallenRigs;
+/// The net over the zombies and the particles flying around them.
+std::shared_ptr<CapturingNet> benchNet;
+std::vector<std::shared_ptr<Box2dParticle>> benchParticles;
 
 GameScene* huntScene()
 {
@@ -77,7 +86,25 @@ GameScene* huntScene()
         rig->switchBodyToRagdollAndApplyRecentBulletForces();
         fallenRigs.push_back(rig);
     }
+    const engine::Vec2 over{scene->player->getPositionX() + 200.0f, scene->player->getPositionY() + 120.0f};
+    benchNet = CapturingNet::createWithWorld(scene->world, over, -0.3f, 12.0f, false, 0.0f);
+    if (benchNet)
+        scene->middleGraphics->addBatchNodeItem(benchNet, 12);
     return scene;
+}
+
+/// Keeps 200 particles in flight: a finished or landed one is replaced, as new bursts keep coming in a hunt.
+void refillParticles(GameScene& scene)
+{
+    benchParticles.resize(kParticles);
+    const engine::Vec2 from{scene.player->getPositionX() + 200.0f, scene.player->getPositionY() + 60.0f};
+    for (auto& particle : benchParticles) {
+        if (particle && !particle->isFinished && !particle->hasLanded)
+            continue;
+        const float a = static_cast<float>(lrand48()) / 2147483648.0f * 6.2831853f;
+        particle = Box2dParticle::createWithWorld(scene.world, ParticleTypeSpark, from, {6.0f * std::cos(a), 6.0f * std::sin(a)},
+                                                  {0.0f, -0.2f}, 3.0f, 1.0f, 0.7f, false, 0.0f);
+    }
 }
 
 /// A copy of the world's bodies, fixtures and revolute joints without user data.
@@ -136,6 +163,7 @@ std::unique_ptr<b2World> copyOf(b2World* source)
 
 double huntMicros = 0.0;
 double rawMicros = 0.0;
+double effectsMicros = 0.0;
 
 void BM_HuntFrame(benchmark::State& state)
 {
@@ -159,6 +187,20 @@ void BM_RawStep(benchmark::State& state)
 }
 BENCHMARK(BM_RawStep)->Unit(benchmark::kMicrosecond);
 
+void BM_EffectsFrame(benchmark::State& state)
+{
+    GameScene* scene = huntScene();
+    for (auto _ : state) {
+        refillParticles(*scene);
+        if (benchNet)
+            benchNet->update(1.0f / 60.0f);
+        for (const auto& particle : benchParticles)
+            if (particle)
+                particle->update(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_EffectsFrame)->Unit(benchmark::kMicrosecond);
+
 /// Prints as usual and keeps the two figures for the ratio line.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -171,6 +213,8 @@ public:
                 huntMicros = micros;
             else if (run.benchmark_name().find("BM_RawStep") == 0)
                 rawMicros = micros;
+            else if (run.benchmark_name().find("BM_EffectsFrame") == 0)
+                effectsMicros = micros;
         }
     }
 };
@@ -185,5 +229,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     std::printf("hunt frame / raw step: %.2f (hunt %.1f us, raw %.1f us)\n",
                 rawMicros > 0.0 ? huntMicros / rawMicros : 0.0, huntMicros, rawMicros);
+    std::printf("net and %d particles / raw step: %.2f (effects %.1f us)\n", kParticles,
+                rawMicros > 0.0 ? effectsMicros / rawMicros : 0.0, effectsMicros);
     return 0;
 }

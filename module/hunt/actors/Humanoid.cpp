@@ -957,6 +957,8 @@ void Humanoid::checkObjectsInsideMeleeAttackArea(int kind)
     if (!victim || !isActorEnemy(victim))
         return;
     victim->meleeHitReceived(facingRight, kind);
+    if (FrontGraphicsHolder::hasSharedHolder())
+        FrontGraphicsHolder::sharedHolder()->addPlayerHitAnimationToPosition(victim->getPosition(), victim);
 }
 
 void Humanoid::meleeHitReceived(bool fromRight, int)
@@ -1110,6 +1112,14 @@ void Humanoid::harpoonHitAtPosition(const engine::Vec2& position, const std::sha
             knockBackHarpoon(bullet);
         break;
     }
+    if (front) {
+        if (isMysterious)
+            FrontGraphicsHolder::sharedHolder()->addMysteriousZombieHitAnimation(bullet->getPosition(),
+                                                                                bulletAngleDegrees(bullet), self);
+        else
+            FrontGraphicsHolder::sharedHolder()->addZombieHitAnimation(bullet->weaponId, bullet->getPosition(),
+                                                                      bulletAngleDegrees(bullet), self, head);
+    }
     if (isMysterious) {
         mysteriousHitShown = false;
         mysteriousHitFrames = 60.0f;
@@ -1215,11 +1225,18 @@ void Humanoid::bulletHitAtPosition(const engine::Vec2& position, const std::shar
     const int effect = zombie ? 1 : 4;
     const bool head = isHeadHit(position.y);
     const auto self = std::static_pointer_cast<Actor>(shared_from_this());
+    // Spent before this hit: the front layer's hit effect below marks the bullet spent itself.
+    const bool spent = bullet->hasHit || bullet->removed;
     if (FrontGraphicsHolder::hasSharedHolder())
         FrontGraphicsHolder::sharedHolder()->bulletHit(hasArmor ? 3 : effect, bullet, bullet->getPosition(),
                                                        bulletAngleDegrees(bullet), self);
-    if (bullet->hasHit || bullet->removed)
+    if (spent)
         return;
+    auto hitFlash = [&] {
+        if (FrontGraphicsHolder::hasSharedHolder())
+            FrontGraphicsHolder::sharedHolder()->addZombieHitAnimation(bullet->weaponId, bullet->getPosition(),
+                                                                      bulletAngleDegrees(bullet), self, head);
+    };
     const int templ = static_cast<int>(actorTemplate);
     switch (bullet->weaponId) {
     case EquipmentIdTranquilizerGun:
@@ -1235,6 +1252,7 @@ void Humanoid::bulletHitAtPosition(const engine::Vec2& position, const std::shar
             bullet->stopped = true;
             return;
         }
+        hitFlash();
         damageDone(bullet->damage);
         if (bullet->weaponId == EquipmentIdTranquilizerGun && suck)
             trySuckBlood();
@@ -1265,6 +1283,7 @@ void Humanoid::bulletHitAtPosition(const engine::Vec2& position, const std::shar
         damageDone(bullet->damage);
         if (suck && !bullet->isChained)
             trySuckBlood();
+        hitFlash();
         electrocute();
         if (hitPoints < 1 && bullet->isChained)
             catchType = EquipmentIdFlyingTeslaTrap;
@@ -1280,10 +1299,12 @@ void Humanoid::bulletHitAtPosition(const engine::Vec2& position, const std::shar
             return;
         }
         if (templ == 41) {
+            hitFlash();
             freezeActor();
             if (suck)
                 trySuckBlood();
         } else if (!isPlutoniumZombie && !vanishesWhenHit) {
+            hitFlash();
             freezeActor();
         } else {
             if (head) {

@@ -12,6 +12,7 @@
 #include "module/hunt/gear/Weapon.h"
 #include "module/hunt/scene/AnimationPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/CapturingNet.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/scene/IKSystem.h"
@@ -437,8 +438,12 @@ void HumanoidWithGuns::gunOrTurretFired(EquipmentIds id)
 void HumanoidWithGuns::shootBulletType(EquipmentIds id, const engine::Vec2& start, float angle)
 {
     const bool underWater = levelHasWater && start.y < waterSurfaceY;
-    if (FrontGraphicsHolder::hasSharedHolder() && !underWater)
-        FrontGraphicsHolder::sharedHolder()->shootBulletType(id, start, angle, actorKind);
+    if (FrontGraphicsHolder::hasSharedHolder()) {
+        if (underWater)
+            FrontGraphicsHolder::sharedHolder()->shootBubbles(start, angle);
+        else
+            FrontGraphicsHolder::sharedHolder()->shootBulletType(id, start, angle, actorKind);
+    }
     const float q = chargeRatio;
     const float r = uniform();
     auto sound = [](const char* name, float volume) { SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(name, volume); };
@@ -448,7 +453,7 @@ void HumanoidWithGuns::shootBulletType(EquipmentIds id, const engine::Vec2& star
     case EquipmentIdNetGun:
         sound("wpn_net_shot.aifc", 1.0f);
         GameData::sharedData()->itemUsedWithEquipmentWithId(EquipmentIdNetGun);
-        // The net's body chain is made by the net gun's own work; no harpoon-style projectile.
+        shootNet(start, angle, underWater);
         return;
     case EquipmentIdTranquilizerGun:
     case EquipmentIdMysteriousTranquilizerGun:
@@ -476,6 +481,20 @@ void HumanoidWithGuns::shootBulletType(EquipmentIds id, const engine::Vec2& star
         break;
     }
     shootFromMiddleLayer(id, start, shotAngle);
+}
+
+void HumanoidWithGuns::shootNet(const engine::Vec2& start, float angle, bool underWater)
+{
+    engine::Node* parent = getParent();
+    auto* middle = dynamic_cast<MiddleGraphicsHolder*>(parent ? parent->getParent() : nullptr);
+    if (!middle || !world)
+        return;
+    auto net = CapturingNet::createWithWorld(world, start, angle, underWater ? 25.0f : 20.0f, levelHasWater, waterSurfaceY);
+    if (!net)
+        return;
+    middle->addBatchNodeItem(net, 12);
+    hunt_trace::note("shot", QVUtils::sprintf("net from (%.1f, %.1f) at %.1f degrees", start.x, start.y,
+                                              angle * Box2dHelper::kDegreesPerRadian));
 }
 
 void HumanoidWithGuns::shootFromMiddleLayer(EquipmentIds id, const engine::Vec2& start, float angle)

@@ -108,6 +108,8 @@ protected:
 private:
     void stopRecoilBits(int idSum, bool set);
     void shootFromMiddleLayer(EquipmentIds equipmentId, const engine::Vec2& start, float angle);
+    /// The net gun's shot: a net chain from the muzzle into the middle layer.
+    void shootNet(const engine::Vec2& start, float angle, bool underWater);
 
 protected:
     HumanoidWithGuns() = default;

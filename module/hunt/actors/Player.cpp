@@ -23,6 +23,7 @@
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
 #include "module/util/SoundWrapper.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,8 +113,12 @@ void Player::updatePlayerBeforeSolve(float timeFactor, bool firstFlag, bool seco
         }
         if (deep) {
             breathingBubbleTimer -= r / 60.0f;
-            if (breathingBubbleTimer <= 0.0f)
+            if (breathingBubbleTimer <= 0.0f) {
                 breathingBubbleTimer = 2.0f + 3.0f * static_cast<float>(lrand48()) / 2147483648.0f;
+                if (upperBodyNode && FrontGraphicsHolder::hasSharedHolder())
+                    FrontGraphicsHolder::sharedHolder()->addBreathingBubble(
+                        convertToGameSpace(upperBodyNode->convertToWorldSpace({5.0f, 15.0f})));
+            }
         }
         if (isInWater) {
             const float p = waterSpeedLevel;
@@ -263,6 +268,7 @@ void Player::updateJetpack(const std::shared_ptr<Controls>& input)
         jetpackFlameIntensity = std::min(jetpackFlameIntensity + 0.1f, 1.0f);
         if (jetpackFlame)
             jetpackFlame->setScale(jetpackFlameIntensity * ((1.0f - jetpackFuelUsed / capacity) * 0.5f + 0.5f));
+        jetpackEffects(r, capacity, false);
         flyingPoseFrames = std::min(flyingPoseFrames + r, 8.0f);
         afterburnFrames = 0.0f;
         return;
@@ -277,6 +283,7 @@ void Player::updateJetpack(const std::shared_ptr<Controls>& input)
             const b2Vec2 v = mainBody->GetLinearVelocity();
             if (v.y < 0.0f)
                 addSpeed(b2Vec2(0.0f, -v.y * (1.0f - std::min(afterburnFrames, h) / h)));
+            jetpackEffects(r, capacity, true);
         }
     }
     if (waterSpeedHold > 0.0f)
@@ -293,6 +300,39 @@ void Player::updateJetpack(const std::shared_ptr<Controls>& input)
     jetpackFlameIntensity = std::max(jetpackFlameIntensity - 0.1f, 0.0f);
     if (jetpackFlame)
         jetpackFlame->setScale(jetpackFlameIntensity * ((1.0f - jetpackFuelUsed / capacity) * 0.5f + 0.5f));
+}
+
+void Player::jetpackEffects(float r, float capacity, bool hovering)
+{
+    if (!jetpackFlame || !upperBodyNode || !mainBody || !FrontGraphicsHolder::hasSharedHolder())
+        return;
+    const auto front = FrontGraphicsHolder::sharedHolder();
+    const engine::Vec2 at = convertToGameSpace(jetpackFlame->convertToWorldSpace({0.0f, -5.0f}));
+    const b2Vec2 v = mainBody->GetLinearVelocity();
+    const engine::Vec2 drift{v.x * 32.0f / 60.0f * r, v.y * 32.0f / 60.0f * r};
+    const float direction = upperBodyNode->getRotation() - 90.0f;
+    const bool low = jetpackFuelUsed / capacity > 0.75f;
+    auto chance = [] { return static_cast<float>(lrand48()) / 2147483648.0f; };
+    if (levelHasWater && at.y < waterSurfaceY) {
+        if (chance() < 0.2f) {
+            const int count = hovering || low ? static_cast<int>(VorbelMathUtil::randomNumberFrom(0, 1))
+                                              : static_cast<int>(VorbelMathUtil::randomNumberFrom(1, 2));
+            front->createJetPackBubbles(at, direction, count, drift);
+        }
+        return;
+    }
+    if (hasCityJetpack) {
+        const float period = std::round((std::round(8.0f * jetpackFuelUsed / capacity) + 8.0f) / r);
+        if (++rocketEffectCounter >= static_cast<int>(period)) {
+            rocketEffectCounter = 0;
+            front->addRocketRingToPosition(at, direction, drift, false);
+        }
+        return;
+    }
+    if (chance() < (low ? 0.4f : 0.8f))
+        front->addRocketParticlesToPosition(at, direction, drift);
+    if (chance() < (low ? 0.1f : 0.2f))
+        front->addMotorCloudToPosition(at, upperBodyNode->getRotation(), drift, false);
 }
 
 void Player::startRocket()

@@ -92,6 +92,8 @@ public:
     void startRocket();
     void stopRocket();
     void stopRocketSound();
+    /// The jetpack's bubbles, rings, sparks and puffs at the flame; `hovering` keeps the bubbles few.
+    void jetpackEffects(float ratio, float capacity, bool hovering);
     /// Answers true.
     bool touchedCliffBottomArea();
     /// Slows the player by the factor for that many seconds.

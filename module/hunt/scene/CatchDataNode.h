@@ -17,6 +17,10 @@ public:
     /// A record of the actors caught together one way.
     static std::shared_ptr<CatchDataNode> createWithActorArray(const std::vector<std::shared_ptr<Actor>>& actors,
                                                                CatchTypes catchType);
+    /// A record of the actors and how they were caught.
+    static std::shared_ptr<CatchDataNode> createWithActorArray(const std::vector<std::weak_ptr<Actor>>& caught,
+                                                               CatchTypes type);
+    bool initWithActorArray(const std::vector<std::weak_ptr<Actor>>& caught, CatchTypes type);
 
     CatchTypes catchType = CatchTypeHarpoon;
     std::vector<std::weak_ptr<Actor>> actors;

@@ -470,11 +470,8 @@ void FrontGraphicsHolder::addLandingSplashToPosition(const engine::Vec2& foot, f
 void FrontGraphicsHolder::emitParticle(int kind, const engine::Vec2& position, float direction, float speed,
                                        const engine::Vec2& acceleration, float first, float second, float third)
 {
-    auto particle = Box2dParticle::createWithWorld(world, kind, position,
-                                                   {speed * std::cos(direction), speed * std::sin(direction)},
-                                                   acceleration, first, second, third, levelHasWater, waterSurfaceY);
-    if (particle && frontBatchNode)
-        frontBatchNode->addChild(particle.get());
+    emitParticleWithVelocity(kind, position, {speed * std::cos(direction), speed * std::sin(direction)}, acceleration,
+                             first, second, third);
 }
 
 void FrontGraphicsHolder::addGroundSplashAtPosition(const engine::Vec2& position, float angle, bool big)
@@ -618,11 +615,3 @@ std::shared_ptr<engine::Sprite> FrontGraphicsHolder::addDebugLineFromPosition(co
                      QVUtils::sprintf("fade_debug_sprite%F", TimerController::currentTimeStamp()));
     return line;
 }
-
-void FrontGraphicsHolder::addExplosionGraphicsWithPosition(const engine::Vec2&) {}
-void FrontGraphicsHolder::addSurfboardHitAnimationToPoint(const engine::Vec2&) {}
-void FrontGraphicsHolder::addBalloonPopToPosition(const engine::Vec2&) {}
-void FrontGraphicsHolder::addBeakingArmorToPosition(const engine::Vec2&, int, int) {}
-void FrontGraphicsHolder::addBeakingWingsToPosition(const engine::Vec2&) {}
-void FrontGraphicsHolder::addBreakingSpawnObjectParticlesToPosition(const engine::Vec2&, int) {}
-void FrontGraphicsHolder::shootBulletType(int, const engine::Vec2&, float, int) {}

@@ -19,6 +19,7 @@ class DrawNode;
 }
 
 class Actor;
+class Box2dParticle;
 class Bullet;
 class CatchIndicator;
 class ChallengeIndicator;
@@ -26,6 +27,7 @@ class CoinCollectIndicator;
 class Crosshair;
 class GraphicItem;
 class HealthBar;
+class HitAnimation;
 class LevelMaterialInfo;
 class Zombie;
 
@@ -102,14 +104,54 @@ public:
     std::shared_ptr<engine::Sprite> addDebugLineFromPosition(const engine::Vec2& from, const engine::Vec2& to,
                                                              bool quick);
 
-    // --- the effect catalogue built with the effect bursts ---
+    // --- the effect catalogue (module/hunt/effects/FrontGraphicsEffects.cpp) ---
+    /// The most particles one burst emits; a larger count is cut with a log line.
+    static constexpr int kMaxBurstParticles = 64;
+
     void addExplosionGraphicsWithPosition(const engine::Vec2& position);
+    void addPlutoniumExplosionGraphicsWithPosition(const engine::Vec2& position);
+    void addZombieHitAnimation(int weaponId, const engine::Vec2& position, float angle,
+                               const std::shared_ptr<Actor>& actor, bool headHit);
+    void addMysteriousZombieHitAnimation(const engine::Vec2& position, float angle, const std::shared_ptr<Actor>& actor);
+    void addPlayerHitAnimationToPosition(const engine::Vec2& position, const std::shared_ptr<Actor>& actor);
+    void addLevelHazardHitAnimation(int weaponId, const engine::Vec2& position);
     void addSurfboardHitAnimationToPoint(const engine::Vec2& point);
     void addBalloonPopToPosition(const engine::Vec2& position);
+    void addHeadShotParticlesToPosition(const engine::Vec2& position);
+    /// The muzzle flame of a shot; the angle in radians.
+    void shootBulletType(int equipmentId, const engine::Vec2& position, float angle, int actorKind);
+    void shootBulletType(int equipmentId, const engine::Vec2& position, float angle, int actorKind, bool weakShot);
+    /// The muzzle bubbles of a shot under water.
+    void shootBubbles(const engine::Vec2& position, float angle);
+    void addPoppingBigBubbleAnimationToPosition(const engine::Vec2& position);
+    /// False when the bubble is more than 20 pixels below the surface (nothing shows).
+    bool addPoppingBubbleAnimationToPosition(const engine::Vec2& position, float scale);
+    void addBreathingBubble(const engine::Vec2& position);
+    void createBurpBubbles(const engine::Vec2& position);
+    void addWaterSplashParticles(const engine::Vec2& surfacePoint, float strength);
+    void addZombieSpawnAreaSplashToPoint(const engine::Vec2& point, int splashSize);
+    /// Headings in degrees (node rotations); carrier velocities in pixels per frame.
+    void createJetPackBubbles(const engine::Vec2& position, float heading, int count, const engine::Vec2& carrierVelocity);
+    void addRocketRingToPosition(const engine::Vec2& position, float heading, const engine::Vec2& carrierVelocity,
+                                 bool faint);
+    void addRocketParticlesToPosition(const engine::Vec2& position, float heading, const engine::Vec2& carrierVelocity);
+    void createPlutoniumParticle(const engine::Vec2& position, float heading, const engine::Vec2& carrierVelocity);
+    std::shared_ptr<Box2dParticle> addSnowFlakeToPosition(const engine::Vec2& position);
+    void addMotorCloudToPosition(const engine::Vec2& position, float heading, const engine::Vec2& carrierVelocity,
+                                 bool driftsBack);
     void addBeakingArmorToPosition(const engine::Vec2& position, int armorType, int zombieId);
     void addBeakingWingsToPosition(const engine::Vec2& position);
     void addBreakingSpawnObjectParticlesToPosition(const engine::Vec2& position, int spawnPositionType);
-    void shootBulletType(int equipmentId, const engine::Vec2& position, float angle, int actorKind);
+    /// The number of crumbs thrown.
+    int addBaitEatingParticlesToPosition(const engine::Vec2& position);
+    void addUmbrellaToPosition(const engine::Vec2& position, const std::shared_ptr<engine::Sprite>& sprite);
+    void addHalloweenMaskToPosition(const engine::Vec2& position, const std::shared_ptr<engine::Sprite>& sprite,
+                                    bool flip);
+    void addBreakingTapParticlesToPosition(const engine::Vec2&, int) {}
+    /// A finished hit flash leaves the list and its parent.
+    void hitSpriteRemoved(const std::shared_ptr<HitAnimation>& hitAnimation);
+    /// Unlinks the flashes that follow the actor.
+    void actorRemoved(const std::shared_ptr<Actor>& actor);
 
     b2World* world = nullptr;
     std::shared_ptr<engine::Node> levelFrontBatchNode;
@@ -121,7 +163,7 @@ public:
     float waterSurfaceY = 0.0f;
     std::vector<std::shared_ptr<LevelMaterialInfo>> swampAreas;
     std::shared_ptr<CoinCollectIndicator> coinCollectIndicator;
-    std::vector<std::shared_ptr<engine::Node>> hitAnimations;
+    std::vector<std::shared_ptr<HitAnimation>> hitAnimations;
     bool leftFootStep = false;
     std::vector<std::shared_ptr<ChallengeIndicator>> hudChallengeIndicators;
     std::vector<std::shared_ptr<engine::Sprite>> throwIndicatorDots;
@@ -135,5 +177,18 @@ protected:
 private:
     void emitParticle(int kind, const engine::Vec2& position, float direction, float speed,
                       const engine::Vec2& acceleration, float first, float second, float third);
+    std::shared_ptr<Box2dParticle> emitParticleWithVelocity(int kind, const engine::Vec2& position,
+                                                            const engine::Vec2& velocity, const engine::Vec2& acceleration,
+                                                            float first, float second, float third);
+    /// Two rings and the smoke and sparks of a bomb's or a plutonium zombie's explosion.
+    void addExplosion(const engine::Vec2& position, bool plutonium);
+    /// A flash of the type at the point, scaled up and faded out by actions; linked flashes ride on the actor.
+    std::shared_ptr<HitAnimation> addHitFlash(int type, const engine::Vec2& position, float startScale,
+                                              const std::shared_ptr<Actor>& actor, float scaleTo, float scaleTime,
+                                              float delay, float fade, bool listed, float startDelay = 0.0f);
+    void addDebris(const std::string& frame, const engine::Vec2& factors, const engine::Vec2& position, float angle,
+                   const b2Vec2& velocity, float spin);
+    void addDebris(const std::shared_ptr<engine::Sprite>& sprite, const engine::Vec2& factors,
+                   const engine::Vec2& position, float angle, const b2Vec2& velocity, float spin);
     void playFootstep(const char* material, float volume);
 };

@@ -776,11 +776,12 @@ void GameScene::jointGone(b2Joint* joint)
             for (const auto& piece : bullet->ropePieces)
                 if (piece)
                     forget(piece->joint);
-        } else if (auto* net = dynamic_cast<CapturingNet*>(node)) {
-            for (auto*& armJoint : net->armJoints)
-                forget(armJoint);
         }
     }
+    // A net's joints end at its centre or a sensor segment, which lead to the net.
+    for (b2Body* end : {joint->GetBodyA(), joint->GetBodyB()})
+        if (CapturingNet* net = CapturingNet::ownerOfBody(end))
+            net->jointGone(joint);
 }
 
 void GameScene::fixtureGone(b2Fixture* fixture)
@@ -795,6 +796,8 @@ void GameScene::fixtureGone(b2Fixture* fixture)
             if (*slot == fixture)
                 *slot = nullptr;
     }
+    if (CapturingNet* net = CapturingNet::ownerOfBody(fixture->GetBody()))
+        net->bodyGone(fixture->GetBody());
     if (auto* humanoid = dynamic_cast<Humanoid*>(owner.get())) {
         if (humanoid->legCircleFixture == fixture)
             humanoid->legCircleFixture = nullptr;

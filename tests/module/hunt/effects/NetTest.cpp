@@ -1,0 +1,349 @@
+// The net gun's chain in a real world: its folded start, opening, landing, catching through its sensors, sinking
+// in water and going idle; the hunt scene removing an idle net and the net hearing of destroyed bodies.
+#include "module/data/GameDataRecords.h"
+#include "module/hunt/actors/Player.h"
+#include "module/hunt/scene/CapturingNet.h"
+#include "module/hunt/scene/ContactListener.h"
+#include "module/hunt/scene/MiddleGraphicsHolder.h"
+#include "tests/module/hunt/actors/ActorWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+constexpr float kDegree = 0.017453292f;
+
+class NetTest : public ActorWorldTest {
+protected:
+    void SetUp() override
+    {
+        ActorWorldTest::SetUp();
+        world->SetContactListener(&contacts);
+        groundAt(0.0f);
+    }
+    void TearDown() override
+    {
+        nets.clear();
+        zombies.clear();
+        world->SetContactListener(nullptr);
+        ActorWorldTest::TearDown();
+    }
+    CapturingNet* fire(const engine::Vec2& at, float degrees, float speed = 20.0f, bool water = false,
+                       float surface = 0.0f)
+    {
+        auto net = CapturingNet::createWithWorld(world.get(), at, degrees * kDegree, speed, water, surface);
+        if (!net)
+            return nullptr;
+        scene->addChild(net.get(), 12);
+        nets.push_back(net);
+        return net.get();
+    }
+    /// The net gun's record lets one net hold this many zombies.
+    static void netHolds(int count)
+    {
+        if (auto record = GameData::sharedData()->equipmentDataWithId(EquipmentIdNetGun))
+            record->upgradeLevel2 = static_cast<uint8_t>(count - 1);
+    }
+    /// Three zombies standing in a row, settled on the ground, and a net fired at them level from the left.
+    CapturingNet* netAtThreeZombies(int holds)
+    {
+        settle(60);
+        netHolds(holds);
+        for (float x : {220.0f, 260.0f, 300.0f})
+            zombies.push_back(humanoidAt({x, 40.0f}));
+        frames(30);
+        return fire({40.0f, 120.0f}, 0.0f);
+    }
+    /// Frames until the net has landed (or the limit).
+    int untilLanded(CapturingNet& net, int limit = 400)
+    {
+        int count = 0;
+        while (!net.allCaught && count < limit) {
+            frames(1);
+            ++count;
+        }
+        return count;
+    }
+
+    ContactListener contacts;
+    std::vector<std::shared_ptr<CapturingNet>> nets;
+    std::vector<std::shared_ptr<TestHumanoid>> zombies;
+};
+
+TEST_F(NetTest, StartsFoldedOnItsCentreWithTheMeshAndRopes)
+{
+    settle(60);
+    const int bodies = world->GetBodyCount();
+    const int joints = world->GetJointCount();
+    CapturingNet* net = fire({100.0f, 300.0f}, 30.0f);
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(world->GetBodyCount(), bodies + 10);
+    // Four motor hinges, two hinges per arm out to the edge, the edges to the front, and the rope.
+    EXPECT_EQ(world->GetJointCount(), joints + 11);
+    EXPECT_EQ(net->bodyNodes.size(), 9u);
+    const auto all = net->allBodies();
+    ASSERT_EQ(all.size(), 10u);
+    for (b2Body* body : all) {
+        EXPECT_NEAR((body->GetPosition() - net->centreBody->GetPosition()).Length(), 0.0f, 1e-5f);
+        EXPECT_NEAR(body->GetAngle(), 30.0f * kDegree, 1e-5f);
+        EXPECT_NEAR(body->GetLinearVelocity().x, 20.0f * std::cos(30.0f * kDegree), 1e-4f);
+    }
+    // The first arm's edge starts at the tip's far end, 99.5 px from the centre in the open shape.
+    EXPECT_NEAR(net->edgeRestReach, 89.5f, 0.2f);
+    int mirrored = 0;
+    for (const auto& piece : net->ropePieces)
+        mirrored += piece && piece->getScaleY() < 0.0f ? 1 : 0;
+    EXPECT_EQ(mirrored, 16);
+    for (int i = 0; i < CapturingNet::kMeshPointCount; ++i)
+        EXPECT_EQ(net->meshPoints[static_cast<std::size_t>(i)]->isVisible(), i >= 15) << "mesh point " << i + 1;
+    for (b2RevoluteJoint* joint : net->armJoints) {
+        ASSERT_NE(joint, nullptr);
+        EXPECT_TRUE(joint->IsMotorEnabled());
+        EXPECT_FLOAT_EQ(joint->GetUpperLimit() - joint->GetLowerLimit(), 0.6f);
+    }
+    // The sensors are the inner and outer segments' user data, children of the net.
+    int sensors = 0;
+    for (b2Body* body : all)
+        if (auto* sensor = dynamic_cast<CapturingNetSensor*>(Box2dHelper::nodeFromBody(body))) {
+            EXPECT_EQ(sensor->net, net);
+            EXPECT_EQ(sensor->getParent(), net);
+            ++sensors;
+        }
+    EXPECT_EQ(sensors, 4);
+}
+
+TEST_F(NetTest, BadLaunchValuesMakeNoNet)
+{
+    const int bodies = world->GetBodyCount();
+    EXPECT_EQ(fire({100.0f, 300.0f}, std::nanf("")), nullptr);
+    EXPECT_EQ(fire({100.0f, 300.0f}, 0.0f, INFINITY), nullptr);
+    EXPECT_EQ(CapturingNet::createWithWorld(nullptr, {0.0f, 0.0f}, 0.0f, 20.0f, false, 0.0f), nullptr);
+    EXPECT_EQ(world->GetBodyCount(), bodies);
+}
+
+TEST_F(NetTest, OpensInFlightAndLandsOnThreeZombiesCatchingEachOnce)
+{
+    CapturingNet* net = netAtThreeZombies(3);
+    ASSERT_NE(net, nullptr);
+    frames(20);
+    // In flight the arms have left the centre line.
+    const b2Vec2 centre = net->centreBody->GetPosition();
+    EXPECT_GT((net->tipBodies[0]->GetPosition() - centre).Length(), 1.0f);
+    EXPECT_GT((net->tipBodies[1]->GetPosition() - centre).Length(), 1.0f);
+    untilLanded(*net);
+    ASSERT_TRUE(net->allCaught);
+    ASSERT_EQ(net->caughtZombies.size(), 3u);
+    std::set<Actor*> caught;
+    for (const auto& weak : net->caughtZombies)
+        caught.insert(weak.lock().get());
+    EXPECT_EQ(caught.size(), 3u) << "each zombie once";
+    for (const auto& zombie : zombies) {
+        EXPECT_TRUE(caught.count(zombie.get()));
+        EXPECT_TRUE(zombie->isCaught);
+        EXPECT_EQ(zombie->catchType, EquipmentIdNetGun);
+    }
+    EXPECT_TRUE(net->caughtZombies.front().lock()->isImmobilized) << "the first caught is held";
+    EXPECT_FALSE(net->caughtZombies[1].lock()->isImmobilized);
+    EXPECT_FALSE(net->caughtZombies[2].lock()->isImmobilized);
+    EXPECT_EQ(net->getLocalZOrder(), 8);
+    // Landed: slippery, ground only, motors off with widened limits.
+    for (b2Body* body : net->allBodies())
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            EXPECT_EQ(fixture->GetFilterData().maskBits, 0x0200);
+            EXPECT_FLOAT_EQ(fixture->GetFriction(), 0.05f);
+        }
+    EXPECT_TRUE(net->openingTorqueRemoved);
+    EXPECT_FLOAT_EQ(net->armJoints[0]->GetUpperLimit(), 1.2f);
+    EXPECT_FLOAT_EQ(net->armJoints[3]->GetLowerLimit(), -1.2f);
+    // A zombie touched after landing is not caught; a net with a catch never goes idle.
+    auto late = humanoidAt({net->getPositionX(), 40.0f});
+    net->zombieCaught(late);
+    EXPECT_FALSE(late->isCaught);
+    EXPECT_EQ(net->caughtZombies.size(), 3u);
+    frames(120);
+    EXPECT_FALSE(net->isFinished);
+}
+
+TEST_F(NetTest, TheNetsCapacityLimitsTheCatch)
+{
+    CapturingNet* net = netAtThreeZombies(1);
+    ASSERT_NE(net, nullptr);
+    untilLanded(*net);
+    ASSERT_EQ(net->caughtZombies.size(), 1u);
+    int caught = 0;
+    for (const auto& zombie : zombies)
+        caught += zombie->isCaught ? 1 : 0;
+    EXPECT_EQ(caught, 1);
+}
+
+TEST_F(NetTest, ANetOnNothingComesToRestAndGoesIdle)
+{
+    for (int fps : {60, 30}) {
+        SCOPED_TRACE(fps);
+        settle(fps);
+        CapturingNet* net = fire({40.0f, 120.0f}, 10.0f);
+        ASSERT_NE(net, nullptr);
+        const int landing = untilLanded(*net);
+        ASSERT_TRUE(net->allCaught);
+        EXPECT_FALSE(net->isFinished);
+        int idle = 0;
+        while (!net->isFinished && idle < 400) {
+            frames(1);
+            ++idle;
+        }
+        EXPECT_TRUE(net->isFinished) << "landed after " << landing << " frames";
+        EXPECT_FALSE(net->hasCatch);
+        // Idle means more than 20 frames' worth of time moving under 10 pixels a frame.
+        EXPECT_GE(static_cast<float>(idle) * FPSManager::sharedManager()->FPSRatio(), 20.0f);
+        const int bodies = world->GetBodyCount();
+        net->removeBodies();
+        EXPECT_EQ(world->GetBodyCount(), bodies - 10);
+        EXPECT_EQ(net->centreBody, nullptr);
+        EXPECT_TRUE(net->bodyNodes.empty());
+        for (b2RevoluteJoint* joint : net->armJoints)
+            EXPECT_EQ(joint, nullptr);
+        frames(2); // a net without bodies only counts its flight
+    }
+}
+
+TEST_F(NetTest, OpeningTorqueEndsAfterSixtyFramesOfTimeEvenWhileFast)
+{
+    for (int fps : {60, 30}) {
+        SCOPED_TRACE(fps);
+        settle(fps);
+        CapturingNet* net = fire({0.0f, 3000.0f}, 80.0f, 40.0f);
+        ASSERT_NE(net, nullptr);
+        // 60 frames at 60 fps, 30 at 30; the tracker's ratio stops a hair short of 2, so 30 fps may take one more.
+        const int frameCount = fps;
+        frames(frameCount - 1);
+        EXPECT_FALSE(net->openingTorqueRemoved);
+        EXPECT_TRUE(net->armJoints[0]->IsMotorEnabled());
+        frames(2);
+        EXPECT_GT(net->centreBody->GetLinearVelocity().Length(), 4.0f) << "still flying";
+        EXPECT_TRUE(net->openingTorqueRemoved);
+        EXPECT_FALSE(net->allCaught);
+        for (b2RevoluteJoint* joint : net->armJoints)
+            EXPECT_FALSE(joint->IsMotorEnabled());
+        EXPECT_FLOAT_EQ(net->armJoints[1]->GetUpperLimit(), 1.2f);
+        EXPECT_FLOAT_EQ(net->armJoints[2]->GetLowerLimit(), -1.2f);
+        net->removeBodies();
+    }
+}
+
+TEST_F(NetTest, UnderWaterTheNetSinksNoFasterThanTwelveMetresASecond)
+{
+    settle(60);
+    CapturingNet* net = fire({0.0f, 2000.0f}, -90.0f, 25.0f, true, 2500.0f);
+    ASSERT_NE(net, nullptr);
+    float lowest = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        frames(1);
+        for (b2Body* body : net->allBodies())
+            lowest = std::min(lowest, body->GetLinearVelocity().y);
+    }
+    // The cap is applied before the step, which may add one frame of gravity and joint pull.
+    EXPECT_GE(lowest, -12.0f - 1.0f);
+    EXPECT_FLOAT_EQ(net->centreBody->GetGravityScale(), 0.7f);
+    EXPECT_FLOAT_EQ(net->centreBody->GetLinearDamping(), 1.0f);
+    EXPECT_FLOAT_EQ(net->centreBody->GetAngularDamping(), 4.0f);
+}
+
+TEST_F(NetTest, ForceFromAPointPushesEveryBodyAndKeepsFortyPercent)
+{
+    settle(60);
+    CapturingNet* net = fire({100.0f, 300.0f}, 0.0f, 10.0f);
+    net->addForceFromPoint(0.0f, {0.0f, 0.0f});
+    for (b2Body* body : net->allBodies())
+        EXPECT_NEAR(body->GetLinearVelocity().x, 4.0f, 1e-4f);
+    net->addForceFromPoint(5.0f, {100.0f, 200.0f});
+    const b2Vec2 v = net->centreBody->GetLinearVelocity();
+    EXPECT_NEAR(v.x, 1.6f, 1e-4f);
+    EXPECT_NEAR(v.y, 5.0f, 1e-4f) << "straight up, away from the point below";
+    net->startedReelingInToShip();
+    EXPECT_EQ(net->centreBody->GetFixtureList()->GetFilterData().maskBits, 0x0000);
+}
+
+/// A plutonium zombie vanishes into the net instead of being held by it.
+class VanishingZombie : public TestHumanoid {
+public:
+    int removed = 0;
+    void removeActorInstantly() override { ++removed; }
+};
+
+TEST_F(NetTest, PlutoniumAndVanishingZombiesAreNotHeld)
+{
+    CapturingNet* net = fire({100.0f, 300.0f}, 0.0f);
+    auto plutonium = humanoidAt<VanishingZombie>({400.0f, 40.0f});
+    plutonium->isPlutoniumZombie = true;
+    net->zombieCaught(plutonium);
+    EXPECT_EQ(plutonium->removed, 1);
+    EXPECT_TRUE(plutonium->wasCaughtByHit);
+    EXPECT_FALSE(plutonium->isCaught);
+    auto vanishing = humanoidAt<VanishingZombie>({500.0f, 40.0f});
+    vanishing->vanishesWhenHit = true;
+    net->zombieCaught(vanishing);
+    EXPECT_EQ(vanishing->removed, 1);
+    EXPECT_TRUE(net->caughtZombies.empty());
+    EXPECT_FALSE(net->hasCatch);
+    EXPECT_EQ(net->getLocalZOrder(), 8) << "the vanishing catch still moves the net to the front";
+}
+
+} // namespace
+
+namespace {
+
+class NetInSceneTest : public HuntTest {};
+
+TEST_F(NetInSceneTest, TheBodyPassRemovesAnIdleNetsBodiesAndTheNet)
+{
+    GameScene* scene = GameScene::create();
+    ASSERT_NE(scene, nullptr);
+    engine::Director::instance().runWithScene(scene);
+    runFrames(2);
+    const int bodies = scene->world->GetBodyCount();
+    const engine::Vec2 at{scene->player->getPositionX() + 40.0f, scene->player->getPositionY() + 80.0f};
+    auto net = CapturingNet::createWithWorld(scene->world, at, 0.3f, 8.0f, false, 0.0f);
+    ASSERT_TRUE(net);
+    scene->middleGraphics->addBatchNodeItem(net, 12);
+    ASSERT_NE(net->getParent(), nullptr);
+    EXPECT_EQ(scene->world->GetBodyCount(), bodies + 10);
+    int frame = 0;
+    while (frame < 600 && net->centreBody) {
+        runFrames(1);
+        ++frame;
+    }
+    ASSERT_LT(frame, 600) << "the net never came to rest";
+    EXPECT_EQ(scene->world->GetBodyCount(), bodies) << "all ten bodies went with the net, after " << frame;
+    runFrames(30);
+    EXPECT_EQ(net->getParent(), nullptr) << "the net scaled out and left the middle layer";
+}
+
+TEST_F(NetInSceneTest, BodiesAndJointsBox2dDestroysLeaveTheNet)
+{
+    GameScene* scene = GameScene::create();
+    ASSERT_NE(scene, nullptr);
+    engine::Director::instance().runWithScene(scene);
+    runFrames(2);
+    const engine::Vec2 at{scene->player->getPositionX() + 40.0f, scene->player->getPositionY() + 200.0f};
+    auto net = CapturingNet::createWithWorld(scene->world, at, 0.0f, 0.0f, false, 0.0f);
+    ASSERT_TRUE(net);
+    scene->middleGraphics->addBatchNodeItem(net, 12);
+    // The centre's hinges go with it; the inner segments keep theirs to the outer ones.
+    scene->destroyBody(net->centreBody);
+    EXPECT_EQ(net->centreBody, nullptr);
+    EXPECT_EQ(net->armJoints[0], nullptr);
+    EXPECT_EQ(net->armJoints[2], nullptr);
+    ASSERT_NE(net->armJoints[1], nullptr);
+    scene->destroyBody(net->innerBodies[0]);
+    EXPECT_EQ(net->innerBodies[0], nullptr);
+    EXPECT_EQ(net->armJoints[1], nullptr) << "found through the outer segment's sensor";
+    EXPECT_EQ(net->bodyNodes.size(), 8u);
+    runFrames(3); // a net without its centre only counts its flight
+    net->removeBodies();
+    EXPECT_TRUE(net->allBodies().empty());
+}
+
+} // namespace
