@@ -103,10 +103,6 @@ public:
     std::shared_ptr<BreakableSpawnObject> addBreakableSpawnObjectWithId(int spawnPositionType,
                                                                         const engine::Vec2& position, bool flipped,
                                                                         float value);
-    /// A bobbing "tutorial_arrow.png" in the middle layer at z-order 100.
-    std::shared_ptr<engine::Sprite> addTutorialArrowToposition(const engine::Vec2& position);
-    /// Pops the arrow out and removes it; an empty pointer is skipped.
-    void removeTutorialArrow(const std::shared_ptr<engine::Sprite>& arrow);
     /// A dynamic body (circle or box of the size in points, friction 0.9, category 0x2000, mask 0x7AFF) whose
     /// mass is scaled to the given value.
     b2Body* bodyForDetailItemWithSize(const engine::Size& size, bool circular, float mass);

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kTutorialArrowZOrder = 100;
 constexpr uint16_t kDetailCategory = 0x2000;
 constexpr uint16_t kDetailMask = 0x7AFF;
 
@@ -130,31 +129,6 @@ void CatchLevel::addHostileHazardToPosition(const engine::Vec2& position, bool)
 std::shared_ptr<BreakableSpawnObject> CatchLevel::addBreakableSpawnObjectWithId(int, const engine::Vec2&, bool, float)
 {
     return nullptr;
-}
-
-std::shared_ptr<engine::Sprite> CatchLevel::addTutorialArrowToposition(const engine::Vec2& position)
-{
-    auto arrow = QVUtils::createSprite("tutorial_arrow.png", position, 0.1f, {0.5f, 0.1f});
-    if (!arrow)
-        return nullptr;
-    if (auto middle = getGameBatchNode())
-        middle->addBatchNodeItem(arrow, kTutorialArrowZOrder);
-    arrow->runAction(engine::EaseSineOut::create(engine::ScaleTo::create(0.25f, 1.0f)));
-    arrow->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::EaseSineOut::create(engine::MoveBy::create(0.5f, {0.0f, 30.0f})),
-                                 engine::EaseSineIn::create(engine::MoveBy::create(0.5f, {0.0f, -30.0f})))));
-    return arrow;
-}
-
-void CatchLevel::removeTutorialArrow(const std::shared_ptr<engine::Sprite>& arrow)
-{
-    if (!arrow)
-        return;
-    arrow->stopAllActions();
-    arrow->runAction(engine::Sequence::create(engine::EaseSineOut::create(engine::ScaleTo::create(0.05f, 1.2f)),
-                                              engine::EaseSineIn::create(engine::ScaleTo::create(0.1f, 0.3f))));
-    arrow->runAction(engine::Sequence::create(engine::DelayTime::create(0.05f), engine::FadeOut::create(0.1f),
-                                              engine::RemoveSelf::create()));
 }
 
 b2Body* CatchLevel::bodyForDetailItemWithSize(const engine::Size& size, bool circular, float mass)

@@ -255,9 +255,9 @@ void CatchLevel::zombiesCaught(const std::vector<std::weak_ptr<Actor>>& caught, 
     std::vector<std::shared_ptr<CatchDataNode>> records;
     if (equipmentId == EquipmentIdTeslaGun || equipmentId == EquipmentIdFlyingTeslaTrap) {
         for (const auto& actor : actors)
-            records.push_back(CatchDataNode::createWithActorArray({actor}, catchType));
+            records.push_back(CatchDataNode::createWithActorArray(std::vector<std::weak_ptr<Actor>>{actor}, catchType));
     } else {
-        records.push_back(CatchDataNode::createWithActorArray({actors.begin(), actors.end()}, catchType));
+        records.push_back(CatchDataNode::createWithActorArray(actors, catchType));
     }
     for (const auto& record : records)
         if (cageShip && record)
