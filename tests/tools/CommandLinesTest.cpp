@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -116,6 +120,10 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {scripted(script("run.sh") + " --server localhost:8080"), "--server"},
         {scripted(script("run.sh") + " --png 120"), "--png"},
         {scripted(script("run.sh") + " --size 1920"), "--size"},
+        {scripted(script("test.sh") + " --filter Scheduler"), "unknown option \"--filter\""},
+        {scripted(script("test.sh") + " -R"), "-R needs a value"},
+        {scripted(script("test.sh") + " -j many"), "-j"},
+        {scripted(script("test.sh") + " Scheduler"), "\"Scheduler\""},
         {scripted(script("fuzz.sh") + " soon"), "\"soon\""},
         {scripted(script("fuzz.sh") + " 5 no_such_target"), "no_such_target"},
         {scripted(script("fuzz.sh") + " 5 --all"), "--all"},
@@ -182,8 +190,41 @@ TEST_F(CommandLines, RelativePathsLandInTheCallersFolder)
     EXPECT_EQ(late.status, 1) << "a frame the run never reaches fails it\n" << late.out;
 }
 
+/// A loopback port held without listening while it lives: a connection to it is refused.
+class DeafPort {
+public:
+    DeafPort()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (held_ >= 0 && ::bind(held_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::getsockname(held_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port_ = ntohs(address.sin_port);
+    }
+    ~DeafPort() { ::close(held_); }
+    DeafPort(const DeafPort&) = delete;
+    DeafPort& operator=(const DeafPort&) = delete;
+    int port() const { return port_; }
+
+private:
+    int held_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+};
+
 TEST_F(CommandLines, AFailedJobExitsOne)
 {
+    // A server nobody answers on fails the run before anything is built, and standard output says so.
+    const DeafPort deaf;
+    ASSERT_GT(deaf.port(), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(deaf.port()) + "/";
+    const Outcome unreachable = run(folder.path(), scripted(script("run.sh") + " --server " + url));
+    EXPECT_EQ(unreachable.status, 1) << unreachable.out << unreachable.err;
+    EXPECT_NE(unreachable.out.find("the game server at " + url + " cannot be reached"), std::string::npos)
+        << unreachable.out;
+    EXPECT_FALSE(std::filesystem::exists(build));
+
     const Outcome unwritable = run(folder.path(), tool("zh_runner") + " hunt --level 2 --frames 4 --png-every 2 --out /proc/no");
     EXPECT_EQ(unwritable.status, 1) << unwritable.out << unwritable.err;
     EXPECT_NE(unwritable.err.find("/proc/no"), std::string::npos) << unwritable.err;
