@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,8 +93,14 @@ TEST_F(CommandLines, HelpPrintsTheUsageAndDoesNothingElse)
         tool("zh_guide_pictures") + " --help",
         tool("zh_actor_picture") + " --help",
         tool("zh_heads") + " --help",
+        "python3 " + script("check_layers.py") + " --help",
+        "python3 " + script("placeholder_atlases.py") + " --help",
+        "python3 " + script("case_table/case_table.py") + " --help",
     };
-    for (const std::string& command : commands) {
+    std::vector<std::string> all(std::begin(commands), std::end(commands));
+    if (std::filesystem::exists(tool("zh_case_table"))) // built where ICU is installed
+        all.push_back(tool("zh_case_table") + " --help");
+    for (const std::string& command : all) {
         const Outcome help = run(folder.path(), command);
         EXPECT_EQ(help.status, 0) << command << "\n" << help.err;
         EXPECT_EQ(help.out.rfind("usage: ", 0), 0u) << command << "\n" << help.out;
@@ -157,12 +164,25 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {tool("zh_actor_picture") + " --x", "unknown option \"--x\""},
         {tool("zh_heads") + " sheets . out", "sheets"},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    if (std::filesystem::exists(tool("zh_case_table"))) {
+        all.push_back({tool("zh_case_table") + " --all", "unknown option \"--all\""});
+        all.push_back({tool("zh_case_table") + " six", "\"six\" is no Unicode version"});
+    }
+    for (const Case& c : all) {
         const Outcome refused = run(folder.path(), c.command);
         EXPECT_EQ(refused.status, 2) << c.command << "\n" << refused.out << refused.err;
         EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << c.command << "\n" << refused.err;
         EXPECT_NE(refused.err.find(c.named), std::string::npos) << c.command << "\n" << refused.err;
         EXPECT_NE(refused.err.find("--help"), std::string::npos) << c.command << ": says where the usage is\n" << refused.err;
+    }
+    // The Python tools answer as their argument parser does: the usage line, then the error naming it.
+    for (const std::string name : {"check_layers.py", "placeholder_atlases.py", "case_table/case_table.py"}) {
+        const std::string command = "python3 " + script(name) + " --chek";
+        const Outcome refused = run(folder.path(), command);
+        EXPECT_EQ(refused.status, 2) << command << "\n" << refused.out << refused.err;
+        EXPECT_NE(refused.err.find("unrecognized arguments: --chek"), std::string::npos) << command << "\n" << refused.err;
+        EXPECT_EQ(refused.out, "") << command << ": nothing done";
     }
     EXPECT_FALSE(std::filesystem::exists(build));
     EXPECT_FALSE(std::filesystem::exists(data.file("server.db")));
