@@ -3,7 +3,9 @@
 // usage before anything runs; an unknown option, a missing value or a bad number gives one line naming it
 // and exit status 2; a path is taken against the folder the tool was started from.
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -112,12 +114,15 @@ public:
         return *this;
     }
 
-    /// The words that are not options, in order, each a path when `paths` says so. `names` name them in errors.
-    Parser& positionals(std::vector<std::string>& targets, std::vector<std::string> names, bool paths)
+    /// The words that are not options, in order, each a path when `paths` says so. `names` name them in errors;
+    /// the first `required` of them must be given (all when left out).
+    Parser& positionals(std::vector<std::string>& targets, std::vector<std::string> names, bool paths,
+                        std::size_t required = static_cast<std::size_t>(-1))
     {
         positionals_ = &targets;
         positionalNames_ = std::move(names);
         positionalPaths_ = paths;
+        requiredPositionals_ = std::min(required, positionalNames_.size());
         return *this;
     }
 
@@ -149,7 +154,7 @@ public:
                 return refuse("unexpected argument \"" + word + "\"");
             positionals_->push_back(positionalPaths_ ? absolutePath(word) : word);
         }
-        if (positionals_ && positionals_->size() < positionalNames_.size())
+        if (positionals_ && positionals_->size() < requiredPositionals_)
             return refuse("missing the " + positionalNames_[positionals_->size()]);
         return std::nullopt;
     }
@@ -191,6 +196,7 @@ private:
     std::vector<std::string>* positionals_ = nullptr;
     std::vector<std::string> positionalNames_;
     bool positionalPaths_ = false;
+    std::size_t requiredPositionals_ = 0;
 };
 
 } // namespace command_line

@@ -7,6 +7,11 @@
 #include "module/util/TextManager.h"
 #include "tools/CommandLine.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,9 +26,38 @@ struct Folders {
     std::string out;
 };
 
+/// A picture needs no server: every service address (game server, score server, ad limits) points at a
+/// loopback port this process holds without listening, so a request is refused at once instead of reaching
+/// whatever listens on the built-in port. Answers false when no such port could be had.
+inline bool withoutServer()
+{
+    static const int holder = [] {
+        const int held = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        if (held < 0 || ::bind(held, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            if (held >= 0)
+                ::close(held);
+            return -1;
+        }
+        return held;
+    }();
+    sockaddr_in bound{};
+    socklen_t length = sizeof bound;
+    if (holder < 0 || ::getsockname(holder, reinterpret_cast<sockaddr*>(&bound), &length) != 0)
+        return false;
+    const std::string base = "http://127.0.0.1:" + std::to_string(ntohs(bound.sin_port));
+    ::setenv("ZH_GAME_SERVER_URL", (base + "/").c_str(), 1);
+    ::setenv("ZH_SCORE_SERVER_URL", (base + "/score").c_str(), 1);
+    ::setenv("ZH_AD_LIMITS_URL", (base + "/ad_limits.txt").c_str(), 1);
+    return true;
+}
+
 /// The two paths a picture tool takes, `<source folder> <second>`, against the working folder; empty with
-/// `exitCode` set (0 after --help, 2 for a wrong command line) when the tool should end. The engine's and the
-/// game's log lines are dropped unless --verbose asks for them.
+/// `exitCode` set (0 after --help, 2 for a wrong command line, 1 without services) when the tool should end.
+/// The engine's and the game's log lines are dropped unless --verbose asks for them.
 inline std::optional<Folders> arguments(int argc, char** argv, const std::string& second, int& exitCode)
 {
     const std::string program = std::filesystem::path(argv[0]).filename().string();
@@ -37,6 +71,11 @@ inline std::optional<Folders> arguments(int argc, char** argv, const std::string
     }
     if (!verbose)
         engine::setLogSink([](const std::string&, const std::string&) {});
+    if (!withoutServer()) {
+        std::fprintf(stderr, "%s: no loopback port to hold for the services\n", program.c_str());
+        exitCode = command_line::kFailed;
+        return std::nullopt;
+    }
     return Folders{paths[0], paths[1]};
 }
 

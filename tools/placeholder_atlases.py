@@ -6,6 +6,7 @@ holding the frames the code names from it. Frame sizes come from assets/placehol
     tools/placeholder_atlases.py            # rewrites assets/resources-hd/*.plist
     tools/placeholder_atlases.py --check    # fails when a written list differs from what it would write
 """
+import argparse
 import pathlib
 import sys
 
@@ -98,7 +99,9 @@ def plist(atlas, frames, table):
 
 
 def main():
-    check = "--check" in sys.argv[1:]
+    parser = argparse.ArgumentParser(description="Writes the placeholder sprite atlases' frame lists.")
+    parser.add_argument("--check", action="store_true", help="fail when a written list differs, write nothing")
+    check = parser.parse_args().check
     table = sizes()
     OUT.mkdir(parents=True, exist_ok=True)
     stale = []

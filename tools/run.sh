@@ -48,6 +48,21 @@ status=0
 check_host_options ${host_args[@]+"${host_args[@]}"} || status=$?
 [ "$status" -eq 0 ] || exit "$status"
 
+if [ -n "$server_url" ]; then
+    # A server that does not answer would leave the run in the main menu for a minute; say so at once,
+    # before the build.
+    hostport="${server_url#*://}"
+    hostport="${hostport%%/*}"
+    port="${hostport##*:}"
+    if [ "$port" = "$hostport" ]; then
+        case "$server_url" in https:*) port=443 ;; *) port=80 ;; esac
+    fi
+    if ! timeout 5 bash -c "exec 3<>/dev/tcp/${hostport%:*}/$port" 2>/dev/null; then
+        echo "$zh_name: the game server at $server_url cannot be reached"
+        zh_fail "the game server at $server_url cannot be reached"
+    fi
+fi
+
 echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
 zh_configure run "$build"
 zh_build_quietly "$build" game_module host_jar zh_server
@@ -74,16 +89,6 @@ if [ -z "$server_url" ]; then
     rm -f "$listening"
     [ -n "$address" ] || zh_fail "the game server did not start"
     server_url="http://$address/"
-else
-    # A server that does not answer would leave the run in the main menu for a minute; say so at once.
-    hostport="${server_url#*://}"
-    hostport="${hostport%%/*}"
-    port="${hostport##*:}"
-    [ "$port" != "$hostport" ] || port=80
-    if ! timeout 5 bash -c "exec 3<>/dev/tcp/${hostport%:*}/$port" 2>/dev/null; then
-        echo "$zh_name: the game server at $server_url cannot be reached"
-        zh_fail "the game server at $server_url cannot be reached"
-    fi
 fi
 echo "$zh_name: game server at $server_url"
 

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,8 +93,14 @@ TEST_F(CommandLines, HelpPrintsTheUsageAndDoesNothingElse)
         tool("zh_guide_pictures") + " --help",
         tool("zh_actor_picture") + " --help",
         tool("zh_heads") + " --help",
+        "python3 " + script("check_layers.py") + " --help",
+        "python3 " + script("placeholder_atlases.py") + " --help",
+        "python3 " + script("case_table/case_table.py") + " --help",
     };
-    for (const std::string& command : commands) {
+    std::vector<std::string> all(std::begin(commands), std::end(commands));
+    if (std::filesystem::exists(tool("zh_case_table"))) // built where ICU is installed
+        all.push_back(tool("zh_case_table") + " --help");
+    for (const std::string& command : all) {
         const Outcome help = run(folder.path(), command);
         EXPECT_EQ(help.status, 0) << command << "\n" << help.err;
         EXPECT_EQ(help.out.rfind("usage: ", 0), 0u) << command << "\n" << help.out;
@@ -116,6 +127,10 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {scripted(script("run.sh") + " --server localhost:8080"), "--server"},
         {scripted(script("run.sh") + " --png 120"), "--png"},
         {scripted(script("run.sh") + " --size 1920"), "--size"},
+        {scripted(script("test.sh") + " --filter Scheduler"), "unknown option \"--filter\""},
+        {scripted(script("test.sh") + " -R"), "-R needs a value"},
+        {scripted(script("test.sh") + " -j many"), "-j"},
+        {scripted(script("test.sh") + " Scheduler"), "\"Scheduler\""},
         {scripted(script("fuzz.sh") + " soon"), "\"soon\""},
         {scripted(script("fuzz.sh") + " 5 no_such_target"), "no_such_target"},
         {scripted(script("fuzz.sh") + " 5 --all"), "--all"},
@@ -149,12 +164,25 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {tool("zh_actor_picture") + " --x", "unknown option \"--x\""},
         {tool("zh_heads") + " sheets . out", "sheets"},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    if (std::filesystem::exists(tool("zh_case_table"))) {
+        all.push_back({tool("zh_case_table") + " --all", "unknown option \"--all\""});
+        all.push_back({tool("zh_case_table") + " six", "\"six\" is no Unicode version"});
+    }
+    for (const Case& c : all) {
         const Outcome refused = run(folder.path(), c.command);
         EXPECT_EQ(refused.status, 2) << c.command << "\n" << refused.out << refused.err;
         EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << c.command << "\n" << refused.err;
         EXPECT_NE(refused.err.find(c.named), std::string::npos) << c.command << "\n" << refused.err;
         EXPECT_NE(refused.err.find("--help"), std::string::npos) << c.command << ": says where the usage is\n" << refused.err;
+    }
+    // The Python tools answer as their argument parser does: the usage line, then the error naming it.
+    for (const std::string name : {"check_layers.py", "placeholder_atlases.py", "case_table/case_table.py"}) {
+        const std::string command = "python3 " + script(name) + " --chek";
+        const Outcome refused = run(folder.path(), command);
+        EXPECT_EQ(refused.status, 2) << command << "\n" << refused.out << refused.err;
+        EXPECT_NE(refused.err.find("unrecognized arguments: --chek"), std::string::npos) << command << "\n" << refused.err;
+        EXPECT_EQ(refused.out, "") << command << ": nothing done";
     }
     EXPECT_FALSE(std::filesystem::exists(build));
     EXPECT_FALSE(std::filesystem::exists(data.file("server.db")));
@@ -182,8 +210,41 @@ TEST_F(CommandLines, RelativePathsLandInTheCallersFolder)
     EXPECT_EQ(late.status, 1) << "a frame the run never reaches fails it\n" << late.out;
 }
 
+/// A loopback port held without listening while it lives: a connection to it is refused.
+class DeafPort {
+public:
+    DeafPort()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (held_ >= 0 && ::bind(held_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::getsockname(held_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port_ = ntohs(address.sin_port);
+    }
+    ~DeafPort() { ::close(held_); }
+    DeafPort(const DeafPort&) = delete;
+    DeafPort& operator=(const DeafPort&) = delete;
+    int port() const { return port_; }
+
+private:
+    int held_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+};
+
 TEST_F(CommandLines, AFailedJobExitsOne)
 {
+    // A server nobody answers on fails the run before anything is built, and standard output says so.
+    const DeafPort deaf;
+    ASSERT_GT(deaf.port(), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(deaf.port()) + "/";
+    const Outcome unreachable = run(folder.path(), scripted(script("run.sh") + " --server " + url));
+    EXPECT_EQ(unreachable.status, 1) << unreachable.out << unreachable.err;
+    EXPECT_NE(unreachable.out.find("the game server at " + url + " cannot be reached"), std::string::npos)
+        << unreachable.out;
+    EXPECT_FALSE(std::filesystem::exists(build));
+
     const Outcome unwritable = run(folder.path(), tool("zh_runner") + " hunt --level 2 --frames 4 --png-every 2 --out /proc/no");
     EXPECT_EQ(unwritable.status, 1) << unwritable.out << unwritable.err;
     EXPECT_NE(unwritable.err.find("/proc/no"), std::string::npos) << unwritable.err;

@@ -3,12 +3,16 @@
 // mapping kept only when its target was assigned by that version too (0 otherwise; a code left with no
 // mapping is no row). ICU's data is newer; the version filter keeps the table to what that version defined.
 
+#include "tools/CommandLine.h"
+
 #include <unicode/uchar.h>
 #include <unicode/uversion.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,13 +29,17 @@ bool assignedBy(UChar32 code, const UVersionInfo version)
 
 int main(int argc, char** argv)
 {
-    const char* wanted = argc > 1 ? argv[1] : "6.1";
+    command_line::Parser parser("zh_case_table", "zh_case_table [unicode-version, default 6.1]\n"
+                                                 "Prints the rows of the case table for that Unicode version.");
+    std::vector<std::string> words;
+    parser.positionals(words, {"unicode-version"}, false, 0);
+    if (const auto status = parser.parse(argc, argv))
+        return *status;
+    const std::string wanted = words.empty() ? "6.1" : words[0];
     UVersionInfo version;
-    u_versionFromString(version, wanted);
-    if (version[0] == 0) {
-        std::fprintf(stderr, "usage: %s [unicode-version]\n", argv[0]);
-        return EXIT_FAILURE;
-    }
+    u_versionFromString(version, wanted.c_str());
+    if (version[0] == 0)
+        return parser.refuse("\"" + wanted + "\" is no Unicode version");
     int rows = 0;
     for (UChar32 code = 0; code <= 0xFFFF; ++code) {
         if (!assignedBy(code, version))
@@ -48,6 +56,6 @@ int main(int argc, char** argv)
                     static_cast<unsigned>(keptLower));
         ++rows;
     }
-    std::fprintf(stderr, "%d rows for Unicode %s (ICU %s, Unicode data %s)\n", rows, wanted, U_ICU_VERSION, U_UNICODE_VERSION);
+    std::fprintf(stderr, "%d rows for Unicode %s (ICU %s, Unicode data %s)\n", rows, wanted.c_str(), U_ICU_VERSION, U_UNICODE_VERSION);
     return EXIT_SUCCESS;
 }
