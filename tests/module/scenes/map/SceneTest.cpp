@@ -364,3 +364,17 @@ TEST_F(MapKioskTest, NothingIsPaidDuringTheFirstVisitIntro)
     EXPECT_EQ(machine->machineValueA, 0);
     EXPECT_EQ(cashAtSix, cashBefore);
 }
+
+TEST_F(WorldMapTest, TheMapRunsWithoutTheBossChallengeRecord)
+{
+    settledPlayer(30);
+    auto& record = const_cast<std::shared_ptr<BossChallengeInfo>&>(data->bossChallengeInfo());
+    const auto kept = record;
+    record.reset();
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    EXPECT_TRUE(built->getBossChallengestate()) << "an unknown challenge counts as open";
+    step(120);
+    EXPECT_TRUE(built->mapTouchEnabled);
+    record = kept;
+}
