@@ -8,6 +8,7 @@
 #include "module/scenes/map/LongeMap.h"
 #include "module/scenes/map/LongeMapPopups.h"
 #include "module/scenes/map/LongeMapStops.h"
+#include "module/ui/TouchPointInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -225,4 +226,40 @@ TEST_F(LongeMapTest, LevelUpCapsAtTwentyFiveAndHealthEmptiesTheCarriedHealth)
     longe->levelUp(9);
     EXPECT_EQ(longe->hPower, power) << "another kind changes nothing";
     EXPECT_EQ(longe->addHealth, 25);
+}
+
+TEST_F(LongeMapTest, ATapOnATabShowsItsKindAndADragOrAMissChangesNothing)
+{
+    auto popup = PopupLongeUp::create();
+    ASSERT_TRUE(popup);
+    popup->createSubViewWithType(0);
+    ASSERT_TRUE(popup->stripContent);
+    ASSERT_EQ(popup->tabButtons.size(), 5u);
+    // As when its opening animation has run.
+    popup->enableButtons();
+    auto tabPoint = [&](std::size_t index, float dx) {
+        const auto& tab = popup->tabButtons[index];
+        return popup->stripContent->convertToWorldSpace({tab->getPositionX() + dx, tab->getPositionY()});
+    };
+    auto touch = [&](const engine::Vec2& from, const engine::Vec2& to) {
+        auto point = TouchPointInfo::create(from);
+        point->currentPoint = to;
+        popup->touchEndedWithTouchInfo(point);
+    };
+    // A drag of 30 or more is a scroll of the strip, not a choice.
+    touch(tabPoint(2, 0), tabPoint(2, 30));
+    EXPECT_EQ(popup->currentKind, 0);
+    // Past the tab's edge plus its 3-point margin nothing is hit; just inside it the tab is.
+    const float half = (popup->tabWidth + 6) / 2;
+    touch(tabPoint(2, -half - 4), tabPoint(2, -half - 4));
+    EXPECT_EQ(popup->currentKind, 0) << "the gap between tabs belongs to no tab";
+    touch(tabPoint(2, half - 1), tabPoint(2, half - 1));
+    EXPECT_EQ(popup->currentKind, popup->tabButtons[2]->upgradeType);
+    // Touches are ignored while the popup is locked.
+    popup->disableButtons();
+    touch(tabPoint(4, 0), tabPoint(4, 0));
+    EXPECT_EQ(popup->currentKind, popup->tabButtons[2]->upgradeType);
+    popup->enableButtons();
+    touch(tabPoint(4, 10), tabPoint(4, 0));
+    EXPECT_EQ(popup->currentKind, popup->tabButtons[4]->upgradeType);
 }

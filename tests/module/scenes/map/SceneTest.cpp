@@ -4,6 +4,7 @@
 #include "tests/module/scenes/map/MapFixture.h"
 
 #include "module/data/tables/DroidInfo.h"
+#include "module/data/tables/MachineInfo.h"
 #include "module/scenes/map/PopupDroid.h"
 #include "module/scenes/map/WorldMapMarkers.h"
 #include "module/ui/TouchPointInfo.h"
@@ -316,4 +317,64 @@ TEST_F(WorldMapTest, TheIntrosDroneFindsZombiesAtOnceAndCanBeTapped)
     ASSERT_TRUE(WorldMap::controlWorldPosition("drone", at));
     tapAt(at);
     EXPECT_TRUE(built->droidPopup) << "drones can be tapped during the intro";
+}
+
+// Products finished while the map is shown are paid every five seconds, but not during the first-visit intro.
+class MapKioskTest : public WorldMapTest {
+protected:
+    /// Runs a map with two products finished on the clock; the cash before and after four and six seconds.
+    void runWithTwoFinishedProducts()
+    {
+        machine = data->machineDataWithIdNumber(2);
+        ASSERT_TRUE(machine);
+        const auto design = MachineInfo::infoWithMachineId(MachineIds(2), 0, 0);
+        ASSERT_TRUE(design);
+        ASSERT_GT(design->productAmount, 1);
+        data->buyMachine(machine);
+        data->startMachineProduction(machine);
+        machine->machineValueA = 0;
+        data->getKioskInfo()->lastSaveTime = now - 1;
+        ASSERT_TRUE(showMap());
+        now += 2.0 * design->productionSeconds / design->productAmount + 0.1;
+        cashBefore = data->currentCashAmount();
+        step(60 * 4);
+        cashAtFour = data->currentCashAmount();
+        step(60 * 2);
+        cashAtSix = data->currentCashAmount();
+    }
+    std::shared_ptr<GameDataForMachine> machine;
+    int32_t cashBefore = 0, cashAtFour = 0, cashAtSix = 0;
+};
+
+TEST_F(MapKioskTest, FinishedProductsArePaidAfterFiveSeconds)
+{
+    settledPlayer(30);
+    runWithTwoFinishedProducts();
+    EXPECT_FALSE(map()->worldMapIntro);
+    EXPECT_EQ(cashAtFour, cashBefore) << "nothing before five seconds";
+    EXPECT_EQ(machine->machineValueA, 2);
+    EXPECT_GT(cashAtSix, cashBefore);
+}
+
+TEST_F(MapKioskTest, NothingIsPaidDuringTheFirstVisitIntro)
+{
+    setLevel(1);
+    runWithTwoFinishedProducts();
+    EXPECT_TRUE(map()->worldMapIntro);
+    EXPECT_EQ(machine->machineValueA, 0);
+    EXPECT_EQ(cashAtSix, cashBefore);
+}
+
+TEST_F(WorldMapTest, TheMapRunsWithoutTheBossChallengeRecord)
+{
+    settledPlayer(30);
+    auto& record = const_cast<std::shared_ptr<BossChallengeInfo>&>(data->bossChallengeInfo());
+    const auto kept = record;
+    record.reset();
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    EXPECT_TRUE(built->getBossChallengestate()) << "an unknown challenge counts as open";
+    step(120);
+    EXPECT_TRUE(built->mapTouchEnabled);
+    record = kept;
 }
