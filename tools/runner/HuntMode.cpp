@@ -106,6 +106,8 @@ struct Options {
     int pngEvery = 0;
     std::string out;
     bool debugDraw = false;
+    /// Zombies neither react to the player nor walk away: a script can walk up to one and hit it.
+    bool stillZombies = false;
     bool verbose = false;
 };
 
@@ -113,7 +115,7 @@ constexpr int kMostLevel = 9999;
 
 constexpr const char* kUsage =
     "zh_runner hunt --level N --frames F [--seed S] [--fps 60|30] [--script FILE]\n"
-    "                      [--png-every K --out DIR] [--debug-draw] [--verbose]\n"
+    "                      [--png-every K --out DIR] [--debug-draw] [--still-zombies] [--verbose]\n"
     "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
     "              FRAME leave | FRAME fire WEAPON DEGREES | FRAME throw ITEM POWER DEGREES |\n"
     "              FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
@@ -130,6 +132,7 @@ command_line::Parser huntArguments(Options& options)
         .file("--script", options.script)
         .path("--out", options.out)
         .flag("--debug-draw", options.debugDraw)
+        .flag("--still-zombies", options.stillZombies)
         .flag("--verbose", options.verbose)
         .each("--fps", [&options](const std::string& value) {
             options.fps = value == "60" ? 60 : value == "30" ? 30 : 0;
@@ -419,6 +422,8 @@ int runHuntMode(int argc, char** argv)
             static_cast<int32_t>(std::lround((info->minZombieCount + info->maxZombieCount) * 0.5));
     // Shapes and joints over the scene: how a hunt looks before its pictures exist.
     DebugVariables::sharedVariables()->huntDebugDraw = options.debugDraw;
+    DebugVariables::sharedVariables()->zombieNoReaction = options.stillZombies;
+    DebugVariables::sharedVariables()->zombiesStayInPlace = options.stillZombies;
 
     std::map<int, unsigned long long> spawnFrames;
     hunt_trace::setWatcher([&director, &spawnFrames](const std::string& kind, const std::string& detail) {

@@ -7,6 +7,8 @@
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -310,13 +312,19 @@ TEST_F(NetInSceneTest, TheBodyPassRemovesAnIdleNetsBodiesAndTheNet)
     scene->middleGraphics->addBatchNodeItem(net, 12);
     ASSERT_NE(net->getParent(), nullptr);
     EXPECT_EQ(scene->world->GetBodyCount(), bodies + 10);
+    const std::vector<b2Body*> netBodies = net->allBodies();
+    ASSERT_EQ(netBodies.size(), 10u);
     int frame = 0;
     while (frame < 600 && net->centreBody) {
         runFrames(1);
         ++frame;
     }
     ASSERT_LT(frame, 600) << "the net never came to rest";
-    EXPECT_EQ(scene->world->GetBodyCount(), bodies) << "all ten bodies went with the net, after " << frame;
+    // The level makes bodies of its own meanwhile (drops, the ship): look for the net's, not at the count.
+    int left = 0;
+    for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext())
+        left += static_cast<int>(std::count(netBodies.begin(), netBodies.end(), body));
+    EXPECT_EQ(left, 0) << "all ten bodies went with the net, after " << frame;
     runFrames(30);
     EXPECT_EQ(net->getParent(), nullptr) << "the net scaled out and left the middle layer";
 }
