@@ -37,6 +37,10 @@ void DebugVariables::_initBuildSwitches()
     keepStoredScore = true;
     debugStartingScore = 0;
     factoryTapScores = false;
+    hideUserInterface = false;
+    machineLayout = 1;
+    showRichestKiosk = false;
+    skipMysteriousUsageTutorial = false;
     moreGamesOff = false;
     notificationsBeforeTutorial = false;
     trailerMode = false;

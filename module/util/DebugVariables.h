@@ -122,6 +122,16 @@ public:
     bool crosshairDebug;
     int harpoonStunMode;
 
+    // Factory switches.
+    /// Hides the interface of the factory and the world map, the machines' plates, labels and bars.
+    bool hideUserInterface;
+    /// 1: machines show their coin plate above them and no star row; 0 registers their own upgrade buttons.
+    int machineLayout;
+    /// The counter shows its richest pictures whatever the level.
+    bool showRichestKiosk;
+    /// The mysterious-zombie tutorial of the factory is skipped.
+    bool skipMysteriousUsageTutorial;
+
     // Recording state (run-time).
     bool recordingEnabled;
     bool recording;
