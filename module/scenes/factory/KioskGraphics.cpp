@@ -44,10 +44,10 @@ int KioskGraphics::tierLevel()
 
 std::shared_ptr<KioskGraphics> KioskGraphics::create()
 {
-    return qv_engine_allocator<KioskGraphics>::allocWith([](KioskGraphics& counter) { return counter.init(); });
+    return qv_engine_allocator<KioskGraphics>::allocWith([](KioskGraphics& counter) { return counter.initCounter(); });
 }
 
-bool KioskGraphics::init()
+bool KioskGraphics::initCounter()
 {
     if (!initWithSpriteFrameName("empty_kiosk.png"))
         return false;
@@ -313,10 +313,10 @@ void KioskGraphics::emitStar()
 
 std::shared_ptr<KioskAnimatedCoin> KioskAnimatedCoin::create()
 {
-    return qv_engine_allocator<KioskAnimatedCoin>::allocWith([](KioskAnimatedCoin& coin) { return coin.init(); });
+    return qv_engine_allocator<KioskAnimatedCoin>::allocWith([](KioskAnimatedCoin& coin) { return coin.initCoin(); });
 }
 
-bool KioskAnimatedCoin::init()
+bool KioskAnimatedCoin::initCoin()
 {
     if (!initWithSpriteFrameName("empty_general_hud.png"))
         return false;

@@ -17,7 +17,7 @@ public:
     static constexpr const char* kUpgradeAnimationEvent = "KIOSK_UPGRADE_ANIMATION";
 
     static std::shared_ptr<KioskGraphics> create();
-    bool init() override;
+    bool initCounter();
     void update(float dt) override;
 
     /// Applies the pictures of the player level's tier; pictures already shown stay.
@@ -56,7 +56,7 @@ private:
 class KioskAnimatedCoin : public QVBase<engine::Sprite> {
 public:
     static std::shared_ptr<KioskAnimatedCoin> create();
-    bool init() override;
+    bool initCoin();
     void animateIn();
 
     std::shared_ptr<engine::Sprite> coin;
