@@ -23,7 +23,7 @@ protected:
     {
         FrontEndTest::SetUp();
         TutorialLayer::setCurrentTutorial(0);
-        for (char id : std::string("ACDEFHIlmnopqsuvwxz23Zb1R"))
+        for (char id : std::string("ACDEFHIlmnopqsuvwxz23Zb1RY"))
             data->updateTutorialAsCompleted(static_cast<uint8_t>(id));
         data->setPlayerLevel(4);
         srand48(7);
@@ -75,6 +75,17 @@ protected:
         frames(1);
         input().touchEnded(5, point);
         frames(1);
+    }
+    /// Taps the overlay's conversation to its end; false when it does not end.
+    bool tapThroughConversation()
+    {
+        TutorialLayer& layer = *factory->tutorialLayer;
+        for (int i = 0; i < 3000 && (layer.conversationRunning || layer.bubblesShown); ++i) {
+            if (layer.bubbleClickable)
+                input().tap(1, engine::Vec2(600, 300));
+            frames(1);
+        }
+        return !layer.conversationRunning && !layer.bubblesShown;
     }
     /// The screen point of a scene button's container.
     engine::Vec2 buttonPoint(int32_t id) const
