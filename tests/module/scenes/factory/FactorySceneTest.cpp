@@ -151,23 +151,28 @@ TEST_P(FactoryScroll, ADragSnapsToTheNearestRowAndAFlickToTheNextOne)
     director().setAnimationInterval(1.0 / GetParam());
     ASSERT_TRUE(enter());
     const engine::Vec2 start{400.0f, 300.0f};
-    const auto drag = [&](float distance, int steps) {
+    // A held finger ends a drag without a flick; a released one ends it moving.
+    const auto drag = [&](float distance, int steps, bool hold) {
         input().touchBegan(3, start);
         frames(1);
         for (int i = 1; i <= steps; ++i) {
             input().touchMoved(3, start + engine::Vec2{0.0f, distance * i / steps});
             frames(1);
         }
+        for (int i = 0; hold && i < 4; ++i) {
+            input().touchMoved(3, start + engine::Vec2{0.0f, distance + (i % 2 == 0 ? 0.5f : 0.0f)});
+            frames(1);
+        }
         input().touchEnded(3, start + engine::Vec2{0.0f, distance});
         seconds(0.7);
     };
-    drag(10.0f, 2);
+    drag(10.0f, 2, true);
     EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[0]) << "a short drag moves nothing";
-    drag(2.0f * 596.0f + 100.0f, 60);
+    drag(2.0f * 596.0f + 100.0f, 60, true);
     EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[2]) << "a slow drag snaps to the nearest row";
-    drag(150.0f, 3);
+    drag(150.0f, 3, false);
     EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[3]) << "a flick goes on to the next row";
-    drag(-20000.0f, 40);
+    drag(-20000.0f, 40, true);
     EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[0]) << "past the counter it springs back";
 }
 
