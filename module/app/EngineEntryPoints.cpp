@@ -6,6 +6,7 @@
 #include "module/platform/HostCall.h"
 #include "module/scenes/MainMenu.h"
 #include "module/scenes/SceneChanger.h"
+#include "module/scenes/factory/KioskScene.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Rasterizer.h"
@@ -35,6 +36,7 @@ void observeForHost()
     });
     NetDataMgr::getInstance()->setRequestObserver([](const std::string& path) { notes.push_back("server request " + path); });
     TutorialLayer::setObserver([](const std::string& note) { notes.push_back(note); });
+    KioskScene::setObserver([](const std::string& note) { notes.push_back(note); });
 }
 
 engine::Vec2 designPoint(float x, float y)

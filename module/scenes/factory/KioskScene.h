@@ -13,6 +13,7 @@
 // zombie loading, KioskScenePopups.cpp popups, building, upgrades, level-up and saving.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -97,6 +98,15 @@ public:
     static inline int32_t needBoostMachineID = 0;
     /// The game came back from a video: the scene waits instead of rebuilding.
     static inline bool needWaitRefresh = false;
+
+    /// Hears the factory's economy as it runs (batches started, products at the counter, sales); the host
+    /// prints what it hears. Empty for none.
+    static void setObserver(std::function<void(const std::string& note)> observer) { observerSlot() = std::move(observer); }
+    static void report(const std::string& note)
+    {
+        if (observerSlot())
+            observerSlot()(note);
+    }
 
     static KioskScene* create();
     ~KioskScene() override;
@@ -390,6 +400,12 @@ public:
 
 protected:
     KioskScene() = default;
+
+    static std::function<void(const std::string&)>& observerSlot()
+    {
+        static std::function<void(const std::string&)> observer;
+        return observer;
+    }
 
 private:
     void buildWorld();

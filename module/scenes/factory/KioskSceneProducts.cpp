@@ -96,6 +96,7 @@ void KioskScene::addProductToKiosk(ProductIds productId, bool sound)
     productsOnCounter.push_back(product);
     if (kioskGraphics)
         kioskGraphics->addProductToCounter(product);
+    report("factory product " + std::to_string(productId) + " on the counter");
     if (!carAtKiosk)
         driveFirstCarToKiosk();
     updateMissionGhostValues();
@@ -146,6 +147,10 @@ void KioskScene::sellCurrentProductsToCustomer(bool sellAll)
             LevelProgressionInfo::sharedInfo()->productSold(productId, count);
     if (LevelProgressionInfo::sharedInfo()->areAllMissionsCompleted())
         showLevelUpGraphicsWithSoundEffect(true);
+    if (soldCount > 0 && !sellAll)
+        report("factory customer bought " + std::to_string(soldCount) + " for " + std::to_string(introRunning ? 0 : total) + " coins");
+    else if (soldCount > 0)
+        report("factory sold " + std::to_string(soldCount) + " on leaving for " + std::to_string(introRunning ? 0 : total) + " coins");
     if (!introRunning && total > 0) {
         GameData::sharedData()->addCashWithAmount(total, true);
         if (!sellAll)

@@ -458,8 +458,10 @@ void KioskScene::confirmSequeezerZombies(ZombieListDialog* dialog)
                                                          : u < 0.66 ? "results_zombie_counter_02.aifc"
                                                                     : "results_zombie_counter_03.aifc",
                                                          1.0f);
-    if (machine->isMachineRunning())
+    if (machine->isMachineRunning()) {
+        report("factory machine " + std::to_string(machine->machineId) + " started");
         showProductionStartedMessageWithMachine(machine);
+    }
     if (tutorialLayer) {
         tutorialLayer->removeUiDragFingerContainer(TutorialLayer::kFingerTag);
         const auto data = GameData::sharedData();

@@ -241,6 +241,7 @@ void KioskScene::startIntroMachineProduction()
         return;
     for (int i = 0; i < 3; ++i)
         machine->addZombieWithId(static_cast<ZombieIds>(1));
+    report("factory machine 1 started");
     machine->record->productionStart = 0;
     machine->record->stateTime = 0;
     // Two products short of done, so the intro's batch finishes almost at once.

@@ -10,7 +10,7 @@ import java.nio.file.Path;
  * creates the surface, drives frames and prints the host calls and scene changes it saw.
  * Options: --library PATH (else java.library.path), --assets DIR, --frames N, --size WxH, --dpi N,
  * --script FILE (host answers and injected input, see HostScript and InputScript; without one the built-in
- * run accepts the privacy agreement, presses Play and stops three seconds after the factory is reached),
+ * run accepts the privacy agreement, presses Play and stops eleven seconds after the factory is reached),
  * --background-at N (the activity pauses for a second at frame N), --fps N (frames a second of wall time,
  * as a device draws them, so replies of the game server arrive in between; 0 runs unpaced).
  */

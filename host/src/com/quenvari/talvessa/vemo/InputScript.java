@@ -38,7 +38,8 @@ public final class InputScript {
 
     /**
      * The built-in run on the channel with the announcement: accept the privacy agreement, press Play, close
-     * the announcement, stop three seconds into the factory.
+     * the announcement, and watch the factory's first-visit intro until its conversation opens: the intro's
+     * batch finishes, its products travel to the counter and a car buys them.
      */
     public static InputScript builtIn() {
         InputScript script = new InputScript();
@@ -46,7 +47,7 @@ public final class InputScript {
         script.steps.add(new Step(330, "press", new String[] {"play"}));
         script.steps.add(new Step(400, "press", new String[] {"popup-close"}));
         script.stopScene = "KioskScene";
-        script.stopFrames = 180;
+        script.stopFrames = 660;
         return script;
     }
 
