@@ -74,6 +74,10 @@ void NetDataMgr::newSessionSucceed(const json11::Json& reply, const Telegram&)
         mirror->account()->jsonTopieceZombiePartArry(reply);
     if (reply.hasObject("dataDownloadPairs"))
         GameData::sharedData()->updateGameProgressWithDictionary(reply["dataDownloadPairs"]);
+    else if (!GameData::sharedData()->getGeneralInfo())
+        // A new account has nothing saved yet, and a record never restored has no machines, level or storage:
+        // the player starts from the defaults. A record already restored keeps what it has.
+        GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
     if (reply.hasObject("eventCategoryForClientList"))
         mirror->activityDataloadFromJson(reply);
     if (record.switchPending) {
