@@ -12,6 +12,19 @@ bool drawnSmaller(ProductIds productId)
     return productId == 5103 || productId > 5202;
 }
 
+/// Sets the node up on the empty frame and makes the product's picture; empty when the node cannot be made.
+std::shared_ptr<ProductsInfo> setUpProductNode(engine::Sprite& node, ProductIds id, std::shared_ptr<engine::Sprite>& picture)
+{
+    if (!node.initWithSpriteFrameName("empty_kiosk.png"))
+        return nullptr;
+    node.setAnchorPoint({0.0f, 0.0f});
+    auto info = ProductsInfo::infoWithProductId(id);
+    picture = QVUtils::createSprite(info->tubeIconFrame);
+    if (picture)
+        node.addChild(picture.get());
+    return info;
+}
+
 } // namespace
 
 std::shared_ptr<ProductInTube> ProductInTube::createWithProductId(ProductIds productId)
@@ -21,18 +34,13 @@ std::shared_ptr<ProductInTube> ProductInTube::createWithProductId(ProductIds pro
 
 bool ProductInTube::initWithProductId(ProductIds id)
 {
-    if (!initWithSpriteFrameName("empty_kiosk.png"))
+    const auto info = setUpProductNode(*this, id, picture);
+    if (!info)
         return false;
-    setAnchorPoint({0.0f, 0.0f});
-    const auto info = ProductsInfo::infoWithProductId(id);
     productId = id;
     productType = info->productType;
-    picture = QVUtils::createSprite(info->tubeIconFrame);
-    if (picture) {
-        if (drawnSmaller(id))
-            picture->setScale(0.8f);
-        addChild(picture);
-    }
+    if (picture && drawnSmaller(id))
+        picture->setScale(0.8f);
     return true;
 }
 
@@ -43,13 +51,11 @@ std::shared_ptr<ProductOnCounter> ProductOnCounter::createWithProductId(ProductI
 
 bool ProductOnCounter::initWithProductId(ProductIds id)
 {
-    if (!initWithSpriteFrameName("empty_kiosk.png"))
+    const auto info = setUpProductNode(*this, id, picture);
+    if (!info)
         return false;
-    setAnchorPoint({0.0f, 0.0f});
-    const auto info = ProductsInfo::infoWithProductId(id);
     productId = id;
     productType = info->productType;
-    picture = QVUtils::createSprite(info->tubeIconFrame);
     if (picture) {
         picture->setAnchorPoint(info->anchorPoint);
         if (id >= 4801 && id <= 4803)
@@ -58,7 +64,6 @@ bool ProductOnCounter::initWithProductId(ProductIds id)
             picture->setPositionY(4.0f);
             picture->setScale(0.8f);
         }
-        addChild(picture);
     }
     return true;
 }

@@ -408,6 +408,10 @@ protected:
     }
 
 private:
+    void showLevelConversation(uint8_t tutorial, int conversation);
+    /// The conversation of levels 17, 82, 88, 94 and 100 while its tutorial is not done; false when none applies.
+    bool startLateLevelConversation(int level);
+    void disableMissionAreas();
     void buildWorld();
     void buildBoards();
     void placeCounters();

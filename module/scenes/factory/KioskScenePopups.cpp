@@ -584,11 +584,7 @@ void KioskScene::levelTutorials()
         return;
     const auto data = GameData::sharedData();
     const int level = data->playerLevel();
-    const auto talk = [this](uint8_t current, int conversation) {
-        TutorialLayer::setCurrentTutorial(current);
-        hideAllUIElements();
-        tutorialLayer->showConversationWithId(conversation, 1);
-    };
+    const auto talk = [this](uint8_t current, int conversation) { showLevelConversation(current, conversation); };
     const auto done = [&](uint8_t id) { return data->isTutorialCompleted(id); };
     switch (level) {
     case 1: return;
@@ -615,16 +611,8 @@ void KioskScene::levelTutorials()
     } else if (level == 14 && !done('3')) {
         tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kLongeMapButton], UIArrowRotation45, 80.0f);
         scheduleOnce([this](float) { tutorialLayer->hideUiArrow(); }, 3.0f, "hideLongeArrow");
-    } else if (level == 17 && !done('s')) {
-        talk('s', 98);
-    } else if (level == 82 && !done('u')) {
-        talk('u', 102);
-    } else if (level == 88 && !done('v')) {
-        talk('v', 104);
-    } else if (level == 94 && !done('w')) {
-        talk('w', 106);
-    } else if (level == 100 && !done('x')) {
-        talk('x', 108);
+    } else {
+        startLateLevelConversation(level);
     }
 }
 

@@ -196,12 +196,7 @@ void KioskScene::startTutorials()
         showMysteriousUsageTutorial();
         return;
     }
-    const auto talk = [this](uint8_t current, int conversation) {
-        hideAllUIElements();
-        TutorialLayer::setCurrentTutorial(current);
-        if (conversation)
-            tutorialLayer->showConversationWithId(conversation, 1);
-    };
+    const auto talk = [this](uint8_t current, int conversation) { showLevelConversation(current, conversation); };
     const auto done = [&](uint8_t id) { return data->isTutorialCompleted(id); };
     if (!done('m') && level == 4) {
         talk('m', 81);
@@ -218,20 +213,41 @@ void KioskScene::startTutorials()
         TutorialLayer::setCurrentTutorial('z');
     } else if (!done('q') && level == 10) {
         talk('q', 95);
-    } else if (level == 17 && !done('s')) {
-        talk('s', 98);
-    } else if (level == 82 && !done('u')) {
-        talk('u', 102);
-    } else if (level == 88 && !done('v')) {
-        talk('v', 104);
-    } else if (level == 94 && !done('w')) {
-        talk('w', 106);
-    } else if (level == 100 && !done('x')) {
-        talk('x', 108);
-    } else {
+    } else if (!startLateLevelConversation(level)) {
         const float wait = 10.0f + 10.0f * static_cast<float>(VorbelMathUtil::lrand48Unit());
         scheduleOnce([this](float) { customersHonkCheck(); }, wait, "customersHonkCheck");
     }
+}
+
+void KioskScene::showLevelConversation(uint8_t tutorial, int conversation)
+{
+    hideAllUIElements();
+    TutorialLayer::setCurrentTutorial(tutorial);
+    if (conversation && tutorialLayer)
+        tutorialLayer->showConversationWithId(conversation, 1);
+}
+
+bool KioskScene::startLateLevelConversation(int level)
+{
+    struct LateConversation {
+        int level;
+        uint8_t tutorial;
+        int conversation;
+    };
+    static constexpr LateConversation kLate[] = {{17, 's', 98}, {82, 'u', 102}, {88, 'v', 104}, {94, 'w', 106}, {100, 'x', 108}};
+    for (const LateConversation& late : kLate)
+        if (late.level == level && !GameData::sharedData()->isTutorialCompleted(late.tutorial)) {
+            showLevelConversation(late.tutorial, late.conversation);
+            return true;
+        }
+    return false;
+}
+
+void KioskScene::disableMissionAreas()
+{
+    for (int id = kMissionButtonFirst; id < kMissionButtonFirst + 3; ++id)
+        if (auto mission = buttonDataWithId(id))
+            mission->disableButton();
 }
 
 void KioskScene::startIntroMachineProduction()
@@ -362,9 +378,7 @@ void KioskScene::showRankIntro()
         if (tutorialLayer && button->getContainerNode())
             tutorialLayer->showUiArrowAtPosition(button->getContainerNode()->convertToWorldSpace({}), UIArrowRotation225, 50.0f);
     }
-    for (int id = kMissionButtonFirst; id < kMissionButtonFirst + 3; ++id)
-        if (auto mission = buttonDataWithId(id))
-            mission->disableButton();
+    disableMissionAreas();
     rankIntroRunning = true;
 }
 
@@ -480,9 +494,7 @@ void KioskScene::tutorialLayerAnimatedOut()
     const int conversation = tutorialLayer->conversationId;
     const auto pointAtHome = [this] {
         showUIElementWithButtonId(kHomeButton);
-        for (int id = kMissionButtonFirst; id < kMissionButtonFirst + 3; ++id)
-            if (auto mission = buttonDataWithId(id))
-                mission->disableButton();
+        disableMissionAreas();
         disableBgTouching();
         tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kHomeButton], UIArrowRotation135, 80.0f);
     };
@@ -502,9 +514,7 @@ void KioskScene::tutorialLayerAnimatedOut()
         break;
     case 90:
         showUIElementWithButtonId(kShopButton);
-        for (int id = kMissionButtonFirst; id < kMissionButtonFirst + 3; ++id)
-            if (auto mission = buttonDataWithId(id))
-                mission->disableButton();
+        disableMissionAreas();
         disableBgTouching();
         tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kShopButton], UIArrowRotation135, 80.0f);
         break;
@@ -518,9 +528,7 @@ void KioskScene::tutorialLayerAnimatedOut()
     case 106:
     case 108:
         showUIElementWithButtonId(kDroidButton);
-        for (int id = kMissionButtonFirst; id < kMissionButtonFirst + 3; ++id)
-            if (auto mission = buttonDataWithId(id))
-                mission->disableButton();
+        disableMissionAreas();
         disableBgTouching();
         tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kDroidButton], UIArrowRotation45, 80.0f);
         break;
