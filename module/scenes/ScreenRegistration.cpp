@@ -1,10 +1,12 @@
 #include "module/scenes/ScreenRegistration.h"
 
+#include "module/data/GameDOrder.h"
 #include "module/data/PlayerDataScreens.h"
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/scenes/HomelandPlantViews.h"
 #include "module/scenes/MainMenu.h"
+#include "module/scenes/factory/PopupMachine.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/menu/FrontPopups.h"
 #include "module/hunt/scene/GameScene.h"
@@ -39,6 +41,7 @@ void registerScreensWithPlayerData()
     };
     GameplayProgressBar::setCurrentSceneSource([] { return static_cast<int>(SceneInfo::sharedInfo()->currentScene); });
     registerShopOrderDelivery();
+    GameDOrder::setDeliveryHook(PopupMachine::kOrderScreenCode, PopupMachine::orderBoughtSucceed);
 }
 
 void registerScreensWithServerClient()
