@@ -153,6 +153,8 @@ public:
     void updateDroidButtonToZombiesFound(bool sound);
     void updateButtonToHomeCouldGetRes(int count);
     void allPopupsClosed();
+    /// The level-package button's text for the next package, or the button hidden when none is left.
+    void updateLevelPackageLabel();
     void checkChallengeAndRankVisiblity();
     void tweenCurrencyElement(const std::shared_ptr<engine::Node>& element, const engine::Vec2& target);
 
@@ -257,6 +259,9 @@ public:
     void openShop();
     void openMachineShopWithMachineId(MachineIds machineId);
     void openBlackMarket();
+    void openSlotMachine();
+    /// The activities popup, or the server asked for them while the mirror has none yet.
+    void openActivities();
     void gotoFactory();
     void updateBuildButtonWithMachineId(MachineIds machineId);
     void registerMachineUpgradeButtonWithMachine(const std::shared_ptr<ZombieMachine>& machine);
@@ -327,6 +332,7 @@ public:
     std::shared_ptr<LevelUpMissions> missionsBoard, hudMissionsBoard;
     std::shared_ptr<ButtonGraphics> levelUpButton;
     std::shared_ptr<TextContainer> comingSoonLabel;
+    std::shared_ptr<TextContainer> levelPackageLabel, onlineCountLabel;
     std::shared_ptr<engine::Node> dimLayer;
     std::shared_ptr<TutorialLayer> tutorialLayer;
     std::shared_ptr<LevelProgressionInfo> levelProgression;
@@ -349,6 +355,10 @@ public:
         notEnoughResourcesPopup, newChallengeConfirmPopup, profileBindPopup, nicknamePopup, newLvPackagePopup, breltoEventPopup,
         registerPopup, buoyPopup, onlinePopup, warehousePopup;
     std::shared_ptr<PopupMachine> machinePopup;
+    /// Popups opened without a slot (activities, cross-promotion, the buoy's reward), kept until they close.
+    std::vector<std::shared_ptr<PopupController>> unslottedPopups;
+    /// Opens a popup that no slot keeps.
+    void openUnslottedPopup(const std::shared_ptr<PopupController>& popup);
     std::shared_ptr<ShopScreen> shopScreen;
     bool popupOpen = false;
     bool machineJustBought = false;

@@ -17,6 +17,9 @@
 #include "module/net/IAPHelper.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/CurrencyIndicator.h"
+#include "module/popups/rewards/PopupNewLvPackage.h"
+#include "module/popups/rewards/PopupOnline.h"
+#include "module/popups/rewards/RewardTables.h"
 #include "module/scenes/factory/KioskGraphics.h"
 #include "module/scenes/factory/LevelUpMissions.h"
 #include "module/scenes/factory/ZombieMachine.h"
@@ -214,6 +217,14 @@ void KioskScene::buildInterface()
         const float h = activity->lookRect.size.height;
         activityButtonIcon = pointerIcon(activity.get(), "challenge_pointer_icon.png", {w / 2 - 10, h / 2 - 20}, 0.8f);
     }
+    if (PopupOnline::checkOnline())
+        if (auto online = createUIButtonWithId(kOnlineButton, 215))
+            if ((onlineCountLabel = TextContainer::create("999", TextStyles(11), 0.35f, false, 200.0f))) {
+                onlineCountLabel->setPosition(0.0f, -60.0f);
+                onlineCountLabel->updateColor({255, 228, 0});
+                onlineCountLabel->setVisible(false);
+                online->addChild(onlineCountLabel.get());
+            }
     if (auto sign = createUIButtonWithId(kRegisterButton, 208)) {
         if (auto glow = QVUtils::createSprite("big_icon_glow.png", {0.0f, 0.0f}, 0.55f)) {
             glow->setColor({240, 240, 80});
@@ -246,7 +257,17 @@ void KioskScene::buildInterface()
         }
     }
     if (level > 2)
-        createUIButtonWithId(kLevelPackageButton, 207);
+        if (auto package = createUIButtonWithId(kLevelPackageButton, 207)) {
+            if ((levelPackageLabel = TextContainer::create("", TextStyles(3), 0.35f, false))) {
+                levelPackageLabel->setAnchorPoint({0.0f, 0.0f});
+                levelPackageLabel->setPosition(0.0f, -40.0f);
+                levelPackageLabel->updateColor({255, 228, 0});
+                package->addChild(levelPackageLabel.get());
+            }
+            eventListeners.push_back(QVUtils::addCustomEventListenerCallWithVoid(PopupNewLvPackage::kChangedEvent,
+                                                                                 [this] { updateLevelPackageLabel(); }));
+            updateLevelPackageLabel();
+        }
     if (level > 4)
         createUIButtonWithId(kCommunityButton, 220);
     if (level >= 7 && FyberHelper::sharedHelper()->Promotiontype != 0)
@@ -261,6 +282,7 @@ void KioskScene::buildInterface()
     hideUntil(kHomeButton, 3);
     hideUntil(kLongeMapButton, 13);
     hideUntil(kRegisterButton, 3);
+    hideUntil(kOnlineButton, 3);
     checkChallengeAndRankVisiblity();
     placeCounters();
 
@@ -387,6 +409,23 @@ void KioskScene::updateCashAmount()
         currencyIndicator->updateCurrencyLabels();
     if (machinePartsIndicator)
         machinePartsIndicator->updateCurrencyLabels();
+}
+
+void KioskScene::updateLevelPackageLabel()
+{
+    if (!uiButtons.count(kLevelPackageButton))
+        return;
+    const rewards::LevelPackagePtr next = PopupNewLvPackage::nextPackage();
+    if (!next) {
+        uiButtons[kLevelPackageButton]->setVisible(false);
+        return;
+    }
+    if (!levelPackageLabel)
+        return;
+    if (GameData::sharedData()->playerLevel() < next->requireLv)
+        levelPackageLabel->updateText(rewards::localizedFormat("TEXT_LV_GET", "d", {next->requireLv}));
+    else
+        levelPackageLabel->updateText(TextManager::sharedManager()->localizedStringForKey("TEXT_CAN_GET"));
 }
 
 void KioskScene::updateScrollBar()

@@ -19,10 +19,18 @@
 #include "module/guide/LevelProgressionData.h"
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/TutorialLayer.h"
+#include "module/net/FyberHelper.h"
 #include "module/net/GameCenterHelper.h"
+#include "module/net/GameDataNew.h"
+#include "module/net/NetDataMgr.h"
 #include "module/net/IAPHelper.h"
 #include "module/platform/AppiraterWrapper.h"
 #include "module/popups/CurrencyIndicator.h"
+#include "module/popups/rewards/PopupBuoy.h"
+#include "module/popups/rewards/PopupLevelup.h"
+#include "module/popups/rewards/PopupOnline.h"
+#include "module/popups/rewards/PopupOpenActivity.h"
+#include "module/popups/rewards/PopupSlotMachine.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/factory/KioskGraphics.h"
 #include "module/scenes/factory/KioskProducts.h"
@@ -44,6 +52,7 @@
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
 #include "module/util/TextContainer.h"
+#include "module/util/TextManager.h"
 #include "module/util/TimerController.h"
 #include "module/util/VorbelMathUtil.h"
 
@@ -119,6 +128,7 @@ void KioskScene::openPopupWithPopupController(const std::shared_ptr<PopupControl
         machineProductUpgraded(static_cast<MachineIds>(machineIdOf(event)));
     });
     listen("al", [this](engine::EventCustom*) { productIncreaseAccessoryBought(); });
+    listen("CHALLENGE_REWARD_CLAIMED", [this](engine::EventCustom*) { openSlotMachine(); });
     listen(typed("USE_Mysterious_IN_SQUEEZER"), [this](engine::EventCustom* event) {
         addMysteriousZombieToMachine(static_cast<MachineIds>(machineIdOf(event)));
     });
@@ -187,7 +197,14 @@ void KioskScene::popupAnimatedOut(PopupController* popup)
     // Dropping the handles ends the subscriptions; this handler is one of them, so they go after it returns.
     std::vector<CustomListenerHandle> released;
     released.swap(popup->ownerListeners);
-    scheduleOnce([released](float) {}, 0.0f, "releasePopupListeners");
+    std::shared_ptr<PopupController> unslotted;
+    const auto kept = std::find_if(unslottedPopups.begin(), unslottedPopups.end(),
+                                   [popup](const std::shared_ptr<PopupController>& open) { return open.get() == popup; });
+    if (kept != unslottedPopups.end()) {
+        unslotted = *kept;
+        unslottedPopups.erase(kept);
+    }
+    scheduleOnce([released, unslotted](float) {}, 0.0f, "releasePopupListeners");
     const auto reopen = [](const std::shared_ptr<PopupController>& minimized) {
         if (minimized)
             minimized->maximizePopup();
@@ -259,6 +276,33 @@ void KioskScene::popupAnimatedOut(PopupController* popup)
             shopScreen->maximizePopup();
     } else if (blackMarketPopup.get() == popup) {
         blackMarketPopup.reset();
+    } else if (slotMachinePopup.get() == popup) {
+        slotMachinePopup.reset();
+        if (machinePartsIndicator)
+            machinePartsIndicator->tweenToHidePosition();
+        updateCashAmount();
+        reopen(challengePopup);
+    } else if (luckyPopup.get() == popup) {
+        luckyPopup.reset();
+        if (!FyberHelper::sharedHelper()->canPlayAdWithPlacementId(4))
+            if (auto lucky = buttonDataWithId(kLuckyButton))
+                lucky->stopHighlightingButton();
+    } else if (newLvPackagePopup.get() == popup) {
+        newLvPackagePopup.reset();
+        reopen(shopScreen);
+    } else if (buoyPopup.get() == popup) {
+        const bool drawn = static_cast<PopupBuoy*>(popup)->videoWatched;
+        buoyPopup.reset();
+        // The reward a watched video drew comes in a popup of its own; the scene stays as it is meanwhile.
+        if (auto received = drawn ? PopupGet::create() : nullptr) {
+            registerPopup.reset();
+            openUnslottedPopup(received);
+            return;
+        }
+    } else if (onlinePopup.get() == popup) {
+        onlinePopup.reset();
+        if (!PopupOnline::checkOnline() && uiButtons.count(kOnlineButton))
+            uiButtons[kOnlineButton]->setVisible(false);
     }
     registerPopup.reset();
     if (!anyTrackedPopupOpen()) {
@@ -333,6 +377,47 @@ void KioskScene::openBlackMarket()
         blackMarketPopup = market;
         openPopupWithPopupController(market);
     }
+}
+
+void KioskScene::openSlotMachine()
+{
+    auto slots = PopupSlotMachine::createWithTutorialLayer(tutorialLayer);
+    if (!slots)
+        return;
+    slotMachinePopup = slots;
+    if (currencyIndicator)
+        slots->linkCurrencyIndicator(currencyIndicator);
+    if (machinePartsIndicator)
+        slots->linkMachinePartsIndicator(machinePartsIndicator);
+    openPopupWithPopupController(slots);
+    if (machinePartsIndicator)
+        machinePartsIndicator->tweenToPopupOpenPosition();
+    if (challengePopup)
+        challengePopup->minimizePopup();
+}
+
+void KioskScene::openActivities()
+{
+    if (tutorialLayer)
+        tutorialLayer->removeUiDragFingerContainer(TutorialLayer::kArrowTag);
+    if (activityButtonIcon)
+        activityButtonIcon->setVisible(false);
+    const auto mirror = GameDataNew::sharedData();
+    mirror->ActivityDataloadTest();
+    if (mirror->activities().empty()) {
+        NetDataMgr::getInstance()->eventlist();
+        displayTipsMsg(TextManager::sharedManager()->localizedStringForKey("TEXT_ACTIVITY_LOADING"));
+        return;
+    }
+    openUnslottedPopup(PopupOpenActivity_NET::createActivity(tutorialLayer, -1));
+}
+
+void KioskScene::openUnslottedPopup(const std::shared_ptr<PopupController>& popup)
+{
+    if (!popup)
+        return;
+    unslottedPopups.push_back(popup);
+    openPopupWithPopupController(popup);
 }
 
 void KioskScene::gotoFactory()
@@ -515,6 +600,9 @@ void KioskScene::checkIfPlayerLeveled()
 {
     if (!LevelProgressionInfo::sharedInfo()->areAllMissionsCompleted())
         return;
+    // Made before the level rises: it presents the level being reached. Its closing runs the follow-up.
+    if ((levelUpPopup = PopupLevelup::create()))
+        openPopupWithPopupController(levelUpPopup);
     updateCashAmount();
     const auto data = GameData::sharedData();
     data->playerLeveledUp();
@@ -522,10 +610,12 @@ void KioskScene::checkIfPlayerLeveled()
     for (const AchievementIds id : {AchievementIds(10), AchievementIds(11), AchievementIds(12)})
         GameCenterHelper::sharedHelper()->updateAchievementScoreWithId(id, data->playerLevel());
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("level_up_main.aifc", 1.0f);
-    // The level-up popup of the reward popups is not in this build: its closing follow-up runs at once.
-    levelUpFollowUp();
-    levelTutorials();
-    playLevelTask();
+    if (!levelUpPopup) {
+        // Without its popup the level-up still reveals what the new level brings.
+        levelUpFollowUp();
+        levelTutorials();
+        playLevelTask();
+    }
 }
 
 void KioskScene::levelUpFollowUp()

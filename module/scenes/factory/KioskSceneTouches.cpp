@@ -21,6 +21,13 @@
 #include "module/net/IAPHelper.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/platform/JNI.h"
+#include "module/popups/PopupConfirmBuy.h"
+#include "module/popups/rewards/PopupBuoy.h"
+#include "module/popups/rewards/PopupLucky.h"
+#include "module/popups/rewards/PopupNewLvPackage.h"
+#include "module/popups/rewards/PopupOnline.h"
+#include "module/popups/rewards/PopupRegister.h"
+#include "module/util/QVAllocator.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/factory/KioskGraphics.h"
 #include "module/scenes/factory/LevelUpMissions.h"
@@ -28,6 +35,7 @@
 #include "module/scenes/factory/ZombieMachine.h"
 #include "module/shop/ZombieListDialog.h"
 #include "module/ui/ButtonData.h"
+#include "module/ui/ButtonGraphics.h"
 #include "module/ui/KioskScrollBar.h"
 #include "module/ui/TouchPointInfo.h"
 #include "module/util/DebugVariables.h"
@@ -335,6 +343,25 @@ void KioskScene::buttonPressed(const std::shared_ptr<ButtonData>& button)
         SceneChanger::sharedChanger()->changeScene(SCENE_WORLD_MAP);
         DebugVariables::sharedVariables()->stopRecording();
         break;
+    case kLuckyButton:
+        if (IAPHelper::isShowAd() && (luckyPopup = PopupLucky::create()))
+            openPopupWithPopupController(luckyPopup);
+        break;
+    case kBuoyButton:
+        // One buoy at a time: a second tap while it is open does nothing.
+        if (!buoyPopup && (buoyPopup = PopupBuoy::create())) {
+            openPopupWithPopupController(buoyPopup);
+            if (uiButtons.count(kBuoyButton))
+                uiButtons[kBuoyButton]->setVisible(false);
+        }
+        break;
+    case kActivityButton: openActivities(); break;
+    case kCrossPromoButton:
+        if (auto promo = PopupNewGame::create()) {
+            openUnslottedPopup(promo);
+            promo->setPosition(0.0f, 30.0f);
+        }
+        break;
     case kShopButton: openShop(); break;
     case kHomeButton:
         leftFromScene();
@@ -374,11 +401,23 @@ void KioskScene::buttonPressed(const std::shared_ptr<ButtonData>& button)
             }
         }
         break;
+    case kLevelPackageButton:
+        if (!newLvPackagePopup && PopupNewLvPackage::nextPackage()
+            && (newLvPackagePopup = qv_engine_allocator<PopupNewLvPackage>::allocWith([](PopupNewLvPackage& popup) { return popup.init(); })))
+            openPopupWithPopupController(newLvPackagePopup);
+        break;
+    case kRegisterButton:
+        if ((registerPopup = PopupRegister::create(tutorialLayer)))
+            openPopupWithPopupController(registerPopup);
+        break;
+    case kOnlineButton:
+        if (PopupOnline::checkOnline() && !onlinePopup && (onlinePopup = PopupOnline::create()))
+            openPopupWithPopupController(onlinePopup);
+        break;
     case kCommunityButton: JNI::openCommunity(); break;
     case kScrollBarHandle: break;
     default:
-        // The popups of the remaining buttons (lucky draw, buoy, activities, sign-in, online rewards, level
-        // packages, cross-promotion, competition, challenges) are not part of this build yet.
+        // The competition and challenge popups are not part of this build yet.
         qv::log("factory: button %d opens nothing yet", id);
         break;
     }
