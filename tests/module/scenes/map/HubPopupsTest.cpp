@@ -83,8 +83,14 @@ TEST_F(WorldMapTest, ALostHuntAndTheCoinReminderOpenTheirPopupsAtArrival)
     WorldMap* built = showMap();
     ASSERT_TRUE(built);
     step(5);
-    EXPECT_TRUE(dynamic_cast<PopupPowerUp*>(built->powerUpPopup.get()));
+    ASSERT_TRUE(dynamic_cast<PopupPowerUp*>(built->powerUpPopup.get()));
     EXPECT_FALSE(GameState::sharedState()->needShowPowerUpDialog);
+    // Its equipment choice is the map's to carry out: the shop opens and the picker closes.
+    std::weak_ptr<PopupController> powerUp = built->powerUpPopup;
+    built->powerUpPopup->buttonClicked(1);
+    step(60);
+    EXPECT_TRUE(built->shopScreen);
+    EXPECT_TRUE(powerUp.expired() || powerUp.lock()->closing);
 
     mapHeld.reset();
     PopupCoinsVideo::showCionsAD = true;
