@@ -295,7 +295,7 @@ void GameConfig::grantAward(const QVStoreData& award)
         // Won rather than picked up in a hunt: source 0.
         GameData::sharedData()->addMachinePartWithId(QVStoreData::zombieChipIdBySubType(award.subType), award.num, 0);
     } else if (award.type == kPremiumAward) {
-        PlayerDataServer::sharedServer().titanHermes(nullptr, award.num);
+        PlayerDataServer::sharedServer().titanHermes(nullptr, award.num, premium_kinds::kLongRange);
     } else if (!PlayerDataServer::sharedServer().getProduct(award, 1)) {
         qv::log("long-range award of type %d sub type %d has no grant; not granted", award.type, award.subType);
     }

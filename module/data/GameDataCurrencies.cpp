@@ -226,7 +226,7 @@ void GameData::addMachinePartWithId(int32_t partId, int32_t amount, int32_t from
         addtravelBadgeAmount(amount);
         break;
     case 16:
-        PlayerDataServer::sharedServer().titanHermes(nullptr, 1);
+        PlayerDataServer::sharedServer().titanHermes(nullptr, 1, premium_kinds::kMachinePart);
         break;
     default:
         break;

@@ -48,8 +48,6 @@ public:
     bool cityJetpack = false;
     bool bossHunt = false;
     bool zombieWaveHunt = false;
-    /// Per area 0 to 4: the map's drone search shows an enabled find-now video offer (written every frame).
-    std::array<bool, 5> findNowOffers{};
     /// The hunt about to be played is a mysterious-zombie level (set by the scene changer).
     bool mysteriousHunt = false;
     int32_t bloodSuckHeal = 0;
@@ -69,6 +67,7 @@ public:
     int32_t spawnedZombieCount = 0;
     /// Per area the normal drone whose search the map shows, then the same for boss drones; -1 for none.
     std::array<int32_t, 10> searchDroidIds{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    /// Per area 0 to 4: the map's drone search shows an enabled find-now video offer (written every frame).
     std::array<bool, 5> videoSpeedUpOffered{};
     bool startFlag = true;
     bool ignoreNextForeground = false;

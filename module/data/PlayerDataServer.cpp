@@ -14,7 +14,7 @@ public:
     void productBuy(const std::string&, const std::string&, Completion completion, int) override { failed("order", completion); }
     void productOrderQuery(const std::string&, Completion completion) override { failed("order query", completion); }
     void pieceGet(int, int, int, Completion completion) override { failed("part grant", completion); }
-    void titanHermes(Completion completion, int) override { failed("premium grant", completion); }
+    void titanHermes(Completion completion, int, const char*) override { failed("premium grant", completion); }
     bool findActidataFroid(int32_t) override { return false; }
     int32_t perfectCurrentScore() override { return 0; }
     bool getProduct(const QVStoreData&, int32_t) override { return false; }

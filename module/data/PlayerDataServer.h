@@ -11,6 +11,19 @@
 
 struct QVStoreData;
 
+/// The reward kinds a premium grant names, so the server can check the amount against that kind's rewards.
+namespace premium_kinds {
+inline constexpr const char* kLucky = "lucky";
+inline constexpr const char* kVideoAward = "videoAward";
+inline constexpr const char* kBuoy = "buoy";
+inline constexpr const char* kOnline = "online";
+inline constexpr const char* kLevelPackage = "levelPackage";
+inline constexpr const char* kSignIn = "signIn";
+inline constexpr const char* kFreePremium = "freePremium";
+inline constexpr const char* kLongRange = "longRange";
+inline constexpr const char* kMachinePart = "machinePart";
+} // namespace premium_kinds
+
 /// The server side of the player record; each operation forwards to the operation of the same name
 /// on the client (`NetDataMgr`), the account mirror (`GameDataNew`), the online services (`FyberHelper`,
 /// `GameCenterHelper`) or the account record (`QVStorageCloud`). Main thread only.
@@ -37,7 +50,8 @@ public:
     virtual void productBuy(const std::string& productId, const std::string& orderId, Completion completion, int price) = 0;
     virtual void productOrderQuery(const std::string& orderId, Completion completion) = 0;
     virtual void pieceGet(int partId, int count, int from, Completion completion) = 0;
-    virtual void titanHermes(Completion completion, int amount) = 0;
+    /// A premium grant of the amount, naming its reward kind (`premium_kinds`).
+    virtual void titanHermes(Completion completion, int amount, const char* rewardKind) = 0;
 
     // The account mirror (`GameDataNew`).
     /// Whether the mirror holds the activity with this id.

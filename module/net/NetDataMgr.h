@@ -163,9 +163,8 @@ public:
     /// Reads the premium balance.
     void titanHades();
     void titanHadesSucceed(const json11::Json& reply, const Telegram& telegram);
-    /// Asks the server to grant premium currency; the caller adds nothing locally.
-    void titanHermes(Completion completion, int amount);
-    /// The same naming the reward table the amount comes from ("reward"), which the server checks it against.
+    /// Asks the server to grant premium currency, naming the kind of reward the amount comes from ("reward",
+    /// `premium_kinds`), which the server checks it against; the caller adds nothing locally.
     void titanHermes(Completion completion, int amount, const std::string& rewardKind);
     void titanHermesSucceed(const json11::Json& reply, const Telegram& telegram);
     /// A refusal ends the grant; a lost reply keeps it for sending again, so no award is lost.

@@ -93,11 +93,6 @@ std::string NetDataMgr::grantCode(int amount) const
     return code;
 }
 
-void NetDataMgr::titanHermes(Completion completion, int amount)
-{
-    titanHermes(std::move(completion), amount, "");
-}
-
 void NetDataMgr::titanHermes(Completion completion, int amount, const std::string& rewardKind)
 {
     // The grant id lets the server pay a grant sent again after a lost reply only once.

@@ -32,7 +32,10 @@ public:
     {
         NetDataMgr::getInstance()->pieceGet(partId, count, from, std::move(completion));
     }
-    void titanHermes(Completion completion, int amount) override { NetDataMgr::getInstance()->titanHermes(std::move(completion), amount); }
+    void titanHermes(Completion completion, int amount, const char* rewardKind) override
+    {
+        NetDataMgr::getInstance()->titanHermes(std::move(completion), amount, rewardKind ? rewardKind : "");
+    }
     bool findActidataFroid(int32_t id) override { return GameDataNew::sharedData()->findActidataFroid(id) != nullptr; }
     int32_t perfectCurrentScore() override { return GameDataNew::sharedData()->perfectCurrentScore(); }
     bool getProduct(const QVStoreData& entry, int32_t times) override { return GameDataNew::sharedData()->getProduct(entry, times); }

@@ -1,5 +1,5 @@
-// Premium grants: "titan/zeus" pays the amount encoded in its code (checked against the reward tables when the
-// grant names its reward kind), "titan/hades" reads the balance.
+// Premium grants: "titan/zeus" pays the amount encoded in its code when the reward kind it names allows it,
+// "titan/hades" reads the balance.
 
 #include "server/routes/Grants.h"
 
@@ -42,12 +42,12 @@ JsonObject grant(RequestContext& context)
             throw RequestError(errors::kBadGrantCode, "the grant code is not one the server issues");
         amount += static_cast<int64_t>(position);
     }
-    // A grant naming its reward kind pays only an amount one of that kind's rewards pays (doubled where a video
-    // may double it); a grant without a kind is one of the other awards and keeps the older rule.
+    // Every grant names its reward kind and pays only an amount one of that kind's rewards pays (doubled where a
+    // video may double it): the client draws the amount, so the server must not take it on trust.
     const std::string kind = context.optionalString("reward");
     if (kind.size() > kLongestGrantId)
         refuseField("reward", "is too long");
-    if (!kind.empty() && allowedRewardAmounts(context.settings.settingsFolder, kind).count(static_cast<long>(amount)) == 0)
+    if (!rewardAmountAllowed(context.settings.settingsFolder, kind, static_cast<long>(amount)))
         throw RequestError(errors::kRewardNotAllowed, "no reward of this kind pays this amount");
     creditPremium(context.db, context.account.id, amount);
     rememberGrant(context);

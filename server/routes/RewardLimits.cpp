@@ -1,5 +1,6 @@
 #include "server/routes/RewardLimits.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -86,6 +87,54 @@ void addPackages(const Table& table, std::set<long>& amounts)
     }
 }
 
+/// The most premium one long-range award can pay: the award table's premium columns (header row 0 reads 9),
+/// summed over the three rows of a level, the largest level's sum. The client walks those rows the same way and
+/// never pays more than all three, whatever the stage count.
+long mostLongRangePremium(const std::string& folder)
+{
+    constexpr std::size_t kHeaderRows = 3;
+    constexpr std::size_t kFirstAmountColumn = 3;
+    constexpr long kLevels = 10;
+    constexpr long kSlots = 3;
+    const auto text = fileText(folder + "/longAward.csv");
+    if (!text)
+        return 0;
+    const std::vector<std::vector<std::string>> rows = csvRows(*text);
+    if (rows.size() <= kHeaderRows)
+        return 0;
+    // As the client indexes them: the last row of a level and slot wins.
+    std::map<std::pair<long, long>, std::size_t> rowOf;
+    for (std::size_t r = kHeaderRows; r < rows.size(); ++r) {
+        if (rows[r].size() < 2)
+            continue;
+        const long level = readNumber(rows[r][0]);
+        const long slot = readNumber(rows[r][1]);
+        if (level >= 0 && level < kLevels && slot >= 0 && slot < kSlots)
+            rowOf[{level, slot}] = r;
+    }
+    double most = 0;
+    for (std::size_t c = kFirstAmountColumn; c < rows[0].size(); ++c) {
+        if (readNumber(rows[0][c]) != kPremium)
+            continue;
+        for (long level = 0; level < kLevels; ++level) {
+            double sum = 0;
+            for (long slot = 0; slot < kSlots; ++slot) {
+                const auto found = rowOf.find({level, slot});
+                if (found == rowOf.end())
+                    continue;
+                const std::vector<std::string>& row = rows[found->second];
+                if (row.size() <= c || readNumber(row[2]) <= 0)
+                    continue;
+                const double amount = std::strtod(row[c].c_str(), nullptr);
+                if (amount > 0)
+                    sum += amount;
+            }
+            most = std::max(most, sum);
+        }
+    }
+    return most >= 1 ? static_cast<long>(most) : 0;
+}
+
 } // namespace
 
 std::vector<std::vector<std::string>> csvRows(const std::string& text)
@@ -146,6 +195,8 @@ std::set<long> allowedRewardAmounts(const std::string& folder, const std::string
         amounts = {100, 200, 150, 300};
     } else if (kind == "freePremium") {
         amounts = {10};
+    } else if (kind == "machinePart") {
+        amounts = {1};
     } else if (!folder.empty()) {
         if (kind == "lucky")
             addWeightedRows(tableOf(folder, "luckyPackage.csv", 0), amounts, false, false);
@@ -160,6 +211,22 @@ std::set<long> allowedRewardAmounts(const std::string& folder, const std::string
     }
     cache[key] = amounts;
     return amounts;
+}
+
+bool rewardAmountAllowed(const std::string& folder, const std::string& kind, long amount)
+{
+    if (kind == "longRange") {
+        // Any amount up to the most a long-range award pays: the client's total depends on stages the server
+        // does not follow.
+        static std::mutex guard;
+        static std::map<std::string, long> most;
+        const std::lock_guard<std::mutex> lock(guard);
+        auto found = most.find(folder);
+        if (found == most.end())
+            found = most.emplace(folder, folder.empty() ? 0 : mostLongRangePremium(folder)).first;
+        return amount >= 1 && amount <= found->second;
+    }
+    return allowedRewardAmounts(folder, kind).count(amount) != 0;
 }
 
 } // namespace server

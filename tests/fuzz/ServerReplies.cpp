@@ -8,6 +8,7 @@
 #include "tests/support/FakeServer.h"
 
 #include "module/data/GameData.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/net/NetDataMgr.h"
 
 #include <functional>
@@ -44,7 +45,7 @@ const std::function<void(NetDataMgr&)> kRequests[] = {
     [](NetDataMgr& c) { c.bossCommit(1, 61000); },
     [](NetDataMgr& c) { c.bossRanking(1, 0, 10, ignore); },
     [](NetDataMgr& c) { c.titanHades(); },
-    [](NetDataMgr& c) { c.titanHermes(ignore, 50); },
+    [](NetDataMgr& c) { c.titanHermes(ignore, 50, premium_kinds::kLucky); },
     [](NetDataMgr& c) { c.sysTime(); },
     [](NetDataMgr& c) { c.getVersionName(); },
     [](NetDataMgr& c) { c.noticeFetch(); },

@@ -77,16 +77,16 @@ TEST_F(ServerTest, AnOrderIsChargedOnceAndAnsweredAgainWithoutCharging)
 TEST_F(ServerTest, GrantCodesPayTheSumOfTheirPositionsOnlyInTheIssuedAlphabet)
 {
     login();
-    // A=0, B=1, ..., 8=60 (position 60), 9=61 is never issued.
-    EXPECT_EQ(number(ask("titan/zeus", withSession("\"code\":\"8B\"")), "jewel_nums"), 161);
-    EXPECT_EQ(number(ask("titan/zeus", withSession("\"code\":\"\"")), "jewel_nums"), 161);
+    // A=0, B=1, ..., o=40, ..., 8=60 (position 60), 9=61 is never issued; a sign-in reward may pay 100.
+    EXPECT_EQ(number(ask("titan/zeus", withSession("\"code\":\"8o\",\"reward\":\"signIn\"")), "jewel_nums"), 200);
+    EXPECT_EQ(errorCode(ask("titan/zeus", withSession("\"code\":\"\",\"reward\":\"signIn\""))), "1013");
     for (const char* bad : {"9", "+", "/", "A-", "\\u00e9"})
         EXPECT_EQ(errorCode(ask("titan/zeus", withSession(std::string("\"code\":\"") + bad + "\""))), "1007") << bad;
 
     // A grant sent again after a lost reply pays once.
-    const std::string once = "\"code\":\"K\",\"grant_id\":\"g-1\"";
-    EXPECT_EQ(number(ask("titan/zeus", withSession(once)), "jewel_nums"), 171);
-    EXPECT_EQ(number(ask("titan/zeus", withSession(once)), "jewel_nums"), 171);
+    const std::string once = "\"code\":\"K\",\"reward\":\"freePremium\",\"grant_id\":\"g-1\"";
+    EXPECT_EQ(number(ask("titan/zeus", withSession(once)), "jewel_nums"), 210);
+    EXPECT_EQ(number(ask("titan/zeus", withSession(once)), "jewel_nums"), 210);
     EXPECT_EQ(errorCode(ask("piece/get", withSession("\"piece_id\":\"piece0001\",\"piece_nums\":1,\"grant_id\":\"g-1\""))),
               "1001");
 }

@@ -1,8 +1,9 @@
-// Premium grants that name their reward kind pay only amounts the reward tables allow for that kind.
+// Premium grants pay only amounts the reward tables allow for the reward kind they name.
 
 #include "tests/server/ServerTestSupport.h"
 
 #include "server/routes/RewardLimits.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ TEST_F(RewardGrants, OnlyAmountsOfTheKindsRewardsArePaid)
         {"online", 10, true},        {"online", 20, true},       {"online", 40, false},     {"levelPackage", 20, true},
         {"levelPackage", 60, true},  {"levelPackage", 80, false}, {"signIn", 100, true},    {"signIn", 300, true},
         {"signIn", 101, false},      {"freePremium", 10, true},  {"freePremium", 20, false}, {"unknownKind", 10, false},
+        {"machinePart", 1, true},    {"machinePart", 2, false},  {"longRange", 1, false},   {"", 10, false},
     };
     int64_t balance = number(ask("titan/hades", withSession()), "jewel_nums");
     for (const Case& c : cases) {
@@ -57,8 +59,32 @@ TEST_F(RewardGrants, OnlyAmountsOfTheKindsRewardsArePaid)
         }
     }
     EXPECT_EQ(number(ask("titan/hades", withSession()), "jewel_nums"), balance) << "refusals pay nothing";
-    EXPECT_EQ(number(ask("titan/zeus", withSession("\"code\":\"" + codeOf(77) + "\"")), "jewel_nums"), balance + 77)
-        << "a grant naming no reward kind keeps the older rule";
+    EXPECT_EQ(errorCode(ask("titan/zeus", withSession("\"code\":\"" + codeOf(77) + "\""))), "1013")
+        << "a grant naming no reward kind is refused";
+}
+
+TEST_F(RewardGrants, ALongRangeAwardPaysUpToTheMostOneLevelOfItsTablePays)
+{
+    // Three header rows (kind, sub kind, quality); column 4 pays premium. Level 0 pays 2.5 + 3; level 1 pays 7:
+    // its later (1, 0) row replaces the earlier one and a row covering no stage pays nothing.
+    support::TempFolder tables;
+    tables.write("longAward.csv", "0,0,0,1,9\n0,0,0,0,0\n0,0,0,1,1\n"
+                                  "0,0,4,10,2.5\n0,1,4,10,3\n1,0,2,5,6\n1,1,0,5,50\n1,0,2,5,7\n");
+    server::ServerSettings settings;
+    settings.settingsFolder = tables.path();
+    open(settings);
+    login();
+    int64_t balance = number(ask("titan/hades", withSession()), "jewel_nums");
+    for (const auto& [amount, paid] : std::vector<std::pair<int, bool>>{{1, true}, {7, true}, {8, false}, {50, false}, {0, false}}) {
+        const rapidjson::Document reply = grant("longRange", amount);
+        if (paid) {
+            balance += amount;
+            EXPECT_EQ(number(reply, "jewel_nums"), balance) << amount;
+        } else {
+            EXPECT_EQ(errorCode(reply), "1013") << amount;
+        }
+    }
+    EXPECT_EQ(errorCode(grant("lucky", 5)), "1013") << "no lucky table in this folder";
 }
 
 TEST_F(RewardGrants, WithoutTablesOnlyTheCompiledInRewardsArePaid)

@@ -357,10 +357,15 @@ void PopupLucky::claimVideoAward()
                 displayTipsMsg(outcome.message);
                 return;
             }
-            if (popup)
+            if (popup) {
                 popup->finishVideoAwardClaim(award);
-            else
-                FyberHelper::sharedHelper()->videoAwardProgress = 0;
+                return;
+            }
+            // Paid after the board closed: the award is spent all the same, and the next board draws a new one.
+            const std::shared_ptr<FyberHelper> videos = FyberHelper::sharedHelper();
+            videos->videoAwardProgress = 0;
+            videos->videoAwardStoreType = -1;
+            videos->saveAdData();
         };
         if (award->type == 7)
             NetDataMgr::getInstance()->pieceGet(getZombieChipIdBySubType(award->subType), award->num, answered);

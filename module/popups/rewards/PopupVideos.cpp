@@ -107,7 +107,7 @@ void PopupWatchVideo::update(float dt)
     PopupController::update(dt);
     if (!ready || closing || area < 0 || area > 4)
         return;
-    if (!GameState::sharedState()->findNowOffers[static_cast<std::size_t>(area)])
+    if (!GameState::sharedState()->videoSpeedUpOffered[static_cast<std::size_t>(area)])
         animateOut();
 }
 

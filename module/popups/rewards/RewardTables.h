@@ -13,6 +13,7 @@
 
 #include "engine/base/Geometry.h"
 #include "module/data/ErrorNetMsg.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/QVStoreData.h"
 
 class PopupController;
@@ -28,16 +29,8 @@ struct WeightedTable {
     float totalWeight = 0;
 };
 
-/// The reward kinds a premium grant names, so the server can check the amount against its tables.
-namespace kinds {
-inline constexpr const char* kLucky = "lucky";
-inline constexpr const char* kVideoAward = "videoAward";
-inline constexpr const char* kBuoy = "buoy";
-inline constexpr const char* kOnline = "online";
-inline constexpr const char* kLevelPackage = "levelPackage";
-inline constexpr const char* kSignIn = "signIn";
-inline constexpr const char* kFreePremium = "freePremium";
-} // namespace kinds
+/// The reward kinds a premium grant names.
+namespace kinds = premium_kinds;
 
 /// Decimal with a leading sign; reading stops at the first other character (empty text gives 0).
 int32_t readInt(const char* text);

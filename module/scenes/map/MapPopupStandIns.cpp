@@ -1,5 +1,13 @@
 #include "module/scenes/map/MapPopupStandIns.h"
 
+#include "module/guide/TutorialLayer.h"
+#include "module/popups/rewards/PopupLucky.h"
+#include "module/popups/rewards/PopupOpenActivity.h"
+#include "module/popups/rewards/PopupSlotMachine.h"
+#include "module/popups/rewards/PopupSmallOffers.h"
+#include "module/popups/rewards/PopupVideos.h"
+#include "module/popups/rewards/PopupZombieWave.h"
+#include "module/popups/rewards/PopupZombieWheel.h"
 #include "module/util/QVAllocator.h"
 
 #include <array>
@@ -51,8 +59,21 @@ bool MapPopupStandIn::init() { return PopupController::init(); }
 
 int32_t mapPopupType(MapPopupKind kind) { return standIn(kind).popupType; }
 
-std::shared_ptr<PopupController> createMapPopup(MapPopupKind kind, int32_t area)
+std::shared_ptr<PopupController> createMapPopup(MapPopupKind kind, int32_t area, const std::shared_ptr<TutorialLayer>& tutorialLayer)
 {
+    switch (kind) {
+    case MapPopupKind::CoinsVideo: return PopupCoinsVideo::create();
+    case MapPopupKind::WatchVideo: return PopupWatchVideo::createWithTheme(area);
+    case MapPopupKind::PowerUp: return PopupPowerUp::create();
+    case MapPopupKind::ZombieWave: return PopupZombieWave::create();
+    case MapPopupKind::ZombieWaveRule: return PopupZombieWaveRule::create();
+    case MapPopupKind::SlotMachine: return PopupSlotMachine::createWithTutorialLayer(tutorialLayer);
+    case MapPopupKind::ZombieWheel: return PopupZombieWheel::createWithWorldThemes(area);
+    case MapPopupKind::Activity: return PopupOpenActivity_NET::createActivity(tutorialLayer, -1);
+    case MapPopupKind::ProbationVideo: return PopupProbationVideo::create(area);
+    case MapPopupKind::Lucky: return PopupLucky::create();
+    default: break;
+    }
     const StandIn& entry = standIn(kind);
     auto popup = MapPopupStandIn::create(kind, entry.popupType, entry.title);
     if (popup)

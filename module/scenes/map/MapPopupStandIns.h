@@ -1,5 +1,5 @@
 #pragma once
-// The popups the map hub opens that other subsystems build and that do not exist yet. Each stand-in opens,
+// The popups the map hub opens that other subsystems build; those that do not exist yet are stand-ins. Each opens,
 // closes with its close button or the back key and reports "ANIMATED_OUT" with its popup type, so the hub's
 // stacking, covering and restoring run end to end. Replacing one means changing its line in
 // `createMapPopup` only (docs/map.md lists them).
@@ -43,13 +43,11 @@ protected:
     MapPopupStandIn() = default;
 };
 
-/// The popup of the kind, made for the area where it takes one (-1 otherwise).
-std::shared_ptr<PopupController> createMapPopup(MapPopupKind kind, int32_t area = -1);
-/// The popup type each kind reports its events with.
-int32_t mapPopupType(MapPopupKind kind);
+class TutorialLayer;
 
-/// The coin-video popup's reminder to offer the free coins at the next map start (`PopupCoinsVideo::showCionsAD`
-/// once the coin-video popup exists).
-struct CoinsVideoOffer {
-    static inline bool showCionsAD = false;
-};
+/// The popup of the kind, made for the area (or the trial video's placement) where it takes one (-1 otherwise)
+/// and with the hub's tutorial layer where it takes one: the real popup where it exists, else its stand-in.
+std::shared_ptr<PopupController> createMapPopup(MapPopupKind kind, int32_t area = -1,
+                                                const std::shared_ptr<TutorialLayer>& tutorialLayer = nullptr);
+/// The popup type a kind's stand-in reports its events with.
+int32_t mapPopupType(MapPopupKind kind);

@@ -577,6 +577,8 @@ void WorldMap::watchVideoFinish(int32_t theme)
 
 void WorldMap::openZombieWaveDialog()
 {
+    // The day's restore first, so the popup shows today's prices and locks.
+    GameData::sharedData()->checkRestoreTime();
     zombieWavePopup = createMapPopup(MapPopupKind::ZombieWave);
     if (zombieWavePopup)
         openPopupWithPopupController(zombieWavePopup, zombieWaveButtonPosition);

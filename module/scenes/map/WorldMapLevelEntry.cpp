@@ -21,6 +21,7 @@
 #include "module/net/QVStorageCloud.h"
 #include "module/platform/TalkingDataHelper.h"
 #include "module/popups/CurrencyIndicator.h"
+#include "module/popups/rewards/PopupVideos.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/map/Droid.h"
 #include "module/scenes/map/MapPopupStandIns.h"
@@ -37,7 +38,7 @@ void WorldMap::update(float)
         SceneChanger::sharedChanger()->changeScene(SCENE_WORLD_MAP, true);
         getEventDispatcher()->pauseEventListenersForTarget(this);
         restartRequested = false;
-        CoinsVideoOffer::showCionsAD = true;
+        PopupCoinsVideo::showCionsAD = true;
     }
     if ((arrowToSearchingDroidAfterBeach || arrowToSearchingDroidAfterSnow) && !isPopupOpen)
         moveArrowToSearchingDroidLocation();

@@ -384,7 +384,7 @@ void WorldMap::openNewChallengeConfirm()
 
 void WorldMap::openSlotMachine()
 {
-    slotMachinePopup = createMapPopup(MapPopupKind::SlotMachine);
+    slotMachinePopup = createMapPopup(MapPopupKind::SlotMachine, -1, tutorialLayer);
     if (!slotMachinePopup)
         return;
     openPopupWithPopupController(slotMachinePopup);

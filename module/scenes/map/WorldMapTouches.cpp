@@ -215,7 +215,7 @@ void WorldMap::buttonReleased(const std::shared_ptr<ButtonData>& button)
             NetDataMgr::getInstance()->eventlist();
             displayTipsMsg("活动数据同步中，请稍后再试！");
         } else {
-            openPopupWithPopupController(createMapPopup(MapPopupKind::Activity));
+            openPopupWithPopupController(createMapPopup(MapPopupKind::Activity, -1, tutorialLayer));
         }
         if (tutorialLayer)
             tutorialLayer->hideUiArrow();

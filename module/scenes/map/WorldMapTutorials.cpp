@@ -16,6 +16,7 @@
 #include "module/guide/TutorialLayer.h"
 #include "module/net/FyberHelper.h"
 #include "module/net/IAPHelper.h"
+#include "module/popups/rewards/PopupVideos.h"
 #include "module/scenes/map/Droid.h"
 #include "module/scenes/map/MapPopupStandIns.h"
 #include "module/ui/ButtonData.h"
@@ -147,10 +148,10 @@ void WorldMap::startTutorialCase()
             return;
         }
     }
-    if (IAPHelper::isShowAd() && CoinsVideoOffer::showCionsAD
+    if (IAPHelper::isShowAd() && PopupCoinsVideo::showCionsAD
         && FyberHelper::sharedHelper()->canPlayAdWithPlacementId(VideoPlacementFreeCoins))
         openPopupWithPopupController(createMapPopup(MapPopupKind::CoinsVideo));
-    CoinsVideoOffer::showCionsAD = false;
+    PopupCoinsVideo::showCionsAD = false;
 }
 
 void WorldMap::unlockWorld(int32_t theme)

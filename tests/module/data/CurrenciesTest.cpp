@@ -135,6 +135,7 @@ TEST_F(Currencies, PartsGoToTheirStocks)
     EXPECT_EQ(server->body(sent + 1)["piece_nums"].int_value(), 2);
     EXPECT_EQ(server->path(sent + 2), "titan/zeus");
     EXPECT_FALSE(server->body(sent + 2)["code"].string_value().empty());
+    EXPECT_EQ(server->body(sent + 2)["reward"].string_value(), "machinePart");
 }
 
 TEST_F(Currencies, ResourcesAreTakenNeverBelowZero)

@@ -115,6 +115,7 @@ TEST_F(LongRange, AwardsPayStagesRowByRow)
     const std::size_t sent = server->count();
     config->LongeGetAward(1, 3, true, 3);
     EXPECT_EQ(server->path(sent), "titan/zeus");
+    EXPECT_EQ(server->body(sent)["reward"].string_value(), "longRange") << "so the server can check the amount";
     EXPECT_EQ(record->date, 1709596800.0);
 }
 

@@ -145,7 +145,7 @@ TEST_F(GameDataLife, BeforeTheServerClientRegistersRequestsFailAtOnceAndQuestion
     unregistered.productBuy("product", "order", record, 6);
     unregistered.productOrderQuery("order", record);
     unregistered.pieceGet(1, 2, 3, record);
-    unregistered.titanHermes(record, 10);
+    unregistered.titanHermes(record, 10, premium_kinds::kMachinePart);
     unregistered.dataUpload("{}", "MISC_DATA");
     EXPECT_EQ(kinds, (std::vector<int>{4, 4, 4, 4}));
     EXPECT_FALSE(unregistered.findActidataFroid(1));

@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 
 #include "module/data/GameDOrder.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/ProductOrderData.h"
 #include "module/platform/AntiIndulgence.h"
 #include "module/util/QVAllocator.h"
@@ -148,12 +149,12 @@ TEST_F(LiveServerTest, GrantsWhoseRepliesAreLostArriveOnceLater)
     // Shared, so a completion that comes after a failed assertion still has somewhere to write.
     auto premium = std::make_shared<std::optional<ErrorNetMsg>>();
     auto piece = std::make_shared<std::optional<ErrorNetMsg>>();
-    client().titanHermes([premium](const ErrorNetMsg& e) { *premium = e; }, 130);
+    client().titanHermes([premium](const ErrorNetMsg& e) { *premium = e; }, 150, premium_kinds::kSignIn);
     client().pieceGet(7, 3, [piece](const ErrorNetMsg& e) { *piece = e; });
     ASSERT_TRUE(waitUntil([&] { return log.count("sent again later") == 2; }));
     EXPECT_FALSE(*premium) << "the caller waits for the grant, not for the lost reply";
     EXPECT_FALSE(*piece);
-    EXPECT_EQ(serverBalance(), 230);
+    EXPECT_EQ(serverBalance(), 250);
 
     // A new login ends the session the grants were sent with; sent again, they carry the new one.
     ASSERT_EQ(login().kind, 0);
@@ -162,8 +163,8 @@ TEST_F(LiveServerTest, GrantsWhoseRepliesAreLostArriveOnceLater)
     ASSERT_TRUE(waitUntil([&] { return premium->has_value() && piece->has_value(); }));
     EXPECT_EQ((*premium)->kind, 0);
     EXPECT_EQ((*piece)->kind, 0);
-    EXPECT_EQ(serverBalance(), 230) << "paid once although sent twice";
-    EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 230);
+    EXPECT_EQ(serverBalance(), 250) << "paid once although sent twice";
+    EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 250);
     EXPECT_EQ(GameDataNew::sharedData()->pieces().at("piece0003"), 3);
     EXPECT_EQ(fileText("unsettledGrants.json"), "[]");
 }
@@ -173,9 +174,9 @@ TEST_F(LiveServerTest, AGrantWithoutItsAnswerWhenTheProcessEndsIsSentAtTheNextSt
     ASSERT_EQ(login().kind, 0);
     relay->swallow("titan/zeus");
     support::LogCapture log;
-    client().titanHermes(nullptr, 40);
+    client().titanHermes(nullptr, 100, premium_kinds::kSignIn);
     ASSERT_TRUE(waitUntil([&] { return log.count("sent again later") == 1; }));
-    EXPECT_EQ(serverBalance(), 140);
+    EXPECT_EQ(serverBalance(), 200);
     const std::string kept = fileText("unsettledGrants.json");
     EXPECT_NE(kept.find("titan/zeus"), std::string::npos);
     EXPECT_EQ(kept.find(QVStorageCloud::sharedUtil()->userInfo.sessionToken), std::string::npos) << "no token on disk";
@@ -185,9 +186,9 @@ TEST_F(LiveServerTest, AGrantWithoutItsAnswerWhenTheProcessEndsIsSentAtTheNextSt
     ASSERT_EQ(login().kind, 0);
     relay->passAll();
     client().Uploaddata();
-    ASSERT_TRUE(waitUntil([&] { return GameDataNew::sharedData()->currentPremiumCurrencyAmount() == 140; }));
+    ASSERT_TRUE(waitUntil([&] { return GameDataNew::sharedData()->currentPremiumCurrencyAmount() == 200; }));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(serverBalance(), 140) << "paid once although sent twice";
+    EXPECT_EQ(serverBalance(), 200) << "paid once although sent twice";
     EXPECT_EQ(fileText("unsettledGrants.json"), "[]");
 }
 

@@ -1,6 +1,7 @@
 // The bodies the requests send and what their replies change, against a fake server answered by hand.
 
 #include "module/data/GameDataRecords.h"
+#include "module/data/PlayerDataServer.h"
 #include "tests/support/PlayerDataFixture.h"
 
 #include <cctype>
@@ -276,8 +277,9 @@ TEST_F(Requests, GrantCodesSumToTheAmount)
         }
     }
     EXPECT_TRUE(singleSeen) << "a grant of 60 can be one character";
-    client().titanHermes(remember, -5);
+    client().titanHermes(remember, -5, premium_kinds::kLucky);
     EXPECT_EQ(lastBody()["code"].string_value(), "") << "sent all the same";
+    EXPECT_EQ(lastBody()["reward"].string_value(), "lucky") << "the kind the server checks the amount against";
 }
 
 TEST_F(Requests, AGrantLeavesItsFileOnlyWhenTheServerAnswersIt)
@@ -288,7 +290,7 @@ TEST_F(Requests, AGrantLeavesItsFileOnlyWhenTheServerAnswersIt)
         return text;
     };
     client().loadUnsettledGrants(); // none of an earlier test in this process
-    client().titanHermes(remember, 5);
+    client().titanHermes(remember, 5, premium_kinds::kLucky);
     EXPECT_NE(kept().find(lastBody()["grant_id"].string_value()), std::string::npos) << "kept before the answer";
     // A refusal for an ended session is no answer to the grant; a refusal of the grant is.
     replyLast(R"({"error":{"code":"1002"}})");

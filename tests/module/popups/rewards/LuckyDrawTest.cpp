@@ -116,6 +116,20 @@ TEST_F(LuckyDraw, TheVideoAwardIsClaimedAtItsTargetAndDrawnAgain)
     EXPECT_EQ(server->body(grants[0])["reward"].string_value(), "videoAward");
     refuseGrant(grants[0]);
     EXPECT_EQ(videos->videoAwardProgress, videos->videoAwardProgressMax) << "a refused grant leaves the award to claim";
+
+    // Paid after the board has closed: spent all the same, and the next board shows a fresh award.
+    const std::size_t again = server->count();
+    press(board, PopupLucky::kAwardButtonId);
+    const std::vector<std::size_t> retry = requestsOf("titan/zeus", again);
+    ASSERT_EQ(retry.size(), 1u);
+    board->animateOut();
+    seconds(1);
+    board.reset();
+    payGrant(retry[0]);
+    EXPECT_EQ(videos->videoAwardProgress, 0);
+    EXPECT_EQ(videos->videoAwardStoreType, -1) << "the paid award is no longer pending";
+    auto next = openBoard();
+    EXPECT_NE(videos->videoAwardStoreType, -1) << "the next board draws one";
 }
 
 } // namespace

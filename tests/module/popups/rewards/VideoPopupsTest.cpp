@@ -35,7 +35,7 @@ TEST_F(VideoPopups, FreeCoinsOncePerOpeningWatchedOrNot)
 
 TEST_F(VideoPopups, FindNowReportsItsAreaAndClosesWhenTheOfferEnds)
 {
-    GameState::sharedState()->findNowOffers = {true, true, true, true, true};
+    GameState::sharedState()->videoSpeedUpOffered = {true, true, true, true, true};
     auto popup = PopupWatchVideo::createWithTheme(2);
     open(popup);
     int reportedArea = -1;
@@ -50,10 +50,10 @@ TEST_F(VideoPopups, FindNowReportsItsAreaAndClosesWhenTheOfferEnds)
     open(waiting);
     frames(3);
     EXPECT_FALSE(waiting->closing);
-    GameState::sharedState()->findNowOffers[2] = false;
+    GameState::sharedState()->videoSpeedUpOffered[2] = false;
     frames(1);
     EXPECT_TRUE(waiting->closing) << "closes by itself once the area's offer has ended";
-    GameState::sharedState()->findNowOffers = {};
+    GameState::sharedState()->videoSpeedUpOffered = {};
 }
 
 TEST_F(VideoPopups, ATrialIsReportedOnlyForAWatchedVideo)

@@ -9,6 +9,7 @@
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/guide/TutorialLayer.h"
+#include "module/popups/rewards/PopupVideos.h"
 #include "module/scenes/map/Droid.h"
 #include "module/scenes/map/MapPopupStandIns.h"
 #include "module/scenes/map/WorldMap.h"
@@ -25,7 +26,7 @@ protected:
         WorldMap::openMysteriousPopupOnEnter = false;
         WorldMap::worldThemeWhichNeedBoostDroid = WorldMap::kNoArea;
         WorldMap::needWaitRefresh = false;
-        CoinsVideoOffer::showCionsAD = false;
+        PopupCoinsVideo::showCionsAD = false;
         TutorialLayer::setCurrentTutorial(0);
         TutorialLayer::allHide = false;
         const auto state = GameState::sharedState();

@@ -5,6 +5,7 @@
 
 #include "module/data/tables/DroidInfo.h"
 #include "module/data/tables/MachineInfo.h"
+#include "module/popups/rewards/PopupVideos.h"
 #include "module/scenes/map/PopupDroid.h"
 #include "module/scenes/map/WorldMapMarkers.h"
 #include "module/ui/TouchPointInfo.h"
@@ -258,7 +259,7 @@ TEST_F(WorldMapTest, ForegroundRebuildsTheMapUnlessAVideoWasShowing)
     step(2);
     SceneChanger::setObserver(nullptr);
     EXPECT_EQ(requests, 1);
-    EXPECT_TRUE(CoinsVideoOffer::showCionsAD);
+    EXPECT_TRUE(PopupCoinsVideo::showCionsAD);
 }
 
 TEST_F(WorldMapTest, LeavingRemembersOnlyAReachedArea)
