@@ -1,7 +1,8 @@
 // The factory's reward buttons: each opens its popup through the scene into its slot and the scene takes
 // touches again once the last popup has closed; the buoy opens once and its drawn reward follows it; the
 // level-up sign opens the level-up popup, raises the level once and leaves the new level's tutorial to the
-// popup's closing; the slot machine follows a claimed challenge reward.
+// popup's closing; the slot machine follows a claimed challenge reward; the level-package button names the
+// next package.
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
@@ -16,6 +17,9 @@
 #include "module/popups/rewards/PopupOpenActivity.h"
 #include "module/popups/rewards/PopupRegister.h"
 #include "module/popups/rewards/PopupSlotMachine.h"
+#include "module/ui/ButtonGraphics.h"
+#include "module/util/QVUtils.h"
+#include "module/util/TextContainer.h"
 
 namespace {
 
@@ -140,6 +144,24 @@ TEST_F(FactoryPopups, AClaimedChallengeRewardOpensTheSlotMachineWithTheScenesCou
     closePopup(factory->luckyPopup);
     EXPECT_FALSE(factory->popupOpen);
     EXPECT_TRUE(factory->uiTouchEnabled);
+}
+
+TEST_F(FactoryPopups, TheLevelPackageButtonNamesTheNextPackageAndHidesWhenNoneIsLeft)
+{
+    ASSERT_TRUE(enter());
+    const auto next = PopupNewLvPackage::nextPackage();
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(factory->levelPackageLabel);
+    const std::string expected = data->playerLevel() < next->requireLv
+                                     ? "From level " + std::to_string(next->requireLv)
+                                     : std::string("Claim now");
+    EXPECT_EQ(factory->levelPackageLabel->text(), expected);
+
+    data->getMiscData()->newLevelPackageStep = 100000;
+    QVUtils::dispatchCustomEvent(PopupNewLvPackage::kChangedEvent);
+    EXPECT_FALSE(factory->uiButtons.at(KioskScene::kLevelPackageButton)->isVisible()) << "no package is left";
+    pressButton(KioskScene::kLevelPackageButton);
+    EXPECT_FALSE(factory->newLvPackagePopup);
 }
 
 } // namespace
