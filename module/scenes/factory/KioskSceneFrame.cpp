@@ -21,6 +21,7 @@
 #include "module/util/SoundPlayer.h"
 #include "module/util/SoundWrapper.h"
 #include "module/util/TextContainer.h"
+#include "module/util/TimerController.h"
 
 namespace {
 
@@ -129,6 +130,13 @@ void KioskScene::update(float)
     }
     if (state->matchesFrameNumber(10))
         updateDroidProgressBar();
+    if (onlineCountLabel)
+        if (const auto& misc = GameData::sharedData()->getMiscData()) {
+            const int32_t left = misc->onlineCountdown;
+            onlineCountLabel->setVisible(left >= 1);
+            if (left >= 1)
+                onlineCountLabel->updateText(TimerController::formatTime(left, TimeFormatTypes(6)));
+        }
     if (mysteriousFingerPending && tutorialLayer && highlightedMachine) {
         if (popupOpen) {
             mysteriousFingerPending = false;

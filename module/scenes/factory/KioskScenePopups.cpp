@@ -307,7 +307,8 @@ void KioskScene::popupAnimatedOut(PopupController* popup)
     registerPopup.reset();
     if (!anyTrackedPopupOpen()) {
         if (!machinePurchaseRunning) {
-            if (rankIntroRunning)
+            // The zombie-usage tutorial's second part and the rank introduction keep the scene as it is.
+            if (waitingForFirstProduct || rankIntroRunning)
                 return;
             uiTouchEnabled = true;
             bgTouchEnabled = true;

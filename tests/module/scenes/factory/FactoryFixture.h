@@ -10,6 +10,7 @@
 #include "engine/events/InputInjector.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/tables/MachineInfo.h"
+#include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/scenes/factory/KioskProducts.h"
 #include "module/scenes/factory/KioskScene.h"
@@ -86,6 +87,32 @@ protected:
             frames(1);
         }
         return !layer.conversationRunning && !layer.bubblesShown;
+    }
+    /// Runs a scene button's action as a tap on it would.
+    void pressButton(int32_t id)
+    {
+        auto button = factory->buttonDataWithId(id);
+        if (!button) {
+            // Buttons the scene makes only on some channels or days: the dispatch is the same.
+            button = ButtonData::create();
+            button->buttonId = id;
+        }
+        factory->buttonPressed(button);
+        frames(1);
+    }
+    /// Closes the popup with its own animation and lets its closing run.
+    void closePopup(std::shared_ptr<PopupController> popup)
+    {
+        seconds(0.5);
+        popup->animateOut();
+        seconds(0.5);
+    }
+    void completeMissions()
+    {
+        const auto missions = LevelProgressionInfo::sharedInfo();
+        missions->updateCurrentMissions();
+        // Scores only: a new list would count the purchase missions from the record again.
+        missions->testUpdateAllMissionScore();
     }
     /// The screen point of a scene button's container.
     engine::Vec2 buttonPoint(int32_t id) const

@@ -1,7 +1,8 @@
 // The factory's reward buttons: each opens its popup through the scene into its slot and the scene takes
 // touches again once the last popup has closed; the buoy opens once and its drawn reward follows it; the
 // level-up sign opens the level-up popup, raises the level once and leaves the new level's tutorial to the
-// popup's closing; the slot machine follows a claimed challenge reward.
+// popup's closing; the slot machine follows a claimed challenge reward; the level-package button names the
+// next package.
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
@@ -16,29 +17,14 @@
 #include "module/popups/rewards/PopupOpenActivity.h"
 #include "module/popups/rewards/PopupRegister.h"
 #include "module/popups/rewards/PopupSlotMachine.h"
+#include "module/ui/ButtonGraphics.h"
+#include "module/util/QVUtils.h"
+#include "module/util/TextContainer.h"
 
 namespace {
 
 class FactoryPopups : public FactoryTest {
 protected:
-    void press(int32_t id)
-    {
-        auto button = factory->buttonDataWithId(id);
-        if (!button) {
-            // Buttons the scene makes only on some channels or days: the dispatch is the same.
-            button = ButtonData::create();
-            button->buttonId = id;
-        }
-        factory->buttonPressed(button);
-        frames(1);
-    }
-    /// Closes the popup with its own animation and lets its closing run.
-    void close(std::shared_ptr<PopupController> popup)
-    {
-        seconds(0.5);
-        popup->animateOut();
-        seconds(0.5);
-    }
     /// The popups of the class under the scene.
     template <typename T>
     int shown() const
@@ -47,13 +33,6 @@ protected:
         for (engine::Node* child : factory->getChildren())
             count += dynamic_cast<T*>(child) != nullptr;
         return count;
-    }
-    void completeMissions()
-    {
-        const auto missions = LevelProgressionInfo::sharedInfo();
-        missions->updateCurrentMissions();
-        missions->testUpdateAllMissionScore();
-        missions->updateCurrentMissions();
     }
 };
 
@@ -82,7 +61,7 @@ TEST_F(FactoryPopups, EachRewardButtonOpensItsPopupInItsSlotAndTheSceneTakesTouc
         EXPECT_TRUE(c.isRight(popup.get()));
         EXPECT_EQ(popup->getParent(), factory.get());
         EXPECT_FALSE(factory->uiTouchEnabled) << "the popup takes the touches";
-        close(popup);
+        closePopup(popup);
         EXPECT_FALSE((*factory).*c.slot) << "the closing empties the slot";
         EXPECT_FALSE(factory->popupOpen);
         EXPECT_TRUE(factory->uiTouchEnabled);
@@ -93,18 +72,18 @@ TEST_F(FactoryPopups, EachRewardButtonOpensItsPopupInItsSlotAndTheSceneTakesTouc
 TEST_F(FactoryPopups, TheBuoyOpensOnceHidesItsButtonAndItsDrawnRewardFollowsIt)
 {
     ASSERT_TRUE(enter());
-    press(KioskScene::kBuoyButton);
-    press(KioskScene::kBuoyButton);
+    pressButton(KioskScene::kBuoyButton);
+    pressButton(KioskScene::kBuoyButton);
     ASSERT_TRUE(factory->buoyPopup);
     EXPECT_EQ(shown<PopupBuoy>(), 1) << "a second tap while it is open does nothing";
 
     static_cast<PopupBuoy&>(*factory->buoyPopup).videoWatched = true;
-    close(factory->buoyPopup);
+    closePopup(factory->buoyPopup);
     EXPECT_FALSE(factory->buoyPopup);
     ASSERT_EQ(shown<PopupGet>(), 1) << "the reward a watched video drew";
     EXPECT_FALSE(factory->uiTouchEnabled) << "still covered by the reward";
     ASSERT_EQ(factory->unslottedPopups.size(), 1u);
-    close(factory->unslottedPopups.front());
+    closePopup(factory->unslottedPopups.front());
     EXPECT_TRUE(factory->uiTouchEnabled);
     EXPECT_FALSE(factory->popupOpen);
 }
@@ -113,11 +92,11 @@ TEST_F(FactoryPopups, TheActivitiesButtonOpensTheActivitiesWithoutHoldingASlot)
 {
     GameDataNew::sharedData()->forgetBuiltInActivities();
     ASSERT_TRUE(enter());
-    press(KioskScene::kActivityButton);
+    pressButton(KioskScene::kActivityButton);
     ASSERT_EQ(shown<PopupOpenActivity_NET>(), 1) << "the built-in activities are there";
     EXPECT_TRUE(factory->popupOpen);
     ASSERT_EQ(factory->unslottedPopups.size(), 1u) << "kept alive while open";
-    close(factory->unslottedPopups.front());
+    closePopup(factory->unslottedPopups.front());
     EXPECT_TRUE(factory->unslottedPopups.empty());
     EXPECT_FALSE(factory->popupOpen);
     EXPECT_TRUE(factory->uiTouchEnabled);
@@ -127,22 +106,22 @@ TEST_F(FactoryPopups, TheLevelUpSignOpensThePopupRaisesTheLevelOnceAndTheClosing
 {
     data->setPlayerLevel(3);
     ASSERT_TRUE(enter());
-    press(KioskScene::kLevelUpButton);
+    pressButton(KioskScene::kLevelUpButton);
     EXPECT_FALSE(factory->levelUpPopup) << "an unfinished mission does nothing";
     EXPECT_EQ(data->playerLevel(), 3);
 
     completeMissions();
     ASSERT_TRUE(LevelProgressionInfo::sharedInfo()->areAllMissionsCompleted());
-    press(KioskScene::kLevelUpButton);
+    pressButton(KioskScene::kLevelUpButton);
     const auto popup = std::dynamic_pointer_cast<PopupLevelup>(factory->levelUpPopup);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->newLevel, 4) << "made before the level rose";
     EXPECT_EQ(data->playerLevel(), 4);
     EXPECT_NE(factory->tutorialLayer->conversationId, 81) << "the level's tutorial waits for the popup";
 
-    press(KioskScene::kLevelUpButton);
+    pressButton(KioskScene::kLevelUpButton);
     EXPECT_EQ(data->playerLevel(), 4) << "the new level's missions are open";
-    close(popup);
+    closePopup(popup);
     EXPECT_FALSE(factory->levelUpPopup);
     EXPECT_EQ(factory->tutorialLayer->conversationId, 81) << "level 4's conversation after the popup";
     EXPECT_TRUE(TutorialLayer::isCurrentTutorial('m'));
@@ -151,7 +130,7 @@ TEST_F(FactoryPopups, TheLevelUpSignOpensThePopupRaisesTheLevelOnceAndTheClosing
 TEST_F(FactoryPopups, AClaimedChallengeRewardOpensTheSlotMachineWithTheScenesCounters)
 {
     ASSERT_TRUE(enter());
-    press(KioskScene::kLuckyButton);
+    pressButton(KioskScene::kLuckyButton);
     ASSERT_TRUE(factory->luckyPopup);
     QVUtils::dispatchCustomEvent("CHALLENGE_REWARD_CLAIMED");
     frames(1);
@@ -159,12 +138,30 @@ TEST_F(FactoryPopups, AClaimedChallengeRewardOpensTheSlotMachineWithTheScenesCou
     EXPECT_TRUE(dynamic_cast<PopupSlotMachine*>(factory->slotMachinePopup.get()));
     EXPECT_EQ(factory->slotMachinePopup->currencyIndicator, factory->currencyIndicator);
     EXPECT_EQ(factory->slotMachinePopup->machinePartsIndicator, factory->machinePartsIndicator);
-    close(factory->slotMachinePopup);
+    closePopup(factory->slotMachinePopup);
     EXPECT_FALSE(factory->slotMachinePopup);
     EXPECT_TRUE(factory->popupOpen) << "the lucky draw is still open";
-    close(factory->luckyPopup);
+    closePopup(factory->luckyPopup);
     EXPECT_FALSE(factory->popupOpen);
     EXPECT_TRUE(factory->uiTouchEnabled);
+}
+
+TEST_F(FactoryPopups, TheLevelPackageButtonNamesTheNextPackageAndHidesWhenNoneIsLeft)
+{
+    ASSERT_TRUE(enter());
+    const auto next = PopupNewLvPackage::nextPackage();
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(factory->levelPackageLabel);
+    const std::string expected = data->playerLevel() < next->requireLv
+                                     ? "From level " + std::to_string(next->requireLv)
+                                     : std::string("Claim now");
+    EXPECT_EQ(factory->levelPackageLabel->text(), expected);
+
+    data->getMiscData()->newLevelPackageStep = 100000;
+    QVUtils::dispatchCustomEvent(PopupNewLvPackage::kChangedEvent);
+    EXPECT_FALSE(factory->uiButtons.at(KioskScene::kLevelPackageButton)->isVisible()) << "no package is left";
+    pressButton(KioskScene::kLevelPackageButton);
+    EXPECT_FALSE(factory->newLvPackagePopup);
 }
 
 } // namespace

@@ -1,0 +1,97 @@
+// The factory's frame and life cycle: the music and the machines' ambience follow the scroll position, the
+// slot machine keeps the music low, the automatic-start button slides in with the machines, and the game's
+// trips to the background leave, rebuild or wait as the tutorial and a running video say.
+
+#include "tests/module/scenes/factory/FactoryFixture.h"
+
+#include "module/data/GameState.h"
+#include "module/ui/ButtonGraphics.h"
+#include "module/util/QVUtils.h"
+
+namespace {
+
+using FactoryFrame = FactoryTest;
+
+/// The world's y at snap ratio r between the counter (0) and the first row (1).
+float worldYAt(const KioskScene& scene, float r) { return scene.snapPosition(0) + r * (scene.snapPosition(1) - scene.snapPosition(0)); }
+
+TEST_F(FactoryFrame, MusicAndAmbienceFollowTheScrollAndTheSlotMachineKeepsTheMusicLow)
+{
+    ASSERT_TRUE(enter());
+    const struct {
+        float r, music, ambience;
+    } cases[] = {{0.0f, 1.0f, 0.0f}, {0.06f, 0.9f, 0.1f}, {0.5f, 0.5f, 0.5f}, {1.0f, 0.1f, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        factory->scrollNode->setPositionY(worldYAt(*factory, c.r));
+        frames(1);
+        EXPECT_NEAR(factory->currentSnapRatio(), c.r, 1e-4);
+        EXPECT_FLOAT_EQ(factory->musicVolume, c.music);
+        EXPECT_FLOAT_EQ(factory->ambientGain, c.ambience);
+    }
+    factory->openSlotMachine();
+    ASSERT_TRUE(factory->slotMachinePopup);
+    factory->scrollNode->setPositionY(worldYAt(*factory, 0.0f));
+    frames(1);
+    EXPECT_FLOAT_EQ(factory->musicVolume, 0.1f) << "at the counter too";
+}
+
+TEST_F(FactoryFrame, TheAutomaticStartButtonSlidesInAsTheMachinesComeIntoView)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(factory->uiButtons.count(KioskScene::kAutoStartButton)) << "the channel shows ads";
+    const auto& button = factory->uiButtons.at(KioskScene::kAutoStartButton);
+    const engine::Vec2 home = factory->uiButtonPositions.at(KioskScene::kAutoStartButton);
+    const struct {
+        float r, offset;
+    } cases[] = {{0.0f, -300.0f}, {0.15f, -150.0f}, {0.3f, 0.0f}, {1.0f, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        factory->scrollNode->setPositionY(worldYAt(*factory, c.r));
+        frames(1);
+        EXPECT_NEAR(button->getPositionX(), home.x + c.offset, 0.1f);
+        EXPECT_FLOAT_EQ(button->getPositionY(), home.y);
+    }
+}
+
+TEST_F(FactoryFrame, TheBackgroundLeavesAndTheReturnRebuildsUnlessTheIntroRunsOrAVideoPlayed)
+{
+    const auto background = [this] {
+        QVUtils::dispatchCustomEvent("DID_ENTER_BACKGROUND");
+        frames(1);
+    };
+    const auto foreground = [this] {
+        QVUtils::dispatchCustomEvent("DID_ENTER_FOREGROUND");
+        frames(1);
+    };
+
+    ASSERT_TRUE(enter());
+    factory->introRunning = true;
+    background();
+    foreground();
+    EXPECT_FALSE(factory->hasLeftScene) << "the intro is neither left nor saved";
+    EXPECT_FALSE(factory->restartRequested) << "nor rebuilt";
+    factory->introRunning = false;
+
+    GameState::sharedState()->videoPlaying = true;
+    background();
+    EXPECT_FALSE(factory->hasLeftScene) << "a video keeps the scene";
+    KioskScene::needWaitRefresh = false;
+    foreground();
+    EXPECT_TRUE(KioskScene::needWaitRefresh) << "the video's reward is waited for";
+    EXPECT_FALSE(GameState::sharedState()->videoPlaying);
+    EXPECT_FALSE(factory->restartRequested);
+    KioskScene::needWaitRefresh = false;
+
+    background();
+    EXPECT_TRUE(factory->hasLeftScene) << "left and saved";
+    KioskScene* before = factory.get();
+    foreground();
+    EXPECT_FALSE(factory->restartRequested) << "the rebuild was asked for on the frame";
+    for (int i = 0; i < 600 && (director().getRunningScene() == before || running() != "KioskScene" || director().isInTransition()); ++i)
+        frames(1);
+    EXPECT_NE(director().getRunningScene(), before) << "a new factory";
+    EXPECT_EQ(running(), "KioskScene");
+}
+
+} // namespace
