@@ -577,9 +577,19 @@ void WorldMap::watchVideoFinish(int32_t theme)
 
 void WorldMap::openZombieWaveDialog()
 {
+    GameData::sharedData()->checkRestoreTime();
     zombieWavePopup = createMapPopup(MapPopupKind::ZombieWave);
     if (zombieWavePopup)
         openPopupWithPopupController(zombieWavePopup, zombieWaveButtonPosition);
+    if (TutorialLayer::isCurrentTutorial('s')) {
+        if (tutorialLayer) {
+            tutorialLayer->hideUiArrow();
+            tutorialLayer->showConversationWithId(99, 1);
+        }
+        showNode(currencyIndicator, true);
+        TutorialLayer::setCurrentTutorial(0);
+        GameData::sharedData()->updateTutorialAsCompleted('s');
+    }
 }
 
 void WorldMap::openMysteriousZombiePopupWithTheme(int32_t theme, const std::shared_ptr<MysteriousZombiesOnMap>& marker)

@@ -82,6 +82,9 @@ bool WorldMap::touchBegan(engine::Touch* touch, engine::Event*)
     if (!point)
         return false;
     point->touch = touch;
+    // A touch record of a map that was left mid-touch may have lived at this address: its target is not ours.
+    dropTarget(targets().droids, point.get());
+    dropTarget(targets().markers, point.get());
     touchPoints.push_back(point);
     const auto droid = droidAtTouchPosition(p);
     const auto button = buttonAtTouchPosition(p);
