@@ -5,6 +5,7 @@
 
 #include "module/data/tables/DroidInfo.h"
 #include "module/data/tables/MachineInfo.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/popups/CurrencyIndicator.h"
 #include "module/scenes/map/PopupDroid.h"
 #include "module/scenes/map/WorldMapMarkers.h"
@@ -449,4 +450,23 @@ TEST_F(WorldMapTest, AVisitLeavesTheHomeBasesLevelUpRequestForTheHomeBase)
     EXPECT_TRUE(GameState::sharedState()->openHomeLevelUp);
     EXPECT_FALSE(GameState::sharedState()->startFlag);
     GameState::sharedState()->openHomeLevelUp = false;
+}
+
+TEST_F(WorldMapTest, OnAPhoneTheInterfaceKeepsFourPointsFromTheEdges)
+{
+    ASSERT_EQ(HardwareDetection::platformType(), HardwareDetection::kPlatformPhone);
+    settledPlayer(30);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    const engine::Size win = director().getWinSize();
+    const float X = HardwareDetection::ipXmatching();
+    EXPECT_FLOAT_EQ(built->uiMargin, 4);
+    const auto kiosk = built->buttonDataWithId(WorldMap::ButtonKiosk);
+    ASSERT_TRUE(kiosk && kiosk->getContainerNode());
+    const engine::Size b = kiosk->touchRect.size;
+    EXPECT_FLOAT_EQ(built->kioskButtonPosition.x, win.width - X - 4 - b.width / 2);
+    EXPECT_FLOAT_EQ(built->kioskButtonPosition.y, 4 + b.height / 2);
+    EXPECT_FLOAT_EQ(built->searchBarsPosition.y, 4);
+    EXPECT_FLOAT_EQ(built->availableZombieIconsPosition.y, win.height - 4);
+    EXPECT_FLOAT_EQ(built->droidShopElementPosition.x, win.width - X - 4);
 }
