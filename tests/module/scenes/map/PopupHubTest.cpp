@@ -5,6 +5,8 @@
 
 #include "module/scenes/map/PopupDroid.h"
 #include "module/shop/ShopScreen.h"
+#include "module/shop/ShopTypes.h"
+#include "module/ui/ButtonData.h"
 #include "module/util/QVUtils.h"
 
 #include <gtest/gtest.h>
@@ -128,4 +130,25 @@ TEST_F(PopupHubTest, ClosingTheShopDuringAZombieWaveReopensTheWavesLaunchPopup)
     EXPECT_EQ(launch->currentView, PopupDroid::ViewZombieWave);
     EXPECT_TRUE(map()->isPopupOpen);
     GameState::sharedState()->zombieWaveHunt = false;
+}
+
+TEST_F(PopupHubTest, TheDroneShopOpenedDuringNicosIntroductionHighlightsItsBuyButton)
+{
+    struct Case {
+        bool introduction;
+        bool highlighted;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.introduction);
+        map()->nicoIntro1Pending = c.introduction;
+        map()->openDroidShop();
+        step(60);
+        const auto shop = map()->shopScreen;
+        ASSERT_TRUE(shop);
+        const auto buy = shop->buttonWithId(shopbutton::kBuy);
+        ASSERT_TRUE(buy);
+        EXPECT_EQ(buy->isHighlighted(), c.highlighted);
+        std::static_pointer_cast<PopupController>(shop)->animateOut();
+        step(60);
+    }
 }
