@@ -278,12 +278,12 @@ void WorldMap::findNowPressed(int32_t theme, bool boss)
     order->screenCode = 22;
     order->buttonId = boss ? 1000 : 100;
     order->setPderId();
-    // The reply may arrive after the map is gone: it must not reach a dead scene.
+    // The reply may arrive after the map was left (the back key still works): the map is kept until then, and
+    // a paid search is finished in the player data all the same.
     engine::Ref* self = this;
     retain();
     NetDataMgr::getInstance()->accountJewelConsume(buy->price, order->orderId, [this, self, boss](const ErrorNetMsg& outcome) {
-        if (getParent() != nullptr || isRunning())
-            findNowAnswered(outcome.kind == 0, outcome.message, boss);
+        findNowAnswered(outcome.kind == 0, outcome.message, boss);
         self->release();
     });
 }

@@ -15,13 +15,8 @@ protected:
     void SetUp() override
     {
         WorldMapTest::SetUp();
-        settledPlayer(30);
-        drone = data->getDroidData(DroidTypeNormal).front();
-        drone->updateCurrentTheme(0);
-        drone->hasFoundZombies = false;
-        WorldMap::lastWorldTheme = 0;
-        ASSERT_TRUE(showMap());
-        step(10);
+        drone = showSwampWithASearchingDrone();
+        ASSERT_TRUE(drone);
         bar = map()->searchProgressBars.front();
         ASSERT_TRUE(bar && bar->findNowButton);
         price = bar->findNowButton->price;
@@ -88,4 +83,19 @@ TEST_F(FindNowTest, TooLittlePremiumOpensTheShortagePopupAndSendsNothing)
     EXPECT_TRUE(map()->notEnoughResourcesPopup);
     EXPECT_FALSE(map()->mapTouchEnabled) << "the shortage popup holds the map";
     EXPECT_FALSE(drone->hasFoundZombies);
+}
+
+TEST_F(FindNowTest, AnOrderPaidAfterTheMapWasLeftStillFinishesTheSearch)
+{
+    setPremium(100);
+    tapFindNow();
+    ASSERT_EQ(requests(), 1);
+    const std::size_t request = server->count() - 1;
+    // The back key is not held by the waiting order: the player leaves for the factory.
+    map()->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    step(90);
+    ASSERT_NE(director().getRunningScene(), map());
+    server->reply(request, R"({"jewel_nums":90,"cum_consume":10})");
+    EXPECT_TRUE(drone->hasFoundZombies) << "the paid search is not lost";
+    EXPECT_TRUE(data->isTutorialCompleted('J'));
 }

@@ -16,13 +16,8 @@ protected:
     void SetUp() override
     {
         WorldMapTest::SetUp();
-        settledPlayer(30);
-        drone = data->getDroidData(DroidTypeNormal).front();
-        drone->updateCurrentTheme(0);
-        drone->hasFoundZombies = false;
-        WorldMap::lastWorldTheme = 0;
-        ASSERT_TRUE(showMap());
-        step(10);
+        drone = showSwampWithASearchingDrone();
+        ASSERT_TRUE(drone);
     }
     std::shared_ptr<PopupController> open(MapPopupKind kind)
     {
