@@ -442,9 +442,9 @@ void Droid::emitRadarWaves()
         return;
     const bool boss = droidData && droidData->droidType == DroidTypeBoss;
     const engine::Vec2 origin = radarKind == 1 ? engine::Vec2(83, 34) : engine::Vec2(15, 0);
-    const float angle = radarKind == 1 ? singleRadar->getRotation()
-                                       : radarDish->getRotation() + (poleArm2 ? poleArm2->getRotation() : 0)
-                                             + (poleArm1 ? poleArm1->getRotation() : 0);
+    // The waves take the folding arm's direction, also when the single dish sends them.
+    const float angle = (radarDish ? radarDish->getRotation() : 0) + (poleArm2 ? poleArm2->getRotation() : 0)
+                        + (poleArm1 ? poleArm1->getRotation() : 0);
     const engine::Vec2 at = parent->convertToNodeSpace(dish->convertToWorldSpace(origin));
     const float radians = angle * 3.14159265f / 180.0f;
     for (int i = 0; i < 3; ++i) {

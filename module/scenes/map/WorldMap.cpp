@@ -159,8 +159,8 @@ bool WorldMap::init()
     mapStartX = (win.width - kAreaWidth * mapScale) / 2;
     areaWidth = kAreaWidth * mapScale;
     areasNode->setPosition(mapStartX - areaWidth * static_cast<float>(currentAreaIndex), win.height - kAreaHeight * mapScale);
+    // The drones' layer stays at scale 1: their move areas are measured in the scaled strip's units already.
     droidsNode->setPosition(areasNode->getPosition());
-    droidsNode->setScale(mapScale);
     mysteriousZombiesNode->setPosition(areasNode->getPosition());
 
     buildFrontItems();
@@ -224,7 +224,8 @@ bool WorldMap::init()
     SoundPlayer::sharedPlayer()->updateBackgroundMusicVolume(1);
     scheduleUpdate();
     schedule([this](float) { updateKioskState(); }, 5.0f, "kiosk_state_update");
-    GameState::sharedState()->openHomeLevelUp = false;
+    // The record's first flag, not the home base's mission request, which only the home base clears.
+    GameState::sharedState()->startFlag = false;
 
     tutorialLayer = mapnodes::addTutorialLayer(*this, eventListeners, [this] { tutorialLayerAnimatedOut(); });
 

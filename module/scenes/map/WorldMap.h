@@ -297,7 +297,7 @@ private:
     /// The slot holding the popup, or null.
     std::shared_ptr<PopupController>* slotOf(PopupController* popup);
     void maximizeIfOpen(const std::shared_ptr<PopupController>& popup);
-    void openShop(int32_t view, int32_t tab, const engine::Vec2& start, bool inPlace);
+    void openShop(int32_t view, int32_t tab, const engine::Vec2& start, bool inPlace, bool highlightBuy = false);
     void droidPopupGivesWayToShop(int32_t view, int32_t tab);
     void reportLevel(int32_t level, int32_t zombies) const;
 };

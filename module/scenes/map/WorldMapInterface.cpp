@@ -582,6 +582,15 @@ void WorldMap::openZombieWaveDialog()
     zombieWavePopup = createMapPopup(MapPopupKind::ZombieWave);
     if (zombieWavePopup)
         openPopupWithPopupController(zombieWavePopup, zombieWaveButtonPosition);
+    if (TutorialLayer::isCurrentTutorial('s')) {
+        if (tutorialLayer) {
+            tutorialLayer->hideUiArrow();
+            tutorialLayer->showConversationWithId(99, 1);
+        }
+        showNode(currencyIndicator, true);
+        TutorialLayer::setCurrentTutorial(0);
+        GameData::sharedData()->updateTutorialAsCompleted('s');
+    }
 }
 
 void WorldMap::openMysteriousZombiePopupWithTheme(int32_t theme, const std::shared_ptr<MysteriousZombiesOnMap>& marker)

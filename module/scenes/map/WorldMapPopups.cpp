@@ -299,17 +299,21 @@ void WorldMap::popupAnimatedOut(PopupController* popup)
 
 // --- Openers ---
 
-void WorldMap::openShop(int32_t view, int32_t tab, const engine::Vec2& start, bool inPlace)
+void WorldMap::openShop(int32_t view, int32_t tab, const engine::Vec2& start, bool inPlace, bool highlightBuy)
 {
     shopScreen = tab >= 0 ? ShopScreen::createWithShopViewId(static_cast<ShopViews>(view), tutorialLayer, tab)
                           : ShopScreen::createWithShopViewId(static_cast<ShopViews>(view), tutorialLayer);
-    if (shopScreen)
-        openPopupWithPopupController(shopScreen, start, inPlace);
+    if (!shopScreen)
+        return;
+    shopScreen->highlightBuyOnShow = highlightBuy;
+    openPopupWithPopupController(shopScreen, start, inPlace);
 }
 
 void WorldMap::openDroidShop()
 {
-    openShop(SHOP_VIEW_DRONES, -1, droidShopElement ? droidShopElement->convertToWorldSpace({0, 0}) : engine::Vec2(), false);
+    // Nico's introductions end at the drone shop: its buy button is the next step.
+    openShop(SHOP_VIEW_DRONES, -1, droidShopElement ? droidShopElement->convertToWorldSpace({0, 0}) : engine::Vec2(), false,
+             nicoIntro1Pending || nicoIntro2Pending);
 }
 
 void WorldMap::openEquipmentShop() { openShop(SHOP_VIEW_MAIN_MENU, -1, shopButton ? shopButton->convertToWorldSpace({0, 0}) : engine::Vec2(), false); }

@@ -82,6 +82,9 @@ bool WorldMap::touchBegan(engine::Touch* touch, engine::Event*)
     if (!point)
         return false;
     point->touch = touch;
+    // A touch record of a map that was left mid-touch may have lived at this address: its target is not ours.
+    dropTarget(targets().droids, point.get());
+    dropTarget(targets().markers, point.get());
     touchPoints.push_back(point);
     const auto droid = droidAtTouchPosition(p);
     const auto button = buttonAtTouchPosition(p);
@@ -275,12 +278,12 @@ void WorldMap::findNowPressed(int32_t theme, bool boss)
     order->screenCode = 22;
     order->buttonId = boss ? 1000 : 100;
     order->setPderId();
-    // The reply may arrive after the map is gone: it must not reach a dead scene.
+    // The reply may arrive after the map was left (the back key still works): the map is kept until then, and
+    // a paid search is finished in the player data all the same.
     engine::Ref* self = this;
     retain();
     NetDataMgr::getInstance()->accountJewelConsume(buy->price, order->orderId, [this, self, boss](const ErrorNetMsg& outcome) {
-        if (getParent() != nullptr || isRunning())
-            findNowAnswered(outcome.kind == 0, outcome.message, boss);
+        findNowAnswered(outcome.kind == 0, outcome.message, boss);
         self->release();
     });
 }

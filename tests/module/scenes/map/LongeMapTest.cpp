@@ -8,6 +8,8 @@
 #include "module/scenes/map/LongeMap.h"
 #include "module/scenes/map/LongeMapPopups.h"
 #include "module/scenes/map/LongeMapStops.h"
+#include "module/platform/HardwareDetection.h"
+#include "module/ui/ButtonData.h"
 #include "module/ui/TouchPointInfo.h"
 
 #include <gtest/gtest.h>
@@ -262,4 +264,42 @@ TEST_F(LongeMapTest, ATapOnATabShowsItsKindAndADragOrAMissChangesNothing)
     popup->enableButtons();
     touch(tabPoint(4, 10), tabPoint(4, 0));
     EXPECT_EQ(popup->currentKind, popup->tabButtons[4]->upgradeType);
+}
+
+TEST_F(LongeMapTest, EachIntroductionShowsOnceAndTheSecondOnlyFromStageTwo)
+{
+    struct Visit {
+        bool firstDone;
+        int32_t stage;
+        int expected; // the conversation shown, 0 for none
+    };
+    data->removeCompletedTutorial('7');
+    for (const Visit v : {Visit{false, 1, 127}, Visit{true, 1, 0}, Visit{true, 2, 131}, Visit{true, 2, 0}}) {
+        SCOPED_TRACE(testing::Message() << "stage " << v.stage << " expected " << v.expected);
+        if (!v.firstDone)
+            data->removeCompletedTutorial('3');
+        longe->stage = v.stage;
+        LongeMap* built = showLongeMap();
+        ASSERT_TRUE(built && built->tutorialLayer);
+        EXPECT_EQ(built->tutorialLayer->conversationId, v.expected == 0 ? ConversationIdNone : v.expected);
+        EXPECT_TRUE(data->isTutorialCompleted('3'));
+        EXPECT_EQ(data->isTutorialCompleted('7'), v.stage > 1);
+    }
+}
+
+TEST_F(LongeMapTest, OnAPhoneTheButtonsKeepFourPointsFromTheEdges)
+{
+    LongeMap* built = showLongeMap();
+    ASSERT_TRUE(built);
+    EXPECT_FLOAT_EQ(built->screenMargin, 4);
+    const float X = HardwareDetection::ipXmatching();
+    const float H = director().getWinSize().height;
+    for (const int32_t id : {LongeMap::ButtonUpgrade, LongeMap::ButtonBack}) {
+        const auto button = built->buttonDataWithId(id);
+        ASSERT_TRUE(button && button->getContainerNode());
+        const engine::Size b = button->touchRect.size;
+        const engine::Vec2 at = button->getContainerNode()->getPosition();
+        EXPECT_FLOAT_EQ(at.x, 4 + X + b.width / 2) << id;
+        EXPECT_FLOAT_EQ(at.y, id == LongeMap::ButtonUpgrade ? 4 + b.height / 2 : H - 4 - b.height / 2) << id;
+    }
 }

@@ -63,6 +63,21 @@ protected:
         step();
         return built;
     }
+    /// A level-30 player whose first drone searches the swamp, on a map centred there; the drone, or empty.
+    std::shared_ptr<GameDataForDroids> showSwampWithASearchingDrone()
+    {
+        settledPlayer(30);
+        const auto drones = data->getDroidData(DroidTypeNormal);
+        if (drones.empty())
+            return nullptr;
+        drones.front()->updateCurrentTheme(0);
+        drones.front()->hasFoundZombies = false;
+        WorldMap::lastWorldTheme = 0;
+        if (!showMap())
+            return nullptr;
+        step(10);
+        return drones.front();
+    }
     WorldMap* map() const { return mapHeld.get(); }
     static engine::InputInjector& input() { return *director().getInputInjector(); }
     void tapAt(const engine::Vec2& at)

@@ -5,9 +5,12 @@
 
 #include "module/data/tables/DroidInfo.h"
 #include "module/data/tables/MachineInfo.h"
+#include "module/platform/HardwareDetection.h"
+#include "module/popups/CurrencyIndicator.h"
 #include "module/popups/rewards/PopupVideos.h"
 #include "module/scenes/map/PopupDroid.h"
 #include "module/scenes/map/WorldMapMarkers.h"
+#include "module/ui/ButtonData.h"
 #include "module/ui/TouchPointInfo.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +84,8 @@ TEST_P(WorldMapDragTest, ADragSnapsToTheNearestArea)
     WorldMap* built = showMap();
     ASSERT_TRUE(built);
     const float A = built->areaWidth;
+    // A searching drone may fly under the finger; this touch is meant for the empty map.
+    built->droneTouchEnabled = false;
     // A slow drag of 0.8 areas to the left, in steps, then a release at rest. The release reads the page from
     // the strip's x without the centring offset, so 0.8 areas land on page 1.
     float x = 900;
@@ -378,4 +383,91 @@ TEST_F(WorldMapTest, TheMapRunsWithoutTheBossChallengeRecord)
     step(120);
     EXPECT_TRUE(built->mapTouchEnabled);
     record = kept;
+}
+
+TEST_F(WorldMapTest, OnAShorterWindowEveryDroneStaysInItsOwnArea)
+{
+    // 540 points high: the strip is scaled below 1, and the drones' spots are measured in the scaled strip.
+    engine::GLView* view = director().getOpenGLView();
+    view->setFrameSize(960, 540);
+    view->setDesignResolutionSize(960, 540, engine::ResolutionPolicy::FIXED_HEIGHT);
+    settledPlayer(80);
+    for (int i = 0; i < 10 && data->currentDroidCountForDroidType(DroidTypeNormal) < 5; ++i)
+        data->droidBoughtWithType(DroidTypeNormal, false);
+    const auto records = data->getDroidData(DroidTypeNormal);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records[i]->updateCurrentTheme(static_cast<int32_t>(i % 5));
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    ASSERT_LT(built->areasNode->getScale(), 0.9f);
+    step(3);
+    const float A = built->areaWidth;
+    const engine::Vec2 strip = built->areasNode->convertToWorldSpace({0, 0});
+    ASSERT_GE(built->droids.size(), 5u);
+    for (const auto& droid : built->droids) {
+        const int32_t area = droid->getDroidData()->theme;
+        SCOPED_TRACE(area);
+        const engine::Vec2 at = droid->getParent()->convertToWorldSpace(droid->getPosition());
+        const engine::Rect move = built->moveAreaForWorldTheme(area);
+        EXPECT_GE(at.x - strip.x, static_cast<float>(area) * A);
+        EXPECT_LT(at.x - strip.x, static_cast<float>(area + 1) * A);
+        EXPECT_NEAR(at.x - strip.x, move.midX(), move.size.width / 2 + 1);
+        EXPECT_NEAR(at.y - strip.y, move.midY(), move.size.height / 2 + 1);
+        // The time label travels with the drone, 40 points below it.
+        const engine::Vec2 label = droid->statusText->getParent()->convertToWorldSpace(droid->statusText->getPosition());
+        EXPECT_NEAR(label.x, at.x, 1.0f);
+        EXPECT_NEAR(label.y, at.y - 40, 1.0f);
+    }
+}
+
+TEST_F(WorldMapTest, TheZombieWaveTutorialEndsWhenItsButtonOpensTheDialog)
+{
+    settledPlayer(20);
+    TutorialLayer::setCurrentTutorial('s');
+    const auto& wave = data->getZombieWaveData();
+    ASSERT_TRUE(wave);
+    wave->resetCount = 0;
+    wave->resetStamp.clear();
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    EXPECT_FALSE(built->droneTouchEnabled);
+    EXPECT_FALSE(built->currencyIndicator->isVisible());
+    const auto button = built->buttonDataWithId(WorldMap::ButtonZombieWave);
+    ASSERT_TRUE(button && button->getContainerNode()->isVisible()) << "only the wave button is offered";
+    tapAt(built->zombieWaveButtonPosition);
+    ASSERT_TRUE(built->zombieWavePopup);
+    EXPECT_EQ(built->tutorialLayer->conversationId, 99);
+    EXPECT_TRUE(built->currencyIndicator->isVisible());
+    EXPECT_FALSE(TutorialLayer::isCurrentTutorial('s'));
+    EXPECT_TRUE(data->isTutorialCompleted('s'));
+    EXPECT_GT(wave->resetCount, 0) << "the day's restores were checked before the dialog opened";
+}
+
+TEST_F(WorldMapTest, AVisitLeavesTheHomeBasesLevelUpRequestForTheHomeBase)
+{
+    settledPlayer(30);
+    GameState::sharedState()->openHomeLevelUp = true;
+    ASSERT_TRUE(showMap());
+    EXPECT_TRUE(GameState::sharedState()->openHomeLevelUp);
+    EXPECT_FALSE(GameState::sharedState()->startFlag);
+    GameState::sharedState()->openHomeLevelUp = false;
+}
+
+TEST_F(WorldMapTest, OnAPhoneTheInterfaceKeepsFourPointsFromTheEdges)
+{
+    ASSERT_EQ(HardwareDetection::platformType(), HardwareDetection::kPlatformPhone);
+    settledPlayer(30);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    const engine::Size win = director().getWinSize();
+    const float X = HardwareDetection::ipXmatching();
+    EXPECT_FLOAT_EQ(built->uiMargin, 4);
+    const auto kiosk = built->buttonDataWithId(WorldMap::ButtonKiosk);
+    ASSERT_TRUE(kiosk && kiosk->getContainerNode());
+    const engine::Size b = kiosk->touchRect.size;
+    EXPECT_FLOAT_EQ(built->kioskButtonPosition.x, win.width - X - 4 - b.width / 2);
+    EXPECT_FLOAT_EQ(built->kioskButtonPosition.y, 4 + b.height / 2);
+    EXPECT_FLOAT_EQ(built->searchBarsPosition.y, 4);
+    EXPECT_FLOAT_EQ(built->availableZombieIconsPosition.y, win.height - 4);
+    EXPECT_FLOAT_EQ(built->droidShopElementPosition.x, win.width - X - 4);
 }
