@@ -156,10 +156,11 @@ def free_spots(ground, fixed, room, clearance=40):
     return spots
 
 
-def place_element(rng, ground, fixed, element_class, variations, used, shift=0):
-    """A free spot for a random element of the class: its variation, x and height; None when the level is full."""
+def place_element(rng, ground, fixed, element_class, variations, used, shift=0, least=0):
+    """A free spot for a random element of the class: its variation, x and height; None when the level is full.
+    A crowded level tries the least variation."""
     variation = rng.choice(variations)
-    for tries in ((variation, 40), (0, 10)):
+    for tries in ((variation, 40), (least, 10)):
         room = CLASS_ROOM[element_class] + tries[0] + shift
         spot = take(rng, free_spots(ground, fixed, room, tries[1]), room, used)
         if spot:
@@ -250,7 +251,13 @@ def swamp_layout(level, entries, spawns):
 
 
 BEACH_UP = {100: [(1, 100), (3, 200), (4, 200), (6, 300), (10, 400)], 200: [(5, 200), (8, 300), (9, 300), (12, 400), (13, 400)]}
-SNOW_UP = {100: [(1, 100), (3, 200), (4, 200), (6, 300), (10, 400)], 200: [(5, 200), (8, 300), (9, 300), (12, 400), (13, 400), (16, 400)]}
+# The snow's entries never place blocks 12 and 13.
+SNOW_UP = {100: [(1, 100), (3, 200), (4, 200), (6, 300), (10, 400)], 200: [(5, 200), (8, 300), (9, 300), (16, 400)]}
+# Eleven authored snow levels place one element by id (the typed-in ones place the other nine); its room.
+SNOW_FIXED_ROOM = {2: 104, 3: 104, 14: 200, 16: 220, 21: 320}
+SNOW_FIXED_LEVELS = SNOW_LEVELS[::3][:11]
+# The short snow levels that switch the level end off as they start.
+SNOW_END_OFF = [199, 200, 201, 202, 204]
 
 
 def slope_ground(level, entries, spawns, rng, blocks_up, top):
@@ -366,7 +373,7 @@ def snow_layout(level, entries, spawns):
     for _ in range(rng.randint(2, 4)):
         element_class = rng.choice([1, 1, 1, 2, 2, 3, 4, 5, 7])
         placed = place_element(rng, ground, fixed, element_class, [50, 50, 10, 4, 12, 13], used,
-                               250 if element_class == 5 else 0)
+                               250 if element_class == 5 else 0, 4)
         if placed:
             out.append(cmd('type', element_class, placed[1], placed[2], placed[0]))
     areas = []
@@ -375,6 +382,17 @@ def snow_layout(level, entries, spawns):
         spot = take(rng, free_spots(ground, fixed, width), width, areas)
         if spot:
             out.append(cmd('deco', spot[0], spot[1], width))
+    if level in SNOW_FIXED_LEVELS:
+        chosen = rng.choice(sorted(SNOW_FIXED_ROOM))
+        # A smaller element where the chosen one finds no room.
+        for element_id in [chosen] + sorted(SNOW_FIXED_ROOM, key=SNOW_FIXED_ROOM.get):
+            room = SNOW_FIXED_ROOM[element_id]
+            spot = take(rng, free_spots(ground, fixed, room, 10), room, used)
+            if spot:
+                out.append(cmd('element', element_id, spot[0], spot[1], rng.random() < 0.5))
+                break
+    if level in SNOW_END_OFF:
+        out.insert(0, cmd('levelEnd', False))
     return out
 
 
