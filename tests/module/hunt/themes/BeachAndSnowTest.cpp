@@ -182,15 +182,23 @@ TEST_F(BeachAndSnowTest, TheFrameLoopStartsNoEndSequenceWhileTheLayoutHoldsTheLe
 
 TEST_F(BeachAndSnowTest, TestSwitchesMakeOneFlatGroundAcrossTheLevel)
 {
-    DebugVariables::sharedVariables()->swampTestLevel = true;
-    for (int number : {39, 229, 104}) {
-        SCOPED_TRACE(number);
-        GameScene* scene = start(number);
-        ASSERT_NE(scene, nullptr);
-        auto& level = catchLevel(scene);
-        EXPECT_TRUE(level.decorationAreas.empty() && level.hazardAreas.empty());
-        for (float x = level.leftBorder + 10.0f; x < level.rightBorder; x += 400.0f)
-            EXPECT_NEAR(*groundTopAt(level, x), 0.0f, 0.5f);
+    auto variables = DebugVariables::sharedVariables();
+    for (bool* testSwitch : {&variables->swampTestLevel, &variables->testLevelBounds}) {
+        *testSwitch = true;
+        for (int number : {39, 229, 104}) {
+            SCOPED_TRACE(number);
+            GameScene* scene = start(number);
+            ASSERT_NE(scene, nullptr);
+            auto& level = catchLevel(scene);
+            EXPECT_TRUE(level.decorationAreas.empty() && level.hazardAreas.empty());
+            for (float x = level.leftBorder + 10.0f; x < level.rightBorder; x += 400.0f)
+                EXPECT_NEAR(*groundTopAt(level, x), 0.0f, 0.5f);
+            if (testSwitch == &variables->testLevelBounds) {
+                EXPECT_FLOAT_EQ(level.leftBorder, -1000.0f);
+                EXPECT_FLOAT_EQ(level.rightBorder, 1000.0f);
+            }
+        }
+        *testSwitch = false;
     }
 }
 
