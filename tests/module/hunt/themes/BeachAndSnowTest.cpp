@@ -4,6 +4,8 @@
 #include "module/data/GameData.h"
 #include "module/hunt/gear/AreaForShipToAvoid.h"
 #include "module/hunt/level/BreakableSpawnObject.h"
+#include "module/hunt/level/LevelActionArea.h"
+#include "module/hunt/level/RandomAreaInfo.h"
 #include "module/hunt/level/LevelBgItem.h"
 #include "module/hunt/scene/Box2dParticle.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
@@ -62,6 +64,47 @@ TEST_F(BeachAndSnowTest, FlatRunsOnTheBaseGroundAddNoShapeWhileRaisedOrDeepOnesD
     EXPECT_EQ(polygonsAddedBy(*beach, [&] { beach->addFlatGroundToPosition({3000.0f, 0.0f}, 400.0f); }), 1);
     EXPECT_NEAR(*groundTopAt(*beach, -450.0f + 0.0f + 1000.0f), 0.0f, 0.5f) << "the runs carry the surface";
     EXPECT_NEAR(*groundTopAt(*beach, 950.0f), -450.0f, 0.5f) << "the pit between the cliffs reaches the deep base";
+}
+
+TEST_F(BeachAndSnowTest, TheGivenRegularLevelsRaiseAndLowerTheirGroundWhereTheirLayoutsSay)
+{
+    struct Probe {
+        float x;
+        float height;
+    };
+    struct Case {
+        int level;
+        std::vector<Probe> flats;
+        int cliffEdges;
+        int crawlingAreas;
+    };
+    // Points on flat runs clear of the elements placed on them.
+    const Case cases[] = {
+        {39, {{-2300, 0}, {-1100, 0}, {-300, 100}, {1000, 0}, {2200, 100}}, 0, 2},
+        {98, {{-2500, 200}, {-1300, 100}, {-650, 0}, {600, 200}, {1200, 100}, {2300, 200}}, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameScene* scene = start(c.level);
+        ASSERT_NE(scene, nullptr);
+        auto& level = catchLevel(scene);
+        for (const Probe& probe : c.flats) {
+            const auto top = groundTopAt(level, probe.x);
+            ASSERT_TRUE(top) << probe.x;
+            EXPECT_NEAR(*top, probe.height, 1.0f) << "at x " << probe.x;
+        }
+        const auto edges = std::count_if(level.actionAreas.begin(), level.actionAreas.end(), [](const auto& area) {
+            return area && area->areaType == LevelActionArea::kCliff;
+        });
+        EXPECT_EQ(edges, c.cliffEdges);
+        const auto crawling = std::count_if(level.hazardAreas.begin(), level.hazardAreas.end(), [](const auto& area) {
+            return area && area->randomAreaType == RandomAreaTypeCrawlingHazards;
+        });
+        EXPECT_EQ(crawling, c.crawlingAreas);
+        if (c.cliffEdges > 0) {
+            EXPECT_LT(*groundTopAt(level, 0.0f), 150.0f) << "the pit between the cliffs";
+        }
+    }
 }
 
 TEST_F(BeachAndSnowTest, FlippedBlocksMirrorTheirSlopeAndStretch)
