@@ -258,6 +258,10 @@ SNOW_FIXED_ROOM = {2: 104, 3: 104, 14: 200, 16: 220, 21: 320}
 SNOW_FIXED_LEVELS = SNOW_LEVELS[::3][:11]
 # The short snow levels that switch the level end off as they start.
 SNOW_END_OFF = [199, 200, 201, 202, 204]
+# What the authored snow levels place together: the design's totals over all the snow entries less what the
+# typed-in ones place. Each level takes its share of what is left; what finds no room passes on to the next.
+SNOW_TOTALS = {'pairs': 41 - 4, 'crawls': 26 - 1, 'classes': 90 - 7, 'decos': 28 - 4}
+SNOW_LEFT = {}
 
 
 def slope_ground(level, entries, spawns, rng, blocks_up, top):
@@ -357,31 +361,55 @@ def beach_layout(level, entries, spawns):
     return out
 
 
+def snow_share(key, level):
+    """This level's share of what the authored snow levels still have to place."""
+    levels_left = len(SNOW_LEVELS) - SNOW_LEVELS.index(level)
+    return -(-SNOW_LEFT[key] // levels_left)
+
+
 def snow_layout(level, entries, spawns):
+    if level == SNOW_LEVELS[0]:
+        SNOW_LEFT.update(SNOW_TOTALS)
     rng = random.Random(level)
     ground, fixed = slope_ground(level, entries, spawns, rng, SNOW_UP, 300)
     out = []
     used = []
-    pits = cliff_pits(ground, fixed, rng.choice([0, 1, 1, 2]), rng, used, 100)
+    pits = cliff_pits(ground, fixed, snow_share('pairs', level), rng, used, 100)
+    SNOW_LEFT['pairs'] -= len(pits)
     for a, b, h in flats_with_pits(ground, pits):
         out.append(cmd('flat', int(a), h, int(b - a)))
     emit_slopes(ground, SNOW_UP, out, rng)
+    crawls = snow_share('crawls', level)
     for x, h in pits:
-        out.append(cmd('crawl', within(level, entries, x - 120), h, 61))
+        if crawls > 0:
+            out.append(cmd('crawl', within(level, entries, x - 120), h, 61))
+            crawls -= 1
+            SNOW_LEFT['crawls'] -= 1
         out.append(cmd('cliff', x, h, True))
         out.append(cmd('cliff', x + 300, h, False))
-    for _ in range(rng.randint(2, 4)):
+    areas = []
+    for _ in range(crawls):
+        spot = take(rng, free_spots(ground, fixed, 61), 61, areas)
+        if spot:
+            out.append(cmd('crawl', spot[0], spot[1], 61))
+            SNOW_LEFT['crawls'] -= 1
+    for _ in range(snow_share('classes', level)):
         element_class = rng.choice([1, 1, 1, 2, 2, 3, 4, 5, 7])
         placed = place_element(rng, ground, fixed, element_class, [50, 50, 10, 4, 12, 13], used,
                                250 if element_class == 5 else 0, 4)
+        if not placed:
+            # A small element where the drawn one finds no room.
+            element_class = 1
+            placed = place_element(rng, ground, fixed, element_class, [4], used, 0, 4)
         if placed:
             out.append(cmd('type', element_class, placed[1], placed[2], placed[0]))
-    areas = []
-    for _ in range(rng.randint(0, 2)):
+            SNOW_LEFT['classes'] -= 1
+    for _ in range(snow_share('decos', level)):
         width = rng.choice([100, 100, 100, 192, 10])
         spot = take(rng, free_spots(ground, fixed, width), width, areas)
         if spot:
             out.append(cmd('deco', spot[0], spot[1], width))
+            SNOW_LEFT['decos'] -= 1
     if level in SNOW_FIXED_LEVELS:
         chosen = rng.choice(sorted(SNOW_FIXED_ROOM))
         # A smaller element where the chosen one finds no room.

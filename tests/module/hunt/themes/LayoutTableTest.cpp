@@ -278,12 +278,14 @@ TEST(LayoutTableTest, SnowEntriesKeepToTheDesignsPiecesAndRanges)
     for (int number = 193; number <= 204; ++number)
         entries.push_back(number);
     int byId = 0;
+    std::map<LayoutOp, int> totals;
     for (int number : entries) {
         SCOPED_TRACE(number);
         const auto found = snow.find(number);
         ASSERT_NE(found, snow.end());
         const Layout& layout = found->second;
         for (const LayoutCommand& c : layout) {
+            ++totals[c.op];
             switch (c.op) {
             case LayoutOp::Block: EXPECT_TRUE(c.id != 12 && c.id != 13 && slopeBlock(c.id)) << "block " << c.id; break;
             case LayoutOp::ElementType:
@@ -310,7 +312,12 @@ TEST(LayoutTableTest, SnowEntriesKeepToTheDesignsPiecesAndRanges)
             EXPECT_EQ(off, layout.end() - 1);
         }
     }
-    EXPECT_EQ(byId, 20) << "elements by id over all the entries";
+    // The design's counts over all the entries.
+    EXPECT_EQ(byId, 20) << "elements by id";
+    EXPECT_EQ(totals[LayoutOp::Cliff], 82);
+    EXPECT_EQ(totals[LayoutOp::ElementType], 90);
+    EXPECT_EQ(totals[LayoutOp::Deco], 28);
+    EXPECT_EQ(totals[LayoutOp::Crawl], 26);
 }
 
 TEST(LayoutTableTest, BeachLevelsPlaceTheirCrawlingAreasAndNoMoreRandomElementsThanTheDesign)
