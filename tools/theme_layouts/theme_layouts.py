@@ -345,10 +345,13 @@ def beach_layout(level, entries, spawns):
         out.append(cmd('cliff', x + 300, h, False))
     for element_class, count in sorted(classes.items()):
         for _ in range(count):
+            # A class-4 element (boat or house) stands centred 250 right of its x, 183 to either side at most.
+            landmark = element_class == 4
             placed = place_element(rng, ground, fixed, element_class, [100, 100, 7, 17, 50, 1, 65], used,
-                                   250 if element_class == 4 else 0)
+                                   -130 if landmark else 0)
             if placed:
-                out.append(cmd('type', element_class, placed[1], placed[2], placed[0]))
+                x = max(placed[1] - 67, entries[level][0]) if landmark else placed[1]
+                out.append(cmd('type', element_class, x, placed[2], placed[0]))
     for _ in range(docks):
         spot = take(rng, [s for s in free_spots(ground, fixed, 320) if s[1] == 0], 320, used)
         if spot:
