@@ -151,6 +151,8 @@ public:
     bool levelEndEnabled;
     /// The hunt goes on after its end condition holds instead of starting the end sequence.
     bool keepPlayingAfterLevelEnd;
+    /// Where a theme level's debug layer goes when the debug screen closes; the defaults leave it at the origin.
+    engine::Vec2 debugLayerOffset{0.0f, 0.0f};
 
     // Factory switches.
     /// 1: machines show their coin plate above them and no star row; 0 registers their own upgrade buttons.

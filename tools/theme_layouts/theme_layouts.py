@@ -156,10 +156,11 @@ def free_spots(ground, fixed, room, clearance=40):
     return spots
 
 
-def place_element(rng, ground, fixed, element_class, variations, used, shift=0):
-    """A free spot for a random element of the class: its variation, x and height; None when the level is full."""
+def place_element(rng, ground, fixed, element_class, variations, used, shift=0, least=0):
+    """A free spot for a random element of the class: its variation, x and height; None when the level is full.
+    A crowded level tries the least variation."""
     variation = rng.choice(variations)
-    for tries in ((variation, 40), (0, 10)):
+    for tries in ((variation, 40), (least, 10)):
         room = CLASS_ROOM[element_class] + tries[0] + shift
         spot = take(rng, free_spots(ground, fixed, room, tries[1]), room, used)
         if spot:
@@ -250,7 +251,17 @@ def swamp_layout(level, entries, spawns):
 
 
 BEACH_UP = {100: [(1, 100), (3, 200), (4, 200), (6, 300), (10, 400)], 200: [(5, 200), (8, 300), (9, 300), (12, 400), (13, 400)]}
-SNOW_UP = {100: [(1, 100), (3, 200), (4, 200), (6, 300), (10, 400)], 200: [(5, 200), (8, 300), (9, 300), (12, 400), (13, 400), (16, 400)]}
+# The snow's entries never place blocks 12 and 13.
+SNOW_UP = {100: [(1, 100), (3, 200), (4, 200), (6, 300), (10, 400)], 200: [(5, 200), (8, 300), (9, 300), (16, 400)]}
+# Eleven authored snow levels place one element by id (the typed-in ones place the other nine); its room.
+SNOW_FIXED_ROOM = {2: 104, 3: 104, 14: 200, 16: 220, 21: 320}
+SNOW_FIXED_LEVELS = SNOW_LEVELS[::3][:11]
+# The short snow levels that switch the level end off as they start.
+SNOW_END_OFF = [199, 200, 201, 202, 204]
+# What the authored snow levels place together: the design's totals over all the snow entries less what the
+# typed-in ones place. Each level takes its share of what is left; what finds no room passes on to the next.
+SNOW_TOTALS = {'pairs': 41 - 4, 'crawls': 26 - 1, 'classes': 90 - 7, 'decos': 28 - 4}
+SNOW_LEFT = {}
 
 
 def slope_ground(level, entries, spawns, rng, blocks_up, top):
@@ -334,10 +345,13 @@ def beach_layout(level, entries, spawns):
         out.append(cmd('cliff', x + 300, h, False))
     for element_class, count in sorted(classes.items()):
         for _ in range(count):
+            # A class-4 element (boat or house) stands centred 250 right of its x, 183 to either side at most.
+            landmark = element_class == 4
             placed = place_element(rng, ground, fixed, element_class, [100, 100, 7, 17, 50, 1, 65], used,
-                                   250 if element_class == 4 else 0)
+                                   -130 if landmark else 0)
             if placed:
-                out.append(cmd('type', element_class, placed[1], placed[2], placed[0]))
+                x = max(placed[1] - 67, entries[level][0]) if landmark else placed[1]
+                out.append(cmd('type', element_class, x, placed[2], placed[0]))
     for _ in range(docks):
         spot = take(rng, [s for s in free_spots(ground, fixed, 320) if s[1] == 0], 320, used)
         if spot:
@@ -350,31 +364,66 @@ def beach_layout(level, entries, spawns):
     return out
 
 
+def snow_share(key, level):
+    """This level's share of what the authored snow levels still have to place."""
+    levels_left = len(SNOW_LEVELS) - SNOW_LEVELS.index(level)
+    return -(-SNOW_LEFT[key] // levels_left)
+
+
 def snow_layout(level, entries, spawns):
+    if level == SNOW_LEVELS[0]:
+        SNOW_LEFT.update(SNOW_TOTALS)
     rng = random.Random(level)
     ground, fixed = slope_ground(level, entries, spawns, rng, SNOW_UP, 300)
     out = []
     used = []
-    pits = cliff_pits(ground, fixed, rng.choice([0, 1, 1, 2]), rng, used, 100)
+    pits = cliff_pits(ground, fixed, snow_share('pairs', level), rng, used, 100)
+    SNOW_LEFT['pairs'] -= len(pits)
     for a, b, h in flats_with_pits(ground, pits):
         out.append(cmd('flat', int(a), h, int(b - a)))
     emit_slopes(ground, SNOW_UP, out, rng)
+    crawls = snow_share('crawls', level)
     for x, h in pits:
-        out.append(cmd('crawl', within(level, entries, x - 120), h, 61))
+        if crawls > 0:
+            out.append(cmd('crawl', within(level, entries, x - 120), h, 61))
+            crawls -= 1
+            SNOW_LEFT['crawls'] -= 1
         out.append(cmd('cliff', x, h, True))
         out.append(cmd('cliff', x + 300, h, False))
-    for _ in range(rng.randint(2, 4)):
+    areas = []
+    for _ in range(crawls):
+        spot = take(rng, free_spots(ground, fixed, 61), 61, areas)
+        if spot:
+            out.append(cmd('crawl', spot[0], spot[1], 61))
+            SNOW_LEFT['crawls'] -= 1
+    for _ in range(snow_share('classes', level)):
         element_class = rng.choice([1, 1, 1, 2, 2, 3, 4, 5, 7])
         placed = place_element(rng, ground, fixed, element_class, [50, 50, 10, 4, 12, 13], used,
-                               250 if element_class == 5 else 0)
+                               250 if element_class == 5 else 0, 4)
+        if not placed:
+            # A small element where the drawn one finds no room.
+            element_class = 1
+            placed = place_element(rng, ground, fixed, element_class, [4], used, 0, 4)
         if placed:
             out.append(cmd('type', element_class, placed[1], placed[2], placed[0]))
-    areas = []
-    for _ in range(rng.randint(0, 2)):
+            SNOW_LEFT['classes'] -= 1
+    for _ in range(snow_share('decos', level)):
         width = rng.choice([100, 100, 100, 192, 10])
         spot = take(rng, free_spots(ground, fixed, width), width, areas)
         if spot:
             out.append(cmd('deco', spot[0], spot[1], width))
+            SNOW_LEFT['decos'] -= 1
+    if level in SNOW_FIXED_LEVELS:
+        chosen = rng.choice(sorted(SNOW_FIXED_ROOM))
+        # A smaller element where the chosen one finds no room.
+        for element_id in [chosen] + sorted(SNOW_FIXED_ROOM, key=SNOW_FIXED_ROOM.get):
+            room = SNOW_FIXED_ROOM[element_id]
+            spot = take(rng, free_spots(ground, fixed, room, 10), room, used)
+            if spot:
+                out.append(cmd('element', element_id, spot[0], spot[1], rng.random() < 0.5))
+                break
+    if level in SNOW_END_OFF:
+        out.insert(0, cmd('levelEnd', False))
     return out
 
 

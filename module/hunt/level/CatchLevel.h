@@ -99,10 +99,6 @@ public:
     void addCrawlingHazardToPosition(const engine::Vec2& position);
     void addCirclingHazardToArea(const engine::Rect& rect);
     void addHostileHazardToPosition(const engine::Vec2& position, bool boss);
-    /// A breakable object of the kind with a zombie inside; empty until breakable objects have bodies.
-    std::shared_ptr<BreakableSpawnObject> addBreakableSpawnObjectWithId(int spawnPositionType,
-                                                                        const engine::Vec2& position, bool flipped,
-                                                                        float value);
     /// A dynamic body (circle or box of the size in points, friction 0.9, category 0x2000, mask 0x7AFF) whose
     /// mass is scaled to the given value.
     b2Body* bodyForDetailItemWithSize(const engine::Size& size, bool circular, float mass);
@@ -118,6 +114,7 @@ public:
     void addZombieWaveSpawnPointWithInfo(const std::shared_ptr<SpawnPositionInfo>& info);
     /// The object built from the position, or empty.
     std::shared_ptr<BreakableSpawnObject> addBreakableSpawnObjectWithInfo(const std::shared_ptr<SpawnPositionInfo>& info);
+    /// A breakable object of the kind with a zombie inside, on `objectLayer`; empty when its sprite cannot be made.
     std::shared_ptr<BreakableSpawnObject> addBreakableSpawnObjectWithId(SpawnPositionTypes type,
                                                                         const engine::Vec2& position, bool flipped,
                                                                         float angle);

@@ -126,11 +126,6 @@ void CatchLevel::addHostileHazardToPosition(const engine::Vec2& position, bool)
         immediateHazards.push_back(area);
 }
 
-std::shared_ptr<BreakableSpawnObject> CatchLevel::addBreakableSpawnObjectWithId(int, const engine::Vec2&, bool, float)
-{
-    return nullptr;
-}
-
 b2Body* CatchLevel::bodyForDetailItemWithSize(const engine::Size& size, bool circular, float mass)
 {
     if (!world || !(size.width > 0.0f) || !(size.height > 0.0f))

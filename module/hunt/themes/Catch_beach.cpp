@@ -324,7 +324,7 @@ void Catch_beach::addWallToPosition(const engine::Vec2& position, bool isLeftEnd
         const engine::Vec2 at{forestAt.x + offsets[i] * side, forestAt.y + 30.0f};
         auto bush = theme::sprite(frames[i], at, {0.5f, 0.0f}, nullptr);
         theme::addToFront(bush, 1);
-        addBushActionArea(engine::Rect{at.x - 40.0f, at.y - 30.0f, 80.0f, 60.0f}, nullptr, 1.0f);
+        theme::addWallBush(*this, bush, engine::Rect{at.x - 40.0f, at.y - 30.0f, 80.0f, 60.0f});
         if (!isLeftEnd)
             theme::mirror(bush);
     }

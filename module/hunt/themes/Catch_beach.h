@@ -28,7 +28,7 @@ public:
     void addGameElementWithType(int elementType, const engine::Vec2& position, float variationWidth) override;
     /// Area 7666 lets a zombie throw again.
     void customActionAreaHit(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor) override;
-    void updateDebugVariables() override {}
+    void updateDebugVariables() override { theme::placeDebugLayer(debugLayer); }
     void levelTick(float dt) override { CatchLevel::levelTick(dt); }
 
     void addGameElementWithId(int elementId, const engine::Vec2& position, bool flipped = false);
@@ -47,6 +47,8 @@ public:
     std::vector<int32_t> largeElementIdsNoHouses;
     std::vector<int32_t> landmarkElementIdsNoHouses;
     std::shared_ptr<engine::Node> backgroundNode;
+    /// No builder makes it; a debug screen may.
+    std::shared_ptr<engine::Node> debugLayer;
     std::shared_ptr<engine::Node> groundNode;
     std::shared_ptr<engine::Sprite> frontLayer;
     std::shared_ptr<engine::Sprite> farLayer;

@@ -11,7 +11,8 @@
 #include "module/hunt/level/LevelBgItem.h"
 #include "module/hunt/level/RandomAreaInfo.h"
 #include "module/hunt/level/SceneryItem.h"
-#include "module/hunt/themes/Snowflake.h"
+#include "module/hunt/scene/Box2dParticle.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/themes/ThemeLayouts.h"
 #include "module/hunt/themes/SlopeGround.h"
 #include "module/platform/HardwareDetection.h"
@@ -29,7 +30,6 @@ constexpr int kLongLevel = 230;
 constexpr float kWallBushWidth = 220.0f;
 constexpr float kHouseScale = 1.1111112f;
 constexpr float kMountainTile = 1359.3334f;
-constexpr int kSnowflakeZOrder = 3;
 
 /// Metres about the block's centre.
 const std::vector<theme::GroundBlock>& blockRows()
@@ -237,11 +237,10 @@ void Catch_snow::createLevelBackground()
 
 void Catch_snow::addSnowflake(const engine::Vec2& position)
 {
-    auto flake = Snowflake::createWithPosition(position);
-    if (!flake)
+    if (!FrontGraphicsHolder::hasSharedHolder())
         return;
-    theme::addToFront(flake, kSnowflakeZOrder);
-    snowflakes.push_back(flake);
+    if (auto flake = FrontGraphicsHolder::sharedHolder()->addSnowFlakeToPosition(position))
+        snowflakes.push_back(flake);
 }
 
 void Catch_snow::updateLayerPositionsWithRatio(const engine::Vec2& ratio, const engine::Vec2&)
@@ -307,7 +306,7 @@ void Catch_snow::levelTick(float dt)
         if (GameState::sharedState()->matchesFrameNumber(5)) {
             const auto inBand = [this](float x) { return x > gustFrontX && x < gustFrontX + gustWidth; };
             for (const auto& flake : snowflakes)
-                if (flake && !flake->finished && inBand(flake->getPositionX()))
+                if (flake && !flake->isFinished && inBand(flake->getPositionX()))
                     flake->addWindWithRatio(gustStrength, gustBlowsRight);
             for (const auto& item : windItems)
                 if (item && inBand(item->getPositionX()))
@@ -328,15 +327,8 @@ void Catch_snow::levelTick(float dt)
         snowflakePruneCountdown -= ratio;
     } else {
         snowflakePruneCountdown = 30.0f;
-        for (std::size_t i = 0; i < snowflakes.size();) {
-            if (snowflakes[i] && !snowflakes[i]->finished) {
-                ++i;
-                continue;
-            }
-            if (snowflakes[i])
-                snowflakes[i]->removalRequested = true;
-            snowflakes.erase(snowflakes.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+        // A finished particle has already left its parent; the list lets it go.
+        std::erase_if(snowflakes, [](const auto& flake) { return !flake || flake->isFinished; });
     }
 }
 
@@ -369,7 +361,7 @@ void Catch_snow::addWallToPosition(const engine::Vec2& position, bool isLeftEnd,
         const engine::Vec2 at{forestAt.x + offsets[i] * s, forestAt.y + 14.0f};
         auto bush = theme::sprite(frames[i], at, {0.5f, 0.0f}, nullptr);
         theme::addToFront(bush, 1);
-        addBushActionArea(engine::Rect{at.x - 50.0f, position.y, 100.0f, 100.0f}, nullptr, 1.0f);
+        theme::addWallBush(*this, bush, engine::Rect{at.x - 50.0f, position.y, 100.0f, 100.0f});
         if (!isLeftEnd)
             theme::mirror(bush);
     }

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
+class Box2dParticle;
 class LevelBgItem;
-class Snowflake;
 
 class Catch_snow : public CatchLevel {
 public:
@@ -34,7 +34,7 @@ public:
     void createRandomBranches() override;
     void addGameElementWithType(int elementType, const engine::Vec2& position, float variationWidth) override;
     void customActionAreaHit(const std::shared_ptr<LevelActionArea>& area, const std::shared_ptr<Actor>& actor) override;
-    void updateDebugVariables() override {}
+    void updateDebugVariables() override { theme::placeDebugLayer(debugLayer); }
 
     void addGameElementWithId(int elementId, const engine::Vec2& position, bool flipped = false);
     void addFlatGroundToPosition(const engine::Vec2& position, float width);
@@ -53,7 +53,8 @@ public:
     std::shared_ptr<engine::Sprite> cloudLayer;
     engine::Size screenSize;
     std::shared_ptr<engine::Node> debugLayer;
-    std::vector<std::shared_ptr<Snowflake>> snowflakes;
+    /// The front holder's snowflake particles the wind can reach; finished ones leave at the next pruning.
+    std::vector<std::shared_ptr<Box2dParticle>> snowflakes;
     std::vector<std::shared_ptr<LevelBgItem>> windItems;
     float cloudOffset = 0.0f;
     bool windSoundPlayed = false;

@@ -298,8 +298,7 @@ void ForestLevel::addWallToPosition(const engine::Vec2& position, bool isLeftEnd
         auto bush = theme::sprite(invisible ? "empty.png" : frame(i == 0 ? "%s_border_bush_1.png" : "%s_border_bush_2.png"),
                                   at, {0.5f, 0.2f}, nullptr);
         theme::addToFront(bush, 1);
-        // The bush node that swings comes with the level's bushes; the hiding area is there already.
-        addBushActionArea(engine::Rect{at.x - 40.0f, at.y - 30.0f, 80.0f, 60.0f}, nullptr, 1.0f);
+        theme::addWallBush(*this, bush, engine::Rect{at.x - 40.0f, at.y - 30.0f, 80.0f, 60.0f});
         if (!isLeftEnd)
             theme::mirror(bush);
     }
@@ -398,12 +397,7 @@ void ForestLevel::addDetailItemWithItemId(int itemId, const engine::Vec2& positi
     }
 }
 
-void ForestLevel::updateDebugVariables()
-{
-    // The tuning record keeps no debug layer offset, so a debug layer stays at the origin.
-    if (debugLayer)
-        debugLayer->setPosition(0.0f, 0.0f);
-}
+void ForestLevel::updateDebugVariables() { theme::placeDebugLayer(debugLayer); }
 
 void ForestLevel::levelTick(float dt) { CatchLevel::levelTick(dt); }
 

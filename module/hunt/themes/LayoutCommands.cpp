@@ -4,8 +4,9 @@ namespace layout {
 
 namespace {
 
-/// Farther than any level reaches: the widest levels span about -9000 to 12000.
-constexpr float kFarthest = 50000.0f;
+/// Farther than any layout reaches: the widest levels span about -9000 to 12000, and the showcase row of level
+/// 211 runs on to about 446000.
+constexpr float kFarthest = 500000.0f;
 
 bool usable(float value) { return std::isfinite(value) && std::fabs(value) <= kFarthest; }
 

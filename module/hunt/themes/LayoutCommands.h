@@ -173,7 +173,7 @@ void run(Theme& level, const Layout& commands, int levelNumber)
         case LayoutOp::CrawlingHazardAt: level.addCrawlingHazardToPosition(at); break;
         case LayoutOp::CirclingHazard: level.addCirclingHazardToArea(engine::Rect{c.x, c.y, c.a, c.b}); break;
         case LayoutOp::HostileHazard: level.addHostileHazardToPosition(at, c.flag); break;
-        case LayoutOp::Snowman: level.addBreakableSpawnObjectWithId(c.id, at, true, 0.0f); break;
+        case LayoutOp::Snowman: level.addBreakableSpawnObjectWithId(SpawnPositionTypes(c.id), at, true, 0.0f); break;
         case LayoutOp::DebugLine:
             if (FrontGraphicsHolder::hasSharedHolder())
                 FrontGraphicsHolder::sharedHolder()->addDebugLineFromPosition(at, {c.a, c.b});

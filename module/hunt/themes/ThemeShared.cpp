@@ -1,7 +1,9 @@
 #include "module/hunt/themes/ThemeShared.h"
 
 #include "module/hunt/level/Level.h"
+#include "module/hunt/level/LevelItemBush.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"
 
@@ -74,6 +76,17 @@ void addToFront(const std::shared_ptr<engine::Node>& node, int zOrder)
 {
     if (node && FrontGraphicsHolder::hasSharedHolder())
         FrontGraphicsHolder::sharedHolder()->addLevelBatchNodeItem(node, zOrder);
+}
+
+void addWallBush(Level& level, const std::shared_ptr<engine::Sprite>& bush, const engine::Rect& area)
+{
+    level.addBushActionArea(area, bush ? LevelItemBush::createWithFrontBush(bush, nullptr) : nullptr, 1.0f);
+}
+
+void placeDebugLayer(const std::shared_ptr<engine::Node>& debugLayer)
+{
+    if (debugLayer)
+        debugLayer->setPosition(DebugVariables::sharedVariables()->debugLayerOffset);
 }
 
 void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,

@@ -48,6 +48,10 @@ void drawWithoutBlending(const std::shared_ptr<engine::Sprite>& sprite);
 void mirror(const std::shared_ptr<engine::Node>& node);
 /// The node in the front holder's level batch node at the z-order, when the hunt has a front holder.
 void addToFront(const std::shared_ptr<engine::Node>& node, int zOrder);
+/// A wall bush that swings while actors pass through its hiding area.
+void addWallBush(Level& level, const std::shared_ptr<engine::Sprite>& bush, const engine::Rect& area);
+/// A theme's debug layer, when it has one, moved to the tuning record's debug layer offset.
+void placeDebugLayer(const std::shared_ptr<engine::Node>& debugLayer);
 
 /// Every polygon on the level's ground body at position + offset (points); flipped mirrors x first. The
 /// vertices are metres, or points when `inPoints` is set.

@@ -3,10 +3,14 @@
 
 #include "module/data/GameData.h"
 #include "module/hunt/gear/AreaForShipToAvoid.h"
+#include "module/hunt/level/BreakableSpawnObject.h"
+#include "module/hunt/level/LevelActionArea.h"
+#include "module/hunt/level/RandomAreaInfo.h"
 #include "module/hunt/level/LevelBgItem.h"
+#include "module/hunt/scene/Box2dParticle.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/themes/Catch_beach.h"
 #include "module/hunt/themes/Catch_snow.h"
-#include "module/hunt/themes/Snowflake.h"
 #include "module/hunt/themes/ThemeShared.h"
 #include "tests/module/hunt/themes/ThemeFixture.h"
 
@@ -60,6 +64,47 @@ TEST_F(BeachAndSnowTest, FlatRunsOnTheBaseGroundAddNoShapeWhileRaisedOrDeepOnesD
     EXPECT_EQ(polygonsAddedBy(*beach, [&] { beach->addFlatGroundToPosition({3000.0f, 0.0f}, 400.0f); }), 1);
     EXPECT_NEAR(*groundTopAt(*beach, -450.0f + 0.0f + 1000.0f), 0.0f, 0.5f) << "the runs carry the surface";
     EXPECT_NEAR(*groundTopAt(*beach, 950.0f), -450.0f, 0.5f) << "the pit between the cliffs reaches the deep base";
+}
+
+TEST_F(BeachAndSnowTest, TheGivenRegularLevelsRaiseAndLowerTheirGroundWhereTheirLayoutsSay)
+{
+    struct Probe {
+        float x;
+        float height;
+    };
+    struct Case {
+        int level;
+        std::vector<Probe> flats;
+        int cliffEdges;
+        int crawlingAreas;
+    };
+    // Points on flat runs clear of the elements placed on them.
+    const Case cases[] = {
+        {39, {{-2300, 0}, {-1100, 0}, {-300, 100}, {1000, 0}, {2200, 100}}, 0, 2},
+        {98, {{-2500, 200}, {-1300, 100}, {-650, 0}, {600, 200}, {1200, 100}, {2300, 200}}, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameScene* scene = start(c.level);
+        ASSERT_NE(scene, nullptr);
+        auto& level = catchLevel(scene);
+        for (const Probe& probe : c.flats) {
+            const auto top = groundTopAt(level, probe.x);
+            ASSERT_TRUE(top) << probe.x;
+            EXPECT_NEAR(*top, probe.height, 1.0f) << "at x " << probe.x;
+        }
+        const auto edges = std::count_if(level.actionAreas.begin(), level.actionAreas.end(), [](const auto& area) {
+            return area && area->areaType == LevelActionArea::kCliff;
+        });
+        EXPECT_EQ(edges, c.cliffEdges);
+        const auto crawling = std::count_if(level.hazardAreas.begin(), level.hazardAreas.end(), [](const auto& area) {
+            return area && area->randomAreaType == RandomAreaTypeCrawlingHazards;
+        });
+        EXPECT_EQ(crawling, c.crawlingAreas);
+        if (c.cliffEdges > 0) {
+            EXPECT_LT(*groundTopAt(level, 0.0f), 150.0f) << "the pit between the cliffs";
+        }
+    }
 }
 
 TEST_F(BeachAndSnowTest, FlippedBlocksMirrorTheirSlopeAndStretch)
@@ -139,17 +184,64 @@ TEST_F(BeachAndSnowTest, ALayoutsLevelEndSwitchHoldsForItsOwnHuntOnly)
     EXPECT_FALSE(variables->hazardTest);
 }
 
-TEST_F(BeachAndSnowTest, TestSwitchesMakeOneFlatGroundAcrossTheLevel)
+TEST_F(BeachAndSnowTest, TheSnowmanLevelStandsItsSnowmanOnTheRaisedRun)
 {
-    DebugVariables::sharedVariables()->swampTestLevel = true;
-    for (int number : {39, 229, 104}) {
+    GameScene* scene = start(203);
+    ASSERT_NE(scene, nullptr);
+    auto& level = catchLevel(scene);
+    std::vector<BreakableSpawnObject*> snowmen;
+    for (const auto& object : level.breakableSpawnObjects)
+        if (object && object->spawnPositionType == 5709)
+            snowmen.push_back(object.get());
+    ASSERT_EQ(snowmen.size(), 1u);
+    const BreakableSpawnObject& snowman = *snowmen.front();
+    EXPECT_EQ(snowman.getParent(), level.objectLayer.get());
+    EXPECT_LT(snowman.getScaleX(), 0.0f) << "placed mirrored";
+    ASSERT_NE(snowman.body, nullptr);
+    EXPECT_NEAR(snowman.body->GetPosition().x * 32.0f, 120.0f, 0.5f);
+    EXPECT_NEAR(snowman.body->GetPosition().y * 32.0f, 100.0f, 0.5f);
+    EXPECT_NE(snowman.body->GetFixtureList(), nullptr) << "harpoons and actors meet its outline";
+    EXPECT_FALSE(snowman.broken);
+    EXPECT_FALSE(DebugVariables::sharedVariables()->levelEndEnabled);
+}
+
+TEST_F(BeachAndSnowTest, TheFrameLoopStartsNoEndSequenceWhileTheLayoutHoldsTheLevelEndOff)
+{
+    // Keep playing: the end sequence is marked as started but takes the hunt nowhere.
+    auto variables = DebugVariables::sharedVariables();
+    variables->keepPlayingAfterLevelEnd = true;
+    for (const auto& [number, ends] : {std::pair{39, true}, std::pair{208, false}}) {
         SCOPED_TRACE(number);
         GameScene* scene = start(number);
         ASSERT_NE(scene, nullptr);
-        auto& level = catchLevel(scene);
-        EXPECT_TRUE(level.decorationAreas.empty() && level.hazardAreas.empty());
-        for (float x = level.leftBorder + 10.0f; x < level.rightBorder; x += 400.0f)
-            EXPECT_NEAR(*groundTopAt(level, x), 0.0f, 0.5f);
+        // Every zombie of the hunt accounted for.
+        scene->level->totalZombieCount = 1;
+        scene->level->caughtZombieCount = 1;
+        runFrames(420);
+        EXPECT_EQ(scene->endSequenceStarted, ends);
+    }
+    variables->keepPlayingAfterLevelEnd = false;
+}
+
+TEST_F(BeachAndSnowTest, TestSwitchesMakeOneFlatGroundAcrossTheLevel)
+{
+    auto variables = DebugVariables::sharedVariables();
+    for (bool* testSwitch : {&variables->swampTestLevel, &variables->testLevelBounds}) {
+        *testSwitch = true;
+        for (int number : {39, 229, 104}) {
+            SCOPED_TRACE(number);
+            GameScene* scene = start(number);
+            ASSERT_NE(scene, nullptr);
+            auto& level = catchLevel(scene);
+            EXPECT_TRUE(level.decorationAreas.empty() && level.hazardAreas.empty());
+            for (float x = level.leftBorder + 10.0f; x < level.rightBorder; x += 400.0f)
+                EXPECT_NEAR(*groundTopAt(level, x), 0.0f, 0.5f);
+            if (testSwitch == &variables->testLevelBounds) {
+                EXPECT_FLOAT_EQ(level.leftBorder, -1000.0f);
+                EXPECT_FLOAT_EQ(level.rightBorder, 1000.0f);
+            }
+        }
+        *testSwitch = false;
     }
 }
 
@@ -166,11 +258,11 @@ TEST_F(BeachAndSnowTest, AGustPushesWhatLiesInItsBandTowardItsSideOnlyWhileItBlo
     snow->framesToNextGust = 1e9f;
     runFrames(30);
     for (const auto& flake : snow->snowflakes)
-        EXPECT_EQ(flake->pushesTaken, 0);
+        EXPECT_FALSE(flake->hasWind);
     for (const auto& item : snow->windItems)
         EXPECT_EQ(item->swaysStarted, 0);
 
-    // A gust blowing right: a flake in its band drifts right, one behind it does not.
+    // A gust blowing right: a flake in its band is pushed right, one behind it is not.
     snow->framesToNextGust = 0.0f;
     runFrames(1);
     ASSERT_TRUE(snow->windGustActive);
@@ -178,29 +270,30 @@ TEST_F(BeachAndSnowTest, AGustPushesWhatLiesInItsBandTowardItsSideOnlyWhileItBlo
     snow->gustStrength = 1.0f;
     snow->gustWidth = 400.0f;
     snow->gustFrontX = -200.0f;
-    auto inBand = Snowflake::createWithPosition({0.0f, 500.0f});
-    auto behind = Snowflake::createWithPosition({-1000.0f, 500.0f});
+    auto inBand = FrontGraphicsHolder::sharedHolder()->addSnowFlakeToPosition({0.0f, 500.0f});
+    auto behind = FrontGraphicsHolder::sharedHolder()->addSnowFlakeToPosition({-1000.0f, 500.0f});
     ASSERT_TRUE(inBand && behind);
-    for (const auto& flake : {inBand, behind}) {
-        snow->addChild(flake);
+    for (const auto& flake : {inBand, behind})
         snow->snowflakes.push_back(flake);
-    }
-    const float start = inBand->getPositionX();
     runFrames(15);
-    EXPECT_EQ(inBand->pushesTaken, 1);
-    // At most 0.5 a frame of its own slant against at least ten frames of 3 points to the right.
-    EXPECT_GT(inBand->getPositionX(), start + 20.0f) << "blown right";
-    EXPECT_EQ(behind->pushesTaken, 0);
+    EXPECT_TRUE(inBand->hasWind);
+    EXPECT_TRUE(inBand->windToRight);
+    EXPECT_FALSE(behind->hasWind);
 
     // Once the band has left the level the calm counts down again and nothing more is pushed.
     while (snow->windGustActive)
         runFrames(1);
     snow->framesToNextGust = 1e9f;
-    const int pushes = inBand->pushesTaken;
-    inBand->windFrames = 0.0f;
+    inBand->hasWind = false;
     runFrames(60);
-    EXPECT_EQ(inBand->pushesTaken, pushes);
+    EXPECT_FALSE(inBand->hasWind);
+    EXPECT_FALSE(behind->hasWind);
     EXPECT_FALSE(snow->windGustActive);
+
+    // Finished flakes leave the list at the next pruning.
+    inBand->particleStopped();
+    runFrames(31);
+    EXPECT_EQ(std::count(snow->snowflakes.begin(), snow->snowflakes.end(), inBand), 0);
 }
 
 TEST_F(BeachAndSnowTest, GustsStartInsideTheBordersAndFourInFiveBlowRight)

@@ -40,10 +40,7 @@ TEST_F(EveryLevelTest, EveryLevelBuildsItsGroundFromBorderToBorderAndKeepsItsBod
         GameScene* scene = start(number);
         ASSERT_NE(scene, nullptr);
         const Level& level = *scene->level;
-        // Level 211 lines up 1500 stumps 300 points apart; those beyond any level are refused.
-        if (number != 211) {
-            EXPECT_EQ(damageLines(log), 0) << (log.lines().empty() ? std::string() : log.lines().back());
-        }
+        EXPECT_EQ(damageLines(log), 0) << (log.lines().empty() ? std::string() : log.lines().back());
 
         for (float x = level.leftBorder; x <= level.rightBorder; x += 50.0f)
             if (!groundTopAt(level, x)) {

@@ -15,6 +15,7 @@
 #include "tests/support/LogCapture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -260,6 +261,8 @@ TEST_F(ForestLevelTest, HouseSpotsEitherBuildAHouseOrLetTheNearSwampsJump)
     // A spot left empty next to a hole that may not jump gives it the jump back.
     ASSERT_FALSE(level->spawnPoints.empty());
     const auto& point = level->spawnPoints.front();
+    // A whole x, so that the spot 100 points right of it puts the reach's edge exactly on it.
+    point->setPositionX(std::round(point->getPositionX()));
     point->isDeepHole = false;
     level->houseRemovedFromPosition({point->getPositionX() - 400.0f, 0.0f});
     EXPECT_TRUE(point->isDeepHole);

@@ -4,14 +4,18 @@
 
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/SpawnPositionInfo.h"
+#include "module/hunt/themes/LayoutCommands.h"
 #include "module/hunt/themes/ThemeLayouts.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -263,4 +267,132 @@ TEST(LayoutTableTest, CliffsComeInPairsThreeHundredApartWithNoGroundBetween)
             }
         }
     }
+}
+
+TEST(LayoutTableTest, SnowEntriesKeepToTheDesignsPiecesAndRanges)
+{
+    const auto& snow = theme_layouts::snow();
+    std::vector<int> entries = {35};
+    for (int number = 98; number <= 127; ++number)
+        entries.push_back(number);
+    for (int number = 193; number <= 204; ++number)
+        entries.push_back(number);
+    int byId = 0;
+    std::map<LayoutOp, int> totals;
+    for (int number : entries) {
+        SCOPED_TRACE(number);
+        const auto found = snow.find(number);
+        ASSERT_NE(found, snow.end());
+        const Layout& layout = found->second;
+        for (const LayoutCommand& c : layout) {
+            ++totals[c.op];
+            switch (c.op) {
+            case LayoutOp::Block: EXPECT_TRUE(c.id != 12 && c.id != 13 && slopeBlock(c.id)) << "block " << c.id; break;
+            case LayoutOp::ElementType:
+                EXPECT_TRUE(c.id >= 1 && c.id <= 7 && c.id != 6) << "class " << c.id;
+                EXPECT_TRUE(c.a >= 4.0f && c.a <= 50.0f) << "variation " << c.a;
+                break;
+            case LayoutOp::Element:
+                ++byId;
+                EXPECT_TRUE(std::set<int>({2, 3, 14, 16, 21, 24, 25, 26, 27}).count(c.id)) << "element " << c.id;
+                break;
+            case LayoutOp::Deco: EXPECT_TRUE(c.a >= 10.0f && c.a <= 192.0f) << "decoration " << c.a; break;
+            default: break;
+            }
+        }
+        // The short levels but 196 to 198 switch the level end off: 193 and 194 as they end, the others first.
+        const bool endsOff = number >= 193 && (number < 196 || number > 198);
+        const auto off = std::find_if(layout.begin(), layout.end(),
+                                      [](const LayoutCommand& c) { return c.op == LayoutOp::LevelEnd && !c.flag; });
+        EXPECT_EQ(off != layout.end(), endsOff);
+        if (endsOff && number > 194) {
+            EXPECT_EQ(off, layout.begin());
+        }
+        if (number == 193 || number == 194) {
+            EXPECT_EQ(off, layout.end() - 1);
+        }
+    }
+    // The design's counts over all the entries.
+    EXPECT_EQ(byId, 20) << "elements by id";
+    EXPECT_EQ(totals[LayoutOp::Cliff], 82);
+    EXPECT_EQ(totals[LayoutOp::ElementType], 90);
+    EXPECT_EQ(totals[LayoutOp::Deco], 28);
+    EXPECT_EQ(totals[LayoutOp::Crawl], 26);
+}
+
+TEST(LayoutTableTest, BeachLevelsPlaceTheirCrawlingAreasAndNoMoreRandomElementsThanTheDesign)
+{
+    // Crawling areas, then random elements by class.
+    const std::map<int, std::pair<int, std::map<int, int>>> beach = {
+        {40, {1, {{1, 1}, {4, 1}}}},         {41, {1, {{1, 1}, {2, 1}, {3, 1}}}}, {42, {1, {{1, 1}, {2, 1}, {4, 1}}}},
+        {43, {0, {{1, 1}, {2, 1}}}},         {44, {1, {{1, 1}, {2, 1}, {4, 1}}}}, {45, {0, {{1, 1}, {3, 1}}}},
+        {46, {1, {{1, 2}, {2, 1}, {4, 1}}}}, {47, {1, {{3, 1}}}},                 {48, {2, {{1, 2}, {2, 1}, {4, 1}}}},
+        {49, {1, {{1, 1}, {3, 1}}}},         {50, {0, {{1, 2}, {2, 1}, {3, 1}}}}, {51, {0, {{2, 1}}}},
+        {52, {1, {{1, 1}, {2, 1}, {4, 1}}}}, {53, {0, {{1, 2}, {3, 1}}}},         {54, {1, {{2, 1}, {4, 1}}}},
+        {55, {0, {{1, 1}, {2, 1}}}},         {56, {1, {{2, 1}, {3, 1}, {4, 1}}}}, {57, {2, {{1, 1}, {2, 1}, {4, 1}}}},
+        {58, {0, {{1, 1}, {2, 1}}}},         {59, {1, {{1, 1}, {2, 1}, {4, 1}}}}, {60, {2, {{3, 1}, {4, 2}}}},
+        {61, {2, {{1, 2}, {2, 1}}}},         {62, {2, {{1, 1}, {4, 1}}}},         {63, {2, {{1, 1}, {4, 1}}}},
+        {64, {2, {{1, 1}, {2, 1}, {4, 1}}}}, {65, {2, {{1, 1}, {2, 2}}}},         {66, {2, {{1, 2}, {2, 1}, {4, 1}}}},
+        {67, {2, {{2, 1}, {3, 1}, {4, 1}}}}, {68, {2, {{1, 1}, {2, 1}, {4, 1}}}},
+    };
+    for (const auto& [number, want] : beach) {
+        SCOPED_TRACE(number);
+        const Layout& layout = theme_layouts::beach().at(number);
+        EXPECT_EQ(countOf(layout, LayoutOp::Crawl), want.first);
+        for (int elementClass = 1; elementClass <= 5; ++elementClass) {
+            const int wanted = want.second.count(elementClass) ? want.second.at(elementClass) : 0;
+            EXPECT_LE(countOf(layout, LayoutOp::ElementType, elementClass), wanted) << "class " << elementClass;
+        }
+    }
+}
+
+namespace {
+
+/// Stands in for a theme level: the x of each placement it is asked for.
+struct RecordingLevel {
+    std::vector<float> placed;
+    b2World* world = nullptr;
+    b2Body* groundBody = nullptr;
+    std::shared_ptr<engine::Node> objectLayer;
+
+    void addGroundBlockWithId(int, const engine::Vec2& p, bool) { placed.push_back(p.x); }
+    void addFlatGroundToPosition(const engine::Vec2& p, float) { placed.push_back(p.x); }
+    void addGameElementWithId(int, const engine::Vec2& p, bool) { placed.push_back(p.x); }
+    void addGameElementWithType(int, const engine::Vec2& p, float) { placed.push_back(p.x); }
+    void addAreaForDecorationObjectsToPosition(const engine::Vec2& p, float, bool) { placed.push_back(p.x); }
+    void addFlyingHazardArea(const engine::Rect& r) { placed.push_back(r.origin.x); }
+    void addCrawlingHazardArea(const engine::Rect& r) { placed.push_back(r.origin.x); }
+    void addCustomActionAreaWithId(int, const engine::Rect& r, bool, bool, bool) { placed.push_back(r.origin.x); }
+    void addAreaForShipToAvoid(const engine::Vec2& p, const engine::Vec2&, bool) { placed.push_back(p.x); }
+    void addCrawlingHazardToPosition(const engine::Vec2& p) { placed.push_back(p.x); }
+    void addCirclingHazardToArea(const engine::Rect& r) { placed.push_back(r.origin.x); }
+    void addHostileHazardToPosition(const engine::Vec2& p, bool) { placed.push_back(p.x); }
+    std::shared_ptr<BreakableSpawnObject> addBreakableSpawnObjectWithId(SpawnPositionTypes, const engine::Vec2& p, bool,
+                                                                        float)
+    {
+        placed.push_back(p.x);
+        return nullptr;
+    }
+    void addSwampToPosition(const engine::Vec2& p, int) { placed.push_back(p.x); }
+};
+
+} // namespace
+
+TEST(LayoutTableTest, ALayoutRefusesCommandsWithValuesNoLevelCouldHoldAndRunsTheRest)
+{
+    using namespace layout;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Layout commands = {
+        block(1, 10),                 flat(nan, 0, 100),     element(2, 20, 0),     deco(30, 0, -5),
+        type(1, 1e6f, 0, 10),         fly(40, 250, 300),     crawl(50, inf, 100),   shipAvoid(60, 0, 1e7f, 0, false),
+        decorationItem(nullptr, 70, 0), snowman(80, 100),     type(1, 90, 0, -1),
+    };
+    support::LogCapture log;
+    RecordingLevel level;
+    run(level, commands, 900);
+    EXPECT_EQ(level.placed, (std::vector<float>{10, 20, 40, 80})) << "the usable commands, in order";
+    EXPECT_EQ(log.count("Level 900: layout command 2 refused"), 1u) << "the first refusal is named";
+    EXPECT_EQ(log.count("Level 900: 7 layout commands refused in all"), 1u);
+    EXPECT_EQ(log.lines().size(), 2u);
 }

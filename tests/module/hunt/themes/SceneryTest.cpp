@@ -3,11 +3,14 @@
 
 #include "engine/render/SpriteFrame.h"
 #include "module/hunt/gear/AreaForShipToAvoid.h"
+#include "module/hunt/level/ActionAreaBush.h"
+#include "module/hunt/level/LevelItemBush.h"
 #include "module/hunt/level/SceneryItem.h"
 #include "module/hunt/themes/Catch_beach.h"
 #include "module/hunt/themes/Catch_christmas.h"
 #include "module/hunt/themes/Catch_snow.h"
 #include "module/hunt/themes/Catch_swamp.h"
+#include "module/util/QVAllocator.h"
 #include "tests/module/hunt/themes/ThemeFixture.h"
 
 #include <cmath>
@@ -165,4 +168,59 @@ TEST_F(SceneryTest, ElementsHangTheirItemsOnTheMirroredSideAndKeepTheirStretches
     ASSERT_EQ(snow->shipAvoidAreas.size(), snowBefore + 2);
     EXPECT_FLOAT_EQ(snow->shipAvoidAreas[snowBefore]->leftX, 3075.0f - 180.0f) << "centred on x + 75, flip or not";
     EXPECT_FLOAT_EQ(snow->shipAvoidAreas[snowBefore + 1]->rightX, 3075.0f + 300.0f);
+}
+
+TEST_F(SceneryTest, ADebugLayerFollowsTheTuningOffsetAndNoLayerMeansNoChange)
+{
+    auto variables = DebugVariables::sharedVariables();
+    const engine::Vec2 kept = variables->debugLayerOffset;
+    variables->debugLayerOffset = {40.0f, -25.0f};
+    for (int number : {3, 234, 39, 100}) {
+        SCOPED_TRACE(number);
+        GameScene* scene = start(number);
+        ASSERT_NE(scene, nullptr);
+        Level& level = *scene->level;
+        std::shared_ptr<engine::Node>* debugLayer = nullptr;
+        if (auto* forest = dynamic_cast<ForestLevel*>(&level))
+            debugLayer = &forest->debugLayer;
+        else if (auto* beach = dynamic_cast<Catch_beach*>(&level))
+            debugLayer = &beach->debugLayer;
+        else if (auto* snow = dynamic_cast<Catch_snow*>(&level))
+            debugLayer = &snow->debugLayer;
+        ASSERT_NE(debugLayer, nullptr);
+        EXPECT_FALSE(*debugLayer) << "no builder makes one";
+        const std::size_t children = level.getChildren().size();
+        level.updateDebugVariables();
+        EXPECT_EQ(level.getChildren().size(), children);
+
+        *debugLayer = qv_adopt(engine::Node::create());
+        level.updateDebugVariables();
+        EXPECT_FLOAT_EQ((*debugLayer)->getPositionX(), 40.0f);
+        EXPECT_FLOAT_EQ((*debugLayer)->getPositionY(), -25.0f);
+    }
+    variables->debugLayerOffset = kept;
+}
+
+TEST_F(SceneryTest, WallBushesSwingWhenSomethingPassesTheirHidingAreas)
+{
+    for (int number : {3, 238, 39, 100}) {
+        SCOPED_TRACE(number);
+        GameScene* scene = start(number);
+        ASSERT_NE(scene, nullptr);
+        std::vector<std::shared_ptr<LevelItemBush>> bushes;
+        for (const auto& area : scene->level->actionAreas)
+            if (auto* bushArea = dynamic_cast<ActionAreaBush*>(area.get()))
+                bushes.push_back(bushArea->bush);
+        ASSERT_EQ(bushes.size(), 4u) << "two at each end";
+        for (const auto& bush : bushes) {
+            ASSERT_NE(bush, nullptr);
+            ASSERT_NE(bush->frontBush, nullptr);
+            EXPECT_NE(bush->frontBush->getParent(), nullptr) << "drawn in front of the actors";
+            EXPECT_EQ(bush->getParent(), scene->level.get());
+        }
+        bushes.front()->swingWithSpeed(10);
+        runFrames(3);
+        EXPECT_NE(bushes.front()->frontBush->getSkewX(), 0.0f);
+        EXPECT_EQ(bushes.back()->frontBush->getSkewX(), 0.0f) << "only the bush that was passed";
+    }
 }
