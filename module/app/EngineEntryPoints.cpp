@@ -89,7 +89,12 @@ std::string sceneName(const engine::Scene* scene)
         return scene->getName();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && demangled ? demangled.get() : typeid(*scene).name();
+    std::string name = status == 0 && demangled ? demangled.get() : typeid(*scene).name();
+    // Scenes made through the module's allocator are its wrapper type: the host shows the scene's own name.
+    const std::string wrapper = "qv_engine_allocator<";
+    if (name.rfind(wrapper, 0) == 0 && name.back() == '>')
+        name = name.substr(wrapper.size(), name.size() - wrapper.size() - 1);
+    return name;
 }
 
 } // namespace
