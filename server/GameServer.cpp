@@ -58,6 +58,9 @@ bool GameServer::open(std::string& error)
 {
     if (!openDatabase(error))
         return false;
+    // The crypto library loads its configuration and seeds its generator on first use, which cost the
+    // first login several milliseconds: done here, before anyone waits for it.
+    digestOf(randomToken());
     _http = std::make_unique<HttpFront>(
         _settings, [this](const HttpRequest& request) { return answer(request); },
         [this](const std::function<void()>& work) { return _db.batch(work); });

@@ -2,6 +2,8 @@
 // which pays the event's premium awards once per account and names the follow-up event.
 
 #include <mutex>
+#include <set>
+#include <string_view>
 
 #include "server/ErrorCodes.h"
 #include "server/ServerTime.h"
@@ -61,15 +63,26 @@ bool isFinished(Database& db, int64_t accountId, const std::string& eventId)
 }
 
 /// An event is open when it is not finished and it starts its chain or follows a finished event.
-bool isOpen(Database& db, int64_t accountId, const rapidjson::Value& event)
+bool isOpen(const std::set<std::string, std::less<>>& finished, const rapidjson::Value& event)
 {
-    const std::string pre = event["preEventId"].GetString();
-    return !isFinished(db, accountId, event["id"].GetString()) && (pre == "void" || isFinished(db, accountId, pre));
+    const std::string_view pre = event["preEventId"].GetString();
+    return finished.count(std::string_view(event["id"].GetString())) == 0 && (pre == "void" || finished.count(pre) > 0);
+}
+
+std::set<std::string, std::less<>> finishedEvents(Database& db, int64_t accountId)
+{
+    std::set<std::string, std::less<>> finished;
+    Statement rows = db.query("SELECT event_id FROM finished_events WHERE account_id = ?", accountId);
+    while (rows.next())
+        finished.insert(rows.text(0));
+    return finished;
 }
 
 /// {"eventCategoryForClientList": [...]}: every activity with the account's open events.
 void addActivityList(Database& db, int64_t accountId, JsonObject& reply)
 {
+    // One query for the account rather than one or two per event: every login sends this list.
+    const std::set<std::string, std::less<>> finished = finishedEvents(db, accountId);
     reply.ensureArray("eventCategoryForClientList");
     for (const rapidjson::Value& activity : catalogue().GetArray()) {
         JsonObject entry;
@@ -77,7 +90,7 @@ void addActivityList(Database& db, int64_t accountId, JsonObject& reply)
             entry.set(key, activity[key]);
         entry.ensureArray("events");
         for (const rapidjson::Value& event : activity["events"].GetArray()) {
-            if (isOpen(db, accountId, event))
+            if (isOpen(finished, event))
                 entry.append("events", eventForClient(event));
         }
         reply.append("eventCategoryForClientList", entry);
@@ -114,7 +127,7 @@ JsonObject finish(RequestContext& context)
         throw RequestError(errors::kNothingDue, "no such event");
     if (isFinished(context.db, context.account.id, eventId))
         throw RequestError(errors::kAlreadyClaimed, "the event was already finished");
-    if (!isOpen(context.db, context.account.id, *found))
+    if (!isOpen(finishedEvents(context.db, context.account.id), *found))
         throw RequestError(errors::kNothingDue, "the event before it is not finished");
 
     int64_t premium = 0;
