@@ -410,7 +410,7 @@ void teslaShocks(Bullet& bullet, const std::shared_ptr<engine::Node>& next)
         if (bullet.fromTrap)
             zombie->catchType = EquipmentIdFlyingTeslaTrap;
     } else if (auto hazard = std::dynamic_pointer_cast<LevelHazard>(next)) {
-        if (hazard->movementType != HazardMovementHostileBoss || hazard->hasZombieOnBack()) {
+        if (hazard->movementType != HazardMovementBossRunner || hazard->hasZombieOnBack()) {
             hazard->electrocuted = true;
             hazard->killed = true;
             bullet.addElectrocuteTarget(hazard);
