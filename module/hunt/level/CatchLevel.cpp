@@ -247,7 +247,7 @@ void CatchLevel::addLevelObjectsAndShipToLevel()
         const int waveHealth = data->getZombieWaveData() ? data->getZombieWaveData()->maxHealth : 0;
         homeDurability = std::min(waveHealth, data->getHomelandDurabilityMax());
     }
-    // Random hazards come with the hazard placement.
+    createRandomHazards();
     createRandomBottomFish();
     createDecorationObjects();
     createRandomBranches();

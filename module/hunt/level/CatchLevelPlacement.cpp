@@ -108,22 +108,27 @@ void CatchLevel::recordArea(std::vector<std::shared_ptr<RandomAreaInfo>>& list, 
     showDebugArea(drawDebugAreas, rect.origin, {rect.size.width, 40.0f}, engine::Color3B{255, 0, 0}, label);
 }
 
-void CatchLevel::addCrawlingHazardToPosition(const engine::Vec2& position)
+void CatchLevel::addHostileHazardToArea(const engine::Rect& rect)
 {
-    if (auto area = areaOfRect(RandomAreaTypeCrawlingHazards, engine::Rect{position.x, position.y, 0.0f, 0.0f}))
-        immediateHazards.push_back(area);
+    recordArea(hazardAreas, RandomAreaTypeHostileHazards, rect, "HostileHazard");
 }
 
-void CatchLevel::addCirclingHazardToArea(const engine::Rect& rect)
+void CatchLevel::addPositionForRandomBranch(const engine::Vec2& position, float width)
 {
-    if (auto area = areaOfRect(RandomAreaTypeFlyingHazards, rect))
-        immediateHazards.push_back(area);
+    if (!std::isfinite(width) || width < 0.0f)
+        return;
+    if (auto area = RandomAreaInfo::createWithRandomAreaType(RandomAreaTypeBranch, position, width))
+        branchAreas.push_back(area);
+    showDebugArea(drawDebugAreas, position, {width, 40.0f}, engine::Color3B{255, 0, 255}, "Br");
 }
 
-void CatchLevel::addHostileHazardToPosition(const engine::Vec2& position, bool)
+void CatchLevel::addPositionForRandomEdibleItem(const engine::Vec2& position, float width)
 {
-    if (auto area = areaOfRect(RandomAreaTypeHostileHazards, engine::Rect{position.x, position.y, 0.0f, 0.0f}))
-        immediateHazards.push_back(area);
+    if (!std::isfinite(width) || width < 0.0f)
+        return;
+    if (auto area = RandomAreaInfo::createWithRandomAreaType(RandomAreaTypeEdible, position, width))
+        edibleAreas.push_back(area);
+    showDebugArea(drawDebugAreas, position, {width, 40.0f}, engine::Color3B{255, 255, 0}, "Ed");
 }
 
 std::shared_ptr<BreakableSpawnObject> CatchLevel::addBreakableSpawnObjectWithId(int, const engine::Vec2&, bool, float)
