@@ -16,6 +16,7 @@ class Json;
 }
 
 class ActionAreaCliff;
+class ActionAreaRoofArea;
 class AreaForShipToAvoid;
 class BottomFish;
 class RandomAreaInfo;
@@ -98,6 +99,11 @@ public:
     void addSharkHazardArea(const engine::Rect& rect);
     void addBottomFishArea(const engine::Rect& rect);
     void addHostileHazardToArea(const engine::Rect& rect);
+    /// A city roof's escape point; precise ones are aimed at exactly.
+    void addRoofEscapePointToPosition(const engine::Vec2& position, bool precise = false);
+    /// A 100 px high area zombies jump off toward the side; restricted ones only for zombies allowed to.
+    void addRoofJumpAreaToPosition(const engine::Vec2& position, float width, bool facingRight, bool restricted = false);
+    void addRoofLandingAreaToPosition(const engine::Vec2& position, float width, bool precise = false);
     void addPositionForRandomBranch(const engine::Vec2& position, float width);
     void addPositionForRandomEdibleItem(const engine::Vec2& position, float width);
     /// No built-in layout records edible areas; nothing is made.
@@ -127,10 +133,10 @@ public:
     void bottomFishAddedToGame(const std::shared_ptr<BottomFish>& fish);
     /// The player's position and the nearest free zombie within 1000 px for every fish.
     void feedBottomFish();
-    /// A breakable object of the kind with a zombie inside; empty until breakable objects have bodies.
+    /// The layouts name the kind by its number.
     std::shared_ptr<BreakableSpawnObject> addBreakableSpawnObjectWithId(int spawnPositionType,
                                                                         const engine::Vec2& position, bool flipped,
-                                                                        float value);
+                                                                        float angle);
     /// A dynamic body (circle or box of the size in points, friction 0.9, category 0x2000, mask 0x7AFF) whose
     /// mass is scaled to the given value.
     b2Body* bodyForDetailItemWithSize(const engine::Size& size, bool circular, float mass);
@@ -195,6 +201,7 @@ private:
     void addEntryAreas(const engine::Vec2& shipStart);
     void addCageShip(int baseZOrder);
     WorldThemes hazardTheme() const;
+    std::shared_ptr<ActionAreaRoofArea> addRoofArea(const engine::Vec2& position, float width);
     std::shared_ptr<LevelHazard> addHazardToLevel(const std::shared_ptr<LevelHazard>& hazard);
     /// The rectangle's origin and width as an area of the kind in the list, with its debug rectangle.
     void recordArea(std::vector<std::shared_ptr<RandomAreaInfo>>& list, RandomAreaTypes type, const engine::Rect& rect,
