@@ -1,0 +1,242 @@
+// Every animal built by its factory and run ten seconds at both frame rates; the kinds by theme; the small
+// rules of construction, riders, jumps and removal.
+
+#include "module/hunt/level/ActionAreaCliff.h"
+#include "module/hunt/scene/Box2dHelper.h"
+#include "module/util/FPSManager.h"
+#include "tests/module/hunt/hazards/HazardFixture.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using Factory = std::function<std::shared_ptr<LevelHazard>(b2World*)>;
+
+struct KindCase {
+    const char* name;
+    Factory make;
+    int kind;
+    int movementType;
+};
+
+const float kWater = 400.0f;
+
+std::vector<KindCase> everyKind()
+{
+    const LevelHazard::CliffAreas none;
+    return {
+        {"snake", [none](b2World* w) { return LevelHazard::createCrawlingHazardWithWorld(w, {0.0f, 30.0f}, WorldThemeSwamp, none); }, HazardKindSnake, HazardMovementCrawler},
+        {"crab", [none](b2World* w) { return LevelHazard::createCrawlingHazardWithWorld(w, {0.0f, 30.0f}, WorldThemeBeach, none); }, HazardKindCrab, HazardMovementCrawler},
+        {"bat", [](b2World* w) { return LevelHazard::createCirclingFlyingHazardWithWorld(w, engine::Rect{-300.0f, 200.0f, 600.0f, 0.0f}, WorldThemeSwamp); }, HazardKindBat, HazardMovementCirclingFlyer},
+        {"pelican", [](b2World* w) { return LevelHazard::createFlyingHazardWithWorld(w, {0.0f, 200.0f}, WorldThemeBeach); }, HazardKindPelican, HazardMovementCirclingFlyer},
+        {"owl", [](b2World* w) { return LevelHazard::createPassingByFlyingHazardWithWorld(w, {-900.0f, 200.0f}, {900.0f, 200.0f}, WorldThemeSnow, false); }, HazardKindOwl, HazardMovementPassingFlyer},
+        {"pigeon", [](b2World* w) { return LevelHazard::createFlyingHazardWithWorld(w, {0.0f, 200.0f}, WorldThemeCity); }, HazardKindPigeon, HazardMovementCirclingFlyer},
+        {"christmas flyer", [](b2World* w) { return LevelHazard::createFlyingHazardWithWorld(w, {0.0f, 200.0f}, WorldThemeChristmas); }, HazardKindChristmasFlyer, HazardMovementCirclingFlyer},
+        {"owl boss", [none](b2World* w) { return LevelHazard::createCirclingFlyingHazardBoss(w, {0.0f, 200.0f}, WorldThemeSnow, none, true); }, HazardKindOwl, HazardMovementCirclingFlyer},
+        {"jellyfish", [](b2World* w) { return LevelHazard::createJellyFishHazardWithWorld(w, {0.0f, 200.0f}, WorldThemeLagoon, kWater, false); }, HazardKindJellyfish, HazardMovementJellyfish},
+        {"jellyfish boss", [](b2World* w) { return LevelHazard::createJellyFishHazardWithWorld(w, {0.0f, 200.0f}, WorldThemeLagoon, kWater, true); }, HazardKindJellyfish, HazardMovementJellyfish},
+        {"shark", [](b2World* w) { return LevelHazard::createSharkHazardWithWorld(w, {0.0f, 200.0f}, WorldThemeLagoon, kWater, false); }, HazardKindShark, HazardMovementShark},
+        {"shark boss", [](b2World* w) { return LevelHazard::createSharkHazardWithWorld(w, {0.0f, 200.0f}, WorldThemeLagoon, kWater, true); }, HazardKindShark, HazardMovementShark},
+        {"wolf", [none](b2World* w) { return LevelHazard::createHostileHazardWithWorld(w, {0.0f, 40.0f}, WorldThemeSnow, none, false); }, HazardKindWolf, HazardMovementHostileRunner},
+        {"pig", [none](b2World* w) { return LevelHazard::createHostileMysteriousHazardWithWorld(w, {0.0f, 40.0f}, WorldThemeSwamp, none); }, HazardKindMysteriousPig, HazardMovementHostileRunner},
+        {"boss wolf", [none](b2World* w) { return LevelHazard::createHostileHazardBoss(w, {0.0f, 70.0f}, WorldThemeSnow, none); }, HazardKindWolf, HazardMovementBossRunner},
+        {"starfish", [](b2World* w) { return LevelHazard::createStarFishWithWorld(w, {0.0f, 200.0f}, WorldThemeLagoon, 0.0f, 1, true); }, HazardKindStarfish, HazardMovementStarfish},
+    };
+}
+
+} // namespace
+
+TEST_F(HazardTest, EveryKindRunsTenSecondsAtSixtyAndThirtyFramesPerSecond)
+{
+    // Far enough that the seated animals never see the player.
+    const auto player = addPlayer({900.0f, 60.0f});
+    ASSERT_TRUE(player);
+    for (int fps : {60, 30}) {
+        for (const auto& c : everyKind()) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(fps));
+            const auto hazard = listed(c.make(world.get()));
+            ASSERT_TRUE(hazard);
+            EXPECT_EQ(hazard->kind, c.kind);
+            EXPECT_EQ(hazard->movementType, c.movementType);
+            ASSERT_NE(hazard->body, nullptr);
+            EXPECT_EQ(Box2dHelper::nodeFromBody(hazard->body), hazard.get());
+            const b2Filter filter = hazard->body->GetFixtureList()->GetFilterData();
+            EXPECT_EQ(filter.categoryBits, 0x1000);
+            EXPECT_EQ(filter.maskBits, 0x2240);
+            stepAt(fps, 10 * fps);
+            if (!hazard->active) {
+                EXPECT_TRUE(hazard->finished) << "only an arrival or a touch ends it";
+                level->hazards.clear();
+                continue;
+            }
+            EXPECT_TRUE(finitePoint(hazard->getPosition()));
+            EXPECT_NEAR(hazard->aliveFrames, 600.0f, 30.0f) << "counted in frames of 1/60 s";
+            if (c.movementType == HazardMovementCrawler || c.movementType == HazardMovementHostileRunner ||
+                c.movementType == HazardMovementBossRunner) {
+                EXPECT_GT(hazard->getPositionY(), -10.0f) << "stands on the floor";
+                EXPECT_LT(hazard->getPositionY(), 200.0f);
+            }
+            if (c.movementType == HazardMovementJellyfish || c.movementType == HazardMovementShark) {
+                EXPECT_LT(hazard->getPositionY(), kWater) << "stays under the surface";
+                EXPECT_GT(hazard->getPositionY(), 0.0f);
+            }
+            if (c.movementType == HazardMovementCirclingFlyer && c.kind != HazardKindOwl) {
+                EXPECT_GT(hazard->getPositionX(), -450.0f) << "circles over its area";
+                EXPECT_LT(hazard->getPositionX(), 450.0f);
+            }
+            hazard->removeFromWorld();
+            level->hazards.clear();
+        }
+    }
+}
+
+TEST_F(HazardTest, CrawlersAndFlyersTakeTheirAnimalFromTheTheme)
+{
+    struct ThemeCase {
+        WorldThemes theme;
+        int crawler;
+        int flyer;
+    };
+    const ThemeCase cases[] = {
+        {WorldThemeSwamp, HazardKindSnake, HazardKindBat},       {WorldThemeBeach, HazardKindCrab, HazardKindPelican},
+        {WorldThemeSnow, HazardKindCrab, HazardKindOwl},         {WorldThemeCity, HazardKindCrab, HazardKindPigeon},
+        {WorldThemeLagoon, HazardKindCrab, HazardKindPigeon},    {WorldThemeChristmas, HazardKindCrab, HazardKindChristmasFlyer},
+        {static_cast<WorldThemes>(5), HazardKindCrab, HazardKindPigeon},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.theme));
+        const auto crawler = LevelHazard::createCrawlingHazardWithWorld(world.get(), {0.0f, 30.0f}, c.theme, {});
+        const auto flyer = LevelHazard::createFlyingHazardWithWorld(world.get(), {0.0f, 200.0f}, c.theme);
+        ASSERT_TRUE(crawler && flyer);
+        EXPECT_EQ(crawler->kind, c.crawler);
+        EXPECT_EQ(flyer->kind, c.flyer);
+        crawler->removeFromWorld();
+        flyer->removeFromWorld();
+    }
+    EXPECT_TRUE(hazardKindCarriesRiders(HazardKindWolf) && hazardKindCarriesRiders(HazardKindShark) &&
+                hazardKindCarriesRiders(HazardKindMysteriousPig));
+    EXPECT_FALSE(hazardKindCarriesRiders(HazardKindJellyfish) || hazardKindCarriesRiders(HazardKindBat));
+}
+
+TEST_F(HazardTest, AStarfishOfAnUnknownColourHasNoPictureAndATimedOneEndsWithAHitEffect)
+{
+    const auto odd = LevelHazard::createStarFishWithWorld(world.get(), {0.0f, 200.0f}, WorldThemeLagoon, 0.0f, 7, true);
+    ASSERT_TRUE(odd);
+    EXPECT_FALSE(odd->mainSprite);
+    ASSERT_NE(odd->hitBody, nullptr);
+    odd->removeFromWorld();
+
+    const auto timed = listed(LevelHazard::createStarFishWithWorld(world.get(), {0.0f, 200.0f}, WorldThemeLagoon, 0.0f, 0, true));
+    ASSERT_TRUE(timed && timed->mainSprite);
+    timed->lifetime = 20.0f;
+    stepAt(30, 590);
+    EXPECT_FALSE(timed->finished) << "1180 frames of 1/60 s";
+    stepAt(30, 15);
+    EXPECT_TRUE(timed->finished);
+}
+
+TEST_F(HazardTest, RemovingTwiceDestroysTheBodiesOnce)
+{
+    const auto flyer = listed(LevelHazard::createFlyingHazardWithWorld(world.get(), {0.0f, 200.0f}, WorldThemeSwamp));
+    ASSERT_TRUE(flyer);
+    const int32 bodies = world->GetBodyCount();
+    flyer->removeFromWorld();
+    EXPECT_EQ(world->GetBodyCount(), bodies - 2) << "the body and the hit body";
+    EXPECT_EQ(flyer->body, nullptr);
+    EXPECT_FALSE(flyer->active);
+    flyer->removeFromWorld();
+    EXPECT_EQ(world->GetBodyCount(), bodies - 2);
+    EXPECT_EQ(flyer->getParent(), nullptr) << "a hazard that was not killed leaves at once";
+}
+
+TEST_F(HazardTest, JumpsWaitForTheCooldownAndScaleWithTheirStrength)
+{
+    const auto wolf = listed(LevelHazard::createHostileHazardWithWorld(world.get(), {0.0f, 40.0f}, WorldThemeSnow, {}, false));
+    ASSERT_TRUE(wolf);
+    wolf->jumpStrength = 1.3f;
+    wolf->jump();
+    EXPECT_FLOAT_EQ(wolf->body->GetLinearVelocity().y, 19.5f);
+    EXPECT_FLOAT_EQ(wolf->jumpStrength, 1.0f);
+    wolf->body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    wolf->jump();
+    EXPECT_FLOAT_EQ(wolf->body->GetLinearVelocity().y, 0.0f) << "the 20-frame cooldown";
+    stepAt(60, 22);
+    EXPECT_FALSE(wolf->jumpCooldownActive);
+}
+
+TEST_F(HazardTest, ACaughtRiderLeavesTheWolfWaitingASecondThenRunningAtThePlayer)
+{
+    const auto player = addPlayer({500.0f, 60.0f});
+    ASSERT_TRUE(player);
+    const auto wolf = listed(LevelHazard::createHostileHazardWithWorld(world.get(), {0.0f, 40.0f}, WorldThemeSnow, {}, false));
+    ASSERT_TRUE(wolf);
+    wolf->putZombieOnBack(nullptr);
+    EXPECT_TRUE(wolf->hasZombieOnBack());
+    EXPECT_GE(wolf->rideTime, 300.0f);
+    EXPECT_LE(wolf->rideTime, 1000.0f);
+    wolf->updatePlayerPosition(player->getPosition());
+    wolf->zombieCaught();
+    EXPECT_FALSE(wolf->hasZombieOnBack());
+    EXPECT_FLOAT_EQ(wolf->rideTime, 60.0f);
+    EXPECT_TRUE(wolf->runningAway);
+    EXPECT_TRUE(wolf->runToRight) << "a riderless runner goes for the player";
+    const float start = wolf->getPositionX();
+    stepAt(60, 50);
+    EXPECT_NEAR(wolf->getPositionX(), start, 2.0f) << "still waiting";
+    EXPECT_FALSE(wolf->growled);
+    stepAt(60, 60);
+    EXPECT_TRUE(wolf->growled) << "just before it runs";
+    EXPECT_GT(wolf->getPositionX(), start + 30.0f);
+}
+
+TEST_F(HazardTest, APigNeverShowsAChallengeIconAndRunsRight)
+{
+    const auto pig = listed(LevelHazard::createHostileMysteriousHazardWithWorld(world.get(), {0.0f, 40.0f}, WorldThemeSwamp, {}));
+    ASSERT_TRUE(pig);
+    EXPECT_FALSE(pig->challengeIndicator);
+    EXPECT_EQ(pig->getFrontOfZombieSprite(), pig->frontHolder);
+    pig->updatePlayerPosition({-500.0f, 40.0f});
+    pig->runAwayFromLevel();
+    EXPECT_TRUE(pig->runToRight);
+    pig->hazardScared();
+    EXPECT_FLOAT_EQ(pig->isScared(), 1.0f);
+    EXPECT_TRUE(pig->jumpCooldownActive) << "the scare makes it hop";
+}
+
+TEST_F(HazardTest, ACrawlerTurnsAtACliffFacingItsWayAndIgnoresOneFacingTheOther)
+{
+    for (bool sameWay : {true, false}) {
+        SCOPED_TRACE(sameWay);
+        auto cliff = ActionAreaCliff::create();
+        ASSERT_TRUE(cliff);
+        cliff->actionRect = engine::Rect{-40.0f, 0.0f, 80.0f, 100.0f};
+        cliff->facingRight = sameWay;
+        const auto crab = listed(LevelHazard::createCrawlingHazardWithWorld(world.get(), {0.0f, 30.0f}, WorldThemeBeach, {cliff}));
+        ASSERT_TRUE(crab);
+        ASSERT_TRUE(crab->facingRight);
+        stepAt(60, 4);
+        EXPECT_EQ(crab->facingRight, !sameWay);
+        crab->removeFromWorld();
+        level->hazards.clear();
+    }
+}
+
+TEST_F(HazardTest, AFlyerUnderARoofSinksAndAPassingFlyerEndsAtItsTarget)
+{
+    addGroundBox(engine::Rect{-200.0f, 250.0f, 400.0f, 20.0f});
+    const auto bat = listed(LevelHazard::createFlyingHazardWithWorld(world.get(), {0.0f, 210.0f}, WorldThemeSwamp));
+    ASSERT_TRUE(bat);
+    bat->flightTarget = {0.0f, 0.0f};
+    stepAt(60, 3);
+    EXPECT_LT(bat->body->GetLinearVelocity().y, 0.0f) << "the roof is within 70 px";
+
+    const auto passing = listed(LevelHazard::createPassingByFlyingHazardWithWorld(world.get(), {-400.0f, 300.0f},
+                                                                                  {-300.0f, 300.0f}, WorldThemeSwamp, true));
+    ASSERT_TRUE(passing);
+    EXPECT_TRUE(passing->passFlag);
+    for (int i = 0; i < 600 && !passing->finished; ++i)
+        stepAt(60, 1);
+    EXPECT_TRUE(passing->finished);
+    EXPECT_NEAR(passing->getPositionX(), -300.0f, 10.0f);
+}
