@@ -320,36 +320,42 @@ bool LevelHazard::initSharkHazardWithWorld(b2World* physics, const engine::Vec2&
     return prepareSwimmer();
 }
 
-bool LevelHazard::initHostileHazardWithWorld(b2World* physics, const engine::Vec2& rawPosition, const CliffAreas& cliffs,
-                                             bool boss)
+void LevelHazard::setUpWolf(b2World* physics, const engine::Vec2& position, const CliffAreas& cliffs, bool boss)
 {
-    const engine::Vec2 position = finitePoint(rawPosition);
     kind = HazardKindWolf;
-    littleBoss = boss;
     playerPosition = {-10000.0f, 0.0f};
     playerVelocity = {0.0f, 0.0f};
     world = physics;
     cliffAreas = cliffs;
-    movementType = HazardMovementHostileRunner;
+    movementType = boss ? HazardMovementBossRunner : HazardMovementHostileRunner;
     lastX = position.x;
     const float draw = random01();
     hostileVariant = draw < 0.33f ? 4 : draw < 0.66f ? 5 : 6;
-    removeOutsideLevel = true;
+    removeOutsideLevel = !boss;
+    if (boss)
+        chasingPlayer = true;
     frontSprite = childSprite(*this, "empty.png", {0.5f, 0.5f}, {0.0f, 7.0f});
     mainSprite = childSprite(*this, "empty.png", {0.5f, 0.5f}, {0.0f, 7.0f});
     mainSpriteBasePosition = {0.0f, 7.0f};
-    riderHeight = 23.0f;
+    riderHeight = boss ? 46.0f : 23.0f;
     maxSpeed = 10.0f;
     acceleration = 0.5f;
     body = makeBody(position, 1.0f);
-    addCircle(body, 0.9375f, {0.0f, 0.0f}, 0.05f, 1.0f);
+    addCircle(body, boss ? 1.875f : 0.9375f, {0.0f, 0.0f}, 0.05f, 1.0f);
     if (body)
         body->SetGravityScale(1.5f);
-    bodyRadius = 30.0f;
-    touchRect = VorbelMathUtil::centeredRectFromWidth(80.0f, 50.0f);
+    bodyRadius = boss ? 60.0f : 30.0f;
+    touchRect = boss ? VorbelMathUtil::centeredRectFromWidth(160.0f, 100.0f) : VorbelMathUtil::centeredRectFromWidth(80.0f, 50.0f);
     updateDirectionInstantly(false);
     offerChallengeIcon();
     setPosition(position);
+}
+
+bool LevelHazard::initHostileHazardWithWorld(b2World* physics, const engine::Vec2& rawPosition, const CliffAreas& cliffs,
+                                             bool boss)
+{
+    littleBoss = boss;
+    setUpWolf(physics, finitePoint(rawPosition), cliffs, false);
     return true;
 }
 
@@ -387,33 +393,7 @@ bool LevelHazard::initHostileMysteriousHazardWithWorld(b2World* physics, const e
 
 bool LevelHazard::initHostileHazardBoss(b2World* physics, const engine::Vec2& rawPosition, const CliffAreas& cliffs)
 {
-    const engine::Vec2 position = finitePoint(rawPosition);
-    kind = HazardKindWolf;
-    playerPosition = {-10000.0f, 0.0f};
-    playerVelocity = {0.0f, 0.0f};
-    world = physics;
-    cliffAreas = cliffs;
-    movementType = HazardMovementBossRunner;
-    lastX = position.x;
-    const float draw = random01();
-    hostileVariant = draw < 0.33f ? 4 : draw < 0.66f ? 5 : 6;
-    removeOutsideLevel = false;
-    chasingPlayer = true;
-    frontSprite = childSprite(*this, "empty.png", {0.5f, 0.5f}, {0.0f, 7.0f});
-    mainSprite = childSprite(*this, "empty.png", {0.5f, 0.5f}, {0.0f, 7.0f});
-    mainSpriteBasePosition = {0.0f, 7.0f};
-    riderHeight = 46.0f;
-    maxSpeed = 10.0f;
-    acceleration = 0.5f;
-    body = makeBody(position, 1.0f);
-    addCircle(body, 1.875f, {0.0f, 0.0f}, 0.05f, 1.0f);
-    if (body)
-        body->SetGravityScale(1.5f);
-    bodyRadius = 60.0f;
-    touchRect = VorbelMathUtil::centeredRectFromWidth(160.0f, 100.0f);
-    updateDirectionInstantly(false);
-    offerChallengeIcon();
-    setPosition(position);
+    setUpWolf(physics, finitePoint(rawPosition), cliffs, true);
     return true;
 }
 

@@ -323,6 +323,10 @@ private:
     void runnerTurn();
     void landingSquash(float step, float k);
     void jumpTilt();
+    /// Stops the jump picture once it has run.
+    void advanceJumpAnimation(float step);
+    /// The wolf's set-up, shared by the boss wolf: its kind, pictures, body and facing.
+    void setUpWolf(b2World* physics, const engine::Vec2& position, const CliffAreas& cliffs, bool boss);
     void runnerPictures(bool bossFrames);
     void pigPictures();
     void holdCarriedBait();

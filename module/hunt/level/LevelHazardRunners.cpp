@@ -107,6 +107,15 @@ void LevelHazard::landingSquash(float step, float k)
     }
 }
 
+void LevelHazard::advanceJumpAnimation(float step)
+{
+    jumpAnimationProgress += step;
+    if (jumpAnimationProgress >= 0.99f) {
+        jumpAnimationProgress = 0.99f;
+        jumpAnimationActive = false;
+    }
+}
+
 void LevelHazard::jumpTilt()
 {
     const float vy = body->GetLinearVelocity().y;
@@ -282,11 +291,7 @@ void LevelHazard::pigPictures()
     const float vx = body->GetLinearVelocity().x;
     bool jumpLook = false;
     if (jumpAnimationActive) {
-        jumpAnimationProgress += 0.1f * r;
-        if (jumpAnimationProgress >= 0.99f) {
-            jumpAnimationProgress = 0.99f;
-            jumpAnimationActive = false;
-        }
+        advanceJumpAnimation(0.1f * r);
         level_pieces::showFrame(mainSprite.get(), "level_hazard_pig_jump_1.png");
         jumpLook = true;
     } else if (!jumpCooldownActive && runAnimationAllowed) {
@@ -320,11 +325,7 @@ void LevelHazard::runnerPictures(bool bossFrames)
     }
     bool jumpLook = false;
     if (jumpAnimationActive) {
-        jumpAnimationProgress += 0.1f * r;
-        if (jumpAnimationProgress >= 0.99f) {
-            jumpAnimationProgress = 0.99f;
-            jumpAnimationActive = false;
-        }
+        advanceJumpAnimation(0.1f * r);
         level_pieces::showFrame(mainSprite.get(), numbered(frames.jumpingBody, static_cast<int>(jumpAnimationProgress * 4.0f + 1.0f)));
         jumpLook = true;
     } else if (!jumpCooldownActive && runAnimationAllowed) {
