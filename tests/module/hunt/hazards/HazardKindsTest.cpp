@@ -240,3 +240,64 @@ TEST_F(HazardTest, AFlyerUnderARoofSinksAndAPassingFlyerEndsAtItsTarget)
     EXPECT_TRUE(passing->finished);
     EXPECT_NEAR(passing->getPositionX(), -300.0f, 10.0f);
 }
+
+TEST_F(HazardTest, AThrownJellyfishSlowsInTheWaterAndSwimsAgainBelowFourMetresASecond)
+{
+    const auto jelly = listed(LevelHazard::createJellyFishHazardWithWorld(world.get(), {0.0f, 200.0f}, WorldThemeLagoon, kWater, false));
+    ASSERT_TRUE(jelly);
+    jelly->jellyFishWasThrown(b2Vec2(10.0f, 0.0f));
+    EXPECT_TRUE(jelly->thrown);
+    stepAt(60, 1);
+    const float first = jelly->body->GetLinearVelocity().Length();
+    stepAt(60, 1);
+    EXPECT_NEAR(jelly->body->GetLinearVelocity().Length() / first, 0.97f, 0.01f) << "3 % a frame under water";
+    int frames = 0;
+    while (jelly->thrown && frames < 200) {
+        stepAt(60, 1);
+        ++frames;
+    }
+    EXPECT_FALSE(jelly->thrown);
+    EXPECT_GT(frames, 20);
+    EXPECT_TRUE(jelly->swimTargetsReady);
+}
+
+TEST_F(HazardTest, ASharkOpensItsMouthOnlyForAPlayerAheadUnderWater)
+{
+    const auto shark = listed(LevelHazard::createSharkHazardWithWorld(world.get(), {0.0f, 200.0f}, WorldThemeLagoon, kWater, false));
+    ASSERT_TRUE(shark);
+    shark->swimRight = true;
+    shark->updatePlayerPosition({100.0f, kWater});
+    EXPECT_FALSE(shark->isPlayerFrontOfShark()) << "the player at the surface";
+    shark->updatePlayerPosition({100.0f, 200.0f});
+    EXPECT_TRUE(shark->isPlayerFrontOfShark());
+    shark->updatePlayerPosition({-100.0f, 200.0f});
+    EXPECT_FALSE(shark->isPlayerFrontOfShark()) << "behind it";
+
+    shark->updatePlayerPosition({100.0f, 200.0f});
+    shark->calculateRandomSwimTarget({0.0f, 200.0f}, true);
+    EXPECT_FLOAT_EQ(shark->mouthOpenTime, 2.0f);
+    EXPECT_FALSE(shark->mouthClosed);
+    shark->mouthOpenTime = 0.5f;
+    shark->calculateRandomSwimTarget({0.0f, 200.0f}, true);
+    EXPECT_FLOAT_EQ(shark->mouthOpenTime, 2.0f) << "restarts at each new point while the player stays ahead";
+    EXPECT_TRUE(shark->playerTouchedHazard());
+}
+
+TEST_F(HazardTest, TheBossWolfStopsNearThePlayerAndAHeldRiderFreezesIt)
+{
+    const auto boss = listed(LevelHazard::createHostileHazardBoss(world.get(), {0.0f, 70.0f}, WorldThemeSnow, {}));
+    ASSERT_TRUE(boss);
+    boss->updatePlayerPosition({150.0f, 70.0f});
+    stepAt(60, 30);
+    EXPECT_NEAR(boss->body->GetLinearVelocity().x, 0.0f, 1e-3f) << "within 200 px it stops dead";
+    EXPECT_TRUE(boss->facingRight);
+
+    boss->updatePlayerPosition({-700.0f, 70.0f});
+    boss->electrocuted = true;
+    boss->riderHeld = true;
+    const float scale = boss->getScaleX();
+    stepAt(60, 10);
+    EXPECT_FLOAT_EQ(boss->body->GetLinearVelocity().x, 0.0f);
+    EXPECT_FLOAT_EQ(boss->getScaleX(), scale) << "no shaking either";
+    EXPECT_FLOAT_EQ(boss->shakePhase, 0.0f);
+}
