@@ -1,6 +1,7 @@
 // Every animal built by its factory and run ten seconds at both frame rates; the kinds by theme; the small
 // rules of construction, riders, jumps and removal.
 
+#include "module/hunt/gear/Bait.h"
 #include "module/hunt/level/ActionAreaCliff.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/util/FPSManager.h"
@@ -300,4 +301,28 @@ TEST_F(HazardTest, TheBossWolfStopsNearThePlayerAndAHeldRiderFreezesIt)
     EXPECT_FLOAT_EQ(boss->body->GetLinearVelocity().x, 0.0f);
     EXPECT_FLOAT_EQ(boss->getScaleX(), scale) << "no shaking either";
     EXPECT_FLOAT_EQ(boss->shakePhase, 0.0f);
+}
+
+TEST_F(HazardTest, ARiddenWolfFetchesABaitAndHoldsItAtItsMouth)
+{
+    const auto wolf = listed(LevelHazard::createHostileHazardWithWorld(world.get(), {0.0f, 40.0f}, WorldThemeSnow, {}, false));
+    ASSERT_TRUE(wolf);
+    auto bait = Bait::createWithWorld(world.get(), {-30.0f, 20.0f}, true, EquipmentIdBrainBait, 1, false, 0.0f);
+    ASSERT_TRUE(bait && bait->body);
+    level->addChild(bait);
+    wolf->putZombieOnBack(nullptr);
+    wolf->updatePlayerPosition({600.0f, 40.0f});
+    wolf->updateBaitOnGround(bait);
+    ASSERT_TRUE(wolf->hasBaitTarget);
+    stepAt(60, 2);
+    ASSERT_EQ(wolf->carriedBait, bait) << "a bait nearer than 50 px is taken";
+    EXPECT_TRUE(wolf->runningAway);
+    stepAt(60, 40);
+    auto mouthOffset = [&] { return Box2dHelper::toPixels(bait->body->GetPosition()).x - wolf->getPositionX(); };
+    const float offset = mouthOffset();
+    EXPECT_NEAR(std::abs(offset), 64.0f, 8.0f);
+    EXPECT_EQ(offset > 0.0f, wolf->getScaleX() > 0.0f) << "in front of the wolf";
+    wolf->baitRemoved();
+    EXPECT_FALSE(wolf->carriedBait);
+    EXPECT_FALSE(wolf->hasBaitTarget);
 }
