@@ -16,7 +16,9 @@
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/WorldThemes.h"
+#include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/Level.h"
+#include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
@@ -108,6 +110,8 @@ struct Options {
     bool debugDraw = false;
     /// Zombies neither react to the player nor walk away: a script can walk up to one and hit it.
     bool stillZombies = false;
+    /// The level's theme animals are set around the player at the start.
+    bool hazards = false;
     bool verbose = false;
 };
 
@@ -115,7 +119,7 @@ constexpr int kMostLevel = 9999;
 
 constexpr const char* kUsage =
     "zh_runner hunt --level N --frames F [--seed S] [--fps 60|30] [--script FILE]\n"
-    "                      [--png-every K --out DIR] [--debug-draw] [--still-zombies] [--verbose]\n"
+    "                      [--png-every K --out DIR] [--debug-draw] [--still-zombies] [--hazards] [--verbose]\n"
     "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
     "              FRAME leave | FRAME fire WEAPON DEGREES | FRAME throw ITEM POWER DEGREES |\n"
     "              FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
@@ -133,12 +137,36 @@ command_line::Parser huntArguments(Options& options)
         .path("--out", options.out)
         .flag("--debug-draw", options.debugDraw)
         .flag("--still-zombies", options.stillZombies)
+        .flag("--hazards", options.hazards)
         .flag("--verbose", options.verbose)
         .each("--fps", [&options](const std::string& value) {
             options.fps = value == "60" ? 60 : value == "30" ? 30 : 0;
             return options.fps == 0 ? "--fps is 60 or 30, not \"" + value + "\"" : std::string();
         });
     return arguments;
+}
+
+/// A crawler, a circling flyer and a wolf around the player, with a jellyfish, a shark and a starfish under
+/// any water; answers how many the level took.
+int addThemeHazards(GameScene& scene)
+{
+    auto level = std::dynamic_pointer_cast<CatchLevel>(scene.level);
+    if (!level || !scene.player)
+        return 0;
+    const engine::Vec2 at = scene.player->getPosition();
+    const std::size_t before = level->hazards.size();
+    level->addCrawlingHazardToPosition({at.x + 300.0f, at.y});
+    level->addCirclingHazardToArea(engine::Rect{at.x - 200.0f, at.y + 250.0f, 800.0f, 0.0f});
+    level->addHostileHazardToPosition({at.x + 700.0f, at.y + 40.0f}, false);
+    const bool water = level->hasWater || (level->levelInfo && level->levelInfo->hasWater);
+    if (water) {
+        if (!level->hasWater)
+            level->waterLevel = level->levelInfo->waterLineY;
+        level->addJellyFishHazardToPosition({at.x + 400.0f, level->waterLevel - 150.0f});
+        level->addSharkHazardToPosition({at.x + 600.0f, level->waterLevel - 250.0f}, false);
+        level->addStarFishHazardToPosition({at.x + 200.0f, level->waterLevel - 200.0f}, 0, false);
+    }
+    return static_cast<int>(level->hazards.size() - before);
 }
 
 /// The levels a hunt can be built for, as ranges: "2-40, 101-140".
@@ -445,6 +473,8 @@ int runHuntMode(int argc, char** argv)
     std::printf("hunt: level %d, seed %ld, %d frames at %d per second\n", options.level, options.seed,
                 options.frames, options.fps);
     printLevelLine(*scene);
+    if (options.hazards)
+        std::printf("hazards: %d placed\n", addThemeHazards(*scene));
     director.runWithScene(scene);
     if (const auto& player = scene->player) {
         const bool robot = player->actorTemplate == ActorTemplatePlayerChristmas;

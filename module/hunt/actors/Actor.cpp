@@ -597,9 +597,9 @@ int Actor::obstacleTypeFromFixture(b2Fixture* fixture) const
     if (!node)
         return 0;
     if (auto* object = dynamic_cast<LevelObject*>(node)) {
-        if (object->objectType == 6)
+        if (object->objectKind == 6)
             return 0;
-        return object->isLowObstacle ? 3 : 4;
+        return object->breakable ? 3 : 4;
     }
     if (auto* part = dynamic_cast<ActorBodyPart*>(node)) {
         const auto owner = part->getOwner();

@@ -247,7 +247,7 @@ void CatchLevel::addLevelObjectsAndShipToLevel()
         const int waveHealth = data->getZombieWaveData() ? data->getZombieWaveData()->maxHealth : 0;
         homeDurability = std::min(waveHealth, data->getHomelandDurabilityMax());
     }
-    // Random hazards come with the hazard placement.
+    createRandomHazards();
     createRandomBottomFish();
     createDecorationObjects();
     createRandomBranches();
@@ -517,12 +517,6 @@ std::vector<std::shared_ptr<SpawnPoint>> CatchLevel::addZombieWaveSpawnObjectToP
     if (wave)
         waveSpawnPoints.push_back(wave);
     return points;
-}
-
-void CatchLevel::addDoorToPosition(const engine::Vec2& position)
-{
-    // The door's pictures come with the home-base door; its blocking box stands where the front piece puts it.
-    addDoorActionArea({position.x + 163.0f, position.y + 252.0f}, 60.0f, 115.0f, nullptr);
 }
 
 void CatchLevel::placeZombie(const std::shared_ptr<ZombieInfoForGameplay>& zombie,

@@ -5,6 +5,7 @@
 
 #include "module/data/tables/SpawnPositionInfo.h"
 #include "module/data/tables/TutorialIds.h"
+#include "module/data/tables/WorldThemes.h"
 #include "module/hunt/level/Level.h"
 #include "module/util/QVAllocator.h"
 
@@ -14,6 +15,8 @@ namespace json11 {
 class Json;
 }
 
+class ActionAreaCliff;
+class ActionAreaRoofArea;
 class AreaForShipToAvoid;
 class BottomFish;
 class RandomAreaInfo;
@@ -95,18 +98,51 @@ public:
     void addJellyFishHazardArea(const engine::Rect& rect);
     void addSharkHazardArea(const engine::Rect& rect);
     void addBottomFishArea(const engine::Rect& rect);
-    /// Hazards placed at once; until hazards exist as bodies each is listed in `immediateHazards`.
+    void addHostileHazardToArea(const engine::Rect& rect);
+    /// A city roof's escape point; precise ones are aimed at exactly.
+    void addRoofEscapePointToPosition(const engine::Vec2& position, bool precise = false);
+    /// A 100 px high area zombies jump off toward the side; restricted ones only for zombies allowed to.
+    void addRoofJumpAreaToPosition(const engine::Vec2& position, float width, bool facingRight, bool restricted = false);
+    void addRoofLandingAreaToPosition(const engine::Vec2& position, float width, bool precise = false);
+    void addPositionForRandomBranch(const engine::Vec2& position, float width);
+    void addPositionForRandomEdibleItem(const engine::Vec2& position, float width);
+    /// No built-in layout records edible areas; nothing is made.
+    void createRandomEdibleItems() {}
+
+    // --- hazards (CatchLevelHazards.cpp): each is listed in `hazards` and drawn in the front layer ---
     void addCrawlingHazardToPosition(const engine::Vec2& position);
     void addCirclingHazardToArea(const engine::Rect& rect);
-    void addHostileHazardToPosition(const engine::Vec2& position, bool boss);
+    std::shared_ptr<LevelHazard> addJellyFishHazardToPosition(const engine::Vec2& position) override;
+    /// Lives 4 seconds.
+    std::shared_ptr<LevelHazard> addJellyFishBossLittleToPosition(const engine::Vec2& position);
+    /// A little-boss starfish of the colour; timed ones live 20 seconds.
+    std::shared_ptr<LevelHazard> addStarFishHazardToPosition(const engine::Vec2& position, int colour, bool timed);
+    std::shared_ptr<LevelHazard> addSharkHazardToPosition(const engine::Vec2& position, bool boss);
+    /// The boss wolf when `boss`, else a wolf.
+    std::shared_ptr<LevelHazard> addHostileHazardToPosition(const engine::Vec2& position, bool boss);
+    std::shared_ptr<LevelHazard> addHostileBossLittleToPosition(const engine::Vec2& position);
+    std::shared_ptr<LevelHazard> addHostileOwlBossLittleToPosition(const engine::Vec2& position);
+    std::shared_ptr<LevelHazard> addHostileMysteriousHazardToPosition(const engine::Vec2& position);
+    /// Random hazards over the shuffled hazard areas within the budget; once, at the end of construction.
+    void createRandomHazards();
+    /// Re-arms itself until the level has had two passing-by flyers or its budget is spent.
+    void passingByHazardScheduler();
+    void createPassingByHazard();
+    /// Every cliff area of the level, in list order.
+    std::vector<std::shared_ptr<ActionAreaCliff>> cliffAreasOfLevel() const;
+    void bottomFishAddedToGame(const std::shared_ptr<BottomFish>& fish);
+    /// The player's position and the nearest free zombie within 1000 px for every fish.
+    void feedBottomFish();
+    /// The layouts name the kind by its number.
+    std::shared_ptr<BreakableSpawnObject> addBreakableSpawnObjectWithId(int spawnPositionType,
+                                                                        const engine::Vec2& position, bool flipped,
+                                                                        float angle);
     /// A dynamic body (circle or box of the size in points, friction 0.9, category 0x2000, mask 0x7AFF) whose
     /// mass is scaled to the given value.
     b2Body* bodyForDetailItemWithSize(const engine::Size& size, bool circular, float mass);
 
     /// Every ship-avoid stretch of the level, in the order added; handed to the cage ship once it exists.
     std::vector<std::shared_ptr<AreaForShipToAvoid>> shipAvoidAreas;
-    /// Hazards asked for at once: kind 5 crawling, 6 circling, 7 hostile; their rectangle's origin and width.
-    std::vector<std::shared_ptr<RandomAreaInfo>> immediateHazards;
 
     // --- construction steps ---
     void createSpawnPositions();
@@ -165,6 +201,9 @@ private:
                      std::vector<std::shared_ptr<ZombieInfoForGameplay>>& working);
     void addEntryAreas(const engine::Vec2& shipStart);
     void addCageShip(int baseZOrder);
+    WorldThemes hazardTheme() const;
+    std::shared_ptr<ActionAreaRoofArea> addRoofArea(const engine::Vec2& position, float width);
+    std::shared_ptr<LevelHazard> addHazardToLevel(const std::shared_ptr<LevelHazard>& hazard);
     /// The rectangle's origin and width as an area of the kind in the list, with its debug rectangle.
     void recordArea(std::vector<std::shared_ptr<RandomAreaInfo>>& list, RandomAreaTypes type, const engine::Rect& rect,
                     const char* label);

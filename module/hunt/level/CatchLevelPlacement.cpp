@@ -10,9 +10,13 @@
 #include "engine/actions/ActionTransform.h"
 #include "module/hunt/gear/AreaForShipToAvoid.h"
 #include "module/hunt/gear/CageShip.h"
+#include "module/data/tables/ZombieEscapePlaceInfo.h"
+#include "module/hunt/level/ActionAreaRoofArea.h"
+#include "module/hunt/level/LevelItemBush.h"
 #include "module/hunt/level/RandomAreaInfo.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
@@ -22,8 +26,8 @@
 
 namespace {
 
-constexpr uint16_t kDetailCategory = 0x2000;
-constexpr uint16_t kDetailMask = 0x7AFF;
+constexpr uint16_t kDetailCategory = hunt_filters::kDetail.category;
+constexpr uint16_t kDetailMask = hunt_filters::kDetail.mask;
 
 void showDebugArea(bool shown, const engine::Vec2& position, const engine::Size& size, const engine::Color3B& color,
                    const char* label)
@@ -108,22 +112,106 @@ void CatchLevel::recordArea(std::vector<std::shared_ptr<RandomAreaInfo>>& list, 
     showDebugArea(drawDebugAreas, rect.origin, {rect.size.width, 40.0f}, engine::Color3B{255, 0, 0}, label);
 }
 
-void CatchLevel::addCrawlingHazardToPosition(const engine::Vec2& position)
+void CatchLevel::addHostileHazardToArea(const engine::Rect& rect)
 {
-    if (auto area = areaOfRect(RandomAreaTypeCrawlingHazards, engine::Rect{position.x, position.y, 0.0f, 0.0f}))
-        immediateHazards.push_back(area);
+    recordArea(hazardAreas, RandomAreaTypeHostileHazards, rect, "HostileHazard");
 }
 
-void CatchLevel::addCirclingHazardToArea(const engine::Rect& rect)
+void CatchLevel::addPositionForRandomBranch(const engine::Vec2& position, float width)
 {
-    if (auto area = areaOfRect(RandomAreaTypeFlyingHazards, rect))
-        immediateHazards.push_back(area);
+    if (!std::isfinite(width) || width < 0.0f)
+        return;
+    if (auto area = RandomAreaInfo::createWithRandomAreaType(RandomAreaTypeBranch, position, width))
+        branchAreas.push_back(area);
+    showDebugArea(drawDebugAreas, position, {width, 40.0f}, engine::Color3B{255, 0, 255}, "Br");
 }
 
-void CatchLevel::addHostileHazardToPosition(const engine::Vec2& position, bool)
+void CatchLevel::addPositionForRandomEdibleItem(const engine::Vec2& position, float width)
 {
-    if (auto area = areaOfRect(RandomAreaTypeHostileHazards, engine::Rect{position.x, position.y, 0.0f, 0.0f}))
-        immediateHazards.push_back(area);
+    if (!std::isfinite(width) || width < 0.0f)
+        return;
+    if (auto area = RandomAreaInfo::createWithRandomAreaType(RandomAreaTypeEdible, position, width))
+        edibleAreas.push_back(area);
+    showDebugArea(drawDebugAreas, position, {width, 40.0f}, engine::Color3B{255, 255, 0}, "Ed");
+}
+
+std::shared_ptr<BreakableSpawnObject> CatchLevel::addBreakableSpawnObjectWithId(int spawnPositionType,
+                                                                                const engine::Vec2& position,
+                                                                                bool flipped, float angle)
+{
+    return addBreakableSpawnObjectWithId(static_cast<SpawnPositionTypes>(spawnPositionType), position, flipped, angle);
+}
+
+void CatchLevel::addDoorToPosition(const engine::Vec2& position)
+{
+    auto back = hunt_sprites::spriteOrEmpty("homeland_door_part2.png");
+    back->setAnchorPoint({0.0f, 0.0f});
+    back->setPosition(position.x + 180.0f, position.y - 30.0f);
+    if (objectLayer)
+        objectLayer->addChild(back.get());
+    auto front = hunt_sprites::spriteOrEmpty("homeland_door_part1.png");
+    front->setAnchorPoint({0.0f, 0.0f});
+    front->setPosition(back->getPositionX() - 314.0f, back->getPositionY());
+    if (FrontGraphicsHolder::hasSharedHolder())
+        FrontGraphicsHolder::sharedHolder()->addLevelBatchNodeItem(front, 1);
+    addDoorActionArea({front->getPositionX() + 297.0f, front->getPositionY() + 282.0f}, 60.0f, 115.0f,
+                      LevelItemBush::createWithFrontBush(front, nullptr));
+    addAreaForShipToAvoid({position.x - 50.0f, position.y + 290.0f}, {position.x + 330.0f, position.y + 290.0f}, true);
+    addAreaForShipToAvoid({position.x - 150.0f, position.y + 300.0f}, {position.x + 380.0f, position.y + 300.0f}, false);
+}
+
+void CatchLevel::addRoofEscapePointToPosition(const engine::Vec2& position, bool precise)
+{
+    auto place = ZombieEscapePlaceInfo::createWithType(ZombieEscapePlaceInfo::kRoofEscapePoint, position);
+    if (!place)
+        return;
+    place->exactPosition = precise;
+    roofEscapePoints.push_back(place);
+    showDebugArea(drawDebugAreas, {position.x - 50.0f, position.y}, {100.0f, 50.0f}, engine::Color3B{255, 0, 255}, "escape");
+}
+
+std::shared_ptr<ActionAreaRoofArea> CatchLevel::addRoofArea(const engine::Vec2& position, float width)
+{
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(width) || width < 0.0f)
+        return nullptr;
+    auto area = ActionAreaRoofArea::create();
+    if (!area)
+        return nullptr;
+    area->setActionRectangle(engine::Rect{position.x, position.y, width, 100.0f});
+    area->areaType = LevelActionArea::kRoof;
+    area->areaId = -1;
+    area->oneShot = false;
+    area->triggeredByZombies = true;
+    area->customFlag = true;
+    area->areaWidth = width;
+    actionAreas.push_back(area);
+    return area;
+}
+
+void CatchLevel::addRoofJumpAreaToPosition(const engine::Vec2& position, float width, bool facingRight, bool restricted)
+{
+    auto area = addRoofArea(position, width);
+    if (!area)
+        return;
+    area->facingRight = facingRight;
+    area->isLandingArea = false;
+    area->restrictedJump = restricted;
+    const char* label = restricted ? (facingRight ? "o, jump->" : "<-o, jump") : (facingRight ? "jump->" : "<-jump");
+    showDebugArea(drawDebugAreas, position, {width, 100.0f},
+                  restricted ? engine::Color3B{150, 255, 0} : engine::Color3B{0, 255, 150}, label);
+}
+
+void CatchLevel::addRoofLandingAreaToPosition(const engine::Vec2& position, float width, bool precise)
+{
+    auto area = addRoofArea(position, width);
+    if (!area)
+        return;
+    area->isLandingArea = true;
+    area->preciseLanding = precise;
+    area->facingRight = false;
+    area->restrictedJump = false;
+    roofLandingAreas.push_back(area);
+    showDebugArea(drawDebugAreas, position, {width, 100.0f}, engine::Color3B{100, 150, 255}, "landing");
 }
 
 b2Body* CatchLevel::bodyForDetailItemWithSize(const engine::Size& size, bool circular, float mass)

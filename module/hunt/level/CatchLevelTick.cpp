@@ -80,7 +80,7 @@ void CatchLevel::update(float dt)
 {
     Level::update(dt);
     shipMoveTick(dt);
-    // The bottom fish comes with its own work; the level has none yet.
+    feedBottomFish();
 }
 
 void CatchLevel::shipMoveTick(float)
@@ -324,6 +324,7 @@ void CatchLevel::customActionAreaHit(const std::shared_ptr<LevelActionArea>& are
     if (area->areaId != kEntryAreaId || entryAreaReached)
         return;
     entryAreaReached = true;
+    passingByHazardScheduler();
     const bool mysterious = levelInfo && levelInfo->mysteriousLevel == 1;
     if (!mysterious && cageShip) {
         if (const auto middle = getGameBatchNode(); middle && cageShip->base)

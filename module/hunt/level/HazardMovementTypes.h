@@ -1,5 +1,6 @@
 #pragma once
-// How an animal hazard moves; 4 asks for a rider before it joins a tesla chain.
+// How an animal hazard moves (the branch of its frame update); 6 is not used. The boss runner asks for a
+// rider before it joins a tesla chain.
 
 #include <cstdint>
 
@@ -7,8 +8,8 @@ enum HazardMovementTypes : int32_t {
     HazardMovementCirclingFlyer = 0,
     HazardMovementPassingFlyer = 1,
     HazardMovementCrawler = 2,
-    HazardMovementHostileWalker = 3,
-    HazardMovementHostileBoss = 4,
+    HazardMovementHostileRunner = 3,
+    HazardMovementBossRunner = 4,
     HazardMovementJellyfish = 5,
     HazardMovementShark = 7,
     HazardMovementStarfish = 8,

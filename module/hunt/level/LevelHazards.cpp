@@ -9,6 +9,7 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/GameCenterHelper.h"
@@ -20,9 +21,10 @@ namespace {
 
 constexpr int32_t kHealingStarfishZombie = 960;
 
-bool carriesRiders(int kind)
+void hazardHitEffect(const engine::Vec2& at)
 {
-    return kind == HazardKindHostileWalker || kind == HazardKindShark || kind == HazardKindMysteriousHostileWalker;
+    if (FrontGraphicsHolder::hasSharedHolder())
+        FrontGraphicsHolder::sharedHolder()->addLevelHazardHitAnimation(EquipmentIdHarpoon1, at);
 }
 
 } // namespace
@@ -39,7 +41,8 @@ void Level::hazardPass()
         if (!hazard)
             continue;
         hazard->updatePlayerPosition(player->getPosition());
-        if (hazard->kind == HazardKindHostileWalker || hazard->kind == HazardKindShark) {
+        hazard->playerStunned = player->isStunned;
+        if (hazard->kind == HazardKindWolf || hazard->kind == HazardKindShark) {
             const b2Vec2 v = player->mainBody->GetLinearVelocity();
             hazard->updateProjectedPlayerPosition({v.x * Box2dHelper::kPixelsPerMetre, v.y * Box2dHelper::kPixelsPerMetre});
         }
@@ -82,8 +85,10 @@ void Level::hazardTouchedPlayer(LevelHazard& hazard, Player& player)
     } else {
         player.stunActor(StunReasonLittleBoss);
     }
-    if (hazard.littleBoss && (starfish || hazard.kind == HazardKindJellyfish))
+    if (hazard.littleBoss && (starfish || hazard.kind == HazardKindJellyfish)) {
         hazard.finished = true;
+        hazardHitEffect(hazard.getPosition());
+    }
     player.hasJumped = true;
     player.isJumping = false;
     player.jumpFrames = 10;
@@ -112,8 +117,9 @@ void Level::checkHazardsToBeRemoved()
                 achievements->animalKilled();
             if (!hazard->littleBoss)
                 dropItemsFromLevelHazard(hazard);
+            hazardHitEffect(hazard->getPosition());
         }
-        if (carriesRiders(hazard->kind))
+        if (hazardKindCarriesRiders(hazard->kind))
             animalMountRemovedFromWorld(hazard);
         hazard->removeFromWorld();
         hazards.erase(hazards.begin() + static_cast<std::ptrdiff_t>(i));
@@ -123,8 +129,12 @@ void Level::checkHazardsToBeRemoved()
 
 void Level::animalMountRemovedFromWorld(const std::shared_ptr<LevelHazard>& hazard)
 {
-    // The zombies forget their mount once the zombie behaviour keeps one.
     hunt_trace::note("hazard", QVUtils::sprintf("mount of kind %d left the level", hazard ? hazard->kind : -1));
+    if (!hazard)
+        return;
+    for (const auto& zombie : std::vector<std::shared_ptr<Zombie>>(zombies))
+        if (zombie && zombie->animalMount == hazard)
+            zombie->removeCurrentAnimalMount();
 }
 
 void Level::dropItemsFromLevelHazard(const std::shared_ptr<LevelHazard>& hazard)

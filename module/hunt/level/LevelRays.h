@@ -35,6 +35,9 @@ protected:
     bool accepts(b2Fixture* candidate) const override;
 };
 
+/// The flying and swimming hazards' probes stop where the balloon's ray stops.
+using RayCastCallbackForFlyingHazard = RayCastCallbackForBalloon;
+
 namespace level_rays {
 
 /// The sight rays of zombies, holes and the player stop where the balloon's ray stops.

@@ -52,6 +52,11 @@ inline constexpr HuntFilter kItem{0x4000, 0x2E3C};
 inline constexpr HuntFilter kDebris{0x0100, 0x0200};
 /// A zombie sound wave that can no longer be hit.
 inline constexpr HuntFilter kInvincibleSoundWave{0x2000, 0x0000};
+/// Animal hazards: they meet breakable objects, trap bodies and boss projectiles, the ground and the player's shots.
+inline constexpr HuntFilter kHazard{0x1000, 0x2240};
+/// Scenery items and solid detail bodies (breakable spawn objects share the detail filter).
+inline constexpr HuntFilter kScenery{0x0400, 0x62E5};
+inline constexpr HuntFilter kDetail{0x2000, 0x7AFF};
 } // namespace hunt_filters
 
 /// Static operations only; holds no state.

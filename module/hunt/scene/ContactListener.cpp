@@ -459,7 +459,7 @@ void actorContact(const Hit& hit, Actor& actor)
 /// The hostile boss and a shark with a rider on its back survive every projectile.
 bool survivesProjectiles(const LevelHazard& hazard, bool ridden)
 {
-    return hazard.movementType == HazardMovementHostileBoss || (hazard.movementType == HazardMovementShark && ridden);
+    return hazard.movementType == HazardMovementBossRunner || (hazard.movementType == HazardMovementShark && ridden);
 }
 
 void hazardDeathSound(LevelHazard& hazard)
@@ -490,7 +490,7 @@ void bounceOffHazard(const Hit& hit, const LevelHazard& hazard, float factor)
 void mysteriousHarpoonOnHazard(const Hit& hit, LevelHazard& hazard, bool ridden)
 {
     Bullet& bullet = *hit.bullet;
-    if (hazard.kind != HazardKindMysteriousHostileWalker) {
+    if (hazard.kind != HazardKindMysteriousPig) {
         hazardStruck(hazard, ridden);
         bullet.stopped = true;
         bullet.bulletHit();
@@ -509,7 +509,7 @@ void mysteriousHarpoonOnHazard(const Hit& hit, LevelHazard& hazard, bool ridden)
 void harpoonOnHazard(const Hit& hit, LevelHazard& hazard, bool ridden)
 {
     const bool stuck = hit.bullet->isStuck;
-    if ((hazard.kind == HazardKindHostileWalker || hazard.kind == HazardKindShark) && ridden) {
+    if ((hazard.kind == HazardKindWolf || hazard.kind == HazardKindShark) && ridden) {
         if (!stuck) {
             hazardStruck(hazard, ridden);
             bounceOffHazard(hit, hazard, 0.5f);

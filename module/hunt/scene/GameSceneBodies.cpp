@@ -100,9 +100,9 @@ void GameScene::bodyPass(float dt)
         } else if (auto* object = dynamic_cast<LevelObject*>(node)) {
             bodySync(*object, *body);
         } else if (auto* scenery = dynamic_cast<SceneryItem*>(node)) {
-            if (scenery->followsPosition)
+            if (scenery->followsBody)
                 scenery->setPosition(Box2dHelper::toPixels(body->GetPosition()));
-            if (!scenery->keepsRotation)
+            if (!scenery->twoPart)
                 scenery->setRotation(-body->GetAngle() * Box2dHelper::kDegreesPerRadian);
         } else if (auto* ship = dynamic_cast<CageShip*>(node)) {
             bodySync(*ship, *body);
@@ -410,7 +410,7 @@ void teslaShocks(Bullet& bullet, const std::shared_ptr<engine::Node>& next)
         if (bullet.fromTrap)
             zombie->catchType = EquipmentIdFlyingTeslaTrap;
     } else if (auto hazard = std::dynamic_pointer_cast<LevelHazard>(next)) {
-        if (hazard->movementType != HazardMovementHostileBoss || hazard->hasZombieOnBack()) {
+        if (hazard->movementType != HazardMovementBossRunner || hazard->hasZombieOnBack()) {
             hazard->electrocuted = true;
             hazard->killed = true;
             bullet.addElectrocuteTarget(hazard);

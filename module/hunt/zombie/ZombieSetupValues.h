@@ -3,6 +3,7 @@
 // common set-up reads them back. Zombies are made one at a time on the main thread, so one copy serves.
 
 #include "engine/base/Geometry.h"
+#include "module/hunt/level/HazardKinds.h"
 
 #include <memory>
 
@@ -54,6 +55,6 @@ float uniform();
 
 constexpr float kPi = 3.14159265f;
 /// The hazard kind of the shark, the one mount a zombie steers itself.
-constexpr int kSharkKind = 7;
+constexpr int kSharkKind = HazardKindShark;
 
 } // namespace zombie_setup

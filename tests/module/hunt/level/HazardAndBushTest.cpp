@@ -18,7 +18,7 @@ protected:
         player = addPlayer({0.0f, 40.0f});
         ASSERT_TRUE(player);
     }
-    std::shared_ptr<LevelHazard> addHazard(const engine::Vec2& at, int kind = HazardKindFlyer)
+    std::shared_ptr<LevelHazard> addHazard(const engine::Vec2& at, int kind = HazardKindBat)
     {
         auto hazard = qv_engine_allocator<LevelHazard>::allocWith([](LevelHazard& made) { return made.init(); });
         hazard->setPosition(at);
