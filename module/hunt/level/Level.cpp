@@ -23,7 +23,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntTrace.h"
-#include "module/hunt/scene/MaskedActorContainer.h"
+#include "module/hunt/effects/MaskedActorContainer.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"

@@ -12,7 +12,7 @@
 #include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
-#include "module/hunt/scene/MaskedActorContainer.h"
+#include "module/hunt/effects/MaskedActorContainer.h"
 #include "module/ui/VorbelUtil.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
@@ -182,7 +182,7 @@ void SpawnPoint::updateZombieInfoWithObject(const std::shared_ptr<ZombieInfoForG
     if (!zombieHead)
         return;
     // In the swamp's clipping container the head is hidden below the ground line.
-    engine::Node* parent = headContainer && headContainer->actorHolder ? headContainer->actorHolder : getParent();
+    engine::Node* parent = headContainer ? static_cast<engine::Node*>(headContainer.get()) : getParent();
     if (parent)
         parent->addChild(zombieHead.get());
     zombieHead->setPosition(getPosition());

@@ -9,7 +9,7 @@
 #include "module/hunt/level/LevelActionArea.h"
 #include "module/hunt/scene/CatchDataNode.h"
 #include "module/hunt/scene/HuntTrace.h"
-#include "module/hunt/scene/MaskedActorContainer.h"
+#include "module/hunt/effects/MaskedActorContainer.h"
 #include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
@@ -197,7 +197,6 @@ TEST_F(CatchTickTest, EachSwampHidesItsHeadsBelowItsLineInAContainerOfItsOwn)
     for (const auto& container : level->maskedActorContainers) {
         EXPECT_EQ(container->getParent(), level.get());
         EXPECT_EQ(container->getLocalZOrder(), 5);
-        ASSERT_TRUE(container->clipping && container->clipping->getStencil());
     }
     int heads = 0;
     for (const auto& point : level->spawnPoints) {
@@ -206,14 +205,19 @@ TEST_F(CatchTickTest, EachSwampHidesItsHeadsBelowItsLineInAContainerOfItsOwn)
         if (!point->zombieHead)
             continue;
         ++heads;
-        EXPECT_EQ(point->zombieHead->getParent(), point->headContainer->actorHolder);
+        EXPECT_EQ(point->zombieHead->getParent(), point->headContainer.get());
     }
     EXPECT_GT(heads, 0);
-    const float top = level->maskedActorContainers.front()->bandTop;
+    // The level hands the camera on to every container: the cut moves with the camera's height and scale.
     level->updateCameraPositionY(0.0f, 1.0f);
-    EXPECT_FLOAT_EQ(level->maskedActorContainers.front()->bandTop, top) << "redrawn only when the view outgrows it";
+    const auto& first = level->maskedActorContainers.front();
+    const float lineAtFullScale = first->clipRect.origin.y;
     level->updateCameraPositionY(0.0f, 0.5f);
-    EXPECT_GT(level->maskedActorContainers.front()->bandTop, top);
+    EXPECT_FLOAT_EQ(first->cameraScale, 0.5f);
+    if (first->yOffset != 0.0f)
+        EXPECT_NE(first->clipRect.origin.y, lineAtFullScale);
+    level->updateCameraPositionY(-40.0f, 0.5f);
+    EXPECT_FLOAT_EQ(first->cameraPositionY, -40.0f);
 }
 
 } // namespace
