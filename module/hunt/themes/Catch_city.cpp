@@ -272,10 +272,10 @@ void Catch_city::createLevelObjectsToLevelWithLevelNumber(int levelNumber)
         theme::addRoofLandingArea(*this, {9000.0f, 160.0f}, 180.0f, false);
         return;
     }
-    const auto& typed = theme_layouts::city();
-    if (const auto found = typed.find(levelNumber); found != typed.end()) {
-        layout::run(*this, found->second, levelNumber);
-        return;
-    }
+    for (const LayoutTable* table : {&theme_layouts::city(), &theme_layouts::authoredCity()})
+        if (const auto found = table->find(levelNumber); found != table->end()) {
+            layout::run(*this, found->second, levelNumber);
+            return;
+        }
     layout::run(*this, theme_layouts::cityDefault(), levelNumber);
 }

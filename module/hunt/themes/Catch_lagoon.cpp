@@ -307,9 +307,12 @@ void Catch_lagoon::createLevelObjectsToLevelWithLevelNumber(int levelNumber)
         addFlatGroundToPosition({leftBorder, 0.0f}, rightBorder - leftBorder);
         return;
     }
-    const auto& table = theme_layouts::lagoon();
-    if (const auto found = table.find(levelNumber); found != table.end()) {
-        layout::run(*this, found->second, levelNumber);
+    const Layout* entry = nullptr;
+    for (const LayoutTable* table : {&theme_layouts::lagoon(), &theme_layouts::authoredLagoon()})
+        if (const auto found = table->find(levelNumber); !entry && found != table->end())
+            entry = &found->second;
+    if (entry) {
+        layout::run(*this, *entry, levelNumber);
     } else {
         addFlatGroundToPosition({-8800.0f, 100.0f}, 3800.0f);
         std::vector<int> kinds = {0, 1, 2, 3, 4, 5, 6};

@@ -29,12 +29,14 @@ const std::array<Layout, 10>& snowSegments();
 const Layout& snowTestLayout();
 
 const LayoutTable& city();
+const LayoutTable& authoredCity();
 /// Every city level number without an entry.
 const Layout& cityDefault();
 /// The eight segment kinds 0 to 7 of level 231, x relative to the segment's start.
 const std::array<Layout, 8>& citySegments();
 
 const LayoutTable& lagoon();
+const LayoutTable& authoredLagoon();
 /// The seven segment kinds 0 to 6 of the generated lagoon level, each 2000 points long.
 const std::array<Layout, 7>& lagoonSegments();
 
