@@ -11,6 +11,10 @@
 
 class DataNode;
 class SoundEmitter;
+#if __has_include("module/hunt/level/WaterArea.h")
+#define ZH_LAGOON_WATER_SURFACE 1
+class WaterArea;
+#endif
 
 /// One dock span, start left of end.
 class DockInfo {
@@ -22,8 +26,7 @@ public:
     engine::Vec2 dockEnd;
 };
 
-/// The stretch of the water surface one water area covers. The spring surface itself is the level's water
-/// area; until that exists a lagoon keeps only the stretch and the pushes it was given.
+/// The stretch of the water surface one water area covers, with its spring surface where the level has one.
 struct LagoonWater {
     float x = 0.0f;
     float width = 0.0f;
@@ -31,6 +34,9 @@ struct LagoonWater {
     bool live = false;
     /// The pushes of the splashes that reached this stretch: x and speed.
     std::vector<engine::Vec2> pushes;
+#ifdef ZH_LAGOON_WATER_SURFACE
+    std::shared_ptr<WaterArea> surface;
+#endif
 };
 
 enum BgItemTypes : int { BgItemTypeSign = 7 };

@@ -17,6 +17,10 @@
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
 
+#ifdef ZH_LAGOON_WATER_SURFACE
+#include "module/hunt/level/WaterArea.h"
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -127,14 +131,27 @@ void Catch_lagoon::addWaterToPositionX(float x, float width)
     auto water = std::make_shared<LagoonWater>();
     water->x = x;
     water->width = width;
+#ifdef ZH_LAGOON_WATER_SURFACE
+    water->surface = WaterArea::create();
+    theme::addToFront(water->surface, 2);
+#endif
     waterAreas.push_back(water);
 }
 
 void Catch_lagoon::registerCamera(const std::shared_ptr<CameraHelper>& cameraHelper)
 {
     Level::registerCamera(cameraHelper);
-    for (const auto& water : waterAreas)
+    const engine::Rect view = cameraHelper ? cameraHelper->getCameraRect() : engine::Rect{};
+    for (const auto& water : waterAreas) {
         water->live = true;
+#ifdef ZH_LAGOON_WATER_SURFACE
+        if (water->surface)
+            water->surface->init({water->x, waterLevel - 20.0f}, {water->width, 20.0f}, 10.0f, 100.0f,
+                                 view.size.width, 4.0f);
+#else
+        (void)view;
+#endif
+    }
 }
 
 void Catch_lagoon::makeWaterSplashToPosition(WaterSplashTypes kind, const engine::Vec2& position, const b2Vec2& velocity,
@@ -183,8 +200,13 @@ void Catch_lagoon::makeWaterSplashToPosition(WaterSplashTypes kind, const engine
     for (const auto& water : waterAreas) {
         const float pushes[3][2] = {{x - 20.0f, 0.33f * push}, {x, 0.4f * push}, {x + 20.0f, 0.33f * push}};
         for (const auto& p : pushes)
-            if (water->x < p[0] && p[0] < water->x + water->width)
+            if (water->x < p[0] && p[0] < water->x + water->width) {
                 water->pushes.push_back({p[0], p[1]});
+#ifdef ZH_LAGOON_WATER_SURFACE
+                if (water->surface && water->live)
+                    water->surface->Splash(p[0], p[1]);
+#endif
+            }
     }
     if (!silent && FrontGraphicsHolder::hasSharedHolder())
         FrontGraphicsHolder::sharedHolder()->addWaterSplashParticles({x, waterLevel}, std::min(std::fabs(push / 5.0f), 1.0f));

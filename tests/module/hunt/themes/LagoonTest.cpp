@@ -9,6 +9,10 @@
 #include "tests/module/hunt/themes/ThemeFixture.h"
 #include "tests/support/LogCapture.h"
 
+#ifdef ZH_LAGOON_WATER_SURFACE
+#include "module/hunt/level/WaterArea.h"
+#endif
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -313,3 +317,28 @@ TEST_F(LagoonTest, GeneratedLongLevelRunsFromItsStartRunToItsEndRunUnderOneWater
     ASSERT_TRUE(joinTop);
     EXPECT_NEAR(*joinTop, 100.0f, 1.0f);
 }
+
+#ifdef ZH_LAGOON_WATER_SURFACE
+TEST_F(LagoonTest, TheSurfaceRingsAfterASplashAndSettles)
+{
+    Catch_lagoon& level = lagoon(72);
+    ASSERT_EQ(level.waterAreas.size(), 1u);
+    const auto& water = *level.waterAreas.front();
+    ASSERT_TRUE(water.live) << "the hunt scene hands the level its camera";
+    ASSERT_NE(water.surface, nullptr);
+    // The band lies 20 points deep under the water line with a column every 10 points.
+    EXPECT_FLOAT_EQ(water.surface->origin.y, level.waterLevel - 20.0f);
+    EXPECT_EQ(water.surface->columnCount, static_cast<int32_t>(std::floor(water.width / 10.0f)));
+    auto moving = [&] {
+        float most = 0.0f;
+        for (const auto& column : water.surface->columns)
+            most = std::max(most, std::fabs(column.speed));
+        return most;
+    };
+    const float x = level.getPlayer1() ? level.getPlayer1()->getPositionX() : 0.0f;
+    level.makeWaterSplashToPosition(WaterSplashTypeActor, {x, level.waterLevel}, {0.0f, -20.0f}, true);
+    EXPECT_GT(moving(), 1.0f);
+    runFrames(600);
+    EXPECT_LT(moving(), 0.5f);
+}
+#endif
