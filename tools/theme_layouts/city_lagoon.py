@@ -413,10 +413,10 @@ def lagoon_layout(level, entries, spawns):
     run_to(x1)
     pieces.sort(key=lambda p: p[0])
     out += [c for _, c in pieces]
-    return out + lagoon_contents(rng, level, out, land)
+    return out + lagoon_contents(rng, level, out, entries)
 
 
-def lagoon_contents(rng, level, commands, land):
+def lagoon_contents(rng, level, commands, base_entries):
     """Hazard areas, elements, bottom-fish and decoration areas, left to right."""
     docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
     floors = []
@@ -424,6 +424,10 @@ def lagoon_contents(rng, level, commands, land):
         if c.startswith('flat('):
             x, y, w = [int(v) for v in c[5:-1].split(', ')]
             floors.append((x, y, w))
+    # Contents keep 200 points inside the borders, where the hunt's creatures stay.
+    left, right = base_entries[level][0] + 200, base_entries[level][1] - 200
+    floors = [(max(x, left), y, min(x + w, right) - max(x, left)) for x, y, w in floors]
+    floors = [f for f in floors if f[2] > 0]
     under = [f for f in floors if f[1] < 600 and f[2] >= 160]
     dry = [f for f in floors if f[1] == 600]
     used = []
@@ -452,6 +456,7 @@ def lagoon_contents(rng, level, commands, land):
             break
         x, y, w = rng.choice(water)
         at = x + rng.randrange(0, max(1, w - 280))
+        at = min(at, right - 280)
         areas.append((at, base.cmd('waterHazard', at, 400 if y < 300 else 500, 280)))
     singles = LAGOON_SINGLES.get(level)
     if singles:
@@ -459,7 +464,7 @@ def lagoon_contents(rng, level, commands, land):
             for _ in range(count):
                 if water:
                     x, y, w = rng.choice(water)
-                    at = x + rng.randrange(0, max(1, w - 280))
+                    at = min(x + rng.randrange(0, max(1, w - 280)), right - 280)
                     areas.append((at, base.cmd(kind, at, 400 if y < 300 else 500, 280)))
     for _ in range(LAGOON_FLYING.get(level, 0)):
         areas.append((-700, base.cmd('fly', -700, 300, 1400)))

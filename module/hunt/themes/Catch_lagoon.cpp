@@ -9,7 +9,7 @@
 #include "module/hunt/level/RandomAreaInfo.h"
 #include "module/hunt/level/SceneryItem.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
-#include "module/hunt/effects/MaskedActorContainer.h"
+#include "module/hunt/scene/MaskedActorContainer.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/themes/LayoutCommands.h"
 #include "module/hunt/themes/SlopeGround.h"

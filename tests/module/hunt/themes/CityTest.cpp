@@ -135,12 +135,10 @@ TEST_F(CityTest, HouseFrontsGetWindowsOnlyWhereTheyKeepClearOfTheRoof)
         level.groundLines.clear();
         level.addBuildingIdAreaToPositionX(5000.0f, c.width);
         level.addFlatGroundToPosition({5000.0f, 400.0f}, c.width);
-        const int before = childrenOf<BuildingWindow>(level.backgroundNode.get()) +
-                           childrenOf<BuildingNeonSign>(level.backgroundNode.get()) * 3;
+        // A sign only hides the windows it covers.
+        const int before = childrenOf<BuildingWindow>(level.backgroundNode.get());
         level.decorateHouses();
-        const int windows = childrenOf<BuildingWindow>(level.backgroundNode.get()) - before +
-                            childrenOf<BuildingNeonSign>(level.backgroundNode.get()) * 3;
-        EXPECT_EQ(windows, c.windows);
+        EXPECT_EQ(childrenOf<BuildingWindow>(level.backgroundNode.get()) - before, c.windows);
     }
     // Under a surface at 0 only the lowest row keeps 60 points clear: five columns of 1000 points.
     level.buildingAreas.clear();

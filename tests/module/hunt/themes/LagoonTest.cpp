@@ -1,6 +1,7 @@
 // The lagoon in a real hunt: water areas cut by the water borders, splashes of every kind at the water line,
 // docks and their stairs, and layout documents read through the real reader, malformed ones included.
 
+#include "module/hunt/actors/Player.h"
 #include "module/hunt/level/ActionAreaRoofArea.h"
 #include "module/hunt/level/RandomAreaInfo.h"
 #include "module/hunt/themes/Catch_lagoon.h"
