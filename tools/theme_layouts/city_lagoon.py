@@ -85,18 +85,19 @@ def city_buildings(rng, count, x0, x1, points, adjacent):
         candidates.append(x)
         x += 80
     gaps = []
-    for _ in range(count - 1):
-        rng.shuffle(candidates)
-        for start in candidates:
-            width = rng.choice([240, 320, 400, 480, 560, 640, 720])
-            if start + width > x1 - 480:
-                continue
-            if any(start < b + 1 and start + width > a - 1 for a, b in blocked):
-                continue
-            if any(start < g1 + 560 and start + width > g0 - 560 for g0, g1 in gaps):
-                continue
-            gaps.append((start, start + width))
-            break
+    for spacing in (560, 400, 240):
+        for _ in range(count - 1 - len(gaps)):
+            rng.shuffle(candidates)
+            for start in candidates:
+                width = rng.choice([240, 320, 400, 480, 560, 640, 720] if spacing == 560 else [240])
+                if start + width > x1 - spacing:
+                    continue
+                if any(start < b + 1 and start + width > a - 1 for a, b in blocked):
+                    continue
+                if any(start < g1 + spacing and start + width > g0 - spacing for g0, g1 in gaps):
+                    continue
+                gaps.append((start, start + width))
+                break
     gaps.sort()
     buildings = []
     at = x0
@@ -116,6 +117,10 @@ def city_roof(rng, a, b, points, start_height):
     x = a
     for px, py, room in inside:
         if py == height:
+            end = min(b - 80, px + room + 10)
+            if end > x:
+                flats.append((x, end, height))
+                x = end
             continue
         rise = abs(py - height)
         fitting = [tiles for (r, tiles) in RAMPS if r == rise and x + 80 <= snap(px - 40) - 80 * tiles]
@@ -128,13 +133,17 @@ def city_roof(rng, a, b, points, start_height):
             pieces.append(('block', RAMPS[(rise, tiles)], start, low, py < height))
             x = start + 80 * tiles
         else:
-            step = max(x + 80, snap(px - 40, 40))
+            step = max(x, (px - 10) // 10 * 10)
             if step >= b - 80:
                 continue
             flats.append((x, step, height))
             pieces.append(('block', 1, step, max(py, height), py < height))
             x = step
         height = py
+        end = min(b - 80, px + room + 10)
+        if end > x:
+            flats.append((x, end, height))
+            x = end
     flats.append((x, b, height))
     for f0, f1, h in flats:
         if f1 > f0:
@@ -148,6 +157,9 @@ def city_layout(level, entries, spawns):
     (count, span_count, jumps, jumpers_only, landings, near, escapes, precise, elements, x0, x1,
      level_end_off) = CITY[level]
     points = city_spawns(level, entries, spawns)
+    if points:
+        x0 = min(x0, snap(points[0][0] - 120))
+        x1 = max(x1, snap(max(x + room for x, _, room in points) + 120))
     adjacent = level in (36, 169)
     buildings = city_buildings(rng, count if count else 3, x0, x1, points, adjacent)
     out = []
@@ -200,6 +212,7 @@ def city_layout(level, entries, spawns):
     ends = ends[:jumps]
     extra = jumps - len(ends)
     flats = [(f0, f1, h) for roof in roofs for f0, f1, h in roof[3] if f1 - f0 >= 400]
+    flats += [(f0, f1, h) for roof in roofs for f0, f1, h in roof[3] if 240 <= f1 - f0 < 400]
     rng.shuffle(flats)
     only = jumpers_only
     for f0, f1, h in flats:
@@ -218,10 +231,10 @@ def city_layout(level, entries, spawns):
     spots = []
     for roof in roofs:
         for f0, f1, h in roof[3]:
-            x = f0 + 60
-            while x + 200 <= f1 - 40:
+            x = f0 + 40
+            while x + 180 <= f1 - 20:
                 spots.append((x, h))
-                x += 260
+                x += 220
     rng.shuffle(spots)
     for i, (x, h) in enumerate(sorted(spots[:landings])):
         areas.append(('landing', x, h, 41 if i < near else 180, i < near))
@@ -232,7 +245,7 @@ def city_layout(level, entries, spawns):
     for width, g0, g1 in gaps:
         if width >= 200:
             places.append((g0 + width // 2, 0))
-    while len(places) < escapes and gaps and gaps[0][0] >= 400:
+    while len(places) < escapes and gaps and gaps[0][0] >= 240:
         places.append((gaps[0][1] + gaps[0][0] // 4, 0))
         places.append((gaps[0][2] - gaps[0][0] // 4, 0))
         places = places[:escapes]
@@ -244,10 +257,10 @@ def city_layout(level, entries, spawns):
     for roof in roofs:
         for f0, f1, h in roof[3]:
             x = f0 + 40
-            while x + 180 <= f1 - 40:
-                if all(x + 180 <= u0 or x >= u1 for u0, u1 in used):
+            while x + 150 <= f1 - 30:
+                if all(x + 150 <= u0 or x >= u1 for u0, u1 in used):
                     free.append((x, h))
-                x += 200
+                x += 160
     rng.shuffle(free)
     classes = [1, 1, 7, 6, 1, 8, 1]
     for i, (x, h) in enumerate(free[:elements]):
@@ -318,6 +331,81 @@ LAGOON_UP = {100: [(0, 100), (1, 200), (2, 200), (4, 300), (5, 300), (6, 300), (
              300: [(16, 100), (17, 200), (18, 300)]}
 
 
+def lagoon_blocks(rng, rise, room, up):
+    """Blocks that change the height by `rise` within `room` points: (id, width, step) each, or None."""
+    parts = []
+    while rise > 0:
+        parts.append(min(300, rise))
+        rise -= parts[-1]
+    chosen = []
+    left = room
+    for i, step in enumerate(parts):
+        rest = 100 * (len(parts) - i - 1)
+        fitting = [b for b in LAGOON_UP[step] if b[1] <= left - rest]
+        if not fitting:
+            return None
+        block = rng.choice(fitting)
+        chosen.append((block[0], block[1], step))
+        left -= block[1]
+    return chosen if up else list(reversed(chosen))
+
+
+def lagoon_stretch(rng, s, e, start, end, targets, pieces):
+    """Sea floor from s to e, starting at height `start` and ending at `end`, meeting the targets it can."""
+    x, height = s, start
+    runs = []
+
+    def change(to, by):
+        """Flat to where the blocks begin, then the blocks, ending by `by`; False when they do not fit."""
+        nonlocal x, height
+        if to == height:
+            return True
+        blocks = lagoon_blocks(rng, abs(to - height), by - x, to > height)
+        if blocks is None:
+            return False
+        width = sum(b[1] for b in blocks)
+        begin = max(x, by - width - rng.choice([0, 0, 50, 100]))
+        begin = min(begin, by - width)
+        runs.append((x, begin, height))
+        at = begin
+        level_now = height
+        for block_id, w, step in blocks:
+            if to > height:
+                pieces.append((at, base.cmd('block', block_id, at, level_now, False)))
+                level_now += step
+            else:
+                pieces.append((at, base.cmd('block', block_id, at, level_now - step, True)))
+                level_now -= step
+            at += w
+        x, height = at, to
+        return True
+
+    for t0, t1, h in targets:
+        if t0 < x or t1 > e - 100 * ((abs(end - h) + 299) // 300):
+            continue
+        saved = (x, height, len(runs), len(pieces))
+        if not change(h, t0):
+            x, height = saved[0], saved[1]
+            del runs[saved[2]:]
+            del pieces[saved[3]:]
+            continue
+        runs.append((x, t1, height))
+        x = t1
+    if not change(end, e):
+        # No room left: the last stretch climbs on the narrowest blocks from where it stands.
+        blocks = lagoon_blocks(rng, abs(end - height), 10 ** 6, end > height) or []
+        at = x
+        for block_id, w, step in blocks:
+            pieces.append((at, base.cmd('block', block_id, at, min(height, height + step if end > height else height - step), end < height)))
+            height = height + step if end > height else height - step
+            at += w
+        x = at
+    runs.append((x, e, height))
+    for r0, r1, h in runs:
+        if r1 > r0:
+            pieces.append((r0, base.cmd('flat', r0, h, r1 - r0)))
+
+
 def lagoon_layout(level, entries, spawns):
     rng = random.Random(level)
     docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
@@ -333,84 +421,35 @@ def lagoon_layout(level, entries, spawns):
             open_from = x + 200
     if open_from is not None:
         land.append((open_from, x1))
-    land += LAGOON_DRY.get(level, [])
-    land.sort()
-    fixed = []
-    for a, b in land:
-        fixed.append((a, b, 600))
-    in_land = lambda x: any(a - 250 <= x <= b + 250 for a, b in land)
-    for kind, x, y in spawns.get(level, []):
-        if x0 < x < x1 and not in_land(x) and y < 600:
-            fixed.append((x - 20, x + base.SPAWN_ROOM.get(kind, 120) + 20, min(max(y, 0), 500)))
-    if not any(a <= x0 + 10 for a, _, _ in fixed):
-        fixed.append((x0, x0 + 100, min(left_height, 500) if left_height < 600 else 500))
-    if not any(b >= x1 - 10 for _, b, _ in fixed):
-        fixed.append((x1 - 100, x1, min(right_height, 500) if right_height < 600 else 500))
-    fixed.sort()
+    dry = sorted(LAGOON_DRY.get(level, []))
+    targets = sorted((x - 20, x + base.SPAWN_ROOM.get(kind, 120) + 20, max(0, min(y, 500)))
+                     for kind, x, y in spawns.get(level, []) if y < 600)
     out = [base.cmd('dock', a, 600, b - a) for a, b in docks]
-    pieces = []  # (x, command)
-    x, height = x0, fixed[0][2]
-    flat_from = x0
-
-    def run_to(to):
-        if to > flat_from:
-            pieces.append((flat_from, base.cmd('flat', flat_from, height, to - flat_from)))
-
-    for f0, f1, h in fixed:
-        if h == height:
-            if f1 > x:
-                x = f1
-            continue
-        to_land = h == 600
-        from_land = height == 600
-        if from_land:
-            # The water border that opens the water at the land's end.
-            run_to(x)
-            pieces.append((x, base.cmd('block', 19, x, 500, True)))
-            x += 200
-            flat_from = x
-            height = 500
-        target = 500 if to_land else h
-        if target != height:
-            rise = abs(target - height)
-            need = sum(max(w for _, w in LAGOON_UP[min(300, r)]) for r in [rise])
-            start = max(x, (f0 - (200 if to_land else 0) - need) // 100 * 100)
-            start = max(start, x)
-            run_to(start)
-            at = start
-            parts = []
-            left_rise = rise
-            while left_rise > 0:
-                step = min(300, left_rise)
-                parts.append(step)
-                left_rise -= step
-            if target > height:
-                low = height
-                for step in parts:
-                    block_id, width = rng.choice(LAGOON_UP[step])
-                    pieces.append((at, base.cmd('block', block_id, at, low, False)))
-                    low += step
-                    at += width
-            else:
-                top = height
-                for step in parts:
-                    block_id, width = rng.choice(LAGOON_UP[step])
-                    pieces.append((at, base.cmd('block', block_id, at, top - step, True)))
-                    top -= step
-                    at += width
-            x = at
-            flat_from = at
-            height = target
-        if to_land:
-            run_to(max(x, f0 - 200))
-            border_x = max(x, f0 - 200)
-            pieces.append((border_x, base.cmd('block', 19, border_x, 500, False)))
-            x = border_x + 200
-            flat_from = x
-            height = 600
-        if f1 > x:
-            x = f1
-    run_to(x1)
+    pieces = []
+    # Water stretches between the land runs, with the borders' blocks at their ends.
+    stretches = []
+    at, height = x0, None
+    for a, b in land:
+        if a > at:
+            stretches.append((at, a - 200, height, 500))
+            pieces.append((a - 200, base.cmd('block', 19, a - 200, 500, False)))
+        pieces.append((a, base.cmd('flat', a, 600, b - a)))
+        if b < x1:
+            pieces.append((b, base.cmd('block', 19, b, 500, True)))
+        at, height = b + 200, 500
+    if at < x1:
+        stretches.append((at, x1, height, None))
+    for s, e, start, end in stretches:
+        inside = [t for t in targets if s <= t[0] and t[1] <= e]
+        if start is None:
+            start = inside[0][2] if inside and inside[0][0] - s < 300 else max(0, min(left_height, 500)) // 100 * 100
+        if end is None:
+            end = inside[-1][2] if inside and e - inside[-1][1] < 300 else max(0, min(right_height, 500)) // 100 * 100
+        # Dry runs of a level without water borders stand at 600 inside its one water.
+        for d0, d1 in dry:
+            inside.append((d0, d1, 600))
+        inside.sort()
+        lagoon_stretch(rng, s, e, start, end, [t for t in inside if t[2] <= 600], pieces)
     pieces.sort(key=lambda p: p[0])
     out += [c for _, c in pieces]
     return out + lagoon_contents(rng, level, out, entries)
@@ -444,20 +483,20 @@ def lagoon_contents(rng, level, commands, base_entries):
     def spots_on(runs, room):
         found = []
         for x, y, w in runs:
-            at = x + 20
-            while at + room <= x + w - 20:
+            at = x + 10
+            while at + room <= x + w - 10:
                 found.append((at, y))
-                at += 60
+                at += 40
         return found
 
-    water = [(x, y, w) for x, y, w in floors if y < 500]
+    water = [(x, y, w) for x, y, w in floors if y <= 500]
     for _ in range(hazards):
         if not water:
             break
         x, y, w = rng.choice(water)
         at = x + rng.randrange(0, max(1, w - 280))
         at = min(at, right - 280)
-        areas.append((at, base.cmd('waterHazard', at, 400 if y < 300 else 500, 280)))
+        areas.append((at, base.cmd('waterHazard', at, min(500, max(300, y + 200)), 280)))
     singles = LAGOON_SINGLES.get(level)
     if singles:
         for kind, count in (('jellyFishArea', singles[0]), ('sharkArea', singles[1])):
@@ -471,8 +510,12 @@ def lagoon_contents(rng, level, commands, base_entries):
     dry_classes = [10] if dry else []
     for i in range(elements):
         element_class = dry_classes.pop() if dry_classes else rng.choice([1, 1, 2, 3, 4])
-        room = {1: 200, 2: 250, 3: 380, 4: 480, 10: 180}[element_class]
-        spot = take(spots_on(dry if element_class == 10 else [f for f in under if f[1] <= 400] or under, room), room)
+        room = {1: 150, 2: 200, 3: 300, 4: 400, 10: 150}[element_class]
+        runs = dry if element_class == 10 else [f for f in under if f[1] <= 400] or under
+        spot = take(spots_on(runs, room), room)
+        if not spot and element_class != 10:
+            element_class, room = 1, 100
+            spot = take(spots_on([f for f in floors if f[1] < 600], room), room)
         if spot:
             areas.append((spot[0], base.cmd('type', element_class, spot[0], spot[1], rng.choice([10, 10, 10, 50]))))
     for element_id, x, y in by_id:
