@@ -380,6 +380,14 @@ def lagoon_stretch(rng, s, e, start, end, targets, pieces):
         x, height = at, to
         return True
 
+    # Neighbours too close for any block between them share the lower height: a position may hang over
+    # the floor, never lie in it.
+    targets = [list(t) for t in targets]
+    for i in range(1, len(targets)):
+        a, b = targets[i - 1], targets[i]
+        if a[2] != b[2] and b[0] - a[1] < 100 * ((abs(a[2] - b[2]) + 299) // 300):
+            low = min(a[2], b[2])
+            a[2] = b[2] = low
     for t0, t1, h in targets:
         if t0 < x or t1 > e - 100 * ((abs(end - h) + 299) // 300):
             continue
@@ -452,10 +460,10 @@ def lagoon_layout(level, entries, spawns):
         lagoon_stretch(rng, s, e, start, end, [t for t in inside if t[2] <= 600], pieces)
     pieces.sort(key=lambda p: p[0])
     out += [c for _, c in pieces]
-    return out + lagoon_contents(rng, level, out, entries)
+    return out + lagoon_contents(rng, level, out, entries, spawns)
 
 
-def lagoon_contents(rng, level, commands, base_entries):
+def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     """Hazard areas, elements, bottom-fish and decoration areas, left to right."""
     docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
     floors = []
@@ -469,7 +477,9 @@ def lagoon_contents(rng, level, commands, base_entries):
     floors = [f for f in floors if f[2] > 0]
     under = [f for f in floors if f[1] < 600 and f[2] >= 160]
     dry = [f for f in floors if f[1] == 600]
-    used = []
+    # No element stands over a spawn position; areas may.
+    spawn_room = [(x - 40, x + base.SPAWN_ROOM.get(kind, 120) + 40) for kind, x, _ in base_spawns.get(level, [])]
+    used = list(spawn_room)
     areas = []
 
     def take(spots, room):
@@ -518,10 +528,11 @@ def lagoon_contents(rng, level, commands, base_entries):
             spot = take(spots_on([f for f in floors if f[1] < 600], room), room)
         if spot:
             areas.append((spot[0], base.cmd('type', element_class, spot[0], spot[1], rng.choice([10, 10, 10, 50]))))
+    used = [u for u in used if u not in spawn_room]
     for element_id, x, y in by_id:
         areas.append((x, base.cmd('element', element_id, x, y)))
     for _ in range(fish):
-        spot = take(spots_on(under, 200), 200)
+        spot = take(spots_on(under, 200), 200) or take(spots_on(under, 120), 120)
         if spot:
             areas.append((spot[0], base.cmd('bottomFishArea', spot[0], spot[1], 200)))
     for _ in range(decos):
