@@ -19,6 +19,27 @@ void showFrame(const std::shared_ptr<engine::Sprite>& sprite, const std::string&
 
 } // namespace
 
+namespace theme {
+
+void startWindowSwitch(engine::Node& window, float& countdown, std::function<void()> step)
+{
+    countdown = static_cast<float>(randomFrom(30, 400));
+    window.schedule([step = std::move(step)](float) { step(); }, 0.1f,
+                    QVUtils::sprintf("tryToChandeWindowGraphics%F", TimerController::currentTimeStamp()) +
+                        QVUtils::sprintf("_%p", static_cast<void*>(&window)));
+}
+
+bool windowSwitchDue(float& countdown)
+{
+    countdown -= FPSManager::sharedManager()->FPSRatio();
+    if (countdown > 0.0f)
+        return false;
+    countdown = static_cast<float>(randomFrom(100, 600));
+    return true;
+}
+
+} // namespace theme
+
 std::shared_ptr<BuildingWindow> BuildingWindow::createWithWindowType(int type)
 {
     return qv_engine_allocator<BuildingWindow>::allocWith([&](BuildingWindow& made) { return made.initWithWindowType(type); });
@@ -51,21 +72,15 @@ bool BuildingWindow::initWithWindowType(int type)
     windowSprite = QVUtils::createSprite(isOn ? onFrameName : offFrameName);
     if (windowSprite)
         addChild(windowSprite.get());
-    if (canSwitch) {
-        switchCountdown = static_cast<float>(theme::randomFrom(30, 400));
-        schedule([this](float) { tryToChangeWindowGraphics(); }, 0.1f,
-                 QVUtils::sprintf("tryToChandeWindowGraphics%F", TimerController::currentTimeStamp()) +
-                     QVUtils::sprintf("_%p", static_cast<void*>(this)));
-    }
+    if (canSwitch)
+        theme::startWindowSwitch(*this, switchCountdown, [this] { tryToChangeWindowGraphics(); });
     return true;
 }
 
 void BuildingWindow::tryToChangeWindowGraphics()
 {
-    switchCountdown -= FPSManager::sharedManager()->FPSRatio();
-    if (switchCountdown > 0.0f)
+    if (!theme::windowSwitchDue(switchCountdown))
         return;
-    switchCountdown = static_cast<float>(theme::randomFrom(100, 600));
     isOn = !isOn;
     showFrame(windowSprite, isOn ? onFrameName : offFrameName);
 }

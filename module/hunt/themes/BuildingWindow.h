@@ -5,8 +5,20 @@
 #include "engine/render/Sprite.h"
 #include "module/util/QVBase.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+
+namespace theme {
+
+/// Starts a switching window: its countdown at 30 to 400 frames and `step` on the window every 0.1 s, under a
+/// schedule key of its own.
+void startWindowSwitch(engine::Node& window, float& countdown, std::function<void()> step);
+/// One 0.1 s step of a switching window's countdown, which runs down by the frame-rate ratio; at its end it
+/// restarts at 100 to 600 and the answer is true: the light flips.
+bool windowSwitchDue(float& countdown);
+
+} // namespace theme
 
 enum WindowTypes : int { WindowTypeSmall = 0, WindowTypeTall = 1, WindowTypeWide = 2 };
 enum NeonSignTypes : int { NeonSignTypeFood = 0, NeonSignTypeDragon = 1, NeonSignTypeOpen = 2 };

@@ -233,21 +233,7 @@ void Catch_city::updateLayerPositionsWithRatio(const engine::Vec2& ratio, const 
         mistOffset += mistWrapWidth;
 }
 
-void Catch_city::createRandomBranches()
-{
-    for (const auto& area : branchAreas) {
-        if (!area)
-            continue;
-        const int kind = theme::uniform() < 0.5f ? 11 : 12;
-        const bool flipped = theme::uniform() < 0.5f;
-        const float along = theme::uniform();
-        if (auto item = SceneryItem::createSceneryItemToWorld(world, groundBody,
-                                                              {area->position.x + along * area->width, area->position.y},
-                                                              kind, 0.0f, flipped))
-            if (objectLayer)
-                objectLayer->addChild(item.get());
-    }
-}
+void Catch_city::createRandomBranches() { theme::addRandomBranches(*this, 11, 12); }
 
 void Catch_city::createLevelObjectsToLevelWithLevelNumber(int levelNumber)
 {

@@ -253,21 +253,7 @@ void Catch_lagoon::addDecorationItemToPosition(const engine::Vec2& position, con
         objectLayer->addChild(sprite.get());
 }
 
-void Catch_lagoon::createRandomBranches()
-{
-    for (const auto& area : branchAreas) {
-        if (!area)
-            continue;
-        const float a = theme::uniform();
-        const float b = theme::uniform();
-        const float c = theme::uniform();
-        if (auto item = SceneryItem::createSceneryItemToWorld(world, groundBody,
-                                                              {area->position.x + c * area->width, area->position.y},
-                                                              a < 0.5f ? 15 : 14, 0.0f, b < 0.5f))
-            if (objectLayer)
-                objectLayer->addChild(item.get());
-    }
-}
+void Catch_lagoon::createRandomBranches() { theme::addRandomBranches(*this, 15, 14); }
 
 void Catch_lagoon::levelTick(float dt)
 {

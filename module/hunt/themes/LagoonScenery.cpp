@@ -8,16 +8,15 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionTransform.h"
 #include "module/data/tables/LevelInfo.h"
+#include "module/hunt/themes/BuildingWindow.h"
 #include "module/hunt/themes/SlopeGround.h"
 #include "module/hunt/themes/ThemeShared.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/ui/VorbelUtil.h"
 #include "module/util/DebugVariables.h"
-#include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundEmitter.h"
-#include "module/util/TimerController.h"
 
 #include <cmath>
 
@@ -189,21 +188,15 @@ bool BgBuildingWindow::initWithWindowType(int type, engine::Node* reflectionHold
         if (!isOn)
             s.setVisible(false);
     }
-    if (canSwitch) {
-        switchCountdown = static_cast<float>(theme::randomFrom(30, 400));
-        schedule([this](float) { tryToChangeWindowGraphics(); }, 0.1f,
-                 QVUtils::sprintf("tryToChandeWindowGraphics%F", TimerController::currentTimeStamp()) +
-                     QVUtils::sprintf("_%p", static_cast<void*>(this)));
-    }
+    if (canSwitch)
+        theme::startWindowSwitch(*this, switchCountdown, [this] { tryToChangeWindowGraphics(); });
     return true;
 }
 
 void BgBuildingWindow::tryToChangeWindowGraphics()
 {
-    switchCountdown -= FPSManager::sharedManager()->FPSRatio();
-    if (switchCountdown > 0.0f)
+    if (!theme::windowSwitchDue(switchCountdown))
         return;
-    switchCountdown = static_cast<float>(theme::randomFrom(100, 600));
     isOn = !isOn;
     if (windowSprite)
         VorbelUtil::changeFrameForSprite(windowSprite.get(), isOn ? onFrameName : offFrameName);
