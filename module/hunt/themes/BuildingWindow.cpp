@@ -19,26 +19,24 @@ void showFrame(const std::shared_ptr<engine::Sprite>& sprite, const std::string&
 
 } // namespace
 
-namespace theme {
-
-void startWindowSwitch(engine::Node& window, float& countdown, std::function<void()> step)
+void SwitchingWindow::startSwitching()
 {
-    countdown = static_cast<float>(randomFrom(30, 400));
-    window.schedule([step = std::move(step)](float) { step(); }, 0.1f,
-                    QVUtils::sprintf("tryToChandeWindowGraphics%F", TimerController::currentTimeStamp()) +
-                        QVUtils::sprintf("_%p", static_cast<void*>(&window)));
+    switchCountdown = static_cast<float>(theme::randomFrom(30, 400));
+    schedule([this](float) { tryToChangeWindowGraphics(); }, 0.1f,
+             QVUtils::sprintf("tryToChandeWindowGraphics%F", TimerController::currentTimeStamp()) +
+                 QVUtils::sprintf("_%p", static_cast<void*>(this)));
 }
 
-bool windowSwitchDue(float& countdown)
+void SwitchingWindow::tryToChangeWindowGraphics()
 {
-    countdown -= FPSManager::sharedManager()->FPSRatio();
-    if (countdown > 0.0f)
-        return false;
-    countdown = static_cast<float>(randomFrom(100, 600));
-    return true;
+    switchCountdown -= FPSManager::sharedManager()->FPSRatio();
+    if (switchCountdown > 0.0f)
+        return;
+    switchCountdown = static_cast<float>(theme::randomFrom(100, 600));
+    isOn = !isOn;
+    showFrame(windowSprite, isOn ? onFrameName : offFrameName);
+    lightChanged();
 }
-
-} // namespace theme
 
 std::shared_ptr<BuildingWindow> BuildingWindow::createWithWindowType(int type)
 {
@@ -73,16 +71,8 @@ bool BuildingWindow::initWithWindowType(int type)
     if (windowSprite)
         addChild(windowSprite.get());
     if (canSwitch)
-        theme::startWindowSwitch(*this, switchCountdown, [this] { tryToChangeWindowGraphics(); });
+        startSwitching();
     return true;
-}
-
-void BuildingWindow::tryToChangeWindowGraphics()
-{
-    if (!theme::windowSwitchDue(switchCountdown))
-        return;
-    isOn = !isOn;
-    showFrame(windowSprite, isOn ? onFrameName : offFrameName);
 }
 
 std::shared_ptr<BuildingNeonSign> BuildingNeonSign::createWithSignType(int type)

@@ -5,31 +5,15 @@
 #include "engine/render/Sprite.h"
 #include "module/util/QVBase.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
-namespace theme {
-
-/// Starts a switching window: its countdown at 30 to 400 frames and `step` on the window every 0.1 s, under a
-/// schedule key of its own.
-void startWindowSwitch(engine::Node& window, float& countdown, std::function<void()> step);
-/// One 0.1 s step of a switching window's countdown, which runs down by the frame-rate ratio; at its end it
-/// restarts at 100 to 600 and the answer is true: the light flips.
-bool windowSwitchDue(float& countdown);
-
-} // namespace theme
-
-enum WindowTypes : int { WindowTypeSmall = 0, WindowTypeTall = 1, WindowTypeWide = 2 };
-enum NeonSignTypes : int { NeonSignTypeFood = 0, NeonSignTypeDragon = 1, NeonSignTypeOpen = 2 };
-
-class BuildingWindow : public QVBase<engine::Sprite> {
+/// A window that may switch its light now and then: the city's house windows and the lagoon's shore windows.
+class SwitchingWindow : public QVBase<engine::Sprite> {
 public:
-    static std::shared_ptr<BuildingWindow> createWithWindowType(int windowType);
-    bool initWithWindowType(int windowType);
-    /// One 0.1 s step of the switch countdown; at its end the light flips.
+    /// One 0.1 s step of the switch countdown, which runs down by the frame-rate ratio; at its end it restarts
+    /// at 100 to 600 and the light flips.
     void tryToChangeWindowGraphics();
-    static float windowHeightWithType(int windowType);
 
     std::string offFrameName;
     std::string onFrameName;
@@ -39,6 +23,23 @@ public:
     std::shared_ptr<engine::Sprite> windowSprite;
     /// Frames at 60 a second, counted per 0.1 s call.
     float switchCountdown = 0.0f;
+
+protected:
+    SwitchingWindow() = default;
+    /// The countdown at 30 to 400 and the step every 0.1 s under a schedule key of its own.
+    void startSwitching();
+    /// After the light flipped and the picture shows it.
+    virtual void lightChanged() {}
+};
+
+enum WindowTypes : int { WindowTypeSmall = 0, WindowTypeTall = 1, WindowTypeWide = 2 };
+enum NeonSignTypes : int { NeonSignTypeFood = 0, NeonSignTypeDragon = 1, NeonSignTypeOpen = 2 };
+
+class BuildingWindow : public SwitchingWindow {
+public:
+    static std::shared_ptr<BuildingWindow> createWithWindowType(int windowType);
+    bool initWithWindowType(int windowType);
+    static float windowHeightWithType(int windowType);
 
 protected:
     BuildingWindow() = default;

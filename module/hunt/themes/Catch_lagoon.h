@@ -4,6 +4,7 @@
 // areas between the water borders splash and ripple; geysers breathe bubbles and bottom fish lurk below.
 
 #include "module/hunt/level/CatchLevel.h"
+#include "module/hunt/themes/BuildingWindow.h"
 
 #include <memory>
 #include <string>
@@ -42,26 +43,20 @@ struct LagoonWater {
 enum BgItemTypes : int { BgItemTypeSign = 7 };
 
 /// One window of a house on the far shore and its reflection in the water.
-class BgBuildingWindow : public QVBase<engine::Sprite> {
+class BgBuildingWindow : public SwitchingWindow {
 public:
     static std::shared_ptr<BgBuildingWindow> createWithWindowType(int windowType, engine::Node* reflectionHolder,
                                                                   const engine::Vec2& reflectionPosition, bool mirrored);
     bool initWithWindowType(int windowType, engine::Node* reflectionHolder, const engine::Vec2& reflectionPosition,
                             bool mirrored);
-    void tryToChangeWindowGraphics();
 
     std::string blurFrameName;
-    std::string offFrameName;
-    std::string onFrameName;
-    bool canSwitch = false;
-    int windowType = 0;
-    bool isOn = false;
-    std::shared_ptr<engine::Sprite> windowSprite;
     std::shared_ptr<engine::Sprite> reflectionSprite;
-    float switchCountdown = 0.0f;
 
 protected:
     BgBuildingWindow() = default;
+    /// The reflection shows only while the window is lit.
+    void lightChanged() override;
 };
 
 /// A house of the far shore (types 1 to 5) or the sign (any other type).

@@ -8,11 +8,9 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionTransform.h"
 #include "module/data/tables/LevelInfo.h"
-#include "module/hunt/themes/BuildingWindow.h"
 #include "module/hunt/themes/SlopeGround.h"
 #include "module/hunt/themes/ThemeShared.h"
 #include "module/platform/HardwareDetection.h"
-#include "module/ui/VorbelUtil.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
@@ -189,17 +187,12 @@ bool BgBuildingWindow::initWithWindowType(int type, engine::Node* reflectionHold
             s.setVisible(false);
     }
     if (canSwitch)
-        theme::startWindowSwitch(*this, switchCountdown, [this] { tryToChangeWindowGraphics(); });
+        startSwitching();
     return true;
 }
 
-void BgBuildingWindow::tryToChangeWindowGraphics()
+void BgBuildingWindow::lightChanged()
 {
-    if (!theme::windowSwitchDue(switchCountdown))
-        return;
-    isOn = !isOn;
-    if (windowSprite)
-        VorbelUtil::changeFrameForSprite(windowSprite.get(), isOn ? onFrameName : offFrameName);
     if (reflectionSprite)
         reflectionSprite->setVisible(isOn);
 }
