@@ -164,21 +164,22 @@ std::vector<std::shared_ptr<SpawnPoint>> Catch_lagoon::addSwampToPosition(const 
         shift = -8.0f;
     const engine::Vec2 at{position.x + shift, position.y};
     auto points = CatchLevel::addSwampToPosition(at, swampKind, noJump);
+    // The picture stands 5 points above the swamp's own line.
     const float y = position.y + 5.0f;
     float debugWidth = 50.0f;
     if (swampKind >= 5700 && swampKind <= 5703) {
         debugWidth = 50.0f * static_cast<float>(swampKind - 5699);
-        auto picture = QVUtils::createSprite(QVUtils::sprintf("lagoon_game_swamp_%d.png", swampKind - 5699),
-                                             {at.x, y + 5.0f}, 1.0f, {0.0f, 0.75f});
+        auto picture = QVUtils::createSprite(QVUtils::sprintf("lagoon_game_swamp_%d.png", swampKind - 5699), {at.x, y},
+                                             1.0f, {0.0f, 0.75f});
         if (picture) {
             if (objectLayer)
                 objectLayer->addChild(picture.get(), -2);
-            if (y + 5.0f < waterLevel)
+            if (y < waterLevel)
                 picture->setColor(kUnderwaterTint);
         }
     }
     if (drawDebugAreas && FrontGraphicsHolder::hasSharedHolder())
-        FrontGraphicsHolder::sharedHolder()->addDebugAreaToPosition({at.x, y + 5.0f - 100.0f}, {debugWidth, 120.0f},
+        FrontGraphicsHolder::sharedHolder()->addDebugAreaToPosition({at.x, y - 100.0f}, {debugWidth, 120.0f},
                                                                     engine::Color3B{255, 0, 0}, "SWAMP");
     return points;
 }

@@ -343,3 +343,48 @@ TEST_F(LagoonTest, TheSurfaceRingsAfterASplashAndSettles)
     EXPECT_LT(moving(), 0.5f);
 }
 #endif
+
+TEST_F(LagoonTest, WallsGrowTheForestOfTheirHeightAndSwampsShiftTheirPictures)
+{
+    Catch_lagoon& level = lagoon(72);
+    struct Case {
+        float y;
+        bool leftEnd;
+        int bushAreas;
+        float backX;
+        float backY;
+        bool tinted;
+    };
+    // Dry land above the water line gets forest 3 with two bushes; under it forest 1, or 2 deeper than 200.
+    const Case cases[] = {
+        {600.0f, true, 2, 1000.0f - 110.0f, 550.0f, false},
+        {560.0f, false, 2, 1000.0f + 110.0f, 510.0f, false},
+        {400.0f, true, 0, 1000.0f - 50.0f, 360.0f, true},
+        {300.0f, false, 0, 1000.0f + 50.0f, 230.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        const std::size_t areas = level.actionAreas.size();
+        level.addWallToPosition({1000.0f, c.y}, c.leftEnd, false);
+        int bushes = 0;
+        for (std::size_t i = areas; i < level.actionAreas.size(); ++i)
+            bushes += level.actionAreas[i]->areaType == LevelActionArea::kBush ? 1 : 0;
+        EXPECT_EQ(bushes, c.bushAreas);
+        engine::Node* back = nullptr;
+        for (engine::Node* child : level.objectLayer->getChildren())
+            if (child->getPositionX() == c.backX && child->getPositionY() == c.backY)
+                back = child;
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->getScaleX() < 0.0f, !c.leftEnd) << "mirrored at the right end";
+        EXPECT_EQ(back->getColor().b == 255 && back->getColor().r == 205, c.tinted);
+    }
+    // A swamp of kind 5702 is built 15 points left and its picture stands 5 points up.
+    const std::size_t swamps = level.swampPoints.size();
+    level.addSwampToPosition({0.0f, 0.0f}, 5702, 0);
+    ASSERT_EQ(level.swampPoints.size(), swamps + 1);
+    EXPECT_FLOAT_EQ(level.swampPoints.back()->rect().origin.x, -15.0f + 25.0f);
+    bool picture = false;
+    for (engine::Node* child : level.objectLayer->getChildren())
+        picture |= child->getLocalZOrder() == -2 && child->getPositionX() == -15.0f && child->getPositionY() == 5.0f;
+    EXPECT_TRUE(picture);
+}
