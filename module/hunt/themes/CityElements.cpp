@@ -5,6 +5,7 @@
 #include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionTransform.h"
 #include "module/hunt/level/LevelItemBush.h"
+#include "module/hunt/themes/CustomObstacles.h"
 #include "module/hunt/themes/ThemeShared.h"
 #include "module/util/QVUtils.h"
 
@@ -119,7 +120,8 @@ void Catch_city::addGameElementWithId(int elementId, const engine::Vec2& positio
     const float x = position.x;
     const float y = position.y;
     if (elementId >= 22 && elementId <= 25) {
-        // The obstacles' own bodies and pictures come with the hunting gear's obstacle maker.
+        static const int items[] = {1, 0, 2, 3};
+        theme::addCustomObstacle(*this, items[elementId - 22], position);
         struct Stretch {
             float near, nearY, far, farY;
         };

@@ -5,7 +5,7 @@
 
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
-#include "module/hunt/gear/CustomObstacle.h"
+#include "module/hunt/themes/CustomObstacles.h"
 #include "module/hunt/themes/RoofAreas.h"
 #include "module/hunt/themes/SlopeGround.h"
 #include "module/hunt/themes/ThemeShared.h"
@@ -213,20 +213,6 @@ std::vector<theme::Polygon> outlinesOf(const LagoonElement& row)
     return polygons;
 }
 
-template <typename Obstacle = CustomObstacle>
-void makeFloatingObstacle(Catch_lagoon& level, int itemId, const engine::Vec2& at)
-{
-    if constexpr (requires(b2World* w, engine::Node* n) { Obstacle::createWithWorld(w, itemId, at, n); }) {
-        if (auto obstacle = Obstacle::createWithWorld(level.world, itemId, at, level.objectLayer.get()))
-            if (level.objectLayer)
-                level.objectLayer->addChild(obstacle.get());
-    } else {
-        (void)level;
-        (void)itemId;
-        (void)at;
-    }
-}
-
 } // namespace
 
 void Catch_lagoon::addGroundBlockWithId(int blockId, const engine::Vec2& position, bool flipped)
@@ -360,7 +346,7 @@ void Catch_lagoon::addGameElementWithId(int elementId, const engine::Vec2& posit
                                      {6, 6.0f, 250.0f, 190.0f, 200.0f}};
         const Boat& boat = boats[elementId - 29];
         const float raised = y + boat.lift;
-        makeFloatingObstacle(*this, boat.item, {x, raised});
+        theme::addCustomObstacle(*this, boat.item, {x, raised});
         addAreaForShipToAvoid({x - boat.half, raised + boat.first}, {x + boat.half, raised + boat.first}, true);
         addAreaForShipToAvoid({x - boat.half, raised + boat.second}, {x + boat.half, raised + boat.second}, false);
         return;
