@@ -1,4 +1,4 @@
-// Paints one level of each theme (swamp, christmas, beach, snow) across its whole width, scaled to fit, from
+// Paints one level of each theme (swamp, christmas, beach, snow, city, lagoon) across its whole width, scaled to fit, from
 // the draw list: build/test/tools/zh_theme_pictures . docs/pictures
 #include "engine/base/Random.h"
 #include "engine/render/Rasterizer.h"
@@ -86,7 +86,8 @@ int main(int argc, char** argv)
     GameData::sharedData();
     bool ok = true;
     for (const Picture& picture : {Picture{8, "theme_swamp_level_8.png"}, Picture{235, "theme_christmas_level_235.png"},
-                                   Picture{39, "theme_beach_level_39.png"}, Picture{98, "theme_snow_level_98.png"}})
+                                   Picture{39, "theme_beach_level_39.png"}, Picture{98, "theme_snow_level_98.png"},
+                                   Picture{130, "theme_city_level_130.png"}, Picture{71, "theme_lagoon_level_71.png"}})
         ok = paint(picture, folders->out) && ok;
     VorbelMathUtil::setArc4randomSource(nullptr);
     engine::Director::instance().purgeCachedData();

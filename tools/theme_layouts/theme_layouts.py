@@ -438,8 +438,11 @@ def render(root, verbose):
         '',
         'using namespace layout;',
     ]
+    import city_lagoon
     for name, levels, make in (('Swamp', SWAMP_LEVELS, swamp_layout), ('Beach', BEACH_LEVELS, beach_layout),
-                               ('Snow', SNOW_LEVELS, snow_layout)):
+                               ('Snow', SNOW_LEVELS, snow_layout),
+                               ('City', sorted(city_lagoon.CITY), city_lagoon.city_layout),
+                               ('Lagoon', sorted(city_lagoon.LAGOON), city_lagoon.lagoon_layout)):
         lines += ['', 'const LayoutTable& authored%s()' % name, '{', '    static const LayoutTable table = {']
         for level in levels:
             if level not in entries:

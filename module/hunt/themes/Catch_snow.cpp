@@ -381,21 +381,7 @@ std::vector<std::shared_ptr<SpawnPoint>> Catch_snow::addSwampToPosition(const en
     return points;
 }
 
-void Catch_snow::createRandomBranches()
-{
-    for (const auto& area : branchAreas) {
-        if (!area)
-            continue;
-        const int id = theme::uniform() < 0.5f ? 11 : 12;
-        const bool flipped = theme::uniform() < 0.5f;
-        const float u3 = theme::uniform();
-        if (auto item = SceneryItem::createSceneryItemToWorld(world, groundBody,
-                                                              {area->position.x + area->width * u3, area->position.y},
-                                                              id, 0.0f, flipped))
-            if (objectLayer)
-                objectLayer->addChild(item.get());
-    }
-}
+void Catch_snow::createRandomBranches() { theme::addRandomBranches(*this, 11, 12); }
 
 void Catch_snow::createCastAway()
 {

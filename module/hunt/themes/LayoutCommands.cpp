@@ -21,7 +21,16 @@ bool hasWidth(LayoutOp op)
     case LayoutOp::Crawl:
     case LayoutOp::CustomArea:
     case LayoutOp::CirclingHazard:
-    case LayoutOp::ElementType: return true;
+    case LayoutOp::ElementType:
+    case LayoutOp::Building:
+    case LayoutOp::Roof:
+    case LayoutOp::RoofJump:
+    case LayoutOp::RoofLanding:
+    case LayoutOp::Dock:
+    case LayoutOp::WaterHazard:
+    case LayoutOp::JellyFishArea:
+    case LayoutOp::SharkArea:
+    case LayoutOp::BottomFishArea: return true;
     default: return false;
     }
 }

@@ -41,6 +41,17 @@ enum class LayoutOp : uint8_t {
     DecorationItem,
     Analytics,
     Swamp,
+    Building,
+    Roof,
+    RoofJump,
+    RoofLanding,
+    RoofEscape,
+    Dock,
+    WaterHazard,
+    JellyFishArea,
+    SharkArea,
+    BottomFishArea,
+    JellyFishAt,
 };
 
 /// One command. `id` is the block, element, class, area, scenery, swamp kind or analytics id; (x, y) the
@@ -125,6 +136,30 @@ constexpr LayoutCommand decorationItem(const char* frame, float x, float y, bool
 }
 constexpr LayoutCommand analytics(int tutorialId) { return {LayoutOp::Analytics, tutorialId}; }
 constexpr LayoutCommand swamp(int kind, float x, float y) { return {LayoutOp::Swamp, kind, x, y}; }
+constexpr LayoutCommand building(float x, float width) { return {LayoutOp::Building, 0, x, 0.0f, width}; }
+constexpr LayoutCommand roof(int kind, float x, float width) { return {LayoutOp::Roof, kind, x, 0.0f, width}; }
+constexpr LayoutCommand jump(float x, float y, float width, bool facingRight, bool roofJumpersOnly = false)
+{
+    return {LayoutOp::RoofJump, 0, x, y, width, 0.0f, facingRight, roofJumpersOnly};
+}
+constexpr LayoutCommand landing(float x, float y, float width, bool nearLandingAllowed = false)
+{
+    return {LayoutOp::RoofLanding, 0, x, y, width, 0.0f, nearLandingAllowed};
+}
+constexpr LayoutCommand escape(float x, float y, bool precise = false)
+{
+    return {LayoutOp::RoofEscape, 0, x, y, 0.0f, 0.0f, precise};
+}
+constexpr LayoutCommand dock(float x, float y, float width) { return {LayoutOp::Dock, 0, x, y, width}; }
+/// A water stretch that may hold a jellyfish or a shark.
+constexpr LayoutCommand waterHazard(float x, float y, float width) { return {LayoutOp::WaterHazard, 0, x, y, width}; }
+constexpr LayoutCommand jellyFishArea(float x, float y, float width) { return {LayoutOp::JellyFishArea, 0, x, y, width}; }
+constexpr LayoutCommand sharkArea(float x, float y, float width) { return {LayoutOp::SharkArea, 0, x, y, width}; }
+constexpr LayoutCommand bottomFishArea(float x, float y, float width)
+{
+    return {LayoutOp::BottomFishArea, 0, x, y, width};
+}
+constexpr LayoutCommand jellyFishAt(float x, float y) { return {LayoutOp::JellyFishAt, 0, x, y}; }
 
 /// The commands with their x moved by dx (the second points of lines and stretches too).
 Layout shifted(const Layout& commands, float dx);
@@ -193,6 +228,37 @@ void run(Theme& level, const Layout& commands, int levelNumber)
             break;
         case LayoutOp::Analytics: AnalyticsHelper::trackTutorialStartEventWithTutorialId(c.id); break;
         case LayoutOp::Swamp: level.addSwampToPosition(at, c.id); break;
+        case LayoutOp::Building:
+            if constexpr (requires { level.addBuildingIdAreaToPositionX(c.x, c.a); })
+                level.addBuildingIdAreaToPositionX(c.x, c.a);
+            else
+                placed = false;
+            break;
+        case LayoutOp::Roof:
+            if constexpr (requires { level.addRoofType(c.id, c.x, c.a); })
+                level.addRoofType(c.id, c.x, c.a);
+            else
+                placed = false;
+            break;
+        case LayoutOp::RoofJump: level.addRoofJumpAreaToPosition(at, c.a, c.flag, c.flag2); break;
+        case LayoutOp::RoofLanding: level.addRoofLandingAreaToPosition(at, c.a, c.flag); break;
+        case LayoutOp::RoofEscape: level.addRoofEscapePointToPosition(at, c.flag); break;
+        case LayoutOp::Dock:
+            if constexpr (requires { level.addDockArea(engine::Rect{}); })
+                level.addDockArea(engine::Rect{c.x, c.y, c.a, c.b});
+            else
+                placed = false;
+            break;
+        case LayoutOp::WaterHazard:
+            if constexpr (requires { level.addHazardArea(engine::Rect{}); })
+                level.addHazardArea(engine::Rect{c.x, c.y, c.a, c.b});
+            else
+                placed = false;
+            break;
+        case LayoutOp::JellyFishArea: level.addJellyFishHazardArea(engine::Rect{c.x, c.y, c.a, c.b}); break;
+        case LayoutOp::SharkArea: level.addSharkHazardArea(engine::Rect{c.x, c.y, c.a, c.b}); break;
+        case LayoutOp::BottomFishArea: level.addBottomFishArea(engine::Rect{c.x, c.y, c.a, c.b}); break;
+        case LayoutOp::JellyFishAt: level.addJellyFishHazardToPosition(at); break;
         }
         if (!placed && refused++ == 0)
             qv::log("Level %d: layout command %d refused: the theme has no such placement", levelNumber, index);

@@ -1,5 +1,5 @@
 #pragma once
-// The hand-placed layouts of the swamp, christmas, beach and snow levels, one table per theme keyed by level
+// The hand-placed layouts of the theme levels, one table per theme keyed by level
 // number, and the segments the long levels are assembled from. The `authored…` tables are written by
 // tools/theme_layouts (see docs/hunt.md); the others are typed in.
 
@@ -27,5 +27,17 @@ const LayoutTable& authoredSnow();
 /// The ten segment kinds 0 to 9 of level 230, each 2000 points long.
 const std::array<Layout, 10>& snowSegments();
 const Layout& snowTestLayout();
+
+const LayoutTable& city();
+const LayoutTable& authoredCity();
+/// Every city level number without an entry.
+const Layout& cityDefault();
+/// The eight segment kinds 0 to 7 of level 231, x relative to the segment's start.
+const std::array<Layout, 8>& citySegments();
+
+const LayoutTable& lagoon();
+const LayoutTable& authoredLagoon();
+/// The seven segment kinds 0 to 6 of the generated lagoon level, each 2000 points long.
+const std::array<Layout, 7>& lagoonSegments();
 
 } // namespace theme_layouts

@@ -1,7 +1,10 @@
 #include "module/hunt/themes/ThemeShared.h"
 
+#include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/LevelItemBush.h"
+#include "module/hunt/level/RandomAreaInfo.h"
+#include "module/hunt/level/SceneryItem.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
@@ -100,6 +103,22 @@ void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engin
             verts.emplace_back(point.x * scale, point.y * scale);
         level.createGroundShapeWithVerts(verts.data(), static_cast<int>(verts.size()),
                                          static_cast<LevelMaterialTypes>(polygon.material), position, offset, flipped);
+    }
+}
+
+void addRandomBranches(CatchLevel& level, int firstId, int secondId)
+{
+    for (const auto& area : level.branchAreas) {
+        if (!area)
+            continue;
+        const int id = uniform() < 0.5f ? firstId : secondId;
+        const bool flipped = uniform() < 0.5f;
+        const float along = uniform();
+        if (auto item = SceneryItem::createSceneryItemToWorld(level.world, level.groundBody,
+                                                              {area->position.x + along * area->width, area->position.y},
+                                                              id, 0.0f, flipped))
+            if (level.objectLayer)
+                level.objectLayer->addChild(item.get());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class CatchLevel;
 class Level;
 
 namespace theme {
@@ -57,6 +58,10 @@ void placeDebugLayer(const std::shared_ptr<engine::Node>& debugLayer);
 /// vertices are metres, or points when `inPoints` is set.
 void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,
                  const engine::Vec2& offset, bool flipped, bool inPoints);
+
+/// One swinging branch in each of the level's branch areas, at a random x of it: the first scenery id when a
+/// draw is below 0.5, else the second; mirrored when the next draw is.
+void addRandomBranches(CatchLevel& level, int firstId, int secondId);
 
 /// A whole number from a to b inclusive (`VorbelMathUtil::randomNumberFrom`).
 int randomFrom(int a, int b);

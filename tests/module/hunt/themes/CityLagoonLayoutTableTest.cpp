@@ -1,0 +1,228 @@
+// The city and lagoon layout tables against the level design: counts of building areas, roof spans and roof
+// areas, roof edges at both ends of every building and street gaps between them; the lagoon's land runs, water
+// borders and docks where the design puts them and its contents in the design's counts; and, built in a real
+// hunt, every city spawn position on a roof at its height and no lagoon spawn position buried.
+
+#include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/SpawnPositionInfo.h"
+#include "module/hunt/themes/Catch_city.h"
+#include "module/hunt/themes/ThemeLayouts.h"
+#include "tests/module/hunt/themes/ThemeFixture.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct CityDesign {
+    int level;
+    int buildings, spans, jumps, jumpersOnly, landings, near, escapes, precise, elements;
+};
+
+// The design's counts per entry.
+const CityDesign kCity[] = {
+    {36, 9, 10, 10, 0, 8, 1, 0, 0, 2},   {130, 4, 5, 9, 0, 7, 1, 3, 0, 3},   {131, 3, 3, 8, 0, 6, 2, 2, 0, 5},
+    {132, 3, 5, 8, 1, 5, 1, 2, 0, 2},    {133, 3, 5, 7, 0, 5, 1, 2, 0, 5},   {134, 3, 4, 6, 0, 4, 0, 1, 0, 6},
+    {135, 3, 6, 7, 0, 5, 1, 2, 0, 3},    {136, 4, 5, 8, 0, 6, 0, 2, 0, 4},   {137, 2, 8, 7, 3, 2, 0, 2, 2, 3},
+    {138, 3, 5, 7, 1, 4, 0, 2, 0, 4},    {139, 3, 5, 6, 0, 4, 0, 2, 0, 5},   {140, 4, 5, 10, 0, 6, 1, 3, 3, 4},
+    {141, 3, 4, 6, 0, 4, 0, 2, 0, 5},    {142, 2, 5, 7, 1, 4, 2, 2, 2, 5},   {143, 3, 5, 11, 2, 6, 2, 2, 0, 3},
+    {144, 3, 4, 9, 1, 6, 2, 2, 1, 4},    {145, 4, 5, 9, 1, 6, 0, 2, 0, 3},   {146, 3, 9, 8, 0, 6, 2, 2, 2, 7},
+    {147, 4, 8, 13, 2, 8, 3, 3, 0, 2},   {148, 2, 5, 7, 1, 4, 2, 1, 0, 5},   {149, 3, 7, 8, 2, 4, 0, 3, 2, 3},
+    {150, 3, 5, 7, 0, 5, 1, 2, 0, 4},    {151, 3, 6, 7, 0, 5, 1, 2, 0, 4},   {152, 4, 4, 8, 0, 6, 0, 3, 1, 6},
+    {153, 3, 7, 8, 0, 6, 2, 2, 0, 7},    {154, 4, 5, 9, 0, 7, 2, 2, 0, 4},   {169, 9, 10, 10, 0, 8, 1, 0, 0, 2},
+    {170, 6, 6, 10, 0, 10, 0, 0, 0, 2},  {171, 5, 5, 10, 0, 10, 1, 0, 0, 4}, {172, 3, 3, 15, 2, 11, 0, 0, 0, 4},
+    {173, 6, 6, 6, 0, 6, 0, 0, 0, 2},    {178, 0, 0, 10, 0, 7, 1, 0, 0, 2},  {179, 0, 0, 11, 3, 6, 0, 3, 0, 0},
+    {180, 0, 0, 11, 2, 7, 3, 2, 0, 1},   {181, 0, 0, 8, 0, 5, 1, 2, 0, 2},   {182, 0, 0, 10, 2, 5, 1, 2, 0, 3},
+    {183, 0, 0, 12, 0, 8, 1, 0, 0, 3},   {184, 5, 5, 9, 0, 6, 0, 3, 0, 1},
+};
+
+const Layout* cityEntry(int level)
+{
+    for (const LayoutTable* table : {&theme_layouts::city(), &theme_layouts::authoredCity()})
+        if (const auto found = table->find(level); found != table->end())
+            return &found->second;
+    return nullptr;
+}
+
+int count(const Layout& layout, LayoutOp op, bool (*also)(const LayoutCommand&) = nullptr)
+{
+    return static_cast<int>(std::count_if(layout.begin(), layout.end(), [&](const LayoutCommand& c) {
+        return c.op == op && (!also || also(c));
+    }));
+}
+
+struct LagoonDesign {
+    int level;
+    std::vector<std::pair<float, bool>> borders;
+    std::vector<std::pair<float, float>> docks;
+    int hazards, elementsById, elementsByClass, bottomFish, decorations;
+};
+
+const LagoonDesign kLagoon[] = {
+    {71, {{-2450, true}, {-50, false}, {1150, true}}, {{150, 750}}, 3, 0, 5, 0, 2},
+    {73, {{-1750, false}, {-950, true}, {2500, false}}, {{-1150, -950}, {2700, 2900}}, 3, 0, 4, 2, 3},
+    {74, {{-2000, true}, {-500, false}, {100, true}}, {{-2900, -2500}, {-2200, -2000}, {-300, 100}}, 3, 0, 5, 2, 2},
+    {77, {{-2850, true}, {-1700, false}, {-1000, true}, {650, false}, {1050, true}}, {{-1200, -1000}, {850, 1050}},
+     2, 0, 5, 1, 2},
+    {90, {{-3000, true}, {-1200, false}, {-850, true}, {950, false}, {1550, true}, {2550, false}}, {}, 3, 0, 6, 0, 1},
+    {92, {}, {}, 5, 0, 6, 1, 3},
+    {156, {{900, false}}, {}, 0, 3, 0, 0, 0},
+    {168, {{-1300, false}, {-250, true}, {2750, false}}, {{-1100, -700}, {-450, -250}}, 0, 1, 3, 1, 0},
+    {177, {{-1750, false}, {-950, true}}, {{-1150, -950}, {2700, 2900}}, 3, 0, 4, 0, 3},
+};
+
+const Layout* lagoonEntry(int level)
+{
+    for (const LayoutTable* table : {&theme_layouts::lagoon(), &theme_layouts::authoredLagoon()})
+        if (const auto found = table->find(level); found != table->end())
+            return &found->second;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(CityLagoonLayoutTableTest, CityEntriesMeetTheDesignCountsWithEdgesAtEveryBuildingEnd)
+{
+    for (const CityDesign& design : kCity) {
+        SCOPED_TRACE(design.level);
+        const Layout* layout = cityEntry(design.level);
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(count(*layout, LayoutOp::Building), design.buildings);
+        EXPECT_EQ(count(*layout, LayoutOp::Roof), design.spans);
+        EXPECT_EQ(count(*layout, LayoutOp::RoofJump), design.jumps);
+        EXPECT_EQ(count(*layout, LayoutOp::RoofJump, [](const LayoutCommand& c) { return c.flag2; }), design.jumpersOnly);
+        EXPECT_EQ(count(*layout, LayoutOp::RoofLanding), design.landings);
+        EXPECT_EQ(count(*layout, LayoutOp::RoofLanding, [](const LayoutCommand& c) { return c.flag; }), design.near);
+        EXPECT_EQ(count(*layout, LayoutOp::RoofEscape), design.escapes);
+        EXPECT_EQ(count(*layout, LayoutOp::RoofEscape, [](const LayoutCommand& c) { return c.flag; }), design.precise);
+        EXPECT_EQ(count(*layout, LayoutOp::ElementType), design.elements);
+        EXPECT_EQ(count(*layout, LayoutOp::LevelEnd), design.level >= 178 ? 1 : 0);
+
+        std::vector<std::pair<float, float>> buildings;
+        for (const LayoutCommand& c : *layout)
+            if (c.op == LayoutOp::Building)
+                buildings.emplace_back(c.x, c.x + c.a);
+        std::sort(buildings.begin(), buildings.end());
+        for (std::size_t i = 0; i < buildings.size(); ++i) {
+            const auto [start, end] = buildings[i];
+            auto edgeAt = [&](float x, bool flipped) {
+                return std::any_of(layout->begin(), layout->end(), [&](const LayoutCommand& c) {
+                    return c.op == LayoutOp::Block && (c.id == 1 || c.id == 2) && c.x == x && c.flag == flipped;
+                });
+            };
+            EXPECT_TRUE(edgeAt(start, false)) << "left end " << start;
+            EXPECT_TRUE(edgeAt(end, true)) << "right end " << end;
+            if (i + 1 < buildings.size()) {
+                const float gap = buildings[i + 1].first - end;
+                EXPECT_GE(gap, 0.0f) << "buildings overlap at " << end;
+                if (design.level != 36 && design.level != 169) {
+                    EXPECT_GE(gap, 240.0f) << "a street gap at " << end;
+                }
+            }
+        }
+        // Escape places stand in the street gaps, over no building.
+        for (const LayoutCommand& c : *layout) {
+            if (c.op != LayoutOp::RoofEscape)
+                continue;
+            for (const auto& [start, end] : buildings) {
+                EXPECT_FALSE(c.x > start && c.x < end) << "escape place at " << c.x;
+            }
+        }
+    }
+}
+
+TEST(CityLagoonLayoutTableTest, LagoonEntriesPutTheirBordersDocksAndContentsWhereTheDesignDoes)
+{
+    for (const LagoonDesign& design : kLagoon) {
+        SCOPED_TRACE(design.level);
+        const Layout* layout = lagoonEntry(design.level);
+        ASSERT_NE(layout, nullptr);
+        std::vector<std::pair<float, bool>> borders;
+        std::vector<std::pair<float, float>> docks;
+        for (const LayoutCommand& c : *layout) {
+            if (c.op == LayoutOp::Block && c.id == 19) {
+                borders.emplace_back(c.x, c.flag);
+                EXPECT_FLOAT_EQ(c.y, 500.0f);
+            }
+            if (c.op == LayoutOp::Dock) {
+                docks.emplace_back(c.x, c.x + c.a);
+                EXPECT_FLOAT_EQ(c.y, 600.0f);
+            }
+        }
+        EXPECT_EQ(borders, design.borders);
+        EXPECT_EQ(docks, design.docks);
+        EXPECT_EQ(count(*layout, LayoutOp::WaterHazard), design.hazards);
+        EXPECT_EQ(count(*layout, LayoutOp::Element), design.elementsById);
+        // Elements need free floor away from the spawn positions; a crowded level may place fewer.
+        EXPECT_LE(count(*layout, LayoutOp::ElementType), design.elementsByClass);
+        EXPECT_GE(count(*layout, LayoutOp::ElementType), design.elementsByClass - 3);
+        EXPECT_EQ(count(*layout, LayoutOp::BottomFishArea), design.bottomFish);
+        EXPECT_EQ(count(*layout, LayoutOp::Deco), design.decorations);
+        // Docks come first, then the ground from left to right.
+        float previous = -1e9f;
+        bool groundStarted = false;
+        for (const LayoutCommand& c : *layout) {
+            if (c.op == LayoutOp::Dock) {
+                EXPECT_FALSE(groundStarted) << "a dock after the ground";
+                continue;
+            }
+            if (c.op != LayoutOp::Flat && c.op != LayoutOp::Block)
+                continue;
+            groundStarted = true;
+            EXPECT_GE(c.x, previous);
+            previous = c.x;
+        }
+    }
+}
+
+class CityLagoonSpawnTest : public ThemeTest {};
+
+TEST_F(CityLagoonSpawnTest, CitySpawnPositionsStandOnRoofsAndLagoonOnesAreNotBuried)
+{
+    for (const CityDesign& design : kCity) {
+        // Level 130's layout is given in full; two of its catalogue positions lie on its ramps.
+        if (design.level == 130)
+            continue;
+        SCOPED_TRACE(design.level);
+        GameScene* scene = start(design.level);
+        ASSERT_NE(scene, nullptr);
+        auto* level = dynamic_cast<Catch_city*>(scene->level.get());
+        ASSERT_NE(level, nullptr);
+        for (const auto& spawn : level->levelInfo->spawnPositions) {
+            const engine::Vec2 at = spawn->position;
+            if (at.x < level->leftBorder - 300.0f || at.x > level->rightBorder + 300.0f)
+                continue;
+            EXPECT_NEAR(level->surfacePointAtPosition({at.x + 25.0f, 0.0f}).y, at.y, 0.5f)
+                << "spawn position at (" << at.x << ", " << at.y << ")";
+        }
+    }
+    for (const auto& [number, layout] : theme_layouts::authoredLagoon()) {
+        SCOPED_TRACE(number);
+        GameScene* scene = start(number);
+        ASSERT_NE(scene, nullptr);
+        const Level& level = *scene->level;
+        std::vector<float> borders;
+        std::vector<std::pair<float, float>> land;
+        for (const LayoutCommand& c : layout) {
+            if (c.op == LayoutOp::Block && c.id == 19)
+                borders.push_back(c.x);
+            if (c.op == LayoutOp::Flat && c.y == 600.0f)
+                land.emplace_back(c.x, c.x + c.a);
+        }
+        for (const auto& spawn : level.levelInfo->spawnPositions) {
+            const engine::Vec2 at = spawn->position;
+            // Where the catalogue puts a position on the design's land or its banks, the design holds.
+            const bool nearBorder = std::any_of(borders.begin(), borders.end(), [&](float b) {
+                return at.x < b + 400.0f && at.x + 300.0f > b - 400.0f;
+            }) || std::any_of(land.begin(), land.end(), [&](const auto& run) {
+                return at.x >= run.first && at.x < run.second;
+            });
+            if (nearBorder)
+                continue;
+            const auto top = groundTopAt(level, at.x + 20.0f, at.y + 400.0f);
+            if (top) {
+                EXPECT_LE(*top, at.y + 1.0f) << "spawn position at (" << at.x << ", " << at.y << ") lies in the ground";
+            }
+        }
+    }
+}

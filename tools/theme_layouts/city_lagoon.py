@@ -1,0 +1,547 @@
+"""The authored city and lagoon layouts (imported by theme_layouts.py).
+
+City: a level is a row of buildings whose roofs are the only ground. The buildings leave street gaps where
+no spawn position lies; each roof starts and ends with a roof edge, climbs and falls on ramps of 80 or 160
+(or steps where no ramp fits) to meet the heights of the catalogue's spawn positions, and carries the
+design's counts of roof spans, jump, landing and escape areas and elements.
+
+Lagoon: the ground runs from the design's left end to its right end; the land runs at 600 lie where the
+design puts them, closed by water borders (block 19) at the design's x; between them the sea floor climbs
+and falls on the lagoon's blocks to meet the spawn positions' heights; then the docks, hazard areas,
+elements, bottom-fish and decoration areas of the design's counts.
+"""
+
+import random
+
+import theme_layouts as base
+
+# level: (buildings, roof spans, jumps, roof-jumpers-only, landings, near landings, escapes, precise,
+#         elements, x from, x to, level end off)
+CITY = {
+    36: (9, 10, 10, 0, 8, 1, 0, 0, 2, -3890, 3645, False),
+    131: (3, 3, 8, 0, 6, 2, 2, 0, 5, -3120, 3040, False),
+    132: (3, 5, 8, 1, 5, 1, 2, 0, 2, -2960, 2320, False),
+    133: (3, 5, 7, 0, 5, 1, 2, 0, 5, -2640, 3040, False),
+    134: (3, 4, 6, 0, 4, 0, 1, 0, 6, -2640, 3040, False),
+    135: (3, 6, 7, 0, 5, 1, 2, 0, 3, -3120, 2800, False),
+    136: (4, 5, 8, 0, 6, 0, 2, 0, 4, -3120, 3200, False),
+    137: (2, 8, 7, 3, 2, 0, 2, 2, 3, -2960, 2960, False),
+    138: (3, 5, 7, 1, 4, 0, 2, 0, 4, -3040, 2640, False),
+    139: (3, 5, 6, 0, 4, 0, 2, 0, 5, -3200, 3040, False),
+    140: (4, 5, 10, 0, 6, 1, 3, 3, 4, -2480, 2640, False),
+    141: (3, 4, 6, 0, 4, 0, 2, 0, 5, -2400, 3200, False),
+    142: (2, 5, 7, 1, 4, 2, 2, 2, 5, -3120, 2800, False),
+    143: (3, 5, 11, 2, 6, 2, 2, 0, 3, -2480, 2800, False),
+    144: (3, 4, 9, 1, 6, 2, 2, 1, 4, -3120, 3040, False),
+    145: (4, 5, 9, 1, 6, 0, 2, 0, 3, -3040, 3040, False),
+    146: (3, 9, 8, 0, 6, 2, 2, 2, 7, -3200, 3200, False),
+    147: (4, 8, 13, 2, 8, 3, 3, 0, 2, -3120, 3120, False),
+    148: (2, 5, 7, 1, 4, 2, 1, 0, 5, -3120, 2960, False),
+    149: (3, 7, 8, 2, 4, 0, 3, 2, 3, -3120, 3120, False),
+    150: (3, 5, 7, 0, 5, 1, 2, 0, 4, -3120, 3120, False),
+    151: (3, 6, 7, 0, 5, 1, 2, 0, 4, -2960, 3120, False),
+    152: (4, 4, 8, 0, 6, 0, 3, 1, 6, -3120, 3120, False),
+    153: (3, 7, 8, 0, 6, 2, 2, 0, 7, -3120, 3120, False),
+    154: (4, 5, 9, 0, 7, 2, 2, 0, 4, -3120, 3120, False),
+    169: (9, 10, 10, 0, 8, 1, 0, 0, 2, -3890, 3645, False),
+    170: (6, 6, 10, 0, 10, 0, 0, 0, 2, -3890, 2550, False),
+    171: (5, 5, 10, 0, 10, 1, 0, 0, 4, -3670, 2725, False),
+    172: (3, 3, 15, 2, 11, 0, 0, 0, 4, -3100, 2480, False),
+    173: (6, 6, 6, 0, 6, 0, 0, 0, 2, -3600, 1825, False),
+    178: (0, 0, 10, 0, 7, 1, 0, 0, 2, -2640, 2160, True),
+    179: (0, 0, 11, 3, 6, 0, 3, 0, 0, -3120, 2480, True),
+    180: (0, 0, 11, 2, 7, 3, 2, 0, 1, -3120, 2960, True),
+    181: (0, 0, 8, 0, 5, 1, 2, 0, 2, -2240, 2160, True),
+    182: (0, 0, 10, 2, 5, 1, 2, 0, 3, -2560, 2480, True),
+    183: (0, 0, 12, 0, 8, 1, 0, 0, 3, -2480, 3040, True),
+    184: (5, 5, 9, 0, 6, 0, 3, 0, 1, -2480, 3120, True),
+}
+
+# Ramps by rise and tiles: block id.
+RAMPS = {(80, 1): 3, (80, 2): 4, (160, 2): 5, (80, 3): 6, (160, 3): 7, (80, 4): 8, (80, 5): 9}
+
+
+def snap(x, grid=80):
+    return int(round(x / grid)) * grid
+
+
+def city_spawns(level, entries, spawns):
+    left, right = entries[level][0], entries[level][1]
+    return sorted((x, y, base.SPAWN_ROOM.get(kind, 120)) for kind, x, y in spawns.get(level, [])
+                  if left - 300 < x < right + 300)
+
+
+def city_buildings(rng, count, x0, x1, points, adjacent):
+    """Building stretches from x0 to x1 with street gaps where no spawn position lies."""
+    count = max(count, 1)
+    if adjacent:
+        width = (x1 - x0) / count
+        edges = [x0 + snap(width * i) for i in range(count)] + [x1]
+        return [(edges[i], edges[i + 1]) for i in range(count)]
+    blocked = [(x - 60, x + room + 60) for x, _, room in points]
+    candidates = []
+    x = x0 + 560
+    while x + 240 <= x1 - 560:
+        candidates.append(x)
+        x += 80
+    gaps = []
+    for spacing in (560, 400, 240):
+        for _ in range(count - 1 - len(gaps)):
+            rng.shuffle(candidates)
+            for start in candidates:
+                width = rng.choice([240, 320, 400, 480, 560, 640, 720] if spacing == 560 else [240])
+                if start + width > x1 - spacing:
+                    continue
+                if any(start < b + 1 and start + width > a - 1 for a, b in blocked):
+                    continue
+                if any(start < g1 + spacing and start + width > g0 - spacing for g0, g1 in gaps):
+                    continue
+                gaps.append((start, start + width))
+                break
+    gaps.sort()
+    buildings = []
+    at = x0
+    for g0, g1 in gaps:
+        buildings.append((at, g0))
+        at = g1
+    buildings.append((at, x1))
+    return buildings
+
+
+def city_roof(rng, a, b, points, start_height):
+    """Pieces of one building's roof: (kind, x, y, w or id, flipped) and its flat parts (x0, x1, h)."""
+    inside = [p for p in points if a - 40 <= p[0] < b]
+    height = inside[0][1] if inside else start_height
+    pieces = [('block', 2, a, height, False)]
+    flats = []
+    x = a
+    for px, py, room in inside:
+        if py == height:
+            end = min(b - 80, px + room + 10)
+            if end > x:
+                flats.append((x, end, height))
+                x = end
+            continue
+        rise = abs(py - height)
+        fitting = [tiles for (r, tiles) in RAMPS if r == rise and x + 80 <= snap(px - 40) - 80 * tiles]
+        if fitting:
+            tiles = rng.choice(fitting)
+            start = snap(px - 40) - 80 * tiles
+            if start > x:
+                flats.append((x, start, height))
+            low = min(py, height)
+            pieces.append(('block', RAMPS[(rise, tiles)], start, low, py < height))
+            x = start + 80 * tiles
+        else:
+            step = max(x, (px - 10) // 10 * 10)
+            if step >= b - 80:
+                continue
+            flats.append((x, step, height))
+            pieces.append(('block', 1, step, max(py, height), py < height))
+            x = step
+        height = py
+        end = min(b - 80, px + room + 10)
+        if end > x:
+            flats.append((x, end, height))
+            x = end
+    flats.append((x, b, height))
+    for f0, f1, h in flats:
+        if f1 > f0:
+            pieces.append(('flat', f0, h, f1 - f0))
+    pieces.append(('block', 2, b, height, True))
+    return pieces, [f for f in flats if f[1] > f[0]]
+
+
+def city_layout(level, entries, spawns):
+    rng = random.Random(level)
+    (count, span_count, jumps, jumpers_only, landings, near, escapes, precise, elements, x0, x1,
+     level_end_off) = CITY[level]
+    points = city_spawns(level, entries, spawns)
+    if points:
+        x0 = min(x0, snap(points[0][0] - 120))
+        x1 = max(x1, snap(max(x + room for x, _, room in points) + 120))
+    adjacent = level in (36, 169)
+    buildings = city_buildings(rng, count if count else 3, x0, x1, points, adjacent)
+    out = []
+    if count:
+        # One span per building, then the rest split the widest spans again.
+        spans = [[a, b] for a, b in buildings]
+        while len(spans) < span_count:
+            spans.sort(key=lambda s: s[0] - s[1])
+            a, b = spans.pop(0)
+            cut = snap(a + (b - a) * rng.uniform(0.3, 0.7))
+            if cut <= a or cut >= b:
+                spans.append([a, b])
+                break
+            spans += [[a, cut], [cut, b]]
+        spans.sort()
+        by_building = {}
+        for a, b in spans:
+            for i, (ba, bb) in enumerate(buildings):
+                if ba <= a < bb:
+                    by_building.setdefault(i, []).append((a, b))
+        for i, (a, b) in enumerate(buildings):
+            out.append(base.cmd('building', a, b - a))
+            for s0, s1 in by_building.get(i, []):
+                out.append(base.cmd('roof', rng.choice([2, 2, 2, 3]), s0, s1 - s0))
+    roofs = []
+    for a, b in buildings:
+        pieces, flats = city_roof(rng, a, b, points, rng.choice([80, 160, 240]))
+        roofs.append((a, b, pieces, flats))
+    for _, _, pieces, _ in roofs:
+        for piece in sorted(pieces, key=lambda p: (p[2] if p[0] == 'block' else p[1])):
+            if piece[0] == 'flat':
+                out.append(base.cmd('flat', piece[1], piece[2], piece[3]))
+            else:
+                out.append(base.cmd('block', piece[1], piece[2], piece[3], piece[4]))
+
+    areas = []
+
+    def height_at(roof, x):
+        for f0, f1, h in roof[3]:
+            if f0 <= x < f1:
+                return h
+        return roof[3][0][2]
+
+    # Jump areas out of both ends of every building, then in pairs on long roofs for roof jumpers.
+    ends = []
+    for roof in roofs:
+        a, b = roof[0], roof[1]
+        ends.append((a, ('jump', a - 2, height_at(roof, a), 180, False, False)))
+        ends.append((b, ('jump', b - 179, height_at(roof, b - 1), 180, True, False)))
+    ends = ends[:jumps]
+    extra = jumps - len(ends)
+    flats = [(f0, f1, h) for roof in roofs for f0, f1, h in roof[3] if f1 - f0 >= 400]
+    flats += [(f0, f1, h) for roof in roofs for f0, f1, h in roof[3] if 240 <= f1 - f0 < 400]
+    rng.shuffle(flats)
+    only = jumpers_only
+    for f0, f1, h in flats:
+        if extra <= 0:
+            break
+        ends.append((f0, ('jump', f0 + 20, h, 99, False, only > 0)))
+        only -= 1
+        extra -= 1
+        if extra > 0:
+            ends.append((f1, ('jump', f1 - 119, h, 99, True, only > 0)))
+            only -= 1
+            extra -= 1
+    areas += [a for _, a in ends]
+
+    # Landing areas a little inside the roofs, near ones 41 wide.
+    spots = []
+    for roof in roofs:
+        for f0, f1, h in roof[3]:
+            x = f0 + 40
+            while x + 180 <= f1 - 20:
+                spots.append((x, h))
+                x += 220
+    rng.shuffle(spots)
+    for i, (x, h) in enumerate(sorted(spots[:landings])):
+        areas.append(('landing', x, h, 41 if i < near else 180, i < near))
+    # Escape places in the street gaps, the widest first.
+    gaps = sorted(((roofs[i + 1][0] - roofs[i][1], roofs[i][1], roofs[i + 1][0]) for i in range(len(roofs) - 1)),
+                  reverse=True)
+    places = []
+    for width, g0, g1 in gaps:
+        if width >= 200:
+            places.append((g0 + width // 2, 0))
+    while len(places) < escapes and gaps and gaps[0][0] >= 240:
+        places.append((gaps[0][1] + gaps[0][0] // 4, 0))
+        places.append((gaps[0][2] - gaps[0][0] // 4, 0))
+        places = places[:escapes]
+    for i, (x, h) in enumerate(sorted(places[:escapes])):
+        areas.append(('escape', x, h, i < precise))
+    # Elements on flat roof parts away from spawn positions.
+    used = [(x - 40, x + room + 40) for x, _, room in points]
+    free = []
+    for roof in roofs:
+        for f0, f1, h in roof[3]:
+            x = f0 + 40
+            while x + 150 <= f1 - 30:
+                if all(x + 150 <= u0 or x >= u1 for u0, u1 in used):
+                    free.append((x, h))
+                x += 160
+    rng.shuffle(free)
+    classes = [1, 1, 7, 6, 1, 8, 1]
+    for i, (x, h) in enumerate(free[:elements]):
+        areas.append(('type', classes[i % len(classes)], x, h, rng.choice([5, 5, 4])))
+    for area in sorted(areas, key=lambda a: a[1] if a[0] != 'type' else a[2]):
+        out.append(base.cmd(*area))
+    if level_end_off:
+        out.append(base.cmd('levelEnd', False))
+    return out
+
+
+# level: (docks, water borders [(x, flipped)], hazard areas, elements by class, elements by id [(id, x, y)],
+#         bottom-fish areas, decoration areas, ground from, flat ground to, jellyfish areas, shark areas,
+#         flying areas, level end off)
+LAGOON = {
+    72: ([], [], 3, 5, [], 1, 3, -3400, 3600),
+    73: ([(-1150, -950), (2700, 2900)], [(-1750, False), (-950, True), (2500, False)], 3, 4, [], 2, 3, -3650, 3800),
+    74: ([(-2900, -2500), (-2200, -2000), (-300, 100)], [(-2000, True), (-500, False), (100, True)], 3, 5, [], 2, 2, -3750, 3700),
+    75: ([(2350, 2950)], [(2150, False)], 4, 5, [], 1, 2, -3450, 3600),
+    76: ([(350, 750)], [(150, False), (750, True)], 4, 5, [], 1, 2, -3550, 3450),
+    77: ([(-1200, -1000), (850, 1050)], [(-2850, True), (-1700, False), (-1000, True), (650, False), (1050, True)], 2, 5, [], 1, 2, -3650, 3450),
+    78: ([(2500, 2900)], [(2300, False)], 5, 6, [], 1, 1, -3450, 3550),
+    79: ([], [(-2700, True), (2650, False)], 4, 4, [], 1, 2, -3400, 3550),
+    80: ([(-1400, -800)], [(-1600, False), (-800, True), (2650, False)], 3, 6, [], 1, 2, -3450, 3700),
+    81: ([(2100, 2500)], [(1550, False)], 3, 6, [], 0, 3, -2750, 3200),
+    82: ([(-2000, -1800), (2600, 2800)], [(-1800, True), (2400, False)], 3, 3, [], 1, 0, -2800, 3400),
+    83: ([(-2150, -1950)], [(-1950, True), (-450, False), (350, True), (2300, False)], 3, 2, [], 1, 0, -2800, 3400),
+    84: ([(2850, 3050)], [(2650, False)], 3, 5, [], 0, 4, -2350, 3600),
+    85: ([(-1900, -1700), (-350, 50)], [(-1700, True), (-550, False), (50, True)], 3, 4, [], 1, 1, -2950, 3650),
+    86: ([], [(1700, False), (2350, True)], 4, 4, [], 1, 4, -3500, 3800),
+    87: ([(2600, 2800)], [(2400, False)], 4, 4, [], 1, 2, -2950, 3350),
+    88: ([(-2100, -1700), (-1300, -900)], [(-700, True), (2750, False)], 3, 6, [], 1, 2, -2850, 3700),
+    89: ([(200, 600)], [(-2750, True), (-500, False), (950, True)], 3, 4, [], 1, 1, -4000, 3600),
+    90: ([], [(-3000, True), (-1200, False), (-850, True), (950, False), (1550, True), (2550, False)], 3, 6, [], 0, 1, -3700, 3650),
+    91: ([(-1050, -850)], [(-1250, False), (-850, True), (2750, False)], 4, 4, [], 1, 4, -3700, 3500),
+    92: ([], [], 5, 6, [], 1, 3, -3600, 3600),
+    93: ([(-400, -200)], [(-600, False), (100, True)], 4, 6, [], 1, 1, -3450, 3450),
+    94: ([(1250, 1450)], [(-2150, True), (1050, False), (1700, True), (2750, False)], 3, 3, [], 1, 2, -2950, 3800),
+    95: ([(-550, -150)], [(-750, False), (-150, True), (2000, False)], 4, 4, [], 2, 1, -3650, 3050),
+    156: ([], [(900, False)], 0, 0, [(29, -1200, 550), (29, -200, 550), (29, 500, 500)], 0, 0, -1800, 2350),
+    157: ([], [(500, False)], 0, 0, [], 0, 0, -2400, 1950),
+    158: ([], [], 0, 7, [(29, -1500, 600), (29, 0, 600), (29, 1500, 600)], 0, 0, -2600, 3350),
+    160: ([], [], 0, 4, [(35, -1210, 600)], 1, 0, -2700, 2500),
+    161: ([], [], 0, 4, [], 0, 0, -3550, 3950),
+    162: ([], [], 0, 5, [], 0, 0, -3550, 3950),
+    163: ([], [], 0, 2, [], 0, 0, -3550, 3950),
+    164: ([], [], 0, 7, [], 0, 0, -3550, 4050),
+    165: ([], [], 0, 4, [], 0, 0, -3550, 3950),
+    166: ([], [], 0, 4, [], 0, 0, -3550, 3950),
+    167: ([], [], 0, 0, [], 0, 0, -2400, 2950),
+    168: ([(-1100, -700), (-450, -250)], [(-1300, False), (-250, True), (2750, False)], 0, 3, [(41, 1940, 600)], 1, 0, -3600, 3650),
+    175: ([], [], 3, 5, [], 0, 3, -3400, 3600),
+    177: ([(-1150, -950), (2700, 2900)], [(-1750, False), (-950, True)], 3, 4, [], 0, 3, -3650, 3500),
+}
+# Land runs at 600 of the levels without water borders.
+LAGOON_DRY = {160: [(1250, 2500)], 161: [(-3550, -2800), (2850, 3950)],
+              162: [(-3550, -2800), (-800, -500), (150, 500), (2850, 3950)],
+              163: [(-3550, -2800), (-1700, -1200), (650, 1100), (2850, 3950)],
+              164: [(-3550, -2800), (-1100, -50), (2950, 4050)], 165: [(-3550, -2800), (2850, 3950)],
+              166: [(-3550, -2800), (2850, 3950)]}
+LAGOON_SINGLES = {160: (4, 2), 168: (3, 1)}
+LAGOON_FLYING = {161: 1, 166: 1}
+LAGOON_END_OFF = {156, 157, 158}
+
+# Lagoon blocks by rise: (id, width).
+LAGOON_UP = {100: [(0, 100), (1, 200), (2, 200), (4, 300), (5, 300), (6, 300), (9, 400), (10, 400)],
+             200: [(15, 100), (3, 200), (7, 300), (8, 300), (11, 400), (13, 400), (14, 400)],
+             300: [(16, 100), (17, 200), (18, 300)]}
+
+
+def lagoon_blocks(rng, rise, room, up):
+    """Blocks that change the height by `rise` within `room` points: (id, width, step) each, or None."""
+    parts = []
+    while rise > 0:
+        parts.append(min(300, rise))
+        rise -= parts[-1]
+    chosen = []
+    left = room
+    for i, step in enumerate(parts):
+        rest = 100 * (len(parts) - i - 1)
+        fitting = [b for b in LAGOON_UP[step] if b[1] <= left - rest]
+        if not fitting:
+            return None
+        block = rng.choice(fitting)
+        chosen.append((block[0], block[1], step))
+        left -= block[1]
+    return chosen if up else list(reversed(chosen))
+
+
+def lagoon_stretch(rng, s, e, start, end, targets, pieces):
+    """Sea floor from s to e, starting at height `start` and ending at `end`, meeting the targets it can."""
+    x, height = s, start
+    runs = []
+
+    def change(to, by):
+        """Flat to where the blocks begin, then the blocks, ending by `by`; False when they do not fit."""
+        nonlocal x, height
+        if to == height:
+            return True
+        blocks = lagoon_blocks(rng, abs(to - height), by - x, to > height)
+        if blocks is None:
+            return False
+        width = sum(b[1] for b in blocks)
+        begin = max(x, by - width - rng.choice([0, 0, 50, 100]))
+        begin = min(begin, by - width)
+        runs.append((x, begin, height))
+        at = begin
+        level_now = height
+        for block_id, w, step in blocks:
+            if to > height:
+                pieces.append((at, base.cmd('block', block_id, at, level_now, False)))
+                level_now += step
+            else:
+                pieces.append((at, base.cmd('block', block_id, at, level_now - step, True)))
+                level_now -= step
+            at += w
+        x, height = at, to
+        return True
+
+    # Neighbours too close for any block between them share the lower height: a position may hang over
+    # the floor, never lie in it.
+    targets = [list(t) for t in targets]
+    for i in range(1, len(targets)):
+        a, b = targets[i - 1], targets[i]
+        if a[2] != b[2] and b[0] - a[1] < 100 * ((abs(a[2] - b[2]) + 299) // 300):
+            low = min(a[2], b[2])
+            a[2] = b[2] = low
+    for t0, t1, h in targets:
+        if t0 < x or t1 > e - 100 * ((abs(end - h) + 299) // 300):
+            continue
+        saved = (x, height, len(runs), len(pieces))
+        if not change(h, t0):
+            x, height = saved[0], saved[1]
+            del runs[saved[2]:]
+            del pieces[saved[3]:]
+            continue
+        runs.append((x, t1, height))
+        x = t1
+    if not change(end, e):
+        # No room left: the last stretch climbs on the narrowest blocks from where it stands.
+        blocks = lagoon_blocks(rng, abs(end - height), 10 ** 6, end > height) or []
+        at = x
+        for block_id, w, step in blocks:
+            pieces.append((at, base.cmd('block', block_id, at, min(height, height + step if end > height else height - step), end < height)))
+            height = height + step if end > height else height - step
+            at += w
+        x = at
+    runs.append((x, e, height))
+    for r0, r1, h in runs:
+        if r1 > r0:
+            pieces.append((r0, base.cmd('flat', r0, h, r1 - r0)))
+
+
+def lagoon_layout(level, entries, spawns):
+    rng = random.Random(level)
+    docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
+    left, right, left_height, right_height = entries[level]
+    # The land runs: between a border that closes the water and the next that opens it.
+    land = []
+    open_from = x0 if borders and borders[0][1] else None
+    for x, flipped in borders:
+        if flipped:
+            land.append((open_from if open_from is not None else x0, x))
+            open_from = None
+        else:
+            open_from = x + 200
+    if open_from is not None:
+        land.append((open_from, x1))
+    dry = sorted(LAGOON_DRY.get(level, []))
+    targets = sorted((x - 20, x + base.SPAWN_ROOM.get(kind, 120) + 20, max(0, min(y, 500)))
+                     for kind, x, y in spawns.get(level, []) if y < 600)
+    out = [base.cmd('dock', a, 600, b - a) for a, b in docks]
+    pieces = []
+    # Water stretches between the land runs, with the borders' blocks at their ends.
+    stretches = []
+    at, height = x0, None
+    for a, b in land:
+        if a > at:
+            stretches.append((at, a - 200, height, 500))
+            pieces.append((a - 200, base.cmd('block', 19, a - 200, 500, False)))
+        pieces.append((a, base.cmd('flat', a, 600, b - a)))
+        if b < x1:
+            pieces.append((b, base.cmd('block', 19, b, 500, True)))
+        at, height = b + 200, 500
+    if at < x1:
+        stretches.append((at, x1, height, None))
+    for s, e, start, end in stretches:
+        inside = [t for t in targets if s <= t[0] and t[1] <= e]
+        if start is None:
+            start = inside[0][2] if inside and inside[0][0] - s < 300 else max(0, min(left_height, 500)) // 100 * 100
+        if end is None:
+            end = inside[-1][2] if inside and e - inside[-1][1] < 300 else max(0, min(right_height, 500)) // 100 * 100
+        # Dry runs of a level without water borders stand at 600 inside its one water.
+        for d0, d1 in dry:
+            inside.append((d0, d1, 600))
+        inside.sort()
+        lagoon_stretch(rng, s, e, start, end, [t for t in inside if t[2] <= 600], pieces)
+    pieces.sort(key=lambda p: p[0])
+    out += [c for _, c in pieces]
+    return out + lagoon_contents(rng, level, out, entries, spawns)
+
+
+def lagoon_contents(rng, level, commands, base_entries, base_spawns):
+    """Hazard areas, elements, bottom-fish and decoration areas, left to right."""
+    docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
+    floors = []
+    for c in commands:
+        if c.startswith('flat('):
+            x, y, w = [int(v) for v in c[5:-1].split(', ')]
+            floors.append((x, y, w))
+    # Contents keep 200 points inside the borders, where the hunt's creatures stay.
+    left, right = base_entries[level][0] + 200, base_entries[level][1] - 200
+    floors = [(max(x, left), y, min(x + w, right) - max(x, left)) for x, y, w in floors]
+    floors = [f for f in floors if f[2] > 0]
+    under = [f for f in floors if f[1] < 600 and f[2] >= 160]
+    dry = [f for f in floors if f[1] == 600]
+    # No element stands over a spawn position; areas may.
+    spawn_room = [(x - 40, x + base.SPAWN_ROOM.get(kind, 120) + 40) for kind, x, _ in base_spawns.get(level, [])]
+    used = list(spawn_room)
+    areas = []
+
+    def take(spots, room):
+        rng.shuffle(spots)
+        for x, y in spots:
+            if all(x + room + 30 <= u0 or x >= u1 + 30 for u0, u1 in used):
+                used.append((x, x + room))
+                return x, y
+        return None
+
+    def spots_on(runs, room):
+        found = []
+        for x, y, w in runs:
+            at = x + 10
+            while at + room <= x + w - 10:
+                found.append((at, y))
+                at += 40
+        return found
+
+    water = [(x, y, w) for x, y, w in floors if y <= 500]
+    for _ in range(hazards):
+        if not water:
+            break
+        x, y, w = rng.choice(water)
+        at = x + rng.randrange(0, max(1, w - 280))
+        at = min(at, right - 280)
+        areas.append((at, base.cmd('waterHazard', at, min(500, max(300, y + 200)), 280)))
+    singles = LAGOON_SINGLES.get(level)
+    if singles:
+        for kind, count in (('jellyFishArea', singles[0]), ('sharkArea', singles[1])):
+            for _ in range(count):
+                if water:
+                    x, y, w = rng.choice(water)
+                    at = min(x + rng.randrange(0, max(1, w - 280)), right - 280)
+                    areas.append((at, base.cmd(kind, at, 400 if y < 300 else 500, 280)))
+    for _ in range(LAGOON_FLYING.get(level, 0)):
+        areas.append((-700, base.cmd('fly', -700, 300, 1400)))
+    dry_classes = [10] if dry else []
+    for i in range(elements):
+        element_class = dry_classes.pop() if dry_classes else rng.choice([1, 1, 2, 3, 4])
+        room = {1: 150, 2: 200, 3: 300, 4: 400, 10: 150}[element_class]
+        runs = dry if element_class == 10 else [f for f in under if f[1] <= 400] or under
+        spot = take(spots_on(runs, room), room)
+        if not spot and element_class != 10:
+            element_class, room = 1, 100
+            spot = take(spots_on([f for f in floors if f[1] < 600], room), room)
+        if spot:
+            areas.append((spot[0], base.cmd('type', element_class, spot[0], spot[1], rng.choice([10, 10, 10, 50]))))
+    used = [u for u in used if u not in spawn_room]
+    for element_id, x, y in by_id:
+        areas.append((x, base.cmd('element', element_id, x, y)))
+    for _ in range(fish):
+        spot = take(spots_on(under, 200), 200) or take(spots_on(under, 120), 120)
+        if spot:
+            areas.append((spot[0], base.cmd('bottomFishArea', spot[0], spot[1], 200)))
+    for _ in range(decos):
+        width = rng.choice([100, 100, 200, 300])
+        spot = take(spots_on(under, width), width)
+        if spot:
+            areas.append((spot[0], base.cmd('deco', spot[0], spot[1], width)))
+    areas.sort(key=lambda a: a[0])
+    out = [c for _, c in areas]
+    if level in LAGOON_END_OFF:
+        out.append(base.cmd('levelEnd', False))
+    return out
