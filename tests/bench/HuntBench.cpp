@@ -107,7 +107,7 @@ void refillParticles(GameScene& scene)
     }
 }
 
-/// A copy of the world's bodies, fixtures and revolute joints without user data.
+/// A copy of the world's bodies, fixtures and revolute, prismatic and distance joints without user data.
 std::unique_ptr<b2World> copyOf(b2World* source)
 {
     auto copy = std::make_unique<b2World>(source->GetGravity());
@@ -145,6 +145,20 @@ std::unique_ptr<b2World> copyOf(b2World* source)
             def.enableLimit = height->IsLimitEnabled();
             def.lowerTranslation = height->GetLowerLimit();
             def.upperTranslation = height->GetUpperLimit();
+            copy->CreateJoint(&def);
+            continue;
+        }
+        if (joint->GetType() == e_distanceJoint) {
+            // The net's rope and the catch links: the raw world must hold them too to be the same world.
+            auto* rope = static_cast<b2DistanceJoint*>(joint);
+            b2DistanceJointDef def;
+            def.Initialize(bodies[joint->GetBodyA()], bodies[joint->GetBodyB()], joint->GetAnchorA(), joint->GetAnchorB());
+            def.length = rope->GetLength();
+            def.minLength = rope->GetMinLength();
+            def.maxLength = rope->GetMaxLength();
+            def.stiffness = rope->GetStiffness();
+            def.damping = rope->GetDamping();
+            def.collideConnected = joint->GetCollideConnected();
             copy->CreateJoint(&def);
             continue;
         }

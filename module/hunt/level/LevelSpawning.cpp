@@ -11,6 +11,7 @@
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/level/SharedLists.h"
 #include "module/hunt/level/SpawnPoint.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/util/DebugVariables.h"
@@ -131,6 +132,9 @@ void Level::removeActor(const std::shared_ptr<Actor>& actor)
         return;
     shared_lists::eraseFirst(actors, actor.get());
     forgetAsHomingTarget(actor.get());
+    // Hit flashes following the actor stop following it before it goes.
+    if (FrontGraphicsHolder::hasSharedHolder())
+        FrontGraphicsHolder::sharedHolder()->actorRemoved(actor);
     if (auto* zombie = dynamic_cast<Zombie*>(actor.get())) {
         shared_lists::eraseFirst(zombies, zombie);
         zombie->knownTraps.clear();

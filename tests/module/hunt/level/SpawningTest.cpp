@@ -1,6 +1,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "module/data/GameState.h"
+#include "module/data/tables/EquipmentIds.h"
 #include "module/hunt/actors/Player.h"
+#include "module/hunt/effects/HitAnimation.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
@@ -194,6 +196,20 @@ TEST_F(SpawningTest, RemovingThePlayerClearsItAsEveryonesTarget)
     level->removeActor(zombie);
     EXPECT_TRUE(level->zombies.empty());
     EXPECT_TRUE(level->actors.empty());
+}
+
+TEST_F(SpawningTest, RemovingAnActorUnlinksOnlyItsOwnHitFlashes)
+{
+    const auto zombie = addZombie({100.0f, 50.0f});
+    const auto other = addZombie({-100.0f, 50.0f});
+    front->hitAnimations.clear();
+    front->addZombieHitAnimation(EquipmentIdHarpoon1, {100.0f, 60.0f}, 0.0f, zombie, false);
+    front->addZombieHitAnimation(EquipmentIdHarpoon1, {-100.0f, 60.0f}, 0.0f, other, false);
+    ASSERT_EQ(front->hitAnimations.size(), 2u);
+    level->removeActor(zombie);
+    EXPECT_EQ(front->hitAnimations[0]->getLinkedActor(), nullptr);
+    EXPECT_EQ(front->hitAnimations[1]->getLinkedActor(), other);
+    front->hitAnimations.clear();
 }
 
 } // namespace
