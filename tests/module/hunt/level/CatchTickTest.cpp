@@ -214,8 +214,9 @@ TEST_F(CatchTickTest, EachSwampHidesItsHeadsBelowItsLineInAContainerOfItsOwn)
     const float lineAtFullScale = first->clipRect.origin.y;
     level->updateCameraPositionY(0.0f, 0.5f);
     EXPECT_FLOAT_EQ(first->cameraScale, 0.5f);
-    if (first->yOffset != 0.0f)
+    if (first->yOffset != 0.0f) {
         EXPECT_NE(first->clipRect.origin.y, lineAtFullScale);
+    }
     level->updateCameraPositionY(-40.0f, 0.5f);
     EXPECT_FLOAT_EQ(first->cameraPositionY, -40.0f);
 }
