@@ -374,6 +374,13 @@ struct RecordingLevel {
         return nullptr;
     }
     void addSwampToPosition(const engine::Vec2& p, int) { placed.push_back(p.x); }
+    void addRoofJumpAreaToPosition(const engine::Vec2& p, float, bool, bool) { placed.push_back(p.x); }
+    void addRoofLandingAreaToPosition(const engine::Vec2& p, float, bool) { placed.push_back(p.x); }
+    void addRoofEscapePointToPosition(const engine::Vec2& p, bool) { placed.push_back(p.x); }
+    void addJellyFishHazardArea(const engine::Rect& r) { placed.push_back(r.origin.x); }
+    void addSharkHazardArea(const engine::Rect& r) { placed.push_back(r.origin.x); }
+    void addBottomFishArea(const engine::Rect& r) { placed.push_back(r.origin.x); }
+    void addJellyFishHazardToPosition(const engine::Vec2& p) { placed.push_back(p.x); }
 };
 
 } // namespace
