@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -232,6 +233,19 @@ TEST_F(HazardTest, ASceneryItemSwingsBackToRestAndCreaksAtMostEveryThirtyFrames)
     stepAt(60, 240);
     EXPECT_FLOAT_EQ(item->body->GetAngle(), item->restAngle) << "snapped exactly to rest";
     EXPECT_FALSE(item->joint->IsMotorEnabled());
+
+    // Swung 80 degrees every frame, it still creaks only when its cooldown has run out.
+    std::vector<int> creaks;
+    for (int frame = 0; frame < 120; ++frame) {
+        const float before = item->soundCooldown;
+        item->setRotation(frame % 2 == 0 ? 40.0f : -40.0f);
+        item->update(1.0f / 60.0f);
+        if (item->soundCooldown > before)
+            creaks.push_back(frame);
+    }
+    ASSERT_GE(creaks.size(), 3u);
+    for (std::size_t i = 1; i < creaks.size(); ++i)
+        EXPECT_GE(creaks[i] - creaks[i - 1], 30) << "creak " << i;
 }
 
 TEST_F(HazardTest, ABoxedInSwimmerTurnsRoundOnTheSpot)
