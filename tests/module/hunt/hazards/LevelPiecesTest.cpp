@@ -220,6 +220,30 @@ TEST_F(HazardTest, ABackgroundPropBendsOnceAGustAndCoolsDownBeforeTheNext)
     EXPECT_FALSE(LevelBgItem::createWithType(static_cast<LevelBgItemTypes>(6), 1));
 }
 
+TEST_F(HazardTest, AMirroredPropBendsAndRocksTheOtherWay)
+{
+    auto plain = LevelBgItem::createWithType(LevelBgItemTypeSnowFrontItem, 2);
+    auto mirrored = LevelBgItem::createWithType(LevelBgItemTypeSnowFrontItem, 2);
+    ASSERT_TRUE(plain && mirrored);
+    ASSERT_TRUE(plain->mainSprite);
+    EXPECT_FLOAT_EQ(plain->spriteHeight(), 160.0f * plain->mainSprite->getScaleY());
+    EXPECT_GE(plain->spriteHeight(), 240.0f);
+    EXPECT_LT(plain->spriteHeight(), 400.0f);
+    plain->setScaleX(1.0f);
+    mirrored->setScaleX(-1.0f);
+    mirrored->idlePhase = plain->idlePhase = 0.3f;
+    plain->addWindWithRatio(2.0f, true);
+    mirrored->addWindWithRatio(2.0f, true);
+    bool bent = false;
+    for (int i = 0; i < 60; ++i) {
+        plain->update(1.0f / 60.0f);
+        mirrored->update(1.0f / 60.0f);
+        EXPECT_FLOAT_EQ(mirrored->getSkewX(), -plain->getSkewX()) << "update " << i;
+        bent = bent || std::abs(plain->bend) > 0.01f;
+    }
+    EXPECT_TRUE(bent);
+}
+
 TEST_F(HazardTest, ASceneryItemSwingsBackToRestAndCreaksAtMostEveryThirtyFrames)
 {
     auto item = SceneryItem::createSceneryItemToWorld(world.get(), level->groundBody, {0.0f, 0.0f}, 4, 0.0f, true);
