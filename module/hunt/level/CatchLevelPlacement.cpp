@@ -51,9 +51,13 @@ void CatchLevel::addAreaForDecorationObjectsToPosition(const engine::Vec2& posit
     if (!std::isfinite(width) || width < 0.0f)
         return;
     bool branch = false;
-    if (branchesAllowed)
-        branch = DebugVariables::sharedVariables()->decorationAlways ||
-                 VorbelMathUtil::randomFloatFrom(0.0f, 1.0f) < branchChance;
+    if (branchesAllowed) {
+        // The switch raises the chance for the rest of the level; the draw still happens so the random
+        // sequence stays that of a normal run.
+        if (DebugVariables::sharedVariables()->decorationAlways)
+            branchChance = 1.0f;
+        branch = VorbelMathUtil::randomFloatFrom(0.0f, 1.0f) < branchChance;
+    }
     auto area = RandomAreaInfo::createWithRandomAreaType(branch ? RandomAreaTypeBranch : RandomAreaTypeDecoration,
                                                          position, width);
     if (!area)

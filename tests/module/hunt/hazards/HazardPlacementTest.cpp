@@ -8,9 +8,12 @@
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/level/RandomAreaInfo.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/util/DebugVariables.h"
 #include "tests/module/hunt/HuntFixture.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -163,4 +166,66 @@ TEST_F(HazardPlacementTest, RoofAreasAndTheDoorGoWhereTheLayoutSays)
     EXPECT_FLOAT_EQ(height->rightX, 380.0f);
     EXPECT_FLOAT_EQ(height->rightHeight, 300.0f);
     EXPECT_EQ(level->shipFollowAvoidAreas.back(), follow);
+}
+
+TEST_F(HazardPlacementTest, DecorationStretchesBecomeBranchesByChanceOrAlwaysUnderTheSwitch)
+{
+    level->decorationAreas.clear();
+    level->branchAreas.clear();
+    srand48(7);
+    const double first = lrand48();
+    srand48(7);
+    for (int i = 0; i < 20; ++i)
+        level->addAreaForDecorationObjectsToPosition({10.0f * static_cast<float>(i), 0.0f}, 50.0f, false);
+    EXPECT_EQ(lrand48(), first) << "no draw without branches";
+    EXPECT_EQ(level->decorationAreas.size(), 20u);
+    EXPECT_TRUE(level->branchAreas.empty());
+
+    for (int i = 0; i < 400; ++i)
+        level->addAreaForDecorationObjectsToPosition({0.0f, 0.0f}, 50.0f);
+    EXPECT_GT(level->branchAreas.size(), 80u);
+    EXPECT_LT(level->branchAreas.size(), 160u) << "about three in ten";
+
+    level->branchAreas.clear();
+    DebugVariables::sharedVariables()->decorationAlways = true;
+    srand48(7);
+    level->addAreaForDecorationObjectsToPosition({0.0f, 0.0f}, 50.0f);
+    EXPECT_NE(lrand48(), first) << "the draw still happens";
+    DebugVariables::sharedVariables()->decorationAlways = false;
+    for (int i = 0; i < 20; ++i)
+        level->addAreaForDecorationObjectsToPosition({0.0f, 0.0f}, 50.0f);
+    EXPECT_EQ(level->branchAreas.size(), 21u) << "the chance stays raised for the level";
+    EXPECT_FLOAT_EQ(level->branchChance, 1.0f);
+
+    level->addPositionForRandomBranch({0.0f, 0.0f}, 30.0f);
+    level->addPositionForRandomEdibleItem({5.0f, 6.0f}, 40.0f);
+    level->addPositionForRandomEdibleItem({0.0f, 0.0f}, std::nanf(""));
+    EXPECT_EQ(level->branchAreas.size(), 22u);
+    ASSERT_EQ(level->edibleAreas.size(), 1u);
+    EXPECT_EQ(level->edibleAreas[0]->randomAreaType, RandomAreaTypeEdible);
+}
+
+TEST_F(HazardPlacementTest, AnElementDrawsItsSizeClassAsADebugRectangle)
+{
+    ASSERT_TRUE(FrontGraphicsHolder::hasSharedHolder());
+    auto& batch = *FrontGraphicsHolder::sharedHolder()->frontBatchNode;
+    level->drawDebugAreas = true;
+    struct Case {
+        int type;
+        float variation;
+        engine::Size size;
+    };
+    for (const Case& c : {Case{3, 70.0f, {400.0f, 150.0f}}, Case{1, 0.0f, {140.0f, 50.0f}},
+                          Case{9, 70.0f, {70.0f, 10.0f}}, Case{0, 0.0f, {0.0f, 10.0f}}}) {
+        const std::size_t before = batch.getChildren().size();
+        level->addGameElementWithType(c.type, {-777.0f, 333.0f}, c.variation);
+        ASSERT_GT(batch.getChildren().size(), before) << "type " << c.type;
+        const engine::Node* area = batch.getChildren()[before];
+        EXPECT_FLOAT_EQ(area->getScaleX() * 10.0f, c.size.width) << "type " << c.type;
+        EXPECT_FLOAT_EQ(area->getScaleY() * 10.0f, c.size.height) << "type " << c.type;
+    }
+    level->drawDebugAreas = false;
+    const std::size_t before = batch.getChildren().size();
+    level->addGameElementWithType(3, {0.0f, 0.0f}, 0.0f);
+    EXPECT_EQ(batch.getChildren().size(), before) << "nothing without debug areas";
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -219,6 +220,30 @@ TEST_F(HazardTest, ABackgroundPropBendsOnceAGustAndCoolsDownBeforeTheNext)
     EXPECT_FALSE(LevelBgItem::createWithType(static_cast<LevelBgItemTypes>(6), 1));
 }
 
+TEST_F(HazardTest, AMirroredPropBendsAndRocksTheOtherWay)
+{
+    auto plain = LevelBgItem::createWithType(LevelBgItemTypeSnowFrontItem, 2);
+    auto mirrored = LevelBgItem::createWithType(LevelBgItemTypeSnowFrontItem, 2);
+    ASSERT_TRUE(plain && mirrored);
+    ASSERT_TRUE(plain->mainSprite);
+    EXPECT_FLOAT_EQ(plain->spriteHeight(), 160.0f * plain->mainSprite->getScaleY());
+    EXPECT_GE(plain->spriteHeight(), 240.0f);
+    EXPECT_LT(plain->spriteHeight(), 400.0f);
+    plain->setScaleX(1.0f);
+    mirrored->setScaleX(-1.0f);
+    mirrored->idlePhase = plain->idlePhase = 0.3f;
+    plain->addWindWithRatio(2.0f, true);
+    mirrored->addWindWithRatio(2.0f, true);
+    bool bent = false;
+    for (int i = 0; i < 60; ++i) {
+        plain->update(1.0f / 60.0f);
+        mirrored->update(1.0f / 60.0f);
+        EXPECT_FLOAT_EQ(mirrored->getSkewX(), -plain->getSkewX()) << "update " << i;
+        bent = bent || std::abs(plain->bend) > 0.01f;
+    }
+    EXPECT_TRUE(bent);
+}
+
 TEST_F(HazardTest, ASceneryItemSwingsBackToRestAndCreaksAtMostEveryThirtyFrames)
 {
     auto item = SceneryItem::createSceneryItemToWorld(world.get(), level->groundBody, {0.0f, 0.0f}, 4, 0.0f, true);
@@ -232,6 +257,19 @@ TEST_F(HazardTest, ASceneryItemSwingsBackToRestAndCreaksAtMostEveryThirtyFrames)
     stepAt(60, 240);
     EXPECT_FLOAT_EQ(item->body->GetAngle(), item->restAngle) << "snapped exactly to rest";
     EXPECT_FALSE(item->joint->IsMotorEnabled());
+
+    // Swung 80 degrees every frame, it still creaks only when its cooldown has run out.
+    std::vector<int> creaks;
+    for (int frame = 0; frame < 120; ++frame) {
+        const float before = item->soundCooldown;
+        item->setRotation(frame % 2 == 0 ? 40.0f : -40.0f);
+        item->update(1.0f / 60.0f);
+        if (item->soundCooldown > before)
+            creaks.push_back(frame);
+    }
+    ASSERT_GE(creaks.size(), 3u);
+    for (std::size_t i = 1; i < creaks.size(); ++i)
+        EXPECT_GE(creaks[i] - creaks[i - 1], 30) << "creak " << i;
 }
 
 TEST_F(HazardTest, ABoxedInSwimmerTurnsRoundOnTheSpot)
