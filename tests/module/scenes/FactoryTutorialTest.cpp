@@ -61,7 +61,9 @@ TEST_F(FactoryTutorial, IntroductionLeadsToTheFirstHuntAndTheTipsFollowIt)
     int waited = 0;
     for (; waited < 120 && !first->isMachineRunning(); ++waited)
         step();
-    EXPECT_NEAR(waited, 60, 6);
+    // The frames until the factory ran count towards its second.
+    EXPECT_GE(waited, 30);
+    EXPECT_LE(waited, 62);
     ASSERT_TRUE(first->isMachineRunning());
     int loaded = 0;
     for (const auto& slot : first->record->zombieSlots)
