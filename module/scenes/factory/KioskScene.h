@@ -263,6 +263,8 @@ public:
     /// The activities popup, or the server asked for them while the mirror has none yet.
     void openActivities();
     void gotoFactory();
+    /// Early on, a second bought drone takes the player to the world map to send it out.
+    void moveToWorldMapAfterDroidBought(PopupController* popup);
     void updateBuildButtonWithMachineId(MachineIds machineId);
     void registerMachineUpgradeButtonWithMachine(const std::shared_ptr<ZombieMachine>& machine);
     void machineBought(MachineIds machineId);
@@ -422,6 +424,8 @@ private:
     /// The conversation of levels 17, 82, 88, 94 and 100 while its tutorial is not done; false when none applies.
     bool startLateLevelConversation(int level);
     void disableMissionAreas();
+    /// Shows the home-base button alone and points the tutorial arrow at it.
+    void pointTutorialArrowAtHome();
     void buildWorld();
     void buildBoards();
     void placeCounters();

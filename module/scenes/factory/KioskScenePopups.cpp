@@ -127,6 +127,7 @@ void KioskScene::openPopupWithPopupController(const std::shared_ptr<PopupControl
     listen(typed("MACHINE_PRODUCT_UPGRADED"), [this](engine::EventCustom* event) {
         machineProductUpgraded(static_cast<MachineIds>(machineIdOf(event)));
     });
+    listen("DROID_BOUGHT", [this, raw](engine::EventCustom*) { moveToWorldMapAfterDroidBought(raw); });
     listen("al", [this](engine::EventCustom*) { productIncreaseAccessoryBought(); });
     listen("CHALLENGE_REWARD_CLAIMED", [this](engine::EventCustom*) { openSlotMachine(); });
     listen(typed("USE_Mysterious_IN_SQUEEZER"), [this](engine::EventCustom* event) {
@@ -240,6 +241,9 @@ void KioskScene::popupAnimatedOut(PopupController* popup)
             if (TutorialLayer::isCurrentTutorial('I')) {
                 tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kDroidButton], UIArrowRotation45, 80.0f);
                 TutorialLayer::setCurrentTutorial(0);
+            } else if (TutorialLayer::isCurrentTutorial('0')) {
+                // The strengthening tip goes on at the home base.
+                pointTutorialArrowAtHome();
             } else if (TutorialLayer::isCurrentTutorial('2')) {
                 tutorialLayer->showConversationWithId(124, 1);
                 hideAllUIElements();
@@ -419,6 +423,21 @@ void KioskScene::openUnslottedPopup(const std::shared_ptr<PopupController>& popu
         return;
     unslottedPopups.push_back(popup);
     openPopupWithPopupController(popup);
+}
+
+void KioskScene::moveToWorldMapAfterDroidBought(PopupController* popup)
+{
+    const auto data = GameData::sharedData();
+    if (!popup || hasLeftScene || data->isTutorialCompleted('R') || data->currentDroidCountForDroidType(DroidTypeNormal) != 2
+        || data->playerLevel() >= 9)
+        return;
+    // Nothing more of that popup may reach a scene that is being left; this handler is one of its listeners,
+    // so the handles are dropped after it returns.
+    std::vector<CustomListenerHandle> released;
+    released.swap(popup->ownerListeners);
+    scheduleOnce([released](float) {}, 0.0f, "releaseDroidPopupListeners");
+    leftFromScene();
+    SceneChanger::sharedChanger()->changeScene(SCENE_WORLD_MAP);
 }
 
 void KioskScene::gotoFactory()

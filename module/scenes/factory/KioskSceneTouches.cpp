@@ -479,6 +479,19 @@ void KioskScene::machineClicked(const std::shared_ptr<ZombieMachine>& machine)
         openPopupWithPopupController(list, opening);
 }
 
+namespace {
+
+void playZombieCounterSound()
+{
+    const double u = VorbelMathUtil::lrand48Unit();
+    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(u < 0.33   ? "results_zombie_counter_01.aifc"
+                                                         : u < 0.66 ? "results_zombie_counter_02.aifc"
+                                                                    : "results_zombie_counter_03.aifc",
+                                                         1.0f);
+}
+
+} // namespace
+
 void KioskScene::confirmSequeezerZombies(ZombieListDialog* dialog)
 {
     if (!dialog || dialog->selectedZombies.empty() || !dialog->machine)
@@ -492,11 +505,7 @@ void KioskScene::confirmSequeezerZombies(ZombieListDialog* dialog)
             removeStoredZombieForMachine(zombie->serial);
             updateMissionGhostValues();
         }
-    const double u = VorbelMathUtil::lrand48Unit();
-    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(u < 0.33   ? "results_zombie_counter_01.aifc"
-                                                         : u < 0.66 ? "results_zombie_counter_02.aifc"
-                                                                    : "results_zombie_counter_03.aifc",
-                                                         1.0f);
+    playZombieCounterSound();
     if (machine->isMachineRunning()) {
         report("factory machine " + std::to_string(machine->machineId) + " started");
         showProductionStartedMessageWithMachine(machine);
@@ -529,7 +538,7 @@ void KioskScene::addMysteriousZombieToMachine(MachineIds id)
     if (machine->addZombieWithId(static_cast<ZombieIds>(chosen->zombieId))) {
         removeStoredZombieForMachine(chosen->serial);
         updateMissionGhostValues();
-        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("results_zombie_counter_01.aifc", 1.0f);
+        playZombieCounterSound();
         for (const auto& other : machines)
             if (other != machine) {
                 other->updateCapacityLabel(0);

@@ -250,6 +250,15 @@ void KioskScene::disableMissionAreas()
             mission->disableButton();
 }
 
+void KioskScene::pointTutorialArrowAtHome()
+{
+    showUIElementWithButtonId(kHomeButton);
+    disableMissionAreas();
+    disableBgTouching();
+    if (tutorialLayer)
+        tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kHomeButton], UIArrowRotation135, 80.0f);
+}
+
 void KioskScene::startIntroMachineProduction()
 {
     auto machine = machineWithId(static_cast<MachineIds>(1));
@@ -492,12 +501,6 @@ void KioskScene::tutorialLayerAnimatedOut()
         return;
     }
     const int conversation = tutorialLayer->conversationId;
-    const auto pointAtHome = [this] {
-        showUIElementWithButtonId(kHomeButton);
-        disableMissionAreas();
-        disableBgTouching();
-        tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kHomeButton], UIArrowRotation135, 80.0f);
-    };
     if (conversation >= 23 && conversation <= 27)
         return;
     if (conversation >= 30 && conversation <= 79) {
@@ -507,7 +510,7 @@ void KioskScene::tutorialLayerAnimatedOut()
         return;
     }
     switch (conversation) {
-    case 81: pointAtHome(); break;
+    case 81: pointTutorialArrowAtHome(); break;
     case 85:
         TutorialLayer::allHide = false;
         allPopupsClosed();

@@ -4,9 +4,12 @@
 #include "tests/module/scenes/FrontEndFixture.h"
 
 #include "engine/events/InputInjector.h"
+#include "module/data/GameDataRecords.h"
 #include "module/data/tables/LevelNumbers.h"
+#include "module/data/tables/MachineInfo.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/scenes/factory/KioskScene.h"
+#include "module/scenes/factory/ZombieMachine.h"
 
 #include <vector>
 
@@ -52,7 +55,25 @@ TEST_F(FactoryTutorial, IntroductionLeadsToTheFirstHuntAndTheTipsFollowIt)
     KioskScene* factory = enterFactory();
     ASSERT_TRUE(factory && factory->tutorialLayer);
     EXPECT_TRUE(TutorialLayer::isCurrentTutorial('C'));
-    step(8 * 60);
+    // About a second in, machine 1 takes three zombies with its batch two products short of done.
+    const auto first = factory->machineWithId(static_cast<MachineIds>(1));
+    ASSERT_TRUE(first);
+    int waited = 0;
+    for (; waited < 120 && !first->isMachineRunning(); ++waited)
+        step();
+    // The frames until the factory ran count towards its second.
+    EXPECT_GE(waited, 30);
+    EXPECT_LE(waited, 62);
+    ASSERT_TRUE(first->isMachineRunning());
+    int loaded = 0;
+    for (const auto& slot : first->record->zombieSlots)
+        for (const auto& zombie : slot) {
+            EXPECT_EQ(zombie->zombieId, 1);
+            ++loaded;
+        }
+    EXPECT_EQ(loaded, 3);
+    EXPECT_EQ(first->record->machineValueA, first->getMachineInfo()->productAmount - 2);
+    step(8 * 60 - waited);
     EXPECT_NE(factory->tutorialLayer->conversationId, 1) << "the intro's pan and horns come first";
     step(70);
     EXPECT_EQ(factory->tutorialLayer->conversationId, 1);

@@ -120,9 +120,10 @@ TEST_F(MachinePopup, ABoostWhoseReplyWasLostIsDeliveredOnceAtTheNextStart)
     EXPECT_TRUE(record->boosted);
     EXPECT_DOUBLE_EQ(record->productionStart, 0.0);
     // Delivered again (a second reply) it gives nothing more: the batch is boosted already.
-    record->productionStart = 0.0;
+    record->productionStart = now - 5.0;
     PopupMachine::orderBoughtSucceed(order);
     EXPECT_TRUE(record->boosted);
+    EXPECT_DOUBLE_EQ(record->productionStart, now - 5.0) << "the record is left as it was";
 
     // Through the order recovery at start: the query's reply settles and removes it.
     const auto lost = GameDOrder::getProductOrderData(PopupMachine::kBoostButton, PopupMachine::kOrderScreenCode);

@@ -17,9 +17,13 @@
 #include "module/popups/rewards/PopupOpenActivity.h"
 #include "module/popups/rewards/PopupRegister.h"
 #include "module/popups/rewards/PopupSlotMachine.h"
+#include "module/scenes/SceneChanger.h"
+#include "module/shop/ShopScreen.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextContainer.h"
+
+#include <vector>
 
 namespace {
 
@@ -162,6 +166,85 @@ TEST_F(FactoryPopups, TheLevelPackageButtonNamesTheNextPackageAndHidesWhenNoneIs
     EXPECT_FALSE(factory->uiButtons.at(KioskScene::kLevelPackageButton)->isVisible()) << "no package is left";
     pressButton(KioskScene::kLevelPackageButton);
     EXPECT_FALSE(factory->newLvPackagePopup);
+}
+
+TEST_F(FactoryPopups, TheShopsClosingHandsTheCurrentTutorialOn)
+{
+    const struct {
+        char tutorial;
+        int32_t pointedAt; // 0: no arrow
+        bool missionsDisabled;
+        char currentAfter;
+    } cases[] = {
+        {'I', KioskScene::kDroidButton, false, 0},
+        {'0', KioskScene::kHomeButton, true, '0'},
+        {0, 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tutorial ? std::string(1, c.tutorial) : "none");
+        ASSERT_TRUE(enter());
+        pressButton(KioskScene::kShopButton);
+        ASSERT_TRUE(factory->shopScreen);
+        TutorialLayer::setCurrentTutorial(static_cast<uint8_t>(c.tutorial));
+        closePopup(factory->shopScreen);
+        ASSERT_FALSE(factory->shopScreen);
+        const TutorialLayer& layer = *factory->tutorialLayer;
+        EXPECT_EQ(layer.arrowShown, c.pointedAt != 0);
+        if (c.pointedAt && layer.arrowHolder) {
+            EXPECT_EQ(layer.arrowHolder->getPosition(), factory->uiButtonPositions.at(c.pointedAt));
+        }
+        if (c.pointedAt == KioskScene::kHomeButton) {
+            EXPECT_TRUE(factory->uiButtons.at(KioskScene::kHomeButton)->isVisible());
+        }
+        for (int32_t id = KioskScene::kMissionButtonFirst; id < KioskScene::kMissionButtonFirst + 3; ++id) {
+            if (const auto mission = factory->buttonDataWithId(id)) {
+                EXPECT_EQ(mission->isDisabled(), c.missionsDisabled) << "mission " << id;
+            }
+        }
+        EXPECT_TRUE(TutorialLayer::isCurrentTutorial(static_cast<uint8_t>(c.currentAfter)));
+        factory.reset();
+        TutorialLayer::setCurrentTutorial(0);
+    }
+}
+
+TEST_F(FactoryPopups, ASecondDroneBoughtEarlyLeavesForTheWorldMap)
+{
+    std::vector<int32_t> requested;
+    SceneChanger::setObserver([&requested](int32_t id, bool) { requested.push_back(id); });
+    const std::shared_ptr<void> quiet(nullptr, [](void*) { SceneChanger::setObserver({}); });
+    const struct {
+        int level;
+        bool droneTipDone;
+        int drones;
+        bool leaves;
+    } cases[] = {
+        {8, false, 2, true},
+        {9, false, 2, false},
+        {8, true, 2, false},
+        {8, false, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", drones " << c.drones << ", tip done " << c.droneTipDone);
+        data->setPlayerLevel(c.level);
+        if (c.droneTipDone)
+            data->updateTutorialAsCompleted('R');
+        else
+            data->completedTutorials()->erase('R');
+        while (data->currentDroidCountForDroidType(DroidTypeNormal) < c.drones)
+            data->droidBoughtWithType(DroidTypeNormal, false);
+        ASSERT_EQ(data->currentDroidCountForDroidType(DroidTypeNormal), c.drones);
+        ASSERT_TRUE(enter());
+        pressButton(KioskScene::kShopButton);
+        const auto shop = factory->shopScreen;
+        ASSERT_TRUE(shop);
+        requested.clear();
+        QVUtils::dispatchCustomEvent("DROID_BOUGHT", nullptr);
+        frames(1);
+        EXPECT_EQ(requested, c.leaves ? std::vector<int32_t>{SCENE_WORLD_MAP} : std::vector<int32_t>{});
+        EXPECT_EQ(factory->hasLeftScene, c.leaves);
+        EXPECT_EQ(shop->ownerListeners.empty(), c.leaves) << "the shop's events no longer reach a scene being left";
+        factory.reset();
+    }
 }
 
 } // namespace
