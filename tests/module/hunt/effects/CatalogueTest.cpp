@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -310,6 +311,78 @@ TEST_F(CatalogueTest, ZombieFlashesRideOnTheirActorAndLeaveTheListWhenDone)
     frames(30);
     EXPECT_TRUE(holder->hitAnimations.empty());
     EXPECT_EQ(countOf<HitAnimation>(), 0);
+}
+
+TEST_F(CatalogueTest, EachHitFlashStartsGrowsAndEndsByItsRow)
+{
+    settle(60);
+    auto zombie = humanoidAt({240.0f, 100.0f});
+    const engine::Vec2 p{240.0f, 120.0f};
+    struct Row {
+        const char* name;
+        std::function<void(FrontGraphicsHolder&)> make;
+        std::size_t index; // among the flashes the call made, in order
+        int type;
+        float startScale;
+        uint8_t opacity;
+        bool linked, listed;
+        float waits, scaleTo, scaleTime, shows; // seconds: before it starts, growing, until it ends
+    };
+    const Row rows[] = {
+        {"dart", [&](FrontGraphicsHolder& h) { h.addZombieHitAnimation(EquipmentIdTranquilizerGun, p, 0.0f, zombie, false); },
+         0, HitAnimationZombie, 0.4f, 255, true, true, 0.0f, 1.4f, 0.15f, 0.15f},
+        {"freezer head", [&](FrontGraphicsHolder& h) { h.addZombieHitAnimation(EquipmentIdFreezerGun, p, 0.0f, zombie, true); },
+         0, HitAnimationZombieHead, 0.4f, 255, true, true, 0.0f, 1.4f, 0.15f, 0.15f},
+        {"harpoon", [&](FrontGraphicsHolder& h) { h.addZombieHitAnimation(EquipmentIdHarpoon1, p, 0.0f, zombie, false); },
+         0, HitAnimationZombie, 0.0f, 255, true, true, 0.0f, 1.4f, 0.25f, 0.25f},
+        {"mysterious ring", [&](FrontGraphicsHolder& h) { h.addMysteriousZombieHitAnimation(p, 0.0f, zombie); }, 0,
+         HitAnimationMysteriousRing, 0.0f, 200, true, true, 0.05f, 1.4f, 0.4f, 0.4f},
+        {"mysterious flash", [&](FrontGraphicsHolder& h) { h.addMysteriousZombieHitAnimation(p, 0.0f, zombie); }, 1,
+         HitAnimationMysterious, 0.2f, 255, true, true, 0.0f, 1.1f, 0.2f, 0.2f},
+        {"player", [&](FrontGraphicsHolder& h) { h.addPlayerHitAnimationToPosition(p, zombie); }, 0, HitAnimationPlayer,
+         0.0f, 255, true, false, 0.0f, 1.4f, 0.25f, 0.25f},
+        {"hazard", [&](FrontGraphicsHolder& h) { h.addLevelHazardHitAnimation(0, p); }, 0, HitAnimationHazard, 0.0f, 255,
+         false, false, 0.0f, 1.4f, 0.25f, 0.25f},
+        {"surfboard", [&](FrontGraphicsHolder& h) { h.addSurfboardHitAnimationToPoint(p); }, 0, HitAnimationZombie, 0.2f,
+         255, false, false, 0.0f, 1.4f, 0.2f, 0.2f},
+        {"balloon", [&](FrontGraphicsHolder& h) { h.addBalloonPopToPosition(p); }, 0, HitAnimationBalloon, 0.0f, 255,
+         false, false, 0.0f, 1.5f, 0.1f, 0.1f},
+    };
+    auto flashes = [this] {
+        std::vector<HitAnimation*> found;
+        for (engine::Node* child : holder->frontBatchNode->getChildren())
+            if (auto* flash = dynamic_cast<HitAnimation*>(child))
+                found.push_back(flash);
+        return found;
+    };
+    auto frameCount = [](float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        clearEffects();
+        holder->hitAnimations.clear();
+        row.make(*holder);
+        const auto made = flashes();
+        ASSERT_GT(made.size(), row.index);
+        HitAnimation* flash = made[row.index];
+        const auto sample = HitAnimation::createWithType(row.type);
+        EXPECT_EQ(flash->getDrawName(), sample->getDrawName());
+        EXPECT_EQ(flash->getColor(), sample->getColor());
+        EXPECT_FLOAT_EQ(flash->getScale(), row.startScale);
+        EXPECT_EQ(flash->getOpacity(), row.opacity);
+        EXPECT_EQ(flash->getLinkedActor() == zombie, row.linked);
+        const bool listed = std::any_of(holder->hitAnimations.begin(), holder->hitAnimations.end(),
+                                        [flash](const auto& entry) { return entry.get() == flash; });
+        EXPECT_EQ(listed, row.listed);
+        // A frame before its growth ends it is close to its final scale; a little later it has gone.
+        frames(frameCount(row.waits + row.scaleTime) - 1);
+        EXPECT_GE(flash->getScale(), row.startScale + 0.7f * (row.scaleTo - row.startScale));
+        EXPECT_LE(flash->getScale(), row.scaleTo + 1e-4f);
+        frames(frameCount(row.shows - row.scaleTime) + 3);
+        const auto left = flashes();
+        EXPECT_EQ(std::find(left.begin(), left.end(), flash), left.end()) << "gone after its fade";
+        EXPECT_FALSE(std::any_of(holder->hitAnimations.begin(), holder->hitAnimations.end(),
+                                 [flash](const auto& entry) { return entry.get() == flash; }));
+    }
 }
 
 TEST_F(CatalogueTest, UnlistedFlashesRemoveThemselves)
