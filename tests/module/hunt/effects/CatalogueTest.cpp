@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -97,6 +99,88 @@ TEST_F(CatalogueTest, EachBurstEmitsItsKindsCountsAndLives)
             EXPECT_LE(made->life, burst.longestLife + 1e-5f);
             EXPECT_EQ(made->getLocalZOrder(), 0);
         }
+    }
+}
+
+TEST_F(CatalogueTest, EachBurstsParticlesTakeTheirSpeedAccelerationDampingAndBounce)
+{
+    const engine::Vec2 p{300.0f, 300.0f};
+    const engine::Vec2 c{1.0f, 2.0f};
+    constexpr float kAny = -1.0f; // not checked: the kind sets its own, or the row gives no plain speed
+    struct Row {
+        const char* name;
+        std::function<void(FrontGraphicsHolder&)> make;
+        int kind;
+        float speedLow, speedHigh, accelerationLow, accelerationHigh; // acceleration: its y, or its length for sparks
+        float damping, bounce;
+    };
+    auto bomb = [&](FrontGraphicsHolder& h) { h.addExplosionGraphicsWithPosition(p); };
+    auto plutonium = [&](FrontGraphicsHolder& h) { h.addPlutoniumExplosionGraphicsWithPosition(p); };
+    auto muzzle = [&](FrontGraphicsHolder& h) { h.shootBulletType(EquipmentIdHarpoon1, p, 0.5f, 0); };
+    auto splash = [&](int size) { return [&, size](FrontGraphicsHolder& h) { h.addZombieSpawnAreaSplashToPoint(p, size); }; };
+    // A ring flies straight back from a heading of 90 degrees with a share of its carrier's speed.
+    const float ringSpeed = std::hypot(0.8f * c.x, 2.5f + 0.3f * c.y);
+    const Row rows[] = {
+        {"bomb smoke", bomb, ParticleTypeExplosionSmoke, 44.0f, 58.0f, -0.2f, -0.1f, 0.75f, 0.9f},
+        {"bomb sparks", bomb, ParticleTypeSparkBig, 10.0f, 40.0f, -0.2f, -0.05f, 0.8f, 0.8f},
+        {"bomb big smoke", bomb, ParticleTypeExplosionSmokeBig, 7.0f, 12.0f, 0.0f, 0.1f, 0.9f, 0.8f},
+        {"plutonium smoke", plutonium, ParticleTypePlutoniumSmoke, 24.0f, 38.0f, -0.2f, -0.1f, 0.75f, 0.9f},
+        {"plutonium big smoke", plutonium, ParticleTypePlutoniumSmokeBig, 7.0f, 12.0f, 0.0f, 0.1f, 0.9f, 0.8f},
+        {"headshot", [&](FrontGraphicsHolder& h) { h.addHeadShotParticlesToPosition(p); }, ParticleTypeHeadshot, kAny,
+         kAny, -0.15f, -0.15f, 0.95f, 0.8f},
+        {"muzzle flame", muzzle, ParticleTypeGunFlame, kAny, kAny, -0.15f, -0.15f, 0.95f, 0.8f},
+        {"muzzle flame second", muzzle, ParticleTypeGunFlameSecond, kAny, kAny, -0.1f, -0.1f, 0.95f, 0.8f},
+        {"muzzle bubbles", [&](FrontGraphicsHolder& h) { h.shootBubbles(p, 0.5f); }, ParticleTypeAirBubble, 4.0f, 6.0f,
+         0.1f, 0.1f, kAny, 0.8f},
+        {"water splash", [&](FrontGraphicsHolder& h) { h.addWaterSplashParticles(p, 1.0f); }, ParticleTypeWaterDrop,
+         kAny, kAny, -0.2f, -0.2f, kAny, 0.8f},
+        {"rocket ring", [&](FrontGraphicsHolder& h) { h.addRocketRingToPosition(p, 90.0f, c, false); },
+         ParticleTypeJetpackRing, ringSpeed, ringSpeed, 0.0f, 0.0f, 0.99f, 0.0f},
+        {"rocket spark", [&](FrontGraphicsHolder& h) {
+             for (int i = 0; i < 100 && countsByType().empty(); ++i)
+                 h.addRocketParticlesToPosition(p, 90.0f, {0.0f, 0.0f});
+         },
+         ParticleTypeSquareSpark, 0.5f, 1.5f, 0.5f, 0.5f, 0.99f, 0.0f},
+        {"plutonium glow", [&](FrontGraphicsHolder& h) { h.createPlutoniumParticle(p, 90.0f, {0.0f, 0.0f}); },
+         ParticleTypePlutoniumGlow, 0.0f, 1.2f, -0.05f, -0.05f, 0.99f, 0.0f},
+        {"snowflake", [&](FrontGraphicsHolder& h) { h.addSnowFlakeToPosition(p); }, ParticleTypeSnowflake, 1.0f, 1.0f,
+         kAny, kAny, 0.9f, 0.0f},
+        {"small spawn splash drops", splash(1), ParticleTypeSwampBubbleSmall, 1.0f, 6.0f, -0.35f, -0.35f, 0.9f, 0.0f},
+        {"small spawn splash bubbles", splash(1), ParticleTypeSwampBubble, 1.0f, 2.3f, -0.1f, -0.1f, 0.9f, 0.0f},
+        {"big spawn splash drops", splash(2), ParticleTypeSwampBubbleSmall, 4.0f, 9.0f, -0.25f, -0.25f, 0.9f, 0.0f},
+        {"big spawn splash bubbles", splash(2), ParticleTypeSwampBubble, 1.0f, 2.3f, -0.1f, -0.1f, 0.9f, 0.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        clearEffects();
+        row.make(*holder);
+        int found = 0;
+        for (Box2dParticle* made : particles()) {
+            if (made->particleType != row.kind)
+                continue;
+            ++found;
+            const float speed = std::hypot(made->velocity.x, made->velocity.y);
+            if (row.speedLow != kAny) {
+                EXPECT_GE(speed, row.speedLow - 1e-4f);
+                EXPECT_LE(speed, row.speedHigh + 1e-4f);
+            }
+            const float acceleration = row.kind == ParticleTypeSquareSpark
+                                           ? std::hypot(made->acceleration.x, made->acceleration.y)
+                                           : made->acceleration.y;
+            if (row.accelerationLow != kAny) {
+                EXPECT_GE(acceleration, row.accelerationLow - 1e-5f);
+                EXPECT_LE(acceleration, row.accelerationHigh + 1e-5f);
+                if (row.kind != ParticleTypeSquareSpark) {
+                    EXPECT_FLOAT_EQ(made->acceleration.x, 0.0f);
+                }
+            }
+            if (row.damping != kAny) {
+                EXPECT_FLOAT_EQ(made->dampingX, row.damping);
+                EXPECT_FLOAT_EQ(made->dampingY, row.damping);
+            }
+            EXPECT_FLOAT_EQ(made->bounce, row.bounce);
+        }
+        EXPECT_GT(found, 0);
     }
 }
 
@@ -227,6 +311,78 @@ TEST_F(CatalogueTest, ZombieFlashesRideOnTheirActorAndLeaveTheListWhenDone)
     frames(30);
     EXPECT_TRUE(holder->hitAnimations.empty());
     EXPECT_EQ(countOf<HitAnimation>(), 0);
+}
+
+TEST_F(CatalogueTest, EachHitFlashStartsGrowsAndEndsByItsRow)
+{
+    settle(60);
+    auto zombie = humanoidAt({240.0f, 100.0f});
+    const engine::Vec2 p{240.0f, 120.0f};
+    struct Row {
+        const char* name;
+        std::function<void(FrontGraphicsHolder&)> make;
+        std::size_t index; // among the flashes the call made, in order
+        int type;
+        float startScale;
+        uint8_t opacity;
+        bool linked, listed;
+        float waits, scaleTo, scaleTime, shows; // seconds: before it starts, growing, until it ends
+    };
+    const Row rows[] = {
+        {"dart", [&](FrontGraphicsHolder& h) { h.addZombieHitAnimation(EquipmentIdTranquilizerGun, p, 0.0f, zombie, false); },
+         0, HitAnimationZombie, 0.4f, 255, true, true, 0.0f, 1.4f, 0.15f, 0.15f},
+        {"freezer head", [&](FrontGraphicsHolder& h) { h.addZombieHitAnimation(EquipmentIdFreezerGun, p, 0.0f, zombie, true); },
+         0, HitAnimationZombieHead, 0.4f, 255, true, true, 0.0f, 1.4f, 0.15f, 0.15f},
+        {"harpoon", [&](FrontGraphicsHolder& h) { h.addZombieHitAnimation(EquipmentIdHarpoon1, p, 0.0f, zombie, false); },
+         0, HitAnimationZombie, 0.0f, 255, true, true, 0.0f, 1.4f, 0.25f, 0.25f},
+        {"mysterious ring", [&](FrontGraphicsHolder& h) { h.addMysteriousZombieHitAnimation(p, 0.0f, zombie); }, 0,
+         HitAnimationMysteriousRing, 0.0f, 200, true, true, 0.05f, 1.4f, 0.4f, 0.4f},
+        {"mysterious flash", [&](FrontGraphicsHolder& h) { h.addMysteriousZombieHitAnimation(p, 0.0f, zombie); }, 1,
+         HitAnimationMysterious, 0.2f, 255, true, true, 0.0f, 1.1f, 0.2f, 0.2f},
+        {"player", [&](FrontGraphicsHolder& h) { h.addPlayerHitAnimationToPosition(p, zombie); }, 0, HitAnimationPlayer,
+         0.0f, 255, true, false, 0.0f, 1.4f, 0.25f, 0.25f},
+        {"hazard", [&](FrontGraphicsHolder& h) { h.addLevelHazardHitAnimation(0, p); }, 0, HitAnimationHazard, 0.0f, 255,
+         false, false, 0.0f, 1.4f, 0.25f, 0.25f},
+        {"surfboard", [&](FrontGraphicsHolder& h) { h.addSurfboardHitAnimationToPoint(p); }, 0, HitAnimationZombie, 0.2f,
+         255, false, false, 0.0f, 1.4f, 0.2f, 0.2f},
+        {"balloon", [&](FrontGraphicsHolder& h) { h.addBalloonPopToPosition(p); }, 0, HitAnimationBalloon, 0.0f, 255,
+         false, false, 0.0f, 1.5f, 0.1f, 0.1f},
+    };
+    auto flashes = [this] {
+        std::vector<HitAnimation*> found;
+        for (engine::Node* child : holder->frontBatchNode->getChildren())
+            if (auto* flash = dynamic_cast<HitAnimation*>(child))
+                found.push_back(flash);
+        return found;
+    };
+    auto frameCount = [](float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        clearEffects();
+        holder->hitAnimations.clear();
+        row.make(*holder);
+        const auto made = flashes();
+        ASSERT_GT(made.size(), row.index);
+        HitAnimation* flash = made[row.index];
+        const auto sample = HitAnimation::createWithType(row.type);
+        EXPECT_EQ(flash->getDrawName(), sample->getDrawName());
+        EXPECT_EQ(flash->getColor(), sample->getColor());
+        EXPECT_FLOAT_EQ(flash->getScale(), row.startScale);
+        EXPECT_EQ(flash->getOpacity(), row.opacity);
+        EXPECT_EQ(flash->getLinkedActor() == zombie, row.linked);
+        const bool listed = std::any_of(holder->hitAnimations.begin(), holder->hitAnimations.end(),
+                                        [flash](const auto& entry) { return entry.get() == flash; });
+        EXPECT_EQ(listed, row.listed);
+        // A frame before its growth ends it is close to its final scale; a little later it has gone.
+        frames(frameCount(row.waits + row.scaleTime) - 1);
+        EXPECT_GE(flash->getScale(), row.startScale + 0.7f * (row.scaleTo - row.startScale));
+        EXPECT_LE(flash->getScale(), row.scaleTo + 1e-4f);
+        frames(frameCount(row.shows - row.scaleTime) + 3);
+        const auto left = flashes();
+        EXPECT_EQ(std::find(left.begin(), left.end(), flash), left.end()) << "gone after its fade";
+        EXPECT_FALSE(std::any_of(holder->hitAnimations.begin(), holder->hitAnimations.end(),
+                                 [flash](const auto& entry) { return entry.get() == flash; }));
+    }
 }
 
 TEST_F(CatalogueTest, UnlistedFlashesRemoveThemselves)

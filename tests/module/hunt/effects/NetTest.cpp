@@ -117,6 +117,173 @@ TEST_F(NetTest, StartsFoldedOnItsCentreWithTheMeshAndRopes)
     EXPECT_EQ(sensors, 4);
 }
 
+/// One fixture as built: its shape's bounds in the body's frame (pixels) and its material and filter.
+struct FixtureRow {
+    b2Shape::Type shape;
+    float minX, minY, maxX, maxY; // for a circle: its centre in minX/minY and its radius in maxX
+    float density, friction;
+    uint16_t category, mask;
+    bool sensor;
+};
+
+FixtureRow rowOf(const b2Fixture& fixture)
+{
+    FixtureRow row{fixture.GetType(), 1e9f, 1e9f, -1e9f, -1e9f, fixture.GetDensity(), fixture.GetFriction(),
+                   fixture.GetFilterData().categoryBits, fixture.GetFilterData().maskBits, fixture.IsSensor()};
+    if (row.shape == b2Shape::e_circle) {
+        const auto* circle = static_cast<const b2CircleShape*>(fixture.GetShape());
+        row.minX = circle->m_p.x * 32.0f;
+        row.minY = circle->m_p.y * 32.0f;
+        row.maxX = circle->m_radius * 32.0f;
+        row.maxY = 0.0f;
+        return row;
+    }
+    const auto* polygon = static_cast<const b2PolygonShape*>(fixture.GetShape());
+    for (int i = 0; i < polygon->m_count; ++i) {
+        row.minX = std::min(row.minX, polygon->m_vertices[i].x * 32.0f);
+        row.minY = std::min(row.minY, polygon->m_vertices[i].y * 32.0f);
+        row.maxX = std::max(row.maxX, polygon->m_vertices[i].x * 32.0f);
+        row.maxY = std::max(row.maxY, polygon->m_vertices[i].y * 32.0f);
+    }
+    return row;
+}
+
+b2Joint* jointBetween(b2Body* first, b2Body* second)
+{
+    for (b2JointEdge* edge = first->GetJointList(); edge; edge = edge->next)
+        if (edge->other == second)
+            return edge->joint;
+    return nullptr;
+}
+
+TEST_F(NetTest, EachBodyJointAndFilterIsBuiltAsTheChainsShape)
+{
+    settle(60);
+    CapturingNet* net = fire({100.0f, 300.0f}, 30.0f);
+    ASSERT_NE(net, nullptr);
+    constexpr auto kBox = b2Shape::e_polygon;
+    constexpr auto kCircle = b2Shape::e_circle;
+    // The edge's length is the tip end's distance to the front body; its hinge to the front sits there.
+    auto edgeLength = [&](std::size_t arm) {
+        auto* toFront = static_cast<b2RevoluteJoint*>(jointBetween(net->edgeBodies[arm], net->frontBody));
+        return toFront ? toFront->GetLocalAnchorA().x * 32.0f : -1.0f;
+    };
+    struct BodyCase {
+        const char* name;
+        b2Body* body;
+        std::vector<FixtureRow> fixtures; // in any order
+    };
+    std::vector<BodyCase> cases = {
+        {"centre", net->centreBody, {{kBox, 0.0f, -2.5f, 50.0f, 2.5f, 30.0f, 0.8f, 0x0100, 0x0200, false}}},
+        {"front", net->frontBody, {{kCircle, 0.0f, 0.0f, 3.2f, 0.0f, 1.0f, 0.8f, 0x0100, 0x0200, false}}},
+    };
+    for (std::size_t arm = 0; arm < 2; ++arm) {
+        const float g = arm == 0 ? 1.0f : -1.0f;
+        const FixtureRow sensor{kCircle, 30.0f, 25.0f * g, 20.0f, 0.0f, 0.0001f, -1.0f, 0x0040, 0x7E1C, true};
+        const float low = std::min(0.0f, 20.0f * g), high = std::max(0.0f, 20.0f * g);
+        cases.push_back({arm == 0 ? "inner 1" : "inner 2", net->innerBodies[arm],
+                         {{kBox, 0.0f, low, 60.0f, high, 0.5f, 0.4f, 0x0040, 0x7E1C, false}, sensor}});
+        cases.push_back({arm == 0 ? "outer 1" : "outer 2", net->outerBodies[arm],
+                         {{kBox, 0.0f, low, 60.0f, high, 0.5f, 0.1f, 0x0100, 0x0200, false}, sensor}});
+        cases.push_back({arm == 0 ? "tip 1" : "tip 2", net->tipBodies[arm],
+                         {{kBox, 0.0f, -1.5f, 42.0f, 1.5f, 0.1f, 0.5f, 0x0100, 0x0200, false}}});
+        cases.push_back({arm == 0 ? "edge 1" : "edge 2", net->edgeBodies[arm],
+                         {{kBox, 0.0f, -1.5f, edgeLength(arm), 1.5f, 0.1f, 0.5f, 0x0100, 0x0200, false}}});
+    }
+    for (const BodyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.body, nullptr);
+        EXPECT_EQ(c.body->GetType(), b2_dynamicBody);
+        EXPECT_TRUE(c.body->IsAwake());
+        EXPECT_TRUE(c.body->IsSleepingAllowed());
+        EXPECT_FALSE(c.body->IsFixedRotation());
+        EXPECT_FLOAT_EQ(c.body->GetGravityScale(), 1.0f);
+        std::vector<FixtureRow> built;
+        for (b2Fixture* fixture = c.body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            built.push_back(rowOf(*fixture));
+        ASSERT_EQ(built.size(), c.fixtures.size());
+        for (const FixtureRow& want : c.fixtures) {
+            const auto match = std::find_if(built.begin(), built.end(), [&](const FixtureRow& have) {
+                return have.shape == want.shape && have.sensor == want.sensor;
+            });
+            ASSERT_NE(match, built.end());
+            EXPECT_NEAR(match->minX, want.minX, 0.01f);
+            EXPECT_NEAR(match->minY, want.minY, 0.01f);
+            EXPECT_NEAR(match->maxX, want.maxX, 0.01f);
+            EXPECT_NEAR(match->maxY, want.maxY, 0.01f);
+            EXPECT_FLOAT_EQ(match->density, want.density);
+            if (want.friction >= 0.0f) {
+                EXPECT_FLOAT_EQ(match->friction, want.friction);
+            }
+            EXPECT_EQ(match->category, want.category);
+            EXPECT_EQ(match->mask, want.mask);
+        }
+    }
+    // Only the centre and the four segments carry a node; the segments' sensors sit on their circles.
+    EXPECT_EQ(Box2dHelper::nodeFromBody(net->centreBody), net);
+    for (b2Body* plain : {net->frontBody, net->tipBodies[0], net->tipBodies[1], net->edgeBodies[0], net->edgeBodies[1]})
+        EXPECT_EQ(Box2dHelper::nodeFromBody(plain), nullptr);
+    for (std::size_t arm = 0; arm < 2; ++arm)
+        for (b2Body* segment : {net->innerBodies[arm], net->outerBodies[arm]}) {
+            auto* sensor = dynamic_cast<CapturingNetSensor*>(Box2dHelper::nodeFromBody(segment));
+            ASSERT_NE(sensor, nullptr);
+            EXPECT_NEAR(sensor->sensorCenter.x * 32.0f, 30.0f, 0.01f);
+            EXPECT_NEAR(sensor->sensorCenter.y * 32.0f, arm == 0 ? 25.0f : -25.0f, 0.01f);
+        }
+
+    // Hinges: anchored on their second body, angled as the open chain, motors and limits on the arms only.
+    struct JointCase {
+        const char* name;
+        b2Body* first;
+        b2Body* second;
+        float anchorX; // the hinge in the first body's frame, pixels along it
+        float referenceDegrees;
+        bool motor;
+        float lower, upper, speed;
+    };
+    const JointCase joints[] = {
+        {"centre-inner 1", net->centreBody, net->innerBodies[0], 0.0f, -72.0f, true, 0.0f, 0.6f, -30.0f},
+        {"inner-outer 1", net->innerBodies[0], net->outerBodies[0], 60.0f, 30.0f, true, 0.0f, 0.6f, -30.0f},
+        {"centre-inner 2", net->centreBody, net->innerBodies[1], 0.0f, 72.0f, true, -0.6f, 0.0f, 30.0f},
+        {"inner-outer 2", net->innerBodies[1], net->outerBodies[1], 60.0f, -30.0f, true, -0.6f, 0.0f, 30.0f},
+        {"outer-tip 1", net->outerBodies[0], net->tipBodies[0], 60.0f, 108.0f, false, 0.0f, 0.0f, 0.0f},
+        {"outer-tip 2", net->outerBodies[1], net->tipBodies[1], 60.0f, -108.0f, false, 0.0f, 0.0f, 0.0f},
+        {"tip-edge 1", net->tipBodies[0], net->edgeBodies[0], 42.0f, NAN, false, 0.0f, 0.0f, 0.0f},
+        {"tip-edge 2", net->tipBodies[1], net->edgeBodies[1], 42.0f, NAN, false, 0.0f, 0.0f, 0.0f},
+        {"edge-front 1", net->edgeBodies[0], net->frontBody, edgeLength(0), NAN, false, 0.0f, 0.0f, 0.0f},
+        {"edge-front 2", net->edgeBodies[1], net->frontBody, edgeLength(1), NAN, false, 0.0f, 0.0f, 0.0f},
+    };
+    for (const JointCase& c : joints) {
+        SCOPED_TRACE(c.name);
+        auto* hinge = dynamic_cast<b2RevoluteJoint*>(jointBetween(c.first, c.second));
+        ASSERT_NE(hinge, nullptr);
+        EXPECT_EQ(hinge->GetBodyA(), c.first);
+        EXPECT_FALSE(hinge->GetCollideConnected());
+        EXPECT_NEAR(hinge->GetLocalAnchorA().x * 32.0f, c.anchorX, 0.01f);
+        EXPECT_NEAR(hinge->GetLocalAnchorA().y * 32.0f, 0.0f, 0.01f);
+        EXPECT_NEAR(hinge->GetLocalAnchorB().Length(), 0.0f, 1e-5f);
+        if (!std::isnan(c.referenceDegrees)) {
+            EXPECT_NEAR(hinge->GetReferenceAngle(), c.referenceDegrees * kDegree, 1e-4f);
+        }
+        EXPECT_EQ(hinge->IsMotorEnabled(), c.motor);
+        EXPECT_EQ(hinge->IsLimitEnabled(), c.motor);
+        if (c.motor) {
+            EXPECT_FLOAT_EQ(hinge->GetLowerLimit(), c.lower);
+            EXPECT_FLOAT_EQ(hinge->GetUpperLimit(), c.upper);
+            EXPECT_FLOAT_EQ(hinge->GetMotorSpeed(), c.speed);
+            EXPECT_FLOAT_EQ(hinge->GetMaxMotorTorque(), 40.0f);
+        }
+    }
+    EXPECT_EQ(net->armJoints[0], jointBetween(net->centreBody, net->innerBodies[0]));
+    EXPECT_EQ(net->armJoints[3], jointBetween(net->innerBodies[1], net->outerBodies[1]));
+    // The front hangs on a rope from the centre, as long as their distance in the open chain.
+    auto* rope = dynamic_cast<b2DistanceJoint*>(jointBetween(net->centreBody, net->frontBody));
+    ASSERT_NE(rope, nullptr);
+    EXPECT_NEAR(rope->GetMaxLength(), 2.75f, 1e-4f);
+    EXPECT_FALSE(rope->GetCollideConnected());
+    EXPECT_NEAR(rope->GetLocalAnchorA().Length() + rope->GetLocalAnchorB().Length(), 0.0f, 1e-5f);
+}
+
 TEST_F(NetTest, BadLaunchValuesMakeNoNet)
 {
     const int bodies = world->GetBodyCount();

@@ -224,6 +224,134 @@ TEST_F(ParticleTest, TypeLooksAndUnknownTypes)
     EXPECT_FALSE(tinted->isWhite);
 }
 
+TEST_F(ParticleTest, EveryTypeTakesItsScaleSpinFadeColourAndFlags)
+{
+    // Flags: C meets actors, P persistent, F flutters, B air bubble, D water drop, O points along its velocity,
+    // I fades in.
+    struct Look {
+        int type;
+        float scaleLow, scaleHigh, spinRange, spinDamping;
+        int fadeKind, stepLow, stepHigh; // the alpha step in 1/255 (fade kinds 0 to 2)
+        float fadeSpeedLow, fadeSpeedHigh; // fade kinds 3 and 4
+        float growth;
+        uint8_t red, green, blueLow, blueHigh;
+        float alphaLow, alphaHigh, colourTimeLow, colourTimeHigh;
+        const char* flags;
+    };
+    constexpr uint8_t W = 255;
+    const Look looks[] = {
+        {0, 0.3f, 1.0f, 10.0f, 1.0f, 0, 30, 30, 0, 0, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {1, 0.3f, 1.0f, 10.0f, 1.0f, 0, 30, 30, 0, 0, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {2, 0.5f, 1.0f, 20.0f, 0.95f, 0, 30, 30, 0, 0, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {3, 0.2f, 1.0f, 20.0f, 0.95f, 0, 30, 30, 0, 0, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {4, 1.0f, 1.8f, 20.0f, 0.95f, 0, 30, 30, 0, 0, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {5, 0.5f, 0.5f, 0.0f, 1.0f, 0, 90, 90, 0, 0, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {6, 0.7f, 0.7f, 0.0f, 1.0f, 1, 15, 15, 0, 0, 0.025f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {7, 0.7f, 0.7f, 0.0f, 1.0f, 1, 15, 15, 0, 0, 0.015f, W, W, W, W, 0.6f, 0.6f, 0.2f, 0.2f, ""},
+        {8, 0.2f, 0.6f, 0.0f, 1.0f, 3, 0, 0, 0.1f, 0.1f, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, "C"},
+        {9, 0.2f, 1.0f, 0.0f, 1.0f, 3, 0, 0, 0.1f, 0.1f, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, "C"},
+        {10, 0.5f, 1.0f, 40.0f, 0.98f, 0, 30, 30, 0, 0, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {11, 0.5f, 1.0f, 20.0f, 0.95f, 0, 30, 30, 0, 0, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {12, 0.5f, 1.0f, 20.0f, 0.95f, 0, 30, 30, 0, 0, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {13, 0.7f, 0.9f, 20.0f, 0.95f, 4, 0, 0, 0.02f, 0.06f, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {14, 0.7f, 1.0f, 20.0f, 0.95f, 4, 0, 0, 0.02f, 0.06f, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {15, 0.7f, 0.9f, 20.0f, 0.95f, 4, 0, 0, 0.02f, 0.06f, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {16, 0.7f, 1.0f, 20.0f, 0.95f, 4, 0, 0, 0.02f, 0.06f, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+        {17, 0.7f, 0.9f, 20.0f, 0.95f, 4, 0, 0, 0.02f, 0.06f, 0.01f, W, 180, 60, 60, 1, 1, 0.2f, 0.2f, ""},
+        {18, 0.7f, 1.0f, 20.0f, 0.95f, 4, 0, 0, 0.02f, 0.06f, 0.01f, W, 210, 60, 60, 1, 1, 0.2f, 0.2f, ""},
+        {19, 0.5f, 1.0f, 0.0f, 1.0f, 3, 0, 0, 0.1f, 0.1f, 0.01f, W, W, 0, 25, 1, 1, 0.2f, 0.2f, ""},
+        {20, 0.5f, 1.1f, 0.0f, 1.0f, 0, 30, 30, 0, 0, 0.01f, W, W, 0, 25, 1, 1, 0.2f, 0.2f, ""},
+        {21, 0.2f, 1.0f, 0.9f, 1.0f, 2, 3, 8, 0, 0, 0.008f, W, 100, 0, 0, 0.6f, 0.9f, 0.2f, 0.4f, ""},
+        {22, 0.5f, 1.0f, 0.9f, 1.0f, 2, 3, 8, 0, 0, 0.01f, W, 100, 0, 0, 0.6f, 0.9f, 0.3f, 0.45f, ""},
+        {23, 0.2f, 1.0f, 0.9f, 1.0f, 2, 3, 8, 0, 0, 0.008f, W, 100, 0, 0, 0.6f, 0.9f, 0.2f, 0.4f, ""},
+        {24, 0.5f, 1.0f, 0.9f, 1.0f, 2, 3, 8, 0, 0, 0.01f, W, 100, 0, 0, 0.6f, 0.9f, 0.3f, 0.45f, ""},
+        {25, 0.5f, 1.0f, 0.0f, 1.0f, 4, 0, 0, 0.1f, 0.1f, 0.01f, W, W, 0, W, 1, 1, 0.2f, 0.2f, ""},
+        {26, 0.8f, 1.1f, 0.0f, 1.0f, 3, 0, 0, 0.1f, 0.1f, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, "CPF"},
+        {27, 0.8f, 1.1f, 0.0f, 1.0f, 3, 0, 0, 0.1f, 0.1f, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, "F"},
+        {28, 0.3f, 0.7f, 0.0f, 1.0f, 3, 0, 0, 0.1f, 0.1f, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, "B"},
+        {29, 0.7f, 1.0f, 0.0f, 1.0f, 3, 0, 0, 0.1f, 0.1f, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, "B"},
+        {30, 0.4f, 0.9f, 0.0f, 1.0f, 3, 0, 0, 0.1f, 0.1f, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, "DO"},
+        {31, 0.7f, 1.0f, 0.0f, 1.0f, 0, 30, 30, 0, 0, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, "I"},
+        {77, 0.75f, 0.75f, 0.0f, 1.0f, 0, 30, 30, 0, 0, 0.01f, W, W, W, W, 1, 1, 0.2f, 0.2f, ""},
+    };
+    srand48(28);
+    constexpr int kSamples = 40;
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.type);
+        const std::string flags = look.flags;
+        auto has = [&flags](char flag) { return flags.find(flag) != std::string::npos; };
+        float lowest = 1e9f, highest = -1e9f;
+        int stepLowest = 1000, stepHighest = -1;
+        for (int i = 0; i < kSamples; ++i) {
+            auto made = Box2dParticle::createWithWorld(world.get(), look.type, {0.0f, 300.0f}, {1.0f, 0.0f},
+                                                       {0.0f, -0.2f}, 1.0f, 0.5f, 0.0f, false, 0.0f);
+            ASSERT_NE(made, nullptr);
+            const Box2dParticle& p = *made;
+            lowest = std::min(lowest, p.baseScale);
+            highest = std::max(highest, p.baseScale);
+            ASSERT_GE(p.baseScale, look.scaleLow - 1e-5f);
+            ASSERT_LE(p.baseScale, look.scaleHigh + 1e-5f);
+            EXPECT_FLOAT_EQ(p.getScaleX(), p.baseScale);
+            ASSERT_FLOAT_EQ(p.spinRange, look.spinRange);
+            ASSERT_FLOAT_EQ(p.spinDamping, look.spinDamping);
+            ASSERT_LE(std::fabs(p.spin), look.spinRange + 1e-5f);
+            if (look.spinRange == 0.0f) {
+                EXPECT_FLOAT_EQ(p.getRotation(), 0.0f);
+            }
+            ASSERT_EQ(p.fadeKind, look.fadeKind);
+            if (look.fadeKind <= 2) {
+                const int step = static_cast<int>(std::lround(p.alphaStep * 255.0f));
+                stepLowest = std::min(stepLowest, step);
+                stepHighest = std::max(stepHighest, step);
+                ASSERT_GE(p.alpha, look.alphaLow - 1e-5f);
+                ASSERT_LE(p.alpha, look.alphaHigh + 1e-5f);
+            } else {
+                EXPECT_FLOAT_EQ(p.fadeProgress, 1.0f);
+                ASSERT_GE(p.fadeSpeed, look.fadeSpeedLow - 1e-5f);
+                ASSERT_LE(p.fadeSpeed, look.fadeSpeedHigh + 1e-5f);
+            }
+            EXPECT_FLOAT_EQ(p.scaleGrowth, look.growth);
+            const engine::Color3B colour = p.getColor();
+            ASSERT_EQ(colour.r, look.red);
+            ASSERT_EQ(colour.g, look.green);
+            ASSERT_GE(colour.b, look.blueLow);
+            ASSERT_LE(colour.b, look.blueHigh);
+            EXPECT_EQ(p.isWhite, colour == engine::Color3B(255, 255, 255));
+            ASSERT_GE(p.colourChangeTime, look.colourTimeLow - 1e-5f);
+            ASSERT_LE(p.colourChangeTime, look.colourTimeHigh + 1e-5f);
+            EXPECT_EQ(p.collidesWithActors, has('C'));
+            EXPECT_EQ(p.isPersistent, has('P'));
+            EXPECT_EQ(p.flutters, has('F'));
+            EXPECT_EQ(p.isAirBubble, has('B'));
+            EXPECT_EQ(p.isWaterDrop, has('D'));
+            EXPECT_EQ(p.orientsToVelocity, has('O'));
+            EXPECT_EQ(p.fadesIn, has('I'));
+            if (has('F')) {
+                // Snow's own fall replaces the given acceleration.
+                EXPECT_FLOAT_EQ(p.acceleration.x, 0.0f);
+                EXPECT_FLOAT_EQ(p.acceleration.y, -0.1f - 0.15f * p.flutterVariation);
+            } else {
+                EXPECT_FLOAT_EQ(p.acceleration.y, -0.2f);
+            }
+            if (has('I')) {
+                EXPECT_FLOAT_EQ(p.fadeInDuration, 0.1f);
+                EXPECT_EQ(p.getOpacity(), 0);
+            }
+        }
+        // The draws cover the range, not one end of it.
+        const float width = look.scaleHigh - look.scaleLow;
+        EXPECT_LE(lowest, look.scaleLow + 0.3f * width + 1e-5f);
+        EXPECT_GE(highest, look.scaleHigh - 0.3f * width - 1e-5f);
+        if (look.fadeKind <= 2) {
+            EXPECT_GE(stepLowest, look.stepLow);
+            EXPECT_LE(stepHighest, look.stepHigh);
+            if (look.stepHigh > look.stepLow) {
+                EXPECT_LT(stepLowest, stepHighest) << "the smoke's step is drawn";
+            }
+        }
+    }
+}
+
 TEST_F(ParticleTest, ValuesThatAreNotNumbersOrNoLifeAreRefused)
 {
     const engine::Vec2 at{0.0f, 100.0f};
