@@ -290,6 +290,8 @@ private:
     /// Records the ending the level-end screen opens with, and stores the catches.
     void openEndPopup(int type);
     void openPopup(int type);
+    /// The lose or time-out screen (or the long-range run's end), once, with the hunt paused.
+    void openFailureScreen(int type);
     /// The armour and wings that broke in this step fall off as pictures.
     void showBrokenGear(Actor& actor, Zombie* zombie);
     void handleActorOnGround(const std::shared_ptr<Actor>& actor);

@@ -23,6 +23,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/CapturingNet.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/hunt/scene/HuntRopes.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
@@ -51,28 +52,8 @@ constexpr float kLiftFrames = 8.0f;
 constexpr float kWinchPerFrame = 0.05f;
 constexpr float kWinchShortest = 0.5f;
 
-/// Rope joints in this Box2D are distance joints with a maximum length.
-b2DistanceJoint* makeRope(b2World* world, b2Body* a, const b2Vec2& anchorA, b2Body* b, const b2Vec2& anchorB,
-                          float maxLength)
-{
-    if (!world || !a || !b || world->IsLocked())
-        return nullptr;
-    b2DistanceJointDef rope;
-    rope.bodyA = a;
-    rope.bodyB = b;
-    rope.localAnchorA = anchorA;
-    rope.localAnchorB = anchorB;
-    rope.collideConnected = false;
-    rope.minLength = 0.0f;
-    rope.maxLength = std::max(maxLength, b2_linearSlop);
-    rope.length = rope.maxLength;
-    return static_cast<b2DistanceJoint*>(world->CreateJoint(&rope));
-}
-
-float anchorDistance(const b2Joint* joint)
-{
-    return (joint->GetAnchorA() - joint->GetAnchorB()).Length();
-}
+using hunt_ropes::anchorDistance;
+using hunt_ropes::makeRope;
 
 /// The rope only ever shortens to its anchors' distance.
 void shortenToAnchors(b2DistanceJoint* joint)

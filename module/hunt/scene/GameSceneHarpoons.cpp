@@ -17,6 +17,7 @@
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/GameLayer.h"
 #include "module/hunt/scene/HarpoonRopeJointData.h"
+#include "module/hunt/scene/HuntRopes.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
@@ -35,27 +36,8 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-b2DistanceJoint* ropeBetween(b2World* world, b2Body* a, const b2Vec2& anchorA, b2Body* b, const b2Vec2& anchorB,
-                             float maxLength)
-{
-    if (!world || !a || !b || world->IsLocked())
-        return nullptr;
-    b2DistanceJointDef rope;
-    rope.bodyA = a;
-    rope.bodyB = b;
-    rope.localAnchorA = anchorA;
-    rope.localAnchorB = anchorB;
-    rope.collideConnected = false;
-    rope.minLength = 0.0f;
-    rope.maxLength = std::max(maxLength, b2_linearSlop);
-    rope.length = rope.maxLength;
-    return static_cast<b2DistanceJoint*>(world->CreateJoint(&rope));
-}
-
-float anchorDistance(const b2Joint* joint)
-{
-    return (joint->GetAnchorA() - joint->GetAnchorB()).Length();
-}
+using hunt_ropes::anchorDistance;
+using hunt_ropes::makeRope;
 
 b2Vec2 along(float angle, float length)
 {
@@ -107,7 +89,7 @@ void GameScene::tieHarpoonRopes(Actor& actor)
     const int n = std::max(actor.harpoonPierceOrder, 1);
     const int piece = n > 2 ? 1 : 0;
     const float s = static_cast<float>(n > 2 ? n - 3 : n - 1);
-    b2DistanceJoint* first = ropeBetween(world, actor.mainBody, b2Vec2(0.0f, height / 32.0f * 0.5f), pieceBody(*harpoon, piece),
+    b2DistanceJoint* first = makeRope(world, actor.mainBody, b2Vec2(0.0f, height / 32.0f * 0.5f), pieceBody(*harpoon, piece),
                                          b2Vec2(0.5f - 0.5f * s, 0.0f), 2.1875f);
     if (!first)
         return;
@@ -122,7 +104,7 @@ void GameScene::tieHarpoonRopes(Actor& actor)
     record(first);
     for (int i = 1; i <= 6; ++i) {
         ++harpoon->ropePieces[static_cast<std::size_t>(i)]->attachedRopeJoints;
-        record(ropeBetween(world, actor.mainBody, b2Vec2(0.0f, height / 64.0f), pieceBody(*harpoon, i), b2Vec2(0.0f, 0.0f), 15.625f));
+        record(makeRope(world, actor.mainBody, b2Vec2(0.0f, height / 64.0f), pieceBody(*harpoon, i), b2Vec2(0.0f, 0.0f), 15.625f));
     }
 }
 
@@ -390,7 +372,7 @@ void GameScene::reelHarpoonRope(const std::shared_ptr<Bullet>& bullet)
         }
         if (!holder)
             return;
-        piece->reelRope = ropeBetween(world, holder, anchor, piece->body, b2Vec2(0.0f, 0.0f),
+        piece->reelRope = makeRope(world, holder, anchor, piece->body, b2Vec2(0.0f, 0.0f),
                                       (holder->GetWorldPoint(anchor) - piece->body->GetPosition()).Length());
         return;
     }
@@ -451,7 +433,7 @@ void GameScene::handRopeToHook(const std::shared_ptr<Bullet>& bullet)
     if (piece->reelRope)
         destroyJoint(piece->reelRope);
     const b2Vec2 anchor(0.0f, -0.78125f);
-    piece->reelRope = ropeBetween(world, hook->body, anchor, piece->body, b2Vec2(0.0f, 0.0f),
+    piece->reelRope = makeRope(world, hook->body, anchor, piece->body, b2Vec2(0.0f, 0.0f),
                                   (hook->body->GetWorldPoint(anchor) - piece->body->GetPosition()).Length());
     bullet->attachedToCage = true;
 }

@@ -347,17 +347,15 @@ void GameScene::playerLeftToNextLonge()
 
 void GameScene::showLoseingScreen()
 {
-    if (isPaused || activePopup)
-        return;
-    pauseGame();
-    if (controls)
-        controls->gamePausedByPlayer();
-    GameState::sharedState()->huntFailed = true;
-    const int type = GameState::sharedState()->levelKind == kLongeMode ? longeRunOver() : GameplayPopupTypeLost;
-    openPopup(type);
+    openFailureScreen(GameplayPopupTypeLost);
 }
 
 void GameScene::showTimeOutScreen()
+{
+    openFailureScreen(GameplayPopupTypeBossOutOfTime);
+}
+
+void GameScene::openFailureScreen(int type)
 {
     if (isPaused || activePopup)
         return;
@@ -365,8 +363,7 @@ void GameScene::showTimeOutScreen()
     if (controls)
         controls->gamePausedByPlayer();
     GameState::sharedState()->huntFailed = true;
-    const int type = GameState::sharedState()->levelKind == kLongeMode ? longeRunOver() : GameplayPopupTypeBossOutOfTime;
-    openPopup(type);
+    openPopup(GameState::sharedState()->levelKind == kLongeMode ? longeRunOver() : type);
 }
 
 void GameScene::ResurrectionAnimatedOut()
