@@ -48,6 +48,11 @@ public:
     bool cityJetpack = false;
     bool bossHunt = false;
     bool zombieWaveHunt = false;
+    /// The running hunt was lost or ran out of time.
+    bool huntFailed = false;
+    /// The long-range props bought for the hunt: every caught zombie drops a 500 coin, or a part half the time.
+    bool longeCoinProp = false;
+    bool longePartProp = false;
     /// The hunt about to be played is a mysterious-zombie level (set by the scene changer).
     bool mysteriousHunt = false;
     int32_t bloodSuckHeal = 0;

@@ -67,6 +67,7 @@ void DebugVariables::_initHuntTuning()
     forceHardZombies = false;
     extraInitialZombies = 0;
     zombieTemplateOverride = 0;
+    forcedZombieTemplate = 0;
     zombieNoticeDelay = 1.0f;
     zombiesIgnorePlayer = false;
     zombiesWander = false;
@@ -121,6 +122,10 @@ void DebugVariables::_initFixedHuntSwitches()
     fogFrozen = false;
     levelEndEnabled = true;
     keepPlayingAfterLevelEnd = false;
+    escapeEndsHunt = false;
+    harpoonCatchRegistered = true;
+    ropePullStrength = 0.06f;
+    huntsLeftToMap = 0;
 }
 
 void DebugVariables::restoreLayoutSwitches()

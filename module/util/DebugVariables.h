@@ -75,6 +75,8 @@ public:
     bool forceHardZombies;
     int extraInitialZombies;
     int zombieTemplateOverride;
+    /// Not 0: every zombie the hunt makes is rebuilt with this template, keeping its armour and features.
+    int forcedZombieTemplate;
     float zombieNoticeDelay;
     bool zombiesIgnorePlayer;
     /// The debug overlay's tuning values and switches by their names (written by its Accept; none in play).
@@ -161,6 +163,14 @@ public:
     bool showRichestKiosk;
     /// The mysterious-zombie tutorial of the factory is skipped.
     bool skipMysteriousUsageTutorial;
+    /// Run-time: an escaped zombie ends the hunt; the hunt writes it from its level's definition.
+    bool escapeEndsHunt;
+    /// A harpoon that stops reports its catch to the level.
+    bool harpoonCatchRegistered;
+    /// Times 1000: the reel's pull (newtons per metre) on a harpoon rope that holds nothing.
+    float ropePullStrength;
+    /// Run-time: hunts left to the world map (debug level override off).
+    int huntsLeftToMap;
 
     // Recording state (run-time).
     bool recordingEnabled;

@@ -2,7 +2,8 @@
 // every zombie's own frame) of a hunt with 20 regular zombies and two of the player's rigs knocked into ten-body
 // ragdolls, against the raw Box2D step of a copy of the same world. Goal: at most 1.5 times the raw step and
 // under 1 ms. Figures only; nothing fails on them.
-// A net lies over the zombies, and the effects frame times its update with 200 flying particles'.
+// A net lies over the zombies, two harpoon ropes hang in them, and the effects frame times the net's update with
+// 200 flying particles'.
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -90,6 +91,12 @@ GameScene* huntScene()
     benchNet = CapturingNet::createWithWorld(scene->world, over, -0.3f, 12.0f, false, 0.0f);
     if (benchNet)
         scene->middleGraphics->addBatchNodeItem(benchNet, 12);
+    // Two harpoons with their ropes, shot into the zombies and tied before the measurement starts.
+    const engine::Vec2 muzzle = scene->player->harpoonRopePositionFromWeapon();
+    for (float angle : {0.05f, 0.12f})
+        scene->player->shootBulletType(EquipmentIdHarpoon1, muzzle, angle);
+    for (int i = 0; i < 60; ++i)
+        scene->update(1.0f / 60.0f);
     return scene;
 }
 

@@ -112,6 +112,8 @@ struct Options {
     bool stillZombies = false;
     /// The level's theme animals are set around the player at the start.
     bool hazards = false;
+    /// The hunt's zombie count; 0 plays the middle of the level's range.
+    int zombies = 0;
     bool verbose = false;
 };
 
@@ -119,7 +121,7 @@ constexpr int kMostLevel = 9999;
 
 constexpr const char* kUsage =
     "zh_runner hunt --level N --frames F [--seed S] [--fps 60|30] [--script FILE]\n"
-    "                      [--png-every K --out DIR] [--debug-draw] [--still-zombies] [--hazards] [--verbose]\n"
+    "                      [--png-every K --out DIR] [--debug-draw] [--still-zombies] [--hazards] [--zombies N] [--verbose]\n"
     "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
     "              FRAME leave | FRAME fire WEAPON DEGREES | FRAME throw ITEM POWER DEGREES |\n"
     "              FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
@@ -138,6 +140,7 @@ command_line::Parser huntArguments(Options& options)
         .flag("--debug-draw", options.debugDraw)
         .flag("--still-zombies", options.stillZombies)
         .flag("--hazards", options.hazards)
+        .number("--zombies", options.zombies, 1, 100)
         .flag("--verbose", options.verbose)
         .each("--fps", [&options](const std::string& value) {
             options.fps = value == "60" ? 60 : value == "30" ? 30 : 0;
@@ -448,6 +451,8 @@ int runHuntMode(int argc, char** argv)
     if (const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(options.level)))
         GameState::sharedState()->zombiesToCatch =
             static_cast<int32_t>(std::lround((info->minZombieCount + info->maxZombieCount) * 0.5));
+    if (options.zombies > 0)
+        GameState::sharedState()->zombiesToCatch = options.zombies;
     // Shapes and joints over the scene: how a hunt looks before its pictures exist.
     DebugVariables::sharedVariables()->huntDebugDraw = options.debugDraw;
     DebugVariables::sharedVariables()->zombieNoReaction = options.stillZombies;

@@ -98,6 +98,8 @@ public:
     /// 1 marks a mysterious-zombie level.
     int mysteriousLevel = 0;
     /// 1 keeps the player in place: it neither walks nor can be stunned.
+    /// A zombie that escapes ends the hunt; the catalogue sets it for no level.
+    bool escapeEndsHunt = false;
     int playerInPlace = 0;
 
 protected:

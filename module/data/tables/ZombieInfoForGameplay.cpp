@@ -192,6 +192,8 @@ void applyRegularKindLook(ZombieInfoForGameplay& info, int kind)
 void applyBossRow(ZombieInfoForGameplay& info, const BossRow& row)
 {
     info.isBoss = true;
+    // Bosses are caught and lifted on their own, never with a tesla chain's or a group's catch.
+    info.staysOutOfGroupCatches = true;
     info.netHoldSeconds = kBossNetHoldSeconds;
     info.zombieId = static_cast<ZombieIds>(row.zombieId);
     info.storedZombieId = static_cast<ZombieIds>(row.storedZombieId);
@@ -377,6 +379,9 @@ void ZombieInfoForGameplay::updateInfoWithZombieTemplate(ActorTemplates actorTem
     hasIdleActions = true;
     isElite = false;
     isBoss = false;
+    staysOutOfGroupCatches = false;
+    staysOutOfGroupLifts = false;
+    liftsByBalloon = false;
     isAggressive = false;
     skillSeconds = 0.0f;
     skillPauseSeconds = 0.0f;

@@ -88,6 +88,8 @@ public:
     /// Kept out of the tesla chain's catches and of group lifts, or only of group lifts (the nets link neither).
     bool staysOutOfGroupCatches = false;
     bool staysOutOfGroupLifts = false;
+    /// A harpoon catch of this zombie goes up by balloon.
+    bool liftsByBalloon = false;
     /// Quality (1 to 5) and level of the stored zombie made for this catch, written by the storing rules.
     int32_t quality = 1;
     int32_t level = 1;

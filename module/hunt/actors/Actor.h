@@ -349,6 +349,15 @@ public:
     bool isHeldByHarpoon = false;
     float harpoonHitStrength = 0.0f;
     bool harpoonHitFromRight = false;
+    /// Set by a harpoon hit that holds the actor; the body pass ties the ropes and the harpoon after the step.
+    bool harpoonRopePending = false;
+    bool harpoonStickPending = false;
+    bool harpoonInHead = false;
+    bool harpoonInBody = false;
+    /// Pixels from the torso body's centre to where the harpoon went in.
+    engine::Vec2 harpoonBodyOffset;
+    /// This actor's place among those the harpoon pierced, from 1.
+    int32_t harpoonPierceOrder = 0;
     /// A mysterious zombie's hit marker, read by the zombie.
     bool mysteriousHitShown = false;
     float mysteriousHitFrames = 0.0f;
@@ -428,6 +437,8 @@ public:
     b2DistanceJoint* cageRopeJoint = nullptr;
     float cageLiftTime = 0.0f;
     bool catchRegistered = false;
+    /// The level counted this actor as caught; each actor counts once however often its catch is reported.
+    bool catchCounted = false;
     b2Body* trapBody = nullptr;
     CapturingNet* net = nullptr;
     /// Set by the hunt's removal request; the body pass destroys the actor's bodies after the step.

@@ -1016,6 +1016,19 @@ void Humanoid::knockBackHarpoon(const std::shared_ptr<Bullet>& bullet)
     bullet->body->SetLinearVelocity(3.0f * away);
 }
 
+void Humanoid::markHarpoonTies(Bullet& bullet, bool sticks, bool head)
+{
+    // Joints cannot be made inside the step: the body pass ties the ropes, and the harpoon when it sticks.
+    harpoonPierceOrder = ++bullet.piercedCount;
+    harpoonRopePending = true;
+    harpoonCatchPending = actorKind != ActorKindPlayer;
+    harpoonStickPending = sticks;
+    harpoonInHead = sticks && head;
+    harpoonInBody = sticks && !head;
+    if (b2Body* torso = currentTorsoBody())
+        harpoonBodyOffset = getPosition() + harpoonHitPoint - Box2dHelper::toPixels(torso->GetPosition());
+}
+
 void Humanoid::harpoonHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet, int kind)
 {
     if (hitPoints < 1 || !bullet)
@@ -1084,19 +1097,19 @@ void Humanoid::harpoonHitAtPosition(const engine::Vec2& position, const std::sha
         stuckHarpoon = bullet;
         harpoonHitSide = (position.x <= 0.0f && !facingRight) || (position.x >= 0.0f && facingRight) ? 1 : 0;
         bullet->stuckActor = self;
-        ++bullet->actorsStruck;
         catchType = bullet->weaponId;
         actorHarpooned();
         harpoonHitPoint = {0.0f, std::clamp(y, torsoBaseOffsetY, std::max(torsoBaseOffsetY, torsoBaseOffsetY + torsoHeight - 6.0f))};
+        markHarpoonTies(*bullet, true, head);
         break;
     case 0:
         isHeldByHarpoon = true;
         stuckHarpoon = bullet;
         harpoonHitSide = 2;
-        ++bullet->actorsStruck;
         catchType = bullet->weaponId;
         actorHarpooned();
         harpoonHitPoint = {0.0f, std::max(y, torsoBaseOffsetY)};
+        markHarpoonTies(*bullet, false, head);
         break;
     default:
         if (front)

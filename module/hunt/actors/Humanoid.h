@@ -261,6 +261,8 @@ protected:
     float upperBodyRotationSum() const;
 
 private:
+    /// What the body pass ties after a harpoon hit that holds the actor (stuck, or in the head or body).
+    void markHarpoonTies(Bullet& bullet, bool sticks, bool head);
     void updateElectricLook();
     void redrawLightning();
     void pushLimbsElectrically();

@@ -100,7 +100,6 @@ public:
     std::weak_ptr<Actor> shooter;
     bool isReelingIn = false;
     std::shared_ptr<Actor> stuckActor;
-    int32_t actorsStruck = 0;
     int32_t teslaTargetCount = 0;
     bool isChained = false;
     engine::Vec2 hitPoint;
@@ -125,6 +124,38 @@ public:
     bool stuckGently = false;
     std::shared_ptr<Balloon> balloon;
     std::vector<std::weak_ptr<Actor>> carriedActors;
+
+    // --- a stuck harpoon's joints, reel and return, kept by the scene's body pass ---
+    /// The zombies this harpoon caught, in the order they were tied to it.
+    std::vector<std::weak_ptr<Actor>> caughtActors;
+    float pierceWait = 0.0f;
+    int32_t removedPieces = 0;
+    b2Joint* groundWeld = nullptr;
+    b2Joint* baitWeld = nullptr;
+    b2Joint* headJoint = nullptr;
+    b2Joint* bodyJoint = nullptr;
+    bool inHead = false;
+    bool inBody = false;
+    float stuckTime = 0.0f;
+    float pullTime = 0.0f;
+    bool missed = false;
+    float returnTime = 0.0f;
+    bool lifeLimited = false;
+    float lifeLeft = 0.0f;
+    float lifeTimeRatio = 0.0f;
+    float hitFrame = -1.0f;
+    bool isReelingBack = false;
+    float reelBackProgress = 0.0f;
+    b2Vec2 savedPosition{0.0f, 0.0f};
+    /// The harpoon item's balloon feature, read at the shot.
+    bool liftsWithBalloon = false;
+    bool balloonPending = false;
+    float balloonCountdown = 0.0f;
+    bool balloonAttached = false;
+    bool balloonLiftUnderWay = false;
+    /// The cage ship's hook while the rope hangs on it.
+    std::weak_ptr<engine::Node> cageHook;
+    bool attachedToCage = false;
     bool levelHasWater = false;
     float waterLine = 0.0f;
 

@@ -66,6 +66,10 @@ public:
     bool isActorInShip(const std::shared_ptr<engine::Node>& actor) const;
     /// Puts the node into the ship at the same screen position.
     void addActorToCage(const std::shared_ptr<engine::Node>& actor);
+    /// A caught zombie is lifted only while the ship waits over the playfield, not on its way between layers
+    /// or while it takes the last catch away.
+    bool liftAreaReady() const { return inForeground && !arriving; }
+    bool liftAreaBlocked() const { return movingBetweenLayers || liftedAwaitingBackground; }
     void runActionToAllSpritesInsideSprite(engine::Node* sprite, engine::Action* action);
     void gamePaused();
     void gameResumed();

@@ -28,6 +28,10 @@ public:
     b2RevoluteJoint* joint = nullptr;
     /// Rope joints still tied to this piece; an actor lowers it for each joint it destroys.
     int32_t attachedRopeJoints = 0;
+    /// Ties the piece to whoever reels it in (the player, the balloon or the cage hook).
+    b2DistanceJoint* reelRope = nullptr;
+    /// Metres: where the piece was when the rope started back to the gun.
+    b2Vec2 savedPosition{0.0f, 0.0f};
 
 protected:
     RopeDrawData() = default;

@@ -302,9 +302,12 @@ void Level::addLevelEscapeActionAreaToPosition(const engine::Vec2& position, boo
 void Level::actorEliminated(const std::shared_ptr<Actor>& actor)
 {
     auto* zombie = dynamic_cast<Zombie*>(actor.get());
-    if (!zombie || !zombie->info || !zombie->info->countsAsCatch)
+    // The scene reports a catch at each of its stages (knocked out, tied, registered): it counts once.
+    if (!zombie || !zombie->info || !zombie->info->countsAsCatch || zombie->catchCounted)
         return;
+    zombie->catchCounted = true;
     ++caughtZombieCount;
+    ++zombiesWaitingForLift;
     updateZombieCounts();
     if (caughtZombieCount >= catchTarget)
         catchTargetReached = true;

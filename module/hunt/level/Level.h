@@ -354,6 +354,8 @@ public:
     int32_t totalZombieCount = 0;
     int32_t caughtZombieCount = 0;
     int32_t escapedZombieCount = 0;
+    /// Caught zombies not yet lifted into the cage.
+    int32_t zombiesWaitingForLift = 0;
     int32_t homeDurability = 0;
     int32_t bossHealth = 0;
     int32_t bossMaxHealth = 0;

@@ -116,14 +116,43 @@ public:
     void unPauseButtonPressed();
     void playerUsedEquipment(int equipmentId);
     void playerSuckBlood();
-    void removeBullet(const std::shared_ptr<Bullet>& bullet, bool removeBody);
+    void playerShotLastHarpoon();
+    void playerChangedWeapon(int equipmentId);
+    void pauseScreenAnimatedOut();
+    void playerLeftToNextWave();
+    void playerLeftToMapFromPopup();
+    void playerLeftToLongeFromPopup();
+    void playerLeftToKioskFromPopup();
+    void playerRetriesLevel();
+    void allZombiesCaughtFromTheLevel();
+    void ResurrectionAnimatedOut();
+    void debugEndScreenAnimation();
+    void pauseBossBattleTimeCount();
+    void resumeBossBattleTimeCount();
+    void pauseZombieWaveTimeCount();
+    void resumeZombieWaveTimeCount();
+    /// Takes the bullet out of the world; at once, or scaled away with its rope towards the cage ship.
+    void removeBullet(const std::shared_ptr<Bullet>& bullet, bool removeAtOnce);
+    /// The coins and parts a caught zombie leaves where its body is.
+    void dropItemsFromZombie(const std::shared_ptr<Zombie>& zombie);
+    /// Puts the caught catches of the hunt into the player's storage; once per hunt, whatever ends it.
+    void storeCaughtZombies();
 
     // --- zombies in the scene ---
     void handleZombieSpawn(void* spawnInfo);
     void actorMadeNoise(void* actorData);
     std::shared_ptr<Zombie> addZombieWithCoords(const engine::Vec2& position,
                                                 const std::shared_ptr<ZombieInfoForGameplay>& info);
-    void switchActorContainer(void* actorData);
+    /// Between the middle layer and a masked container (a zombie rising from or sinking into a hole).
+    void switchActorContainer(const std::shared_ptr<Actor>& actor);
+    void handleSwitchActorContainer(void* actorData);
+    void zombieThrewWeapon(void* thrownData);
+    void bossSplit(Zombie* boss);
+    void zombieWolfHarpoon(const engine::Vec2& position);
+    void zombieOwlHarpoon(const engine::Vec2& position);
+    void zomebieJellyFishHarpoon(const engine::Vec2& position);
+    void surfboardGetHit(int kind);
+    void bossGetHit(Zombie* boss);
 
     b2World* world = nullptr;
     std::shared_ptr<engine::Node> endingOneLinerText;
@@ -178,6 +207,12 @@ public:
     std::shared_ptr<LevelInfo> levelInfo;
     /// Set by the body pass during a frame: a zombie escaped while escapes end the hunt.
     bool escapedThisFrame = false;
+    /// The caught zombies went into the player's storage.
+    bool catchesStored = false;
+    /// The ending the level-end screen was given (a `GameplayPopupTypes` value), -1 before.
+    int32_t endPopupType = -1;
+    /// Set by the lose and time-out screens.
+    int32_t activePopupType = -1;
 
 protected:
     GameScene() = default;
@@ -220,8 +255,43 @@ private:
     /// Freezer shots home in on a target until they hit; one that stopped leaves ammunition to pick up.
     bool freezerStep(const std::shared_ptr<Bullet>& bullet, b2Body* body, float dt);
     void handleBodyPart(b2Body* body);
-    /// A decayed or removed actor leaves the hunt, escaped or caught; true when it left.
+    /// A decayed or removed actor leaves the hunt, escaped or caught; true when it left (GameSceneCatches.cpp).
     bool actorLeavesHunt(const std::shared_ptr<Actor>& actor, Zombie* zombie);
+    /// An actor that reached its place in the cage goes into the ship; true when it did.
+    bool actorPutIntoShip(const std::shared_ptr<Actor>& actor);
+    /// A harpooned zombie whose hit is over is tied to its harpoon's catch and falls limp.
+    void harpoonCatch(const std::shared_ptr<Actor>& actor, Zombie* zombie);
+    /// A caught or harpooned actor on its road to the cage: registered, reeled to the hook and lifted.
+    void catchStages(const std::shared_ptr<Actor>& actor, Zombie* zombie);
+    void reelAndLift(const std::shared_ptr<Actor>& actor);
+    void startReelingToShip(const std::shared_ptr<Actor>& actor);
+    void liftToCage(const std::shared_ptr<Actor>& actor);
+    /// A plutonium zombie knocked out by a hit rains machine parts.
+    void machinePartRain(const engine::Vec2& position);
+    // --- harpoons (GameSceneHarpoons.cpp) ---
+    /// A caught zombie hanging on a balloon's rope is pulled towards the balloon, else up.
+    void pullCaughtZombie(Actor& actor);
+    void tieHarpoonRopes(Actor& actor);
+    void stickHarpoon(Actor& actor);
+    /// The harpoon's own step; false when the shot left the hunt or is on its way back.
+    bool harpoonStep(const std::shared_ptr<Bullet>& bullet, b2Body* body);
+    void harpoonStops(const std::shared_ptr<Bullet>& bullet, b2Body* body);
+    void harpoonBalloon(const std::shared_ptr<Bullet>& bullet);
+    bool harpoonReelsBack(const std::shared_ptr<Bullet>& bullet, b2Body* body);
+    void harpoonPullOuts(const std::shared_ptr<Bullet>& bullet, b2Body* body);
+    void reelHarpoonRope(const std::shared_ptr<Bullet>& bullet);
+    /// True when the harpoon is done and on its way back (or gone).
+    bool harpoonReturns(const std::shared_ptr<Bullet>& bullet, b2Body* body);
+    void drawHarpoonRope(const std::shared_ptr<Bullet>& bullet);
+    /// Hands the reeled rope from the player to the cage hook.
+    void handRopeToHook(const std::shared_ptr<Bullet>& bullet);
+    /// The number of rope pieces the reel must leave hanging.
+    int harpoonKeepCount(const Bullet& bullet) const;
+    /// Records the ending the level-end screen opens with, and stores the catches.
+    void openEndPopup(int type);
+    void openPopup(int type);
+    /// The lose or time-out screen (or the long-range run's end), once, with the hunt paused.
+    void openFailureScreen(int type);
     /// The armour and wings that broke in this step fall off as pictures.
     void showBrokenGear(Actor& actor, Zombie* zombie);
     void handleActorOnGround(const std::shared_ptr<Actor>& actor);

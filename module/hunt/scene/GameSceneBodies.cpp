@@ -291,11 +291,10 @@ bool GameScene::weaponStep(const std::shared_ptr<Bullet>& bullet, b2Body* body, 
     case EquipmentIdHarpoon2:
     case EquipmentIdHarpoon3:
     case EquipmentIdMysteriousHarpoonGun:
-        // Until the harpoon's ropes are tied, a spent harpoon leaves the hunt.
-        if (bullet->hasHit) {
-            removeBullet(bullet, true);
-            return false;
-        }
+        // Until it strikes, a harpoon flies like any shot; then its own step syncs, reels and draws it.
+        if (bullet->hasHit || bullet->isStuck || bullet->isReelingBack)
+            return harpoonStep(bullet, body);
+        drawHarpoonRope(bullet);
         return true;
     case EquipmentIdNetGun:
         bullet->bulletAdvanceFrame();
@@ -449,7 +448,7 @@ void GameScene::teslaChainEnds(const std::shared_ptr<Bullet>& bullet)
                 continue;
             }
             zombie->electrocutingEnded();
-            const bool staysOut = zombie->info && zombie->info->isBoss;
+            const bool staysOut = zombie->info && zombie->info->staysOutOfGroupCatches;
             if (!staysOut && zombie->hitPoints <= 0)
                 caught.push_back(zombie);
         } else if (auto hazard = std::dynamic_pointer_cast<LevelHazard>(target)) {
@@ -569,21 +568,6 @@ bool syncBodyPartContainer(ActorBodyPart& part, b2Body* body, const Actor& actor
 
 } // namespace
 
-bool GameScene::actorLeavesHunt(const std::shared_ptr<Actor>& actor, Zombie* zombie)
-{
-    if (!actor->isDecayed && !actor->removalRequested)
-        return false;
-    // Until the catch and escape work is built: a decayed actor leaves the hunt here.
-    if (zombie && zombie->escaped) {
-        level->zombieEscaped(zombie->info);
-        hunt_trace::note("escape", QVUtils::sprintf("actor %d", actor->actorNumber));
-    } else if (zombie && zombie->wasCaughtByHit) {
-        level->zombiesCaught({actor}, CatchTypeHarpoon, static_cast<EquipmentIds>(actor->catchType));
-    }
-    removeActorBodies(actor);
-    return true;
-}
-
 void GameScene::showBrokenGear(Actor& actor, Zombie* zombie)
 {
     if (actor.armorBrokeThisStep) {
@@ -625,13 +609,17 @@ void GameScene::handleBodyPart(b2Body* body)
             if (const auto input = player->getControls())
                 input->updateIconPositionForZombie(std::static_pointer_cast<Zombie>(actor));
     }
-    if (actorLeavesHunt(actor, zombie))
-        return;
-    if (actor->isInCageFinalPosition)
+    if (actorLeavesHunt(actor, zombie) || actorPutIntoShip(actor))
         return;
     showBrokenGear(*actor, zombie);
-    if (actor->isCaught || actor->isHarpooned)
+    pullCaughtZombie(*actor);
+    harpoonCatch(actor, zombie);
+    tieHarpoonRopes(*actor);
+    stickHarpoon(*actor);
+    if (actor->isCaught || actor->isHarpooned) {
+        catchStages(actor, zombie);
         return;
+    }
     handleActorOnGround(actor);
 }
 
@@ -774,10 +762,16 @@ void GameScene::jointGone(b2Joint* joint)
         engine::Node* node = Box2dHelper::nodeFromBody(body);
         if (auto* bullet = dynamic_cast<Bullet*>(node)) {
             for (const auto& piece : bullet->ropePieces)
-                if (piece)
+                if (piece) {
                     forget(piece->joint);
+                    forget(piece->reelRope);
+                }
+            for (b2Joint** slot : {&bullet->groundWeld, &bullet->baitWeld, &bullet->headJoint, &bullet->bodyJoint})
+                forget(*slot);
         }
     }
+    if (player)
+        forget(player->currentLongRope);
     // A net's joints end at its centre or a sensor segment, which lead to the net.
     for (b2Body* end : {joint->GetBodyA(), joint->GetBodyB()})
         if (CapturingNet* net = CapturingNet::ownerOfBody(end))

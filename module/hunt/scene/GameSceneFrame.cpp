@@ -273,7 +273,18 @@ void GameScene::runEndOfLevelSequence()
     const bool escaped = level->escapedZombieCount > 0;
     // The level definition has no player-in-place value yet, so no level counts as stationary.
     const bool stationary = false;
-    const bool done = accountedFor && !balloonLiftPending && advanceEndSequence(escaped, stationary);
+    bool done = false;
+    if (levelInfo && levelInfo->delayedHuntEnd) {
+        // Once every zombie is accounted for, such a level ends when nothing caught waits for the lift, or after
+        // 600 frames at the latest. (Not before: at the start nothing waits either.)
+        if (accountedFor) {
+            done = level->zombiesWaitingForLift < 1 || endSequenceTime > 600.0f;
+            if (!done)
+                endSequenceTime += FPSManager::sharedManager()->FPSRatio();
+        }
+    } else {
+        done = accountedFor && !balloonLiftPending && advanceEndSequence(escaped, stationary);
+    }
     const auto variables = DebugVariables::sharedVariables();
     if (!variables->levelEndEnabled || endSequenceStarted || !(done || escapedThisFrame))
         return;

@@ -1,91 +1,652 @@
-// Pausing, leaving and the end screens. Until the hunt's popups are built, the screens only pause the hunt
-// and ask to leave; the requests are carried out by the frame loop.
+// Pausing, leaving and the end screens. The handlers only set leave requests; the frame loop carries out the
+// first one once. The popups talk back through their named events, registered here as each one opens.
 #include "module/hunt/scene/GameScene.h"
 
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Random.h"
+#include "engine/events/EventCustom.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Layer.h"
+#include "module/data/AnalyticsHelper.h"
+#include "module/data/GameData.h"
+#include "module/data/GameDataLonge.h"
+#include "module/data/GameDataRecords.h"
+#include "module/data/GameState.h"
+#include "module/data/PlayerDataScreens.h"
+#include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/guide/TutorialLayer.h"
 #include "module/hunt/actors/Actor.h"
+#include "module/hunt/actors/Player.h"
+#include "module/hunt/controls/Controls.h"
+#include "module/hunt/gear/Balloon.h"
 #include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/CageShip.h"
+#include "module/hunt/gear/CustomObstacle.h"
+#include "module/hunt/gear/GraphicItem.h"
 #include "module/hunt/gear/RopeDrawData.h"
+#include "module/hunt/gear/Trap.h"
 #include "module/hunt/level/Level.h"
+#include "module/hunt/level/LevelHazard.h"
+#include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/CameraHelper.h"
+#include "module/hunt/scene/GameplayPopupTypes.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/zombie/Zombie.h"
+#include "module/popups/CurrencyIndicator.h"
+#include "module/popups/gameplay/GameplayPopup.h"
+#include "module/util/DebugVariables.h"
+#include "module/util/QVLog.h"
+#include "module/util/QVUtils.h"
+#include "module/util/SoundPlayer.h"
 
-void GameScene::showTimeOutScreen()
+#include <cmath>
+
+namespace {
+
+constexpr int kSceneHunt = 2;
+constexpr int kSceneWorldMap = 4;
+constexpr int kLongeMode = 6;
+constexpr int kPopupZOrder = 1;
+constexpr int kBaitThiefRequest = 28;
+
+const char* popupName(int type)
 {
-    hunt_trace::note("end", "boss battle out of time");
-    pauseGame();
+    static const char* const kNames[] = {"paused", "lost", "boss battle out of time", "level ended",
+                                         "level ended with a rank-up", "zombie wave won", "zombie wave lost",
+                                         "long-range level won", "long-range stage complete", "long-range run over"};
+    return type >= 0 && type <= 9 ? kNames[type] : "unknown";
 }
 
-void GameScene::showLoseingScreen()
+/// The nodes the pause stops besides the actors: what moves on its own in the world.
+bool pausesWithTheHunt(engine::Node* node)
 {
-    hunt_trace::note("end", "player lost");
-    pauseGame();
+    return dynamic_cast<Bullet*>(node) || dynamic_cast<Trap*>(node) || dynamic_cast<Balloon*>(node) ||
+        dynamic_cast<CustomObstacle*>(node) || dynamic_cast<GraphicItem*>(node) || dynamic_cast<LevelHazard*>(node);
 }
 
-void GameScene::showEndingScreen()
+void scaleOutAndRemove(engine::Node& node)
 {
-    hunt_trace::note("end", "ending screen");
-    pauseGame();
+    node.runAction(engine::Sequence::create(engine::EaseSineIn::create(engine::ScaleTo::create(0.1f, 0.0f)),
+                                            engine::RemoveSelf::create()));
 }
+
+/// The long-range record after a run ends without health: the run is over.
+int longeRunOver()
+{
+    if (const auto& longe = GameData::sharedData()->longData()) {
+        longe->recordedLevel = longe->level;
+        longe->recordedStage = longe->stage;
+        longe->level = 0;
+        longe->health = 0;
+    }
+    return GameplayPopupTypeLongeRunOver;
+}
+
+} // namespace
+
+// --- pausing ---
 
 void GameScene::pauseGame()
 {
-    if (isPaused)
-        return;
     isPaused = true;
-    if (camera)
-        camera->gamePaused();
     if (level) {
         level->gamePaused();
         for (const auto& actor : level->actors)
             actor->gamePaused();
     }
+    if (camera)
+        camera->gamePaused();
+    if (world)
+        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+            if (engine::Node* node = Box2dHelper::nodeFromBody(body); pausesWithTheHunt(node))
+                Actor::pauseSchedulersAndActions(node);
 }
 
 void GameScene::resumeGame()
 {
-    if (!isPaused)
-        return;
     isPaused = false;
-    if (camera)
-        camera->gameResumed();
     if (level) {
         level->gameResumed();
         for (const auto& actor : level->actors)
             actor->gameResumed();
     }
+    if (camera)
+        camera->gameResumed();
+    if (world)
+        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+            if (engine::Node* node = Box2dHelper::nodeFromBody(body); pausesWithTheHunt(node))
+                Actor::resumeSchedulersAndActions(node);
 }
 
-void GameScene::prepareShowingEndingScreen() { showEndingScreen(); }
-void GameScene::playerLeftToNextLonge() { leaveToMap(); }
+void GameScene::pauseBossBattleTimeCount()
+{
+    if (controls)
+        controls->pauseBossBattleTimeCount();
+}
+
+void GameScene::resumeBossBattleTimeCount()
+{
+    if (controls)
+        controls->resumeBossBattleTimeCount();
+}
+
+void GameScene::pauseZombieWaveTimeCount()
+{
+    if (controls)
+        controls->pauseHomelandWaveTimeCount();
+}
+
+void GameScene::resumeZombieWaveTimeCount()
+{
+    if (controls)
+        controls->resumeHomelandWaveTimeCount();
+}
+
+void GameScene::pauseButtonPressed(bool showPopup)
+{
+    if (isPaused || activePopup)
+        return;
+    pauseGame();
+    const auto state = GameState::sharedState();
+    if (state->bossHunt)
+        pauseBossBattleTimeCount();
+    else if (state->zombieWaveHunt)
+        pauseZombieWaveTimeCount();
+    if (controls)
+        controls->gamePausedByPlayer();
+    if (showPopup)
+        openPopup(GameplayPopupTypePaused);
+}
+
+void GameScene::resumeButtonPressed()
+{
+    if (!isPaused)
+        return;
+    resumeGame();
+    const auto state = GameState::sharedState();
+    if (state->bossHunt)
+        resumeBossBattleTimeCount();
+    else if (state->zombieWaveHunt)
+        resumeZombieWaveTimeCount();
+}
+
+void GameScene::pauseScreenAnimatedOut()
+{
+    popupListeners.clear();
+    if (activePopup)
+        activePopup->removeFromParentAndCleanup(true);
+    activePopup.reset();
+    activePopupType = -1;
+    resumeGame();
+    const auto state = GameState::sharedState();
+    if (state->bossHunt)
+        resumeBossBattleTimeCount();
+    else if (state->zombieWaveHunt)
+        resumeZombieWaveTimeCount();
+    if (!endPopup && controls)
+        controls->gameResumedByPlayer();
+}
+
+void GameScene::unPauseButtonPressed()
+{
+    if (controls)
+        controls->resumeAnimations();
+}
+
+void GameScene::openPopup(int type)
+{
+    auto popup = GameplayPopup::createWithGameplayPopupType(type, type == GameplayPopupTypeLost ? levelInfo : nullptr,
+                                                            resurrectionCount);
+    if (!popup)
+        return;
+    popup->scene = this;
+    activePopup = popup;
+    activePopupType = type;
+    addChild(popup.get(), kPopupZOrder);
+    auto add = [this](const char* name, std::function<void()> handler) {
+        popupListeners.push_back(QVUtils::addCustomEventListenerCallWithVoid(name, std::move(handler)));
+    };
+    auto changeWeapon = [this] {
+        popupListeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
+            "GAMEPLAY_POPUP_CHANGE_WEAPON", [this](engine::EventCustom* event) {
+                if (const auto* id = static_cast<const int*>(event->getUserData()))
+                    playerChangedWeapon(*id);
+            }));
+    };
+    if (type == GameplayPopupTypePaused) {
+        add("GAMEPLAY_POPUP_LEAVE_TO_MAP", [this] { playerLeftToMapFromPopup(); });
+        add("GAMEPLAY_POPUP_ANIMATED_OUT", [this] { pauseScreenAnimatedOut(); });
+        changeWeapon();
+    } else {
+        add("GAMEPLAY_POPUP_LEAVE_TO_KIOSK", [this] { playerLeftToKioskFromPopup(); });
+        add("PLAY_POPUP_LEAVE_TO_LONG", [this] { playerLeftToLongeFromPopup(); });
+        add("GAMEPLAY_POPUP_LEAVE_TO_MAP", [this] { playerLeftToMapFromPopup(); });
+        if (type == GameplayPopupTypeLost)
+            add("GAMEPLAY_POPUP_Resurrection", [this] { ResurrectionAnimatedOut(); });
+        changeWeapon();
+    }
+    hunt_trace::note("popup", QVUtils::sprintf("%d (%s)", type, popupName(type)));
+}
+
+// --- leaving ---
+
+void GameScene::playerLeftToNextLevel()
+{
+    DebugVariables::sharedVariables()->stopRecording();
+    leaveToNextLevel = true;
+    resumeGame();
+}
+
+void GameScene::playerLeftToMap()
+{
+    DebugVariables::sharedVariables()->stopRecording();
+    leaveToMap();
+    resumeGame();
+}
 
 void GameScene::leaveToMap()
 {
     leftToMap = true;
+    auto variables = DebugVariables::sharedVariables();
+    if (variables->levelOverride == -1)
+        ++variables->huntsLeftToMap;
 }
 
-void GameScene::playerLeftToMap() { leaveToMap(); }
-void GameScene::playerLeftToNextLevel() { leaveToNextLevel = true; }
-void GameScene::debugScreenOpened() {}
-void GameScene::pauseButtonPressed(bool) { pauseGame(); }
-void GameScene::resumeButtonPressed() { resumeGame(); }
-void GameScene::unPauseButtonPressed() { resumeGame(); }
-void GameScene::playerUsedEquipment(int) {}
-void GameScene::playerSuckBlood() {}
+void GameScene::playerLeftToMapFromPopup()
+{
+    const float caught = level ? level->currentCatchPercentage() : 0.0f;
+    const WorldThemes theme = levelInfo ? levelInfo->theme : WorldThemeSwamp;
+    if (activePopup)
+        AnalyticsHelper::trackGameplayLeftEventWithCatchPercentage(caught, theme);
+    else
+        AnalyticsHelper::trackGameplayCompletedEventWithCatchPercentage(caught, theme);
+    auto data = GameData::sharedData();
+    data->increaseCompletedLevelCountForChallenge();
+    data->clearProbation();
+    storeCaughtZombies();
+    // Straight to the map: the frame loop's request is not used for this one.
+    changeScene(kSceneWorldMap);
+    DebugVariables::sharedVariables()->stopRecording();
+}
 
-void GameScene::removeBullet(const std::shared_ptr<Bullet>& bullet, bool removeBody)
+void GameScene::playerLeftToLongeFromPopup()
+{
+    leaveToLonge = true;
+    leaveToMap();
+    resumeGame();
+    DebugVariables::sharedVariables()->stopRecording();
+}
+
+void GameScene::playerLeftToKioskFromPopup()
+{
+    const WorldThemes theme = levelInfo ? levelInfo->theme : WorldThemeSwamp;
+    AnalyticsHelper::trackGameplayCompletedEventWithCatchPercentage(level ? level->currentCatchPercentage() : 0.0f, theme);
+    // The factory record keeps no mysterious zombie of a theme yet: a mysterious level's catch is not handed on.
+    leaveToKiosk = true;
+    leaveToMap();
+    resumeGame();
+    DebugVariables::sharedVariables()->stopRecording();
+}
+
+void GameScene::playerRetriesLevel()
+{
+    retryLevel = true;
+    leftToMap = false;
+    if (level && !level->zombies.empty() && level->zombies.front())
+        DebugVariables::sharedVariables()->mysteriousZombieArmourLeft = level->zombies.front()->armorPoints;
+    resumeGame();
+    DebugVariables::sharedVariables()->stopRecording();
+}
+
+void GameScene::playerLeftToNextWave()
+{
+    DebugVariables::sharedVariables()->stopRecording();
+    leaveToNextWave = true;
+    resumeGame();
+    auto state = GameState::sharedState();
+    state->bossHunt = false;
+    state->zombieWaveHunt = true;
+    auto data = GameData::sharedData();
+    const int wave = data->getZombieWaveData() ? data->getZombieWaveData()->waveNumber : 0;
+    engine::logMessage(qv::kLogTag, "CurrentWave: %d", wave);
+    const auto theme = static_cast<WorldThemes>(wave / 5);
+    const LevelNumbers next = LevelInfo::levelNumberForZombieWave(theme);
+    const std::vector<int32_t> counts = data->getZombieNumbersByCurrentWaveNumber(wave);
+    const int regular = counts.size() > 0 ? counts[0] : 0;
+    const int elite = counts.size() > 1 ? counts[1] : 0;
+    const int boss = counts.size() > 2 ? counts[2] : 0;
+    const auto nextInfo = LevelInfo::levelInfoForLevelNumber(next);
+    state->zombiesToCatch = std::min(nextInfo ? nextInfo->maxZombieCount : regular + elite + boss, regular + elite + boss);
+    state->zombiesToSpawn.clear();
+    for (const auto& list : {data->arrayOfRandomZombiesWithThemeAndCount(theme, regular, false, false),
+                             data->arrayOfRandomZombiesWithThemeAndCount(theme, elite, true, false),
+                             data->arrayOfBossZombieWithTheme(theme, boss, false)})
+        state->zombiesToSpawn.insert(state->zombiesToSpawn.end(), list.begin(), list.end());
+    state->updateLevelNumberWithNumber(next);
+    storeCaughtZombies();
+    changeScene(kSceneHunt);
+}
+
+void GameScene::playerLeftToNextLonge()
+{
+    resumeGame();
+    auto state = GameState::sharedState();
+    state->bossHunt = true;
+    const auto boss = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(118));
+    state->zombiesToSpawn = {boss};
+    state->zombiesToCatch = 1;
+    state->updateLevelNumberWithNumber(LevelInfo::levelNumberForBossBattle(boss->zombieId, static_cast<WorldThemes>(6)));
+    storeCaughtZombies();
+    changeScene(kSceneHunt);
+}
+
+// --- lose, time-out and end screens ---
+
+void GameScene::showLoseingScreen()
+{
+    openFailureScreen(GameplayPopupTypeLost);
+}
+
+void GameScene::showTimeOutScreen()
+{
+    openFailureScreen(GameplayPopupTypeBossOutOfTime);
+}
+
+void GameScene::openFailureScreen(int type)
+{
+    if (isPaused || activePopup)
+        return;
+    pauseGame();
+    if (controls)
+        controls->gamePausedByPlayer();
+    GameState::sharedState()->huntFailed = true;
+    openPopup(GameState::sharedState()->levelKind == kLongeMode ? longeRunOver() : type);
+}
+
+void GameScene::ResurrectionAnimatedOut()
+{
+    if (player) {
+        player->stunImmune = false;
+        player->Resurrection();
+    }
+    if (controls && controls->currencyIndicator)
+        controls->currencyIndicator->updateCurrencyLabels();
+    popupListeners.clear();
+    for (auto* popup : {&activePopup, &endPopup})
+        if (*popup) {
+            (*popup)->removeFromParentAndCleanup(true);
+            popup->reset();
+        }
+    activePopupType = -1;
+    resumeGame();
+    if (controls)
+        controls->gameResumedByPlayer();
+    ++resurrectionCount;
+}
+
+void GameScene::prepareShowingEndingScreen()
+{
+    if (perfectHuntAchieved)
+        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("_rank_up.aifc", 1.0f);
+    else if (!(levelInfo && levelInfo->mysteriousLevel == 1))
+        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("jingle-1.aifc", 1.0f);
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                       engine::CallFunc::create([this] { allZombiesCaughtFromTheLevel(); })));
+}
+
+void GameScene::allZombiesCaughtFromTheLevel()
+{
+    SoundPlayer::sharedPlayer()->updateBackgroundMusicVolume(0.5f);
+    showEndingScreen();
+}
+
+void GameScene::showEndingScreen()
+{
+    if (endPopup)
+        return;
+    if (player)
+        player->stunImmune = true;
+    if (auto* popup = dynamic_cast<GameplayPopup*>(activePopup.get()))
+        popup->animateOut();
+    if (controls)
+        controls->endScreenShowing();
+    int type = perfectHuntAchieved ? GameplayPopupTypeLevelEndedRankUp : GameplayPopupTypeLevelEnded;
+    auto state = GameState::sharedState();
+    auto data = GameData::sharedData();
+    if (state->levelKind == kLongeMode) {
+        if (const auto& longe = data->longData()) {
+            const int stage = longe->stage;
+            longe->recordedLevel = longe->level;
+            longe->recordedStage = longe->stage;
+            if (longe->health >= 1) {
+                ++longe->level;
+                if (longe->level > 8 * stage) {
+                    longe->level = 0;
+                    if (longe->stage <= 4)
+                        ++longe->stage;
+                    type = GameplayPopupTypeLongeStageComplete;
+                } else {
+                    type = GameplayPopupTypeLongeLevelWon;
+                }
+            } else {
+                longe->level = 0;
+                longe->health = 0;
+                type = GameplayPopupTypeLongeRunOver;
+            }
+        }
+    }
+    if (state->zombieWaveHunt) {
+        if (controls)
+            controls->stopHomelandWaveTimeCount();
+        const auto& wave = data->getZombieWaveData();
+        if (wave && wave->active) {
+            ++wave->waveNumber;
+            wave->health = player ? player->armorPoints : 0;
+            wave->maxHealth = level ? level->homeDurability : 0;
+            data->saveZombieWaveData();
+            state->getRandomZombieWaveRewards();
+            data->claimRewardFromZombieWaveReward();
+            type = GameplayPopupTypeZombieWaveWon;
+        } else {
+            type = GameplayPopupTypeZombieWaveLost;
+        }
+    }
+    openEndPopup(type);
+}
+
+void GameScene::openEndPopup(int type)
+{
+    auto popup = GameplayPopup::createWithGameplayPopupType(type, levelInfo, resurrectionCount);
+    if (!popup)
+        return;
+    popup->scene = this;
+    endPopup = popup;
+    endPopupType = type;
+    if (type == GameplayPopupTypeLevelEndedRankUp && popup->rankUpReward >= 1 && controls) {
+        // The title report waits for the server client; until then the reward is given as earned.
+        controls->addDelayedPremiumCurrency(popup->rankUpReward);
+        GameData::sharedData()->addEarnedPremiumCurrencyFromRankUp(popup->rankUpReward);
+    }
+    if (controls)
+        popup->updatePlutoniumEndPosition(controls->plutoniumPosition());
+    addChild(popup.get(), kPopupZOrder);
+    auto add = [this](const char* name, std::function<void()> handler) {
+        endPopupListeners.push_back(QVUtils::addCustomEventListenerCallWithVoid(name, std::move(handler)));
+    };
+    add("GAMEPLAY_POPUP_LEAVE_TO_MAP", [this] { playerLeftToMapFromPopup(); });
+    add("GAMEPLAY_POPUP_LEAVE_TO_NEXT_WAVE", [this] { playerLeftToNextWave(); });
+    add("GAMEPLAY_POPUP_LEAVE_TO_KIOSK", [this] { playerLeftToKioskFromPopup(); });
+    add("PLAY_POPUP_LEAVE_TO_LONG", [this] { playerLeftToLongeFromPopup(); });
+    add("GAMEPLAY_POPUP_Resurrection", [this] { ResurrectionAnimatedOut(); });
+    endPopupListeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom("PLUTONIUM_EARNED", [this](engine::EventCustom* event) {
+        const auto* values = static_cast<const std::map<std::string, engine::Value>*>(event->getUserData());
+        if (!values)
+            return;
+        const auto found = values->find("KEY_PLUTONIUM_AMOUNT");
+        const int amount = found == values->end() ? 0 : found->second.asInt();
+        if (amount > 0 && controls)
+            controls->addDelayedPremiumCurrency(amount);
+    }));
+    endPopupListeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom("ADD_ONE_PLUTONIUM_TO_PLAYER", [this](engine::EventCustom* event) {
+        if (const auto* amount = static_cast<const int*>(event->getUserData()); amount && controls)
+            controls->applyDelayedPremiumCurrency(*amount);
+    }));
+    add("GAMEPLAY_DEBUG_ANIMATION", [this] { debugEndScreenAnimation(); });
+    add("GAMEPLAY_POPUP_RETRY_LEVEL", [this] { playerRetriesLevel(); });
+    if (dimLayer) {
+        dimLayer->stopAllActions();
+        dimLayer->setVisible(true);
+        dimLayer->runAction(engine::EaseSineInOut::create(engine::FadeTo::create(0.6f, 76)));
+    }
+    if (type == GameplayPopupTypeZombieWaveWon && PlayerDataScreens::shared().isCurrentTutorial('t') && controls)
+        controls->showEndConversationWithId(101);
+    TutorialLayer::setCurrentTutorial(0);
+    storeCaughtZombies();
+    const int caught = level ? level->caughtZombieCount : 0;
+    const int escaped = level ? level->escapedZombieCount : 0;
+    hunt_trace::note("end", QVUtils::sprintf("popup %d (%s), caught %d, escaped %d", type, popupName(type), caught, escaped));
+}
+
+void GameScene::debugEndScreenAnimation()
+{
+    endPopupListeners.clear();
+    if (endPopup)
+        endPopup->removeFromParentAndCleanup(true);
+    endPopup.reset();
+    endPopupType = -1;
+    if (dimLayer) {
+        dimLayer->stopAllActions();
+        dimLayer->setOpacity(0);
+    }
+    showEndingScreen();
+}
+
+void GameScene::storeCaughtZombies()
+{
+    // Whatever ends the hunt, its catches reach the storage once.
+    if (catchesStored)
+        return;
+    catchesStored = true;
+    auto state = GameState::sharedState();
+    if (!state->caughtStoredZombies.empty())
+        GameData::sharedData()->addZombiesToStorageWithZombieInfo(state->caughtStoredZombies);
+    hunt_trace::note("stored", QVUtils::sprintf("%zu caught zombies", state->caughtStoredZombies.size()));
+}
+
+// --- play events ---
+
+void GameScene::debugScreenOpened() {}
+
+void GameScene::playerUsedEquipment(int equipmentId)
+{
+    if (!level)
+        return;
+    // The bait thief asks for a bait thrown at its feet.
+    if (equipmentId == kBaitThiefRequest) {
+        if (!level->zombies.empty() && level->zombies.front())
+            level->actorUsedEquipment(level->zombies.front(), EquipmentIdBrainBait);
+        return;
+    }
+    if (player)
+        level->actorUsedEquipment(player, static_cast<EquipmentIds>(equipmentId));
+}
+
+void GameScene::playerShotLastHarpoon()
+{
+    if (level && !(levelInfo && levelInfo->levelMode == LevelInfo::kTutorialLevel))
+        level->makeAllZombieRunAwayAfterDelay(2.0f);
+}
+
+void GameScene::playerSuckBlood()
+{
+    if (player)
+        player->addHitPoint(GameState::sharedState()->bloodSuckHeal);
+}
+
+void GameScene::playerChangedWeapon(int equipmentId)
+{
+    if (controls)
+        controls->updatePrimaryWeaponWithWeaponId(static_cast<EquipmentIds>(equipmentId));
+}
+
+// --- drops and bullets ---
+
+void GameScene::dropItemsFromZombie(const std::shared_ptr<Zombie>& zombie)
+{
+    if (!zombie || !zombie->info || !level)
+        return;
+    const engine::Vec2 at = zombie->mainBody ? Box2dHelper::toPixels(zombie->mainBody->GetPosition()) : zombie->getPosition();
+    auto data = GameData::sharedData();
+    const WorldThemes theme = levelInfo ? levelInfo->theme : WorldThemeSwamp;
+    const int value = theme == WorldThemeSwamp ? 10 : 20;
+    const int cash = data->cashAmountForZombieInfo(*zombie->info);
+    const int coins = static_cast<int>(zombie->info->zombieId) == 881
+                          ? 0
+                          : static_cast<int>(std::roundf(static_cast<float>(cash) / static_cast<float>(value)));
+    for (int i = 0; i < coins; ++i)
+        level->dropCoinAtPosition(at, value);
+    if (zombie->machinePartId >= 5) {
+        level->dropMachinePartAtPosition(at, zombie->machinePartId, 1);
+    } else {
+        const int part = data->activitiesPartToDropFromZombie(theme);
+        if (part >= 4 && part <= 999998)
+            level->dropMachinePartAtPosition(at, part, 1);
+    }
+    auto state = GameState::sharedState();
+    if (state->longeCoinProp)
+        level->dropCoinAtPosition(at, 500);
+    if (state->longePartProp && engine::random01() < 0.5)
+        level->dropMachinePartAtPosition(at, 16, 1);
+}
+
+void GameScene::removeBullet(const std::shared_ptr<Bullet>& bullet, bool removeAtOnce)
 {
     if (!bullet || bullet->removed)
         return;
-    bullet->removed = true;
-    // The long rope's pieces carry the bullet's drawing records as user data: they go with it.
-    for (const auto& piece : bullet->ropePieces) {
+    auto keep = bullet;
+    if (Bullet::isHarpoon(bullet->weaponId)) {
+        for (std::size_t i = 0; i + 1 < bullet->ropePieces.size(); ++i)
+            if (const auto& piece = bullet->ropePieces[i]; piece && piece->body) {
+                b2Body* body = piece->body;
+                piece->body = nullptr;
+                destroyBody(body);
+            }
+        if (const auto balloon = bullet->balloon) {
+            balloon->removedFromGame();
+            if (balloon->body) {
+                b2Body* body = balloon->body;
+                balloon->body = nullptr;
+                destroyBody(body);
+            }
+            scaleOutAndRemove(*balloon);
+            bullet->balloon.reset();
+        }
+        bullet->stuckActor.reset();
+        bullet->harpoonedBait = nullptr;
+        bullet->carriedActors.clear();
+        bullet->caughtActors.clear();
+        if (removeAtOnce || !level || !level->cageShip)
+            bullet->removeRope();
+        else
+            bullet->removeRopeWithScaleToPosition(level->cageShip->getPosition());
+    }
+    // The last rope segment's body and any other piece still in the world go with the bullet.
+    for (const auto& piece : bullet->ropePieces)
         if (piece && piece->body) {
             b2Body* body = piece->body;
             piece->body = nullptr;
             destroyBody(body);
         }
-    }
-    if (removeBody && bullet->body)
+    bullet->removed = true;
+    if (bullet->weaponId == EquipmentIdFreezerGun && level)
+        level->freezerGunBulletRemoved(bullet);
+    if (bullet->body)
         destroyBody(bullet->body);
-    bullet->removeFromParentAndCleanup(true);
+    if (removeAtOnce)
+        bullet->removeFromParentAndCleanup(true);
+    else
+        scaleOutAndRemove(*bullet);
 }

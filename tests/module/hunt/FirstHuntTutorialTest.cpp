@@ -115,8 +115,8 @@ TEST_F(FirstHuntTutorialTest, GuideTasksAndEndConversationRunOnTheScenesOverlay)
 
     // A zombie caught by the harpoon leaves the hunt through the scene: the last row ticks and the list goes.
     ASSERT_FALSE(scene->level->zombies.empty());
-    for (const auto& zombie : scene->level->zombies) {
-        zombie->wasCaughtByHit = true;
+    for (const auto& zombie : std::vector<std::shared_ptr<Zombie>>(scene->level->zombies)) {
+        scene->level->zombiesCaught({zombie}, CatchTypeHarpoon, EquipmentIdHarpoon1);
         zombie->isDecayed = true;
     }
     runFrames(2);

@@ -90,20 +90,20 @@ TEST_F(RunnerTest, SameSeedAndScriptGiveTheSameDigestAtEitherFrameRate)
     }
 }
 
-// Disabled until its script is redone: since the zombie behaviour landed, level 220's zombie notices the
-// player at once and stays in its hole, so this walk-and-shoot script no longer reaches a hit.
-TEST_F(RunnerTest, DISABLED_AHarpoonHitOnAZombieReplaysTheSameWayInALaterSecond)
+TEST_F(RunnerTest, AHarpoonHitOnAZombieReplaysTheSameWayInALaterSecond)
 {
     // The hit's contact is the first to draw lrand48, which the game also seeds from the clock once; the runs lie
-    // in different seconds so that such a seeding after the run's own would show.
-    const std::string toward = folder.path() + "/walk_to_the_zombie_and_shoot.txt";
-    std::ofstream(toward) << "5 move 1\n120 move 0\n130 shoot 0\n";
-    const std::string arguments = "--level 220 --seed 5 --frames 200 --script " + toward;
+    // in different seconds so that such a seeding after the run's own would show. Level 3's first hole lets its
+    // zombie out for the bait; the player walks up to it and shoots.
+    const std::string toward = folder.path() + "/bait_walk_and_shoot.txt";
+    std::ofstream(toward) << "700 move 1\n790 move 0\n800 throw 17 0.6 45\n940 move 1\n990 move 0\n1000 shoot 0\n";
+    const std::string arguments = "--level 3 --seed 1 --frames 1060 --still-zombies --script " + toward;
     const RunnerOutput first = runHunt(arguments);
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     const RunnerOutput second = runHunt(arguments);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_NE(first.output.find("] hit: harpoon on actor"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("] catch: actor 2 by 0"), std::string::npos) << first.output;
     EXPECT_EQ(digestOf(first), digestOf(second));
 }
 

@@ -56,7 +56,7 @@ TEST_F(HitTest, HarpoonDamageDecidesHowItHolds)
         if (c.deep || c.held) {
             EXPECT_TRUE(actor->isHarpooned);
             EXPECT_EQ(actor->catchType, EquipmentIdHarpoon1);
-            EXPECT_EQ(harpoon->actorsStruck, 1);
+            EXPECT_EQ(harpoon->piercedCount, 1);
         }
     }
 }

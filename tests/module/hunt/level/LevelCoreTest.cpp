@@ -90,6 +90,10 @@ TEST_F(LevelCoreTest, OnlyCountingZombiesAreCaughtAndTheShareIsAFraction)
     EXPECT_FALSE(level->catchTargetReached);
     EXPECT_FLOAT_EQ(level->currentCatchPercentage(), 0.25f);
     level->zombieCaught(counted);
+    EXPECT_EQ(level->caughtZombieCount, 1) << "a zombie reported again counts once";
+    EXPECT_FALSE(level->catchTargetReached);
+    level->zombieCaught(addZombie({80.0f, 50.0f}));
+    EXPECT_EQ(level->caughtZombieCount, 2);
     EXPECT_TRUE(level->catchTargetReached);
 }
 

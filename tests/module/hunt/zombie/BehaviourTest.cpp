@@ -72,7 +72,10 @@ TEST_P(DayTest, WandersNoticesThePlayerFleesHidesAndSleeps)
     EXPECT_TRUE(zombie->isAsleep);
     EXPECT_TRUE(zombie->isCaught);
     EXPECT_EQ(zombie->catchType, 5);
-    EXPECT_EQ(statesOf(*zombie).back(), "sleep");
+    // Asleep it counts as caught: the hunt takes it on its road to the cage.
+    const auto asleep = statesOf(*zombie);
+    ASSERT_LT(firstOf(asleep, "sleep"), asleep.size());
+    EXPECT_LT(firstOf(asleep, "sleep"), firstOf(asleep, "caught"));
     seconds(6.0f);
     EXPECT_FLOAT_EQ(zombie->snoreCount, 3.0f) << "three snores per sleep";
 }

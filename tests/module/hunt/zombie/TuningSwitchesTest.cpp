@@ -144,7 +144,8 @@ TEST_F(TuningSwitchesTest, HideAnywhereReachesPlacesBeyondTheUsualRadius)
     ASSERT_NE(start(), nullptr);
     sendPlayerAway();
     const auto zombie = zombieAt(0.0f, 20);
-    zombie->hidingPlaces.clear(); // the level's own
+    zombie->hidingPlaces.clear(); // the level's own, its holes among them
+    zombie->knownSpawnPoints.clear();
     zombie->hidingPlaces.push_back(ZombieEscapePlaceInfo::createWithType(0, {-20000.0f, groundY()}));
     for (bool anywhere : {false, true}) {
         SCOPED_TRACE(anywhere);

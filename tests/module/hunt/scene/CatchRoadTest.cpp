@@ -1,0 +1,264 @@
+// The roads of a catch in a stepped hunt: a harpoon, a net and a trap take zombies from the hit to the cage ship
+// with their catch type and gear, each catch counted once.
+#include "module/data/GameDataRecords.h"
+#include "module/data/GameState.h"
+#include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/CageHook.h"
+#include "module/hunt/gear/CageShip.h"
+#include "module/hunt/gear/RopeDrawData.h"
+#include "module/hunt/gear/Trap.h"
+#include "module/hunt/gear/Weapon.h"
+#include "module/hunt/scene/CapturingNet.h"
+#include "module/hunt/scene/CatchDataNode.h"
+#include "module/hunt/scene/HarpoonRopeJointData.h"
+#include "module/hunt/scene/HuntTrace.h"
+#include "tests/module/hunt/zombie/ZombieWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CatchRoadTest : public ZombieWorldTest {
+protected:
+    void SetUp() override
+    {
+        ZombieWorldTest::SetUp();
+        hunt_trace::setWatcher([this](const std::string& kind, const std::string& detail) { events.push_back(kind + ": " + detail); });
+    }
+    void TearDown() override
+    {
+        hunt_trace::setWatcher(nullptr);
+        ZombieWorldTest::TearDown();
+    }
+    /// Zombies that stay where they are put, so a shot finds them.
+    static void stillZombies()
+    {
+        DebugVariables::sharedVariables()->zombieNoReaction = true;
+        DebugVariables::sharedVariables()->zombiesStayInPlace = true;
+    }
+    /// Frames until the test holds, at most the limit; true when it held.
+    bool within(int limit, const std::function<bool()>& test)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (test())
+                return true;
+            frames(1);
+        }
+        return test();
+    }
+    int count(const std::string& prefix) const
+    {
+        int n = 0;
+        for (const auto& event : events)
+            n += event.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    /// The hunt with the player on the ground at its start, past the ride-in.
+    GameScene* startOnGround()
+    {
+        if (!start())
+            return nullptr;
+        stillZombies();
+        frames(400);
+        putPlayerAt(-1400.0f);
+        frames(30);
+        return scene;
+    }
+    /// The player's shot of the gun from its muzzle at the zombie's torso.
+    void shootAt(EquipmentIds gun, const Zombie& zombie, float raise = 0.0f)
+    {
+        const engine::Vec2 from = scene->player->harpoonRopePositionFromWeapon();
+        b2Body* torso = const_cast<Zombie&>(zombie).currentTorsoBody();
+        const engine::Vec2 to = torso ? Box2dHelper::toPixels(torso->GetPosition()) : zombie.getPosition();
+        scene->player->shootBulletType(gun, from, std::atan2(to.y + raise - from.y, to.x - from.x));
+    }
+    std::shared_ptr<Bullet> harpoonInFlight() const
+    {
+        for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext())
+            if (auto* bullet = dynamic_cast<Bullet*>(Box2dHelper::nodeFromBody(body)); bullet && Bullet::isHarpoon(bullet->weaponId))
+                return qv_adopt(bullet);
+        return nullptr;
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(CatchRoadTest, AHarpoonTiesItsZombieToTheRopeAndRegistersOneHarpoonCatch)
+{
+    ASSERT_NE(startOnGround(), nullptr);
+    const auto zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
+    ASSERT_NE(zombie, nullptr);
+    frames(30);
+    shootAt(EquipmentIdHarpoon1, *zombie);
+    const auto harpoon = harpoonInFlight();
+    ASSERT_NE(harpoon, nullptr);
+    ASSERT_TRUE(within(120, [&] { return zombie->isCaughtOnNetOrTrap; })) << "the harpoon hit nothing";
+    EXPECT_TRUE(zombie->isHarpooned);
+    EXPECT_EQ(zombie->catchType, EquipmentIdHarpoon1);
+    // One rope to the first piece that shortens, six slack ones to the next pieces.
+    ASSERT_EQ(zombie->harpoonRopes.size(), 7u);
+    ASSERT_NE(zombie->currentRopeJoint, nullptr);
+    b2DistanceJoint* first = zombie->harpoonRopes.front()->ropeJoint;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetBodyB(), harpoon->ropePieces[0]->body);
+    EXPECT_EQ(harpoon->ropePieces[1]->attachedRopeJoints, 1);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(harpoon->ropePieces[static_cast<std::size_t>(i)]->attachedRopeJoints, 1) << "piece " << i;
+    EXPECT_TRUE(harpoon->headJoint || harpoon->bodyJoint) << "the harpoon is pinned in the zombie";
+    ASSERT_EQ(harpoon->caughtActors.size(), 1u);
+    ASSERT_TRUE(within(60, [&] { return harpoon->isStuck; }));
+    EXPECT_TRUE(zombie->catchRegistered);
+    EXPECT_EQ(scene->level->caughtZombieCount, 1) << "counted once however many stages report it";
+    ASSERT_NE(scene->level->cageShip, nullptr);
+    ASSERT_EQ(scene->level->cageShip->catchQueue.size(), 1u);
+    EXPECT_EQ(scene->level->cageShip->catchQueue.front()->catchType, CatchTypeHarpoon);
+    EXPECT_EQ(count("catch: actor " + std::to_string(zombie->actorNumber) + " by 0"), 1);
+    frames(60);
+    EXPECT_EQ(scene->level->caughtZombieCount, 1);
+    EXPECT_EQ(GameState::sharedState()->caughtZombies.size(), 1u);
+}
+
+TEST_F(CatchRoadTest, AHarpoonedZombieGoesUpToTheCageWhenThePlayerBringsItToTheHook)
+{
+    ASSERT_NE(startOnGround(), nullptr);
+    const auto zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
+    frames(30);
+    shootAt(EquipmentIdHarpoon1, *zombie);
+    ASSERT_TRUE(within(200, [&] { return zombie->catchRegistered; }));
+    const auto& ship = scene->level->cageShip;
+    // The hook comes down towards the player; the player flies up to it with the catch on its rope.
+    ASSERT_TRUE(within(1200, [&] { return ship->reelingOut; })) << "the hook never came";
+    ASSERT_TRUE(within(1200, [&] {
+        const engine::Vec2 hook = ship->getPosition() + ship->hook->getPosition();
+        if (!zombie->isReeledToShip)
+            scene->player->teleportToPosition(hook - engine::Vec2{0.0f, 10.0f});
+        return zombie->isReeledToShip;
+    })) << "the hook never took the catch";
+    EXPECT_TRUE(ship->hookHasZombie);
+    EXPECT_NE(zombie->cageRopeJoint, nullptr);
+    ASSERT_TRUE(within(1200, [&] { return zombie->isLiftedToCage; })) << "never lifted";
+    EXPECT_EQ(count("lift: actor " + std::to_string(zombie->actorNumber)), 1);
+    EXPECT_EQ(scene->level->zombiesWaitingForLift, 0);
+    ASSERT_TRUE(within(200, [&] { return zombie->getParent() == ship.get(); })) << "put into the ship";
+    EXPECT_TRUE(scene->level->zombies.empty());
+    EXPECT_EQ(scene->level->caughtZombieCount, 1);
+}
+
+TEST_F(CatchRoadTest, ANetRegistersItsZombiesOnceAsOneGroupOfTheNetGun)
+{
+    ASSERT_NE(startOnGround(), nullptr);
+    if (auto record = GameData::sharedData()->equipmentDataWithId(EquipmentIdNetGun))
+        record->upgradeLevel2 = 2;
+    std::vector<std::shared_ptr<Zombie>> zombies;
+    for (float x : {-1200.0f, -1170.0f, -1140.0f})
+        zombies.push_back(zombieAt(x, kOrdinaryZombieTemplate));
+    frames(30);
+    shootAt(EquipmentIdNetGun, *zombies[1], 60.0f);
+    ASSERT_TRUE(within(300, [&] { return zombies[0]->catchRegistered; })) << "no catch";
+    frames(5);
+    int registered = 0;
+    for (const auto& zombie : zombies) {
+        registered += zombie->catchRegistered ? 1 : 0;
+        EXPECT_EQ(zombie->catchType, EquipmentIdNetGun);
+    }
+    EXPECT_EQ(registered, 3);
+    EXPECT_EQ(scene->level->caughtZombieCount, 3);
+    ASSERT_EQ(scene->level->cageShip->catchQueue.size(), 1u) << "one record for the whole net";
+    EXPECT_EQ(scene->level->cageShip->catchQueue.front()->catchType, CatchTypeGroup);
+    EXPECT_EQ(scene->level->cageShip->catchQueue.front()->actors.size(), 3u);
+    EXPECT_EQ(count("catch: "), 3);
+    // The ship comes for them; they go up together.
+    ASSERT_TRUE(within(2400, [&] { return zombies[0]->isLiftedToCage; })) << "never lifted";
+    frames(2);
+    for (const auto& zombie : zombies)
+        EXPECT_TRUE(zombie->isLiftedToCage);
+    EXPECT_EQ(count("lift: "), 3);
+}
+
+TEST_F(CatchRoadTest, ATrapCatchIsASingleCatchOfItsTrap)
+{
+    ASSERT_NE(startOnGround(), nullptr);
+    scene->level->actorUsedEquipment(scene->player, EquipmentIdGroundTrap, 60.0f * Box2dHelper::kRadiansPerDegree, 0.3f);
+    ASSERT_EQ(scene->level->traps.size(), 1u);
+    const auto trap = scene->level->traps.front();
+    ASSERT_TRUE(within(300, [&] { return trap->wasArmed; }));
+    // A zombie put down onto the armed trap.
+    const auto zombie = zombieAt(trap->getPositionX(), kOrdinaryZombieTemplate);
+    ASSERT_TRUE(within(300, [&] { return zombie->catchRegistered; })) << "the trap caught nothing";
+    EXPECT_EQ(zombie->catchType, EquipmentIdGroundTrap);
+    ASSERT_EQ(scene->level->cageShip->catchQueue.size(), 1u);
+    EXPECT_EQ(scene->level->cageShip->catchQueue.front()->catchType, CatchTypeGroup);
+    EXPECT_EQ(count("catch: actor " + std::to_string(zombie->actorNumber) + " by 20"), 1);
+    ASSERT_TRUE(within(2400, [&] { return zombie->isLiftedToCage; })) << "never lifted";
+    EXPECT_EQ(zombie->trapBody, nullptr) << "the trap went with the lift";
+    EXPECT_EQ(scene->level->caughtZombieCount, 1);
+}
+
+TEST_F(CatchRoadTest, TheReelShortensARopeByAtMostItsStepAndNeverBelowItsAnchors)
+{
+    ASSERT_NE(startOnGround(), nullptr);
+    const auto zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
+    frames(30);
+    shootAt(EquipmentIdHarpoon1, *zombie);
+    const auto harpoon = harpoonInFlight();
+    ASSERT_TRUE(within(200, [&] { return harpoon->isStuck; }));
+    int checked = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int active = harpoon->ropePieceCount - harpoon->removedPieces - 1;
+        b2DistanceJoint* reel = active >= 0 ? harpoon->ropePieces[static_cast<std::size_t>(active)]->reelRope : nullptr;
+        const float before = reel ? reel->GetMaxLength() : 0.0f;
+        const int removedBefore = harpoon->removedPieces;
+        frames(1);
+        if (!reel || harpoon->removedPieces != removedBefore || harpoon->ropePieces[static_cast<std::size_t>(active)]->reelRope != reel)
+            continue;
+        const float after = reel->GetMaxLength();
+        EXPECT_GE(after, before - 0.3f - 1e-4f) << "frame " << i;
+        EXPECT_GE(after + 1e-4f, (reel->GetAnchorA() - reel->GetAnchorB()).Length() - 0.05f) << "never below its anchors";
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    // Pieces go from the player's end while the zombie's ties hold the rest.
+    EXPECT_GE(harpoon->removedPieces, 1);
+    // Pieces go while four or more hang: a fresh catch keeps three.
+    EXPECT_EQ(harpoon->ropePieceCount - harpoon->removedPieces, 3);
+    for (int i = 1; i <= 6; ++i) {
+        if (harpoon->ropePieces[static_cast<std::size_t>(i)]->attachedRopeJoints > 0) {
+            EXPECT_NE(harpoon->ropePieces[static_cast<std::size_t>(i)]->body, nullptr) << "a piece a zombie hangs on stays";
+        }
+    }
+}
+
+TEST_F(CatchRoadTest, AMissedHarpoonNearThePlayerComesBackOnTheThirdFrameAndRefundsItsHarpoon)
+{
+    ASSERT_NE(startOnGround(), nullptr);
+    const int ammo = scene->player->weapon->weaponTotalAmmoWith(EquipmentIdHarpoon1);
+    const engine::Vec2 from = scene->player->harpoonRopePositionFromWeapon();
+    // Into the ground just in front of the player.
+    scene->player->shootBulletType(EquipmentIdHarpoon1, from, -1.2f);
+    const auto harpoon = harpoonInFlight();
+    ASSERT_NE(harpoon, nullptr);
+    ASSERT_TRUE(within(200, [&] { return harpoon->missed; })) << "the harpoon never stopped";
+    // Two of return time a frame near the player; it goes back once above 4 (the third frame at exactly 60 frames
+    // a second; the stepped clock runs a hair slower, so the second frame may already do).
+    EXPECT_NEAR(harpoon->returnTime, 2.0f, 0.01f);
+    EXPECT_FALSE(harpoon->isReelingBack);
+    frames(2);
+    EXPECT_TRUE(harpoon->isReelingBack);
+    EXPECT_EQ(scene->player->weapon->weaponTotalAmmoWith(EquipmentIdHarpoon1), ammo) << "the shot's harpoon is back";
+    for (const auto& piece : harpoon->ropePieces) {
+        if (!piece || !piece->body)
+            continue;
+        for (b2Fixture* fixture = piece->body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            EXPECT_EQ(fixture->GetFilterData().maskBits, 0) << "the way back meets nothing";
+        }
+    }
+    // About nine frames later the harpoon is in the gun again.
+    ASSERT_TRUE(within(12, [&] { return harpoon->removed; }));
+    EXPECT_EQ(harpoon->body, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// Pausing and resuming a stepped hunt, the ways of leaving it, and the ending each kind of hunt reaches.
+#include "module/data/GameData.h"
+#include "module/data/GameDataLonge.h"
+#include "module/data/GameDataRecords.h"
+#include "module/data/GameState.h"
+#include "module/hunt/gear/Bullet.h"
+#include "module/hunt/scene/GameplayPopupTypes.h"
+#include "module/hunt/scene/HuntTrace.h"
+#include "module/popups/gameplay/GameplayPopup.h"
+#include "module/util/QVUtils.h"
+#include "tests/module/hunt/zombie/ZombieWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class PauseAndEndingsTest : public ZombieWorldTest {
+protected:
+    void SetUp() override
+    {
+        ZombieWorldTest::SetUp();
+        GameData::sharedData()->loadLongData();
+        GameScene::setSceneChangeHandler([this](int id) { sceneChanges.push_back(id); });
+    }
+    void TearDown() override
+    {
+        GameScene::setSceneChangeHandler(nullptr);
+        auto state = GameState::sharedState();
+        state->bossHunt = state->zombieWaveHunt = false;
+        state->levelKind = 0;
+        ZombieWorldTest::TearDown();
+    }
+    int popupType() const
+    {
+        const auto* popup = dynamic_cast<const GameplayPopup*>(scene->endPopup.get());
+        return popup ? popup->popupType : -1;
+    }
+    std::vector<int> sceneChanges;
+};
+
+TEST_F(PauseAndEndingsTest, PauseStopsTheWorldAndItsTimersAndResumeGoesOn)
+{
+    ASSERT_NE(start(), nullptr);
+    const auto zombie = zombieAt(-1000.0f, kOrdinaryZombieTemplate);
+    frames(30);
+    zombie->mainBody->SetLinearVelocity(b2Vec2(3.0f, 6.0f));
+    const b2Vec2 before = zombie->mainBody->GetPosition();
+    const int frame = GameState::sharedState()->frameNumber;
+    bool fired = false;
+    zombie->scheduleOnce([&fired](float) { fired = true; }, 0.1f, "test_timer");
+    scene->pauseButtonPressed(true);
+    ASSERT_TRUE(scene->isPaused);
+    const auto* popup = dynamic_cast<const GameplayPopup*>(scene->activePopup.get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->popupType, GameplayPopupTypePaused);
+    const auto firstPopup = scene->activePopup;
+    scene->pauseButtonPressed(true);
+    EXPECT_EQ(scene->activePopup, firstPopup) << "a second press opens no second popup";
+    frames(30);
+    EXPECT_EQ(zombie->mainBody->GetPosition(), before) << "the world stands still";
+    EXPECT_EQ(GameState::sharedState()->frameNumber, frame) << "the level's frame counter too";
+    EXPECT_FALSE(fired) << "and the actors' timers";
+    QVUtils::dispatchCustomEvent("GAMEPLAY_POPUP_ANIMATED_OUT", nullptr);
+    EXPECT_FALSE(scene->isPaused);
+    EXPECT_EQ(scene->activePopup, nullptr);
+    frames(30);
+    EXPECT_NE(zombie->mainBody->GetPosition(), before);
+    EXPECT_NE(GameState::sharedState()->frameNumber, frame);
+    EXPECT_TRUE(fired);
+}
+
+TEST_F(PauseAndEndingsTest, PauseWithoutAPopupAndResumeRestartOnlyTheHuntsOwnClock)
+{
+    ASSERT_NE(start(), nullptr);
+    GameState::sharedState()->bossHunt = true;
+    QVUtils::dispatchCustomEvent("PAUSE_GAME", nullptr);
+    EXPECT_TRUE(scene->isPaused);
+    EXPECT_EQ(scene->activePopup, nullptr);
+    QVUtils::dispatchCustomEvent("RESUME_BUTTON_PRESSED", nullptr);
+    EXPECT_FALSE(scene->isPaused);
+}
+
+TEST_F(PauseAndEndingsTest, EachLeaveRequestIsCarriedOutOnceToItsScene)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GameScene&)> leave;
+        int scene;
+    };
+    const std::vector<Case> cases = {
+        {"map", [](GameScene& s) { s.playerLeftToMap(); }, 4},
+        {"factory", [](GameScene& s) { s.playerLeftToKioskFromPopup(); }, 3},
+        {"long-range map", [](GameScene& s) { s.playerLeftToLongeFromPopup(); }, 6},
+        {"retry", [](GameScene& s) { s.playerRetriesLevel(); }, 2},
+        {"next level", [](GameScene& s) { s.playerLeftToNextLevel(); }, 2},
+    };
+    for (const auto& c : cases) {
+        sceneChanges.clear();
+        ASSERT_NE(start(), nullptr) << c.name;
+        c.leave(*scene);
+        frames(3);
+        ASSERT_EQ(sceneChanges.size(), 1u) << c.name;
+        EXPECT_EQ(sceneChanges.front(), c.scene) << c.name;
+        EXPECT_TRUE(scene->leaveHandled) << c.name;
+        engine::Director::instance().reset();
+        engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
+    }
+}
+
+TEST_F(PauseAndEndingsTest, LeavingFromAPopupGoesToTheMapAtOnceAndStoresTheCatchesOnce)
+{
+    ASSERT_NE(start(), nullptr);
+    const auto info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(kOrdinaryZombieTemplate));
+    GameState::sharedState()->addCaughtZombie(info);
+    const auto storedBefore = GameData::sharedData()->zombiesStoredTotal();
+    scene->pauseButtonPressed(true);
+    QVUtils::dispatchCustomEvent("GAMEPLAY_POPUP_LEAVE_TO_MAP", nullptr);
+    ASSERT_EQ(sceneChanges.size(), 1u);
+    EXPECT_EQ(sceneChanges.front(), 4);
+    EXPECT_FALSE(scene->leftToMap) << "not through the frame loop's request";
+    // Whatever else ends the hunt afterwards, the catch is in the storage once.
+    scene->showEndingScreen();
+    scene->playerRetriesLevel();
+    EXPECT_EQ(GameData::sharedData()->zombiesStoredTotal(), storedBefore + 1);
+}
+
+TEST_F(PauseAndEndingsTest, EndingsByKindOfHunt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GameScene&)> set;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"plain", [](GameScene&) {}, GameplayPopupTypeLevelEnded},
+        {"rank-up", [](GameScene& s) { s.perfectHuntAchieved = true; }, GameplayPopupTypeLevelEndedRankUp},
+        {"wave still active",
+         [](GameScene& s) {
+             GameState::sharedState()->zombieWaveHunt = true;
+             s.perfectHuntAchieved = true;
+             GameData::sharedData()->getZombieWaveData()->active = true;
+         },
+         GameplayPopupTypeZombieWaveWon},
+        {"wave over",
+         [](GameScene&) {
+             GameState::sharedState()->zombieWaveHunt = true;
+             GameData::sharedData()->getZombieWaveData()->active = false;
+         },
+         GameplayPopupTypeZombieWaveLost},
+        {"long-range level",
+         [](GameScene&) {
+             GameState::sharedState()->levelKind = 6;
+             auto& longe = *GameData::sharedData()->longData();
+             longe.health = 1;
+             longe.stage = 2;
+             longe.level = 3;
+         },
+         GameplayPopupTypeLongeLevelWon},
+        {"long-range stage",
+         [](GameScene&) {
+             GameState::sharedState()->levelKind = 6;
+             auto& longe = *GameData::sharedData()->longData();
+             longe.health = 1;
+             longe.stage = 2;
+             longe.level = 16;
+         },
+         GameplayPopupTypeLongeStageComplete},
+        {"long-range run over",
+         [](GameScene&) {
+             GameState::sharedState()->levelKind = 6;
+             GameData::sharedData()->longData()->health = 0;
+         },
+         GameplayPopupTypeLongeRunOver},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(start(), nullptr) << c.name;
+        c.set(*scene);
+        scene->showEndingScreen();
+        EXPECT_EQ(popupType(), c.expected) << c.name;
+        const auto first = scene->endPopup;
+        scene->showEndingScreen();
+        EXPECT_EQ(scene->endPopup, first) << c.name << ": one level-end popup";
+        auto state = GameState::sharedState();
+        state->zombieWaveHunt = false;
+        state->levelKind = 0;
+        engine::Director::instance().reset();
+        engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
+    }
+    const auto& longe = *GameData::sharedData()->longData();
+    EXPECT_EQ(longe.level, 0);
+}
+
+TEST_F(PauseAndEndingsTest, LongRangeStageStopsGrowingAtFive)
+{
+    ASSERT_NE(start(), nullptr);
+    GameState::sharedState()->levelKind = 6;
+    auto& longe = *GameData::sharedData()->longData();
+    longe.health = 1;
+    longe.stage = 5;
+    longe.level = 40;
+    scene->showEndingScreen();
+    EXPECT_EQ(popupType(), GameplayPopupTypeLongeStageComplete);
+    EXPECT_EQ(longe.stage, 5);
+    EXPECT_EQ(longe.level, 0);
+    EXPECT_EQ(longe.recordedLevel, 40);
+}
+
+TEST_F(PauseAndEndingsTest, LoseAndTimeOutScreensPauseAndOpenOnce)
+{
+    for (bool timeOut : {false, true}) {
+        ASSERT_NE(start(), nullptr);
+        if (timeOut)
+            scene->showTimeOutScreen();
+        else
+            scene->showLoseingScreen();
+        EXPECT_TRUE(scene->isPaused);
+        EXPECT_TRUE(GameState::sharedState()->huntFailed);
+        const auto* popup = dynamic_cast<const GameplayPopup*>(scene->activePopup.get());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->popupType, timeOut ? GameplayPopupTypeBossOutOfTime : GameplayPopupTypeLost);
+        const auto first = scene->activePopup;
+        scene->showLoseingScreen();
+        scene->showTimeOutScreen();
+        EXPECT_EQ(scene->activePopup, first);
+        if (!timeOut) {
+            QVUtils::dispatchCustomEvent("GAMEPLAY_POPUP_Resurrection", nullptr);
+            EXPECT_FALSE(scene->isPaused);
+            EXPECT_EQ(scene->resurrectionCount, 1);
+            EXPECT_EQ(scene->activePopup, nullptr);
+        }
+        engine::Director::instance().reset();
+        engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
+    }
+}
+
+TEST_F(PauseAndEndingsTest, AnEscapeEndsTheHuntOnlyWhereEscapesDo)
+{
+    for (bool ends : {false, true}) {
+        sceneChanges.clear();
+        ASSERT_NE(start(), nullptr);
+        DebugVariables::sharedVariables()->escapeEndsHunt = ends;
+        const auto zombie = zombieAt(-1000.0f, kOrdinaryZombieTemplate);
+        frames(5);
+        zombie->touchedEscapeArea();
+        frames(2);
+        EXPECT_EQ(scene->level->escapedZombieCount, 1);
+        EXPECT_TRUE(scene->level->zombies.empty());
+        seconds(2.0f);
+        EXPECT_EQ(scene->leftToMap, ends) << "an ending escape leaves to the map 1.5 s later";
+        engine::Director::instance().reset();
+        engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
+    }
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+// Zombies in the hunt scene: their numbered listeners, a boss's split and the forced template.
+#include "module/hunt/scene/HuntTrace.h"
+#include "module/util/QVUtils.h"
+#include "tests/module/hunt/zombie/ZombieWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ZombiesInSceneTest : public ZombieWorldTest {
+protected:
+    std::shared_ptr<Zombie> bossWithId(int actorTemplate)
+    {
+        auto info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(actorTemplate));
+        return scene->addZombieWithCoords({0.0f, groundY() + 40.0f}, info);
+    }
+};
+
+TEST_F(ZombiesInSceneTest, AnOrdinaryZombieKeepsEightListenersAndTheSceneFourAndABossMore)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const std::size_t sceneBefore = scene->sceneListeners.size();
+    const auto zombie = zombieAt(-1000.0f, kOrdinaryZombieTemplate);
+    ASSERT_NE(zombie, nullptr);
+    // Rows 1 to 6 and the two view rows on the zombie; the surfboard and the three harpooned-boss rows on the scene.
+    EXPECT_EQ(zombie->attachedListeners.size(), 8u);
+    EXPECT_EQ(scene->sceneListeners.size(), sceneBefore + 4);
+    const auto boss = bossWithId(52);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(boss->info->isBoss);
+    // One skill pair, the hit, the split and the summon on top.
+    EXPECT_EQ(boss->attachedListeners.size(), 8u + 2u + 3u);
+}
+
+TEST_F(ZombiesInSceneTest, ABossSplitsIntoItsOwnSmallZombieBesideIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        int boss;
+        int split;
+    };
+    for (const Case c : {Case{52, 77}, Case{61, 78}}) {
+        const auto boss = bossWithId(c.boss);
+        ASSERT_NE(boss, nullptr) << c.boss;
+        scene->bossSplit(boss.get());
+        ASSERT_EQ(boss->splitZombies.size(), 1u) << c.boss;
+        const auto& split = boss->splitZombies.front();
+        EXPECT_EQ(static_cast<int>(split->info->actorTemplate), c.split) << c.boss;
+        EXPECT_EQ(split->mainZombie, boss.get());
+        EXPECT_NEAR(split->getPositionX(), boss->getPositionX() - 50.0f, 1.0f);
+    }
+}
+
+TEST_F(ZombiesInSceneTest, AForcedTemplateRebuildsTheCallersRecord)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    auto info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(kOrdinaryZombieTemplate));
+    DebugVariables::sharedVariables()->forcedZombieTemplate = 20;
+    const auto zombie = scene->addZombieWithCoords({-1000.0f, groundY() + 40.0f}, info);
+    ASSERT_NE(zombie, nullptr);
+    EXPECT_EQ(static_cast<int>(info->actorTemplate), 20) << "the caller's record itself is rebuilt";
+    EXPECT_EQ(zombie->info, info);
+}
+
+} // namespace

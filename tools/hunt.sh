@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the hunt runner and plays a scripted hunt of a first-world level end to end: the zombies it catches are
+# registered with the level and the cage ship, and the hunt ends with the result the level-end screen is given.
+# It prints the hunt's events and ends with "caught N, escaped M, result R, digest D".
+set -euo pipefail
+zh_usage="tools/hunt.sh [--level N] [--seed S] [--frames F] [--script FILE] [--png-every K --out DIR] [--verbose]
+Builds zh_runner (preset \"run\", or the build folder BUILD_DIR as it is configured) and plays the hunt.
+  --level N       a first-world level with an entry (default 3)
+  --zombies N     the hunt's zombie count (default 1)
+  --seed S        the run's seed (default 1)
+  --frames F      frames to play at 60 per second (default 3000)
+  --script FILE   the script to play (default tools/scripts/hunt_first_world.txt)
+  --png-every K   writes every K-th frame as DIR/hunt_FRAME.png (with --out DIR)
+  --verbose       the engine's and the game's log lines too
+Environment: BUILD_DIR (default build/run), JOBS (default: every core)."
+source "$(dirname "$0")/common.sh"
+zh_help "$@"
+
+level=3
+seed=1
+frames=1500
+zombies=1
+script="$zh_root/tools/scripts/hunt_first_world.txt"
+extra=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --level | --seed | --frames | --zombies | --script | --png-every | --out)
+            [ $# -ge 2 ] || zh_refuse "$1 needs a value"
+            case "$1" in
+                --level) zh_number --level "$2" 1; level="$2" ;;
+                --seed) zh_number --seed "$2" 0; seed="$2" ;;
+                --frames) zh_number --frames "$2" 1; frames="$2" ;;
+                --zombies) zh_number --zombies "$2" 1; zombies="$2" ;;
+                --script) [ -f "$2" ] || zh_refuse "--script needs a file, not \"$2\""; script="$(zh_absolute "$2")" ;;
+                --png-every) zh_number --png-every "$2" 1; extra+=(--png-every "$2") ;;
+                --out) extra+=(--out "$(zh_absolute "$2")") ;;
+            esac
+            shift 2 ;;
+        --verbose)
+            extra+=(--verbose)
+            shift ;;
+        *)
+            zh_refuse "unknown argument \"$1\"" ;;
+    esac
+done
+
+build="$(zh_build_dir BUILD_DIR build/run)"
+echo "$zh_name: building zh_runner in $build (its lines in $build/build.log)" >&2
+# A build folder that is already configured (a test build, say) is used as it is.
+[ -f "$build/CMakeCache.txt" ] || zh_configure run "$build"
+zh_build_quietly "$build" zh_runner
+
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+status=0
+# The zombies stay where they come up, so that the script finds them.
+"$build/tools/zh_runner" hunt --level "$level" --seed "$seed" --frames "$frames" --zombies "$zombies" --still-zombies \
+    --script "$script" \
+    ${extra[@]+"${extra[@]}"} >"$log" || status=$?
+[ "$status" -eq 0 ] || { cat "$log" >&2; zh_fail "the hunt did not run (status $status)"; }
+# The events, then the summary of the catches, the ending and the world's digest.
+grep -E '^\[frame|^level |^trap |^zombie ' "$log" || true
+end="$(grep '\] end: popup ' "$log" | tail -1 || true)"
+if [ -n "$end" ]; then
+    result="$(sed -n 's/.*end: popup \([0-9]*\) .*/\1/p' <<<"$end")"
+    caught="$(sed -n 's/.*caught \([0-9]*\),.*/\1/p' <<<"$end")"
+    escaped="$(sed -n 's/.*escaped \([0-9]*\).*/\1/p' <<<"$end")"
+else
+    # The hunt had not ended: the catches and escapes as told so far.
+    result=""
+    caught="$(grep -c '\] catch: ' "$log" || true)"
+    escaped="$(grep -c '\] escape: ' "$log" || true)"
+fi
+digest="$(sed -n 's/^digest: [0-9]* bodies, //p' "$log" | tail -1)"
+echo "caught $caught, escaped $escaped, result ${result:-none}, digest ${digest:-none}"
