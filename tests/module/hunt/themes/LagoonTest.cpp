@@ -412,3 +412,29 @@ TEST_F(LagoonTest, WallsGrowTheForestOfTheirHeightAndSwampsShiftTheirPictures)
         picture |= child->getLocalZOrder() == -2 && child->getPositionX() == -15.0f && child->getPositionY() == 5.0f;
     EXPECT_TRUE(picture);
 }
+
+TEST_F(LagoonTest, HazardAreasHoldBothKindsAndDecorationsFitTheirArea)
+{
+    Catch_lagoon& level = lagoon(72);
+    const std::size_t hazards = level.hazardAreas.size();
+    level.addHazardArea(engine::Rect{-300.0f, 250.0f, 280.0f, 0.0f});
+    ASSERT_EQ(level.hazardAreas.size(), hazards + 2);
+    EXPECT_EQ(level.hazardAreas[hazards]->randomAreaType, RandomAreaTypeJellyFish);
+    EXPECT_EQ(level.hazardAreas[hazards + 1]->randomAreaType, RandomAreaTypeSharks);
+    for (std::size_t i = hazards; i < level.hazardAreas.size(); ++i) {
+        EXPECT_FLOAT_EQ(level.hazardAreas[i]->position.x, -300.0f);
+        EXPECT_FLOAT_EQ(level.hazardAreas[i]->width, 280.0f);
+    }
+
+    // Every decoration is wider than 40; only the 50-wide one fits 60, anywhere within the 10 points left over.
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(level.randomDecorationItemWithAreaPosition({100.0f, 200.0f}, 40.0f), nullptr);
+        auto item = level.randomDecorationItemWithAreaPosition({100.0f, 200.0f}, 60.0f);
+        ASSERT_NE(item, nullptr);
+        EXPECT_GE(item->getPositionX(), 100.0f);
+        EXPECT_LE(item->getPositionX(), 110.0f);
+        EXPECT_EQ(item->getPositionX(), std::round(item->getPositionX()));
+        EXPECT_FLOAT_EQ(item->getPositionY(), 200.0f);
+        EXPECT_EQ(item->getColor().r, 205);
+    }
+}
