@@ -500,21 +500,27 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
         return found
 
     water = [(x, y, w) for x, y, w in floors if y <= 500]
+
+    def hazard_area(kind, height):
+        # Two areas of one kind on the same span would only double that span's chance; draw again.
+        for _ in range(20):
+            x, y, w = rng.choice(water)
+            at = min(x + rng.randrange(0, max(1, w - 280)), right - 280)
+            made = base.cmd(kind, at, height(y), 280)
+            if all(c != made for _, c in areas):
+                break
+        areas.append((at, made))
+
     for _ in range(hazards):
         if not water:
             break
-        x, y, w = rng.choice(water)
-        at = x + rng.randrange(0, max(1, w - 280))
-        at = min(at, right - 280)
-        areas.append((at, base.cmd('waterHazard', at, min(500, max(300, y + 200)), 280)))
+        hazard_area('waterHazard', lambda y: min(500, max(300, y + 200)))
     singles = LAGOON_SINGLES.get(level)
     if singles:
         for kind, count in (('jellyFishArea', singles[0]), ('sharkArea', singles[1])):
             for _ in range(count):
                 if water:
-                    x, y, w = rng.choice(water)
-                    at = min(x + rng.randrange(0, max(1, w - 280)), right - 280)
-                    areas.append((at, base.cmd(kind, at, 400 if y < 300 else 500, 280)))
+                    hazard_area(kind, lambda y: 400 if y < 300 else 500)
     for _ in range(LAGOON_FLYING.get(level, 0)):
         areas.append((-700, base.cmd('fly', -700, 300, 1400)))
     dry_classes = [10] if dry else []

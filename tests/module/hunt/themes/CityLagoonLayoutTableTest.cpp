@@ -175,6 +175,34 @@ TEST(CityLagoonLayoutTableTest, LagoonEntriesPutTheirBordersDocksAndContentsWher
     }
 }
 
+TEST(CityLagoonLayoutTableTest, NoLagoonEntryRepeatsAnArea)
+{
+    // A repeated area only doubles its span's chance and leaves the entry one area short of its design.
+    std::vector<int> levels = {37};
+    for (int level = 71; level <= 95; ++level)
+        levels.push_back(level);
+    for (int level = 156; level <= 168; ++level)
+        levels.push_back(level);
+    for (int level = 175; level <= 177; ++level)
+        levels.push_back(level);
+    for (const int level : levels) {
+        SCOPED_TRACE(level);
+        const Layout* layout = lagoonEntry(level);
+        ASSERT_NE(layout, nullptr);
+        for (std::size_t i = 0; i < layout->size(); ++i) {
+            const LayoutCommand& c = (*layout)[i];
+            if (c.op != LayoutOp::WaterHazard && c.op != LayoutOp::JellyFishArea && c.op != LayoutOp::SharkArea
+                && c.op != LayoutOp::BottomFishArea && c.op != LayoutOp::Deco)
+                continue;
+            for (std::size_t j = i + 1; j < layout->size(); ++j) {
+                const LayoutCommand& d = (*layout)[j];
+                EXPECT_FALSE(d.op == c.op && d.x == c.x && d.y == c.y && d.a == c.a)
+                    << "area " << static_cast<int>(c.op) << " at " << c.x << ", " << c.y << " twice";
+            }
+        }
+    }
+}
+
 class CityLagoonSpawnTest : public ThemeTest {};
 
 TEST_F(CityLagoonSpawnTest, CitySpawnPositionsStandOnRoofsAndLagoonOnesAreNotBuried)

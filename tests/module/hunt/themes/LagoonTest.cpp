@@ -275,17 +275,42 @@ TEST_F(LagoonTest, MalformedDocumentsAreSkippedWhereTheyAreMalformed)
 TEST_F(LagoonTest, OutOfRangeValuesAreClampedBeforeTheyReachTheWorld)
 {
     Catch_lagoon& level = lagoon(72);
-    // Negative, huge and overflowing sizes; ids and counts beyond every table.
-    const int added = apply(level, R"([
+    // A number beyond a double's range makes the text no JSON at all: nothing of it is applied.
+    std::string error;
+    EXPECT_TRUE(layout_document::parse(R"([{"type": "addFlatGroundToPosition", "length": 1e400}])", error).is_null());
+    EXPECT_FALSE(error.empty());
+
+    // Negative and huge sizes; ids and counts beyond every table. Every command is applied, clamped.
+    const std::size_t hazardsBefore = level.hazardAreas.size();
+    level.docks.clear();
+    int added = 0;
+    for (int i = 0; i < 12 && level.docks.empty(); ++i)
+        added += apply(level, R"([
         {"type": "addFlatGroundToPosition", "position": {"x": 0, "y": 100}, "length": -500},
-        {"type": "addFlatGroundToPosition", "position": {"x": 1e400, "y": -1e400}, "length": 1e400},
+        {"type": "addFlatGroundToPosition", "position": {"x": 1e300, "y": -1e300}, "length": 1e300},
         {"type": "addGroundBlockWithId", "blockId": 1e12, "position": {"x": 0, "y": 0}},
         {"type": "addGameElementWithType", "elementType": -3e12, "position": {"x": 0, "y": 0}, "variationWidth": -1e30},
-        {"type": "addHazardArea", "rect": {"x": 0, "y": 300, "width": -280, "height": 1e400}},
+        {"type": "addHazardArea", "rect": {"x": 0, "y": 300, "width": -280, "height": 1e300}},
         {"type": "addDockArea", "rect": {"x": -1e9, "y": 600, "width": 1e9, "height": 0}}])");
-    EXPECT_GE(added, 0);
+    EXPECT_GT(added, 0) << "the huge flat run is built, clamped";
+    ASSERT_GT(level.hazardAreas.size(), hazardsBefore);
     for (const auto& area : level.hazardAreas)
         EXPECT_GE(area->width, 0.0f);
+    ASSERT_FALSE(level.docks.empty());
+    EXPECT_FLOAT_EQ(level.docks.front()->dockStart.x, -50000.0f);
+    EXPECT_FLOAT_EQ(level.docks.front()->dockEnd.x, 0.0f);
+    // A value that is not finite can only come from a document made in code: it reads as 0.
+    json11::Json infinite = json11::Json::array{json11::Json::object{
+        {"type", "addHazardArea"},
+        {"rect", json11::Json::object{{"x", std::numeric_limits<double>::infinity()},
+                                      {"y", std::numeric_limits<double>::quiet_NaN()},
+                                      {"width", std::numeric_limits<double>::infinity()},
+                                      {"height", 100.0}}}}};
+    const std::size_t hazards = level.hazardAreas.size();
+    level.createLevelObjectsWithJsonData(infinite);
+    ASSERT_EQ(level.hazardAreas.size(), hazards + 2);
+    EXPECT_FLOAT_EQ(level.hazardAreas.back()->position.x, 0.0f);
+    EXPECT_FLOAT_EQ(level.hazardAreas.back()->width, 0.0f);
     level.addDocksToLevel();
     for (const b2Body* body = level.world->GetBodyList(); body; body = body->GetNext())
         for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
@@ -300,7 +325,6 @@ TEST_F(LagoonTest, OutOfRangeValuesAreClampedBeforeTheyReachTheWorld)
     // Nesting deeper than 64 levels is refused whole.
     std::string deep(70, '[');
     deep += std::string(70, ']');
-    std::string error;
     EXPECT_TRUE(layout_document::parse(deep, error).is_null());
     EXPECT_FALSE(error.empty());
     std::string shallow = std::string(60, '[') + std::string(60, ']');
@@ -387,4 +411,30 @@ TEST_F(LagoonTest, WallsGrowTheForestOfTheirHeightAndSwampsShiftTheirPictures)
     for (engine::Node* child : level.objectLayer->getChildren())
         picture |= child->getLocalZOrder() == -2 && child->getPositionX() == -15.0f && child->getPositionY() == 5.0f;
     EXPECT_TRUE(picture);
+}
+
+TEST_F(LagoonTest, HazardAreasHoldBothKindsAndDecorationsFitTheirArea)
+{
+    Catch_lagoon& level = lagoon(72);
+    const std::size_t hazards = level.hazardAreas.size();
+    level.addHazardArea(engine::Rect{-300.0f, 250.0f, 280.0f, 0.0f});
+    ASSERT_EQ(level.hazardAreas.size(), hazards + 2);
+    EXPECT_EQ(level.hazardAreas[hazards]->randomAreaType, RandomAreaTypeJellyFish);
+    EXPECT_EQ(level.hazardAreas[hazards + 1]->randomAreaType, RandomAreaTypeSharks);
+    for (std::size_t i = hazards; i < level.hazardAreas.size(); ++i) {
+        EXPECT_FLOAT_EQ(level.hazardAreas[i]->position.x, -300.0f);
+        EXPECT_FLOAT_EQ(level.hazardAreas[i]->width, 280.0f);
+    }
+
+    // Every decoration is wider than 40; only the 50-wide one fits 60, anywhere within the 10 points left over.
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(level.randomDecorationItemWithAreaPosition({100.0f, 200.0f}, 40.0f), nullptr);
+        auto item = level.randomDecorationItemWithAreaPosition({100.0f, 200.0f}, 60.0f);
+        ASSERT_NE(item, nullptr);
+        EXPECT_GE(item->getPositionX(), 100.0f);
+        EXPECT_LE(item->getPositionX(), 110.0f);
+        EXPECT_EQ(item->getPositionX(), std::round(item->getPositionX()));
+        EXPECT_FLOAT_EQ(item->getPositionY(), 200.0f);
+        EXPECT_EQ(item->getColor().r, 205);
+    }
 }
