@@ -262,10 +262,18 @@ SNOW_END_OFF = [199, 200, 201, 202, 204]
 # typed-in ones place. Each level takes its share of what is left; what finds no room passes on to the next.
 SNOW_TOTALS = {'pairs': 41 - 4, 'crawls': 26 - 1, 'classes': 90 - 7, 'decos': 28 - 4}
 SNOW_LEFT = {}
+# Runs and blocks the authored snow levels make together (the design's totals less the typed-in entries').
+# A first pass measures what their ground makes; the difference is made up by peaks (a run and two blocks
+# each) and by rises of 200 built of two blocks, from the first level on.
+SNOW_RUNS, SNOW_BLOCKS = 207 - 27, 163 - 20
+SNOW_MADE = {'runs': 0, 'blocks': 0}
+SNOW_EXTRA = {'peaks': 0, 'splits': 0}
 
 
-def slope_ground(level, entries, spawns, rng, blocks_up, top):
-    """Ground of flat runs and blocks for the beach and snow: rises of 100 or 200 by one block."""
+def slope_ground(level, entries, spawns, rng, blocks_up, top, ends=None):
+    """Ground of flat runs and blocks for the beach and snow: rises of 100 or 200 by one block. The ground keeps
+    under the height limit `top` even where the catalogue puts a spawn position higher (the spawn drops onto
+    it); `ends` bounds where the ground stops on the right."""
     left, right, _, _ = entries[level]
     fixed = [(x0, x1, min(max(h, 0), top)) for x0, x1, h in needs(level, entries, spawns, 5)]
 
@@ -276,14 +284,35 @@ def slope_ground(level, entries, spawns, rng, blocks_up, top):
         return sorted(set(block[1] for block in blocks_up[rise]))
 
     ground = plan_ground(fixed, rng, 1, widths, 100, right + 400)
+    if ends:
+        end_x = max(ends[0], min(ends[1], right + 400))
+        ground.flat_to(end_x)
+        trim_ground(ground, end_x)
     return ground, fixed
 
 
-def emit_slopes(ground, blocks_up, out, rng):
+def trim_ground(ground, end_x):
+    """Ends the ground at end_x: what starts beyond it goes, what runs over it is cut there."""
+    ground.flats = [(a, min(b, end_x), h) for a, b, h in ground.flats if a < end_x]
+    ground.steps = [step for step in ground.steps if step[0] + step[1] <= end_x]
+
+
+def emit_slopes(ground, blocks_up, out, rng, splits=0):
+    """One block per step (two for a rise of 300); the first `splits` rises of 200 are built of two rises of
+    100 instead."""
     for x, w, h0, h1 in ground.steps:
         rise = abs(h1 - h0)
         low = min(h0, h1)
-        if rise in blocks_up:
+        if rise == 200 and splits > 0:
+            splits -= 1
+            first = 100 if w < 400 else 200
+            pieces = [(int(x), first, low), (int(x) + first, w - first, low + 100)]
+            if h1 < h0:
+                pieces = [(int(x), first, low + 100), (int(x) + first, w - first, low)]
+            for px, pw, py in pieces:
+                block = rng.choice([b for b in blocks_up[100] if b[1] == pw])
+                out.append(cmd('block', block[0], px, py, h1 < h0))
+        elif rise in blocks_up:
             block = rng.choice([b for b in blocks_up[rise] if b[1] == w])
             out.append(cmd('block', block[0], int(x), low, h1 < h0))
         else:
@@ -318,6 +347,25 @@ def cliff_pits(ground, fixed, count, rng, used, min_height):
     return pits
 
 
+def add_peak(ground, fixed, used, top):
+    """A peak 100 high (a block up, a block down) in the middle of the longest free flat below top; False when
+    no flat has room."""
+    best = None
+    for index, (a, b, h) in enumerate(ground.flats):
+        middle = (a + b) // 2 // 50 * 50
+        clear = all(middle + 260 <= f0 or middle - 60 >= f1 for f0, f1, _ in fixed + [(u0, u1, 0) for u0, u1 in used])
+        if h + 100 <= top and b - a >= 800 and clear and (best is None or b - a > best[1] - best[0]):
+            best = (a, b, h, index, middle)
+    if best is None:
+        return False
+    a, b, h, index, middle = best
+    ground.flats[index:index + 1] = [(a, middle, h), (middle + 200, b, h)]
+    ground.steps += [(middle, 100, h, h + 100), (middle + 100, 100, h + 100, h)]
+    ground.steps.sort()
+    used.append((middle - 40, middle + 240))
+    return True
+
+
 def flats_with_pits(ground, pits):
     runs = []
     for a, b, h in ground.flats:
@@ -332,7 +380,7 @@ def flats_with_pits(ground, pits):
 
 def beach_layout(level, entries, spawns):
     rng = random.Random(level)
-    ground, fixed = slope_ground(level, entries, spawns, rng, BEACH_UP, 300)
+    ground, fixed = slope_ground(level, entries, spawns, rng, BEACH_UP, 200)
     classes, docks, pit_count, crawls = BEACH_COUNTS[level]
     out = []
     used = []
@@ -343,7 +391,14 @@ def beach_layout(level, entries, spawns):
     for x, h in pits:
         out.append(cmd('cliff', x, h, True))
         out.append(cmd('cliff', x + 300, h, False))
-    for element_class, count in sorted(classes.items()):
+    # The docks and the big class-4 elements first: they need the most room. A dock stands on the ground line
+    # where it finds room there, else on a raised run.
+    for _ in range(docks):
+        spots = free_spots(ground, fixed, 320, 10)
+        spot = take(rng, [s for s in spots if s[1] == 0], 320, used) or take(rng, spots, 320, used)
+        if spot:
+            out.append(cmd('element', 34, spot[0], spot[1], rng.random() < 0.5))
+    for element_class, count in sorted(classes.items(), key=lambda item: -item[0]):
         for _ in range(count):
             # A class-4 element (boat or house) stands centred 250 right of its x, 183 to either side at most.
             landmark = element_class == 4
@@ -352,10 +407,6 @@ def beach_layout(level, entries, spawns):
             if placed:
                 x = max(placed[1] - 67, entries[level][0]) if landmark else placed[1]
                 out.append(cmd('type', element_class, x, placed[2], placed[0]))
-    for _ in range(docks):
-        spot = take(rng, [s for s in free_spots(ground, fixed, 320) if s[1] == 0], 320, used)
-        if spot:
-            out.append(cmd('element', 34, spot[0], 0, rng.random() < 0.5))
     areas = []
     for _ in range(crawls):
         placed = place_area(rng, ground, fixed, [280], areas, True)
@@ -374,14 +425,21 @@ def snow_layout(level, entries, spawns):
     if level == SNOW_LEVELS[0]:
         SNOW_LEFT.update(SNOW_TOTALS)
     rng = random.Random(level)
-    ground, fixed = slope_ground(level, entries, spawns, rng, SNOW_UP, 300)
+    ground, fixed = slope_ground(level, entries, spawns, rng, SNOW_UP, 300 if level == 124 else 200,
+                                 (2300, 3100) if level < 193 else (2050, 3000))
     out = []
     used = []
     pits = cliff_pits(ground, fixed, snow_share('pairs', level), rng, used, 100)
     SNOW_LEFT['pairs'] -= len(pits)
+    SNOW_MADE['runs'] += len(flats_with_pits(ground, pits))
+    SNOW_MADE['blocks'] += sum(2 if abs(h1 - h0) == 300 else 1 for _, _, h0, h1 in ground.steps)
+    while SNOW_EXTRA['peaks'] > 0 and add_peak(ground, fixed, used, 200):
+        SNOW_EXTRA['peaks'] -= 1
+    splits = min(SNOW_EXTRA['splits'], sum(1 for _, _, h0, h1 in ground.steps if abs(h1 - h0) == 200))
+    SNOW_EXTRA['splits'] -= splits
     for a, b, h in flats_with_pits(ground, pits):
         out.append(cmd('flat', int(a), h, int(b - a)))
-    emit_slopes(ground, SNOW_UP, out, rng)
+    emit_slopes(ground, SNOW_UP, out, rng, splits)
     crawls = snow_share('crawls', level)
     for x, h in pits:
         if crawls > 0:
@@ -439,6 +497,12 @@ def render(root, verbose):
         'using namespace layout;',
     ]
     import city_lagoon
+    # The measuring pass of the snow's runs and blocks.
+    for level in SNOW_LEVELS:
+        if level in entries:
+            snow_layout(level, entries, spawns)
+    peaks = max(SNOW_RUNS - SNOW_MADE['runs'], 0)
+    SNOW_EXTRA.update(peaks=peaks, splits=max(SNOW_BLOCKS - SNOW_MADE['blocks'] - 2 * peaks, 0))
     for name, levels, make in (('Swamp', SWAMP_LEVELS, swamp_layout), ('Beach', BEACH_LEVELS, beach_layout),
                                ('Snow', SNOW_LEVELS, snow_layout),
                                ('City', sorted(city_lagoon.CITY), city_lagoon.city_layout),

@@ -3,10 +3,14 @@
 
 #include "module/data/tables/LevelCatalogue.h"
 #include "module/data/tables/WorldThemes.h"
+#include "module/hunt/actors/Player.h"
+#include "module/hunt/gear/CageShip.h"
 #include "tests/module/hunt/themes/ThemeFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +28,22 @@ std::vector<int> levelsOfTheFourThemes()
 int damageLines(const support::LogCapture& log)
 {
     return static_cast<int>(log.count("refused") + log.count("Sprite is Empty") + log.count("holds no room"));
+}
+
+/// The body and every body joined to it, however far along the joints.
+std::set<const b2Body*> connectedBodies(b2Body* start)
+{
+    std::set<const b2Body*> found;
+    std::vector<b2Body*> open = {start};
+    while (!open.empty()) {
+        b2Body* body = open.back();
+        open.pop_back();
+        if (!body || !found.insert(body).second)
+            continue;
+        for (b2JointEdge* edge = body->GetJointList(); edge; edge = edge->next)
+            open.push_back(edge->other);
+    }
+    return found;
 }
 
 } // namespace
@@ -51,10 +71,17 @@ TEST_F(EveryLevelTest, EveryLevelBuildsItsGroundFromBorderToBorderAndKeepsItsBod
         // Ten seconds of physics alone: nothing falls through the ground or out of the world.
         for (int step = 0; step < 600; ++step)
             level.world->Step(1.0f / 60.0f, 8, 3);
-        // On a tutorial level the player starts beyond the left edge until the ship's ride-in exists.
-        std::string where;
-        if (!level.levelInfo->isTutorialLevel) {
-            EXPECT_TRUE(bodiesInsideTheWorld(level, &where)) << "a body at " << where;
+        // On a tutorial level the ship waits beyond the left edge with the player for its ride-in, which the
+        // frame loop drives; every other body there keeps inside too.
+        std::set<const b2Body*> skipped;
+        if (level.levelInfo->isTutorialLevel) {
+            if (scene->player)
+                skipped = connectedBodies(scene->player->mainBody);
+            if (level.cageShip)
+                for (const b2Body* body : connectedBodies(level.cageShip->shipBody))
+                    skipped.insert(body);
         }
+        std::string where;
+        EXPECT_TRUE(bodiesInsideTheWorld(level, &where, skipped)) << "a body at " << where;
     }
 }

@@ -151,11 +151,15 @@ TEST(LayoutTableTest, AuthoredLayoutsKeepInsideTheirLevelAndCarryEverySpawnPosit
                     ADD_FAILURE() << "no ground under x " << x;
                     break;
                 }
+            // The beach and snow keep their ground at 200 at most (snow level 124 at 300), so a spawn position
+            // the catalogue puts higher drops onto the ground below it.
+            const float limit = theme.swamp ? std::numeric_limits<float>::infinity() : number == 124 ? 300.0f : 200.0f;
             const auto fixed = fixedStretches(*info);
             for (const Fixed& stretch : fixed) {
                 const float middle = (std::max(stretch.from, info->leftBorder) + std::min(stretch.to, info->rightBorder)) / 2.0f;
                 const float height = groundHeight(layout, theme.swamp, middle);
-                if (std::fabs(height - stretch.height) > 5.0f) {
+                EXPECT_LE(height, limit);
+                if (std::fabs(height - std::min(stretch.height, limit)) > 5.0f) {
                     EXPECT_TRUE(crowded(fixed, stretch)) << "ground at " << height << " under the stretch from "
                                                          << stretch.from << " at " << stretch.height;
                 }
@@ -231,10 +235,24 @@ TEST(LayoutTableTest, LayoutsMeetTheDesignCountsOfTheirLevels)
         {61, {0, 0}}, {62, {0, 1}}, {63, {0, 1}}, {64, {0, 2}}, {65, {1, 1}}, {66, {0, 3}}, {67, {1, 1}},
         {68, {0, 1}},
     };
+    // Levels whose spawn positions leave no free flat for one of their docks or big class-4 elements: the
+    // catalogue's spawn positions win, and what finds no room is left out.
+    const std::map<int, std::pair<int, int>> crowdedBeach = {{44, {1, 1}}, {52, {1, 1}}, {54, {0, 1}},
+                                                              {63, {0, 1}}, {64, {0, 1}}, {68, {0, 1}}};
+    const std::map<int, int> bigElements = {{40, 1}, {42, 1}, {44, 1}, {46, 1}, {48, 1}, {52, 1}, {54, 1},
+                                            {56, 1}, {57, 1}, {59, 1}, {60, 2}, {62, 1}, {63, 1}, {64, 1},
+                                            {66, 1}, {67, 1}, {68, 1}};
     for (const auto& [number, want] : beach) {
         SCOPED_TRACE(number);
         const Layout& layout = theme_layouts::beach().at(number);
-        EXPECT_LE(countOf(layout, LayoutOp::Element, 34), want.docks);
+        const auto crowded = crowdedBeach.count(number) ? crowdedBeach.at(number) : std::pair<int, int>{0, 0};
+        EXPECT_EQ(countOf(layout, LayoutOp::Element, 34), want.docks - crowded.first);
+        const int big = bigElements.count(number) ? bigElements.at(number) : 0;
+        EXPECT_EQ(countOf(layout, LayoutOp::ElementType, 4), big - crowded.second);
+        for (const LayoutCommand& c : layout)
+            if (c.op == LayoutOp::Flat) {
+                EXPECT_TRUE(c.y == 0.0f || c.y == 100.0f || c.y == 200.0f) << "a run at " << c.y;
+            }
         EXPECT_LE(countOf(layout, LayoutOp::Cliff), 2 * want.cliffPairs);
         EXPECT_EQ(countOf(layout, LayoutOp::Cliff) % 2, 0) << "cliffs come in pairs";
     }
@@ -284,7 +302,16 @@ TEST(LayoutTableTest, SnowEntriesKeepToTheDesignsPiecesAndRanges)
         const auto found = snow.find(number);
         ASSERT_NE(found, snow.end());
         const Layout& layout = found->second;
+        float groundFrom = std::numeric_limits<float>::infinity();
+        float groundTo = -groundFrom;
+        float highest = -groundFrom;
         for (const LayoutCommand& c : layout) {
+            if (c.op == LayoutOp::Flat || (c.op == LayoutOp::Block && slopeBlock(c.id))) {
+                const Block block = c.op == LayoutOp::Flat ? Block{c.a, 0.0f} : *slopeBlock(c.id);
+                groundFrom = std::min(groundFrom, c.x);
+                groundTo = std::max(groundTo, c.x + block.width);
+                highest = std::max(highest, c.y + block.height);
+            }
             ++totals[c.op];
             switch (c.op) {
             case LayoutOp::Block: EXPECT_TRUE(c.id != 12 && c.id != 13 && slopeBlock(c.id)) << "block " << c.id; break;
@@ -300,6 +327,13 @@ TEST(LayoutTableTest, SnowEntriesKeepToTheDesignsPiecesAndRanges)
             default: break;
             }
         }
+        // Where the ground starts and ends, and how high it reaches.
+        const bool regular = number < 193;
+        EXPECT_GE(groundFrom, regular ? -3150.0f : -3000.0f);
+        EXPECT_LE(groundFrom, regular ? -2450.0f : -1000.0f);
+        EXPECT_GE(groundTo, regular ? 2300.0f : 2050.0f);
+        EXPECT_LE(groundTo, regular ? 3100.0f : 3000.0f);
+        EXPECT_LE(highest, number == 124 ? 300.0f : 200.0f);
         // The short levels but 196 to 198 switch the level end off: 193 and 194 as they end, the others first.
         const bool endsOff = number >= 193 && (number < 196 || number > 198);
         const auto off = std::find_if(layout.begin(), layout.end(),
@@ -314,6 +348,8 @@ TEST(LayoutTableTest, SnowEntriesKeepToTheDesignsPiecesAndRanges)
     }
     // The design's counts over all the entries.
     EXPECT_EQ(byId, 20) << "elements by id";
+    EXPECT_EQ(totals[LayoutOp::Flat], 207);
+    EXPECT_EQ(totals[LayoutOp::Block], 163);
     EXPECT_EQ(totals[LayoutOp::Cliff], 82);
     EXPECT_EQ(totals[LayoutOp::ElementType], 90);
     EXPECT_EQ(totals[LayoutOp::Deco], 28);

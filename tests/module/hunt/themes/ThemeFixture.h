@@ -11,6 +11,8 @@
 #include <box2d/box2d.h>
 
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 class ThemeTest : public HuntTest {
@@ -94,11 +96,12 @@ protected:
         return count;
     }
     /// Every dynamic body lies within the world's border edges.
-    static bool bodiesInsideTheWorld(const Level& level, std::string* which)
+    /// Every dynamic body lies inside the world, but those of `skipped`.
+    static bool bodiesInsideTheWorld(const Level& level, std::string* which, const std::set<const b2Body*>& skipped = {})
     {
         const float margin = GameState::sharedState()->zombieWaveHunt ? 500.0f : 100.0f;
         for (const b2Body* body = level.world->GetBodyList(); body; body = body->GetNext()) {
-            if (body->GetType() != b2_dynamicBody)
+            if (body->GetType() != b2_dynamicBody || skipped.count(body))
                 continue;
             const b2Vec2 p = body->GetPosition();
             const float x = p.x * 32.0f;
