@@ -144,5 +144,4 @@ void KioskScene::tutorialLayerAnimatedOut()
     }
 }
 
-HomeLand* HomeLand::create() { return makeStandIn<HomeLand>("HomeLand", "Home base"); }
 HuntStandIn* HuntStandIn::create() { return makeStandIn<HuntStandIn>("HuntStandIn", "Hunt"); }
