@@ -30,7 +30,13 @@ bool FactoryTabButton::initWithItemId(int32_t kind)
 
 bool FactoryTabButton::init()
 {
-    if (!initWithSpriteFrameName("empty_popup.png"))
+    // The sprite's own set-up calls init again: that inner call is the plain sprite's.
+    if (settingUp)
+        return engine::Sprite::init();
+    settingUp = true;
+    const bool sprite = initWithSpriteFrameName("empty_popup.png");
+    settingUp = false;
+    if (!sprite)
         return false;
     setAnchorPoint({0.0f, 0.0f});
     container = qv_adopt(engine::Node::create());

@@ -35,6 +35,9 @@ public:
 
 protected:
     FactoryTabButton() = default;
+
+private:
+    bool settingUp = false;
 };
 
 /// The resource icon of plant 0 to 4, empty for any other number.

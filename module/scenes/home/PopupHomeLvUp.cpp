@@ -201,8 +201,9 @@ void PopupHomeLvUp::createSubViewWithType(int32_t plant)
 
     resourceA = plantLevelUpResources[static_cast<std::size_t>(plant)][0];
     resourceB = plantLevelUpResources[static_cast<std::size_t>(plant)][1];
-    costA = row.resourceA;
-    costB = plant == kArsenal ? 0 : row.resourceB;
+    // A plant at the top level has no level-up to pay for.
+    costA = atTop ? 0 : row.resourceA;
+    costB = plant == kArsenal || atTop ? 0 : row.resourceB;
     const bool enough = amountOf(resourceA) >= costA && (plant == kArsenal || amountOf(resourceB) >= costB);
     const auto shown = [](int32_t amount, int32_t cost) { return std::max(0, std::min(amount, cost)); };
     if (level >= 2 && !atTop) {
