@@ -710,6 +710,8 @@ public:
     void setcanSpeedUp(int32_t plant);
     /// Tests every plant's level-up (player level and resources); the given plant's answer.
     bool plantCouldLvup(int32_t plant);
+    /// The stored zombies working in the plant, in storage order.
+    std::vector<StoredZombiePtr> workersOf(int32_t plant) const;
     /// Brings damaged home data back into range (plant levels, far end stamps, ready amounts, stocks, workers
     /// claimed twice or by no plant), logs each repair and saves what changed; answers whether anything did.
     bool repairHomeData();

@@ -175,6 +175,15 @@ void GameData::setProductionpPrepare(int32_t plantIndex, const std::vector<Store
         if (zombie->plant == plantIndex)
             zombie->plant = -1;
     }
+    // A worker taken from another plant leaves it: that plant is worked out again without it.
+    std::vector<int32_t> leftPlants;
+    for (const auto& worker : workers) {
+        if (worker && worker->plant != -1 && worker->plant != plantIndex
+            && std::find(leftPlants.begin(), leftPlants.end(), worker->plant) == leftPlants.end()) {
+            qv::log("stored zombie %d moves from plant %d to plant %d", worker->serial, worker->plant, plantIndex);
+            leftPlants.push_back(worker->plant);
+        }
+    }
     if (workers.empty()) {
         clearPlantProduction(*plant);
     } else {
@@ -185,8 +194,23 @@ void GameData::setProductionpPrepare(int32_t plantIndex, const std::vector<Store
     }
     if (HomelandPlantView* view = HomelandPlantView::viewOfPlant(plantIndex))
         view->updetleZombiePlant(workers);
+    for (const int32_t left : leftPlants) {
+        setProducPrepareLvup(left, false);
+        if (HomelandPlantView* view = HomelandPlantView::viewOfPlant(left))
+            view->updetleZombiePlant(workersOf(left));
+    }
     saveZombieData();
     saveHomeData();
+}
+
+std::vector<StoredZombiePtr> GameData::workersOf(int32_t plantIndex) const
+{
+    std::vector<StoredZombiePtr> workers;
+    for (const auto& zombie : _storedZombies) {
+        if (zombie->plant == plantIndex)
+            workers.push_back(zombie);
+    }
+    return workers;
 }
 
 void GameData::setProducPrepareLvup(int32_t plantIndex, bool save)
@@ -194,11 +218,7 @@ void GameData::setProducPrepareLvup(int32_t plantIndex, bool save)
     const auto plant = plantData(plantIndex);
     if (!plant)
         return;
-    std::vector<StoredZombiePtr> workers;
-    for (const auto& zombie : _storedZombies) {
-        if (zombie->plant == plantIndex)
-            workers.push_back(zombie);
-    }
+    const std::vector<StoredZombiePtr> workers = workersOf(plantIndex);
     if (workers.empty())
         clearPlantProduction(*plant);
     else

@@ -3,6 +3,7 @@
 // clock fixed, `lrand48` seeded and the home base's process-wide values back at their start.
 
 #include "tests/module/scenes/FrontEndFixture.h"
+#include "tests/support/SavedSections.h"
 
 #include <cstdlib>
 #include <memory>
