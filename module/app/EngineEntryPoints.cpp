@@ -6,6 +6,7 @@
 #include "module/platform/HostCall.h"
 #include "module/scenes/MainMenu.h"
 #include "module/scenes/SceneChanger.h"
+#include "module/scenes/factory/KioskScene.h"
 #include "module/scenes/map/WorldMap.h"
 
 #include "engine/platform/FileUtils.h"
@@ -36,6 +37,7 @@ void observeForHost()
     });
     NetDataMgr::getInstance()->setRequestObserver([](const std::string& path) { notes.push_back("server request " + path); });
     TutorialLayer::setObserver([](const std::string& note) { notes.push_back(note); });
+    KioskScene::setObserver([](const std::string& note) { notes.push_back(note); });
     WorldMap::setLevelObserver([](int32_t level, int32_t theme, int32_t zombies) {
         notes.push_back("level chosen " + std::to_string(level) + " (theme " + std::to_string(theme) + ", " +
                         std::to_string(zombies) + " zombies)");
@@ -56,6 +58,14 @@ bool namedControlWorldPosition(const std::string& name, engine::Vec2& world)
         open.pop_back();
         if (!node->isVisible())
             continue;
+        // "conversation": a tap anywhere ends the step of a running conversation once its bubble takes taps.
+        if (auto* layer = dynamic_cast<TutorialLayer*>(node); layer && name == "conversation") {
+            if (!layer->conversationRunning || !layer->bubbleClickable)
+                return false;
+            const engine::Size win = director.getWinSize();
+            world = {win.width / 2, win.height / 2};
+            return true;
+        }
         if (node->getName() == wanted) {
             world = node->convertToWorldSpaceAR({0, 0});
             return true;

@@ -162,6 +162,9 @@ void GameData::updateKioskSceneDataToCurrentTime()
         const auto design = designOf(*machine);
         const int32_t n = design->productAmount;
         const int32_t d = design->productionSeconds;
+        // A start ahead of the clock (the clock was set back) would hold the batch for ever: it counts from now.
+        if (!machine->boosted && machine->productionStart > now)
+            machine->productionStart = now;
         const double elapsed = std::min<double>(std::round(now - machine->productionStart), d);
         if (machine->machineValueA > n)
             machine->machineValueA = static_cast<uint8_t>(std::max(n, 0));

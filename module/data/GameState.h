@@ -75,6 +75,8 @@ public:
     bool appInBackground = false;
     /// A rewarded video was started; scenes read and clear it when the game comes back from the background.
     bool videoPlaying = false;
+    /// A banner or native ad answered; the factory does not rebuild when the game comes back from it.
+    bool adReturn = false;
     int32_t levelNumber = 205;
     int32_t levelTheme = 0;
     std::vector<std::shared_ptr<ZombieInfoForGameplay>> zombiesToSpawn;

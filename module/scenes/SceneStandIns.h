@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-class TutorialLayer;
-
 /// A scene that only names itself and logs its arrival and departure.
 class SceneStandIn : public engine::Scene {
 public:
@@ -20,28 +18,6 @@ public:
 
 protected:
     SceneStandIn() = default;
-};
-
-/// The factory: reads and clears the main menu's first-entry flag on arrival, and runs the first-time road's
-/// factory tutorials: the introduction before the first hunt, the stored-zombie tips after it.
-class KioskScene : public SceneStandIn {
-public:
-    static KioskScene* create();
-    /// Marks the introduction done once the first hunt is over.
-    void kioskIntroFinished();
-    /// A conversation of the factory's overlay has closed: the road goes on.
-    void tutorialLayerAnimatedOut();
-
-    /// The first-entry flag this factory found (tests read it).
-    bool arrivedFromMenu = false;
-    std::shared_ptr<TutorialLayer> tutorialLayer;
-
-private:
-    void initTutorials();
-
-    std::vector<CustomListenerHandle> listeners;
-    void addDronesButton();
-    ListenerHandle touchListener;
 };
 
 /// Stands for the hunt when the hunt scene cannot be built for the level in the game state.

@@ -1,12 +1,13 @@
 #include "module/scenes/ScreenRegistration.h"
 
+#include "module/data/GameDOrder.h"
 #include "module/data/PlayerDataScreens.h"
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/TutorialLayer.h"
-#include "module/data/GameDOrder.h"
 #include "module/scenes/home/HomeLand.h"
 #include "module/scenes/home/HomelandPlantViews.h"
 #include "module/scenes/MainMenu.h"
+#include "module/scenes/factory/PopupMachine.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/menu/FrontPopups.h"
 #include "module/hunt/scene/GameScene.h"
@@ -25,6 +26,7 @@ void registerScreensWithPlayerData()
     };
     GameplayProgressBar::setCurrentSceneSource([] { return static_cast<int>(SceneInfo::sharedInfo()->currentScene); });
     registerShopOrderDelivery();
+    GameDOrder::setDeliveryHook(PopupMachine::kOrderScreenCode, PopupMachine::orderBoughtSucceed);
     GameDOrder::setDeliveryHook(HomeLand::kOrderScreenCode, HomeLand::orderBoughtSucceed);
 }
 

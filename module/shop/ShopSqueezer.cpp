@@ -15,7 +15,7 @@
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/popups/UpgradeBlock.h"
-#include "module/scenes/KioskZombieGraphics.h"
+#include "module/scenes/factory/KioskZombieGraphics.h"
 #include "module/shop/MachinePartsProgress.h"
 #include "module/shop/ShopTabButton.h"
 #include "module/ui/ButtonData.h"

@@ -7,7 +7,7 @@
 #include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/platform/HardwareDetection.h"
-#include "module/scenes/ZombieMachine.h"
+#include "module/scenes/factory/ZombieMachine.h"
 #include "module/shop/ShopLayout.h"
 #include "module/shop/ZombieListScrollButton.h"
 #include "module/ui/ButtonData.h"

@@ -37,6 +37,9 @@ void DebugVariables::_initBuildSwitches()
     keepStoredScore = true;
     debugStartingScore = 0;
     factoryTapScores = false;
+    machineLayout = 1;
+    showRichestKiosk = false;
+    skipMysteriousUsageTutorial = false;
     moreGamesOff = false;
     notificationsBeforeTutorial = false;
     trailerMode = false;

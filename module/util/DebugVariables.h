@@ -52,7 +52,7 @@ public:
     bool notificationsBeforeTutorial;
     bool trailerMode;
     bool hideHuntControls;
-    /// Hides the interface of the world map and of the factory.
+    /// Hides the interface of the world map and of the factory (its machines' plates, labels and bars too).
     bool hideUserInterface;
     bool realTimings;
     bool printZombieArrays;
@@ -151,6 +151,14 @@ public:
     bool levelEndEnabled;
     /// The hunt goes on after its end condition holds instead of starting the end sequence.
     bool keepPlayingAfterLevelEnd;
+
+    // Factory switches.
+    /// 1: machines show their coin plate above them and no star row; 0 registers their own upgrade buttons.
+    int machineLayout;
+    /// The counter shows its richest pictures whatever the level.
+    bool showRichestKiosk;
+    /// The mysterious-zombie tutorial of the factory is skipped.
+    bool skipMysteriousUsageTutorial;
 
     // Recording state (run-time).
     bool recordingEnabled;

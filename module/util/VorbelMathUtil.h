@@ -50,7 +50,6 @@ public:
         return items[static_cast<std::size_t>(static_cast<double>(items.size() - 1) * lrand48Unit())];
     }
 
-private:
-    /// One `lrand48` draw times 2^-31.
+    /// One `lrand48` draw times 2^-31: in [0, 1).
     static double lrand48Unit();
 };

@@ -10,12 +10,12 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/Animation.h"
-#include "engine/render/Label.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/popups/CurrencyIndicator.h"
+#include "module/scenes/factory/KioskGraphics.h"
 #include "module/scenes/home/PlantZombie.h"
 #include "module/scenes/home/Plantflicker.h"
 #include "module/util/QVAllocator.h"
@@ -28,28 +28,6 @@ namespace {
 constexpr float kBubbleSpacing = 80.0f;
 constexpr float kFigureStartX = -300.0f;
 constexpr float kFigureSpacing = 60.0f;
-const char* const kResourceIcons[] = {"resPowerIcon.png", "resSmeltingIcon.png", "reslaboratoryIcon.png", "resWaterIcon.png",
-                                      "resweapons.png"};
-
-/// The pulsing amount over a plant: its resource icon beside the amount.
-std::shared_ptr<engine::Node> createAmountBubble(int32_t amount, int32_t kind)
-{
-    auto bubble = QVUtils::createSprite("empty_homeland.png");
-    if (!bubble)
-        return nullptr;
-    if (auto* label = engine::Label::createWithBMFont("number_font.fnt", QVUtils::sprintf("%d", amount))) {
-        label->setAnchorPoint({0.0f, 0.5f});
-        label->setPosition({0.0f, 0.0f});
-        bubble->addChild(label, 1);
-    }
-    if (kind >= 0 && kind <= 4) {
-        if (auto icon = QVUtils::createSprite(kResourceIcons[kind], {-20.0f, 0.0f}, 0.0f)) {
-            bubble->addChild(icon.get(), 1);
-            icon->runAction(engine::ScaleTo::create(0.15f, 0.4f));
-        }
-    }
-    return bubble;
-}
 
 FactoryDataObject* plantRecord(int32_t kind)
 {
@@ -134,7 +112,7 @@ void HomelandPlantViewBase::couldGatherRes(int32_t from)
         const int32_t amount = record->readyAmount[slot];
         if (amount <= 0)
             continue;
-        auto bubble = createAmountBubble(amount, plantKind);
+        auto bubble = KioskCashAnimation::createWithCashAmount(amount, plantKind);
         if (!bubble)
             continue;
         plantNode->addChild(bubble.get(), 1000);

@@ -6,7 +6,7 @@
 #include "engine/events/InputInjector.h"
 #include "module/data/tables/LevelNumbers.h"
 #include "module/guide/TutorialLayer.h"
-#include "module/scenes/SceneStandIns.h"
+#include "module/scenes/factory/KioskScene.h"
 
 #include <vector>
 
@@ -52,23 +52,26 @@ TEST_F(FactoryTutorial, IntroductionLeadsToTheFirstHuntAndTheTipsFollowIt)
     KioskScene* factory = enterFactory();
     ASSERT_TRUE(factory && factory->tutorialLayer);
     EXPECT_TRUE(TutorialLayer::isCurrentTutorial('C'));
+    step(8 * 60);
+    EXPECT_NE(factory->tutorialLayer->conversationId, 1) << "the intro's pan and horns come first";
     step(70);
     EXPECT_EQ(factory->tutorialLayer->conversationId, 1);
     requested.clear();
     ASSERT_TRUE(tapThrough(*factory->tutorialLayer));
+    step(70);
     EXPECT_EQ(requested, (std::vector<int32_t>{SCENE_HUNT}));
     EXPECT_EQ(GameState::sharedState()->levelNumber, LevelNumberFirstTutorial);
-    EXPECT_TRUE(TutorialLayer::isCurrentTutorial('C')) << "the introduction lasts through the first hunt";
+    EXPECT_TRUE(data->isTutorialCompleted('C')) << "the introduction ends with the change to the first hunt";
 
-    // Back from the first hunt: the introduction is over and the stored-zombie tips play.
+    // Back from the first hunt: the stored-zombie tips play.
     data->updateTutorialAsCompleted('A');
     factory = enterFactory();
     ASSERT_TRUE(factory);
-    EXPECT_TRUE(data->isTutorialCompleted('C'));
     EXPECT_TRUE(TutorialLayer::isCurrentTutorial('D'));
     step(70);
     EXPECT_EQ(factory->tutorialLayer->conversationId, 6);
     ASSERT_TRUE(tapThrough(*factory->tutorialLayer));
+    step(200); // the view scrolls down to the first machine row first
     EXPECT_EQ(factory->tutorialLayer->conversationId, 7);
     ASSERT_TRUE(tapThrough(*factory->tutorialLayer));
     EXPECT_TRUE(factory->tutorialLayer->taskListShown);
@@ -83,8 +86,10 @@ TEST_F(FactoryTutorial, PlayersPastLevelOneSeeNoIntroduction)
     step(120);
     EXPECT_TRUE(data->isTutorialCompleted('C'));
     EXPECT_TRUE(data->isTutorialCompleted('D'));
-    EXPECT_FALSE(factory->tutorialLayer->isVisible());
-    EXPECT_TRUE(TutorialLayer::isCurrentTutorial(0));
+    EXPECT_TRUE(data->isTutorialCompleted('E'));
+    EXPECT_FALSE(factory->introRunning);
+    EXPECT_TRUE(factory->freeCatchingTutorial) << "level 3 brings the free-catching tutorial instead";
+    EXPECT_EQ(factory->tutorialLayer->conversationId, 9);
 }
 
 } // namespace

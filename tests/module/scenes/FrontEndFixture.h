@@ -18,6 +18,7 @@
 #include "module/scenes/MainMenu.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/SceneStandIns.h"
+#include "module/scenes/factory/KioskScene.h"
 #include "module/ui/BuyButton.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/GameSettings.h"

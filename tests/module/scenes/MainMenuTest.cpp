@@ -154,7 +154,6 @@ TEST_F(MainMenuTest, ASessionFailureIsShownAndPlayTriesAgain)
     ASSERT_TRUE(stepUntilRunning("KioskScene"));
     auto* factory = dynamic_cast<KioskScene*>(director().getRunningScene());
     ASSERT_NE(factory, nullptr);
-    EXPECT_TRUE(factory->arrivedFromMenu);
     EXPECT_FALSE(qv::MiscWrapper::firstTimeToGame) << "read and cleared by the factory";
 }
 

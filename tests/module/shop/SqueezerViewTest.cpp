@@ -3,7 +3,7 @@
 #include "tests/module/shop/ShopFixture.h"
 
 #include "module/data/tables/MachineInfo.h"
-#include "module/scenes/KioskZombieGraphics.h"
+#include "module/scenes/factory/KioskZombieGraphics.h"
 #include "module/shop/MachinePartsProgress.h"
 #include "module/ui/BuyButton.h"
 

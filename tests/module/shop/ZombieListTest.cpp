@@ -6,7 +6,7 @@
 #include "module/data/GameState.h"
 #include "module/data/tables/MachineInfo.h"
 #include "module/popups/PopupWarning.h"
-#include "module/scenes/ZombieMachine.h"
+#include "module/scenes/factory/ZombieMachine.h"
 #include "module/shop/PopupZombieUpgrade.h"
 #include "module/shop/ZombieListDialog.h"
 #include "module/shop/ZombieListScrollButton.h"

@@ -38,8 +38,9 @@ public final class InputScript {
 
     /**
      * The built-in run on the channel with the announcement: accept the privacy agreement, press Play, close
-     * the announcement, go from the factory to the world map, launch a hunt from its drone, stop two seconds
-     * into the hunt.
+     * the announcement, watch the factory's first-visit intro (its batch, its products reaching the counter, a
+     * car buying them), tap its conversation through, which sends the player to the first hunt, and stop two
+     * seconds into the hunt.
      */
     public static InputScript builtIn() {
         InputScript script = new InputScript();
@@ -47,17 +48,16 @@ public final class InputScript {
         script.steps.add(new Step(300, "press", new String[] {"privacy-agree"}));
         script.steps.add(new Step(360, "press", new String[] {"play"}));
         script.steps.add(new Step(430, "press", new String[] {"popup-close"}));
-        // From the factory's drones button to the world map; its introduction's two steps tapped through, the
-        // drone that found zombies tapped, and go pressed in the hunt launch popup.
-        script.steps.add(new Step(370, "press", new String[] {"drones"}));
-        script.steps.add(new Step(590, "press", new String[] {"conversation"}));
-        script.steps.add(new Step(750, "press", new String[] {"conversation"}));
-        script.steps.add(new Step(910, "press", new String[] {"drone"}));
-        script.steps.add(new Step(930, "press", new String[] {"launch-go"}));
+        // The intro's conversation opens nine seconds into the factory; each press waits for its step.
+        for (int step = 0; step < CONVERSATION_STEPS; ++step)
+            script.steps.add(new Step(1000 + 100 * step, "press", new String[] {"conversation"}));
         script.stopScene = "qv_engine_allocator<GameScene>";
         script.stopFrames = 120;
         return script;
     }
+
+    /** The steps of the factory's introduction conversation. */
+    private static final int CONVERSATION_STEPS = 5;
 
     /** Reads the input lines of a script file; other lines are the host answers' own. */
     public static InputScript load(Path file) throws IOException {

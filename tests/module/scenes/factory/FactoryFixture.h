@@ -1,0 +1,98 @@
+#pragma once
+// A factory scene on the fixed clock: tutorials done, stepped frames that move the clock with them, and
+// helpers to load machines and to touch the screen.
+
+#include "tests/module/scenes/FrontEndFixture.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/events/InputInjector.h"
+#include "module/data/GameDataRecords.h"
+#include "module/data/tables/MachineInfo.h"
+#include "module/guide/TutorialLayer.h"
+#include "module/scenes/factory/KioskProducts.h"
+#include "module/scenes/factory/KioskScene.h"
+#include "module/scenes/factory/ZombieMachine.h"
+#include "module/ui/ButtonData.h"
+#include "module/util/FPSManager.h"
+
+class FactoryTest : public FrontEndTest {
+protected:
+    void SetUp() override
+    {
+        FrontEndTest::SetUp();
+        TutorialLayer::setCurrentTutorial(0);
+        for (char id : std::string("ACDEFHIlmnopqsuvwxz23Zb1RY"))
+            data->updateTutorialAsCompleted(static_cast<uint8_t>(id));
+        data->setPlayerLevel(4);
+        srand48(7);
+    }
+    void TearDown() override
+    {
+        factory.reset();
+        director().setAnimationInterval(1.0 / 60);
+        FrontEndTest::TearDown();
+    }
+
+    /// Builds the factory and runs it (no fade), kept for the test.
+    KioskScene* enter()
+    {
+        KioskScene* scene = KioskScene::create();
+        if (!scene)
+            return nullptr;
+        factory = qv_adopt(scene);
+        director().replaceScene(scene);
+        frames(2);
+        return factory.get();
+    }
+    /// Frames at the director's rate; the fixed clock moves with them.
+    void frames(int count)
+    {
+        const double dt = director().getAnimationInterval();
+        for (int i = 0; i < count; ++i) {
+            now += dt;
+            step();
+        }
+    }
+    void seconds(double s) { frames(static_cast<int>(std::lround(s / director().getAnimationInterval()))); }
+
+    std::shared_ptr<ZombieMachine> machine(int id) const { return factory->machineWithId(static_cast<MachineIds>(id)); }
+    /// Loads a bought, idle machine to its capacity; the last zombie starts the batch.
+    static void fill(ZombieMachine& machine)
+    {
+        const auto& info = machine.getMachineInfo();
+        const std::pair<ZombieIds, int> kinds[] = {
+            {info->zombieId1, info->zombieCapacity1}, {info->zombieId2, info->zombieCapacity2}, {info->zombieId3, info->zombieCapacity3}};
+        for (const auto& [kind, capacity] : kinds)
+            for (int i = 0; kind != ZombieIdNone && i < capacity; ++i)
+                machine.addZombieWithId(kind);
+    }
+    static engine::InputInjector& input() { return *director().getInputInjector(); }
+    void tapAt(const engine::Vec2& point)
+    {
+        input().touchBegan(5, point);
+        frames(1);
+        input().touchEnded(5, point);
+        frames(1);
+    }
+    /// Taps the overlay's conversation to its end; false when it does not end.
+    bool tapThroughConversation()
+    {
+        TutorialLayer& layer = *factory->tutorialLayer;
+        for (int i = 0; i < 3000 && (layer.conversationRunning || layer.bubblesShown); ++i) {
+            if (layer.bubbleClickable)
+                input().tap(1, engine::Vec2(600, 300));
+            frames(1);
+        }
+        return !layer.conversationRunning && !layer.bubblesShown;
+    }
+    /// The screen point of a scene button's container.
+    engine::Vec2 buttonPoint(int32_t id) const
+    {
+        const auto button = factory->buttonDataWithId(id);
+        return button && button->getContainerNode() ? button->getContainerNode()->convertToWorldSpace({0.0f, 0.0f}) : engine::Vec2{};
+    }
+
+    std::shared_ptr<KioskScene> factory;
+};

@@ -1,0 +1,365 @@
+// The factory scene: products travel their pipe to the counter and a car pays for them once; the view
+// snaps to its stops at 60 and 30 frames a second; a button acts only for a touch that begins and ends on
+// it; the shop's purchases build and upgrade machines; leaving sells what is under way.
+
+#include "tests/module/scenes/factory/FactoryFixture.h"
+
+#include <algorithm>
+
+#include "module/data/tables/MachinePartsInfo.h"
+#include "module/data/tables/ProductsInfo.h"
+#include "module/guide/LevelProgressionInfo.h"
+#include "module/guide/MissionData.h"
+#include "module/scenes/factory/KioskGraphics.h"
+#include "module/scenes/factory/KioskVehicle.h"
+#include "module/scenes/factory/LevelUpMissions.h"
+#include "module/shop/ShopScreen.h"
+#include "module/shop/ShopTypes.h"
+#include "module/ui/MachineBuildButton.h"
+#include "tests/support/SavedSections.h"
+
+namespace {
+
+using FactoryScene = FactoryTest;
+
+TEST_F(FactoryScene, TheGridTheButtonIdsAndTheRowsFollowTheMachineIds)
+{
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(factory->machines.size(), 51u);
+    EXPECT_FALSE(machine(51)) << "machine 51 has no place";
+    EXPECT_EQ(machine(16)->rowIndex, 6);
+    EXPECT_EQ(machine(16)->column, 1);
+    EXPECT_EQ(machine(17)->column, 0);
+    EXPECT_EQ(machine(52)->rowIndex, 17);
+    const struct {
+        int id, row, build, upgrade;
+    } ids[] = {{1, 1, 23, 74}, {2, 1, 24, 75}, {26, 9, 48, 99}, {46, 16, 68, 119}, {49, 17, 71, 122}, {51, 17, 23, 74}, {52, 17, 73, 124}, {99, 17, 23, 74}};
+    for (const auto& row : ids) {
+        const auto id = static_cast<MachineIds>(row.id);
+        EXPECT_EQ(KioskScene::rowNumberWithMachineId(id), row.row) << row.id;
+        EXPECT_EQ(KioskScene::machineBuildButtonIdWithMachineId(id), row.build) << row.id;
+        EXPECT_EQ(KioskScene::machineUpgradeButtonIdWithMachineId(id), row.upgrade) << row.id;
+    }
+    EXPECT_FLOAT_EQ(machine(1)->getPositionY(), -540.0f);
+    EXPECT_FLOAT_EQ(machine(52)->getPositionY(), -10076.0f);
+    EXPECT_EQ(factory->cars.size(), static_cast<std::size_t>(KioskScene::kQueuedCars));
+}
+
+TEST_F(FactoryScene, ProductPathsRunUpTheMainPipeAndLeftToTheExit)
+{
+    ASSERT_TRUE(enter());
+    const auto first = factory->movePointArrayWithMachineId(static_cast<MachineIds>(1));
+    ASSERT_EQ(first.size(), 5u);
+    EXPECT_EQ(first.back(), engine::Vec2(50.0f, -15.0f));
+    EXPECT_GT(first[2].x, first[1].x) << "machines 1 and 2 run right to the exit";
+    const auto third = factory->movePointArrayWithMachineId(static_cast<MachineIds>(3));
+    ASSERT_EQ(third.size(), 5u);
+    EXPECT_LT(third[2].x, third[1].x) << "machine 3 runs left";
+    const auto lower = factory->movePointArrayWithMachineId(static_cast<MachineIds>(20));
+    ASSERT_EQ(lower.size(), 9u);
+    EXPECT_FLOAT_EQ(lower[4].x, 486.0f) << "up the main pipe";
+    EXPECT_TRUE(factory->movePointArrayWithMachineId(static_cast<MachineIds>(51)).empty());
+
+    // A row's shared pipes are laid once, with its first bought machine.
+    const std::size_t before = factory->pipeLayer->getChildrenCount();
+    factory->createPipesForMachine(static_cast<MachineIds>(2));
+    EXPECT_EQ(factory->pipeLayer->getChildrenCount(), before + 4) << "a hole, a pipe's back and front and a T-cross";
+}
+
+TEST_F(FactoryScene, AProductReachesTheCounterAlongItsPipeAndACarPaysForItOnce)
+{
+    ASSERT_TRUE(enter());
+    auto first = machine(1);
+    const auto path = factory->movePointArrayWithMachineId(first->machineId);
+    float length = 0.0f;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        length += path[i - 1].distance(path[i]);
+    const int cash = data->currentCashAmount();
+    QVUtils::dispatchCustomEvent(ZombieMachine::kProductReadyEvent + std::to_string(first->machineId), first.get());
+    ASSERT_EQ(factory->productsInPipes.size(), 1u);
+    EXPECT_EQ(first->record->machineValueA, 1) << "the scene counts the release";
+    seconds(length / KioskScene::kProductSpeed - 0.2);
+    EXPECT_EQ(factory->productsInPipes.size(), 1u) << "400 points a second";
+    seconds(0.3);
+    ASSERT_EQ(factory->productsOnCounter.size(), 1u);
+    EXPECT_TRUE(factory->carAtKiosk);
+    seconds(1.2 + 0.5 + 0.1);
+    EXPECT_TRUE(factory->productsOnCounter.empty());
+    const ProductIds product = MachineInfo::productIdWithMachineId(first->machineId, first->record->productLevel);
+    EXPECT_EQ(data->currentCashAmount(), cash + ProductsInfo::infoWithProductId(product)->price);
+    seconds(5.0);
+    EXPECT_EQ(data->currentCashAmount(), cash + ProductsInfo::infoWithProductId(product)->price) << "paid once";
+    EXPECT_FALSE(factory->carAtKiosk);
+    EXPECT_EQ(factory->cars.size(), static_cast<std::size_t>(KioskScene::kQueuedCars)) << "the queue fills up again";
+}
+
+TEST_F(FactoryScene, ACustomerTakesOneProductOrAllButTenAndTheSalesReachTheMissionsInOrder)
+{
+    ASSERT_TRUE(enter());
+    const struct {
+        int onCounter, left;
+    } cases[] = {{1, 0}, {10, 9}, {11, 10}, {12, 10}, {25, 10}};
+    for (const auto& row : cases) {
+        for (int i = 0; i < row.onCounter; ++i)
+            factory->productsOnCounter.push_back(ProductOnCounter::createWithProductId(static_cast<ProductIds>(500)));
+        factory->carAtKiosk = true;
+        factory->sellCurrentProductsToCustomer(false);
+        EXPECT_EQ(static_cast<int>(factory->productsOnCounter.size()), row.left) << row.onCounter;
+        factory->productsOnCounter.clear();
+    }
+    // The leaving sells the whole counter and the pipes at full price, without a coin bubble.
+    factory->productsOnCounter.push_back(ProductOnCounter::createWithProductId(static_cast<ProductIds>(500)));
+    auto travelling = ProductInTube::createWithProductId(static_cast<ProductIds>(500));
+    factory->pipeProductLayer->addChild(travelling.get());
+    factory->productsInPipes.push_back(travelling);
+    const int cash = data->currentCashAmount();
+    const std::size_t bubbles = factory->coinsLayer->getChildrenCount();
+    factory->leftFromScene();
+    EXPECT_EQ(data->currentCashAmount(), cash + 2 * ProductsInfo::infoWithProductId(static_cast<ProductIds>(500))->price);
+    EXPECT_TRUE(factory->productsInPipes.empty());
+    EXPECT_TRUE(factory->productsOnCounter.empty());
+    EXPECT_EQ(factory->coinsLayer->getChildrenCount(), bubbles);
+    EXPECT_TRUE(factory->hasLeftScene);
+}
+
+TEST_F(FactoryScene, TheSnapRatioCountsRowsFromTheCounter)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_EQ(factory->snapPositions.size(), 18u) << "the counter and seventeen rows";
+    const struct {
+        float y, ratio;
+    } cases[] = {{0.0f, 0.0f}, {920.0f, 0.0f}, {1232.0f, 0.5f}, {1544.0f, 1.0f}, {1842.0f, 1.5f}, {11080.0f, 17.0f}, {20000.0f, 17.0f}};
+    for (const auto& row : cases)
+        EXPECT_FLOAT_EQ(factory->snapRatioWithPosY(row.y), row.ratio) << row.y;
+
+    factory->scrollNode->setPositionY(1444.0f);
+    factory->tweenBgToOffset(1, false);
+    seconds(0.2);
+    EXPECT_LT(factory->scrollNode->getPositionY(), 1544.0f);
+    seconds(0.1);
+    EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), 1544.0f) << "100 points take 0.25 s";
+    factory->tweenBgToOffset(40, false);
+    EXPECT_EQ(factory->snapIndex, 17u);
+    factory->tweenBgToOffset(-3, false);
+    EXPECT_EQ(factory->snapIndex, 0u);
+}
+
+class FactoryScroll : public FactoryTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FactoryScroll, ADragSnapsToTheNearestRowAndAFlickToTheNextOne)
+{
+    director().setAnimationInterval(1.0 / GetParam());
+    ASSERT_TRUE(enter());
+    const engine::Vec2 start{400.0f, 300.0f};
+    // A held finger ends a drag without a flick; a released one ends it moving.
+    const auto drag = [&](float distance, int steps, bool hold) {
+        input().touchBegan(3, start);
+        frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            input().touchMoved(3, start + engine::Vec2{0.0f, distance * i / steps});
+            frames(1);
+        }
+        for (int i = 0; hold && i < 4; ++i) {
+            input().touchMoved(3, start + engine::Vec2{0.0f, distance + (i % 2 == 0 ? 0.5f : 0.0f)});
+            frames(1);
+        }
+        input().touchEnded(3, start + engine::Vec2{0.0f, distance});
+        seconds(0.7);
+    };
+    drag(10.0f, 2, true);
+    EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[0]) << "a short drag moves nothing";
+    drag(2.0f * 596.0f + 100.0f, 60, true);
+    EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[2]) << "a slow drag snaps to the nearest row";
+    drag(150.0f, 3, false);
+    EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[3]) << "a flick goes on to the next row";
+    drag(-20000.0f, 40, true);
+    EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[0]) << "past the counter it springs back";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, FactoryScroll, ::testing::Values(60, 30));
+
+TEST_F(FactoryScene, AButtonActsOnlyForATouchThatBeginsAndEndsOnIt)
+{
+    ASSERT_TRUE(enter());
+    const engine::Vec2 shop = buttonPoint(KioskScene::kShopButton);
+    const engine::Vec2 away{700.0f, 400.0f};
+    input().touchBegan(4, shop);
+    frames(1);
+    input().touchMoved(4, away);
+    frames(1);
+    input().touchEnded(4, away);
+    frames(2);
+    EXPECT_FALSE(factory->shopScreen) << "lifted elsewhere";
+    input().touchBegan(4, away);
+    frames(1);
+    input().touchMoved(4, shop);
+    frames(1);
+    input().touchEnded(4, shop);
+    frames(2);
+    EXPECT_FALSE(factory->shopScreen) << "begun elsewhere";
+    tapAt(shop);
+    ASSERT_TRUE(factory->shopScreen);
+    EXPECT_TRUE(factory->popupOpen);
+    EXPECT_FALSE(factory->uiTouchEnabled) << "the popup takes the touches";
+}
+
+TEST_F(FactoryScene, BuyingAMachineInTheShopDebitsOnceAndBuildsItWithItsPipes)
+{
+    data->setPlayerLevel(60);
+    data->updateCurrentCashAmount(10000000);
+    for (auto part : {&GameData::updateCurrentMachinePart1Amount, &GameData::updateCurrentMachinePart2Amount,
+                      &GameData::updateCurrentMachinePart3Amount, &GameData::updateCurrentMachinePart4Amount})
+        (data.get()->*part)(1000);
+    ASSERT_TRUE(enter());
+    auto second = machine(2);
+    ASSERT_FALSE(second->isBought());
+    const std::size_t pipes = factory->pipeLayer->getChildrenCount();
+    factory->tweenBgToOffset(1, false);
+    seconds(0.6);
+    tapAt(buttonPoint(KioskScene::machineBuildButtonIdWithMachineId(second->machineId)));
+    ASSERT_TRUE(factory->shopScreen) << "the build button opens the machine shop";
+    seconds(0.5);
+    const int cash = data->currentCashAmount();
+    const auto parts = [&] {
+        return data->currentMachinePart1Amount() + data->currentMachinePart2Amount() + data->currentMachinePart3Amount()
+               + data->currentMachinekSmelting();
+    };
+    const int partsBefore = parts();
+    const auto needed = MachineInfo::partsNeededForUpgradeWithId(second->machineId, 0, false);
+    const int partsNeeded = needed ? needed->machinePart1 + needed->machinePart2 + needed->machinePart3 + needed->machinePartSmelting : 0;
+    const auto buy = factory->shopScreen->buttonWithId(shopbutton::kBuy);
+    ASSERT_TRUE(buy);
+    tapAt(buy->getContainerNode()->convertToWorldSpace({0.0f, 0.0f}));
+    seconds(3.0);
+    EXPECT_TRUE(second->isBought());
+    EXPECT_TRUE(second->isShownAsBought);
+    EXPECT_EQ(data->currentCashAmount(), cash - MachineInfo::buildCostWithId(second->machineId)) << "coins debited once";
+    EXPECT_EQ(parts(), partsBefore - partsNeeded) << "parts debited once";
+    EXPECT_GT(factory->pipeLayer->getChildrenCount(), pipes) << "its pipes are laid";
+    EXPECT_FALSE(factory->shopScreen);
+    EXPECT_FALSE(factory->machinePurchaseRunning);
+    ASSERT_TRUE(tapThroughConversation()) << "the new machine's conversation";
+    EXPECT_EQ(data->currentCashAmount(), cash - MachineInfo::buildCostWithId(second->machineId));
+    EXPECT_EQ(parts(), partsBefore - partsNeeded);
+
+    // Its upgrade goes through the same button and raises the product level once.
+    tapAt(buttonPoint(KioskScene::machineBuildButtonIdWithMachineId(second->machineId)));
+    ASSERT_TRUE(factory->shopScreen);
+    seconds(0.5);
+    const int before = data->currentCashAmount();
+    const auto upgrade = factory->shopScreen->buttonWithId(shopbutton::kBuy);
+    ASSERT_TRUE(upgrade);
+    tapAt(upgrade->getContainerNode()->convertToWorldSpace({0.0f, 0.0f}));
+    seconds(0.5);
+    EXPECT_EQ(second->record->productLevel, 1);
+    EXPECT_EQ(data->currentCashAmount(), before - MachineInfo::upgradeCostWithId(second->machineId, 0));
+    EXPECT_EQ(second->currentUpgradeStars(), 1);
+}
+
+TEST_F(FactoryScene, StoredZombiesLoadedIntoAMachineLeaveTheSavedStorageAtOnce)
+{
+    ASSERT_TRUE(enter());
+    auto first = machine(1);
+    const auto& info = first->getMachineInfo();
+    data->addZombieToStorageWithZombieID(info->zombieId1, 1, 1, info->zombieCapacity1);
+    const std::size_t stored = data->getStoredZombies().size();
+    std::vector<int32_t> serials;
+    for (const auto& zombie : data->getStoredZombies())
+        if (zombie->zombieId == info->zombieId1 && serials.size() < static_cast<std::size_t>(info->zombieCapacity1))
+            serials.push_back(zombie->serial);
+    support::SavedSections::mark();
+    for (int32_t serial : serials) {
+        ASSERT_TRUE(first->addZombieWithId(info->zombieId1));
+        factory->removeStoredZombieForMachine(serial);
+    }
+    EXPECT_EQ(data->getStoredZombies().size(), stored - serials.size());
+    // What was saved is what a restart reads back: the zombies sit in the machine only.
+    const auto saved = support::SavedSections::pairs();
+    ASSERT_TRUE(saved.count(GameData::kZombieDataKey)) << "the storage is saved at once, not when the factory is left";
+    ASSERT_TRUE(saved.count(GameData::kMachineDataKey));
+    data->updateGameProgressWithDictionary(saved);
+    EXPECT_EQ(data->getStoredZombies().size(), stored - serials.size());
+    EXPECT_TRUE(data->machineDataWithIdNumber(1)->producing);
+}
+
+TEST_F(FactoryScene, TheAutomaticStartFillsTheMostValuableMachinesWithCheapZombiesOnly)
+{
+    data->setPlayerLevel(60);
+    ASSERT_TRUE(enter());
+    auto first = machine(1);
+    const auto& info = first->getMachineInfo();
+    data->replaceStoredZombiesWithArray({});
+    const auto store = [&](int quality, int level, int plant) {
+        auto zombie = std::make_shared<StoredZombiesDataObject>();
+        zombie->zombieId = info->zombieId1;
+        zombie->quality = quality;
+        zombie->level = level;
+        zombie->plant = plant;
+        data->setStoreZombieOnlyID(*zombie);
+        auto all = data->getStoredZombies();
+        all.push_back(zombie);
+        data->replaceStoredZombiesWithArray(all);
+    };
+    for (int i = 0; i + 1 < info->zombieCapacity1; ++i)
+        store(1, 1, -1);
+    store(3, 1, -1);
+    store(1, 2, -1);
+    store(2, 1, 0);
+    factory->TryAutoStartAllMachines();
+    EXPECT_FALSE(first->isMachineRunning()) << "one suitable zombie short";
+    EXPECT_EQ(static_cast<int>(data->getStoredZombies().size()), info->zombieCapacity1 + 2);
+    store(2, 1, -1);
+    factory->TryAutoStartAllMachines();
+    EXPECT_TRUE(first->isMachineRunning());
+    EXPECT_EQ(data->getStoredZombies().size(), 3u) << "the expensive, levelled and working ones stay";
+}
+
+TEST_F(FactoryScene, TheMissionsBoardShowsTheLevelsMissionsAndTheProductsUnderWay)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(factory->missionsBoard);
+    const auto& missions = LevelProgressionInfo::sharedInfo()->currentMissionArray();
+    ASSERT_FALSE(missions.empty());
+    EXPECT_EQ(factory->missionsBoard->rows.size(), missions.size());
+    EXPECT_EQ(factory->missionsBoard->shownLevel, 4);
+    auto row = LevelUpMissionItem::createWithItemIcon(nullptr, 7, 5, MissionItemBig, "");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->shownScore, 5) << "a score above the target shows the target";
+    EXPECT_TRUE(row->isReached());
+    row->updateCount(0, 0);
+    EXPECT_EQ(row->shownScore, 1);
+    EXPECT_EQ(row->shownTarget, 1);
+    const auto sellAny = std::find_if(missions.begin(), missions.end(),
+                                      [](const auto& mission) { return mission->missionType == MissionTypeSellAnyProducts; });
+    if (sellAny != missions.end()) {
+        const int index = static_cast<int>(sellAny - missions.begin());
+        const int before = (*sellAny)->score;
+        factory->productsOnCounter.push_back(ProductOnCounter::createWithProductId(static_cast<ProductIds>(500)));
+        factory->carAtKiosk = true;
+        factory->sellCurrentProductsToCustomer(false);
+        EXPECT_EQ((*sellAny)->score, before + 1);
+        seconds(0.5);
+        EXPECT_EQ(factory->missionsBoard->rows[index]->shownScore, std::min((*sellAny)->score - (*sellAny)->baseScore,
+                                                                            (*sellAny)->target - (*sellAny)->baseScore));
+    }
+}
+
+TEST_F(FactoryScene, TheCounterGrowsWithThePlayerLevel)
+{
+    ASSERT_TRUE(enter());
+    auto counter = factory->kioskGraphics;
+    ASSERT_TRUE(counter);
+    EXPECT_FALSE(counter->middleLeftSprite);
+    int raised = 0;
+    auto listener = QVUtils::addCustomEventListenerCallWithVoid(KioskGraphics::kUpgradeAnimationEvent, [&] { ++raised; });
+    counter->updateGraphics();
+    EXPECT_EQ(raised, 0) << "the same level keeps every picture";
+    data->setPlayerLevel(10);
+    counter->updateGraphics();
+    EXPECT_TRUE(counter->middleLeftSprite);
+    EXPECT_TRUE(counter->middleRightSprite);
+    EXPECT_EQ(raised, 3) << "the sign and the two middle pictures pop in";
+    EXPECT_LT(counter->middleRightSprite->getScaleX(), 0.0f + 1e-6f) << "the right one is mirrored";
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// The machine popup: a tap on a running machine offers the boost, which the premium road pays once and
+// the machine turns into a due batch; a paid boost whose reply was lost is delivered once at the next start.
+
+#include "tests/module/scenes/factory/FactoryFixture.h"
+
+#include "module/data/GameDOrder.h"
+#include "module/net/GameDataNew.h"
+#include "module/scenes/factory/PopupMachine.h"
+#include "module/ui/BuyButton.h"
+
+namespace {
+
+class MachinePopup : public FactoryTest {
+protected:
+    std::size_t lastRequestOf(const std::string& path) const
+    {
+        std::size_t found = server->count();
+        for (std::size_t i = 0; i < server->count(); ++i)
+            if (server->path(i) == path)
+                found = i;
+        return found;
+    }
+    /// Loads machine 1 at a level where its batch is long enough to be boosted, and taps it.
+    std::shared_ptr<ZombieMachine> tapRunningMachine()
+    {
+        auto first = machine(1);
+        fill(*first);
+        frames(40); // the start guard
+        factory->tweenBgToOffset(1, false);
+        seconds(0.6);
+        tapAt(first->convertToWorldSpace({0.0f, 40.0f}));
+        seconds(0.5);
+        return first;
+    }
+};
+
+TEST_F(MachinePopup, TheBoostIsPricedByTheTimeLeftAndHiddenNearTheEnd)
+{
+    const struct {
+        int seconds, price;
+    } prices[] = {{121, 2}, {120, 1}, {6, 1}, {1, 1}, {0, 0}};
+    for (const auto& row : prices)
+        EXPECT_EQ(PopupMachine::boostPriceForSecondsLeft(row.seconds), row.price) << row.seconds;
+
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    auto first = tapRunningMachine();
+    ASSERT_TRUE(factory->machinePopup) << "a tap on a running machine offers its boost";
+    auto popup = factory->machinePopup;
+    EXPECT_TRUE(popup->boostMode);
+    EXPECT_TRUE(popup->boostShown);
+    now = first->record->productionStart + first->getMachineInfo()->productionSeconds - 4.0;
+    popup->updateStatus();
+    EXPECT_FALSE(popup->boostShown) << "5 seconds or less are not offered";
+    now += 3.5;
+    seconds(0.5);
+    EXPECT_TRUE(popup->closing) << "with a second left the popup closes itself";
+}
+
+TEST_F(MachinePopup, APaidBoostIsChargedOnceAndMakesTheBatchDue)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(50);
+    data->getKioskInfo()->factoryHintFlag = false; // no free boost left
+    auto first = tapRunningMachine();
+    ASSERT_TRUE(factory->machinePopup);
+    auto popup = factory->machinePopup;
+    const int price = popup->boostButton->price;
+    ASSERT_GE(price, 1);
+    const auto button = popup->buttonWithId(PopupMachine::kBoostButton);
+    ASSERT_TRUE(button);
+    tapAt(button->getContainerNode()->convertToWorldSpace({0.0f, 0.0f}));
+    const std::size_t request = lastRequestOf("account/jewelConsume");
+    ASSERT_LT(request, server->count()) << "the premium road asks the server";
+    EXPECT_EQ(server->body(request)["jewel_nums"].int_value(), price);
+    ASSERT_EQ(data->pendingOrders().size(), 1u) << "kept until the boost is given";
+    EXPECT_EQ(data->pendingOrders().front()->screenCode, PopupMachine::kOrderScreenCode);
+    EXPECT_FALSE(first->record->boosted);
+    server->reply(request, R"({"jewel_nums":40,"cum_consume":10})");
+    EXPECT_TRUE(first->record->boosted);
+    EXPECT_DOUBLE_EQ(first->record->productionStart, 0.0);
+    EXPECT_TRUE(data->pendingOrders().empty());
+    seconds(0.5);
+    EXPECT_TRUE(first->boosted) << "the scene turns the machine to turbo";
+    const std::size_t requests = server->count();
+    seconds(1.0);
+    EXPECT_EQ(lastRequestOf("account/jewelConsume"), request) << "charged once";
+    EXPECT_GE(server->count(), requests);
+}
+
+TEST_F(MachinePopup, TheFreeBoostCostsNothingAndIsUsedUp)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    data->getKioskInfo()->factoryHintFlag = true;
+    auto first = tapRunningMachine();
+    ASSERT_TRUE(factory->machinePopup);
+    EXPECT_EQ(factory->machinePopup->boostButton->price, 0);
+    const auto button = factory->machinePopup->buttonWithId(PopupMachine::kBoostButton);
+    tapAt(button->getContainerNode()->convertToWorldSpace({0.0f, 0.0f}));
+    EXPECT_TRUE(first->record->boosted);
+    EXPECT_FALSE(data->getKioskInfo()->factoryHintFlag);
+    EXPECT_NEAR(data->getKioskInfo()->lastPopupTime, now, 0.05) << "restamped when used";
+    EXPECT_TRUE(data->pendingOrders().empty());
+}
+
+TEST_F(MachinePopup, ABoostWhoseReplyWasLostIsDeliveredOnceAtTheNextStart)
+{
+    const auto record = data->machineDataWithIdNumber(1);
+    record->producing = true;
+    record->productionStart = now;
+    const auto order = GameDOrder::getProductOrderData(PopupMachine::kBoostButton, PopupMachine::kOrderScreenCode);
+    order->itemId = 1;
+    ASSERT_TRUE(data->addOrderData(order, true));
+    GameDOrder::setDeliveryHook(PopupMachine::kOrderScreenCode, {});
+    EXPECT_FALSE(GameDOrder::compensation(order->orderId)) << "kept while no delivery is registered";
+    GameDOrder::setDeliveryHook(PopupMachine::kOrderScreenCode, PopupMachine::orderBoughtSucceed);
+    EXPECT_TRUE(GameDOrder::compensation(order->orderId));
+    EXPECT_TRUE(record->boosted);
+    EXPECT_DOUBLE_EQ(record->productionStart, 0.0);
+    // Delivered again (a second reply) it gives nothing more: the batch is boosted already.
+    record->productionStart = 0.0;
+    PopupMachine::orderBoughtSucceed(order);
+    EXPECT_TRUE(record->boosted);
+
+    // Through the order recovery at start: the query's reply settles and removes it.
+    const auto lost = GameDOrder::getProductOrderData(PopupMachine::kBoostButton, PopupMachine::kOrderScreenCode);
+    lost->itemId = 1;
+    record->boosted = false;
+    ASSERT_TRUE(data->addOrderData(lost, true));
+    GameDOrder::resetRunState();
+    GameDOrder::checkOrder();
+    const std::size_t query = lastRequestOf("product/orderQuery");
+    ASSERT_LT(query, server->count());
+    server->reply(query, R"({"jewel_nums":40,"cum_consume":10})");
+    EXPECT_TRUE(record->boosted);
+    EXPECT_FALSE(data->getProductOrderByid(lost->orderId));
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// Paints the factory from its draw lists: `zh_factory_pictures <source folder> <out folder>` writes
+// factory_counter.png (the counter with a car and products), factory_machines.png (the first machine row,
+// one machine running) and machine_popup.png (the boost popup over a running machine) there.
+
+#include "engine/platform/HttpClient.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/scene/Director.h"
+#include "module/data/GameData.h"
+#include "module/data/GameDataRecords.h"
+#include "module/net/NetDataMgr.h"
+#include "module/net/ServerClientRegistration.h"
+#include "module/scenes/ScreenRegistration.h"
+#include "module/scenes/factory/KioskProducts.h"
+#include "module/scenes/factory/KioskScene.h"
+#include "module/scenes/factory/PopupMachine.h"
+#include "module/scenes/factory/ZombieMachine.h"
+#include "module/util/QVAllocator.h"
+#include "tools/PictureSetup.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr const char* kScratch = "zh_factory_pictures";
+
+bool write(const std::string& path)
+{
+    if (!engine::writeLastFramePng(path)) {
+        std::fprintf(stderr, "could not write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("wrote %s\n", path.c_str());
+    return true;
+}
+
+/// A player past the first tutorials with a few machines built.
+void preparePlayer()
+{
+    const std::shared_ptr<GameData> data = GameData::sharedData();
+    data->updateGameProgressWithDictionary(json11::Json::object{});
+    for (char id : std::string("ACDEFHIlmnopqsuvwxz23ZbRY1"))
+        data->updateTutorialAsCompleted(static_cast<uint8_t>(id));
+    data->setPlayerLevel(12);
+    data->updateCurrentCashAmount(25000);
+    for (int id : {2, 3})
+        data->machineDataWithIdNumber(id)->bought = true;
+    data->getKioskInfo()->factoryHintFlag = false;
+}
+
+/// Loads a machine to its capacity, which starts its batch.
+void fill(ZombieMachine& machine)
+{
+    const auto& info = machine.getMachineInfo();
+    for (const auto& [kind, count] : {std::pair{info->zombieId1, info->zombieCapacity1}, std::pair{info->zombieId2, info->zombieCapacity2},
+                                      std::pair{info->zombieId3, info->zombieCapacity3}})
+        for (int i = 0; kind != ZombieIdNone && i < count; ++i)
+            machine.addZombieWithId(kind);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int exitCode = 0;
+    const auto folders = picture_setup::start(argc, argv, kScratch, exitCode);
+    if (!folders)
+        return exitCode;
+    std::filesystem::create_directories(folders->out);
+    registerServerClient();
+    registerScreensWithPlayerData();
+    NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
+
+    engine::Director& director = engine::Director::instance();
+    director.getOpenGLView()->setFrameSize(1366, 768);
+    director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
+    director.setAnimationInterval(1.0 / 60.0);
+    director.runWithScene(engine::Scene::create());
+    preparePlayer();
+
+    KioskScene* scene = KioskScene::create();
+    if (!scene) {
+        std::fprintf(stderr, "could not build the factory\n");
+        return 1;
+    }
+    const auto factory = qv_adopt(scene);
+    director.replaceScene(scene);
+    director.stepFrames(2);
+    for (int i = 0; i < 3; ++i)
+        factory->addProductToKiosk(static_cast<ProductIds>(500), false);
+    director.stepFrames(90);
+    bool written = write(folders->out + "/factory_counter.png");
+
+    const auto first = factory->machineWithId(static_cast<MachineIds>(1));
+    fill(*first);
+    if (auto second = factory->machineWithId(static_cast<MachineIds>(2)))
+        second->addZombieWithId(second->getMachineInfo()->zombieId1);
+    factory->tweenBgToOffset(1, false);
+    director.stepFrames(100);
+    written = write(folders->out + "/factory_machines.png") && written;
+
+    if (auto popup = PopupMachine::createTurboPopupWithMachineId(first->machineId, factory->tutorialLayer)) {
+        factory->machinePopup = popup;
+        factory->openPopupWithPopupController(popup);
+        director.stepFrames(40);
+        written = write(folders->out + "/machine_popup.png") && written;
+    }
+    picture_setup::removeScratch(kScratch);
+    return written ? 0 : 1;
+}
