@@ -52,7 +52,7 @@ std::shared_ptr<engine::Node> HomelandPlantViewBase::CreatePlantHomeWithLv(int l
     resetPictureState();
     addImgForLvUp(level);
     addGlow();
-    couldGatherRes(0);
+    showStoredOutput();
     showWorkers();
     addTitleAndLabel(level);
     return plantNode;
@@ -240,7 +240,8 @@ void HomelandPlantViewBase::leftsence()
     bubbles.clear();
     resetPictureState();
     GameData::sharedData()->setcanSpeedUp(plantKind);
-    GameData::sharedData()->StartProduction(plantKind, false);
+    // The arsenal never starts a cycle by itself: it waits for a product and workers.
+    GameData::sharedData()->StartProduction(plantKind, plantKind == 4);
 }
 
 engine::Node* HomelandPlantViewBase::ensurePiece(engine::Node* parent, const PlantPiece& piece)

@@ -55,7 +55,7 @@ public:
     };
 
     /// Builds the plant for the level into a new node and returns it; the caller places it.
-    virtual std::shared_ptr<engine::Node> CreatePlantHomeWithLv(int level);
+    std::shared_ptr<engine::Node> CreatePlantHomeWithLv(int level);
     /// Sets the level label, then brings the level pictures to the level.
     virtual void addImgForLvUp(int level);
     /// Shows the ready amounts of the plant record from slot `from` on as bubbles and starts the glow.
@@ -93,6 +93,8 @@ protected:
     virtual void buildLevelPictures(int level) = 0;
     /// Forgets the pictures' own nodes and lists before a fresh build.
     virtual void resetPictureState() {}
+    /// Shows what the plant record holds ready when the plant is built.
+    virtual void showStoredOutput() { couldGatherRes(0); }
     /// The amount a bubble's flight queues on the counter.
     virtual int32_t flightAmountOf(const Bubble& bubble) const;
     /// Where the title and the level label stand.
@@ -185,12 +187,11 @@ class Homeland_WeaponsPlant : public HomelandPlantViewBase, public engine::Ref {
 public:
     static Homeland_WeaponsPlant* Instance();
 
-    std::shared_ptr<engine::Node> CreatePlantHomeWithLv(int level) override;
     /// Adds `count` item icons of the current product and starts the glow.
     void couldGatherRes(int32_t count) override;
     /// Flies the item icons to the cash icon; starts no new cycle.
     void cGatherOver(int32_t unused) override;
-    void leftsence() override;
+    void showStoredOutput() override;
 
     /// Starts arm 1 (left) or 2 (right) once its segments exist.
     void updeteActionIn(int arm);

@@ -194,19 +194,10 @@ void Homeland_WeaponsPlant::resetPictureState()
     sparkEmitters = {};
 }
 
-std::shared_ptr<engine::Node> Homeland_WeaponsPlant::CreatePlantHomeWithLv(int level)
+void Homeland_WeaponsPlant::showStoredOutput()
 {
-    plantNode = qv_adopt(engine::Node::create());
-    levelLabel.reset();
-    bubbles.clear();
-    resetPictureState();
-    addImgForLvUp(level);
-    addGlow();
     if (const FactoryDataObject* record = arsenalRecord(); record && record->readyAmount[0] > 0)
         couldGatherRes(record->readyAmount[0]);
-    showWorkers();
-    addTitleAndLabel(level);
-    return plantNode;
 }
 
 void Homeland_WeaponsPlant::buildLevelPictures(int level)
@@ -329,20 +320,4 @@ void Homeland_WeaponsPlant::cGatherOver(int32_t)
     bubbles.clear();
     plantNode->runAction(Sequence::create(DelayTime::create(2.0f), CallFunc::create([] { GameData::sharedData()->StartProduction(4, true); }),
                                           DelayTime::create(1.0f), CallFunc::create([] { GameData::sharedData()->setcanSpeedUp(4); })));
-}
-
-void Homeland_WeaponsPlant::leftsence()
-{
-    figures.clear();
-    armStarted = {};
-    sparkEmitters = {};
-    plantNode.reset();
-    levelLabel.reset();
-    counter.reset();
-    if (glow)
-        glow->pool.clear();
-    glow.reset();
-    bubbles.clear();
-    GameData::sharedData()->setcanSpeedUp(4);
-    GameData::sharedData()->StartProduction(4, true);
 }
