@@ -10,10 +10,10 @@
 
 namespace {
 
-// Screens whose order-completion hook grants something: the black market, the machine popup's boost, the
-// shortage popup's exchange and capacity, the two summons and the shop. The hooks of the other screens do
-// nothing, and some codes have none.
-constexpr std::array<int32_t, 6> kScreensThatDeliver{13, 17, 18, 19, 20, 21};
+// Screens whose order-completion hook grants something: the home base's speed-up, the black market, the
+// machine popup's boost, the shortage popup's exchange and capacity, the two summons and the shop. The hooks
+// of the other screens do nothing, and some codes have none.
+constexpr std::array<int32_t, 7> kScreensThatDeliver{11, 13, 17, 18, 19, 20, 21};
 
 bool screenDelivers(int32_t screenCode)
 {

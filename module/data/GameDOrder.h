@@ -19,7 +19,7 @@ public:
     static void checkOrder();
     /// Delivers a confirmed order through the hook of its screen code. Answers whether the order is settled:
     /// delivered, or of a screen whose hook does nothing or that has none. An order of a screen that grants
-    /// (codes 13, 17, 18, 19, 20, 21) whose hook is not registered yet answers false and stays pending, so a
+    /// (codes 11, 13, 17, 18, 19, 20, 21) whose hook is not registered yet answers false and stays pending, so a
     /// purchase is never dropped undelivered.
     static bool compensation(const std::string& orderId);
     /// Empties the pending list and rewrites the order file (account reset).

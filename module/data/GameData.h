@@ -710,6 +710,11 @@ public:
     void setcanSpeedUp(int32_t plant);
     /// Tests every plant's level-up (player level and resources); the given plant's answer.
     bool plantCouldLvup(int32_t plant);
+    /// The stored zombies working in the plant, in storage order.
+    std::vector<StoredZombiePtr> workersOf(int32_t plant) const;
+    /// Brings damaged home data back into range (plant levels, far end stamps, ready amounts, stocks, workers
+    /// claimed twice or by no plant), logs each repair and saves what changed; answers whether anything did.
+    bool repairHomeData();
     /// The highest level of plants 0 to 3, and the arsenal's level.
     int32_t getGameDataForHomeAnyLeve() const;
     int32_t getGameDataForHomeWeaponsLeve() const;
@@ -722,6 +727,19 @@ public:
     /// Called with `CouldGetRes` whenever a cycle finishes; empty for none.
     void setGatherReadyCallback(std::function<void(bool)> callback) { _gatherReadyCallback = std::move(callback); }
     int32_t pendingSpeedUpPlant() const { return _pendingSpeedUpPlant; }
+    /// The record of plant 0 to 4, or empty.
+    std::shared_ptr<FactoryDataObject> plantData(int32_t plant) const;
+    /// The stock of plant resource 0 to 3 (power, smelting, laboratory, water), or empty.
+    int32_t* homeResource(int32_t slot) const;
+    /// The home base gives up a speed-up it asked for (-1: none pending).
+    void clearPendingSpeedUp() { _pendingSpeedUpPlant = -1; }
+    /// The home base's refresh after a gather flight; empty for none.
+    void setHomeRefreshCallback(std::function<void(int)> callback) { _homeRefreshCallback = std::move(callback); }
+    void callHomeRefresh(int value) const
+    {
+        if (_homeRefreshCallback)
+            _homeRefreshCallback(value);
+    }
 
     // Zombie waves and rewards.
     /// Normal, elite and boss zombies of a wave; (0, 0, 0) beyond the table.
@@ -924,8 +942,6 @@ private:
     int32_t challengeDifficultyForHistory(const std::vector<std::shared_ptr<GameDataForChallengeItem>>& history) const;
     bool challengeIconShown(int32_t type) const;
     float foodSumForTarget(const StoredZombiesDataObject& target, const std::vector<StoredZombiePtr>& foods) const;
-    std::shared_ptr<FactoryDataObject> plantData(int32_t plant) const;
-    int32_t* homeResource(int32_t slot) const;
     WorkerSums workerSums(int32_t plant, const std::vector<StoredZombiePtr>& workers, int32_t row) const;
     int32_t cycleYieldOf(const FactoryDataObject& plant, const WorkerSums& sums) const;
     void applyWorkerSums(int32_t plant, const WorkerSums& sums);
@@ -943,5 +959,6 @@ private:
     int32_t _challengeEquipment = -3;
     int32_t _pendingSpeedUpPlant = -1;
     std::function<void(bool)> _gatherReadyCallback;
+    std::function<void(int)> _homeRefreshCallback;
     int32_t _blackMarketOfferIndex = 0;
 };

@@ -14,7 +14,9 @@
 #include "module/data/HomelandPlantView.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/PlayerDataTime.h"
+#include "module/data/SaturatedCounts.h"
 #include "module/data/tables/FactoryProductCfg.h"
+#include "module/data/tables/PlantLevelTable.h"
 #include "module/util/Clock.h"
 #include "module/util/QVLog.h"
 #include "module/util/SoundPlayer.h"
@@ -26,20 +28,7 @@ constexpr int32_t kCycleSeconds = 7200;
 constexpr int32_t kShortestCycle = 2;
 constexpr float kMostTimeBonus = 0.98f;
 constexpr int32_t kMostReadyAmount = 100000;
-constexpr int32_t kMostPlantLevel = 9;
 const char* const kFactoryTimerKey = "FactoryTimerCallback";
-
-/// First cost, second cost and player level of levelling up from each level 1 to 8 (rows 1 to 8).
-struct PlantLevelRow {
-    int32_t firstCost;
-    int32_t secondCost;
-    int32_t playerLevel;
-};
-constexpr std::array<PlantLevelRow, 9> kPlantLevels = {{
-    {0, 0, 4}, {0, 0, 8}, {60, 60, 12}, {320, 320, 19}, {800, 800, 24},
-    {2000, 2000, 29}, {5000, 5000, 33}, {10000, 10000, 39}, {20000, 20000, 48},
-}};
-
 
 /// Premium-currency rate of a speed-up by the speed-ups already bought today.
 constexpr std::array<int32_t, 6> kSpeedUpRates = {12, 18, 24, 30, 36, 36};
@@ -67,6 +56,15 @@ std::size_t arsenalBonusIndex(int32_t product)
             return row.bonusIndex;
     }
     return kOtherArsenalBonus;
+}
+
+/// The longest arsenal cycle, before any speed bonus.
+int32_t slowestArsenalSeconds()
+{
+    float minutes = 0;
+    for (const FactoryProductCfg& row : arsenalProducts)
+        minutes = std::max(minutes, row.minutes);
+    return static_cast<int32_t>(minutes * 60);
 }
 
 int32_t nowSeconds()
@@ -177,6 +175,15 @@ void GameData::setProductionpPrepare(int32_t plantIndex, const std::vector<Store
         if (zombie->plant == plantIndex)
             zombie->plant = -1;
     }
+    // A worker taken from another plant leaves it: that plant is worked out again without it.
+    std::vector<int32_t> leftPlants;
+    for (const auto& worker : workers) {
+        if (worker && worker->plant != -1 && worker->plant != plantIndex
+            && std::find(leftPlants.begin(), leftPlants.end(), worker->plant) == leftPlants.end()) {
+            qv::log("stored zombie %d moves from plant %d to plant %d", worker->serial, worker->plant, plantIndex);
+            leftPlants.push_back(worker->plant);
+        }
+    }
     if (workers.empty()) {
         clearPlantProduction(*plant);
     } else {
@@ -187,8 +194,23 @@ void GameData::setProductionpPrepare(int32_t plantIndex, const std::vector<Store
     }
     if (HomelandPlantView* view = HomelandPlantView::viewOfPlant(plantIndex))
         view->updetleZombiePlant(workers);
+    for (const int32_t left : leftPlants) {
+        setProducPrepareLvup(left, false);
+        if (HomelandPlantView* view = HomelandPlantView::viewOfPlant(left))
+            view->updetleZombiePlant(workersOf(left));
+    }
     saveZombieData();
     saveHomeData();
+}
+
+std::vector<StoredZombiePtr> GameData::workersOf(int32_t plantIndex) const
+{
+    std::vector<StoredZombiePtr> workers;
+    for (const auto& zombie : _storedZombies) {
+        if (zombie->plant == plantIndex)
+            workers.push_back(zombie);
+    }
+    return workers;
 }
 
 void GameData::setProducPrepareLvup(int32_t plantIndex, bool save)
@@ -196,11 +218,7 @@ void GameData::setProducPrepareLvup(int32_t plantIndex, bool save)
     const auto plant = plantData(plantIndex);
     if (!plant)
         return;
-    std::vector<StoredZombiePtr> workers;
-    for (const auto& zombie : _storedZombies) {
-        if (zombie->plant == plantIndex)
-            workers.push_back(zombie);
-    }
+    const std::vector<StoredZombiePtr> workers = workersOf(plantIndex);
     if (workers.empty())
         clearPlantProduction(*plant);
     else
@@ -312,8 +330,9 @@ void GameData::factoryREsGEg(int32_t plantIndex)
     plant->lastAccrual = 0;
     plant->accruedAmount = 0;
     if (plantIndex != kArsenal) {
+        // The view shows the ready amounts from slot 0 on.
         if (HomelandPlantView* view = HomelandPlantView::viewOfPlant(plantIndex))
-            view->couldGatherRes(plant->readyAmount[0]);
+            view->couldGatherRes(0);
         if (_gatherReadyCallback)
             _gatherReadyCallback(CouldGetRes());
         saveHomeData();
@@ -368,8 +387,8 @@ int32_t GameData::gatherProduction(int32_t plantIndex)
     }
     if (sum == 0)
         return 0;
-    const auto amount = static_cast<int32_t>(sum);
-    *resource += amount;
+    const auto amount = static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
+    *resource = saturatedSum(*resource, amount);
     plant->gathered = true;
     plant->productionEnd = 0;
     saveHomeData();
@@ -447,20 +466,84 @@ bool GameData::plantCouldLvup(int32_t plantIndex)
 {
     if (!_home)
         return false;
-    // The resources of a level-up: first and second, by plant; the arsenal has only the first.
-    static constexpr std::array<std::array<int32_t, 2>, 5> kCostResources = {{{0, 2}, {1, 0}, {2, 3}, {3, 1}, {1, -1}}};
     for (std::size_t index = 0; index < _home->plants.size(); ++index) {
         FactoryDataObject& plant = *_home->plants[index];
         plant.canLevelUp = false;
-        if (plant.plantLevel < 1 || plant.plantLevel > kMostPlantLevel - 1 || index >= kCostResources.size())
+        if (plant.plantLevel < 1 || plant.plantLevel > kMostPlantLevel - 1 || index >= plantLevelUpResources.size())
             continue;
-        const PlantLevelRow& row = kPlantLevels[plant.plantLevel];
-        const int32_t* first = homeResource(kCostResources[index][0]);
-        const int32_t* second = homeResource(kCostResources[index][1]);
-        plant.canLevelUp = playerLevel() >= row.playerLevel && first && *first >= row.firstCost && (!second || *second >= row.secondCost);
+        const PlantLevelRow& row = plantLevelTable[plant.plantLevel];
+        const int32_t* first = homeResource(plantLevelUpResources[index][0]);
+        const int32_t* second = homeResource(plantLevelUpResources[index][1]);
+        plant.canLevelUp = playerLevel() >= row.playerLevel && first && *first >= row.resourceA && (!second || *second >= row.resourceB);
     }
     const auto plant = plantData(plantIndex);
     return plant && plant->canLevelUp;
+}
+
+bool GameData::repairHomeData()
+{
+    if (!_home)
+        return false;
+    bool homeRepaired = false;
+    const int32_t now = nowSeconds();
+    for (std::size_t index = 0; index < _home->plants.size(); ++index) {
+        FactoryDataObject& plant = *_home->plants[index];
+        if (plant.plantLevel < 1 || plant.plantLevel > kMostPlantLevel) {
+            qv::log("home data: plant %zu at level %d, brought into 1 to %d", index, plant.plantLevel, kMostPlantLevel);
+            plant.plantLevel = static_cast<uint8_t>(std::clamp<int>(plant.plantLevel, 1, kMostPlantLevel));
+            homeRepaired = true;
+        }
+        // No cycle lasts longer than the slowest product: a later end was written by a wrong clock or damage.
+        const int32_t longest = static_cast<int32_t>(index) == kArsenal ? slowestArsenalSeconds() : kCycleSeconds;
+        if (plant.productionEnd < 0 || (plant.productionEnd > 0 && plant.productionEnd - now > longest)) {
+            qv::log("home data: plant %zu ends at %d, %d s from now; the cycle is cut to %d s", index, plant.productionEnd,
+                    plant.productionEnd - now, longest);
+            plant.productionEnd = plant.productionEnd < 0 ? 0 : now + longest;
+            plant.lastAccrual = 0;
+            plant.accruedAmount = 0;
+            homeRepaired = true;
+        }
+        if (plant.readyCount > plant.readyAmount.size()) {
+            plant.readyCount = static_cast<uint8_t>(plant.readyAmount.size());
+            homeRepaired = true;
+        }
+        for (int32_t& ready : plant.readyAmount) {
+            const int32_t fixed = std::clamp(ready, 0, kMostReadyAmount);
+            if (fixed != ready) {
+                qv::log("home data: plant %zu holds a ready amount of %d, kept as %d", index, ready, fixed);
+                ready = fixed;
+                homeRepaired = true;
+            }
+        }
+    }
+    for (int32_t slot = 0; slot < 4; ++slot) {
+        int32_t* stock = homeResource(slot);
+        if (stock && *stock < 0) {
+            qv::log("home data: resource %d at %d, set to 0", slot, *stock);
+            *stock = 0;
+            homeRepaired = true;
+        }
+    }
+    bool zombiesRepaired = false;
+    std::vector<int32_t> working;
+    for (const auto& zombie : _storedZombies) {
+        if (zombie->plant == -1)
+            continue;
+        const bool unknownPlant = zombie->plant < 0 || zombie->plant > kArsenal;
+        const bool twice = std::find(working.begin(), working.end(), zombie->serial) != working.end();
+        if (unknownPlant || twice) {
+            qv::log("home data: stored zombie %d %s; released", zombie->serial, unknownPlant ? "works in no plant" : "works in a second plant");
+            zombie->plant = -1;
+            zombiesRepaired = true;
+            continue;
+        }
+        working.push_back(zombie->serial);
+    }
+    if (zombiesRepaired)
+        saveZombieData();
+    if (homeRepaired)
+        saveHomeData();
+    return homeRepaired || zombiesRepaired;
 }
 
 int32_t GameData::getGameDataForHomeAnyLeve() const

@@ -15,7 +15,7 @@ public:
 
     /// The plant's workers changed.
     virtual void updetleZombiePlant(const std::vector<StoredZombiePtr>& workers) { workerCount = static_cast<int32_t>(workers.size()); }
-    /// The plant's output is ready to gather.
+    /// Output is ready: plants 0 to 3 pass the first ready slot to show, the arsenal the items waiting.
     virtual void couldGatherRes(int32_t amount) { readyAmount = amount; }
     /// The output has been gathered.
     virtual void cGatherOver(int32_t) { readyAmount = 0; }

@@ -17,6 +17,7 @@
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/SceneStandIns.h"
 #include "module/scenes/factory/KioskScene.h"
+#include "module/scenes/home/HomeLand.h"
 #include "module/scenes/map/LongeMap.h"
 #include "module/scenes/map/WorldMap.h"
 #include "module/util/GameSettings.h"

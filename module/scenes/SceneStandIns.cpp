@@ -40,5 +40,4 @@ void SceneStandIn::onExit()
     Scene::onExit();
 }
 
-HomeLand* HomeLand::create() { return makeStandIn<HomeLand>("HomeLand", "Home base"); }
 HuntStandIn* HuntStandIn::create() { return makeStandIn<HuntStandIn>("HuntStandIn", "Hunt"); }

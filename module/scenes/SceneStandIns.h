@@ -20,11 +20,6 @@ protected:
     SceneStandIn() = default;
 };
 
-class HomeLand : public SceneStandIn {
-public:
-    static HomeLand* create();
-};
-
 /// Stands for the hunt when the hunt scene cannot be built for the level in the game state.
 class HuntStandIn : public SceneStandIn {
 public:

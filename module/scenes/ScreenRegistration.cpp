@@ -4,7 +4,8 @@
 #include "module/data/PlayerDataScreens.h"
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/TutorialLayer.h"
-#include "module/scenes/HomelandPlantViews.h"
+#include "module/scenes/home/HomeLand.h"
+#include "module/scenes/home/HomelandPlantViews.h"
 #include "module/scenes/MainMenu.h"
 #include "module/scenes/factory/PopupMachine.h"
 #include "module/scenes/SceneChanger.h"
@@ -14,34 +15,19 @@
 #include "module/shop/ShopRegistration.h"
 #include "module/ui/GameplayProgressBar.h"
 
-namespace {
-
-HomelandPlantView* plantView(int32_t plant)
-{
-    switch (plant) {
-    case 0: return Homeland_PowerPlant::Instance();
-    case 1: return Homeland_SmelterPlant::Instance();
-    case 2: return Homeland_LaboratoryPlant::Instance();
-    case 3: return Homeland_waterPlant::Instance();
-    case 4: return Homeland_WeaponsPlant::Instance();
-    default: return nullptr;
-    }
-}
-
-} // namespace
-
 void registerScreensWithPlayerData()
 {
     PlayerDataScreens& screens = PlayerDataScreens::shared();
     screens.isCurrentTutorial = TutorialLayer::isCurrentTutorial;
     screens.setfirstTime = MainMenu::setfirstTime;
-    screens.viewOfPlant = plantView;
+    screens.viewOfPlant = plantViewOf;
     screens.accessoryBought = [](int32_t accessoryId) {
         LevelProgressionInfo::sharedInfo()->accessoryBought(static_cast<AccessoryIds>(accessoryId));
     };
     GameplayProgressBar::setCurrentSceneSource([] { return static_cast<int>(SceneInfo::sharedInfo()->currentScene); });
     registerShopOrderDelivery();
     GameDOrder::setDeliveryHook(PopupMachine::kOrderScreenCode, PopupMachine::orderBoughtSucceed);
+    GameDOrder::setDeliveryHook(HomeLand::kOrderScreenCode, HomeLand::orderBoughtSucceed);
 }
 
 void registerScreensWithServerClient()

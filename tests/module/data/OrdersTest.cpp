@@ -210,10 +210,10 @@ TEST_F(Orders, ARecoveredOrderStaysPendingOnlyWhileTheHookThatGrantsItIsMissing)
         int screenCode;
         bool staysPending;
     };
-    // The hooks of 11, 12, 15, 16 and 22 do nothing and 14, 23, 24 and -1 have none: the confirmation
-    // settles them. 13, 17 (the machine popup's boost), 19, 20 and 21 grant the purchase, and their hooks are
-    // not registered here.
-    const std::vector<Case> cases{{11, false}, {12, false}, {22, false}, {14, false}, {23, false}, {24, false},
+    // The hooks of 12, 15, 16 and 22 do nothing and 14, 23, 24 and -1 have none: the confirmation settles
+    // them. 11 (the home base's speed-up), 13, 17 (the machine popup's boost), 19, 20 and 21 grant the
+    // purchase, and their hooks are not registered here.
+    const std::vector<Case> cases{{11, true}, {12, false}, {22, false}, {14, false}, {23, false}, {24, false},
                                   {-1, false}, {13, true},  {17, true},  {19, true},  {20, true},  {21, true}};
     FakeServer server;
     for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -6,7 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "module/data/PlayerDataScreens.h"
-#include "module/scenes/HomelandPlantViews.h"
+#include "module/scenes/home/HomelandPlantViews.h"
 #include "module/scenes/ScreenRegistration.h"
 
 #include <cmath>

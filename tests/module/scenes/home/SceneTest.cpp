@@ -1,0 +1,319 @@
+// The home base scene: production through its plant taps and worker list on a fixed clock, across a
+// restart; the speed-ups paid once, also after a lost reply; scrolling, buttons and repaired data.
+
+#include "tests/module/scenes/home/HomeFixture.h"
+
+#include "engine/events/EventCustom.h"
+#include "module/data/GameDOrder.h"
+#include "module/net/GameDataNew.h"
+#include "module/net/IAPHelper.h"
+#include "module/scenes/home/PopupHomeLvUp.h"
+#include "module/shop/PopupNotEnoughResources.h"
+#include "module/shop/ZombieListDialog.h"
+#include "module/ui/ButtonGraphics.h"
+#include "module/ui/ScalableBgSprite.h"
+
+namespace {
+
+class HomeSceneTest : public HomeTest {
+protected:
+    /// Chooses the workers of the plant in view through its worker list.
+    void confirmWorkers(const std::vector<StoredZombiePtr>& workers)
+    {
+        home->openZombieListDialog(home->currentPlant);
+        auto* dialog = static_cast<ZombieListDialog*>(home->workerListDialog.get());
+        ASSERT_TRUE(dialog);
+        dialog->selectedZombies = workers;
+        QVUtils::dispatchCustomEvent(QVUtils::sprintf("CONFIRM_HOMELANDZOMBIE_%d", dialog->popupType), dialog);
+        // The list closes; the scene takes touches again once it has animated out.
+        dialog->animateOut();
+        step(30);
+        EXPECT_FALSE(home->workerListDialog);
+        EXPECT_TRUE(home->touchesEnabled);
+    }
+    /// A tap on the middle of the screen: a plant tap.
+    void tapPlant()
+    {
+        input().tap(1, centre());
+        step(1);
+    }
+    void restart()
+    {
+        home->leftFromScene();
+        home.reset();
+        step(2);
+        ASSERT_TRUE(showHome());
+    }
+    int requestsTo(const std::string& path) const
+    {
+        int count = 0;
+        for (std::size_t i = 0; i < server->count(); ++i)
+            count += server->path(i) == path;
+        return count;
+    }
+    std::size_t lastRequestTo(const std::string& path) const
+    {
+        std::size_t last = 0;
+        for (std::size_t i = 0; i < server->count(); ++i)
+            if (server->path(i) == path)
+                last = i;
+        return last;
+    }
+};
+
+TEST_F(HomeSceneTest, APlantRunsItsCycleOnTheClockAcrossARestart)
+{
+    const auto zombie = storeZombie();
+    ASSERT_TRUE(showHome());
+    EXPECT_FALSE(home->countdownPanel->isVisible());
+    // Nothing ready: a tap opens the worker list.
+    tapPlant();
+    ASSERT_TRUE(home->workerListDialog);
+    home->workerListDialog->animateOut();
+    step(30);
+    zombie->statBonus[1] = 0.25f;
+    confirmWorkers({zombie});
+    EXPECT_EQ(zombie->plant, 0);
+    const int32_t yield = plant(0).cycleYield;
+    ASSERT_GT(yield, 0);
+    EXPECT_EQ(plant(0).productionEnd, static_cast<int32_t>(now) + static_cast<int32_t>(7200 * (1 - 0.25f)));
+    step(1);
+    EXPECT_TRUE(home->countdownPanel->isVisible());
+    EXPECT_EQ(home->countdownTitleLabel->text(), TextManager::sharedManager()->localizedStringForKey("TEXT_PLANT_COUNTDOWN2"));
+    now += 5400 - 3600;
+    step(1);
+    EXPECT_EQ(home->countdownTitleLabel->text(), TextManager::sharedManager()->localizedStringForKey("TEXT_PLANT_COUNTDOWN"));
+
+    // The player leaves; time passes in the background; the cycle is booked while away.
+    home->leftFromScene();
+    home.reset();
+    step(2);
+    now += 4000;
+    data->FactoryTimerCallback();
+    EXPECT_EQ(plant(0).readyAmount[0], yield);
+    ASSERT_TRUE(showHome());
+    EXPECT_EQ(plantViewOf(0)->bubbles.size(), 1u);
+    EXPECT_FALSE(home->countdownPanel->isVisible());
+
+    // Gathering pays once, then the next cycle starts when the bubbles have flown.
+    const int32_t power = data->getHomeData()->power;
+    tapPlant();
+    tapPlant();
+    EXPECT_EQ(data->getHomeData()->power, power + yield);
+    step(130);
+    EXPECT_EQ(plant(0).productionEnd, static_cast<int32_t>(now) + 5400);
+    tapPlant();
+    EXPECT_EQ(data->getHomeData()->power, power + yield);
+}
+
+TEST_F(HomeSceneTest, AWorkerMovedOrFreedLeavesTheRosterConsistent)
+{
+    const auto first = storeZombie();
+    const auto second = storeZombie(2);
+    ASSERT_TRUE(showHome());
+    confirmWorkers({first, second});
+    ASSERT_EQ(plantViewOf(0)->figures.size(), 2u);
+    const int32_t bothYield = plant(0).cycleYield;
+    home->tweenBgToOffset(1);
+    confirmWorkers({second});
+    EXPECT_EQ(second->plant, 1);
+    EXPECT_EQ(first->plant, 0);
+    EXPECT_LT(plant(0).cycleYield, bothYield);
+    EXPECT_EQ(plantViewOf(0)->figures.size(), 1u);
+    EXPECT_EQ(plantViewOf(1)->figures.size(), 1u);
+    home->tweenBgToOffset(0);
+    confirmWorkers({});
+    EXPECT_EQ(first->plant, -1);
+    EXPECT_EQ(plant(0).cycleYield, -1);
+    EXPECT_EQ(plant(0).productionEnd, 0);
+    EXPECT_TRUE(plantViewOf(0)->figures.empty());
+}
+
+TEST_F(HomeSceneTest, TheArsenalMakesItsProductRowAndSpendsItsSmelting)
+{
+    const auto zombie = storeZombie();
+    plant(4).plantLevel = 4;
+    data->getHomeData()->smelting = 30;
+    ASSERT_TRUE(showHome());
+    home->tweenBgToOffset(4);
+    home->WeaponsFactoryProductBack(3);
+    confirmWorkers({zombie});
+    EXPECT_EQ(plant(4).resourceSlot, 3);
+    // Row 3 costs 50 smelting; the stock stops at 0.
+    EXPECT_EQ(data->getHomeData()->smelting, 0);
+    const int32_t end = plant(4).productionEnd;
+    EXPECT_GE(end, static_cast<int32_t>(now) + 2);
+    EXPECT_LE(end, static_cast<int32_t>(now) + 120 * 60);
+    // Producing: a tap shows the hint once.
+    tapPlant();
+    ASSERT_TRUE(home->arsenalHint);
+    const auto hint = home->arsenalHint;
+    tapPlant();
+    EXPECT_EQ(home->arsenalHint, hint);
+    now = end;
+    data->FactoryTimerCallback();
+    const int32_t items = plant(4).readyAmount[0];
+    EXPECT_EQ(plantViewOf(4)->bubbles.size(), static_cast<std::size_t>(items));
+    const int32_t traps = data->equipmentDataWithId(20)->amount;
+    tapPlant();
+    EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + items);
+    step(200);
+    // The arsenal waits for a new choice of product and workers.
+    EXPECT_EQ(plant(4).productionEnd, 0);
+}
+
+TEST_F(HomeSceneTest, APremiumSpeedUpIsPaidOnceAndRecoveredOnceAfterALostReply)
+{
+    const auto zombie = storeZombie();
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(100);
+    ASSERT_TRUE(showHome());
+    confirmWorkers({zombie});
+    now += 3600;
+    EXPECT_EQ(data->priceSpeedUpProduction(0), 6);
+    home->buttonPressed(HomeLand::kSpeedUpButton);
+    ASSERT_EQ(requestsTo("account/jewelConsume"), 1);
+    EXPECT_FALSE(home->touchesEnabled);
+    server->reply(lastRequestTo("account/jewelConsume"), R"({"jewel_nums":94,"cum_consume":6})");
+    EXPECT_TRUE(home->touchesEnabled);
+    EXPECT_EQ(plant(0).readyCount, 1);
+    EXPECT_EQ(plant(0).speedUpsToday, 1);
+    EXPECT_TRUE(data->pendingOrders().empty());
+    // Nothing left to speed up: a second press asks nothing.
+    home->buttonPressed(HomeLand::kSpeedUpButton);
+    EXPECT_EQ(requestsTo("account/jewelConsume"), 1);
+
+    // The next cycle; this time the reply is lost and the game restarts.
+    tapPlant();
+    // The gathering mark clears 3 s after the gather; until then no speed-up is offered.
+    step(200);
+    ASSERT_GT(plant(0).productionEnd, static_cast<int32_t>(now));
+    home->buttonPressed(HomeLand::kSpeedUpButton);
+    ASSERT_EQ(requestsTo("account/jewelConsume"), 2);
+    server->lose(lastRequestTo("account/jewelConsume"));
+    EXPECT_EQ(plant(0).readyCount, 0);
+    ASSERT_EQ(data->pendingOrders().size(), 1u);
+    EXPECT_EQ(data->pendingOrders()[0]->screenCode, 11);
+    restart();
+    GameDOrder::resetRunState();
+    GameDOrder::checkOrder();
+    ASSERT_EQ(requestsTo("product/orderQuery"), 1);
+    server->reply(lastRequestTo("product/orderQuery"), R"({"jewel_nums":82,"cum_consume":18})");
+    EXPECT_EQ(plant(0).readyCount, 1);
+    EXPECT_EQ(plant(0).speedUpsToday, 2);
+    EXPECT_TRUE(data->pendingOrders().empty());
+    GameDOrder::checkOrder();
+    EXPECT_EQ(requestsTo("product/orderQuery"), 1);
+}
+
+TEST_F(HomeSceneTest, ARefusedOrShortSpeedUpLeavesThePlantRunning)
+{
+    const auto zombie = storeZombie();
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(5);
+    ASSERT_TRUE(showHome());
+    confirmWorkers({zombie});
+    home->buttonPressed(HomeLand::kSpeedUpButton);
+    EXPECT_TRUE(home->shortagePopup);
+    EXPECT_EQ(data->pendingSpeedUpPlant(), -1);
+    EXPECT_EQ(requestsTo("account/jewelConsume"), 0);
+    home->shortagePopup.reset();
+
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(100);
+    home->buttonPressed(HomeLand::kSpeedUpButton);
+    server->reply(lastRequestTo("account/jewelConsume"), R"({"error":{"code":"1004","message":"Not enough plutonium."}})");
+    EXPECT_TRUE(home->touchesEnabled);
+    EXPECT_EQ(plant(0).readyCount, 0);
+    EXPECT_EQ(plant(0).speedUpsToday, 0);
+    EXPECT_EQ(data->pendingSpeedUpPlant(), -1);
+    EXPECT_TRUE(data->pendingOrders().empty());
+}
+
+TEST_F(HomeSceneTest, DragsSnapToAPlantAndTheArsenalHidesTheSpeedUps)
+{
+    ASSERT_TRUE(showHome());
+    const float start = home->scrollLayer->getPositionY();
+    // Less than 15 points: nothing moves, and the end counts as a plant tap.
+    drag(centre(), {0.0f, 3.0f}, 4);
+    EXPECT_FLOAT_EQ(home->scrollLayer->getPositionY(), start);
+    EXPECT_TRUE(home->workerListDialog);
+    home->workerListDialog->animateOut();
+    step(30);
+    // A slow drag of 400 points upwards rounds to the next plant.
+    drag(centre() + engine::Vec2{0.0f, -200.0f}, {0.0f, 10.0f}, 40);
+    step(40);
+    EXPECT_EQ(home->currentPlant, 1);
+    // A fling downwards picks the lower index even from nearer the higher one.
+    home->scrollLayer->setPositionY(home->snapPosition(1) + 0.4f * 596);
+    drag(centre(), {0.0f, -30.0f}, 3);
+    step(40);
+    EXPECT_EQ(home->currentPlant, 1);
+    // Never past the last plant.
+    for (int i = 0; i < 4; ++i) {
+        drag(centre() + engine::Vec2{0.0f, -300.0f}, {0.0f, 40.0f}, 15);
+        step(40);
+    }
+    EXPECT_EQ(home->currentPlant, 4);
+    EXPECT_FLOAT_EQ(home->scrollLayer->getPositionY(), home->snapPosition(4));
+    EXPECT_FLOAT_EQ(home->buttonLooks[HomeLand::kSpeedUpButton]->getPositionX(), home->buttonRests[HomeLand::kSpeedUpButton].x - 200);
+    home->tweenBgToOffset(2);
+    step(20);
+    EXPECT_EQ(home->buttonLooks[HomeLand::kSpeedUpButton]->getPosition(), home->buttonRests[HomeLand::kSpeedUpButton]);
+}
+
+TEST_F(HomeSceneTest, TheVideoButtonNeedsLevelTenAndAds)
+{
+    data->getGeneralInfo()->playerLevel = 9;
+    ASSERT_TRUE(showHome());
+    EXPECT_FALSE(home->buttonDataWithId(HomeLand::kVideoButton));
+    home->buttonPressed(HomeLand::kVideoButton);
+    step(2);
+    restart();
+    data->getGeneralInfo()->playerLevel = 10;
+    restart();
+    EXPECT_EQ(home->buttonDataWithId(HomeLand::kVideoButton) != nullptr, IAPHelper::isShowAd());
+}
+
+TEST_F(HomeSceneTest, TheFactorysLevelUpRequestOpensTheArsenalOnTheFifthFrame)
+{
+    data->getGeneralInfo()->playerLevel = 14;
+    GameState::sharedState()->openHomeLevelUp = true;
+    HomeLand* built = HomeLand::create();
+    home = qv_adopt(built);
+    director().replaceScene(built);
+    EXPECT_FALSE(GameState::sharedState()->openHomeLevelUp);
+    EXPECT_EQ(home->currentPlant, 4);
+    step(4);
+    EXPECT_FALSE(home->homeLvUpPopup);
+    step(2);
+    ASSERT_TRUE(home->homeLvUpPopup);
+    EXPECT_EQ(static_cast<PopupHomeLvUp*>(home->homeLvUpPopup.get())->selectedPlant, 4);
+}
+
+TEST_F(HomeSceneTest, DamagedHomeDataIsRepairedAndSavedBack)
+{
+    const auto zombie = storeZombie();
+    const auto twin = storeZombie();
+    twin->serial = zombie->serial;
+    zombie->plant = 1;
+    twin->plant = 2;
+    const auto stray = storeZombie();
+    stray->plant = 9;
+    plant(3).plantLevel = 40;
+    plant(0).productionEnd = static_cast<int32_t>(now) + 10 * 86400;
+    plant(2).readyCount = 1;
+    plant(2).readyAmount[0] = -5;
+    data->getHomeData()->water = -20;
+    support::SavedSections::mark();
+    ASSERT_TRUE(showHome());
+    EXPECT_EQ(plant(3).plantLevel, 9);
+    EXPECT_EQ(plant(0).productionEnd, static_cast<int32_t>(now) + 7200);
+    EXPECT_EQ(plant(2).readyAmount[0], 0);
+    EXPECT_EQ(data->getHomeData()->water, 0);
+    EXPECT_EQ(zombie->plant, 1);
+    EXPECT_EQ(twin->plant, -1);
+    EXPECT_EQ(stray->plant, -1);
+    EXPECT_TRUE(support::SavedSections::keys().count(GameData::kHomeLandKey));
+    EXPECT_TRUE(support::SavedSections::keys().count(GameData::kZombieDataKey));
+    EXPECT_FALSE(data->repairHomeData());
+}
+
+} // namespace
