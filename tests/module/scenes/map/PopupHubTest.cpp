@@ -3,6 +3,7 @@
 
 #include "tests/module/scenes/map/MapFixture.h"
 
+#include "module/net/FyberHelper.h"
 #include "module/scenes/map/PopupDroid.h"
 #include "module/shop/ShopScreen.h"
 #include "module/shop/ShopTypes.h"
@@ -16,8 +17,17 @@ protected:
     void SetUp() override
     {
         WorldMapTest::SetUp();
+        // The find-now video stays open only while the map offers it, and the map offers it only while the
+        // host has a video ready and the allowance is not used up.
+        FyberHelper::setVideoHost({[] {}, [] { return 4; }, [] {}, [] {}});
+        FyberHelper::sharedHelper()->forgetViewTimes();
         drone = showSwampWithASearchingDrone();
         ASSERT_TRUE(drone);
+    }
+    void TearDown() override
+    {
+        FyberHelper::setVideoHost({});
+        WorldMapTest::TearDown();
     }
     std::shared_ptr<PopupController> open(MapPopupKind kind)
     {
