@@ -89,37 +89,45 @@ int longeRunOver()
 
 // --- pausing ---
 
-void GameScene::pauseGame()
+namespace {
+
+/// Pauses or resumes the level, its actors, the camera and everything with a body that pauses with the hunt.
+void setHuntPaused(GameScene& scene, bool paused)
 {
-    isPaused = true;
-    if (level) {
-        level->gamePaused();
-        for (const auto& actor : level->actors)
-            actor->gamePaused();
+    scene.isPaused = paused;
+    if (scene.level) {
+        if (paused)
+            scene.level->gamePaused();
+        else
+            scene.level->gameResumed();
+        for (const auto& actor : scene.level->actors) {
+            if (paused)
+                actor->gamePaused();
+            else
+                actor->gameResumed();
+        }
     }
-    if (camera)
-        camera->gamePaused();
-    if (world)
-        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
-            if (engine::Node* node = Box2dHelper::nodeFromBody(body); pausesWithTheHunt(node))
-                Actor::pauseSchedulersAndActions(node);
+    if (scene.camera) {
+        if (paused)
+            scene.camera->gamePaused();
+        else
+            scene.camera->gameResumed();
+    }
+    if (scene.world)
+        for (b2Body* body = scene.world->GetBodyList(); body; body = body->GetNext())
+            if (engine::Node* node = Box2dHelper::nodeFromBody(body); pausesWithTheHunt(node)) {
+                if (paused)
+                    Actor::pauseSchedulersAndActions(node);
+                else
+                    Actor::resumeSchedulersAndActions(node);
+            }
 }
 
-void GameScene::resumeGame()
-{
-    isPaused = false;
-    if (level) {
-        level->gameResumed();
-        for (const auto& actor : level->actors)
-            actor->gameResumed();
-    }
-    if (camera)
-        camera->gameResumed();
-    if (world)
-        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
-            if (engine::Node* node = Box2dHelper::nodeFromBody(body); pausesWithTheHunt(node))
-                Actor::resumeSchedulersAndActions(node);
-}
+} // namespace
+
+void GameScene::pauseGame() { setHuntPaused(*this, true); }
+
+void GameScene::resumeGame() { setHuntPaused(*this, false); }
 
 void GameScene::pauseBossBattleTimeCount()
 {
