@@ -51,7 +51,7 @@ public final class InputScript {
         // The intro's conversation opens nine seconds into the factory; each press waits for its step.
         for (int step = 0; step < CONVERSATION_STEPS; ++step)
             script.steps.add(new Step(1000 + 100 * step, "press", new String[] {"conversation"}));
-        script.stopScene = "qv_engine_allocator<GameScene>";
+        script.stopScene = "GameScene";
         script.stopFrames = 120;
         return script;
     }
