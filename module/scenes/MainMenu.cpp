@@ -38,6 +38,7 @@
 #include "module/util/DebugVariables.h"
 #include "module/util/GameSettings.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/SceneInput.h"
 #include "module/util/SoundPlayer.h"
 #include "module/util/TextManager.h"
 
@@ -134,15 +135,9 @@ bool MainMenu::init()
 
 void MainMenu::_listenForInput()
 {
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    touches->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { onTouchCancelled(touch, event); };
-    eventListeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(touches, this));
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
-    eventListeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(keys, this));
+    eventListeners.push_back(scene_input::listenForTouches(this, &MainMenu::onTouchBegan, &MainMenu::onTouchMoved,
+                                                           &MainMenu::onTouchEnded, &MainMenu::onTouchCancelled));
+    eventListeners.push_back(scene_input::listenForKeyReleases(this, &MainMenu::onKeyReleased));
     eventListeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("EVENT_Popupannouncement", [this] { _announcementArrived(); }));
 }
 

@@ -46,6 +46,7 @@
 #include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVLog.h"
+#include "module/util/SceneInput.h"
 #include "module/util/SoundPlayer.h"
 #include "module/util/SoundWrapper.h"
 #include "module/util/TextContainer.h"
@@ -235,15 +236,9 @@ bool KioskScene::init()
 
 void KioskScene::listenForInput()
 {
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    touches->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { onTouchCancelled(touch, event); };
-    inputListeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(touches, this));
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
-    inputListeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(keys, this));
+    inputListeners.push_back(scene_input::listenForTouches(this, &KioskScene::onTouchBegan, &KioskScene::onTouchMoved,
+                                                           &KioskScene::onTouchEnded, &KioskScene::onTouchCancelled));
+    inputListeners.push_back(scene_input::listenForKeyReleases(this, &KioskScene::onKeyReleased));
 }
 
 void KioskScene::reportSalesMadeWhileAway()

@@ -35,6 +35,7 @@
 #include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVLog.h"
+#include "module/util/SceneInput.h"
 #include "module/util/SoundPlayer.h"
 #include "module/util/TextContainer.h"
 #include "module/util/TextManager.h"
@@ -78,12 +79,8 @@ bool HomeLand::init()
     setName("HomeLand");
     GameData::sharedData()->repairHomeData();
 
-    auto* touch = engine::EventListenerTouchOneByOne::create();
-    touch->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touch->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    touch->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    listeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(touch, this));
+    listeners.push_back(scene_input::listenForTouches(this, &HomeLand::onTouchBegan, &HomeLand::onTouchMoved,
+                                                      &HomeLand::onTouchEnded, &HomeLand::onTouchCancelled));
 
     const bool phone = HardwareDetection::platformType() == 2;
     screenMargin = phone ? 4.0f : 10.0f;

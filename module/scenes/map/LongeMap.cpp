@@ -32,6 +32,7 @@
 #include "module/ui/TouchPointInfo.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/SceneInput.h"
 #include "module/util/SoundPlayer.h"
 
 #include <algorithm>
@@ -67,12 +68,8 @@ bool LongeMap::init()
         return false;
     setName("LongeMap");
     FyberHelper::sharedHelper()->cacheAdForPlacementId(VideoPlacementFindNow);
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return touchBegan(touch, event); };
-    touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { touchMoved(touch, event); };
-    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { touchEnded(touch, event); };
-    touches->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { touchCancelled(touch, event); };
-    eventListeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(touches, this));
+    eventListeners.push_back(scene_input::listenForTouches(this, &LongeMap::touchBegan, &LongeMap::touchMoved,
+                                                           &LongeMap::touchEnded, &LongeMap::touchCancelled));
     DebugVariables::sharedVariables()->startRecording();
     setContentSize({1, 1});
     eventListeners.push_back(QVUtils::addCustomEventListenerCallWithVoid("DID_ENTER_BACKGROUND", [this] { enteredBackground(); }));

@@ -30,6 +30,7 @@
 #include "module/ui/ButtonGraphics.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/SceneInput.h"
 #include "module/util/SoundPlayer.h"
 
 #include <cmath>
@@ -80,15 +81,9 @@ bool WorldMap::init()
     worldMapIntro = false;
     nicoIntro1Pending = false;
 
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return touchBegan(touch, event); };
-    touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { touchMoved(touch, event); };
-    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { touchEnded(touch, event); };
-    touches->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { touchCancelled(touch, event); };
-    eventListeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(touches, this));
-    auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
-    eventListeners.push_back(QVUtils::addEventListenerWithSceneGraphPriority(keys, this));
+    eventListeners.push_back(scene_input::listenForTouches(this, &WorldMap::touchBegan, &WorldMap::touchMoved,
+                                                           &WorldMap::touchEnded, &WorldMap::touchCancelled));
+    eventListeners.push_back(scene_input::listenForKeyReleases(this, &WorldMap::onKeyReleased));
 
     const auto data = GameData::sharedData();
     const int32_t level = data->playerLevel();
