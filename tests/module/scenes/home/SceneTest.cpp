@@ -129,6 +129,48 @@ TEST_F(HomeSceneTest, AWorkerMovedOrFreedLeavesTheRosterConsistent)
     EXPECT_TRUE(plantViewOf(0)->figures.empty());
 }
 
+TEST_F(HomeSceneTest, TheScriptsControlsStaffAndGatherAPlantAndTheHostHearsIt)
+{
+    std::vector<std::string> notes;
+    HomeLand::setObserver([&notes](const std::string& note) { notes.push_back(note); });
+    const auto zombie = storeZombie(2);
+    ASSERT_TRUE(showHome());
+    // Each control is pressed where it says, once it says it is shown, as the host does.
+    const auto press = [this](const char* name) {
+        engine::Vec2 at;
+        for (int frame = 0; frame < 120 && !HomeLand::controlWorldPosition(name, at); ++frame)
+            step(1);
+        ASSERT_TRUE(HomeLand::controlWorldPosition(name, at)) << name;
+        input().tap(1, at);
+        step(1);
+    };
+    engine::Vec2 at;
+    EXPECT_FALSE(HomeLand::controlWorldPosition("worker", at));
+    EXPECT_FALSE(HomeLand::controlWorldPosition("workers-confirm", at));
+    press("plant");
+    ASSERT_TRUE(home->workerListDialog);
+    EXPECT_FALSE(HomeLand::controlWorldPosition("plant", at));
+    press("worker");
+    press("workers-confirm");
+    EXPECT_EQ(zombie->plant, 0);
+    const int32_t cycle = plant(0).productionEnd - static_cast<int32_t>(now);
+    ASSERT_GT(cycle, 0);
+
+    now += 7200;
+    data->FactoryTimerCallback();
+    const int32_t ready = plant(0).readyAmount[0];
+    const int32_t before = data->getHomeData()->power;
+    press("plant");
+    step(130);
+    HomeLand::setObserver({});
+    EXPECT_EQ(data->getHomeData()->power, before + ready);
+    const std::vector<std::string> expected{
+        QVUtils::sprintf("home plant 0 staffed by 1, cycle ends in %d s", cycle),
+        QVUtils::sprintf("home plant 0 gathered %d, its counter at %d", ready, before),
+        QVUtils::sprintf("home plant 0 counter shows %d", before + ready)};
+    EXPECT_EQ(notes, expected);
+}
+
 TEST_F(HomeSceneTest, TheArsenalMakesItsProductRowAndSpendsItsSmelting)
 {
     const auto zombie = storeZombie();
