@@ -358,4 +358,23 @@ TEST_F(HomeSceneTest, DamagedHomeDataIsRepairedAndSavedBack)
     EXPECT_FALSE(data->repairHomeData());
 }
 
+TEST_F(HomeSceneTest, ADamagedArsenalBonusNeitherOverflowsNorFloodsThePlant)
+{
+    // A cycle that ends with a bonus beyond any count: the items saturate instead of wrapping.
+    plant(4).plantLevel = 3;
+    plant(4).resourceSlot = 0;
+    plant(4).cycleYield = 1;
+    plant(4).productionEnd = static_cast<int32_t>(now) - 1;
+    plant(4).bonusValue = 3.0e9f;
+    data->FactoryTimerCallback();
+    EXPECT_EQ(plant(4).readyAmount[0], 100000);
+    support::SavedSections::mark();
+    ASSERT_TRUE(showHome());
+    // The bonus is repaired and saved; the plant shows a row of icons, not one per item.
+    EXPECT_EQ(plant(4).bonusValue, 0.0f);
+    EXPECT_TRUE(support::SavedSections::keys().count(GameData::kHomeLandKey));
+    EXPECT_EQ(plantViewOf(4)->bubbles.size(), 30u);
+    EXPECT_EQ(plant(4).readyAmount[0], 100000);
+}
+
 } // namespace
