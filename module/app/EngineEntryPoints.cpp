@@ -112,8 +112,8 @@ double deviceSeconds()
     return static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) * 0.000001;
 }
 
-/// A test step of a host script: "clock SECONDS" moves the clock ahead, "level N" sets the player level,
-/// "zombie KIND" stores one zombie of the kind. The note the host prints, or an empty text when refused.
+/// A test step of a host script: "clock SECONDS" moves the clock ahead, "level N" sets the player level.
+/// The note the host prints, or an empty text when refused.
 std::string debugStep(const std::string& what, const std::string& value)
 {
     char* end = nullptr;
@@ -130,12 +130,6 @@ std::string debugStep(const std::string& what, const std::string& value)
     if (what == "level" && data && whole >= 1 && static_cast<double>(whole) == number) {
         data->setPlayerLevel(whole);
         return "player level " + std::to_string(data->playerLevel());
-    }
-    if (what == "zombie" && data && whole >= 1 && static_cast<double>(whole) == number) {
-        const auto stored = data->addZombieToStorageWithZombieID(whole, 1, 1);
-        if (stored.empty())
-            return {};
-        return "stored zombie " + std::to_string(stored.front()->serial) + " of kind " + std::to_string(whole);
     }
     return {};
 }

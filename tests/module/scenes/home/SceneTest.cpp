@@ -44,6 +44,27 @@ protected:
         step(2);
         ASSERT_TRUE(showHome());
     }
+    /// Presses a control where the scene says it is, once it says it is shown, as the host's scripts do.
+    void pressControl(const char* name)
+    {
+        engine::Vec2 at;
+        for (int frame = 0; frame < 120 && !HomeLand::controlWorldPosition(name, at); ++frame)
+            step(1);
+        ASSERT_TRUE(HomeLand::controlWorldPosition(name, at)) << name;
+        input().tap(1, at);
+        step(1);
+    }
+    /// Taps a running tutorial conversation through to its end.
+    bool tapThroughConversation()
+    {
+        TutorialLayer& layer = *home->tutorialLayer;
+        for (int i = 0; i < 3000 && (layer.conversationRunning || layer.bubblesShown); ++i) {
+            if (layer.bubbleClickable)
+                input().tap(1, engine::Vec2(600, 300));
+            step(1);
+        }
+        return !layer.conversationRunning && !layer.bubblesShown;
+    }
     int requestsTo(const std::string& path) const
     {
         int count = 0;
@@ -135,23 +156,14 @@ TEST_F(HomeSceneTest, TheScriptsControlsStaffAndGatherAPlantAndTheHostHearsIt)
     HomeLand::setObserver([&notes](const std::string& note) { notes.push_back(note); });
     const auto zombie = storeZombie(2);
     ASSERT_TRUE(showHome());
-    // Each control is pressed where it says, once it says it is shown, as the host does.
-    const auto press = [this](const char* name) {
-        engine::Vec2 at;
-        for (int frame = 0; frame < 120 && !HomeLand::controlWorldPosition(name, at); ++frame)
-            step(1);
-        ASSERT_TRUE(HomeLand::controlWorldPosition(name, at)) << name;
-        input().tap(1, at);
-        step(1);
-    };
     engine::Vec2 at;
     EXPECT_FALSE(HomeLand::controlWorldPosition("worker", at));
     EXPECT_FALSE(HomeLand::controlWorldPosition("workers-confirm", at));
-    press("plant");
+    pressControl("plant");
     ASSERT_TRUE(home->workerListDialog);
     EXPECT_FALSE(HomeLand::controlWorldPosition("plant", at));
-    press("worker");
-    press("workers-confirm");
+    pressControl("worker");
+    pressControl("workers-confirm");
     EXPECT_EQ(zombie->plant, 0);
     const int32_t cycle = plant(0).productionEnd - static_cast<int32_t>(now);
     ASSERT_GT(cycle, 0);
@@ -160,7 +172,7 @@ TEST_F(HomeSceneTest, TheScriptsControlsStaffAndGatherAPlantAndTheHostHearsIt)
     data->FactoryTimerCallback();
     const int32_t ready = plant(0).readyAmount[0];
     const int32_t before = data->getHomeData()->power;
-    press("plant");
+    pressControl("plant");
     step(130);
     HomeLand::setObserver({});
     EXPECT_EQ(data->getHomeData()->power, before + ready);
@@ -169,6 +181,45 @@ TEST_F(HomeSceneTest, TheScriptsControlsStaffAndGatherAPlantAndTheHostHearsIt)
         QVUtils::sprintf("home plant 0 gathered %d, its counter at %d", ready, before),
         QVUtils::sprintf("home plant 0 counter shows %d", before + ready)};
     EXPECT_EQ(notes, expected);
+}
+
+TEST_F(HomeSceneTest, TheIntroductionLeadsFromAPlantTapThroughTheWorkerListToItsGift)
+{
+    // The introduction's worker list brings its own stored zombies.
+    TutorialLayer::setCurrentTutorial('m');
+    ASSERT_TRUE(showHome());
+    EXPECT_EQ(home->tutorialLayer->conversationId, 82);
+    ASSERT_TRUE(tapThroughConversation());
+    // The step waits for a tap on the plant: no scrolling, an arrow at it.
+    EXPECT_TRUE(TutorialLayer::onceGo);
+    EXPECT_FALSE(home->bgScrollEnabled);
+    EXPECT_TRUE(home->tutorialLayer->arrowShown);
+    const float y = home->scrollLayer->getPositionY();
+    drag(centre(), {0.0f, 40.0f}, 5);
+    EXPECT_EQ(home->scrollLayer->getPositionY(), y);
+    EXPECT_FALSE(home->workerListDialog) << "a long drag is no tap";
+    drag(centre(), {0.0f, 5.0f}, 5);
+    ASSERT_TRUE(home->workerListDialog) << "a short one is";
+    pressControl("worker");
+    pressControl("workers-confirm");
+    EXPECT_EQ(data->workersOf(0).size(), 1u);
+    EXPECT_TRUE(data->isTutorialCompleted('m'));
+    step(30);
+    EXPECT_FALSE(home->workerListDialog);
+    EXPECT_EQ(home->tutorialLayer->conversationId, 83);
+    EXPECT_TRUE(TutorialLayer::noTouch);
+
+    const auto stocks = [this] {
+        const auto h = data->getHomeData();
+        return std::vector<int32_t>{h->power, h->smelting, h->laboratory, h->water};
+    };
+    const std::vector<int32_t> before = stocks();
+    ASSERT_TRUE(tapThroughConversation());
+    EXPECT_EQ(stocks(), (std::vector<int32_t>{before[0] + 40, before[1] + 40, before[2] + 40, before[3] + 40}));
+    EXPECT_FALSE(TutorialLayer::noTouch);
+    EXPECT_FALSE(TutorialLayer::onceGo);
+    EXPECT_TRUE(home->touchesEnabled);
+    EXPECT_TRUE(home->bgScrollEnabled);
 }
 
 TEST_F(HomeSceneTest, TheArsenalMakesItsProductRowAndSpendsItsSmelting)

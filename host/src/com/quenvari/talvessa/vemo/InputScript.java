@@ -14,8 +14,8 @@ import java.util.List;
  * "touch FRAME down|move|up|cancel ID X Y", "key FRAME back" (or a key code),
  * "press FRAME CONTROL" (a tap on a named control of the running screen, such as play or privacy-agree;
  * a control not shown yet is tried again each frame for ten seconds),
- * "debug FRAME clock SECONDS|level N|zombie KIND" (a test step the module takes through the bridge: its clock
- * moves ahead, the player level is set, a zombie of the kind is stored; a device never takes one),
+ * "debug FRAME clock SECONDS|level N" (a test step the module takes through the bridge: its clock moves
+ * ahead, or the player level is set; a device never takes one),
  * "stop-after SCENE FRAMES" (the run ends that many frames after the scene first runs), "# comment".
  */
 public final class InputScript {
@@ -41,9 +41,9 @@ public final class InputScript {
 
     /**
      * The built-in run on the channel with the announcement: accept the privacy agreement, press Play, close
-     * the announcement; then, as a returning player of level 4 with one stored zombie (debug steps: a new
-     * install's road has no way back from its first hunt yet), the factory introduces the home base, the
-     * player goes there, staffs the power plant with the stored zombie through its worker list, the clock
+     * the announcement; then, as a returning player of level 4 (a debug step: a new install's road has no
+     * way back from its first hunt yet), the factory introduces the home base, the player goes there, staffs
+     * the power plant through its worker list with a stored zombie (the introduction stores four), the clock
      * moves past the plant's cycle, and the player gathers the product and sees the counter rise.
      */
     public static InputScript builtIn() {
@@ -52,9 +52,7 @@ public final class InputScript {
         script.add(300, "press", "privacy-agree");
         script.add(360, "press", "play");
         script.add(430, "press", "popup-close");
-        // Not zombie kind 1: the factory would take a kind-1 zombie for its free-catching follow-up.
         script.add(431, "debug", "level", "4");
-        script.add(431, "debug", "zombie", "2");
         // The factory's introduction of the home base (two steps), and the account reminder over it.
         script.add(560, "press", "conversation");
         script.add(600, "press", "conversation");
@@ -125,7 +123,7 @@ public final class InputScript {
 
     private static final java.util.Map<String, String> USAGE = java.util.Map.of(
             "tap", "tap FRAME X Y", "touch", "touch FRAME down|move|up|cancel ID X Y", "key", "key FRAME back|CODE",
-            "press", "press FRAME CONTROL", "debug", "debug FRAME clock SECONDS|level N|zombie KIND");
+            "press", "press FRAME CONTROL", "debug", "debug FRAME clock SECONDS|level N");
 
     private static boolean isNumber(String word) {
         try {
@@ -143,7 +141,7 @@ public final class InputScript {
                 && isNumber(w[3]);
         case "key" -> w.length == 1 && w[0].matches("back|[0-9]{1,4}");
         case "debug" -> w.length == 2 && (w[0].equals("clock") && w[1].matches("[0-9]{1,9}")
-                || w[0].matches("level|zombie") && w[1].matches("[0-9]{1,3}"));
+                || w[0].equals("level") && w[1].matches("[0-9]{1,3}"));
         default -> w.length == 1;
         };
     }
