@@ -74,8 +74,9 @@ bool namedControlWorldPosition(const std::string& name, engine::Vec2& world)
     engine::Scene* scene = director.getRunningScene();
     if (!scene || director.isInTransition())
         return false;
+    // The main menu names its own popups' close buttons; elsewhere the topmost popup's.
     if (name == "popup-close")
-        return popupCloseWorldPosition(*scene, world);
+        return !dynamic_cast<MainMenu*>(scene) && popupCloseWorldPosition(*scene, world);
     const std::string wanted = "control:" + name;
     std::vector<engine::Node*> open{scene};
     while (!open.empty()) {

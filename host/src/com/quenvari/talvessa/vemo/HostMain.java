@@ -127,10 +127,16 @@ public final class HostMain {
             for (InputScript.Step step : input.steps) {
                 if (step.frame != frame[0])
                     continue;
-                if (input.waitsForEarlierStep(step) || !inject(step, frame[0], step.frame - step.planned >= 600))
+                if (input.waitsForEarlierStep(step)) {
                     ++step.frame;
-                else
+                    continue;
+                }
+                if (step.free < 0)
+                    step.free = frame[0];
+                if (inject(step, frame[0], frame[0] - step.free >= 600))
                     step.done = true;
+                else
+                    ++step.frame;
             }
             EngineRenderer.nativeRender();
             for (String note : EngineRenderer.nativeTakeNotes())

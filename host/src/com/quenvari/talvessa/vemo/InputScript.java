@@ -26,6 +26,8 @@ public final class InputScript {
         final String kind;
         final String[] words;
         boolean done;
+        /** The first frame it was free to run (no earlier step held it); its ten seconds count from there. */
+        int free = -1;
 
         Step(int frame, String kind, String[] words) {
             this.frame = frame;
@@ -37,6 +39,7 @@ public final class InputScript {
 
     final List<Step> steps = new ArrayList<>();
     String stopScene = "";
+    boolean inOrder;
     int stopFrames = -1;
 
     /**
@@ -48,6 +51,7 @@ public final class InputScript {
      */
     public static InputScript builtIn() {
         InputScript script = new InputScript();
+        script.inOrder = true;
         // The menu's intro splash covers the consent popup for its first three and a half seconds.
         script.add(300, "press", "privacy-agree");
         script.add(360, "press", "play");
@@ -80,15 +84,19 @@ public final class InputScript {
     }
 
     /**
-     * A debug step changes the player's state, so it keeps its place after the steps planned before it: it
-     * waits while one of them still waits for its control.
+     * Whether the step waits for a step before it in the script, planned no later, that has not run yet. A
+     * debug step changes the player's state, so it always keeps its place; in a script run in order (the
+     * built-in one) every step does, so a control that shows late cannot let a later press take it.
      */
     boolean waitsForEarlierStep(Step step) {
-        if (!step.kind.equals("debug"))
+        if (!inOrder && !step.kind.equals("debug"))
             return false;
-        for (Step earlier : steps)
-            if (earlier.planned <= step.planned && earlier != step && !earlier.done && !earlier.kind.equals("debug"))
+        for (Step earlier : steps) {
+            if (earlier == step)
+                return false;
+            if (earlier.planned <= step.planned && !earlier.done)
                 return true;
+        }
         return false;
     }
 
