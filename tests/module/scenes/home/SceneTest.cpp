@@ -222,6 +222,61 @@ TEST_F(HomeSceneTest, TheIntroductionLeadsFromAPlantTapThroughTheWorkerListToIts
     EXPECT_TRUE(home->bgScrollEnabled);
 }
 
+TEST_F(HomeSceneTest, ClosingAShortageBringsBackThePopupBelowAndTheLastCloseTheInterface)
+{
+    data->getGeneralInfo()->cash = 0;
+    ASSERT_TRUE(showHome());
+    home->tweenBgToOffset(HomeLand::kArsenal);
+    step(40);
+    home->openHomeLvUp();
+    step(40);
+    const auto levelUp = home->homeLvUpPopup;
+    ASSERT_TRUE(levelUp);
+    // No coins: the popup reports the shortage and shrinks away; the scene opens the shortage popup over it.
+    levelUp->buttonClicked(PopupHomeLvUp::kLevelUpButtonId, nullptr, nullptr);
+    step(40);
+    ASSERT_TRUE(home->shortagePopup);
+    EXPECT_FALSE(levelUp->isVisible());
+    home->shortagePopup->animateOut();
+    step(40);
+    EXPECT_FALSE(home->shortagePopup);
+    EXPECT_TRUE(levelUp->isVisible()) << "the level-up popup comes back to full size";
+    EXPECT_FALSE(home->touchesEnabled) << "and the interface stays away";
+    EXPECT_NE(home->buttonLooks[HomeLand::kLuckyButton]->getPosition(), home->buttonRests[HomeLand::kLuckyButton]);
+
+    levelUp->animateOut();
+    step(40);
+    EXPECT_FALSE(home->homeLvUpPopup);
+    EXPECT_TRUE(home->touchesEnabled);
+    EXPECT_TRUE(home->bgScrollEnabled);
+    for (const int32_t id : {HomeLand::kLuckyButton, HomeLand::kBackButton, HomeLand::kShopButton, HomeLand::kLevelUpButton, HomeLand::kDroidButton})
+        EXPECT_EQ(home->buttonLooks[id]->getPosition(), home->buttonRests[id]) << "button " << id;
+    // On the arsenal the premium speed-up stays out of view.
+    EXPECT_LT(home->buttonLooks[HomeLand::kSpeedUpButton]->getPositionX(), home->buttonRests[HomeLand::kSpeedUpButton].x - 100);
+}
+
+TEST_F(HomeSceneTest, AStorageShortageStartsItsTutorialOnceAndThenOpensTheShortagePopup)
+{
+    ASSERT_TRUE(showHome());
+    PopupController::NotEnoughResourcesInfo storage;
+    storage.currencyType = 9;
+    storage.amount = 1;
+    home->notEnoughResources(storage);
+    EXPECT_FALSE(home->shortagePopup);
+    EXPECT_TRUE(TutorialLayer::isCurrentTutorial('2'));
+    EXPECT_EQ(home->tutorialLayer->conversationId, 124);
+    ASSERT_TRUE(tapThroughConversation());
+    // The conversation ends pointing at the way back to the factory.
+    EXPECT_TRUE(home->touchesEnabled);
+    EXPECT_TRUE(home->tutorialLayer->arrowShown);
+    step(20);
+    EXPECT_EQ(home->buttonLooks[HomeLand::kBackButton]->getPosition(), home->buttonRests[HomeLand::kBackButton]);
+
+    data->updateTutorialAsCompleted('2');
+    home->notEnoughResources(storage);
+    EXPECT_TRUE(home->shortagePopup);
+}
+
 TEST_F(HomeSceneTest, TheArsenalMakesItsProductRowAndSpendsItsSmelting)
 {
     const auto zombie = storeZombie();
