@@ -54,17 +54,7 @@ protected:
         input().tap(1, at);
         step(1);
     }
-    /// Taps a running tutorial conversation through to its end.
-    bool tapThroughConversation()
-    {
-        TutorialLayer& layer = *home->tutorialLayer;
-        for (int i = 0; i < 3000 && (layer.conversationRunning || layer.bubblesShown); ++i) {
-            if (layer.bubbleClickable)
-                input().tap(1, engine::Vec2(600, 300));
-            step(1);
-        }
-        return !layer.conversationRunning && !layer.bubblesShown;
-    }
+    bool tapThroughConversation() { return FrontEndTest::tapThroughConversation(*home->tutorialLayer, [] { step(1); }); }
     int requestsTo(const std::string& path) const
     {
         int count = 0;
