@@ -390,8 +390,9 @@ void Bullet::updateWater()
 
 void Bullet::updateTeslaFlicker(float ratio)
 {
-    if (lifeFrames <= 5.0f)
-        setScale(startScale + (lifeFrames / 5.0f) * (endScale - startScale));
+    // Grown in over five frames; the frame that passes five ends at the full size, at any frame rate.
+    if (lifeFrames - ratio <= 5.0f)
+        setScale(startScale + std::min(lifeFrames / 5.0f, 1.0f) * (endScale - startScale));
     if (teslaFlickerTimer > 0.0f) {
         teslaFlickerTimer -= ratio * kFrameSeconds;
         return;
