@@ -6,6 +6,7 @@
 #include "engine/actions/ActionTween.h"
 #include "module/data/GameData.h"
 #include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
@@ -159,6 +160,7 @@ void Bait::baitTick(float)
             decay += ratio;
         if (decay > static_cast<float>(decayLimit)) {
             finished = true;
+            crumble(2);
             SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("brain_decay_01.aifc", 0.25f, getPosition());
             removeChallengeIndicator();
         }
@@ -217,8 +219,17 @@ bool Bait::takeABite(ZombieDifficyltyLevel difficulty, ActorTemplates eater)
             body->SetAwake(true);
         }
     }
+    crumble(1);
     currentStageSprite->setVisible(true);
     return true;
+}
+
+void Bait::crumble(int bursts)
+{
+    if (!FrontGraphicsHolder::hasSharedHolder())
+        return;
+    for (int i = 0; i < bursts; ++i)
+        FrontGraphicsHolder::sharedHolder()->addBaitEatingParticlesToPosition(getPosition());
 }
 
 void Bait::zombieRunningAwayWithBait()
