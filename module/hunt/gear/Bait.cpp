@@ -11,6 +11,7 @@
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
 
@@ -47,6 +48,10 @@ std::shared_ptr<T> makeBait(b2World* world, const engine::Vec2& position, bool f
 std::shared_ptr<Bait> Bait::createWithWorld(b2World* world, const engine::Vec2& position, bool facingRight,
                                             EquipmentIds id, int serial, bool water, float waterY)
 {
+    if (id != EquipmentIdBrainBait && id != EquipmentIdTranquilizerBait && id != EquipmentIdSuperBait) {
+        qv::log("Bait: no bait %d", static_cast<int>(id));
+        return nullptr;
+    }
     return makeBait<Bait>(world, position, facingRight, id, serial, water, waterY);
 }
 

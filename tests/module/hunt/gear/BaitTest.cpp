@@ -68,6 +68,8 @@ TEST_P(BaitTest, AThrownBaitFliesBouncesAndLiesWhereItStops)
     for (b2Fixture* f = bait->body->GetFixtureList(); f; f = f->GetNext(), ++lobes)
         EXPECT_FLOAT_EQ(f->GetRestitution(), 0.6f);
     EXPECT_EQ(lobes, 2) << "the two-lobed bait body";
+    for (EquipmentIds notABait : {EquipmentIdGroundTrap, EquipmentIdHarpoon1, static_cast<EquipmentIds>(99)})
+        EXPECT_FALSE(Bait::createWithWorld(world.get(), {0.0f, 300.0f}, true, notABait, 2, false, 0.0f)) << notABait;
     EXPECT_TRUE(bait->bounceEnabled);
     bool bounced = false;
     for (int i = 0; i < units(120.0f) && !bounced; ++i) {
