@@ -555,6 +555,29 @@ TEST_P(BulletEndTest, AShotLeavingTheWorldOrOutlivingItsAgeIsRemoved)
     EXPECT_EQ(pickableKinds().size(), lying);
 }
 
+TEST_P(BulletEndTest, AHarpoonThatMissesIsReeledBackToTheGun)
+{
+    ASSERT_NE(start(GetParam()), nullptr);
+    frames(2);
+    // The player's own shot with its long rope, a little upwards: the rope stops it and it falls short.
+    scene->player->shootBulletType(EquipmentIdHarpoon1, scene->player->harpoonRopePositionFromWeapon(), 0.2f);
+    std::shared_ptr<Bullet> harpoon;
+    for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext())
+        if (auto* shot = dynamic_cast<Bullet*>(Box2dHelper::nodeFromBody(body)))
+            harpoon = qv_adopt(shot);
+    ASSERT_TRUE(harpoon);
+    EXPECT_FALSE(harpoon->ropePieces.empty()) << "it trails its rope";
+    bool stuck = false;
+    for (int n = 0; n < 6 * fpsNow && !harpoon->removed; ++n) {
+        frames(1);
+        stuck = stuck || harpoon->isStuck;
+    }
+    EXPECT_TRUE(stuck) << "it stopped in the ground first";
+    EXPECT_TRUE(harpoon->missed);
+    EXPECT_TRUE(harpoon->removed) << "and came back to the gun";
+    EXPECT_EQ(harpoon->body, nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, BulletEndTest, ::testing::Values(60, 30));
 
 } // namespace
