@@ -54,6 +54,16 @@ int wholeNumberFrom(int a, int b)
     return static_cast<int>(VorbelMathUtil::randomNumberFrom(a, b));
 }
 
+/// Each actor linked to the shot that is still alive.
+template <typename Call>
+void eachLinkedActor(const std::vector<std::weak_ptr<Actor>>& linked, Call call)
+{
+    // A copy: an actor told may change the list.
+    for (const auto& weak : std::vector<std::weak_ptr<Actor>>(linked))
+        if (const auto actor = weak.lock())
+            call(*actor);
+}
+
 bool isShotOfAGun(int id)
 {
     return id >= EquipmentIdHarpoon1 && id <= EquipmentIdMysteriousHarpoonGun;
@@ -197,21 +207,19 @@ bool Bullet::initWithWorld(b2World* physicsWorld, EquipmentIds weapon, float cha
     makeBody(position, speed);
     projectileSprite->setAnchorPoint({record->anchorX, record->anchorY});
 
-    if (weapon == EquipmentIdHarpoon1 || weapon == EquipmentIdHarpoon2 || weapon == EquipmentIdHarpoon3) {
+    if (hasRope) {
         const auto harpoon = ItemsInfo::harpoonInfoWithId(weapon, 0, 0);
         harpoonMarked = harpoon && harpoon->isHarpoon;
+    }
+    if (weapon == EquipmentIdHarpoon1 || weapon == EquipmentIdHarpoon2 || weapon == EquipmentIdHarpoon3) {
         const auto tuning = DebugVariables::sharedVariables();
         const float b = tuning->harpoonCountBase;
         const float e = tuning->harpoonCountScale;
         damage = tuning->harpoonCountRounded ? static_cast<int32_t>(nearest((b + e - 1.0f) * chargeRatio) + 1.0f)
                                              : static_cast<int32_t>(b + nearest(e * chargeRatio));
-    } else if (weapon == EquipmentIdMysteriousHarpoonGun) {
-        const auto harpoon = ItemsInfo::harpoonInfoWithId(weapon, 0, 0);
-        harpoonMarked = harpoon && harpoon->isHarpoon;
-        damage = 1;
     } else if (weapon == EquipmentIdTeslaGun) {
         damage = static_cast<int32_t>(record->power + nearest(5.0f * chargeRatio));
-    } else if (weapon == EquipmentIdMysteriousTranquilizerGun) {
+    } else if (weapon == EquipmentIdMysteriousHarpoonGun || weapon == EquipmentIdMysteriousTranquilizerGun) {
         damage = 1;
     }
     initialHitPower = damage;
@@ -586,9 +594,8 @@ void Bullet::bulletHit()
         if (weaponId == EquipmentIdTranquilizerGun || weaponId == EquipmentIdMysteriousTranquilizerGun) {
             SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_dartgun_generic_impact.aifc", 0.7f, getPosition());
         } else if (weaponId != EquipmentIdFreezerGun) {
-            for (const auto& weak : std::vector<std::weak_ptr<Actor>>(carriedActors))
-                if (const auto actor = weak.lock())
-                    actor->linkedEquipmentWasMadeIneffective(static_cast<EquipmentIds>(weaponId));
+            const auto id = static_cast<EquipmentIds>(weaponId);
+            eachLinkedActor(carriedActors, [id](Actor& actor) { actor.linkedEquipmentWasMadeIneffective(id); });
         }
     }
     lifeTimeRatio = 0.0f;
@@ -665,9 +672,7 @@ void Bullet::harpoonStuck()
     if (stuckSprite)
         stuckSprite->setVisible(true);
     projectileSprite->setVisible(false);
-    for (const auto& weak : std::vector<std::weak_ptr<Actor>>(carriedActors))
-        if (const auto actor = weak.lock())
-            actor->wasStuckOnGroundWithHarpoon();
+    eachLinkedActor(carriedActors, [](Actor& actor) { actor.wasStuckOnGroundWithHarpoon(); });
 }
 
 void Bullet::harpoonUnstuck()
