@@ -346,6 +346,11 @@ void GameScene::handleBullet(b2Body* body, float dt)
     if (bulletIsLost(*bullet, body)) {
         hunt_trace::note("bullet", QVUtils::sprintf("weapon %d removed at (%.0f, %.0f), age %.0f", bullet->weaponId,
                                                     bullet->getPositionX(), bullet->getPositionY(), bullet->lifeFrames));
+        // A harpoon that never comes back gives the player's gun its shot back, as a returning one does.
+        if (bullet->hasRope && player && bullet->shooter.lock() == player && !bullet->isReelingBack) {
+            player->addWeaponAmmoWithId(static_cast<EquipmentIds>(bullet->weaponId), 1);
+            player->enableShootingAndChangingWeapon();
+        }
         removeBullet(bullet, true);
         return;
     }

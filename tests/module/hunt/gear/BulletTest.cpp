@@ -6,6 +6,7 @@
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/GraphicItem.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
+#include "module/hunt/gear/Weapon.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/scene/ContactListener.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
@@ -545,6 +546,27 @@ TEST_P(BulletEndTest, AShotLeavingTheWorldOrOutlivingItsAgeIsRemoved)
     auto outside = fire(EquipmentIdTranquilizerGun, {-9000.0f, 200.0f}, 0.0f, 1.0f);
     frames(1);
     EXPECT_TRUE(outside->removed);
+
+    // The player's harpoon lost out of the world gives the gun its shot back.
+    const auto& gun = scene->player->weapon;
+    ASSERT_TRUE(gun);
+    const int before = gun->weaponTotalAmmoWith(EquipmentIdHarpoon1);
+    scene->player->pullGunTriggerOrDoMeleeAttack();
+    std::shared_ptr<Bullet> harpoon;
+    for (int n = 0; n < fpsNow && !harpoon; ++n) {
+        frames(1);
+        for (b2Body* body = scene->world->GetBodyList(); body; body = body->GetNext())
+            if (auto* shot = dynamic_cast<Bullet*>(Box2dHelper::nodeFromBody(body)); shot && shot->hasRope)
+                harpoon = qv_adopt(shot);
+    }
+    ASSERT_TRUE(harpoon) << "the trigger fires a harpoon";
+    EXPECT_EQ(gun->weaponTotalAmmoWith(EquipmentIdHarpoon1), before - 1);
+    EXPECT_TRUE(gun->shooting) << "busy while its harpoon is out";
+    harpoon->body->SetTransform(Box2dHelper::toMeters(-9000.0f, 200.0f), 0.0f);
+    frames(1);
+    EXPECT_TRUE(harpoon->removed);
+    EXPECT_EQ(gun->weaponTotalAmmoWith(EquipmentIdHarpoon1), before);
+    EXPECT_FALSE(gun->shooting) << "the gun may fire again";
 
     // A dart that reaches the age cap goes, with nothing left to pick up.
     const std::size_t lying = pickableKinds().size();
