@@ -282,6 +282,23 @@ TEST_P(BulletTest, UnderWaterDartsStartSlowerHarpoonsFallSlowerAndCrossingsSplas
     EXPECT_TRUE(dart->underwater);
 }
 
+TEST_P(BulletTest, InAMysteriousLevelWaterBrakesAHarpoonAndItsFlightCountsFrames)
+{
+    GameState::sharedState()->levelNumber = 228;
+    world->SetGravity(b2Vec2(0.0f, 0.0f));
+    auto harpoon = shoot(EquipmentIdHarpoon1, {0.0f, 200.0f}, 0.0f, -1.5708f, true, 150.0f);
+    ASSERT_TRUE(harpoon);
+    EXPECT_TRUE(harpoon->mysteriousLevel);
+    harpoon->updateInitialSpeed(10.0f, -1.5708f);
+    frames(4);
+    EXPECT_NEAR(harpoon->lifeTimeRatio, 0.8f, 1e-4f) << "0.05 a frame, whatever the frame rate";
+    for (int n = 0; n < 60 && !harpoon->underwater; ++n)
+        frames(1);
+    ASSERT_TRUE(harpoon->underwater);
+    EXPECT_NEAR(harpoon->body->GetLinearVelocity().Length(), 7.0f, 0.1f) << "the surface takes 30 % of its speed";
+    EXPECT_FLOAT_EQ(harpoon->lifeTimeRatio, 0.0f) << "and ends its straight flight";
+}
+
 TEST_P(BulletTest, TheNetOpensToItsLargerCirclesAndASpentNetKeepsItsSmallest)
 {
     world->SetGravity(b2Vec2(0.0f, 0.0f));
