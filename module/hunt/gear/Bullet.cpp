@@ -114,6 +114,13 @@ std::shared_ptr<Bullet> Bullet::createWithWorld(b2World* world, EquipmentIds wea
         qv::log("Bullet: no projectile for weapon %d", static_cast<int>(weapon));
         return nullptr;
     }
+    // Box2D asserts on a body at a position or angle that is not a number.
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle) || !std::isfinite(chargeRatio)) {
+        qv::log("Bullet: weapon %d shot from (%g, %g) at %g with charge %g is not in the world", static_cast<int>(weapon),
+                static_cast<double>(position.x), static_cast<double>(position.y), static_cast<double>(angle),
+                static_cast<double>(chargeRatio));
+        return nullptr;
+    }
     return qv_engine_allocator<Bullet>::allocWith([&](Bullet& made) {
         return made.init() && made.initWithWorld(world, weapon, chargeRatio, position, angle, owner, water, surfaceY);
     });

@@ -176,6 +176,10 @@ TEST_F(BulletKindsTest, EachKindGetsItsBodySpeedAndStrength)
     for (EquipmentIds bad : {EquipmentIdNone, EquipmentIdNetAmmo, EquipmentIdGroundTrap, static_cast<EquipmentIds>(99)})
         EXPECT_FALSE(Bullet::createWithWorld(&world, bad, 0.0f, {0.0f, 0.0f}, 0.0f, nullptr, false, 0.0f)) << bad;
     EXPECT_FALSE(Bullet::createWithWorld(nullptr, EquipmentIdHarpoon1, 0.0f, {0.0f, 0.0f}, 0.0f, nullptr, false, 0.0f));
+    const float nan = std::nanf("");
+    EXPECT_FALSE(Bullet::createWithWorld(&world, EquipmentIdHarpoon1, 0.0f, {nan, 0.0f}, 0.0f, nullptr, false, 0.0f));
+    EXPECT_FALSE(Bullet::createWithWorld(&world, EquipmentIdTeslaGun, 0.0f, {0.0f, 0.0f}, INFINITY, nullptr, false, 0.0f));
+    EXPECT_FALSE(Bullet::createWithWorld(&world, EquipmentIdTeslaGun, nan, {0.0f, 0.0f}, 0.0f, nullptr, false, 0.0f));
     EXPECT_EQ(world.GetBodyCount(), 16) << "a refused shot leaves no body behind";
 }
 
