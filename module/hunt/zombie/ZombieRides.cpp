@@ -6,10 +6,16 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionTween.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/gear/Surfboard.h"
+#include "module/hunt/gear/ZombieBalloon.h"
 #include "module/hunt/level/LevelHazard.h"
+#include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
 #include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -20,10 +26,40 @@ int kindOf(const Zombie& zombie) { return zombie.info ? static_cast<int>(zombie.
 
 } // namespace
 
-// The board and the balloon are made by the gear, which has no makers for them yet: a zombie that may surf
-// or float walks instead.
-void Zombie::addPossibleSurfBoard() {}
-void Zombie::addPossibleBalloon() {}
+void Zombie::addPossibleSurfBoard()
+{
+    if (!maySurf || surfboardAdded || !getParent())
+        return;
+    surfboardAdded = true;
+    std::string picture = lrand48() % 2 == 0 ? "zombie_surfboard_1.png" : "zombie_surfboard_2.png";
+    SurfboardType kind = SurfboardTypeCommon;
+    switch (kindOf(*this)) {
+    case 12: picture = "zombie_skis_1.png"; break;
+    case 17: picture = "zombie_surfboard_1.png"; break;
+    case 32: picture = "zombie_Mysterious_2_shield.png"; kind = SurfboardTypeMysteriousShield; break;
+    case 620: picture = "boss_7_surfboard.png"; kind = SurfboardTypeBoss; break;
+    case 720: picture = "boss_12_skis.png"; kind = SurfboardTypeBoss; break;
+    case 5020: picture = "shield_1.png"; kind = SurfboardTypeShield; break;
+    default: break;
+    }
+    surfboard = Surfboard::createWithWorld(world, hunt_sprites::spriteOrEmpty(picture), getPosition(), 0.0f,
+                                           actorNumber, kind);
+    if (surfboard)
+        getParent()->addChild(surfboard.get(), 11);
+}
+
+void Zombie::addPossibleBalloon()
+{
+    if (!mayUseBalloon || balloonAdded || !getParent())
+        return;
+    balloonAdded = true;
+    if (static_cast<int>(actorTemplate) == 59)
+        balloon = ZombieWindmill::createWindmillWithWorld(world, getPosition());
+    else
+        balloon = ZombieBalloon::createWithWorld(world, getPosition());
+    if (balloon)
+        getParent()->addChild(balloon.get(), 10);
+}
 
 void Zombie::changeSurfBoardPosition()
 {
