@@ -187,6 +187,8 @@ public:
     void removeCurrentAnimalMount();
     void addPossibleSurfBoard();
     void addPossibleBalloon();
+    /// Pulls the balloon to its place above the zombie and stretches its rope to the hand; a burst balloon is let go.
+    void holdBalloon(float ratio);
     void updateAnimalMountStatusForShark();
     void prepareToSwitchToBallMode();
     void changeSurfBoardPosition();

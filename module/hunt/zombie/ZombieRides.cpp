@@ -14,6 +14,8 @@
 #include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -59,6 +61,35 @@ void Zombie::addPossibleBalloon()
         balloon = ZombieBalloon::createWithWorld(world, getPosition());
     if (balloon)
         getParent()->addChild(balloon.get(), 10);
+}
+
+void Zombie::holdBalloon(float r)
+{
+    if (!balloon)
+        return;
+    if (balloon->harpooned || balloon->removeRequested || !balloon->body) {
+        dropItemsOnHand();
+        return;
+    }
+    const bool small = static_cast<int>(actorTemplate) == 78;
+    const bool rising = isSpawning && isRisingFromGround;
+    engine::Vec2 offset = small ? (rising ? engine::Vec2{10, 90} : flyAnimationOn ? engine::Vec2{20, 140} : engine::Vec2{30, 90})
+                                : (rising ? engine::Vec2{20, 180} : flyAnimationOn ? engine::Vec2{40, 280} : engine::Vec2{60, 180});
+    if (!facingRight)
+        offset.x = -offset.x;
+    const engine::Vec2 anchor = getPosition() + offset;
+    const engine::Vec2 at = balloon->getPosition();
+    const float t = std::clamp(1.0f - at.distance(anchor) / 40.0f, 0.0f, 1.0f);
+    const float k = std::pow(0.15f * t + 0.15f, 1.0f / std::max(r, 0.01f));
+    const engine::Vec2 next = at + (anchor - at) * k;
+    balloon->body->SetTransform(b2Vec2(next.x / 32.0f, next.y / 32.0f), 0.0f);
+    balloon->setPosition(next);
+    if (torsoSprite) {
+        const engine::Vec2 hand{small ? 20.0f : 40.0f, 0.0f};
+        engine::Vec2 point = convertToGameSpace(torsoSprite->convertToWorldSpace(hand));
+        point.y -= small ? 4.0f : 8.0f;
+        balloon->updateRopeToPosition(point);
+    }
 }
 
 void Zombie::changeSurfBoardPosition()
