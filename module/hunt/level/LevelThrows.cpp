@@ -16,9 +16,11 @@
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/level/LevelPieces.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/hunt/scene/HuntTrace.h"
 #include "module/util/Clock.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVLog.h"
+#include "module/util/QVUtils.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -95,6 +97,8 @@ std::shared_ptr<ThrownZombieWeapon> throwWeapon(b2World* world, ThrownWeaponType
         return nullptr;
     addToFront(item);
     item->body->SetGravityScale(gravity);
+    hunt_trace::note("thrown", QVUtils::sprintf("kind %d at (%.0f, %.0f), %.1f m/s", static_cast<int>(type), from.x,
+                                                from.y, velocity.Length()));
     return item;
 }
 
