@@ -1,5 +1,6 @@
 #include "module/hunt/gear/Balloon.h"
 
+#include "module/hunt/gear/GearEffects.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/util/FPSManager.h"
@@ -35,6 +36,8 @@ bool Balloon::init()
 
 bool Balloon::initWithWorld(b2World* world, const engine::Vec2& position)
 {
+    if (gear_effects::notANumber("Balloon", {position}))
+        return false;
     if (!init() || !world || world->IsLocked())
         return false;
     setPosition(position);
@@ -43,26 +46,8 @@ bool Balloon::initWithWorld(b2World* world, const engine::Vec2& position)
         balloonSprite->setAnchorPoint({0.5f, 0.1f});
         addChild(balloonSprite.get());
     }
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.allowSleep = true;
-    def.awake = true;
-    def.gravityScale = 1.0f;
-    def.position = Box2dHelper::toMeters(position);
-    def.angle = 0.0f;
-    balloonBody = world->CreateBody(&def);
+    balloonBody = gear_effects::circleBody(*world, position, {0.625f, 0.75f, 1.0f, 0.4f, 0.8f, 0x0080, 0x2600, 1.0f, 0.0f});
     Box2dHelper::setBodyNode(balloonBody, this);
-    b2CircleShape circle;
-    circle.m_radius = 0.625f;
-    circle.m_p.Set(0.0f, 0.75f);
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = 1.0f;
-    fixture.friction = 0.4f;
-    fixture.restitution = 0.8f;
-    fixture.filter.categoryBits = 0x0080;
-    fixture.filter.maskBits = 0x2600;
-    balloonBody->CreateFixture(&fixture);
     Box2dHelper::changeBodyMass(balloonBody, 0.3f);
     active = true;
     scheduleUpdate();

@@ -4,6 +4,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionTransform.h"
 #include "module/hunt/level/LevelFixtureData.h"
+#include "module/hunt/gear/GearEffects.h"
 #include "module/hunt/level/LevelPieces.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
@@ -191,6 +192,8 @@ void CustomObstacle::addPictures(CustomObstacleItemIds id, std::shared_ptr<engin
 bool CustomObstacle::initWithWorld(b2World* world, CustomObstacleItemIds id, const engine::Vec2& at,
                                    const std::shared_ptr<engine::Node>& parent)
 {
+    if (gear_effects::notANumber("CustomObstacle", {at}))
+        return false;
     if (!init())
         return false;
     bool mirrored = level_pieces::random01() < 0.5f;

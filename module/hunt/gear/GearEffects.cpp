@@ -9,7 +9,11 @@
 #include "engine/render/Sprite.h"
 #include "module/hunt/level/FrameAnimation.h"
 #include "module/hunt/level/LevelPieces.h"
+#include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/util/QVLog.h"
+
+#include <box2d/box2d.h>
 
 #include <cmath>
 #include <vector>
@@ -73,6 +77,41 @@ void smokeStep(float& timer, engine::Vec2& last, const engine::Node& item, const
     last = p;
 }
 
+b2Body* circleBody(b2World& world, const engine::Vec2& at, const Circle& circle)
+{
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.allowSleep = true;
+    def.awake = true;
+    def.position = Box2dHelper::toMeters(at);
+    def.gravityScale = circle.gravityScale;
+    def.linearDamping = circle.linearDamping;
+    b2Body* body = world.CreateBody(&def);
+    b2CircleShape shape;
+    shape.m_radius = circle.radius;
+    shape.m_p.Set(0.0f, circle.centreY);
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.density = circle.density;
+    fixture.friction = circle.friction;
+    fixture.restitution = circle.restitution;
+    fixture.filter.categoryBits = circle.category;
+    fixture.filter.maskBits = circle.mask;
+    body->CreateFixture(&fixture);
+    return body;
+}
+
 bool finite(const engine::Vec2& point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+
+bool notANumber(const char* item, std::initializer_list<engine::Vec2> points)
+{
+    for (const engine::Vec2& point : points) {
+        if (!finite(point)) {
+            qv::log("%s: a point that is not a number; nothing is made", item);
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace gear_effects

@@ -4,7 +4,12 @@
 
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
+
+class b2Body;
+class b2World;
 
 namespace engine {
 class Node;
@@ -25,7 +30,20 @@ void smokePuff(engine::Node& parent, const engine::Vec2& p, const engine::Vec2& 
 /// it to 10 to 15 frame units and puffs from the spark in the item's parent. The first run-out only records
 /// where the spark is.
 void smokeStep(float& timer, engine::Vec2& last, const engine::Node& item, const engine::Node* spark);
+/// A dynamic body with one circle fixture, awake and allowed to sleep.
+struct Circle {
+    float radius;
+    /// Metres, in the body's space.
+    float centreY;
+    float density, friction, restitution;
+    uint16_t category, mask;
+    float gravityScale;
+    float linearDamping;
+};
+b2Body* circleBody(b2World& world, const engine::Vec2& at, const Circle& circle);
 /// True when every value is a number.
 bool finite(const engine::Vec2& point);
+/// True, with a log line naming the item, when a point is not a number: such an item is not made.
+bool notANumber(const char* item, std::initializer_list<engine::Vec2> points);
 
 } // namespace gear_effects

@@ -4,6 +4,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionTransform.h"
 #include "module/data/GameState.h"
+#include "module/hunt/gear/GearEffects.h"
 #include "module/hunt/level/LevelPieces.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/Box2dParticle.h"
@@ -35,6 +36,8 @@ std::shared_ptr<Poisons> Poisons::createWithWorld(b2World* world, const engine::
 
 bool Poisons::initWithWorld(b2World* physicsWorld, const engine::Vec2& position, float angle)
 {
+    if (gear_effects::notANumber("Poisons", {position}) || !std::isfinite(angle))
+        return false;
     auto flat = hunt_sprites::spriteOrEmpty("spawn_area_indicator.png");
     if (!flat)
         return false;

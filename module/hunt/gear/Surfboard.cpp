@@ -1,9 +1,12 @@
 #include "module/hunt/gear/Surfboard.h"
 
+#include "module/hunt/gear/GearEffects.h"
 #include "module/hunt/level/LevelPieces.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
+
+#include <cmath>
 
 std::shared_ptr<Surfboard> Surfboard::createWithWorld(b2World* world, const std::shared_ptr<engine::Sprite>& boardSprite,
                                                       const engine::Vec2& position, float angle, int32_t ownerNumber,
@@ -19,6 +22,8 @@ std::shared_ptr<Surfboard> Surfboard::createWithWorld(b2World* world, const std:
 bool Surfboard::initWithWorld(b2World* physicsWorld, const std::shared_ptr<engine::Sprite>& boardSprite,
                               const engine::Vec2& position, float angle)
 {
+    if (gear_effects::notANumber("Surfboard", {position}) || !std::isfinite(angle))
+        return false;
     const float heightScale = surfboardType == SurfboardTypeMysteriousShield ? 0.6f : 0.8f;
     if (!GraphicItem::initWithWorld(physicsWorld, boardSprite, {1.0f, heightScale}, position, angle,
                                     b2Vec2(0.0f, 0.0f), 0.0f, 0.4f, 1, false, false, false, 0.0f))

@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionTransform.h"
+#include "module/hunt/gear/GearEffects.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/util/FPSManager.h"
@@ -44,6 +45,8 @@ bool ZombieWindmill::initWithWorld(b2World* physicsWorld, const engine::Vec2& po
 
 bool ZombieBalloon::buildWithLook(b2World* physicsWorld, const engine::Vec2& position, const Look& look)
 {
+    if (gear_effects::notANumber("ZombieBalloon", {position}))
+        return false;
     if (!GraphicItem::init() || !physicsWorld)
         return false;
     world = physicsWorld;
@@ -54,22 +57,8 @@ bool ZombieBalloon::buildWithLook(b2World* physicsWorld, const engine::Vec2& pos
     ropeTextureLength = look.ropeTextureLength;
     setPosition(position);
 
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.allowSleep = true;
-    def.awake = true;
-    def.position = Box2dHelper::toMeters(position);
-    body = world->CreateBody(&def);
-    b2CircleShape circle;
-    circle.m_radius = kRadius;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = look.density;
-    fixture.friction = 0.0f;
-    fixture.restitution = 0.4f;
-    fixture.filter.categoryBits = 0x0200;
-    fixture.filter.maskBits = 0x0040;
-    body->CreateFixture(&fixture);
+    body = gear_effects::circleBody(*world, position,
+                                    {kRadius, 0.0f, look.density, 0.0f, 0.4f, 0x0200, 0x0040, 1.0f, 0.0f});
     Box2dHelper::setBodyNode(body, this);
 
     graphic = hunt_sprites::spriteOrEmpty("empty.png");

@@ -6,6 +6,7 @@
 #include "engine/actions/ActionTransform.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
+#include "module/hunt/gear/GearEffects.h"
 #include "module/hunt/level/LevelPieces.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
@@ -19,29 +20,6 @@ namespace {
 constexpr float kRadius = 1.1875f;
 constexpr float kDriftSpeed = 3.0f;
 
-b2Body* bubbleBody(b2World* world, const engine::Vec2& at)
-{
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.allowSleep = true;
-    def.awake = true;
-    def.position = Box2dHelper::toMeters(at);
-    def.gravityScale = 0.0f;
-    def.linearDamping = 2.0f;
-    b2Body* body = world->CreateBody(&def);
-    b2CircleShape circle;
-    circle.m_radius = kRadius;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = 1.0f;
-    fixture.friction = 0.0f;
-    fixture.restitution = 0.4f;
-    fixture.filter.categoryBits = 0x0200;
-    fixture.filter.maskBits = 0x6243;
-    body->CreateFixture(&fixture);
-    return body;
-}
-
 } // namespace
 
 std::shared_ptr<ZombieBubble> ZombieBubble::createWithWorld(b2World* world, const engine::Vec2& from,
@@ -53,12 +31,14 @@ std::shared_ptr<ZombieBubble> ZombieBubble::createWithWorld(b2World* world, cons
 
 bool ZombieBubble::initWithWorld(b2World* physicsWorld, const engine::Vec2& from, const engine::Vec2& to)
 {
+    if (gear_effects::notANumber("ZombieBubble", {from, to}))
+        return false;
     if (!GraphicItem::init() || !physicsWorld)
         return false;
     world = physicsWorld;
     interactive = false;
     setPosition(from);
-    body = bubbleBody(world, from);
+    body = gear_effects::circleBody(*world, from, {kRadius, 0.0f, 1.0f, 0.0f, 0.4f, 0x0200, 0x6243, 0.0f, 2.0f});
     Box2dHelper::setBodyNode(body, this);
     const float heading = std::atan2(to.y - from.y, to.x - from.x);
     body->SetLinearVelocity(b2Vec2(kDriftSpeed * std::cos(heading), kDriftSpeed * std::sin(heading)));

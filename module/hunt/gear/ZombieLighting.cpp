@@ -3,6 +3,7 @@
 #include "module/hunt/gear/CustomObstacle.h"
 #include "module/hunt/level/BreakableSpawnObject.h"
 #include "module/hunt/level/Level.h"
+#include "module/hunt/gear/GearEffects.h"
 #include "module/hunt/level/LevelPieces.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
@@ -57,6 +58,8 @@ std::shared_ptr<ZombieLightingGroundSign> ZombieLightingGroundSign::createWithWo
 
 bool ZombieLightingGroundSign::initWithWorld(b2World* world, const engine::Vec2& position)
 {
+    if (gear_effects::notANumber("ZombieLightingGroundSign", {position}))
+        return false;
     if (!hunt_sprites::initWithFrameOrEmpty(*this, "empty.png"))
         return false;
     engine::Vec2 ground;
@@ -80,6 +83,8 @@ std::shared_ptr<ZombieLighting> ZombieLighting::createWithWorld(b2World* world, 
 
 bool ZombieLighting::initWithWorld(b2World* physicsWorld, const engine::Vec2& position)
 {
+    if (gear_effects::notANumber("ZombieLighting", {position}))
+        return false;
     engine::Vec2 ground;
     if (!groundUnder(physicsWorld, position.x, kSkyHeight, -500.0f, ground))
         return init();

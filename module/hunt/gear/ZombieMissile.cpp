@@ -35,6 +35,8 @@ std::shared_ptr<ZombieMissile> ZombieMissile::createWithWorld(b2World* world, co
 bool ZombieMissile::initWithWorld(b2World* physicsWorld, const engine::Vec2& position,
                                   const std::shared_ptr<Player>& player)
 {
+    if (gear_effects::notANumber("ZombieMissile", {position}))
+        return false;
     target = player;
     if (!GraphicItem::initWithWorld(physicsWorld, hunt_sprites::spriteOrEmpty("boss_5_missile.png"), {1.0f, 1.0f},
                                     position, 0.0f, b2Vec2(0.0f, 0.0f), 0.0f, 0.4f, 1, false, false, false, 0.0f))

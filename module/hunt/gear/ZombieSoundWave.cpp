@@ -5,6 +5,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionTransform.h"
+#include "module/hunt/gear/GearEffects.h"
 #include "module/hunt/level/LevelPieces.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
@@ -26,6 +27,8 @@ std::shared_ptr<ZombieSoundWave> ZombieSoundWave::createWithWorld(b2World* world
 
 bool ZombieSoundWave::initWithWorld(b2World* physicsWorld, const engine::Vec2& position, bool towardsRight)
 {
+    if (gear_effects::notANumber("ZombieSoundWave", {position}))
+        return false;
     if (!GraphicItem::initWithWorld(physicsWorld, hunt_sprites::spriteOrEmpty("boss_17_sound_wave.png"), {1.0f, 1.0f},
                                     position, 0.0f, b2Vec2(0.0f, 0.0f), 0.0f, 0.4f, 1, false, false, false, 0.0f))
         return false;

@@ -601,6 +601,7 @@ void Zombie::zombieTick(float dt)
     if (moveTowardsTarget(dt))
         return;
     holdBalloon(r);
+    holdSurfboard(r);
     // 24. After moving.
     if (getPositionY() < -50.0f && !rising)
         makeZombieLaughWithVolume(0.7f);

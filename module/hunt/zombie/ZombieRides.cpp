@@ -92,6 +92,54 @@ void Zombie::holdBalloon(float r)
     }
 }
 
+void Zombie::holdSurfboard(float r)
+{
+    if (!surfboard || !surfboard->body || !surfboard->graphic)
+        return;
+    if (surfboardPosition == 1 && mood == 2) {
+        changeSurfBoardPosition();
+        if (surfboardPosition == 3)
+            surfboardMoveTimer = VorbelMathUtil::randomNumberFrom(30, 100);
+    }
+    engine::Vec2 offset;
+    float angle = 0.0f;
+    engine::Sprite& picture = *surfboard->graphic;
+    if (surfboardPosition == 1) {
+        offset = {facingRight ? 40.0f : -40.0f, 40.0f};
+        picture.setScaleY(1.0f);
+        picture.setScaleX(facingRight ? 1.0f : -1.0f);
+    } else {
+        surfboardMoveTimer -= r;
+        if (surfboardMoveTimer <= 0.0f)
+            changeSurfBoardPosition();
+        if (surfboardPosition == 2)
+            surfboardAnimationPhase = std::min(1.0f, surfboardAnimationPhase + 0.05f * r);
+        else
+            surfboardAnimationPhase = std::max(0.0f, surfboardAnimationPhase - 0.05f * r);
+        const float c = (1.0f - std::cos(static_cast<float>(M_PI) * surfboardAnimationPhase)) * 0.5f;
+        const float width = picture.getContentSize().width / 32.0f;
+        const float torsoScale = torsoSprite ? torsoSprite->getScaleY() : 1.0f;
+        offset = {9.0f * width + 40.0f * c - 46.0f, 80.0f * c * torsoScale + 50.0f};
+        angle = -c * static_cast<float>(M_PI) * 0.5f;
+        const auto enemy = getNearestEnemyActor();
+        if (enemy && getPositionX() < enemy->getPositionX()) {
+            picture.setScaleY(facingRight ? 1.0f : -1.0f);
+            picture.setScaleX(1.0f);
+            angle = -angle;
+            offset.x = -offset.x;
+        } else {
+            picture.setScaleY(facingRight ? -1.0f : 1.0f);
+            picture.setScaleX(-1.0f);
+        }
+    }
+    b2Body* board = surfboard->body;
+    board->SetTransform(b2Vec2((getPositionX() + offset.x) / 32.0f, (getPositionY() + offset.y) / 32.0f), angle);
+    board->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    board->SetAngularVelocity(0.0f);
+    surfboard->setPosition(getPositionX() + offset.x, getPositionY() + offset.y);
+    picture.setRotation(-angle * 57.29578f);
+}
+
 void Zombie::changeSurfBoardPosition()
 {
     if (isAsleep || isImmobilized)

@@ -1,6 +1,11 @@
 // The bosses' projectiles in a stepped world at 60 and 30 frames per second: the homing missile, the warned
 // lightning, the bubble that pushes and stuns, and the sound wave.
+#include "module/hunt/gear/Balloon.h"
+#include "module/hunt/gear/CustomObstacle.h"
+#include "module/hunt/gear/Poisons.h"
+#include "module/hunt/gear/Surfboard.h"
 #include "module/hunt/gear/ThrownZombieWeapon.h"
+#include "module/hunt/gear/ZombieBalloon.h"
 #include "module/hunt/gear/ZombieBubble.h"
 #include "module/hunt/gear/ZombieLighting.h"
 #include "module/hunt/gear/ZombieMissile.h"
@@ -9,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -161,6 +167,28 @@ TEST_P(BossAttackTest, ASoundWaveRunsAtItsSpeedForItsLifeAndHitsThePlayerOnce)
     const float total = static_cast<float>(lived + unitsToFrames(20.0f)) / static_cast<float>(fps);
     EXPECT_LT(total, seconds + 0.1f);
     EXPECT_GT(total, seconds - 1.5f);
+}
+
+TEST_P(BossAttackTest, NoGearIsMadeAtAPointThatIsNotANumber)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const engine::Vec2 bad{nan, 10.0f};
+    const engine::Vec2 good{0.0f, 10.0f};
+    auto board = qv_adopt(engine::Sprite::create());
+    board->setTextureRect(engine::Rect{0.0f, 0.0f, 20.0f, 60.0f});
+    const int bodies = world->GetBodyCount();
+    EXPECT_FALSE(ZombieMissile::createWithWorld(world.get(), bad, false, {}, nullptr));
+    EXPECT_FALSE(ZombieBubble::createWithWorld(world.get(), good, bad));
+    EXPECT_FALSE(ZombieSoundWave::createWithWorld(world.get(), bad, true));
+    EXPECT_FALSE(ZombieLighting::createWithWorld(world.get(), bad));
+    EXPECT_FALSE(ZombieLightingGroundSign::createWithWorld(world.get(), bad));
+    EXPECT_FALSE(ZombieBalloon::createWithWorld(world.get(), bad));
+    EXPECT_FALSE(ZombieWindmill::createWindmillWithWorld(world.get(), bad));
+    EXPECT_FALSE(Surfboard::createWithWorld(world.get(), board, bad, 0.0f, 1, SurfboardTypeCommon));
+    EXPECT_FALSE(Poisons::createWithWorld(world.get(), bad, 0.0f));
+    EXPECT_FALSE(Balloon::createWithWorld(world.get(), bad));
+    EXPECT_FALSE(CustomObstacle::createWithWorld(world.get(), CustomObstacleLagoonBoat1, bad, nullptr));
+    EXPECT_EQ(world->GetBodyCount(), bodies);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, BossAttackTest, ::testing::Values(60, 30));

@@ -94,6 +94,31 @@ TEST_P(RiddenGearTest, ABalloonRiderFallsWhenItsBalloonIsHit)
     EXPECT_FALSE(balloon->attached);
 }
 
+TEST_P(RiddenGearTest, AZombieCarriesItsBoardBesideItUntilItDropsIt)
+{
+    groundTopAt(0.0f);
+    auto zombie = addZombie({0.0f, 40.0f});
+    ASSERT_TRUE(zombie);
+    zombie->maySurf = true;
+    zombie->addPossibleSurfBoard();
+    ASSERT_TRUE(zombie->surfboard);
+    auto board = zombie->surfboard;
+    EXPECT_EQ(board->ownerNumber, zombie->actorNumber);
+    frames(unitsToFrames(60.0f));
+    const engine::Vec2 at = Box2dHelper::toPixels(board->body->GetPosition());
+    const float side = zombie->facingRight ? 1.0f : -1.0f;
+    if (zombie->surfboardPosition == 1) {
+        EXPECT_NEAR(at.x, zombie->getPositionX() + 40.0f * side, 1.0f) << "carried beside the zombie";
+        EXPECT_NEAR(at.y, zombie->getPositionY() + 40.0f, 1.0f);
+    }
+    EXPECT_LT(at.distance(zombie->getPosition()), 120.0f) << "the board never falls away from its zombie";
+    zombie->hitPoints = 0;
+    zombie->dropItemsOnHand();
+    EXPECT_FALSE(zombie->surfboard);
+    EXPECT_TRUE(board->dropped);
+    EXPECT_GE(framesUntil(unitsToFrames(90.0f), [&] { return board->body == nullptr; }), 0) << "then it goes";
+}
+
 TEST_P(RiddenGearTest, ADroppedBoardTumblesAwayAndGoesAfterEightyFrames)
 {
     struct Case {
