@@ -4,7 +4,8 @@
 // under 1 ms. Figures only; nothing fails on them.
 // A net lies over the zombies, two harpoon ropes hang in them, and the effects frame times the net's update with
 // 200 flying particles'. The projectiles' frame times the own frames of 30 shots of every flying kind kept in the
-// air (a spent one is removed and fired again) and the drawing of a harpoon's long rope.
+// air (a spent one is removed and fired again) and the drawing of a harpoon's long rope. A boss missile homes on the player (a new one once it has gone off) and a row of poison
+// puddles bubbles beside him.
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -13,6 +14,8 @@
 #include "module/hunt/actors/ActorBodyPart.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/Poisons.h"
+#include "module/hunt/gear/ZombieMissile.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/Box2dParticle.h"
@@ -53,6 +56,20 @@ std::vector<std::shared_ptr<Player>> fallenRigs;
 /// The net over the zombies and the particles flying around them.
 std::shared_ptr<CapturingNet> benchNet;
 std::vector<std::shared_ptr<Box2dParticle>> benchParticles;
+std::shared_ptr<ZombieMissile> benchMissile;
+std::vector<std::shared_ptr<Poisons>> benchPoisons;
+
+/// Keeps one missile in flight, launched high above the player's left.
+void keepMissileFlying(GameScene& scene)
+{
+    if (benchMissile && benchMissile->body)
+        return;
+    const engine::Vec2 from{scene.player->getPositionX() - 400.0f, scene.player->getPositionY() + 500.0f};
+    scene.level->addThrownMissile(from);
+    for (b2Body* body = scene.world->GetBodyList(); body; body = body->GetNext())
+        if (auto* missile = dynamic_cast<ZombieMissile*>(Box2dHelper::nodeFromBody(body)); missile && !missile->removeRequested)
+            benchMissile = qv_adopt(missile);
+}
 
 GameScene* huntScene()
 {
@@ -98,6 +115,15 @@ GameScene* huntScene()
     const engine::Vec2 muzzle = scene->player->harpoonRopePositionFromWeapon();
     for (float angle : {0.05f, 0.12f})
         scene->player->shootBulletType(EquipmentIdHarpoon1, muzzle, angle);
+    const engine::Vec2 beside{scene->player->getPositionX() - 60.0f, scene->player->getPositionY() + 20.0f};
+    for (int i = 0; i < 3; ++i) {
+        auto puddle = Poisons::createWithWorld(scene->world, beside + engine::Vec2{-50.0f * i, 0.0f}, 0.0f);
+        if (puddle) {
+            scene->middleGraphics->addBatchNodeItem(puddle, 6);
+            benchPoisons.push_back(puddle);
+        }
+    }
+    keepMissileFlying(*scene);
     for (int i = 0; i < 60; ++i)
         scene->update(1.0f / 60.0f);
     return scene;
@@ -227,6 +253,10 @@ void BM_HuntFrame(benchmark::State& state)
         // The zombies' own frames: behaviour, limbs and locomotion.
         for (const auto& zombie : zombies())
             zombie->update(1.0f / 60.0f);
+        keepMissileFlying(*scene);
+        benchMissile->update(1.0f / 60.0f);
+        for (const auto& puddle : benchPoisons)
+            puddle->update(1.0f / 60.0f);
     }
 }
 BENCHMARK(BM_HuntFrame)->Unit(benchmark::kMicrosecond);

@@ -16,6 +16,7 @@
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/WorldThemes.h"
+#include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/LevelHazard.h"
@@ -114,6 +115,9 @@ struct Options {
     bool hazards = false;
     /// The hunt's zombie count; 0 plays the middle of the level's range.
     int zombies = 0;
+    /// Not 0: the hunt's zombies are ordinary ones with this throwing feature (2 hammers, 4 dynamite, 5
+    /// snowballs, 6 silverware, 12 big dynamite).
+    int throwers = 0;
     bool verbose = false;
 };
 
@@ -121,7 +125,8 @@ constexpr int kMostLevel = 9999;
 
 constexpr const char* kUsage =
     "zh_runner hunt --level N --frames F [--seed S] [--fps 60|30] [--script FILE]\n"
-    "                      [--png-every K --out DIR] [--debug-draw] [--still-zombies] [--hazards] [--zombies N] [--verbose]\n"
+    "                      [--png-every K --out DIR] [--debug-draw] [--still-zombies] [--hazards] [--zombies N]\n"
+    "                      [--throwers FEATURE] [--verbose]\n"
     "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
     "              FRAME leave | FRAME fire WEAPON DEGREES | FRAME throw ITEM POWER DEGREES |\n"
     "              FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
@@ -141,6 +146,11 @@ command_line::Parser huntArguments(Options& options)
         .flag("--still-zombies", options.stillZombies)
         .flag("--hazards", options.hazards)
         .number("--zombies", options.zombies, 1, 100)
+        .each("--throwers", [&options](const std::string& value) {
+            const bool known = value == "2" || value == "3" || value == "4" || value == "5" || value == "6" || value == "12";
+            options.throwers = known ? std::stoi(value) : 0;
+            return known ? std::string() : "--throwers is 2, 3, 4, 5, 6 or 12 (a throwing feature), not \"" + value + "\"";
+        })
         .flag("--verbose", options.verbose)
         .each("--fps", [&options](const std::string& value) {
             options.fps = value == "60" ? 60 : value == "30" ? 30 : 0;
@@ -453,6 +463,11 @@ int runHuntMode(int argc, char** argv)
             static_cast<int32_t>(std::lround((info->minZombieCount + info->maxZombieCount) * 0.5));
     if (options.zombies > 0)
         GameState::sharedState()->zombiesToCatch = options.zombies;
+    GameState::sharedState()->zombiesToSpawn.clear();
+    for (int i = 0; options.throwers > 0 && i < std::max(options.zombies, 1); ++i)
+        GameState::sharedState()->zombiesToSpawn.push_back(ZombieInfoForGameplay::createWithZombieTemplate(
+            static_cast<ActorTemplates>(12), static_cast<ZombieSpecialFeatures>(options.throwers),
+            ZombieSecondSpecialFeatureNone, ArmorTypeNone));
     // Shapes and joints over the scene: how a hunt looks before its pictures exist.
     DebugVariables::sharedVariables()->huntDebugDraw = options.debugDraw;
     DebugVariables::sharedVariables()->zombieNoReaction = options.stillZombies;

@@ -1,18 +1,26 @@
 #pragma once
-// A boss bubble: pops on contact; may stun the player.
+// The big air bubble an underwater boss blows at the player: it drifts without gravity, wobbles and pops on
+// contact or just below the water surface.
 
-#include "engine/render/Sprite.h"
-#include "module/util/QVBase.h"
+#include "module/hunt/gear/GraphicItem.h"
 
-#include <box2d/box2d.h>
+#include <memory>
 
-class ZombieBubble : public QVBase<engine::Sprite> {
+class ZombieBubble : public GraphicItem {
 public:
+    static std::shared_ptr<ZombieBubble> createWithWorld(b2World* world, const engine::Vec2& from,
+                                                         const engine::Vec2& to);
+    bool initWithWorld(b2World* world, const engine::Vec2& from, const engine::Vec2& to);
+    void update(float dt) override;
+    /// Nothing: a bubble is not removed by age or by rest.
+    void groundHit() override {}
+    /// Pops once, with its sound and animation.
     void popBubble();
 
-    bool isPopped = false;
+    /// Pixels: the level's water surface.
+    float popHeight = 0.0f;
+    bool popped = false;
     bool stunsPlayer = false;
-    b2Body* body = nullptr;
 
 protected:
     ZombieBubble() = default;

@@ -4,10 +4,13 @@
 
 #include "engine/render/Sprite.h"
 #include "module/data/tables/EquipmentIds.h"
+#include "module/hunt/level/DynamiteThrowTypes.h"
 #include "module/hunt/level/ExplosionType.h"
 #include "module/hunt/level/GroundSpawnTypes.h"
 #include "module/hunt/level/LevelMaterialTypes.h"
 #include "module/hunt/level/WaterSplashTypes.h"
+#include "module/hunt/level/ZombieWeaponThrowSpeed.h"
+#include "module/hunt/zombie/ThrownWeaponTypes.h"
 #include "module/hunt/scene/CatchTypes.h"
 #include "module/util/QVBase.h"
 #include "module/util/QVUtils.h"
@@ -289,6 +292,27 @@ public:
     void checkHazardsToBeRemoved();
     void animalMountRemovedFromWorld(const std::shared_ptr<LevelHazard>& hazard);
     void dropItemsFromLevelHazard(const std::shared_ptr<LevelHazard>& hazard);
+
+    // --- zombie throws and boss attacks (positions in pixels; a target or start that is not a number is
+    // dropped with a log line) ---
+    void addThrownHammerWithWeaponSprite(const std::shared_ptr<engine::Sprite>& weaponSprite, const engine::Vec2& from,
+                                         const engine::Vec2& to, ZombieWeaponThrowSpeed speed);
+    void addThrownSilverwareWithWeaponSprite(const std::shared_ptr<engine::Sprite>& weaponSprite,
+                                             const engine::Vec2& from, const engine::Vec2& to,
+                                             ZombieWeaponThrowSpeed speed);
+    void addThrownSnowballWithWeaponSprite(const std::shared_ptr<engine::Sprite>& weaponSprite, const engine::Vec2& from,
+                                           const engine::Vec2& to, ZombieWeaponThrowSpeed speed);
+    void addThrownMinesWithWeaponSprite(const std::shared_ptr<engine::Sprite>& weaponSprite, const engine::Vec2& from,
+                                        const engine::Vec2& to, ZombieWeaponThrowSpeed speed, ThrownWeaponTypes type);
+    void addThrownDynamiteWithWeaponSprite(const std::shared_ptr<engine::Sprite>& weaponSprite, const engine::Vec2& from,
+                                           const engine::Vec2& to, DynamiteThrowTypes type, bool variant);
+    /// Each bubble aims at the target moved by -40..100 px on each axis.
+    void addThrownBubble(const engine::Vec2& from, const engine::Vec2& to, int count, bool stunsPlayer);
+    /// Four warned strikes around the first player, 1 s after the call.
+    void addThrownThunder();
+    void addThrownSoundWave(const engine::Vec2& position, bool facingRight);
+    void addThrownMissile(const engine::Vec2& position);
+    void addThrownJellyFish(const engine::Vec2& from, const engine::Vec2& to);
 
     // --- explosions ---
     /// Plays the blast, knocks a near player back and queues the pictures for after the next step. A position

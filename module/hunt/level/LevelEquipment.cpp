@@ -7,6 +7,7 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/gear/Bait.h"
 #include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/Poisons.h"
 #include "module/hunt/gear/TrapFlyingIce.h"
 #include "module/hunt/gear/TrapFlyingNormal.h"
 #include "module/hunt/gear/TrapNormal.h"
@@ -29,6 +30,7 @@ namespace {
 
 /// Baits and traps are drawn in the middle layer at this z-order, poisons below them.
 constexpr int kThrownItemZOrder = 8;
+constexpr int kPoisonZOrder = 6;
 /// More baits than this make the oldest rot.
 constexpr std::size_t kBaitsBeforeDecay = 4;
 /// On this level a plain bait does not rot by itself.
@@ -199,14 +201,20 @@ std::shared_ptr<engine::Node> Level::spawnEquipmentToGameWidthId(EquipmentIds eq
         if (const auto player = getPlayer1())
             player->startIronDrugEffect();
     } else if (equipmentId == EquipmentIdPoisonArea1 || equipmentId == EquipmentIdPoisonArea2) {
-        // The puddles themselves are the poison area's; the level only decides where they lie.
-        const int count = equipmentId == EquipmentIdPoisonArea1 ? 3 + static_cast<int>(drawBelow(3)) : 1;
-        const auto row = equipmentId == EquipmentIdPoisonArea1
-                             ? poisonRowPositions(position.x, facingRight, count)
-                             : std::vector<float>{std::trunc(position.x) +
-                                                  (facingRight ? 0.0f : static_cast<float>(drawBelow(31) + 40))};
-        for (const float x : row)
+        const bool single = equipmentId == EquipmentIdPoisonArea2;
+        const int count = single ? 1 : 3 + static_cast<int>(drawBelow(3));
+        const auto row = single ? std::vector<float>{std::trunc(position.x) +
+                                                     (facingRight ? 0.0f : static_cast<float>(drawBelow(31) + 40))}
+                                : poisonRowPositions(position.x, facingRight, count);
+        for (const float x : row) {
+            auto puddle = Poisons::createWithWorld(world, {x, position.y}, 0.0f);
+            if (!puddle)
+                continue;
+            puddle->singlePoison = single;
+            if (middle)
+                middle->addBatchNodeItem(puddle, kPoisonZOrder);
             hunt_trace::note("poison", QVUtils::sprintf("at (%.1f, %.1f)", x, position.y));
+        }
     }
     return made;
 }

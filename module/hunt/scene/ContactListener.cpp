@@ -674,7 +674,7 @@ void surfboardContact(const Hit& hit, Surfboard& board)
 void bubbleContact(const Hit& hit, ZombieBubble& bubble)
 {
     Bullet& projectile = *hit.bullet;
-    if (bubble.isPopped)
+    if (bubble.popped)
         return;
     bubble.popBubble();
     const engine::Vec2 from = projectile.getPosition();
@@ -843,8 +843,8 @@ void trapContact(Trap& trap, b2Fixture* trapFixture, b2Fixture* otherFixture)
 
 void poisonContact(Poisons& poison, engine::Node* partner, Player* player)
 {
-    if (poison.isVisible() && poison.isSettled && player) {
-        if (poison.isSecondKind)
+    if (poison.isVisible() && poison.settled && player) {
+        if (poison.singlePoison)
             player->setpoisons_2();
         else
             player->setpoisons();
@@ -892,7 +892,7 @@ void thrownWeaponContact(ThrownZombieWeapon& thrown, Player* player)
 /// A bubble throws the player back and pops; trap parts pop it too.
 void zombieBubbleContact(ZombieBubble& bubble, const std::shared_ptr<Actor>& actor, Player* player, engine::Node* partner)
 {
-    if (player && !bubble.isPopped) {
+    if (player && !bubble.popped) {
         const engine::Vec2 from = bubble.getPosition();
         const engine::Vec2 to = player->getPosition();
         const float direction = std::atan2(to.y - from.y, to.x - from.x);

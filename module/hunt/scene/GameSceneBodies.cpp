@@ -169,7 +169,7 @@ void GameScene::handleTrap(b2Body* body)
 void GameScene::handleGraphicItem(b2Body* body)
 {
     auto item = held(dynamic_cast<GraphicItem*>(Box2dHelper::nodeFromBody(body)));
-    if (auto* balloon = dynamic_cast<ZombieBalloon*>(item.get()); balloon && balloon->wasHarpooned && !balloon->isDropped) {
+    if (auto* balloon = dynamic_cast<ZombieBalloon*>(item.get()); balloon && balloon->harpooned && balloon->attached) {
         item->removeRequested = true;
         frontGraphics->addBalloonPopToPosition(item->getPosition());
     }

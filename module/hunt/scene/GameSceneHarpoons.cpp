@@ -281,19 +281,19 @@ void GameScene::harpoonBalloon(const std::shared_ptr<Bullet>& bullet)
     player->activateReloadDelay();
     player->enableShootingAndChangingWeapon();
     auto balloon = Balloon::createWithWorld(world, player->getPosition() + engine::Vec2{0.0f, 40.0f});
-    if (!balloon || !balloon->body)
+    if (!balloon || !balloon->balloonBody)
         return;
     middleGraphics->addBatchNodeItem(balloon, 8);
     if (player->currentLongRope)
         destroyJoint(player->currentLongRope);
-    balloon->body->SetAwake(true);
-    balloon->body->SetLinearVelocity(b2Vec2(player->facingRight ? 5.0f : -5.0f, 5.0f));
+    balloon->balloonBody->SetAwake(true);
+    balloon->balloonBody->SetLinearVelocity(b2Vec2(player->facingRight ? 5.0f : -5.0f, 5.0f));
     for (int i = static_cast<int>(bullet->ropePieces.size()) - 2; i >= 0; --i) {
         b2Body* rope = pieceBody(*bullet, i);
         if (!rope)
             continue;
         b2RevoluteJointDef tie;
-        tie.Initialize(balloon->body, rope, balloon->body->GetWorldCenter());
+        tie.Initialize(balloon->balloonBody, rope, balloon->balloonBody->GetWorldCenter());
         tie.localAnchorA = b2Vec2(0.0f, -0.625f);
         tie.localAnchorB = b2Vec2(-0.5f, 0.0f);
         tie.collideConnected = false;
@@ -355,7 +355,7 @@ void GameScene::reelHarpoonRope(const std::shared_ptr<Bullet>& bullet)
     if (!piece || !piece->body)
         return;
     const auto hook = std::dynamic_pointer_cast<CageHook>(bullet->cageHook.lock());
-    b2Body* balloonBody = bullet->balloon ? bullet->balloon->body : nullptr;
+    b2Body* balloonBody = bullet->balloon ? bullet->balloon->balloonBody : nullptr;
     if (!piece->reelRope) {
         const auto shooter = bullet->shooter.lock();
         b2Body* holder = nullptr;
@@ -508,7 +508,7 @@ void GameScene::drawHarpoonRope(const std::shared_ptr<Bullet>& bullet)
     const auto shooter = bullet->shooter.lock();
     engine::Vec2 end = tail;
     if (bullet->balloon) {
-        const float a = (bullet->balloon->body ? bullet->balloon->body->GetAngle() : 0.0f) - kPi / 2.0f;
+        const float a = (bullet->balloon->balloonBody ? bullet->balloon->balloonBody->GetAngle() : 0.0f) - kPi / 2.0f;
         const float reach = 0.6f * bullet->balloon->getScale();
         end = bullet->balloon->getPosition() + engine::Vec2{reach * std::cos(a), reach * std::sin(a)};
     } else if (hook && hook->getParent()) {

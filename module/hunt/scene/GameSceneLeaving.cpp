@@ -624,9 +624,9 @@ void GameScene::removeBullet(const std::shared_ptr<Bullet>& bullet, bool removeA
             }
         if (const auto balloon = bullet->balloon) {
             balloon->removedFromGame();
-            if (balloon->body) {
-                b2Body* body = balloon->body;
-                balloon->body = nullptr;
+            if (balloon->balloonBody) {
+                b2Body* body = balloon->balloonBody;
+                balloon->balloonBody = nullptr;
                 destroyBody(body);
             }
             scaleOutAndRemove(*balloon);

@@ -245,9 +245,39 @@ void GameScene::zombieThrewWeapon(void* thrownData)
         const float d = thrower.getPosition().distance(player->getPosition());
         throwType = d > 250.0f ? 1 : d < 100.0f ? 4 : (randomUnit() < 0.5f ? 2 : 3);
     }
-    // The level's makers of thrown things come with the level's throws; until then the throw is only told.
     hunt_trace::note("throw", QVUtils::sprintf("actor %d, kind %d from (%.0f, %.0f) to (%.0f, %.0f), type %d", thrower.actorNumber,
                                                kind, start.x, start.y, target.x, target.y, throwType));
+    if (!level)
+        return;
+    const auto& sprite = thrown->weaponSprite;
+    const auto speed = static_cast<ZombieWeaponThrowSpeed>(thrower.weaponThrowSpeed);
+    const int templ = static_cast<int>(thrower.actorTemplate);
+    switch (kind) {
+    case ThrownWeaponHammer: level->addThrownHammerWithWeaponSprite(sprite, start, target, speed); break;
+    case ThrownWeaponSnowball: level->addThrownSnowballWithWeaponSprite(sprite, start, target, speed); break;
+    case ThrownWeaponSilverware: level->addThrownSilverwareWithWeaponSprite(sprite, start, target, speed); break;
+    case ThrownWeaponMine: level->addThrownMinesWithWeaponSprite(sprite, start, target, speed, ThrownWeaponMine); break;
+    case ThrownWeaponJellyfish: level->addThrownJellyFish(start, target); break;
+    case ThrownWeaponBubble:
+        level->addThrownBubble(start, target, templ == 79 ? 2 : templ == 66 ? 5 : 1, templ == 79 || templ == 66);
+        break;
+    case ThrownWeaponThunder: level->addThrownThunder(); break;
+    case ThrownWeaponSoundWave:
+    case ThrownWeaponSoundWaveSecond:
+        level->addThrownSoundWave(start, thrower.getPositionX() < thrower.nearestEnemyPosition.x);
+        break;
+    case ThrownWeaponMissile: level->addThrownMissile(start); break;
+    case ThrownWeaponMineSecond:
+        // Straight up, 50 pixels above the hand.
+        level->addThrownMinesWithWeaponSprite(sprite, start, {start.x, start.y + 50.0f}, speed, ThrownWeaponMineSecond);
+        break;
+    default: {
+        const engine::Vec2 at = player ? player->getPosition() + engine::Vec2{0.0f, torso} : target;
+        level->addThrownDynamiteWithWeaponSprite(sprite, start, at, static_cast<DynamiteThrowTypes>(throwType),
+                                                 kind == ThrownWeaponDynamiteVariant);
+        break;
+    }
+    }
 }
 
 void GameScene::actorMadeNoise(void* actorData)

@@ -187,6 +187,10 @@ public:
     void removeCurrentAnimalMount();
     void addPossibleSurfBoard();
     void addPossibleBalloon();
+    /// Pulls the balloon to its place above the zombie and stretches its rope to the hand; a burst balloon is let go.
+    void holdBalloon(float ratio);
+    /// Carries the board or holds it up in one of its two poses, its body placed beside the zombie.
+    void holdSurfboard(float ratio);
     void updateAnimalMountStatusForShark();
     void prepareToSwitchToBallMode();
     void changeSurfBoardPosition();

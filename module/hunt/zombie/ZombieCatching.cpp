@@ -201,10 +201,12 @@ void Zombie::linkCatchIndicator(const std::shared_ptr<CatchIndicator>& indicator
 
 void Zombie::dropItemsOnHand()
 {
-    if (surfboard && hitPoints <= 0)
+    if (surfboard && hitPoints <= 0) {
+        surfboard->surfboardDropped();
         surfboard.reset();
+    }
     if (balloon && hitPoints <= 0) {
-        balloon->isDropped = true;
+        balloon->balloonDropped();
         balloon.reset();
         if (lowerArmSprites[1])
             VorbelUtil::changeFrameForSprite(lowerArmSprites[1].get(), static_cast<int>(actorTemplate) == 59

@@ -600,6 +600,8 @@ void Zombie::zombieTick(float dt)
     // 23. Moving.
     if (moveTowardsTarget(dt))
         return;
+    holdBalloon(r);
+    holdSurfboard(r);
     // 24. After moving.
     if (getPositionY() < -50.0f && !rising)
         makeZombieLaughWithVolume(0.7f);

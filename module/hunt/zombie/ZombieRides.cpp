@@ -6,10 +6,18 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionTween.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/gear/Surfboard.h"
+#include "module/hunt/gear/ZombieBalloon.h"
 #include "module/hunt/level/LevelHazard.h"
+#include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
 #include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -20,10 +28,117 @@ int kindOf(const Zombie& zombie) { return zombie.info ? static_cast<int>(zombie.
 
 } // namespace
 
-// The board and the balloon are made by the gear, which has no makers for them yet: a zombie that may surf
-// or float walks instead.
-void Zombie::addPossibleSurfBoard() {}
-void Zombie::addPossibleBalloon() {}
+void Zombie::addPossibleSurfBoard()
+{
+    if (!maySurf || surfboardAdded || !getParent())
+        return;
+    surfboardAdded = true;
+    std::string picture = lrand48() % 2 == 0 ? "zombie_surfboard_1.png" : "zombie_surfboard_2.png";
+    SurfboardType kind = SurfboardTypeCommon;
+    switch (kindOf(*this)) {
+    case 12: picture = "zombie_skis_1.png"; break;
+    case 17: picture = "zombie_surfboard_1.png"; break;
+    case 32: picture = "zombie_Mysterious_2_shield.png"; kind = SurfboardTypeMysteriousShield; break;
+    case 620: picture = "boss_7_surfboard.png"; kind = SurfboardTypeBoss; break;
+    case 720: picture = "boss_12_skis.png"; kind = SurfboardTypeBoss; break;
+    case 5020: picture = "shield_1.png"; kind = SurfboardTypeShield; break;
+    default: break;
+    }
+    surfboard = Surfboard::createWithWorld(world, hunt_sprites::spriteOrEmpty(picture), getPosition(), 0.0f,
+                                           actorNumber, kind);
+    if (surfboard)
+        getParent()->addChild(surfboard.get(), 11);
+}
+
+void Zombie::addPossibleBalloon()
+{
+    if (!mayUseBalloon || balloonAdded || !getParent())
+        return;
+    balloonAdded = true;
+    if (static_cast<int>(actorTemplate) == 59)
+        balloon = ZombieWindmill::createWindmillWithWorld(world, getPosition());
+    else
+        balloon = ZombieBalloon::createWithWorld(world, getPosition());
+    if (balloon)
+        getParent()->addChild(balloon.get(), 10);
+}
+
+void Zombie::holdBalloon(float r)
+{
+    if (!balloon)
+        return;
+    if (balloon->harpooned || balloon->removeRequested || !balloon->body) {
+        dropItemsOnHand();
+        return;
+    }
+    const bool small = static_cast<int>(actorTemplate) == 78;
+    const bool rising = isSpawning && isRisingFromGround;
+    engine::Vec2 offset = small ? (rising ? engine::Vec2{10, 90} : flyAnimationOn ? engine::Vec2{20, 140} : engine::Vec2{30, 90})
+                                : (rising ? engine::Vec2{20, 180} : flyAnimationOn ? engine::Vec2{40, 280} : engine::Vec2{60, 180});
+    if (!facingRight)
+        offset.x = -offset.x;
+    const engine::Vec2 anchor = getPosition() + offset;
+    const engine::Vec2 at = balloon->getPosition();
+    const float t = std::clamp(1.0f - at.distance(anchor) / 40.0f, 0.0f, 1.0f);
+    const float k = std::pow(0.15f * t + 0.15f, 1.0f / std::max(r, 0.01f));
+    const engine::Vec2 next = at + (anchor - at) * k;
+    balloon->body->SetTransform(b2Vec2(next.x / 32.0f, next.y / 32.0f), 0.0f);
+    balloon->setPosition(next);
+    if (torsoSprite) {
+        const engine::Vec2 hand{small ? 20.0f : 40.0f, 0.0f};
+        engine::Vec2 point = convertToGameSpace(torsoSprite->convertToWorldSpace(hand));
+        point.y -= small ? 4.0f : 8.0f;
+        balloon->updateRopeToPosition(point);
+    }
+}
+
+void Zombie::holdSurfboard(float r)
+{
+    if (!surfboard || !surfboard->body || !surfboard->graphic)
+        return;
+    if (surfboardPosition == 1 && mood == 2) {
+        changeSurfBoardPosition();
+        if (surfboardPosition == 3)
+            surfboardMoveTimer = VorbelMathUtil::randomNumberFrom(30, 100);
+    }
+    engine::Vec2 offset;
+    float angle = 0.0f;
+    engine::Sprite& picture = *surfboard->graphic;
+    if (surfboardPosition == 1) {
+        offset = {facingRight ? 40.0f : -40.0f, 40.0f};
+        picture.setScaleY(1.0f);
+        picture.setScaleX(facingRight ? 1.0f : -1.0f);
+    } else {
+        surfboardMoveTimer -= r;
+        if (surfboardMoveTimer <= 0.0f)
+            changeSurfBoardPosition();
+        if (surfboardPosition == 2)
+            surfboardAnimationPhase = std::min(1.0f, surfboardAnimationPhase + 0.05f * r);
+        else
+            surfboardAnimationPhase = std::max(0.0f, surfboardAnimationPhase - 0.05f * r);
+        const float c = (1.0f - std::cos(static_cast<float>(M_PI) * surfboardAnimationPhase)) * 0.5f;
+        const float width = picture.getContentSize().width / 32.0f;
+        const float torsoScale = torsoSprite ? torsoSprite->getScaleY() : 1.0f;
+        offset = {9.0f * width + 40.0f * c - 46.0f, 80.0f * c * torsoScale + 50.0f};
+        angle = -c * static_cast<float>(M_PI) * 0.5f;
+        const auto enemy = getNearestEnemyActor();
+        if (enemy && getPositionX() < enemy->getPositionX()) {
+            picture.setScaleY(facingRight ? 1.0f : -1.0f);
+            picture.setScaleX(1.0f);
+            angle = -angle;
+            offset.x = -offset.x;
+        } else {
+            picture.setScaleY(facingRight ? -1.0f : 1.0f);
+            picture.setScaleX(-1.0f);
+        }
+    }
+    b2Body* board = surfboard->body;
+    board->SetTransform(b2Vec2((getPositionX() + offset.x) / 32.0f, (getPositionY() + offset.y) / 32.0f), angle);
+    board->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    board->SetAngularVelocity(0.0f);
+    surfboard->setPosition(getPositionX() + offset.x, getPositionY() + offset.y);
+    picture.setRotation(-angle * 57.29578f);
+}
 
 void Zombie::changeSurfBoardPosition()
 {

@@ -259,7 +259,11 @@ void Zombie::touchedEscapeArea()
         return;
     escaped = true;
     carriedBait.reset();
+    if (surfboard)
+        surfboard->zombieEscapedLevel();
     surfboard.reset();
+    if (balloon)
+        balloon->zombieEscapedLevel();
     balloon.reset();
     removeActorInstantly();
 }

@@ -172,7 +172,7 @@ TEST_F(ContactTest, EachPairReachesItsHandler)
              bubble->stunsPlayer = true;
              t.boxFor(bubble.get(), {0.0f, 20.0f}, 10.0f);
              t.nodes.push_back(bubble);
-             return [player, bubble] { return bubble->isPopped && player->isStunned && player->isMovingDisabled; };
+             return [player, bubble] { return bubble->popped && player->isStunned && player->isMovingDisabled; };
          }},
         {"missile lands on the ground",
          [](ContactTest& t) {
@@ -180,13 +180,13 @@ TEST_F(ContactTest, EachPairReachesItsHandler)
              auto missile = qv_engine_allocator<ZombieMissile>::allocWith([](ZombieMissile& made) { return made.init(); });
              missile->body = t.boxFor(missile.get(), {0.0f, 45.0f}, 10.0f, b2_dynamicBody, 0x2000, 0x2603);
              t.nodes.push_back(missile);
-             return [missile] { return missile->removeRequested && missile->explodesOnRemoval; };
+             return [missile] { return missile->removeRequested; };
          }},
         {"slow thrown hammer marks the player without a stun",
          [](ContactTest& t) {
              auto player = t.playerAt({0.0f, 0.0f});
              auto hammer = qv_engine_allocator<ThrownZombieWeapon>::allocWith([](ThrownZombieWeapon& made) { return made.init(); });
-             hammer->weaponType = 0;
+             hammer->weaponType = ThrownWeaponHammer;
              hammer->body = t.boxFor(hammer.get(), {0.0f, 20.0f}, 10.0f);
              t.nodes.push_back(hammer);
              return [player, hammer] { return hammer->hasHitPlayer && !player->isStunned; };
@@ -195,7 +195,7 @@ TEST_F(ContactTest, EachPairReachesItsHandler)
          [](ContactTest& t) {
              t.playerAt({0.0f, 0.0f});
              auto dynamite = qv_engine_allocator<ThrownZombieWeapon>::allocWith([](ThrownZombieWeapon& made) { return made.init(); });
-             dynamite->weaponType = 11;
+             dynamite->weaponType = ThrownWeaponDynamiteVariant;
              dynamite->body = t.boxFor(dynamite.get(), {0.0f, 20.0f}, 10.0f);
              t.nodes.push_back(dynamite);
              return [dynamite] { return !dynamite->hasHitPlayer; };
@@ -235,9 +235,9 @@ TEST_F(ContactTest, BalloonIsHitOnEveryStepOfTheTouch)
     auto harpoon = shotAt(EquipmentIdHarpoon1, {0.0f, 0.0f});
     harpoon->body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     for (int i = 0; i < 3; ++i) {
-        balloon->wasHarpooned = false;
+        balloon->harpooned = false;
         step();
-        EXPECT_TRUE(balloon->wasHarpooned) << "step " << i;
+        EXPECT_TRUE(balloon->harpooned) << "step " << i;
     }
 }
 

@@ -18,12 +18,9 @@ struct RunnerRun {
     std::string output;
 };
 
-RunnerRun runScript(const std::string& folder, const std::string& lines, int frames)
+RunnerRun runHunt(const std::string& arguments)
 {
-    const std::string script = folder + "/gear.txt";
-    std::ofstream(script) << lines;
-    const std::string command = std::string(ZH_BINARY_DIR) + "/tools/zh_runner hunt --level 2 --frames " +
-        std::to_string(frames) + " --script " + script + " 2>&1";
+    const std::string command = std::string(ZH_BINARY_DIR) + "/tools/zh_runner hunt " + arguments + " 2>&1";
     RunnerRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -34,6 +31,13 @@ RunnerRun runScript(const std::string& folder, const std::string& lines, int fra
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+RunnerRun runScript(const std::string& folder, const std::string& lines, int frames)
+{
+    const std::string script = folder + "/gear.txt";
+    std::ofstream(script) << lines;
+    return runHunt("--level 2 --frames " + std::to_string(frames) + " --script " + script);
 }
 
 TEST(RunnerGearTest, AFiredWeaponTellsItsAmmunitionAndThrowsRun)
@@ -62,6 +66,18 @@ TEST(RunnerGearTest, IdsOutsideTheTablesAreRefused)
         EXPECT_EQ(run.exitCode, 2) << c.line;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
+}
+
+TEST(RunnerGearTest, AHuntWithThrowingZombiesPlaysToItsEnd)
+{
+    const RunnerRun run = runHunt("--level 3 --frames 1500 --zombies 1 --throwers 2 --script " +
+                                  std::string(ZH_SOURCE_DIR) + "/tools/scripts/hunt_throwers.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("thrown: kind 0 at"), std::string::npos) << "the zombie throws a hammer\n" << run.output;
+    EXPECT_NE(run.output.find("end: popup 3 (level ended), caught 1"), std::string::npos) << run.output;
+    const RunnerRun refused = runHunt("--level 3 --frames 10 --throwers 9");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.output.find("--throwers is 2, 3, 4, 5, 6 or 12"), std::string::npos) << refused.output;
 }
 
 } // namespace
