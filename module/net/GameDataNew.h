@@ -186,6 +186,8 @@ public:
     /// The zombies of the last zombie grant, and whether the summoning popup should show them.
     const std::vector<StoredZombiePtr>& grantedZombies() const { return _grantedZombies; }
     bool showGrantedZombies() const { return _showGrantedZombies; }
+    /// Forgets the last grant once its zombies have been shown.
+    void clearGrantedZombies() { _grantedZombies.clear(); }
     void setShowGrantedZombies(bool show) { _showGrantedZombies = show; }
 
 protected:
