@@ -128,7 +128,13 @@ bool BossChallengeTabBtn::initWithItemId(int32_t id)
 
 bool BossChallengeTabBtn::init()
 {
-    if (!engine::Sprite::initWithSpriteFrameName(popup_pieces::kEmptyFrame) && !engine::Sprite::init())
+    // The engine's frame set-up calls init again: that inner call is the plain sprite's.
+    if (settingUp)
+        return engine::Sprite::init();
+    settingUp = true;
+    const bool made = engine::Sprite::initWithSpriteFrameName(popup_pieces::kEmptyFrame) || engine::Sprite::init();
+    settingUp = false;
+    if (!made)
         return false;
     setAnchorPoint(engine::Vec2(0, 0));
     tabContent = qv_adopt(engine::Node::create());
@@ -321,9 +327,9 @@ void PopupBossChallenge::createGrayBg(const std::shared_ptr<engine::Node>& page,
             continue;
         card->retain();
         card->removeFromParent();
-        card->setTag(n);
         page->addChild(card.get());
         card->release();
+        card->setTag(n);
         if (auto inner = createBoxedAreaWithType(2, engine::Vec2(0, 0), 243, 323, -1)) {
             inner->retain();
             inner->removeFromParent();
@@ -398,9 +404,13 @@ void PopupBossChallenge::createGrayBg(const std::shared_ptr<engine::Node>& page,
 
 std::shared_ptr<engine::Sprite> PopupBossChallenge::MakeSpiteGray(const std::shared_ptr<engine::Sprite>& source)
 {
-    if (!source || !source->getSpriteFrame())
+    if (!source)
         return nullptr;
-    auto* copy = engine::Sprite::createWithSpriteFrame(source->getSpriteFrame());
+    engine::Sprite* copy = nullptr;
+    if (source->getSpriteFrame())
+        copy = engine::Sprite::createWithSpriteFrame(source->getSpriteFrame());
+    else if (source->getTexture())
+        copy = engine::Sprite::createWithTexture(source->getTexture(), source->getTextureRect());
     if (!copy)
         return nullptr;
     const engine::Size size = copy->getContentSize();

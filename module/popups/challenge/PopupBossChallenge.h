@@ -63,6 +63,9 @@ public:
 
 protected:
     BossChallengeTabBtn() = default;
+
+private:
+    bool settingUp = false;
 };
 
 class PopupBossChallenge : public PopupController {

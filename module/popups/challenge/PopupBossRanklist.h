@@ -25,6 +25,9 @@ public:
 
 protected:
     BossRanklistItem() = default;
+
+private:
+    bool settingUp = false;
 };
 
 class PopupBossRanklist : public PopupController {
