@@ -43,13 +43,14 @@ protected:
     {
         return popup.shownPages.empty() ? nullptr : popup.shownPages.front()->getChildByTag(boss);
     }
-    /// The card's text nodes of the key (keys without a text show themselves) that are shown.
+    /// The card shows the text of the key.
     static bool showsKey(engine::Node* card, const std::string& key)
     {
         if (!card)
             return false;
+        const std::string wanted = TextManager::sharedManager()->localizedStringForKey(key);
         for (engine::Node* child : card->getChildren())
-            if (auto* text = dynamic_cast<TextContainer*>(child); text && text->text() == key && text->isVisible())
+            if (auto* text = dynamic_cast<TextContainer*>(child); text && text->text() == wanted && text->isVisible())
                 return true;
         return false;
     }

@@ -7,6 +7,7 @@
 #include "module/data/GameDataRecords.h"
 #include "engine/render/Sprite.h"
 #include "module/guide/TutorialLayer.h"
+#include "module/net/GameDataNew.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@ protected:
         PopupTest::SetUp();
         // The challenge day starts now, so no day end runs while a test looks at its challenge.
         data->timeLeftForCompetitionToday();
+        GameDataNew::sharedData()->clearRankings();
     }
 
     /// Shown on screen: the node and every parent up to the scene are visible.
