@@ -25,28 +25,6 @@ namespace {
 
 constexpr const char* kScratch = "zh_challenge_pictures";
 
-/// Opens the popup on a fresh scene, lets it run for the frames and writes the last one.
-bool paint(const std::shared_ptr<PopupController>& popup, const std::string& path, int frames)
-{
-    if (!popup) {
-        std::fprintf(stderr, "could not build the popup of %s\n", path.c_str());
-        return false;
-    }
-    engine::Director& director = engine::Director::instance();
-    engine::Scene* scene = engine::Scene::create();
-    director.replaceScene(scene);
-    director.stepFrames(2);
-    scene->addChild(popup.get(), 800);
-    popup->animateIn();
-    director.stepFrames(frames);
-    if (!engine::writeLastFramePng(path)) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("wrote %s\n", path.c_str());
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,14 +66,14 @@ int main(int argc, char** argv)
             if (dynamic_cast<ScalableBgSprite*>(child) && child->getLocalZOrder() == 1 && child->getChildrenCount() > 4)
                 child->getChildren()[4]->setVisible(false);
     }
-    bool written = paint(boss, folders->out + "/boss_challenge.png", 40);
+    bool written = picture_setup::paintPopup(boss, folders->out + "/boss_challenge.png", 40);
 
     data->timeLeftForCompetitionToday();
     if (const auto challenge = data->getCurrentChallengeData()) {
         challenge->status = 0;
         challenge->changed = false;
     }
-    written = written && paint(PopupChallenge::createWithTutorialLayer(nullptr), folders->out + "/daily_challenge.png", 60);
+    written = written && picture_setup::paintPopup(PopupChallenge::createWithTutorialLayer(nullptr), folders->out + "/daily_challenge.png", 60);
     picture_setup::removeScratch(kScratch);
     return written ? 0 : 1;
 }

@@ -5,11 +5,11 @@
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/PopupController.h"
 #include "module/popups/PopupPieces.h"
+#include "module/ui/MaskedContainer.h"
+#include "module/ui/ScalableBgSprite.h"
+#include "module/ui/ScrollController.h"
 #include "module/util/TextManager.h"
 
-#include <cctype>
-#include <cstdio>
-#include <cstring>
 
 namespace challenge_pieces {
 
@@ -23,70 +23,6 @@ std::shared_ptr<TextContainer> text(const std::string& value, int style, float s
     return node;
 }
 
-namespace {
-
-/// One conversion of a printf format from `start` (at its '%'): its length and its conversion letter, or 0
-/// when it is not one this formatter fills.
-std::size_t conversionAt(const std::string& format, std::size_t start, char& letter)
-{
-    std::size_t i = start + 1;
-    while (i < format.size() && std::strchr("-+ #0", format[i]))
-        ++i;
-    while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i])))
-        ++i;
-    if (i < format.size() && format[i] == '.') {
-        ++i;
-        while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i])))
-            ++i;
-    }
-    if (i >= format.size() || i - start > 12)
-        return 0;
-    letter = format[i];
-    return i - start + 1;
-}
-
-} // namespace
-
-std::string formatted(const std::string& format, const std::string& signature, const std::vector<Value>& values)
-{
-    if (signature.size() != values.size())
-        return format;
-    std::string out;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%') {
-            out += format[i];
-            continue;
-        }
-        if (i + 1 < format.size() && format[i + 1] == '%') {
-            out += '%';
-            ++i;
-            continue;
-        }
-        char letter = 0;
-        const std::size_t length = conversionAt(format, i, letter);
-        if (length == 0 || next >= signature.size())
-            return format;
-        const std::string spec = format.substr(i, length);
-        const Value& value = values[next];
-        const char wanted = signature[next++];
-        char buffer[256];
-        if (wanted == 'd' && (letter == 'd' || letter == 'i') && std::holds_alternative<int32_t>(value)) {
-            std::snprintf(buffer, sizeof buffer, spec.c_str(), std::get<int32_t>(value));
-            out += buffer;
-        } else if (wanted == 'f' && std::strchr("fFeEgG", letter) && std::holds_alternative<double>(value)) {
-            std::snprintf(buffer, sizeof buffer, spec.c_str(), std::get<double>(value));
-            out += buffer;
-        } else if (wanted == 's' && letter == 's' && length == 2 && std::holds_alternative<std::string>(value)) {
-            out += std::get<std::string>(value);
-        } else {
-            return format;
-        }
-        i += length - 1;
-    }
-    return next == signature.size() ? out : format;
-}
-
 void applyDeviceFit(PopupController& popup)
 {
     if (HardwareDetection::platformType() == popup_pieces::kPhone) {
@@ -96,6 +32,45 @@ void applyDeviceFit(PopupController& popup)
         popup.popupScale = HardwareDetection::realWinSize().height / 768.0f;
         popup.openOffset.y = -20;
     }
+}
+
+FramedScrollArea addFramedScrollArea(PopupController& popup, float width, float height, float top, bool horizontal)
+{
+    FramedScrollArea area;
+    area.mask = popup.addMaskedContainerWithMaskedRect(engine::Rect(1, -height, width - 1, height));
+    if (!area.mask)
+        return area;
+    popup.contentRoot->addChild(area.mask.get(), 1);
+    area.mask->setPosition(-width / 2, top);
+    area.holder = popup_pieces::holderSprite();
+    area.mask->addChild(area.holder.get(), 1);
+
+    auto info = ScrollInfo::create();
+    info->horizontal = horizontal;
+    info->vertical = !horizontal;
+    info->centreSmallContent = false;
+    info->reverseVertical = false;
+    info->viewSize = engine::Size(0, height);
+    const engine::Vec2 at = area.mask->getPosition();
+    info->touchRect = engine::Rect(at.x, at.y - height, width, height);
+    info->defaultPosition = area.holder->getPosition();
+    info->hostNode = area.mask;
+    info->contentNode = area.holder;
+    area.scroll = popup.addScrollControllerWithScrollInfo(info, engine::Size(0, 0));
+    if (area.scroll)
+        area.scroll->updateContentSize(engine::Size(479, 0));
+
+    for (int style : {5, 4}) {
+        auto box = popup.createBoxedAreaWithType(style, engine::Vec2(0, 0), width, height, -1);
+        if (!box)
+            continue;
+        box->retain();
+        box->removeFromParent();
+        area.mask->addChild(box.get(), style == 5 ? 1 : 0);
+        box->release();
+        box->setPosition(width / 2, -height / 2);
+    }
+    return area;
 }
 
 bool showTutorialOnce(const std::shared_ptr<TutorialLayer>& layer, uint8_t step, int conversation)

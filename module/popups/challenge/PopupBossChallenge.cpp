@@ -201,13 +201,12 @@ bool PopupBossChallenge::init()
     tabWidth = 149;
     tabHeight = 67;
 
-    pageMask = addMaskedContainerWithMaskedRect(engine::Rect(1, -kPageHeight, kPageWidth - 1, kPageHeight));
-    if (!pageMask)
+    const challenge_pieces::FramedScrollArea area = challenge_pieces::addFramedScrollArea(*this, kPageWidth, kPageHeight, kPageHeight / 2 - 46, true);
+    if (!area.mask)
         return false;
-    contentRoot->addChild(pageMask.get(), 1);
-    pageMask->setPosition(-kPageWidth / 2, kPageHeight / 2 - 46);
-    pageHolder = popup_pieces::holderSprite();
-    pageMask->addChild(pageHolder.get(), 1);
+    pageMask = area.mask;
+    pageHolder = area.holder;
+    pageScroll = area.scroll;
 
     tabLayer = qv_adopt(engine::Node::create());
     tabLayer->setAnchorPoint(engine::Vec2(0, 0));
@@ -223,31 +222,6 @@ bool PopupBossChallenge::init()
     currentArea = BossButtonSwamp;
     addOneNode(BossButtonSwamp);
 
-    auto info = ScrollInfo::create();
-    info->horizontal = true;
-    info->vertical = false;
-    info->centreSmallContent = false;
-    info->reverseVertical = false;
-    info->viewSize = engine::Size(0, kPageHeight);
-    const engine::Vec2 at = pageMask->getPosition();
-    info->touchRect = engine::Rect(at.x, at.y - kPageHeight, kPageWidth, kPageHeight);
-    info->defaultPosition = pageHolder->getPosition();
-    info->hostNode = pageMask;
-    info->contentNode = pageHolder;
-    pageScroll = addScrollControllerWithScrollInfo(info, engine::Size(0, 0));
-    if (pageScroll)
-        pageScroll->updateContentSize(engine::Size(479, 0));
-
-    for (int style : {5, 4}) {
-        auto box = createBoxedAreaWithType(style, engine::Vec2(0, 0), kPageWidth, kPageHeight, -1);
-        if (!box)
-            continue;
-        box->retain();
-        box->removeFromParent();
-        pageMask->addChild(box.get(), style == 5 ? 1 : 0);
-        box->release();
-        box->setPosition(kPageWidth / 2, -kPageHeight / 2);
-    }
     caption(localized("TEXT_TO_COMPLETE_DEGREE"), 11, 0.35f, kGreyText, engine::Vec2(-380, -233), contentRoot.get());
     caption(localized("TEXT_COMPLETE_REWARD"), 11, 0.35f, kGreyText, engine::Vec2(-380, -263), contentRoot.get());
     return true;

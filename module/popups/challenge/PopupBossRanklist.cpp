@@ -121,13 +121,17 @@ bool PopupBossRanklist::init()
     tabWidth = 149;
     tabHeight = 67;
 
-    listMask = addMaskedContainerWithMaskedRect(engine::Rect(1, -kListHeight, kListWidth - 1, kListHeight));
-    if (!listMask)
+    const challenge_pieces::FramedScrollArea list = challenge_pieces::addFramedScrollArea(*this, kListWidth, kListHeight, kListHeight / 2 - 60, false);
+    if (!list.mask)
         return false;
-    contentRoot->addChild(listMask.get(), 1);
-    listMask->setPosition(-kListWidth / 2, kListHeight / 2 - 60);
-    listHolder = popup_pieces::holderSprite();
-    listMask->addChild(listHolder.get(), 1);
+    listMask = list.mask;
+    listHolder = list.holder;
+    listScroll = list.scroll;
+    if (listScroll) {
+        listScroll->cellSize = kRowHeight;
+        listScroll->cellsPerStep = 1;
+        listScroll->cellCallback = [this](engine::Ref* row) { dynamicUpdateCallback(row); };
+    }
 
     tabs.clear();
     const auto& bosses = bossesOfArea(areaIndex());
@@ -145,35 +149,6 @@ bool PopupBossRanklist::init()
     }
     currentTab = 1;
 
-    auto info = ScrollInfo::create();
-    info->horizontal = false;
-    info->vertical = true;
-    info->centreSmallContent = false;
-    info->reverseVertical = false;
-    info->viewSize = engine::Size(0, kListHeight);
-    const engine::Vec2 at = listMask->getPosition();
-    info->touchRect = engine::Rect(at.x, at.y - kListHeight, kListWidth, kListHeight);
-    info->defaultPosition = listHolder->getPosition();
-    info->hostNode = listMask;
-    info->contentNode = listHolder;
-    info->cellSize = kRowHeight;
-    info->cellsPerStep = 1;
-    listScroll = addScrollControllerWithScrollInfo(info, engine::Size(0, 0));
-    if (listScroll) {
-        listScroll->updateContentSize(engine::Size(479, 0));
-        listScroll->cellCallback = [this](engine::Ref* row) { dynamicUpdateCallback(row); };
-    }
-
-    for (int style : {5, 4}) {
-        auto box = createBoxedAreaWithType(style, engine::Vec2(0, 0), kListWidth, kListHeight, -1);
-        if (!box)
-            continue;
-        box->retain();
-        box->removeFromParent();
-        listMask->addChild(box.get(), style == 5 ? 1 : 0);
-        box->release();
-        box->setPosition(kListWidth / 2, -kListHeight / 2);
-    }
     for (int i = 0; i < kRecycledRows; ++i) {
         auto row = BossRanklistItem::create();
         if (!row)
