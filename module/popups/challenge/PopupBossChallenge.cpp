@@ -192,12 +192,8 @@ std::shared_ptr<PopupBossChallenge> PopupBossChallenge::createPopupBossChallenge
 
 bool PopupBossChallenge::init()
 {
-    popupType = kPopupType;
-    popupSize = engine::Size(880, 636);
-    rewards::applyPopupFit(*this, -20);
-    if (!PopupController::init())
+    if (!initBossChallengeFrame(*this))
         return false;
-    updateTitleTextWithImage(28);
     tabWidth = 149;
     tabHeight = 67;
 
@@ -425,16 +421,33 @@ BossChallengeTabBtn* PopupBossChallenge::tabButtonWithId(int32_t id) const
     return nullptr;
 }
 
-BossChallengeTabBtn* PopupBossChallenge::tabButtonAtTouchPoint(const engine::Vec2& point) const
+BossChallengeTabBtn* tabAtPoint(const std::vector<std::shared_ptr<BossChallengeTabBtn>>& tabs, const engine::Node& space,
+                                const engine::Vec2& point, float width, float height)
 {
-    const engine::Vec2 local = tabLayer->convertToNodeSpace(point);
+    const engine::Vec2 local = space.convertToNodeSpace(point);
+    const float w = width + 6, h = height + 6;
     for (const auto& tab : tabs) {
         const engine::Vec2 at = tab->getPosition();
-        const float w = tabWidth + 6, h = tabHeight + 6;
         if (engine::Rect(at.x - w / 2, at.y - h / 2, w, h).containsPoint(local))
             return tab.get();
     }
     return nullptr;
+}
+
+bool initBossChallengeFrame(PopupController& popup)
+{
+    popup.popupType = PopupBossChallenge::kPopupType;
+    popup.popupSize = engine::Size(880, 636);
+    rewards::applyPopupFit(popup, -20);
+    if (!popup.PopupController::init())
+        return false;
+    popup.updateTitleTextWithImage(28);
+    return true;
+}
+
+BossChallengeTabBtn* PopupBossChallenge::tabButtonAtTouchPoint(const engine::Vec2& point) const
+{
+    return tabAtPoint(tabs, *tabLayer, point, tabWidth, tabHeight);
 }
 
 void PopupBossChallenge::touchEndedWithTouchInfo(const std::shared_ptr<TouchPointInfo>& touchPoint)

@@ -68,6 +68,12 @@ private:
     bool settingUp = false;
 };
 
+/// The first tab whose (width + 6) x (height + 6) rectangle around its position in `space` holds the point.
+BossChallengeTabBtn* tabAtPoint(const std::vector<std::shared_ptr<BossChallengeTabBtn>>& tabs, const engine::Node& space,
+                                const engine::Vec2& point, float width, float height);
+/// The boss challenge's frame, shared by its ranking list: type 19, 880 x 636, title picture 28.
+bool initBossChallengeFrame(PopupController& popup);
+
 class PopupBossChallenge : public PopupController {
 public:
     static constexpr int32_t kPopupType = 19;

@@ -9,7 +9,6 @@
 #include "module/popups/PopupPieces.h"
 #include "module/popups/challenge/ChallengePieces.h"
 #include "module/popups/challenge/PopupBossChallenge.h"
-#include "module/popups/rewards/RewardTables.h"
 #include "module/ui/MaskedContainer.h"
 #include "module/ui/ScalableBgSprite.h"
 #include "module/ui/ScrollController.h"
@@ -112,12 +111,8 @@ bool PopupBossRanklist::init()
     const int32_t area = PopupBossChallenge::bossRanklistArea;
     if (area < BossButtonSwamp || area > BossButtonLagoon || area % 100 != 0)
         return false;
-    popupType = kPopupType;
-    popupSize = engine::Size(880, 636);
-    rewards::applyPopupFit(*this, -20);
-    if (!PopupController::init())
+    if (!initBossChallengeFrame(*this))
         return false;
-    updateTitleTextWithImage(28);
     tabWidth = 149;
     tabHeight = 67;
 
@@ -217,14 +212,7 @@ void PopupBossRanklist::dynamicUpdateCallback(engine::Ref* cell)
 
 BossChallengeTabBtn* PopupBossRanklist::tabButtonAtTouchPoint(const engine::Vec2& point) const
 {
-    const engine::Vec2 local = contentRoot->convertToNodeSpace(point);
-    for (const auto& tab : tabs) {
-        const engine::Vec2 at = tab->getPosition();
-        const float w = tabWidth + 6, h = tabHeight + 6;
-        if (engine::Rect(at.x - w / 2, at.y - h / 2, w, h).containsPoint(local))
-            return tab.get();
-    }
-    return nullptr;
+    return tabAtPoint(tabs, *contentRoot, point, tabWidth, tabHeight);
 }
 
 void PopupBossRanklist::WeaponsSubViewWithActivityIds(int32_t tab)
