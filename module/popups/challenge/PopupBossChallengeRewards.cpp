@@ -181,8 +181,9 @@ void PopupBossChallenge::claimBossReward(int32_t buttonId)
     const int32_t area = ((boss - 1) / 5 + 1) * 100;
     const auto page = pageOf(area);
     const BossReward& reward = kRewards[static_cast<std::size_t>(buttonId)];
-    // Zombies first: a full storage or a failed summon must not take the claim flag without them.
-    if (reward.kind == RewardKind::Zombie)
+    // Bosses 3 and 23 hand their zombie over before the flag is saved, the others after the page is rebuilt.
+    const bool zombieFirst = reward.kind == RewardKind::Zombie && (boss == 3 || boss == 23);
+    if (zombieFirst)
         addExchangeZombie(reward.level, reward.quality, reward.amount, reward.id);
     boss_challenge::setRewardClaimed(*record, boss);
     data->saveBossChallengeTimeData();
@@ -197,7 +198,10 @@ void PopupBossChallenge::claimBossReward(int32_t buttonId)
         break;
     case RewardKind::Ammunition: data->buyFiveAmmoForEquipment(reward.id, reward.amount, false); break;
     case RewardKind::Item: GameDataNew::sharedData()->addProperty(std::string("eK"), reward.amount); break;
-    case RewardKind::Zombie: break;
+    case RewardKind::Zombie:
+        if (!zombieFirst)
+            addExchangeZombie(reward.level, reward.quality, reward.amount, reward.id);
+        break;
     }
     if (!reward.icon)
         return;

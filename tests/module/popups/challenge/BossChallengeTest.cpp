@@ -206,6 +206,14 @@ TEST_F(BossChallenge, AZombieRewardShowsTheSummonResultAndHoldsTheButtonsUntilIt
     summon->animateOut();
     seconds(1.0);
     EXPECT_FALSE(popup->inputDisabled);
+
+    // A beach boss's zombie comes after its page was rebuilt, the same way.
+    record->bestResults[7] = 1000; // boss 8
+    summon.reset();
+    popup->buttonClicked(7);
+    ASSERT_TRUE(summon);
+    EXPECT_TRUE(record->milestonesClaimed[7]);
+    EXPECT_EQ(data->getStoredZombies().back()->zombieId, 9);
 }
 
 TEST_F(BossChallenge, TheFifthClaimOpensTheMilestoneWhichTheServerGrantsOnce)
