@@ -4,6 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "module/util/TextManager.h"
 #include "tools/CommandLine.h"
 
@@ -15,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -110,6 +115,34 @@ inline std::optional<Folders> start(int argc, char** argv, const char* scratchNa
 inline void removeScratch(const char* scratchName)
 {
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / scratchName);
+}
+
+/// Opens the popup on a fresh scene, lets it run for the frames (then `midway` and as many frames again) and
+/// writes the last one to the path.
+template <typename Popup>
+bool paintPopup(const std::shared_ptr<Popup>& popup, const std::string& path, int frames, const std::function<void()>& midway = nullptr)
+{
+    if (!popup) {
+        std::fprintf(stderr, "could not build the popup of %s\n", path.c_str());
+        return false;
+    }
+    engine::Director& director = engine::Director::instance();
+    engine::Scene* scene = engine::Scene::create();
+    director.replaceScene(scene);
+    director.stepFrames(2);
+    scene->addChild(popup.get(), 800);
+    popup->animateIn();
+    director.stepFrames(frames);
+    if (midway) {
+        midway();
+        director.stepFrames(frames);
+    }
+    if (!engine::writeLastFramePng(path)) {
+        std::fprintf(stderr, "could not write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("wrote %s\n", path.c_str());
+    return true;
 }
 
 } // namespace picture_setup

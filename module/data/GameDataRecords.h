@@ -24,6 +24,8 @@ struct GameDataForKiosk {
     int32_t kioskLevelValue = 0;
     /// Not saved.
     double popupInterval = 3600.0;
+    /// The mysterious zombie kind (31 to 35) whose machine the factory scrolls to when it opens; 0 none. Not saved.
+    int32_t pendingMysteriousKind = 0;
 
     /// The saved fields in image order, for both directions (GameDataRecords.cpp).
     template <typename Io, typename Self>

@@ -150,6 +150,8 @@ public:
     const std::vector<QVRankingPtr>& rankings(int32_t map, int32_t boss) const;
     /// The player's own row of a challenge, or empty.
     QVRankingPtr ownRankRow(int32_t map, int32_t boss) const;
+    /// Forgets every cached ranking and own row (a new account's rankings start empty).
+    void clearRankings();
 
     // Grants (GameDataNewGrants.cpp): each hands the reward to the player record's rule, which saves its own section.
     /// Grants an activity award or a bought offer, twice as much where `doubled` allows; false when the
@@ -186,6 +188,8 @@ public:
     /// The zombies of the last zombie grant, and whether the summoning popup should show them.
     const std::vector<StoredZombiePtr>& grantedZombies() const { return _grantedZombies; }
     bool showGrantedZombies() const { return _showGrantedZombies; }
+    /// Forgets the last grant once its zombies have been shown.
+    void clearGrantedZombies() { _grantedZombies.clear(); }
     void setShowGrantedZombies(bool show) { _showGrantedZombies = show; }
 
 protected:

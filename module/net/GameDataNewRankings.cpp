@@ -52,6 +52,16 @@ QVRankingPtr GameDataNew::ownRankRow(int32_t map, int32_t boss) const
     return isChallenge(map, boss) ? _ownRankRows[map][boss] : nullptr;
 }
 
+void GameDataNew::clearRankings()
+{
+    for (auto& map : _rankings)
+        for (auto& rows : map)
+            rows.clear();
+    for (auto& map : _ownRankRows)
+        for (auto& own : map)
+            own.reset();
+}
+
 void GameDataNew::RankingData(int32_t map, int32_t boss, const json11::Json& reply)
 {
     if (!isChallenge(map, boss)) {

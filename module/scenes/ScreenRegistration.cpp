@@ -12,6 +12,9 @@
 #include "module/scenes/menu/FrontPopups.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/net/NetScreens.h"
+#include "module/popups/challenge/PopupBossChallenge.h"
+#include "module/popups/challenge/PopupMysteriousZombiesOnMap.h"
+#include "module/shop/PopupZombieConjure.h"
 #include "module/shop/ShopRegistration.h"
 #include "module/ui/GameplayProgressBar.h"
 
@@ -28,6 +31,11 @@ void registerScreensWithPlayerData()
     registerShopOrderDelivery();
     GameDOrder::setDeliveryHook(PopupMachine::kOrderScreenCode, PopupMachine::orderBoughtSucceed);
     GameDOrder::setDeliveryHook(HomeLand::kOrderScreenCode, HomeLand::orderBoughtSucceed);
+    GameDOrder::setDeliveryHook(PopupMysteriousZombiesOnMap::kOrderScreenCode, PopupMysteriousZombiesOnMap::orderBoughtSucceed);
+    // The boss challenge shows granted zombies in the shop's summon-result popup, which lives above it.
+    PopupBossChallenge::setSummonPopupMaker([](int32_t type, const std::vector<StoredZombiePtr>& zombies) -> std::shared_ptr<PopupController> {
+        return PopupZombieConjure::createWithType(type, zombies);
+    });
 }
 
 void registerScreensWithServerClient()

@@ -25,33 +25,6 @@ namespace {
 
 constexpr const char* kScratch = "zh_reward_pictures";
 
-/// Opens the popup on a fresh scene, lets it run for the frames and writes the last one.
-bool paint(const std::shared_ptr<PopupController>& popup, const std::string& path, int frames,
-           const std::function<void()>& midway = nullptr)
-{
-    if (!popup) {
-        std::fprintf(stderr, "could not build the popup of %s\n", path.c_str());
-        return false;
-    }
-    engine::Director& director = engine::Director::instance();
-    engine::Scene* scene = engine::Scene::create();
-    director.replaceScene(scene);
-    director.stepFrames(2);
-    scene->addChild(popup.get(), 800);
-    popup->animateIn();
-    director.stepFrames(frames);
-    if (midway) {
-        midway();
-        director.stepFrames(frames);
-    }
-    if (!engine::writeLastFramePng(path)) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("wrote %s\n", path.c_str());
-    return true;
-}
-
 /// The first level from 2 up whose unlock list holds at least three things.
 int levelBeforeManyUnlocks()
 {
@@ -89,7 +62,7 @@ int main(int argc, char** argv)
     GameDataNew::sharedData()->activityDataloadFromJson(json11::Json::object{});
 
     std::shared_ptr<PopupSlotMachine> slot = PopupSlotMachine::create();
-    bool written = paint(slot, folders->out + "/slot_machine.png", 100, [&slot] {
+    bool written = picture_setup::paintPopup(slot, folders->out + "/slot_machine.png", 100, [&slot] {
         // The placeholder body is an opaque box where the real one has its window cut out: seen through here.
         for (engine::Node* child : slot->machine->getChildren())
             if (child->getContentSize().width >= 300)
@@ -97,9 +70,9 @@ int main(int argc, char** argv)
         slot->pullHandle();
         engine::Director::instance().stepFrames(400);
     });
-    written = written && paint(PopupOpenActivity_NET::createActivity(nullptr, -1), folders->out + "/activities.png", 40);
+    written = written && picture_setup::paintPopup(PopupOpenActivity_NET::createActivity(nullptr, -1), folders->out + "/activities.png", 40);
     data->setPlayerLevel(levelBeforeManyUnlocks());
-    written = written && paint(PopupLevelup::create(), folders->out + "/level_up.png", 260);
+    written = written && picture_setup::paintPopup(PopupLevelup::create(), folders->out + "/level_up.png", 260);
     picture_setup::removeScratch(kScratch);
     return written ? 0 : 1;
 }

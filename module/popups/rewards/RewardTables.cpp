@@ -12,6 +12,7 @@
 #include "module/data/PlayerDataServer.h"
 #include "module/net/NetDataMgr.h"
 #include "module/platform/HardwareDetection.h"
+#include "module/popups/CheckedFormat.h"
 #include "module/popups/PopupController.h"
 #include "module/popups/PopupPieces.h"
 #include "module/util/CSV.h"
@@ -160,38 +161,14 @@ int remainderPick(const RewardList& entries, float totalWeight, double u)
 
 std::string formatChecked(const std::string& format, const std::string& signature, const std::vector<FormatArg>& args)
 {
-    if (signature.size() != args.size())
-        return format;
-    std::string out;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%') {
-            out += format[i];
-            continue;
-        }
-        if (i + 1 >= format.size())
-            return format;
-        const char conversion = format[++i];
-        if (conversion == '%') {
-            out += '%';
-            continue;
-        }
-        if (next >= signature.size() || conversion != signature[next])
-            return format;
-        const FormatArg& arg = args[next++];
-        if (conversion == 'd') {
-            if (!std::holds_alternative<int32_t>(arg))
-                return format;
-            out += std::to_string(std::get<int32_t>(arg));
-        } else if (conversion == 's') {
-            if (!std::holds_alternative<std::string>(arg))
-                return format;
-            out += std::get<std::string>(arg);
-        } else {
-            return format;
-        }
+    std::vector<checked_format::Value> values;
+    for (const FormatArg& arg : args) {
+        if (const auto* number = std::get_if<int32_t>(&arg))
+            values.emplace_back(*number);
+        else
+            values.emplace_back(std::get<std::string>(arg));
     }
-    return next == signature.size() ? out : format;
+    return checked_format::formatted(format, signature, values);
 }
 
 std::string localizedFormat(const std::string& key, const std::string& signature, const std::vector<FormatArg>& args)

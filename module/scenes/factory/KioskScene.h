@@ -260,6 +260,9 @@ public:
     void openMachineShopWithMachineId(MachineIds machineId);
     void openBlackMarket();
     void openSlotMachine();
+    void openChallenges();
+    void openNewChallengeConfirm();
+    void openCompetition();
     /// The activities popup, or the server asked for them while the mirror has none yet.
     void openActivities();
     void gotoFactory();

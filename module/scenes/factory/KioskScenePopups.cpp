@@ -26,6 +26,9 @@
 #include "module/net/IAPHelper.h"
 #include "module/platform/AppiraterWrapper.h"
 #include "module/popups/CurrencyIndicator.h"
+#include "module/popups/challenge/PopupChallenge.h"
+#include "module/popups/challenge/PopupCompetition.h"
+#include "module/popups/challenge/PopupConfirmNewChallenge.h"
 #include "module/popups/rewards/PopupBuoy.h"
 #include "module/popups/rewards/PopupLevelup.h"
 #include "module/popups/rewards/PopupOnline.h"
@@ -130,6 +133,7 @@ void KioskScene::openPopupWithPopupController(const std::shared_ptr<PopupControl
     listen("DROID_BOUGHT", [this, raw](engine::EventCustom*) { moveToWorldMapAfterDroidBought(raw); });
     listen("al", [this](engine::EventCustom*) { productIncreaseAccessoryBought(); });
     listen("CHALLENGE_REWARD_CLAIMED", [this](engine::EventCustom*) { openSlotMachine(); });
+    listen("CHALLENGE_CHANGE", [this](engine::EventCustom*) { openNewChallengeConfirm(); });
     listen(typed("USE_Mysterious_IN_SQUEEZER"), [this](engine::EventCustom* event) {
         addMysteriousZombieToMachine(static_cast<MachineIds>(machineIdOf(event)));
     });
@@ -286,6 +290,21 @@ void KioskScene::popupAnimatedOut(PopupController* popup)
             machinePartsIndicator->tweenToHidePosition();
         updateCashAmount();
         reopen(challengePopup);
+        SoundPlayer::sharedPlayer()->updateBackgroundMusicVolume(1.0f);
+    } else if (newChallengeConfirmPopup.get() == popup) {
+        // The change happens once the question has gone, and only when it was confirmed.
+        const auto* confirm = dynamic_cast<PopupConfirmNewChallenge*>(popup);
+        if (auto* challenge = dynamic_cast<PopupChallenge*>(challengePopup.get()); confirm && confirm->confirmed && challenge)
+            challenge->changeChallenge();
+        newChallengeConfirmPopup.reset();
+        reopen(challengePopup);
+    } else if (challengePopup.get() == popup) {
+        challengePopup.reset();
+        if (challengeBar)
+            challengeBar->updateChallengeItem(GameData::sharedData()->getCurrentChallengeData());
+    } else if (competitionPopup.get() == popup) {
+        competitionPopup.reset();
+        updateCashAmount();
     } else if (luckyPopup.get() == popup) {
         luckyPopup.reset();
         if (!FyberHelper::sharedHelper()->canPlayAdWithPlacementId(4))
@@ -397,8 +416,30 @@ void KioskScene::openSlotMachine()
     openPopupWithPopupController(slots);
     if (machinePartsIndicator)
         machinePartsIndicator->tweenToPopupOpenPosition();
-    if (challengePopup)
+    if (challengePopup) {
         challengePopup->minimizePopup();
+        SoundPlayer::sharedPlayer()->updateBackgroundMusicVolume(0.1f);
+    }
+}
+
+void KioskScene::openChallenges()
+{
+    if (challengePopup || !(challengePopup = PopupChallenge::createWithTutorialLayer(tutorialLayer)))
+        return;
+    openPopupWithPopupController(challengePopup, challengeBar ? challengeBar->convertToWorldSpace({}) : engine::Vec2{});
+}
+
+void KioskScene::openNewChallengeConfirm()
+{
+    if (!newChallengeConfirmPopup && (newChallengeConfirmPopup = PopupConfirmNewChallenge::create()))
+        openPopupWithPopupController(newChallengeConfirmPopup);
+}
+
+void KioskScene::openCompetition()
+{
+    if (competitionPopup || !(competitionPopup = PopupCompetition::createWithTutorialLayer(tutorialLayer)))
+        return;
+    openPopupWithPopupController(competitionPopup, rankButton ? rankButton->convertToWorldSpace({}) : engine::Vec2{});
 }
 
 void KioskScene::openActivities()

@@ -416,10 +416,9 @@ void KioskScene::buttonPressed(const std::shared_ptr<ButtonData>& button)
         break;
     case kCommunityButton: JNI::openCommunity(); break;
     case kScrollBarHandle: break;
-    default:
-        // The competition and challenge popups are not part of this build yet.
-        qv::log("factory: button %d opens nothing yet", id);
-        break;
+    case kChallengeButton: openChallenges(); break;
+    case kRankButton: openCompetition(); break;
+    default: qv::log("factory: button %d opens nothing", id); break;
     }
 }
 

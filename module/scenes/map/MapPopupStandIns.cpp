@@ -1,6 +1,11 @@
 #include "module/scenes/map/MapPopupStandIns.h"
 
 #include "module/guide/TutorialLayer.h"
+#include "module/popups/challenge/PopupBossChallenge.h"
+#include "module/popups/challenge/PopupBossRanklist.h"
+#include "module/popups/challenge/PopupChallenge.h"
+#include "module/popups/challenge/PopupConfirmNewChallenge.h"
+#include "module/popups/challenge/PopupMysteriousZombiesOnMap.h"
 #include "module/popups/rewards/PopupLucky.h"
 #include "module/popups/rewards/PopupOpenActivity.h"
 #include "module/popups/rewards/PopupSlotMachine.h"
@@ -19,24 +24,25 @@ struct StandIn {
     const char* title;
 };
 
-// Types of the popups whose own subsystems give them none yet are free numbers above the framework's.
+// The popup types the kinds report with; those whose own subsystems give them none yet are free numbers above the
+// framework's.
 constexpr std::array<StandIn, 17> kStandIns{{
     {33, "Free coins"},
     {27, "Find zombies by video"},
     {40, "Power up"},
     {41, "Zombie wave"},
     {42, "Zombie wave rules"},
-    {43, "Mysterious zombie"},
-    {44, "Challenges"},
-    {45, "New challenge"},
+    {27, "Mysterious zombie"},
+    {12, "Challenges"},
+    {6, "New challenge"},
     {46, "Slot machine"},
-    {47, "Boss challenge"},
+    {19, "Boss challenge"},
     {48, "Zombie wheel"},
     {49, "Activities"},
     {34, "Trial by video"},
     {50, "Bind profile"},
     {51, "Nickname"},
-    {52, "Boss ranking"},
+    {19, "Boss ranking"},
     {53, "Lucky draw"},
 }};
 
@@ -72,6 +78,11 @@ std::shared_ptr<PopupController> createMapPopup(MapPopupKind kind, int32_t area,
     case MapPopupKind::Activity: return PopupOpenActivity_NET::createActivity(tutorialLayer, -1);
     case MapPopupKind::ProbationVideo: return PopupProbationVideo::create(area);
     case MapPopupKind::Lucky: return PopupLucky::create();
+    case MapPopupKind::MysteriousZombies: return PopupMysteriousZombiesOnMap::createWithTheme(static_cast<WorldThemes>(area), tutorialLayer);
+    case MapPopupKind::Challenge: return PopupChallenge::createWithTutorialLayer(tutorialLayer);
+    case MapPopupKind::NewChallengeConfirm: return PopupConfirmNewChallenge::create();
+    case MapPopupKind::BossChallenge: return PopupBossChallenge::createPopupBossChallenge(tutorialLayer);
+    case MapPopupKind::BossRanklist: return PopupBossRanklist::create();
     default: break;
     }
     const StandIn& entry = standIn(kind);

@@ -597,7 +597,7 @@ void WorldMap::openMysteriousZombiePopupWithTheme(int32_t theme, const std::shar
 {
     if (theme >= 0 && theme <= 4)
         tweenMapTopOffset(theme, false);
-    mysteriousZombiesPopup = createMapPopup(MapPopupKind::MysteriousZombies, theme);
+    mysteriousZombiesPopup = createMapPopup(MapPopupKind::MysteriousZombies, theme, tutorialLayer);
     if (!mysteriousZombiesPopup)
         return;
     if (marker)

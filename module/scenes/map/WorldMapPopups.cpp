@@ -18,6 +18,8 @@
 #include "module/platform/JNI.h"
 #include "module/popups/CurrencyIndicator.h"
 #include "module/popups/PopupController.h"
+#include "module/popups/challenge/PopupChallenge.h"
+#include "module/popups/challenge/PopupConfirmNewChallenge.h"
 #include "module/scenes/map/Droid.h"
 #include "module/scenes/map/MapPopupStandIns.h"
 #include "module/scenes/map/PopupDroid.h"
@@ -272,6 +274,10 @@ void WorldMap::popupAnimatedOut(PopupController* popup)
             maximizeIfOpen(challengePopup);
             SoundPlayer::sharedPlayer()->updateBackgroundMusicVolume(1.0f);
         } else if (slot == &newChallengeConfirmPopup) {
+            // The change happens once the question has gone, and only when it was confirmed.
+            const auto* confirm = dynamic_cast<PopupConfirmNewChallenge*>(popup);
+            if (auto* challenge = dynamic_cast<PopupChallenge*>(challengePopup.get()); confirm && confirm->confirmed && challenge)
+                challenge->changeChallenge();
             maximizeIfOpen(challengePopup);
             newChallengeConfirmPopup.reset();
         } else if (slot != &zombieWheelPopup) {
@@ -375,7 +381,7 @@ void WorldMap::openAccessorySubView()
 
 void WorldMap::openChallenges()
 {
-    challengePopup = createMapPopup(MapPopupKind::Challenge);
+    challengePopup = createMapPopup(MapPopupKind::Challenge, -1, tutorialLayer);
     if (challengePopup)
         openPopupWithPopupController(challengePopup, challengeProgressBar ? challengeProgressBar->convertToWorldSpace({0, 0}) : engine::Vec2());
 }

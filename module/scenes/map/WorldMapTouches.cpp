@@ -243,7 +243,7 @@ void WorldMap::buttonReleased(const std::shared_ptr<ButtonData>& button)
         return;
     case ButtonChallenges: openChallenges(); return;
     case ButtonBossChallenge:
-        bossChallengePopup = createMapPopup(MapPopupKind::BossChallenge);
+        bossChallengePopup = createMapPopup(MapPopupKind::BossChallenge, -1, tutorialLayer);
         if (bossChallengePopup)
             openPopupWithPopupController(bossChallengePopup,
                                          bossChallengeButton ? bossChallengeButton->convertToWorldSpace({0, 0}) : engine::Vec2());

@@ -9,7 +9,7 @@
 #include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
 #include "module/popups/rewards/PopupOpenActivity.h"
-#include "tests/support/ServerProcess.h"
+#include "tests/module/popups/StandInServerFixture.h"
 
 #include <chrono>
 #include <functional>
@@ -20,48 +20,8 @@ namespace {
 
 constexpr int32_t kSpending = 10; // the stand-in's spending activity: 100 premium spent pays 20 premium
 
-class ActivitiesOnServer : public RewardPopupTest {
+class ActivitiesOnServer : public OnStandInServer<RewardPopupTest> {
 protected:
-    void SetUp() override
-    {
-        RewardPopupTest::SetUp();
-        server.reset(); // requests go out for real
-        process = std::make_unique<support::ServerProcess>(databaseFolder.database(),
-                                                            std::vector<std::string>{"--settings", ZH_SOURCE_DIR "/assets/values"});
-        ASSERT_TRUE(process->running());
-        NetDataMgr& client = *NetDataMgr::getInstance();
-        savedBaseUrl = client.baseUrl();
-        client.setSender(nullptr);
-        client.setBaseUrl("http://127.0.0.1:" + std::to_string(process->port()) + "/");
-        ChartboostHelper::sharedHelper()->setNetworkProbe(nullptr);
-        client.initNet();
-        client.loadUnsettledGrants();
-        QVStorageCloud::sharedUtil()->userInfo = QVStorageCloud::userData{};
-        auto outcome = std::make_shared<std::optional<ErrorNetMsg>>();
-        client.newSession([outcome](const ErrorNetMsg& e) { *outcome = e; });
-        ASSERT_TRUE(waitUntil([&] { return outcome->has_value(); }));
-        ASSERT_EQ((*outcome)->kind, 0) << (*outcome)->message;
-    }
-    void TearDown() override
-    {
-        waitUntil([] { return NetDataMgr::getInstance()->pendingTelegrams().empty(); });
-        process.reset();
-        NetDataMgr::getInstance()->setBaseUrl(savedBaseUrl);
-        RewardPopupTest::TearDown();
-    }
-    /// Steps frames and drains the replies until the condition holds or ten seconds pass.
-    bool waitUntil(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            engine::MainThreadQueue::shared().drain();
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     static std::shared_ptr<ButtonData> claimButtonOf(const std::shared_ptr<PopupController>& popup, const std::string& eventId)
     {
         for (const auto& button : popup->buttons)
@@ -70,9 +30,6 @@ protected:
         return nullptr;
     }
 
-    std::string savedBaseUrl;
-    support::DatabaseFolder databaseFolder;
-    std::unique_ptr<support::ServerProcess> process;
     std::shared_ptr<TutorialLayer> layer = TutorialLayer::create();
 };
 
