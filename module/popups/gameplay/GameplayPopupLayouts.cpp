@@ -243,7 +243,7 @@ void GameplayPopup::buildLostScreen()
     else if (GameDataNew::sharedData()->currentPremiumCurrencyAmount() < price)
         refusal = "钻石不足";
     if (revive && !refusal.empty()) {
-        revive->updatePriceString(refusal);
+        revive->updateText(refusal);
         revive->showDisabledState();
         if (auto button = buttonWithId(kResurrectionButton))
             button->disableButton();
