@@ -107,6 +107,8 @@ public:
     void pauseGame();
     void resumeGame();
     void prepareShowingEndingScreen();
+    /// A long-range level offers its props first when the tables drew some; the prop popup's close ends it.
+    void offerLongePropsOrEnd();
     void playerLeftToNextLonge();
     void leaveToMap();
     void playerLeftToMap();

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 #include "module/data/AnalyticsHelper.h"
+#include "module/data/GameConfig.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataLonge.h"
 #include "module/data/GameDataRecords.h"
@@ -39,6 +40,7 @@
 #include "module/popups/CurrencyIndicator.h"
 #include "module/net/NetDataMgr.h"
 #include "module/popups/gameplay/GameplayPopup.h"
+#include "module/popups/gameplay/PopupLongeProp.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVLog.h"
 #include "module/util/QVAllocator.h"
@@ -427,6 +429,19 @@ void GameScene::prepareShowingEndingScreen()
         SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("jingle-1.aifc", 1.0f);
     runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
                                        engine::CallFunc::create([this] { allZombiesCaughtFromTheLevel(); })));
+}
+
+void GameScene::offerLongePropsOrEnd()
+{
+    if (GameState::sharedState()->levelKind == kLongeMode && GameConfig::sharedData()->LongeGetProp()) {
+        if (auto popup = PopupLongeProp::create()) {
+            addChild(popup.get(), kPopupZOrder);
+            popup->animateIn();
+            hunt_trace::note("popup", "long-range props");
+            return;
+        }
+    }
+    prepareShowingEndingScreen();
 }
 
 void GameScene::allZombiesCaughtFromTheLevel()
