@@ -550,7 +550,7 @@ void GameScene::openEndPopup(int type)
     add("PLAY_POPUP_LEAVE_TO_LONG", [this] { playerLeftToLongeFromPopup(); });
     add("GAMEPLAY_POPUP_Resurrection", [this] { ResurrectionAnimatedOut(); });
     endPopupListeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom("PLUTONIUM_EARNED", [this](engine::EventCustom* event) {
-        const auto* values = static_cast<const std::map<std::string, engine::Value>*>(event->getUserData());
+        const auto* values = static_cast<const engine::ValueMap*>(event->getUserData());
         if (!values)
             return;
         const auto found = values->find("KEY_PLUTONIUM_AMOUNT");

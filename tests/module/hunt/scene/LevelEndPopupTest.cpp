@@ -1,0 +1,120 @@
+// The hunt scene with its real level-end popups in stepped frames: a pause stores nothing, the end stores the
+// catches once, the results' plutonium waits on the HUD's premium counter until it lands, and a bought revival
+// brings the hunt back.
+#include "module/data/GameData.h"
+#include "module/data/GameState.h"
+#include "module/hunt/controls/Controls.h"
+#include "module/hunt/scene/GameplayPopupTypes.h"
+#include "module/net/GameDataNew.h"
+#include "module/popups/CurrencyIndicator.h"
+#include "module/popups/gameplay/GameplayPopup.h"
+#include "tests/module/hunt/zombie/ZombieWorld.h"
+#include "tests/support/FakeServer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class LevelEndPopupTest : public ZombieWorldTest {
+protected:
+    void SetUp() override
+    {
+        ZombieWorldTest::SetUp();
+        server = std::make_unique<FakeServer>();
+        GameScene::setSceneChangeHandler([this](int id) { sceneChanges.push_back(id); });
+        GameData::sharedData()->updateTutorialAsCompleted('H');
+    }
+    void TearDown() override
+    {
+        GameScene::setSceneChangeHandler(nullptr);
+        server.reset();
+        ZombieWorldTest::TearDown();
+    }
+    GameplayPopup* popup(const std::shared_ptr<engine::Node>& node) const { return dynamic_cast<GameplayPopup*>(node.get()); }
+    static void catchOne()
+    {
+        GameState::sharedState()->addCaughtZombie(
+            ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(kOrdinaryZombieTemplate)));
+    }
+    std::size_t lastRequestOf(const std::string& path) const
+    {
+        for (std::size_t i = server->count(); i-- > 0;)
+            if (server->path(i) == path)
+                return i;
+        ADD_FAILURE() << "no request " << path;
+        return 0;
+    }
+
+    std::unique_ptr<FakeServer> server;
+    std::vector<int> sceneChanges;
+};
+
+TEST_F(LevelEndPopupTest, APauseStoresNothingAndTheEndStoresTheCatchesOnce)
+{
+    ASSERT_NE(start(), nullptr);
+    catchOne();
+    const auto data = GameData::sharedData();
+    const auto before = data->zombiesStoredTotal();
+
+    scene->pauseButtonPressed(true);
+    ASSERT_TRUE(popup(scene->activePopup));
+    seconds(1.0f);
+    EXPECT_EQ(data->zombiesStoredTotal(), before) << "the pause popup's opening stores nothing";
+    popup(scene->activePopup)->buttonClicked(GameplayPopup::kResumeButton);
+    seconds(0.5f);
+    EXPECT_FALSE(scene->activePopup);
+    EXPECT_FALSE(scene->isPaused);
+
+    scene->showEndingScreen();
+    auto* end = popup(scene->endPopup);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(data->zombiesStoredTotal(), before) << "stored when the results have opened";
+    seconds(1.5f);
+    EXPECT_EQ(data->zombiesStoredTotal(), before + 1);
+    end->buttonClicked(GameplayPopup::kToMapButton);
+    EXPECT_EQ(sceneChanges, std::vector<int>{4});
+    EXPECT_EQ(data->zombiesStoredTotal(), before + 1);
+}
+
+TEST_F(LevelEndPopupTest, TheResultsPlutoniumWaitsOnTheHudCounterUntilItLands)
+{
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(scene->controls && scene->controls->currencyIndicator);
+    const auto data = GameData::sharedData();
+    data->updateCurrentZombieCountForPremiumCurrency(data->neededZombieCountForPremiumCurrency(false) - 1);
+    catchOne();
+    scene->showEndingScreen();
+    ASSERT_TRUE(popup(scene->endPopup));
+    EXPECT_EQ(popup(scene->endPopup)->plutoniumEarned, 1);
+    server->reply(lastRequestOf("account/tenAward"), R"({"jewel_nums":11})");
+    const auto& counter = *scene->controls->currencyIndicator;
+    EXPECT_EQ(counter.delayedPremiumAmount(), 1) << "the granted plutonium is held back";
+    seconds(6.0f);
+    EXPECT_EQ(counter.delayedPremiumAmount(), 0) << "and released when it lands";
+}
+
+TEST_F(LevelEndPopupTest, ABoughtRevivalBringsTheHuntBack)
+{
+    ASSERT_NE(start(), nullptr);
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(100);
+    scene->showLoseingScreen();
+    auto* lost = popup(scene->activePopup);
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->popupType, GameplayPopupTypeLost);
+    seconds(1.5f);
+    lost->buttonClicked(GameplayPopup::kResurrectionButton);
+    server->reply(lastRequestOf("account/jewelConsume"), R"({"jewel_nums":90,"cum_consume":10})");
+    seconds(0.5f);
+    EXPECT_EQ(scene->resurrectionCount, 1);
+    EXPECT_FALSE(scene->activePopup);
+    EXPECT_FALSE(scene->isPaused);
+
+    scene->showLoseingScreen();
+    ASSERT_TRUE(popup(scene->activePopup));
+    EXPECT_EQ(popup(scene->activePopup)->resurrectionIndex, 1) << "the next revival costs more";
+}
+
+} // namespace
