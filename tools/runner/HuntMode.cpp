@@ -32,6 +32,8 @@
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/popups/gameplay/GameplayPopup.h"
+#include "module/ui/ButtonData.h"
 #include "module/util/Clock.h"
 #include "module/hunt/themes/ThemeShared.h"
 #include "module/util/DebugVariables.h"
@@ -124,6 +126,7 @@ constexpr const char* kUsage =
     "                      [--png-every K --out DIR] [--debug-draw] [--still-zombies] [--hazards] [--zombies N] [--verbose]\n"
     "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
     "              FRAME leave | FRAME fire WEAPON DEGREES | FRAME throw ITEM POWER DEGREES |\n"
+    "              FRAME button ID  (a tap on the open level-end popup's button; a tap anywhere when it has none) |\n"
     "              FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
     "              points, origin bottom left; the lines of one frame and phase go in together)\n"
     "--verbose lets the engine's and the game's log lines through to standard error.";
@@ -242,6 +245,14 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
             lines.push_back(line);
             continue;
         }
+        if (named && line.command == "button") {
+            if (!(words >> line.id) || line.frame < 1) {
+                std::fprintf(stderr, "zh_runner hunt: %s line %d is not FRAME button ID\n", path.c_str(), number);
+                return false;
+            }
+            lines.push_back(line);
+            continue;
+        }
         if (named && (line.command == "fire" || line.command == "throw")) {
             const bool fire = line.command == "fire";
             const bool read = fire ? static_cast<bool>(words >> line.id >> line.value)
@@ -341,6 +352,19 @@ void reportTraps(Thrown& thrown, long frame)
         const int actor = !caught.empty() && caught.front() ? caught.front()->actorNumber : -1;
         std::printf("trap %d: armed@%ld closed on actor %d@%ld\n", entry.number, entry.armedFrame, actor, frame);
     }
+}
+
+/// Where a tap on the open level-end popup's button lands, in design points; the popup's middle when the
+/// button is not there or not up yet (a results popup shows its buttons on any tap).
+std::optional<engine::Vec2> popupButtonPoint(GameScene& scene, int id)
+{
+    auto* popup = dynamic_cast<GameplayPopup*>(scene.endPopup ? scene.endPopup.get() : scene.activePopup.get());
+    if (!popup)
+        return std::nullopt;
+    // A button still below the screen cannot be tapped.
+    if (const auto button = popup->buttonWithId(id); button && button->getContainerNode()->isVisible() && popup->buttonsShown)
+        return button->getContainerNode()->convertToWorldSpace(engine::Vec2(0, 0));
+    return popup->contentNode->convertToWorldSpace(engine::Vec2(0, 0));
 }
 
 void applyLine(GameScene& scene, const ScriptLine& line, Thrown& thrown)
@@ -488,6 +512,12 @@ int runHuntMode(int argc, char** argv)
                     player->bodyParts.size(), joint.x * 32.0f, joint.y * 32.0f);
     }
 
+    // The popup's leave is the hunt's last word: the next scene is told, not built.
+    GameScene::setSceneChangeHandler([&director](int id) {
+        std::printf("[frame %4llu] scene: change to id %d\n", static_cast<unsigned long long>(director.getTotalFrames() + 1), id);
+    });
+    constexpr int kButtonFinger = 8;
+    std::optional<std::pair<int, engine::Vec2>> buttonRelease;
     std::multimap<int, ScriptLine> byFrame;
     for (const auto& line : script)
         byFrame.emplace(line.frame, line);
@@ -500,11 +530,23 @@ int runHuntMode(int argc, char** argv)
     for (int frame = 1; frame <= options.frames; ++frame) {
         const auto range = byFrame.equal_range(frame);
         std::vector<ScriptLine> touches;
+        if (buttonRelease && buttonRelease->first == frame) {
+            director.getInputInjector()->touchesEnded({{kButtonFinger, buttonRelease->second}});
+            buttonRelease.reset();
+        }
         for (auto it = range.first; it != range.second; ++it) {
-            if (isTouchCommand(it->second.command))
+            if (isTouchCommand(it->second.command)) {
                 touches.push_back(it->second);
-            else
+            } else if (it->second.command == "button") {
+                if (const auto point = popupButtonPoint(*scene, it->second.id)) {
+                    director.getInputInjector()->touchesBegan({{kButtonFinger, *point}});
+                    buttonRelease = std::make_pair(frame + 1, *point);
+                } else {
+                    std::printf("[frame %4d] button: no level-end popup is open\n", frame);
+                }
+            } else {
                 applyLine(*scene, it->second, thrown);
+            }
         }
         applyTouches(touches);
         director.mainLoop();
@@ -540,6 +582,7 @@ int runHuntMode(int argc, char** argv)
     const uint64_t digest = worldDigest(scene->world, bodies);
     std::printf("digest: %d bodies, %016llx\n", bodies, static_cast<unsigned long long>(digest));
     hunt_trace::setWatcher(nullptr);
+    GameScene::setSceneChangeHandler(nullptr);
     VorbelMathUtil::setArc4randomSource(nullptr);
     thrown = Thrown{};
     director.end();
