@@ -16,6 +16,7 @@
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/WorldThemes.h"
+#include "module/net/NetDataMgr.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/LevelHazard.h"
@@ -482,6 +483,8 @@ int runHuntMode(int argc, char** argv)
     DebugVariables::sharedVariables()->zombieNoReaction = options.stillZombies;
     DebugVariables::sharedVariables()->zombiesStayInPlace = options.stillZombies;
 
+    // The runner plays offline: the hunt's server requests wait unanswered instead of failing at a closed port.
+    NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
     std::map<int, unsigned long long> spawnFrames;
     hunt_trace::setWatcher([&director, &spawnFrames](const std::string& kind, const std::string& detail) {
         const auto frame = static_cast<unsigned long long>(director.getTotalFrames() + 1);
@@ -494,6 +497,7 @@ int runHuntMode(int argc, char** argv)
     if (!scene) {
         std::fprintf(stderr, "zh_runner hunt: level %d cannot be played\n", options.level);
         hunt_trace::setWatcher(nullptr);
+        NetDataMgr::getInstance()->setSender(nullptr);
         VorbelMathUtil::setArc4randomSource(nullptr);
         engine::setLogSink(nullptr);
         return command_line::kFailed;
@@ -583,6 +587,7 @@ int runHuntMode(int argc, char** argv)
     std::printf("digest: %d bodies, %016llx\n", bodies, static_cast<unsigned long long>(digest));
     hunt_trace::setWatcher(nullptr);
     GameScene::setSceneChangeHandler(nullptr);
+    NetDataMgr::getInstance()->setSender(nullptr);
     VorbelMathUtil::setArc4randomSource(nullptr);
     thrown = Thrown{};
     director.end();
