@@ -239,7 +239,9 @@ void GameScene::openPopup(int type, bool defeat)
         add("GAMEPLAY_POPUP_LEAVE_TO_KIOSK", [this] { playerLeftToKioskFromPopup(); });
         add("PLAY_POPUP_LEAVE_TO_LONG", [this] { playerLeftToLongeFromPopup(); });
         add("GAMEPLAY_POPUP_LEAVE_TO_MAP", [this] { playerLeftToMapFromPopup(); });
-        if (defeat)
+        // A run-over screen after a time-out can revive too (with the long-range revival prop): the hunt must
+        // hear it, or it stays paused behind no popup.
+        if (defeat || type == GameplayPopupTypeLongeRunOver)
             add("GAMEPLAY_POPUP_Resurrection", [this] { ResurrectionAnimatedOut(); });
         changeWeapon();
     }

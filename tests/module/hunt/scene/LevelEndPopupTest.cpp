@@ -1,7 +1,10 @@
 // The hunt scene with its real level-end popups in stepped frames: a pause stores nothing, the end stores the
 // catches once, the results' plutonium waits on the HUD's premium counter until it lands, and a bought revival
 // brings the hunt back.
+#include "engine/platform/FileUtils.h"
+#include "module/data/GameConfig.h"
 #include "module/data/GameData.h"
+#include "module/data/GameDataLonge.h"
 #include "module/data/GameState.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/scene/GameplayPopupTypes.h"
@@ -115,6 +118,42 @@ TEST_F(LevelEndPopupTest, ABoughtRevivalBringsTheHuntBack)
     scene->showLoseingScreen();
     ASSERT_TRUE(popup(scene->activePopup));
     EXPECT_EQ(popup(scene->activePopup)->resurrectionIndex, 1) << "the next revival costs more";
+}
+
+TEST_F(LevelEndPopupTest, ALongRangeRevivalPropBringsTheHuntBackEvenAfterATimeOut)
+{
+    engine::FileUtils::instance().setSearchPaths({ZH_SOURCE_DIR "/assets/values"});
+    auto config = GameConfig::sharedData();
+    config->resetForNewRun();
+    config->parseConfig(json11::Json::object{});
+    int revival = -1;
+    for (const auto& prop : config->props())
+        if (prop->kind == LongePropRevival)
+            revival = prop->index;
+    ASSERT_GE(revival, 0) << "the prop table has a revival prop";
+    ASSERT_NE(start(), nullptr);
+    auto state = GameState::sharedState();
+    state->levelKind = 6;
+    state->levelTheme = 6;
+    config->longePropAdd(revival, false);
+    GameData::sharedData()->longData()->health = 1;
+
+    scene->showTimeOutScreen();
+    auto* over = popup(scene->activePopup);
+    ASSERT_TRUE(over);
+    EXPECT_EQ(scene->activePopupType, GameplayPopupTypeLongeRunOver);
+    ASSERT_TRUE(over->buttonWithId(GameplayPopup::kLongeRevivalButton));
+    seconds(1.0f);
+    over->buttonClicked(GameplayPopup::kLongeRevivalButton);
+    seconds(0.5f);
+    EXPECT_FALSE(scene->isPaused) << "the hunt goes on";
+    EXPECT_FALSE(scene->activePopup);
+    EXPECT_LE(config->longePropValues(LongePropRevival), 0.001f) << "the prop is used up";
+
+    state->levelKind = 0;
+    state->levelTheme = 0;
+    config->resetForNewRun();
+    engine::FileUtils::instance().setSearchPaths({});
 }
 
 } // namespace
