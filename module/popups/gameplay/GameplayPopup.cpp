@@ -457,6 +457,17 @@ NetDataMgr::Completion onceFor(const std::shared_ptr<GameplayPopup>& popup,
 
 } // namespace
 
+std::string GameplayPopup::beginOrder(const ButtonData& button)
+{
+    pendingBuyButton = std::dynamic_pointer_cast<BuyButton>(button.getContainerNode());
+    if (pendingBuyButton)
+        pendingBuyButton->showLoader();
+    // Locked until the reply: a second tap starts no second order.
+    disableButtons();
+    const auto order = getProductOrderData(0);
+    return order ? order->orderId : std::string();
+}
+
 void GameplayPopup::startResurrectionOrder()
 {
     auto button = buttonWithId(kResurrectionButton);
@@ -465,13 +476,9 @@ void GameplayPopup::startResurrectionOrder()
     const int32_t price = resurrectionPrice(resurrectionIndex);
     if (price < 1)
         return;
-    pendingBuyButton = std::dynamic_pointer_cast<BuyButton>(button->getContainerNode());
-    if (pendingBuyButton)
-        pendingBuyButton->showLoader();
-    disableButtons();
-    auto order = getProductOrderData(0);
+    const std::string orderId = beginOrder(*button);
     NetDataMgr::getInstance()->accountJewelConsume(
-        price, order ? order->orderId : std::string(),
+        price, orderId,
         onceFor(qv_adopt(this), [price](GameplayPopup& popup, const ErrorNetMsg& outcome) {
             popup.orderFinished(kResurrectionButton, price, outcome.kind, outcome.message);
         }));
@@ -484,13 +491,9 @@ void GameplayPopup::startRetryOrder()
     auto button = buttonWithId(kRetryButton);
     if (!button)
         return;
-    pendingBuyButton = std::dynamic_pointer_cast<BuyButton>(button->getContainerNode());
-    if (pendingBuyButton)
-        pendingBuyButton->showLoader();
-    disableButtons();
-    auto order = getProductOrderData(0);
+    const std::string orderId = beginOrder(*button);
     NetDataMgr::getInstance()->productBuy(
-        button->serverProductId, order ? order->orderId : std::string(),
+        button->serverProductId, orderId,
         onceFor(qv_adopt(this), [](GameplayPopup& popup, const ErrorNetMsg& outcome) {
             popup.orderFinished(kRetryButton, kRetryPrice, outcome.kind, outcome.message);
         }),

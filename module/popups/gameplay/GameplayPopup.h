@@ -267,6 +267,8 @@ private:
     void buildLostScreen();
     void buildTimeOutScreen();
     void buildZombieWaveLostScreen();
+    /// The time-out and the lost wave: one centred exit of the look.
+    void buildSingleExitScreen(int look, int type);
     void buildFailureTitles(int type);
     void scheduleShowButtons(float delay);
     ResultFacts resultFacts() const;
@@ -305,6 +307,8 @@ private:
     std::shared_ptr<TextContainer> makeHeading(const std::string& key, const engine::Vec2& at, float sizeScale);
 
     // Orders.
+    /// Shows the button's loader, locks the popup and answers a fresh order id.
+    std::string beginOrder(const ButtonData& button);
     void startResurrectionOrder();
     void startRetryOrder();
     void orderFinished(int32_t buttonId, int32_t price, int kind, const std::string& message);

@@ -29,6 +29,7 @@
 #include "module/net/IAPHelper.h"
 #include "module/net/NetDataMgr.h"
 #include "module/platform/HardwareDetection.h"
+#include "module/popups/gameplay/GameplayPopupPieces.h"
 #include "module/popups/gameplay/PlutoniumProgressBar.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
@@ -65,16 +66,7 @@ bool onPhone()
     return HardwareDetection::platformType() == kPhone;
 }
 
-/// A sprite of the frame, or an empty one: a missing picture never stops the layout.
-std::shared_ptr<engine::Sprite> sprite(const std::string& frame, const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f))
-{
-    auto made = QVUtils::createSprite(frame, engine::Vec2(0, 0), 1.0f, anchor);
-    if (!made) {
-        made = QVUtils::createSprite();
-        made->setAnchorPoint(anchor);
-    }
-    return made;
-}
+using gameplay_pieces::sprite;
 
 std::shared_ptr<TextContainer> amountText(int amount, float width)
 {
@@ -258,23 +250,21 @@ void GameplayPopup::buildLostScreen()
 
 void GameplayPopup::buildTimeOutScreen()
 {
-    firstButton = createButtonWithType(41, kExitButton);
-    secondButton = createButtonWithType(41, kExitButton);
-    placeAtLeft(firstButton);
-    placeAtRight(secondButton);
-    buildFailureTitles(kBossOutOfTime);
-    keepOneButton(secondButton, firstButton);
-    highlightMapButton = highlightFactoryButton = false;
-    scheduleShowButtons(1.0f);
+    buildSingleExitScreen(41, kBossOutOfTime);
 }
 
 void GameplayPopup::buildZombieWaveLostScreen()
 {
-    firstButton = createButtonWithType(53, kExitButton);
-    secondButton = createButtonWithType(53, kExitButton);
+    buildSingleExitScreen(53, kZombieWaveLost);
+}
+
+void GameplayPopup::buildSingleExitScreen(int look, int type)
+{
+    firstButton = createButtonWithType(look, kExitButton);
+    secondButton = createButtonWithType(look, kExitButton);
     placeAtLeft(firstButton);
     placeAtRight(secondButton);
-    buildFailureTitles(kZombieWaveLost);
+    buildFailureTitles(type);
     keepOneButton(secondButton, firstButton);
     highlightMapButton = highlightFactoryButton = false;
     scheduleShowButtons(1.0f);

@@ -12,6 +12,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "module/data/tables/LevelInfo.h"
+#include "module/popups/gameplay/GameplayPopupPieces.h"
 #include "module/popups/gameplay/PlutoniumProgressBar.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
@@ -37,15 +38,7 @@ void playCounterSound()
                                                                      : "results_zombie_counter_03.aifc");
 }
 
-std::shared_ptr<engine::Sprite> sprite(const std::string& frame, const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f))
-{
-    auto made = QVUtils::createSprite(frame, engine::Vec2(0, 0), 1.0f, anchor);
-    if (!made) {
-        made = QVUtils::createSprite();
-        made->setAnchorPoint(anchor);
-    }
-    return made;
-}
+using gameplay_pieces::sprite;
 
 void runKept(const std::shared_ptr<engine::Node>& node, const std::shared_ptr<engine::Action>& action)
 {

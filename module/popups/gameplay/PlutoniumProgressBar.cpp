@@ -1,5 +1,7 @@
 #include "module/popups/gameplay/PlutoniumProgressBar.h"
 
+#include "module/popups/gameplay/GameplayPopupPieces.h"
+
 #include "engine/actions/ActionAppearance.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -30,15 +32,9 @@ std::shared_ptr<ZombieSprite> ZombieSprite::createEmpty()
 
 namespace {
 
-/// A sprite of the frame, or an empty one: a missing picture never stops the bar.
 std::shared_ptr<engine::Sprite> piece(const std::string& frame, const engine::Vec2& anchor)
 {
-    auto sprite = QVUtils::createSprite(frame, engine::Vec2(0, 0), 1.0f, anchor);
-    if (!sprite) {
-        sprite = QVUtils::createSprite();
-        sprite->setAnchorPoint(anchor);
-    }
-    return sprite;
+    return gameplay_pieces::sprite(frame, anchor);
 }
 
 } // namespace
