@@ -89,8 +89,6 @@ public:
     std::vector<StoredZombiePtr> caughtStoredZombies;
     std::vector<std::shared_ptr<GameDataForReward>> zombieWaveRewards;
     int32_t challengeWeapon = 0;
-    /// Mysterious levels ended this run, counted for the analytics of their outcome.
-    int32_t mysteriousTries = 0;
     bool openHomeLevelUp = false;
     bool squeezeZombiesChosen = false;
 

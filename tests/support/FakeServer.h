@@ -45,22 +45,6 @@ public:
         std::string error;
         return json11::Json::parse(std::string(data.begin(), data.end()), error);
     }
-    /// How many requests went to the path.
-    std::size_t countOf(const std::string& wanted) const
-    {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < count(); ++i)
-            n += path(i) == wanted;
-        return n;
-    }
-    /// The index of the last request to the path; count() when there is none.
-    std::size_t lastOf(const std::string& wanted) const
-    {
-        for (std::size_t i = count(); i-- > 0;)
-            if (path(i) == wanted)
-                return i;
-        return count();
-    }
     /// Answers request i with status 200 and the text.
     void reply(std::size_t i, const std::string& text) { deliver(i, true, 200, text); }
     /// Request i's transfer fails (the reply was lost).

@@ -69,6 +69,8 @@ public:
     static constexpr int32_t kRetryPrice = 50;
     static constexpr int32_t kRankUpVideoPlacement = 6;
     static constexpr const char* kRetryProductId = "product0241";
+    /// Mysterious levels ended in this run, counted for the analytics of their outcome.
+    static inline int32_t mysteriousTries = 0;
     /// Premium currency of the first, second and third revival of a hunt.
     static int32_t resurrectionPrice(int32_t index);
 

@@ -524,11 +524,11 @@ void GameplayPopup::buildResultsScreen()
     auto state = GameState::sharedState();
     const WorldThemes theme = levelInfo ? levelInfo->theme : static_cast<WorldThemes>(state->levelTheme);
     if (facts.mysterious) {
-        ++state->mysteriousTries;
+        ++mysteriousTries;
         if (facts.caught == 0)
-            AnalyticsHelper::trackMysteriousLevelFail(theme, state->mysteriousTries);
+            AnalyticsHelper::trackMysteriousLevelFail(theme, mysteriousTries);
         else
-            AnalyticsHelper::trackMysteriousLevelSuccess(theme, state->mysteriousTries);
+            AnalyticsHelper::trackMysteriousLevelSuccess(theme, mysteriousTries);
     }
     if (facts.caught == 0) {
         buildNoCatchTitles(facts.mysterious);

@@ -44,9 +44,11 @@ protected:
     }
     std::size_t lastRequestOf(const std::string& path) const
     {
-        const std::size_t last = server->lastOf(path);
-        EXPECT_LT(last, server->count()) << "no request " << path;
-        return last;
+        for (std::size_t i = server->count(); i-- > 0;)
+            if (server->path(i) == path)
+                return i;
+        ADD_FAILURE() << "no request " << path;
+        return 0;
     }
 
     std::unique_ptr<FakeServer> server;
