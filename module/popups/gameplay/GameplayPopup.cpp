@@ -365,14 +365,15 @@ void GameplayPopup::update(float)
 {
     if (!isActive)
         return;
+    // `pressed` is the look the button shows; the frame's mark is kept apart so the look changes only on a change.
     for (const auto& button : buttons)
-        button->pressed = false;
+        button->touchedThisFrame = false;
     if (!buttonsLocked)
         for (const auto& info : touchPoints)
             if (info->buttonData && buttonAtTouchPosition(info->currentPoint) == info->buttonData)
-                info->buttonData->pressed = true;
+                info->buttonData->touchedThisFrame = true;
     for (const auto& button : buttons) {
-        if (button->pressed)
+        if (button->touchedThisFrame)
             button->showPressAnimation();
         else
             button->showReleaseAnimation();

@@ -537,7 +537,7 @@ void GameplayPopup::buildResultsScreen()
     perfectHuntScore = GameDataNew::sharedData()->perfectCurrentScore();
     if (!facts.mysterious && facts.caught >= facts.spawned) {
         NetDataMgr::getInstance()->accountPerfect(showErrorTip);
-        GameData::sharedData()->addPerfectHuntsForTheme(theme, 1);
+        GameData::sharedData()->addPerfectHuntsForTheme(static_cast<WorldThemes>(state->levelTheme), 1);
     }
     animateZombies = true;
     if (!facts.mysterious)

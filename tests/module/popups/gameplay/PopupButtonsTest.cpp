@@ -50,16 +50,20 @@ TEST_F(Buttons, ResumeClosesThePausePopupAndAFingerDraggedOffClicksNothing)
     auto popup = showType(GameplayPopup::kPaused);
     ASSERT_TRUE(popup);
     seconds(1);
-    const engine::Vec2 on = screenPoint(popup->buttonWithId(GameplayPopup::kResumeButton)->getContainerNode());
+    // The exit button, which no highlight pulses.
+    const auto exit = popup->buttonWithId(GameplayPopup::kExitButton);
+    const engine::Vec2 on = screenPoint(exit->getContainerNode());
     input().touchBegan(1, on);
-    frames(2);
-    EXPECT_TRUE(popup->buttonWithId(GameplayPopup::kResumeButton)->pressed);
+    frames(10);
+    EXPECT_TRUE(exit->pressed);
+    EXPECT_LT(exit->getButtonNode()->getScale(), exit->normalScale) << "the pressed look";
     input().touchMoved(1, on + engine::Vec2(0, 400));
-    frames(2);
-    EXPECT_FALSE(popup->buttonWithId(GameplayPopup::kResumeButton)->pressed) << "the look comes back off the button";
+    frames(10);
+    EXPECT_FALSE(exit->pressed) << "the look comes back off the button";
+    EXPECT_FLOAT_EQ(exit->getButtonNode()->getScale(), exit->normalScale);
     input().touchEnded(1, on + engine::Vec2(0, 400));
     frames(2);
-    EXPECT_EQ(sent["GAMEPLAY_POPUP_ANIMATED_OUT"], 0);
+    EXPECT_EQ(sent["GAMEPLAY_POPUP_LEAVE_TO_MAP"], 0);
     EXPECT_TRUE(popup->touchPoints.empty());
 
     tapId(*popup, GameplayPopup::kResumeButton);
