@@ -120,6 +120,33 @@ TEST_F(LevelEndPopupTest, ABoughtRevivalBringsTheHuntBack)
     EXPECT_EQ(popup(scene->activePopup)->resurrectionIndex, 1) << "the next revival costs more";
 }
 
+TEST_F(LevelEndPopupTest, ARankUpReportsItsTitleOnceAndItsRewardWaitsForTheClaim)
+{
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(scene->controls && scene->controls->currencyIndicator);
+    catchOne();
+    scene->perfectHuntAchieved = true;
+    scene->showEndingScreen();
+    auto* end = popup(scene->endPopup);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(scene->endPopupType, GameplayPopupTypeLevelEndedRankUp);
+    const int reward = end->rankRewardAmount;
+    ASSERT_GT(reward, 0) << "the first rank pays a reward";
+    const std::size_t report = lastRequestOf("designation/finish");
+    EXPECT_EQ(server->body(report)["designation_id"].string_value().find("_AD"), std::string::npos) << "no video";
+    server->reply(report, R"({"jewel_nums":5})");
+    const auto& counter = *scene->controls->currencyIndicator;
+    EXPECT_EQ(counter.delayedPremiumAmount(), reward) << "held back until the claim";
+    seconds(5.0f);
+    ASSERT_TRUE(end->rankUpScreenActive);
+    end->buttonClicked(GameplayPopup::kRankUpCloseButton);
+    EXPECT_EQ(counter.delayedPremiumAmount(), 0);
+    std::size_t reports = 0;
+    for (std::size_t i = 0; i < server->count(); ++i)
+        reports += server->path(i) == "designation/finish";
+    EXPECT_EQ(reports, 1u);
+}
+
 TEST_F(LevelEndPopupTest, ALongRangeRevivalPropBringsTheHuntBackEvenAfterATimeOut)
 {
     engine::FileUtils::instance().setSearchPaths({ZH_SOURCE_DIR "/assets/values"});

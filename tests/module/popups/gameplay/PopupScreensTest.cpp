@@ -4,6 +4,7 @@
 #include "tests/module/popups/gameplay/GameplayPopupFixture.h"
 
 #include "module/data/GameDataRecords.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/BuyButton.h"
 
@@ -49,6 +50,23 @@ TEST_F(Screens, EachKindOffersItsButtons)
         EXPECT_EQ(sorted(pressableIds(*popup)), sorted(c.pressable));
         popup->removeFromParentAndCleanup(true);
     }
+}
+
+TEST_F(Screens, APauseMadeInTheBackgroundOpensAtOnce)
+{
+    for (bool background : {false, true}) {
+        SCOPED_TRACE(background ? "in the background" : "in the foreground");
+        GameState::sharedState()->appInBackground = background;
+        auto popup = showType(GameplayPopup::kPaused);
+        ASSERT_TRUE(popup);
+        frames(2);
+        EXPECT_EQ(popup->buttonsLocked, !background);
+        const auto exit = popup->buttonWithId(GameplayPopup::kExitButton)->getContainerNode();
+        const float resting = -HardwareDetection::realWinSize().height / 2 + 76.0f + 24.0f;
+        EXPECT_EQ(exit->getPositionY() == resting, background) << "the buttons are in place at once";
+        popup->removeFromParentAndCleanup(true);
+    }
+    GameState::sharedState()->appInBackground = false;
 }
 
 TEST_F(Screens, TheLastZombieWaveOffersOnlyTheMap)
