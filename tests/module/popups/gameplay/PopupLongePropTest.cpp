@@ -6,6 +6,7 @@
 #include "engine/events/EventKeyboard.h"
 #include "module/data/GameConfig.h"
 #include "module/data/GameDataLonge.h"
+#include "module/net/FyberHelper.h"
 #include "module/popups/gameplay/PopupLongeProp.h"
 #include "module/ui/ButtonData.h"
 
@@ -49,6 +50,7 @@ protected:
     }
     void TearDown() override
     {
+        FyberHelper::setVideoHost({});
         closes.reset();
         config->resetForNewRun();
         GameplayPopupTest::TearDown();
@@ -115,6 +117,35 @@ TEST_F(LongeProps, ACardOfOneValueActsAtOnceAndEveryCloseEndsOnce)
     seconds(1);
     EXPECT_EQ(config->activeProps().size(), active + 1);
     EXPECT_EQ(endings, 1);
+}
+
+TEST_F(LongeProps, AVideoWatchedFromTheDetailViewTakesTheVideoValueAndCloses)
+{
+    FyberHelper::setVideoHost({[] {}, [] { return 4; }, [] {}, [] {}});
+    FyberHelper::sharedHelper()->forgetViewTimes();
+    if (!FyberHelper::sharedHelper()->canPlayAdWithPlacementId(PopupLongeProp::kVideoPlacement))
+        GTEST_SKIP() << "no video can play for this player";
+    const auto prop = config->offeredProps()[0];
+    prop->value = 1.0f;
+    prop->secondValue = 2.0f;
+    auto popup = openPopup();
+    ASSERT_TRUE(popup);
+    popup->buttonClicked(PopupLongeProp::kChooseButton + 0);
+    ASSERT_TRUE(popup->detailView);
+    const std::size_t active = config->activeProps().size();
+
+    popup->buttonClicked(PopupLongeProp::kDetailVideoButton);
+    FyberHelper::sharedHelper()->rewardedVideoControllerVideoEnded(0);
+    frames(2);
+    EXPECT_EQ(config->activeProps().size(), active) << "a video not watched to the end grants nothing";
+    EXPECT_TRUE(popup->detailView);
+
+    popup->buttonClicked(PopupLongeProp::kDetailVideoButton);
+    FyberHelper::sharedHelper()->rewardedVideoControllerVideoEnded(1);
+    seconds(1);
+    ASSERT_EQ(config->activeProps().size(), active + 1);
+    EXPECT_TRUE(config->activeProps().back()->secondForm) << "the video value";
+    EXPECT_EQ(endings, 1) << "closed, not back to the cards";
 }
 
 } // namespace
