@@ -309,6 +309,7 @@ void GameScene::playerLeftToMapFromPopup()
 
 void GameScene::playerLeftToLongeFromPopup()
 {
+    storeCaughtZombies();
     leaveToLonge = true;
     leaveToMap();
     resumeGame();
@@ -320,6 +321,7 @@ void GameScene::playerLeftToKioskFromPopup()
     const WorldThemes theme = levelInfo ? levelInfo->theme : WorldThemeSwamp;
     AnalyticsHelper::trackGameplayCompletedEventWithCatchPercentage(level ? level->currentCatchPercentage() : 0.0f, theme);
     // The factory record keeps no mysterious zombie of a theme yet: a mysterious level's catch is not handed on.
+    storeCaughtZombies();
     leaveToKiosk = true;
     leaveToMap();
     resumeGame();

@@ -601,8 +601,10 @@ void GameplayPopup::animateInComplete()
 {
     if (plutoniumEarned > 0)
         GameData::sharedData()->addEarnedPremiumCurrencyFromZombies(plutoniumEarned);
-    // A pause or a defeat that can still be revived does not end the hunt: its catches are stored when it ends.
-    if (popupType != kPaused && popupType != kLost) {
+    // A pause, or a screen that can still revive the player, does not end the hunt: its catches are stored when
+    // the hunt ends (the scene stores on every way out).
+    const bool revives = buttonWithId(kResurrectionButton) || buttonWithId(kLongeRevivalButton);
+    if (popupType != kPaused && !revives) {
         if (storeCatches) {
             storeCatches();
         } else if (!catchesStoredHere) {

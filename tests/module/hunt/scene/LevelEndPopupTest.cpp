@@ -165,17 +165,24 @@ TEST_F(LevelEndPopupTest, ALongRangeRevivalPropBringsTheHuntBackEvenAfterATimeOu
     config->longePropAdd(revival, false);
     GameData::sharedData()->longData()->health = 1;
 
+    catchOne();
+    const auto data = GameData::sharedData();
+    const auto before = data->zombiesStoredTotal();
     scene->showTimeOutScreen();
     auto* over = popup(scene->activePopup);
     ASSERT_TRUE(over);
     EXPECT_EQ(scene->activePopupType, GameplayPopupTypeLongeRunOver);
     ASSERT_TRUE(over->buttonWithId(GameplayPopup::kLongeRevivalButton));
     seconds(1.0f);
+    EXPECT_EQ(data->zombiesStoredTotal(), before) << "a screen that can revive stores nothing yet";
     over->buttonClicked(GameplayPopup::kLongeRevivalButton);
     seconds(0.5f);
     EXPECT_FALSE(scene->isPaused) << "the hunt goes on";
     EXPECT_FALSE(scene->activePopup);
     EXPECT_LE(config->longePropValues(LongePropRevival), 0.001f) << "the prop is used up";
+    catchOne();
+    scene->playerLeftToLongeFromPopup();
+    EXPECT_EQ(data->zombiesStoredTotal(), before + 2) << "both catches, the one after the revival too, once";
 
     state->levelKind = 0;
     state->levelTheme = 0;
