@@ -8,7 +8,7 @@ Builds zh_runner (preset \"run\", or the build folder BUILD_DIR as it is configu
   --level N       a first-world level with an entry (default 3)
   --zombies N     the hunt's zombie count (default 1)
   --seed S        the run's seed (default 1)
-  --frames F      frames to play at 60 per second (default 3000)
+  --frames F      frames to play at 60 per second (default 1600)
   --script FILE   the script to play (default tools/scripts/hunt_first_world.txt)
   --png-every K   writes every K-th frame as DIR/hunt_FRAME.png (with --out DIR)
   --verbose       the engine's and the game's log lines too
@@ -18,7 +18,7 @@ zh_help "$@"
 
 level=3
 seed=1
-frames=1500
+frames=1600
 zombies=1
 script="$zh_root/tools/scripts/hunt_first_world.txt"
 extra=()

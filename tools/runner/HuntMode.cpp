@@ -17,6 +17,7 @@
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/WorldThemes.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/net/NetDataMgr.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/LevelHazard.h"
@@ -33,6 +34,8 @@
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/popups/gameplay/GameplayPopup.h"
+#include "module/ui/ButtonData.h"
 #include "module/util/Clock.h"
 #include "module/hunt/themes/ThemeShared.h"
 #include "module/util/DebugVariables.h"
@@ -129,6 +132,7 @@ constexpr const char* kUsage =
     "                      [--throwers FEATURE] [--verbose]\n"
     "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
     "              FRAME leave | FRAME fire WEAPON DEGREES | FRAME throw ITEM POWER DEGREES |\n"
+    "              FRAME button ID  (a tap on the open level-end popup's button; a tap anywhere when it has none) |\n"
     "              FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
     "              points, origin bottom left; the lines of one frame and phase go in together)\n"
     "--verbose lets the engine's and the game's log lines through to standard error.";
@@ -252,6 +256,14 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
             lines.push_back(line);
             continue;
         }
+        if (named && line.command == "button") {
+            if (!(words >> line.id) || line.frame < 1) {
+                std::fprintf(stderr, "zh_runner hunt: %s line %d is not FRAME button ID\n", path.c_str(), number);
+                return false;
+            }
+            lines.push_back(line);
+            continue;
+        }
         if (named && (line.command == "fire" || line.command == "throw")) {
             const bool fire = line.command == "fire";
             const bool read = fire ? static_cast<bool>(words >> line.id >> line.value)
@@ -351,6 +363,19 @@ void reportTraps(Thrown& thrown, long frame)
         const int actor = !caught.empty() && caught.front() ? caught.front()->actorNumber : -1;
         std::printf("trap %d: armed@%ld closed on actor %d@%ld\n", entry.number, entry.armedFrame, actor, frame);
     }
+}
+
+/// Where a tap on the open level-end popup's button lands, in design points; the popup's middle when the
+/// button is not there or not up yet (a results popup shows its buttons on any tap).
+std::optional<engine::Vec2> popupButtonPoint(GameScene& scene, int id)
+{
+    auto* popup = dynamic_cast<GameplayPopup*>(scene.endPopup ? scene.endPopup.get() : scene.activePopup.get());
+    if (!popup)
+        return std::nullopt;
+    // A button still below the screen cannot be tapped.
+    if (const auto button = popup->buttonWithId(id); button && button->getContainerNode()->isVisible() && popup->buttonsShown)
+        return button->getContainerNode()->convertToWorldSpace(engine::Vec2(0, 0));
+    return popup->contentNode->convertToWorldSpace(engine::Vec2(0, 0));
 }
 
 void applyLine(GameScene& scene, const ScriptLine& line, Thrown& thrown)
@@ -473,6 +498,8 @@ int runHuntMode(int argc, char** argv)
     DebugVariables::sharedVariables()->zombieNoReaction = options.stillZombies;
     DebugVariables::sharedVariables()->zombiesStayInPlace = options.stillZombies;
 
+    // The runner plays offline: the hunt's server requests wait unanswered instead of failing at a closed port.
+    NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
     std::map<int, unsigned long long> spawnFrames;
     hunt_trace::setWatcher([&director, &spawnFrames](const std::string& kind, const std::string& detail) {
         const auto frame = static_cast<unsigned long long>(director.getTotalFrames() + 1);
@@ -485,6 +512,7 @@ int runHuntMode(int argc, char** argv)
     if (!scene) {
         std::fprintf(stderr, "zh_runner hunt: level %d cannot be played\n", options.level);
         hunt_trace::setWatcher(nullptr);
+        NetDataMgr::getInstance()->setSender(nullptr);
         VorbelMathUtil::setArc4randomSource(nullptr);
         engine::setLogSink(nullptr);
         return command_line::kFailed;
@@ -503,6 +531,12 @@ int runHuntMode(int argc, char** argv)
                     player->bodyParts.size(), joint.x * 32.0f, joint.y * 32.0f);
     }
 
+    // The popup's leave is the hunt's last word: the next scene is told, not built.
+    GameScene::setSceneChangeHandler([&director](int id) {
+        std::printf("[frame %4llu] scene: change to id %d\n", static_cast<unsigned long long>(director.getTotalFrames() + 1), id);
+    });
+    constexpr int kButtonFinger = 8;
+    std::optional<std::pair<int, engine::Vec2>> buttonRelease;
     std::multimap<int, ScriptLine> byFrame;
     for (const auto& line : script)
         byFrame.emplace(line.frame, line);
@@ -515,11 +549,23 @@ int runHuntMode(int argc, char** argv)
     for (int frame = 1; frame <= options.frames; ++frame) {
         const auto range = byFrame.equal_range(frame);
         std::vector<ScriptLine> touches;
+        if (buttonRelease && buttonRelease->first == frame) {
+            director.getInputInjector()->touchesEnded({{kButtonFinger, buttonRelease->second}});
+            buttonRelease.reset();
+        }
         for (auto it = range.first; it != range.second; ++it) {
-            if (isTouchCommand(it->second.command))
+            if (isTouchCommand(it->second.command)) {
                 touches.push_back(it->second);
-            else
+            } else if (it->second.command == "button") {
+                if (const auto point = popupButtonPoint(*scene, it->second.id)) {
+                    director.getInputInjector()->touchesBegan({{kButtonFinger, *point}});
+                    buttonRelease = std::make_pair(frame + 1, *point);
+                } else {
+                    std::printf("[frame %4d] button: no level-end popup is open\n", frame);
+                }
+            } else {
                 applyLine(*scene, it->second, thrown);
+            }
         }
         applyTouches(touches);
         director.mainLoop();
@@ -555,6 +601,8 @@ int runHuntMode(int argc, char** argv)
     const uint64_t digest = worldDigest(scene->world, bodies);
     std::printf("digest: %d bodies, %016llx\n", bodies, static_cast<unsigned long long>(digest));
     hunt_trace::setWatcher(nullptr);
+    GameScene::setSceneChangeHandler(nullptr);
+    NetDataMgr::getInstance()->setSender(nullptr);
     VorbelMathUtil::setArc4randomSource(nullptr);
     thrown = Thrown{};
     director.end();

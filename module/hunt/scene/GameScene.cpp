@@ -485,6 +485,7 @@ void GameScene::onExit()
 
 GameScene::~GameScene()
 {
+    unlinkPopups();
     // The level's and the actors' shared pointers may outlive the world: forget every body first.
     if (world)
         for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())

@@ -25,6 +25,7 @@ class CameraHelper;
 class ContactListener;
 class Controls;
 class FrontGraphicsHolder;
+class GameplayPopup;
 class GameLayer;
 class HuntDebugDraw;
 class HuntDestructionListener;
@@ -106,6 +107,8 @@ public:
     void pauseGame();
     void resumeGame();
     void prepareShowingEndingScreen();
+    /// A long-range level offers its props first when the tables drew some; the prop popup's close ends it.
+    void offerLongePropsOrEnd();
     void playerLeftToNextLonge();
     void leaveToMap();
     void playerLeftToMap();
@@ -291,7 +294,11 @@ private:
     int harpoonKeepCount(const Bullet& bullet) const;
     /// Records the ending the level-end screen opens with, and stores the catches.
     void openEndPopup(int type);
-    void openPopup(int type);
+    void openPopup(int type, bool defeat = false);
+    /// Gives a level-end popup the scene, the tutorial layer and the catch storage.
+    void linkPopup(GameplayPopup& popup);
+    /// The popups forget the scene as it goes.
+    void unlinkPopups();
     /// The lose or time-out screen (or the long-range run's end), once, with the hunt paused.
     void openFailureScreen(int type);
     /// The armour and wings that broke in this step fall off as pictures.

@@ -262,7 +262,7 @@ void GameScene::showLevelEndFollowUp(bool escaped)
     } else if (levelNumber == 238) {
         playerLeftToNextLonge();
     } else {
-        prepareShowingEndingScreen();
+        offerLongePropsOrEnd();
     }
 }
 

@@ -10,12 +10,14 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 #include "module/data/AnalyticsHelper.h"
+#include "module/data/GameConfig.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataLonge.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/data/PlayerDataScreens.h"
 #include "module/data/tables/LevelInfo.h"
+#include "module/data/ErrorNetMsg.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/hunt/actors/Actor.h"
@@ -36,10 +38,14 @@
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/popups/CurrencyIndicator.h"
+#include "module/net/NetDataMgr.h"
 #include "module/popups/gameplay/GameplayPopup.h"
+#include "module/popups/gameplay/PopupLongeProp.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVLog.h"
+#include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
+#include "module/util/TextContainer.h"
 #include "module/util/SoundPlayer.h"
 
 #include <cmath>
@@ -204,13 +210,14 @@ void GameScene::unPauseButtonPressed()
         controls->resumeAnimations();
 }
 
-void GameScene::openPopup(int type)
+void GameScene::openPopup(int type, bool defeat)
 {
-    auto popup = GameplayPopup::createWithGameplayPopupType(type, type == GameplayPopupTypeLost ? levelInfo : nullptr,
-                                                            resurrectionCount);
+    // The pause and the time-out take no level; a defeat prices the next revival by the revivals bought.
+    auto popup = defeat ? GameplayPopup::createWithGameplayPopupType(type, resurrectionCount)
+                        : GameplayPopup::createWithGameplayPopupType(type, std::shared_ptr<LevelInfo>());
     if (!popup)
         return;
-    popup->scene = this;
+    linkPopup(*popup);
     activePopup = popup;
     activePopupType = type;
     addChild(popup.get(), kPopupZOrder);
@@ -232,11 +239,31 @@ void GameScene::openPopup(int type)
         add("GAMEPLAY_POPUP_LEAVE_TO_KIOSK", [this] { playerLeftToKioskFromPopup(); });
         add("PLAY_POPUP_LEAVE_TO_LONG", [this] { playerLeftToLongeFromPopup(); });
         add("GAMEPLAY_POPUP_LEAVE_TO_MAP", [this] { playerLeftToMapFromPopup(); });
-        if (type == GameplayPopupTypeLost)
+        // A run-over screen after a time-out can revive too (with the long-range revival prop): the hunt must
+        // hear it, or it stays paused behind no popup.
+        if (defeat || type == GameplayPopupTypeLongeRunOver)
             add("GAMEPLAY_POPUP_Resurrection", [this] { ResurrectionAnimatedOut(); });
         changeWeapon();
     }
     hunt_trace::note("popup", QVUtils::sprintf("%d (%s)", type, popupName(type)));
+}
+
+void GameScene::linkPopup(GameplayPopup& popup)
+{
+    popup.gameScene = this;
+    if (controls)
+        popup.tutorialLayer = controls->tutorialLayer;
+    // Every popup stores through the scene, which stores a hunt's catches once.
+    popup.storeCatches = [this] { storeCaughtZombies(); };
+}
+
+void GameScene::unlinkPopups()
+{
+    for (const auto* node : {&activePopup, &endPopup})
+        if (auto* popup = dynamic_cast<GameplayPopup*>(node->get())) {
+            popup->gameScene = nullptr;
+            popup->storeCatches = nullptr;
+        }
 }
 
 // --- leaving ---
@@ -282,6 +309,7 @@ void GameScene::playerLeftToMapFromPopup()
 
 void GameScene::playerLeftToLongeFromPopup()
 {
+    storeCaughtZombies();
     leaveToLonge = true;
     leaveToMap();
     resumeGame();
@@ -293,6 +321,7 @@ void GameScene::playerLeftToKioskFromPopup()
     const WorldThemes theme = levelInfo ? levelInfo->theme : WorldThemeSwamp;
     AnalyticsHelper::trackGameplayCompletedEventWithCatchPercentage(level ? level->currentCatchPercentage() : 0.0f, theme);
     // The factory record keeps no mysterious zombie of a theme yet: a mysterious level's catch is not handed on.
+    storeCaughtZombies();
     leaveToKiosk = true;
     leaveToMap();
     resumeGame();
@@ -371,7 +400,8 @@ void GameScene::openFailureScreen(int type)
     if (controls)
         controls->gamePausedByPlayer();
     GameState::sharedState()->huntFailed = true;
-    openPopup(GameState::sharedState()->levelKind == kLongeMode ? longeRunOver() : type);
+    const bool defeat = type == GameplayPopupTypeLost;
+    openPopup(GameState::sharedState()->levelKind == kLongeMode ? longeRunOver() : type, defeat);
 }
 
 void GameScene::ResurrectionAnimatedOut()
@@ -403,6 +433,19 @@ void GameScene::prepareShowingEndingScreen()
         SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("jingle-1.aifc", 1.0f);
     runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
                                        engine::CallFunc::create([this] { allZombiesCaughtFromTheLevel(); })));
+}
+
+void GameScene::offerLongePropsOrEnd()
+{
+    if (GameState::sharedState()->levelKind == kLongeMode && GameConfig::sharedData()->LongeGetProp()) {
+        if (auto popup = PopupLongeProp::create()) {
+            addChild(popup.get(), kPopupZOrder);
+            popup->animateIn();
+            hunt_trace::note("popup", "long-range props");
+            return;
+        }
+    }
+    prepareShowingEndingScreen();
 }
 
 void GameScene::allZombiesCaughtFromTheLevel()
@@ -467,16 +510,37 @@ void GameScene::showEndingScreen()
 
 void GameScene::openEndPopup(int type)
 {
-    auto popup = GameplayPopup::createWithGameplayPopupType(type, levelInfo, resurrectionCount);
+    if (TextContainer::useOneLinerTextForLongText() && !endingOneLinerText) {
+        // Languages with one-line titles hand the popup titles made here.
+        endingOneLinerText = GameplayPopup::oneLinerEndingText(levelInfo && levelInfo->mysteriousLevel == 1);
+        rankUpOneLinerText = GameplayPopup::rankUpText();
+        for (const auto& text : {endingOneLinerText, rankUpOneLinerText})
+            if (text) {
+                text->setVisible(false);
+                addChild(text.get());
+            }
+    }
+    auto popup = GameplayPopup::createWithGameplayPopupType(type, levelInfo, endingOneLinerText, rankUpOneLinerText);
     if (!popup)
         return;
-    popup->scene = this;
+    linkPopup(*popup);
     endPopup = popup;
     endPopupType = type;
-    if (type == GameplayPopupTypeLevelEndedRankUp && popup->rankUpReward >= 1 && controls) {
-        // The title report waits for the server client; until then the reward is given as earned.
-        controls->addDelayedPremiumCurrency(popup->rankUpReward);
-        GameData::sharedData()->addEarnedPremiumCurrencyFromRankUp(popup->rankUpReward);
+    if (type == GameplayPopupTypeLevelEndedRankUp && popup->rankRewardAmount >= 1) {
+        const int reward = popup->rankRewardAmount;
+        auto keep = qv_adopt(static_cast<GameScene*>(this));
+        NetDataMgr::getInstance()->designationFinish(
+            popup->rankDesignationId,
+            [keep, reward](const ErrorNetMsg& outcome) {
+                if (outcome.kind != 0) {
+                    displayTipsMsg("称号奖励领取失败，请到称号界面手动领取");
+                    return;
+                }
+                if (keep->controls)
+                    keep->controls->addDelayedPremiumCurrency(reward);
+                GameData::sharedData()->addEarnedPremiumCurrencyFromRankUp(reward);
+            },
+            false);
     }
     if (controls)
         popup->updatePlutoniumEndPosition(controls->plutoniumPosition());
@@ -490,7 +554,7 @@ void GameScene::openEndPopup(int type)
     add("PLAY_POPUP_LEAVE_TO_LONG", [this] { playerLeftToLongeFromPopup(); });
     add("GAMEPLAY_POPUP_Resurrection", [this] { ResurrectionAnimatedOut(); });
     endPopupListeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom("PLUTONIUM_EARNED", [this](engine::EventCustom* event) {
-        const auto* values = static_cast<const std::map<std::string, engine::Value>*>(event->getUserData());
+        const auto* values = static_cast<const engine::ValueMap*>(event->getUserData());
         if (!values)
             return;
         const auto found = values->find("KEY_PLUTONIUM_AMOUNT");
@@ -512,7 +576,6 @@ void GameScene::openEndPopup(int type)
     if (type == GameplayPopupTypeZombieWaveWon && PlayerDataScreens::shared().isCurrentTutorial('t') && controls)
         controls->showEndConversationWithId(101);
     TutorialLayer::setCurrentTutorial(0);
-    storeCaughtZombies();
     const int caught = level ? level->caughtZombieCount : 0;
     const int escaped = level ? level->escapedZombieCount : 0;
     hunt_trace::note("end", QVUtils::sprintf("popup %d (%s), caught %d, escaped %d", type, popupName(type), caught, escaped));

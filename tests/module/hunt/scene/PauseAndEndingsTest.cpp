@@ -33,10 +33,11 @@ protected:
         state->levelKind = 0;
         ZombieWorldTest::TearDown();
     }
+    /// The kind the scene opened (the results sequence turns the popup's own kind into a plain results one).
     int popupType() const
     {
         const auto* popup = dynamic_cast<const GameplayPopup*>(scene->endPopup.get());
-        return popup ? popup->popupType : -1;
+        return popup ? scene->endPopupType : -1;
     }
     std::vector<int> sceneChanges;
 };

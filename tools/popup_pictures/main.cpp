@@ -1,0 +1,90 @@
+// Paints the hunt's level-end popup from its draw list: `zh_popup_pictures <source folder> <out folder>` writes
+// results_popup.png (a hunt that caught four zombies, its results counted into the plutonium bar, the buttons
+// up) and results_rank_up.png (the rank-up screen that comes before the results of a perfect hunt) there.
+
+#include "engine/base/Random.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "module/data/GameData.h"
+#include "module/data/GameState.h"
+#include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/scene/GameScene.h"
+#include "module/net/NetDataMgr.h"
+#include "module/util/FPSManager.h"
+#include "module/util/Json.h"
+#include "tools/PictureSetup.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+bool write(const std::string& path)
+{
+    if (!engine::writeLastFramePng(path)) {
+        std::fprintf(stderr, "could not write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("wrote %s\n", path.c_str());
+    return true;
+}
+
+/// A hunt whose four catches end it, with its results `seconds` after the popup opened.
+bool paintEnding(const std::string& path, bool rankUp, float seconds)
+{
+    engine::Director& director = engine::Director::instance();
+    GameScene* scene = GameScene::create();
+    if (!scene)
+        return false;
+    scene->retain();
+    director.replaceScene(scene);
+    director.stepFrames(2);
+    auto state = GameState::sharedState();
+    state->resetZombieArrays();
+    for (int kind : {1, 2, 1, 3}) {
+        auto zombie = ZombieInfoForGameplay::createWithZombieId(static_cast<ZombieIds>(kind));
+        state->addSpawnedZombie(zombie);
+        state->addCaughtZombie(zombie);
+    }
+    // Two catches short of a plutonium: the bar fills at the second zombie.
+    auto data = GameData::sharedData();
+    data->updateCurrentZombieCountForPremiumCurrency(data->neededZombieCountForPremiumCurrency(false) - 2);
+    scene->perfectHuntAchieved = rankUp;
+    scene->showEndingScreen();
+    director.stepFrames(static_cast<int>(seconds * 60.0f));
+    const bool written = write(path);
+    scene->release();
+    return written;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int exitCode = 0;
+    const auto folders = picture_setup::start(argc, argv, "zh_popup_pictures", exitCode);
+    if (!folders)
+        return exitCode;
+    const std::string& out = folders->out;
+    NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
+    GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
+    GameData::sharedData()->updateTutorialAsCompleted('H');
+    srand48(5);
+    engine::setRandomSeed(5);
+
+    engine::Director& director = engine::Director::instance();
+    director.getOpenGLView()->setFrameSize(1136, 640);
+    director.getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
+    director.setAnimationInterval(1.0 / 60.0);
+    director.runWithScene(engine::Scene::create());
+    FPSManager::sharedManager();
+    GameState::sharedState()->updateLevelNumberWithNumber(3);
+    const bool written =
+        paintEnding(out + "/results_popup.png", false, 5.6f) && paintEnding(out + "/results_rank_up.png", true, 4.2f);
+    director.end();
+    director.mainLoop();
+    director.purgeCachedData();
+    picture_setup::removeScratch("zh_popup_pictures");
+    return written ? 0 : 1;
+}
