@@ -211,14 +211,16 @@ def city_layout(level, entries, spawns):
     fewer peaks."""
     design = CITY[level]
     wanted = {'jump': design[2], 'landing': design[4], 'escape': design[6], 'type': design[8]}
-    for fewer in range(0, CITY_GROUND[level][1] + 1, 2):
-        out = city_entry(level, entries, spawns, fewer)
-        if all(sum(1 for c in out if c.startswith(name + '(')) == count for name, count in wanted.items()):
-            return out
-    return city_entry(level, entries, spawns, 0)
+    for fewer in range(CITY_GROUND[level][1] + 1):
+        # Peaks elsewhere may leave the room that these did not.
+        for attempt in range(10):
+            out = city_entry(level, entries, spawns, fewer, attempt)
+            if all(sum(1 for c in out if c.startswith(name + '(')) == count for name, count in wanted.items()):
+                return out
+    return city_entry(level, entries, spawns, 0, 0)
 
 
-def city_entry(level, entries, spawns, fewer):
+def city_entry(level, entries, spawns, fewer, attempt):
     rng = random.Random(level)
     (count, span_count, jumps, jumpers_only, landings, near, escapes, precise, elements, x0, x1,
      level_end_off) = CITY[level]
@@ -254,7 +256,7 @@ def city_entry(level, entries, spawns, fewer):
     for a, b in buildings:
         pieces, flats = city_roof(rng, a, b, points, rng.choice([80, 160, 240]))
         roofs.append((a, b, pieces, flats))
-    roofs = fit_city_roofs(rng, level, roofs, points, fewer)
+    roofs = fit_city_roofs(random.Random(level * 100 + attempt), level, roofs, points, fewer)
     for _, _, pieces, _ in roofs:
         for piece in sorted(pieces, key=lambda p: (p[2] if p[0] == 'block' else p[1])):
             if piece[0] == 'flat':
@@ -412,7 +414,7 @@ LAGOON_UP = {100: [(0, 100), (1, 200), (2, 200), (4, 300), (5, 300), (6, 300), (
 LAGOON_WIDTH.update({block_id: width for blocks in LAGOON_UP.values() for block_id, width in blocks})
 
 
-def fit_lagoon_ground(rng, level, pieces, targets):
+def fit_lagoon_ground(rng, level, pieces, targets, fewer):
     """The design's flat runs and blocks on the sea floor; peaks stay under water and clear of the spawn
     positions."""
     blocks, flats = [], []
@@ -429,6 +431,7 @@ def fit_lagoon_ground(rng, level, pieces, targets):
         return all(x1 <= t0 or x0 >= t1 for t0, t1, _ in targets)
 
     want_flats, want_blocks = LAGOON_GROUND[level]
+    want_blocks -= fewer
     fitted, steps = base.fit_ground(rng, joins, want_flats, want_blocks, len(blocks), clear, LAGOON_PEAKS, 500,
                                     100, 50)
     pieces[:] = [p for p in pieces if not p[1].startswith('flat(')]
@@ -522,6 +525,26 @@ def lagoon_stretch(rng, s, e, start, end, targets, pieces):
 
 
 def lagoon_layout(level, entries, spawns):
+    """The level's layout nearest to the design's runs, blocks and elements: peaks elsewhere, or fewer of
+    them, may leave the floor an element needs."""
+    want = LAGOON_GROUND[level] + (LAGOON[level][3], LAGOON[level][5], LAGOON[level][6])
+
+    def miss(out):
+        # Contents short weigh more than a block: they are what the player meets.
+        got = [sum(1 for c in out if c.startswith(name + '('))
+               for name in ('flat', 'block', 'type', 'bottomFishArea', 'deco')]
+        return sum(abs(g - w) * weight for g, w, weight in zip(got, want, (1, 1, 3, 3, 3)))
+
+    best = None
+    for fewer in range(9):
+        for attempt in range(10):
+            out = lagoon_entry(level, entries, spawns, fewer, attempt)
+            if best is None or miss(out) < miss(best):
+                best = out
+    return best
+
+
+def lagoon_entry(level, entries, spawns, fewer, attempt):
     rng = random.Random(level)
     docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
     left, right, left_height, right_height = entries[level]
@@ -570,7 +593,7 @@ def lagoon_layout(level, entries, spawns):
         if end is None:
             end = inside[-1][2] if inside and e - inside[-1][1] < 300 else max(0, min(right_height, 500)) // 100 * 100
         lagoon_stretch(rng, s, e, start, end, [t for t in inside if t[2] <= 600], pieces)
-    fit_lagoon_ground(rng, level, pieces, targets)
+    fit_lagoon_ground(random.Random(level * 100 + attempt), level, pieces, targets, fewer)
     pieces.sort(key=lambda p: p[0])
     out += [c for _, c in pieces]
     return out + lagoon_contents(rng, level, out, entries, spawns)
@@ -639,18 +662,22 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     dry_classes = [10] if dry else []
     for i in range(elements):
         element_class = dry_classes.pop() if dry_classes else rng.choice([1, 1, 2, 3, 4])
-        room = {1: 150, 2: 200, 3: 300, 4: 400, 10: 150}[element_class]
+        # The element may move right by its variation: its room takes that in.
+        variation = rng.choice([10, 10, 10, 50])
+        room = {1: 150, 2: 200, 3: 300, 4: 400, 10: 150}[element_class] + variation
         runs = dry if element_class == 10 else [f for f in under if f[1] <= 400] or under
         spot = take(spots_on(runs, room), room)
         if not spot and element_class != 10:
-            element_class, room = 1, 100
+            element_class, variation = 1, 10
+            room = 100 + variation
             spot = take(spots_on([f for f in floors if f[1] < 600], room), room)
         if not spot and dry:
             # A crowded sea floor: a chair or an umbrella on the land instead.
-            element_class, room = 10, 150
+            element_class, variation = 10, 10
+            room = 150 + variation
             spot = take(spots_on(dry, room), room)
         if spot:
-            areas.append((spot[0], base.cmd('type', element_class, spot[0], spot[1], rng.choice([10, 10, 10, 50]))))
+            areas.append((spot[0], base.cmd('type', element_class, spot[0], spot[1], variation)))
     used = [u for u in used if u not in spawn_room]
     for element_id, x, y in by_id:
         areas.append((x, base.cmd('element', element_id, x, y)))

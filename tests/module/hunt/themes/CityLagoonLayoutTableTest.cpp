@@ -55,8 +55,8 @@ const std::map<int, Ground> kCityGround = {
 // Entries whose catalogue spawn heights leave no room for the design's counts: what they keep instead.
 const std::map<int, Ground> kCityKept = {
     {133, {6, 13}}, {134, {5, 9}}, {135, {6, 15}}, {136, {6, 16}}, {138, {4, 13}}, {140, {6, 18}},
-    {141, {5, 15}}, {144, {6, 14}}, {152, {5, 9}}, {170, {8, 14}}, {172, {8, 13}}, {173, {12, 13}},
-    {178, {8, 7}}, {179, {8, 11}}, {180, {11, 14}}, {184, {11, 16}},
+    {141, {5, 15}}, {144, {6, 14}}, {152, {5, 9}}, {170, {8, 14}}, {173, {12, 17}}, {178, {8, 7}},
+    {179, {8, 11}}, {180, {11, 14}}, {184, {11, 16}},
 };
 
 const Layout* cityEntry(int level)
@@ -130,8 +130,8 @@ struct LagoonKept {
     int flats, blocks, elementsByClass;
 };
 const std::map<int, LagoonKept> kLagoonKept = {
-    {72, {7, 9, 4}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}},
-    {90, {8, 14, 5}}, {91, {9, 11, 3}}, {157, {4, 3, 0}}, {164, {10, 19, 1}}, {168, {8, 12, 1}},
+    {72, {7, 9, 5}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}},
+    {90, {8, 14, 5}}, {91, {9, 11, 3}}, {157, {4, 3, 0}}, {164, {10, 19, 3}},
 };
 
 int keptElementsByClass(int level, int design)
