@@ -279,7 +279,7 @@ SNOW_MADE = {'runs': 0, 'blocks': 0}
 SNOW_EXTRA = {'peaks': 0, 'splits': 0}
 
 
-def slope_ground(level, entries, spawns, rng, blocks_up, top, ends=None, bump=100):
+def slope_ground(level, entries, spawns, rng, blocks_up, top, ends=None, bump=100, narrow=False):
     """Ground of flat runs and blocks for the beach and snow: rises of 100 or 200 by one block. The ground keeps
     under the height limit `top` even where the catalogue puts a spawn position higher (the spawn drops onto
     it); `ends` bounds where the ground stops on the right."""
@@ -290,7 +290,8 @@ def slope_ground(level, entries, spawns, rng, blocks_up, top, ends=None, bump=10
         rise = abs(b - a)
         if rise not in blocks_up:
             return [300]  # two blocks: a rise of 100 over 100, then one of 200 over 200
-        return sorted(set(block[1] for block in blocks_up[rise]))
+        widths = sorted(set(block[1] for block in blocks_up[rise]))
+        return widths[:1] if narrow else widths
 
     ground = plan_ground(fixed, rng, 1, widths, bump, right + 400)
     if ends:
@@ -505,9 +506,25 @@ def fit_beach_ground(rng, level, ground, fixed, pits, used):
 
 
 def beach_layout(level, entries, spawns):
+    """The level's layout; where it finds no room for a dock or a big class-4 element, the layout with the
+    narrowest slopes, which leaves the most flat ground, if that places more of them."""
+    classes, docks = BEACH_COUNTS[level][:2]
+
+    def big(out):
+        return sum(1 for c in out if c.startswith(('element(34,', 'type(4,')))
+
+    out = beach_entry(level, entries, spawns, False)
+    if big(out) < docks + classes.get(4, 0):
+        narrow = beach_entry(level, entries, spawns, True)
+        if big(narrow) > big(out):
+            return narrow
+    return out
+
+
+def beach_entry(level, entries, spawns, narrow):
     rng = random.Random(level)
     # No random bumps: the peaks below make up the design's blocks.
-    ground, fixed = slope_ground(level, entries, spawns, rng, BEACH_UP, 200, bump=0)
+    ground, fixed = slope_ground(level, entries, spawns, rng, BEACH_UP, 200, bump=0, narrow=narrow)
     classes, docks, pit_count, crawls = BEACH_COUNTS[level]
     out = []
     used = []

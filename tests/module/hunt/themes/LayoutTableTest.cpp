@@ -246,8 +246,8 @@ TEST(LayoutTableTest, LayoutsMeetTheDesignCountsOfTheirLevels)
     };
     // Levels whose spawn positions leave no free flat for one of their docks or big class-4 elements: the
     // catalogue's spawn positions win, and what finds no room is left out.
-    const std::map<int, std::pair<int, int>> crowdedBeach = {{44, {1, 1}}, {52, {1, 1}}, {54, {0, 1}},
-                                                              {63, {0, 1}}, {64, {0, 1}}, {68, {0, 1}}};
+    const std::map<int, std::pair<int, int>> crowdedBeach = {{44, {0, 1}}, {52, {1, 1}}, {63, {0, 1}},
+                                                              {64, {0, 1}}, {68, {0, 1}}};
     const std::map<int, int> bigElements = {{40, 1}, {42, 1}, {44, 1}, {46, 1}, {48, 1}, {52, 1}, {54, 1},
                                             {56, 1}, {57, 1}, {59, 1}, {60, 2}, {62, 1}, {63, 1}, {64, 1},
                                             {66, 1}, {67, 1}, {68, 1}};
