@@ -618,10 +618,10 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     used = list(spawn_room)
     areas = []
 
-    def take(spots, room):
+    def take(spots, room, gap=30):
         rng.shuffle(spots)
         for x, y in spots:
-            if all(x + room + 30 <= u0 or x >= u1 + 30 for u0, u1 in used):
+            if all(x + room + gap <= u0 or x >= u1 + gap for u0, u1 in used):
                 used.append((x, x + room))
                 return x, y
         return None
@@ -668,9 +668,11 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
         runs = dry if element_class == 10 else [f for f in under if f[1] <= 400] or under
         spot = take(spots_on(runs, room), room)
         if not spot and element_class != 10:
+            # A small one where the drawn one finds no room, closer to its neighbours (still off the spawn
+            # positions' room).
             element_class, variation = 1, 10
             room = 100 + variation
-            spot = take(spots_on([f for f in floors if f[1] < 600], room), room)
+            spot = take(spots_on([f for f in floors if f[1] < 600], room), room, 0)
         if not spot and dry:
             # A crowded sea floor: a chair or an umbrella on the land instead.
             element_class, variation = 10, 10
