@@ -274,6 +274,41 @@ TEST(CityLagoonLayoutTableTest, EveryLagoonEntryKeepsTheDesignsCountsPerCommandK
     }
 }
 
+TEST(CityLagoonLayoutTableTest, AuthoredLagoonGroundIsOneChainWithoutOverlaps)
+{
+    // Block id: width and rise (a flipped block falls by its rise).
+    const std::map<int, std::pair<float, float>> blocks = {
+        {0, {100, 100}},  {1, {200, 100}},  {2, {200, 100}},  {4, {300, 100}},  {5, {300, 100}},  {6, {300, 100}},
+        {9, {400, 100}},  {10, {400, 100}}, {15, {100, 200}}, {3, {200, 200}},  {7, {300, 200}},  {8, {300, 200}},
+        {11, {400, 200}}, {13, {400, 200}}, {14, {400, 200}}, {16, {100, 300}}, {17, {200, 300}}, {18, {300, 300}},
+        {19, {200, 100}},
+    };
+    struct Piece {
+        float from, to, leftHeight, rightHeight;
+    };
+    for (const auto& [number, layout] : theme_layouts::authoredLagoon()) {
+        SCOPED_TRACE(number);
+        std::vector<Piece> pieces;
+        for (const LayoutCommand& c : layout) {
+            if (c.op == LayoutOp::Flat)
+                pieces.push_back({c.x, c.x + c.a, c.y, c.y});
+            if (c.op != LayoutOp::Block)
+                continue;
+            const auto found = blocks.find(c.id);
+            ASSERT_NE(found, blocks.end()) << "block " << c.id;
+            const auto [width, rise] = found->second;
+            pieces.push_back({c.x, c.x + width, c.flag ? c.y + rise : c.y, c.flag ? c.y : c.y + rise});
+        }
+        std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.from < b.from; });
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+            const Piece& left = pieces[i - 1];
+            const Piece& right = pieces[i];
+            EXPECT_FLOAT_EQ(right.from, left.to) << "a gap or an overlap at " << left.to;
+            EXPECT_FLOAT_EQ(right.leftHeight, left.rightHeight) << "a jump in height at " << right.from;
+        }
+    }
+}
+
 TEST(CityLagoonLayoutTableTest, NoLagoonEntryRepeatsAnArea)
 {
     // A repeated area only doubles its span's chance and leaves the entry one area short of its design.
