@@ -379,9 +379,10 @@ def add_peak(ground, fixed, used, top):
 def fit_ground(rng, flats, want_flats, want_blocks, blocks, clear, peaks, top, margin, grid, keep=()):
     """Brings a ground's flat runs and blocks to the wanted counts without moving any height the catalogue
     fixes. `flats` are (from, to, height, left joins a block, right joins a block). Neighbouring runs of one
-    height merge (never at an x in `keep`; splits make up what is short at the end); peaks (`peaks[2]`, `peaks[3]`: steps of (width, rise)) go where `clear` allows, inside a
-    run (one run more) or against a block at its end (none more); long runs split. Returns the runs and the
-    peaks' (or valleys') steps (x, width, from height, to height)."""
+    height merge (never at an x in `keep`); peaks (`peaks[2]`, `peaks[3]`: steps of (width, rise)) go where
+    `clear` allows, inside a run (one run more) or against a block at its end (none more); then long runs
+    split to make up the runs still short. Returns the runs and the peaks' (or valleys') steps
+    (x, width, from height, to height)."""
     flats = [list(f) for f in sorted(flats)]
     i = 0
     while i + 1 < len(flats):
