@@ -57,6 +57,17 @@ CITY = {
     184: (5, 5, 9, 0, 6, 0, 3, 0, 1, -2480, 3120, True),
 }
 
+# The design's flat runs and ground blocks per entry.
+CITY_GROUND = {
+    36: (13, 24), 131: (4, 12), 132: (5, 14), 133: (5, 13), 134: (4, 9), 135: (4, 15), 136: (4, 16), 137: (7, 18),
+    138: (2, 13), 139: (6, 15), 140: (4, 18), 141: (4, 15), 142: (6, 14), 143: (4, 16), 144: (5, 14), 145: (7, 17),
+    146: (5, 20), 147: (7, 17), 148: (5, 12), 149: (6, 19), 150: (10, 17), 151: (5, 15), 152: (4, 8), 153: (7, 13),
+    154: (6, 18), 169: (13, 24), 170: (6, 10), 171: (9, 17), 172: (8, 21), 173: (12, 20), 178: (8, 5), 179: (8, 6),
+    180: (9, 10), 181: (4, 16), 182: (5, 14), 183: (8, 20), 184: (5, 14),
+}
+# Peaks of ramps that add ground blocks and keep the roof height on both sides: steps of (width, rise).
+CITY_PEAKS = {2: [(80, 80), (80, -80)], 3: [(160, 160), (80, -80), (80, -80)]}
+
 # Ramps by rise and tiles: block id.
 RAMPS = {(80, 1): 3, (80, 2): 4, (160, 2): 5, (80, 3): 6, (160, 3): 7, (80, 4): 8, (80, 5): 9}
 
@@ -152,7 +163,64 @@ def city_roof(rng, a, b, points, start_height):
     return pieces, [f for f in flats if f[1] > f[0]]
 
 
+def fit_city_roofs(rng, level, roofs, points, fewer):
+    """The design's flat runs and blocks on the roofs; peaks keep clear of spawn positions and may stand
+    against a roof edge, which stays at the height of the run beside it."""
+    ends = [x for a, b, _, _ in roofs for x in (a, b)]
+
+    def clear(x0, x1):
+        return all(x1 <= px - 40 or x0 >= px + room + 40 for px, _, room in points)
+
+    flats = []
+    for a, b, _, roof in roofs:
+        for i, (f0, f1, h) in enumerate(roof):
+            left = not (i > 0 and roof[i - 1][1] == f0 and roof[i - 1][2] == h)
+            right = not (i + 1 < len(roof) and roof[i + 1][0] == f1 and roof[i + 1][2] == h)
+            flats.append((f0, f1, h, left, right))
+    blocks = sum(1 for _, _, pieces, _ in roofs for p in pieces if p[0] == 'block')
+    want_flats, want_blocks = CITY_GROUND[level]
+    want_blocks -= fewer
+    if want_blocks > blocks and (want_blocks - blocks) % 2:
+        # An odd block short: a ramp rising 160 built as two rising 80 (2x2 as two 1x1, 3x2 as 1x1 and 2x1).
+        halves = {5: (3, 3), 7: (3, 4)}
+        for a, b, pieces, _ in roofs:
+            ramp = next((p for p in pieces if p[0] == 'block' and p[1] in halves), None)
+            if ramp:
+                _, block_id, x, low, flipped = ramp
+                first, second = halves[block_id] if not flipped else reversed(halves[block_id])
+                width = {3: 80, 4: 160}[first]
+                pieces.remove(ramp)
+                pieces += [('block', first, x, low + (80 if flipped else 0), flipped),
+                           ('block', second, x + width, low + (0 if flipped else 80), flipped)]
+                blocks += 1
+                break
+    fitted, steps = base.fit_ground(rng, flats, want_flats, want_blocks, blocks, clear, CITY_PEAKS, 400, 80, 10,
+                                    ends)
+    out = []
+    for a, b, pieces, _ in roofs:
+        roof = [f for f in fitted if a <= f[0] < b]
+        pieces = [p for p in pieces if p[0] != 'flat'] + [('flat', f0, h, f1 - f0) for f0, f1, h in roof]
+        pieces += [('block', RAMPS[(abs(h1 - h0), w // 80)], x, min(h0, h1), h1 < h0)
+                   for x, w, h0, h1 in steps if a <= x < b]
+        out.append((a, b, pieces, roof))
+    return out
+
+
 def city_layout(level, entries, spawns):
+    """The level's layout; where the peaks leave too little roof for the design's areas and elements, with
+    fewer peaks."""
+    design = CITY[level]
+    wanted = {'jump': design[2], 'landing': design[4], 'escape': design[6], 'type': design[8]}
+    for fewer in range(CITY_GROUND[level][1] + 1):
+        # Peaks elsewhere may leave the room that these did not.
+        for attempt in range(10):
+            out = city_entry(level, entries, spawns, fewer, attempt)
+            if all(sum(1 for c in out if c.startswith(name + '(')) == count for name, count in wanted.items()):
+                return out
+    return city_entry(level, entries, spawns, 0, 0)
+
+
+def city_entry(level, entries, spawns, fewer, attempt):
     rng = random.Random(level)
     (count, span_count, jumps, jumpers_only, landings, near, escapes, precise, elements, x0, x1,
      level_end_off) = CITY[level]
@@ -188,6 +256,7 @@ def city_layout(level, entries, spawns):
     for a, b in buildings:
         pieces, flats = city_roof(rng, a, b, points, rng.choice([80, 160, 240]))
         roofs.append((a, b, pieces, flats))
+    roofs = fit_city_roofs(random.Random(level * 100 + attempt), level, roofs, points, fewer)
     for _, _, pieces, _ in roofs:
         for piece in sorted(pieces, key=lambda p: (p[2] if p[0] == 'block' else p[1])):
             if piece[0] == 'flat':
@@ -198,10 +267,8 @@ def city_layout(level, entries, spawns):
     areas = []
 
     def height_at(roof, x):
-        for f0, f1, h in roof[3]:
-            if f0 <= x < f1:
-                return h
-        return roof[3][0][2]
+        # A roof end next to a peak stands at the height of the nearest run.
+        return min(roof[3], key=lambda f: 0 if f[0] <= x < f[1] else min(abs(f[0] - x), abs(f[1] - x)))[2]
 
     # Jump areas out of both ends of every building, then in pairs on long roofs for roof jumpers.
     ends = []
@@ -315,6 +382,19 @@ LAGOON = {
     175: ([], [], 3, 5, [], 0, 3, -3400, 3600),
     177: ([(-1150, -950), (2700, 2900)], [(-1750, False), (-950, True)], 3, 4, [], 0, 3, -3650, 3500),
 }
+# The design's flat runs and ground blocks (water borders among them) per entry.
+LAGOON_GROUND = {
+    72: (7, 6), 73: (8, 10), 74: (7, 9), 75: (8, 8), 76: (7, 10), 77: (8, 13), 78: (6, 8), 79: (8, 11), 80: (7, 8),
+    81: (8, 9), 82: (7, 12), 83: (7, 10), 84: (6, 7), 85: (6, 10), 86: (8, 9), 87: (9, 9), 88: (5, 6), 89: (7, 13),
+    90: (8, 14), 91: (9, 11), 92: (11, 11), 93: (10, 12), 94: (8, 10), 95: (9, 11), 156: (5, 7), 157: (2, 3),
+    158: (6, 8), 160: (7, 8), 161: (9, 11), 162: (9, 14), 163: (8, 13), 164: (10, 19), 165: (9, 17), 166: (7, 8),
+    167: (10, 8), 168: (8, 12), 175: (7, 6), 177: (7, 8),
+}
+# Peaks of blocks that add ground blocks and keep the floor height on both sides: steps of (width, rise).
+LAGOON_PEAKS = {2: [(100, 100), (100, -100)], 3: [(100, 200), (100, -100), (100, -100)]}
+# Block widths by id; the water border is 200 wide.
+LAGOON_WIDTH = {19: 200}
+
 # Land runs at 600 of the levels without water borders.
 LAGOON_DRY = {160: [(1250, 2500)], 161: [(-3550, -2800), (2850, 3950)],
               162: [(-3550, -2800), (-800, -500), (150, 500), (2850, 3950)],
@@ -329,6 +409,35 @@ LAGOON_END_OFF = {156, 157, 158}
 LAGOON_UP = {100: [(0, 100), (1, 200), (2, 200), (4, 300), (5, 300), (6, 300), (9, 400), (10, 400)],
              200: [(15, 100), (3, 200), (7, 300), (8, 300), (11, 400), (13, 400), (14, 400)],
              300: [(16, 100), (17, 200), (18, 300)]}
+
+
+LAGOON_WIDTH.update({block_id: width for blocks in LAGOON_UP.values() for block_id, width in blocks})
+
+
+def fit_lagoon_ground(rng, level, pieces, targets, fewer):
+    """The design's flat runs and blocks on the sea floor; peaks stay under water and clear of the spawn
+    positions."""
+    blocks, flats = [], []
+    for x, c in pieces:
+        values = c[c.index('(') + 1:-1].split(', ')
+        if c.startswith('block('):
+            blocks.append((int(values[0]), int(values[1])))
+        else:
+            flats.append((int(values[0]), int(values[0]) + int(values[2]), int(values[1])))
+    joins = [(a, b, h, any(i != 19 and x + LAGOON_WIDTH[i] == a for i, x in blocks),
+              any(i != 19 and x == b for i, x in blocks)) for a, b, h in flats]
+
+    def clear(x0, x1):
+        return all(x1 <= t0 or x0 >= t1 for t0, t1, _ in targets)
+
+    want_flats, want_blocks = LAGOON_GROUND[level]
+    want_blocks -= fewer
+    fitted, steps = base.fit_ground(rng, joins, want_flats, want_blocks, len(blocks), clear, LAGOON_PEAKS, 500,
+                                    100, 50)
+    pieces[:] = [p for p in pieces if not p[1].startswith('flat(')]
+    pieces += [(a, base.cmd('flat', a, h, b - a)) for a, b, h in fitted]
+    ids = {100: 0, 200: 15}
+    pieces += [(x, base.cmd('block', ids[abs(h1 - h0)], x, min(h0, h1), h1 < h0)) for x, w, h0, h1 in steps]
 
 
 def lagoon_blocks(rng, rise, room, up):
@@ -389,7 +498,7 @@ def lagoon_stretch(rng, s, e, start, end, targets, pieces):
             low = min(a[2], b[2])
             a[2] = b[2] = low
     for t0, t1, h in targets:
-        if t0 < x or t1 > e - 100 * ((abs(end - h) + 299) // 300):
+        if t0 < x or (t1 > e - 100 - 100 * ((abs(end - h) + 299) // 300) and not (t1 >= e and h == end)):
             continue
         saved = (x, height, len(runs), len(pieces))
         if not change(h, t0):
@@ -399,7 +508,8 @@ def lagoon_stretch(rng, s, e, start, end, targets, pieces):
             continue
         runs.append((x, t1, height))
         x = t1
-    if not change(end, e):
+    # The last blocks end 100 short of the end, so a flat run closes the ground there.
+    if x < e and not change(end, e - 100) and not change(end, e):
         # No room left: the last stretch climbs on the narrowest blocks from where it stands.
         blocks = lagoon_blocks(rng, abs(end - height), 10 ** 6, end > height) or []
         at = x
@@ -415,6 +525,26 @@ def lagoon_stretch(rng, s, e, start, end, targets, pieces):
 
 
 def lagoon_layout(level, entries, spawns):
+    """The level's layout nearest to the design's runs, blocks and elements: peaks elsewhere, or fewer of
+    them, may leave the floor an element needs."""
+    want = LAGOON_GROUND[level] + (LAGOON[level][3], LAGOON[level][5], LAGOON[level][6])
+
+    def miss(out):
+        # Contents short weigh more than a block: they are what the player meets.
+        got = [sum(1 for c in out if c.startswith(name + '('))
+               for name in ('flat', 'block', 'type', 'bottomFishArea', 'deco')]
+        return sum(abs(g - w) * weight for g, w, weight in zip(got, want, (1, 1, 3, 3, 3)))
+
+    best = None
+    for fewer in range(9):
+        for attempt in range(10):
+            out = lagoon_entry(level, entries, spawns, fewer, attempt)
+            if best is None or miss(out) < miss(best):
+                best = out
+    return best
+
+
+def lagoon_entry(level, entries, spawns, fewer, attempt):
     rng = random.Random(level)
     docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
     left, right, left_height, right_height = entries[level]
@@ -449,15 +579,21 @@ def lagoon_layout(level, entries, spawns):
         stretches.append((at, x1, height, None))
     for s, e, start, end in stretches:
         inside = [t for t in targets if s <= t[0] and t[1] <= e]
+        # Dry runs of a level without water borders stand at 600 inside its one water.
+        for d0, d1 in dry:
+            inside.append((d0, d1, 600))
+        # Between two dry runs the floor lies under water, even where no spawn position asks for it.
+        for (_, d1), (d2, _) in zip(dry, dry[1:]):
+            if not any(d1 < t[0] and t[1] < d2 for t in inside):
+                middle = (d1 + d2) // 2 // 50 * 50
+                inside.append((middle - 100, middle + 100, 300))
+        inside.sort()
         if start is None:
             start = inside[0][2] if inside and inside[0][0] - s < 300 else max(0, min(left_height, 500)) // 100 * 100
         if end is None:
             end = inside[-1][2] if inside and e - inside[-1][1] < 300 else max(0, min(right_height, 500)) // 100 * 100
-        # Dry runs of a level without water borders stand at 600 inside its one water.
-        for d0, d1 in dry:
-            inside.append((d0, d1, 600))
-        inside.sort()
         lagoon_stretch(rng, s, e, start, end, [t for t in inside if t[2] <= 600], pieces)
+    fit_lagoon_ground(random.Random(level * 100 + attempt), level, pieces, targets, fewer)
     pieces.sort(key=lambda p: p[0])
     out += [c for _, c in pieces]
     return out + lagoon_contents(rng, level, out, entries, spawns)
@@ -482,10 +618,10 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     used = list(spawn_room)
     areas = []
 
-    def take(spots, room):
+    def take(spots, room, gap=30):
         rng.shuffle(spots)
         for x, y in spots:
-            if all(x + room + 30 <= u0 or x >= u1 + 30 for u0, u1 in used):
+            if all(x + room + gap <= u0 or x >= u1 + gap for u0, u1 in used):
                 used.append((x, x + room))
                 return x, y
         return None
@@ -526,14 +662,24 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     dry_classes = [10] if dry else []
     for i in range(elements):
         element_class = dry_classes.pop() if dry_classes else rng.choice([1, 1, 2, 3, 4])
-        room = {1: 150, 2: 200, 3: 300, 4: 400, 10: 150}[element_class]
+        # The element may move right by its variation: its room takes that in.
+        variation = rng.choice([10, 10, 10, 50])
+        room = {1: 150, 2: 200, 3: 300, 4: 400, 10: 150}[element_class] + variation
         runs = dry if element_class == 10 else [f for f in under if f[1] <= 400] or under
         spot = take(spots_on(runs, room), room)
         if not spot and element_class != 10:
-            element_class, room = 1, 100
-            spot = take(spots_on([f for f in floors if f[1] < 600], room), room)
+            # A small one where the drawn one finds no room, closer to its neighbours (still off the spawn
+            # positions' room).
+            element_class, variation = 1, 10
+            room = 100 + variation
+            spot = take(spots_on([f for f in floors if f[1] < 600], room), room, 0)
+        if not spot and dry:
+            # A crowded sea floor: a chair or an umbrella on the land instead.
+            element_class, variation = 10, 10
+            room = 150 + variation
+            spot = take(spots_on(dry, room), room)
         if spot:
-            areas.append((spot[0], base.cmd('type', element_class, spot[0], spot[1], rng.choice([10, 10, 10, 50]))))
+            areas.append((spot[0], base.cmd('type', element_class, spot[0], spot[1], variation)))
     used = [u for u in used if u not in spawn_room]
     for element_id, x, y in by_id:
         areas.append((x, base.cmd('element', element_id, x, y)))

@@ -51,6 +51,15 @@ BEACH_COUNTS = {
     64: ({1: 1, 2: 1, 4: 1}, 0, 2, 2), 65: ({1: 1, 2: 2}, 1, 1, 2), 66: ({1: 2, 2: 1, 4: 1}, 0, 3, 2),
     67: ({2: 1, 3: 1, 4: 1}, 1, 1, 2), 68: ({1: 1, 2: 1, 4: 1}, 0, 1, 2),
 }
+# Beach design counts of flat runs and ground blocks.
+BEACH_GROUND = {
+    40: (4, 5), 41: (4, 3), 42: (5, 4), 43: (5, 4), 44: (4, 4), 45: (5, 4), 46: (4, 3), 47: (4, 4), 48: (4, 3),
+    49: (6, 6), 50: (5, 4), 51: (4, 4), 52: (5, 5), 53: (4, 4), 54: (6, 5), 55: (5, 4), 56: (5, 4), 57: (6, 5),
+    58: (4, 4), 59: (6, 4), 60: (6, 5), 61: (5, 6), 62: (4, 4), 63: (6, 5), 64: (4, 2), 65: (5, 3), 66: (5, 4),
+    67: (4, 3), 68: (4, 2),
+}
+# Peaks that add ground blocks and keep the height on both sides: steps of (width, rise).
+BEACH_PEAKS = {2: [(100, 100), (100, -100)], 3: [(200, 200), (100, -100), (100, -100)]}
 
 # Room a spawn position takes from its x, by kind; other kinds (breakable objects) take 120.
 SPAWN_ROOM = {5700: 100, 5701: 200, 5702: 300, 5703: 400, 5704: 100}
@@ -270,7 +279,7 @@ SNOW_MADE = {'runs': 0, 'blocks': 0}
 SNOW_EXTRA = {'peaks': 0, 'splits': 0}
 
 
-def slope_ground(level, entries, spawns, rng, blocks_up, top, ends=None):
+def slope_ground(level, entries, spawns, rng, blocks_up, top, ends=None, bump=100, narrow=False):
     """Ground of flat runs and blocks for the beach and snow: rises of 100 or 200 by one block. The ground keeps
     under the height limit `top` even where the catalogue puts a spawn position higher (the spawn drops onto
     it); `ends` bounds where the ground stops on the right."""
@@ -281,9 +290,10 @@ def slope_ground(level, entries, spawns, rng, blocks_up, top, ends=None):
         rise = abs(b - a)
         if rise not in blocks_up:
             return [300]  # two blocks: a rise of 100 over 100, then one of 200 over 200
-        return sorted(set(block[1] for block in blocks_up[rise]))
+        widths = sorted(set(block[1] for block in blocks_up[rise]))
+        return widths[:1] if narrow else widths
 
-    ground = plan_ground(fixed, rng, 1, widths, 100, right + 400)
+    ground = plan_ground(fixed, rng, 1, widths, bump, right + 400)
     if ends:
         end_x = max(ends[0], min(ends[1], right + 400))
         ground.flat_to(end_x)
@@ -366,6 +376,77 @@ def add_peak(ground, fixed, used, top):
     return True
 
 
+def fit_ground(rng, flats, want_flats, want_blocks, blocks, clear, peaks, top, margin, grid, keep=()):
+    """Brings a ground's flat runs and blocks to the wanted counts without moving any height the catalogue
+    fixes. `flats` are (from, to, height, left joins a block, right joins a block). Neighbouring runs of one
+    height merge (never at an x in `keep`); peaks (`peaks[2]`, `peaks[3]`: steps of (width, rise)) go where
+    `clear` allows, inside a run (one run more) or against a block at its end (none more); then long runs
+    split to make up the runs still short. Returns the runs and the peaks' (or valleys') steps
+    (x, width, from height, to height)."""
+    flats = [list(f) for f in sorted(flats)]
+    i = 0
+    while i + 1 < len(flats):
+        f, g = flats[i], flats[i + 1]
+        if f[1] == g[0] and f[2] == g[2] and f[1] not in keep:
+            flats[i:i + 2] = [[f[0], g[1], f[2], f[3], g[4]]]
+        else:
+            i += 1
+    need = max(want_blocks - blocks, 0)
+    shapes = []
+    if need % 2 and need >= 3:
+        shapes.append(peaks[3])
+        need -= 3
+    shapes += [peaks[2]] * (need // 2)
+    steps = []
+    for shape in shapes:
+        width = sum(w for w, _ in shape)
+        rise = max(sum(r for _, r in shape[:n + 1]) for n in range(len(shape)))
+        spot = None
+        for mode in (('inside', 'end') if len(flats) < want_flats else ('end', 'inside')):
+            candidates = []
+            for index, (a, b, h, left_join, right_join) in enumerate(flats):
+                # Under the top a peak, else a valley of the same blocks above the ground line.
+                if h > top or (h + rise > top and h - rise < 0):
+                    continue
+                if mode == 'inside':
+                    # Near an end of the run, so the rest of it stays in one piece for what stands on it.
+                    starts = [x for x in range(-(-(a + margin) // grid) * grid, b - margin - width + 1, grid)
+                              if clear(x, x + width)]
+                    candidates += [(index, x) for x in sorted(set(starts[:1] + starts[-1:]))]
+                else:
+                    if left_join and a + width <= b - margin and clear(a, a + width):
+                        candidates.append((index, a))
+                    if right_join and b - width >= a + margin and clear(b - width, b):
+                        candidates.append((index, b - width))
+            if candidates:
+                spot = rng.choice(candidates)
+                break
+        if spot is None:
+            continue
+        index, x = spot
+        a, b, h, left_join, right_join = flats[index]
+        if h + rise > top:
+            shape = [(w, -r) for w, r in shape]
+        flats[index:index + 1] = ([[a, x, h, left_join, True]] if x > a else []) + \
+            ([[x + width, b, h, True, right_join]] if x + width < b else [])
+        height = h
+        for w, r in shape:
+            steps.append((x, w, height, height + r))
+            x += w
+            height += r
+    while len(flats) < want_flats:
+        cuts = [(n, cut) for n, (a, b, _, _, _) in enumerate(flats)
+                for cut in range(-(-(a + margin) // grid) * grid, b - margin + 1, grid) if clear(cut, cut)]
+        if not cuts:
+            break
+        # The cut nearest the middle of the widest run that has one.
+        widest, cut = max(cuts, key=lambda c: (flats[c[0]][1] - flats[c[0]][0],
+                                               -abs(2 * c[1] - flats[c[0]][0] - flats[c[0]][1])))
+        a, b, h, left_join, right_join = flats[widest]
+        flats[widest:widest + 1] = [[a, cut, h, left_join, False], [cut, b, h, False, right_join]]
+    return [(a, b, h) for a, b, h, _, _ in sorted(flats)], steps
+
+
 def flats_with_pits(ground, pits):
     runs = []
     for a, b, h in ground.flats:
@@ -378,26 +459,86 @@ def flats_with_pits(ground, pits):
     return [r for r in runs if r[1] - r[0] > 0]
 
 
+def ground_blocks(steps):
+    return sum(2 if abs(h1 - h0) == 300 else 1 for _, _, h0, h1 in steps)
+
+
+def drop_free_run(ground, clear):
+    """One run fewer: a run between two steps that carries nothing goes, the second step moving onto its
+    start and the run after it growing by as much. False when no run may go."""
+    for n in range(1, len(ground.flats) - 1):
+        a, b, h = ground.flats[n]
+        before = [i for i, s in enumerate(ground.steps) if s[0] + s[1] == a]
+        after = [i for i, s in enumerate(ground.steps) if s[0] == b]
+        if not before or not after:
+            continue
+        x, w, h0, h1 = ground.steps[after[0]]
+        following = ground.flats[n + 1]
+        if following[0] != b + w or not clear(a, b + w):
+            continue
+        ground.steps[after[0]] = (a, w, h0, h1)
+        ground.flats[n:n + 2] = [(a + w, following[1], following[2])]
+        return True
+    return False
+
+
+def fit_beach_ground(rng, level, ground, fixed, pits, used):
+    """The design's runs and blocks on the beach ground; a pit splits its run, so it counts as one run."""
+    want_flats, want_blocks = BEACH_GROUND[level]
+
+    def clear(x0, x1):
+        return all(x1 + 40 <= f0 or x0 >= f1 + 40 for f0, f1, _ in fixed) and \
+            all(x1 <= u0 or x0 >= u1 for u0, u1 in used)
+
+    while len(ground.flats) + len(pits) > want_flats and drop_free_run(ground, clear):
+        pass
+    if want_blocks > ground_blocks(ground.steps) and (want_blocks - ground_blocks(ground.steps)) % 2:
+        # An odd block short: one rise of 200 built as two of 100.
+        for n, (x, w, h0, h1) in enumerate(ground.steps):
+            if abs(h1 - h0) == 200:
+                first, middle = (100 if w < 400 else 200), (h0 + h1) // 2
+                ground.steps[n:n + 1] = [(x, first, h0, middle), (x + first, w - first, middle, h1)]
+                break
+    flats = [(a, b, h, any(x + w == a for x, w, _, _ in ground.steps), any(x == b for x, _, _, _ in ground.steps))
+             for a, b, h in ground.flats]
+    ground.flats, steps = fit_ground(rng, flats, want_flats - len(pits), want_blocks, ground_blocks(ground.steps),
+                                     clear, BEACH_PEAKS, 200, 100, 50)
+    ground.steps = sorted(ground.steps + steps)
+
+
 def beach_layout(level, entries, spawns):
+    """The level's layout; where it finds no room for a dock or a big class-4 element, the layout with the
+    narrowest slopes, which leaves the most flat ground, if that places more of them."""
+    classes, docks = BEACH_COUNTS[level][:2]
+
+    def big(out):
+        return sum(1 for c in out if c.startswith(('element(34,', 'type(4,')))
+
+    out = beach_entry(level, entries, spawns, False)
+    if big(out) < docks + classes.get(4, 0):
+        narrow = beach_entry(level, entries, spawns, True)
+        if big(narrow) > big(out):
+            return narrow
+    return out
+
+
+def beach_entry(level, entries, spawns, narrow):
     rng = random.Random(level)
-    ground, fixed = slope_ground(level, entries, spawns, rng, BEACH_UP, 200)
+    # No random bumps: the peaks below make up the design's blocks.
+    ground, fixed = slope_ground(level, entries, spawns, rng, BEACH_UP, 200, bump=0, narrow=narrow)
     classes, docks, pit_count, crawls = BEACH_COUNTS[level]
     out = []
     used = []
     pits = cliff_pits(ground, fixed, pit_count, rng, used, 0)
-    for a, b, h in flats_with_pits(ground, pits):
-        out.append(cmd('flat', int(a), h, int(b - a)))
-    emit_slopes(ground, BEACH_UP, out, rng)
-    for x, h in pits:
-        out.append(cmd('cliff', x, h, True))
-        out.append(cmd('cliff', x + 300, h, False))
-    # The docks and the big class-4 elements first: they need the most room. A dock stands on the ground line
-    # where it finds room there, else on a raised run.
+    # The docks and the big class-4 elements first: they need the most room, and the peaks that make up the
+    # design's blocks keep clear of them. A dock stands on the ground line where it finds room there, else on
+    # a raised run.
+    elements = []
     for _ in range(docks):
         spots = free_spots(ground, fixed, 320, 10)
         spot = take(rng, [s for s in spots if s[1] == 0], 320, used) or take(rng, spots, 320, used)
         if spot:
-            out.append(cmd('element', 34, spot[0], spot[1], rng.random() < 0.5))
+            elements.append(cmd('element', 34, spot[0], spot[1], rng.random() < 0.5))
     for element_class, count in sorted(classes.items(), key=lambda item: -item[0]):
         for _ in range(count):
             # A class-4 element (boat or house) stands centred 250 right of its x, 183 to either side at most.
@@ -406,7 +547,15 @@ def beach_layout(level, entries, spawns):
                                    -130 if landmark else 0)
             if placed:
                 x = max(placed[1] - 67, entries[level][0]) if landmark else placed[1]
-                out.append(cmd('type', element_class, x, placed[2], placed[0]))
+                elements.append(cmd('type', element_class, x, placed[2], placed[0]))
+    fit_beach_ground(rng, level, ground, fixed, pits, used)
+    for a, b, h in flats_with_pits(ground, pits):
+        out.append(cmd('flat', int(a), h, int(b - a)))
+    emit_slopes(ground, BEACH_UP, out, rng)
+    for x, h in pits:
+        out.append(cmd('cliff', x, h, True))
+        out.append(cmd('cliff', x + 300, h, False))
+    out += elements
     areas = []
     for _ in range(crawls):
         placed = place_area(rng, ground, fixed, [280], areas, True)

@@ -10,6 +10,7 @@
 #include "tests/module/hunt/themes/ThemeFixture.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -34,6 +35,28 @@ const CityDesign kCity[] = {
     {173, 6, 6, 6, 0, 6, 0, 0, 0, 2},    {178, 0, 0, 10, 0, 7, 1, 0, 0, 2},  {179, 0, 0, 11, 3, 6, 0, 3, 0, 0},
     {180, 0, 0, 11, 2, 7, 3, 2, 0, 1},   {181, 0, 0, 8, 0, 5, 1, 2, 0, 2},   {182, 0, 0, 10, 2, 5, 1, 2, 0, 3},
     {183, 0, 0, 12, 0, 8, 1, 0, 0, 3},   {184, 5, 5, 9, 0, 6, 0, 3, 0, 1},
+};
+
+struct Ground {
+    int flats, blocks;
+};
+
+// The design's flat runs and ground blocks per entry.
+const std::map<int, Ground> kCityGround = {
+    {36, {13, 24}}, {130, {6, 15}}, {131, {4, 12}}, {132, {5, 14}}, {133, {5, 13}}, {134, {4, 9}},
+    {135, {4, 15}}, {136, {4, 16}}, {137, {7, 18}}, {138, {2, 13}}, {139, {6, 15}}, {140, {4, 18}},
+    {141, {4, 15}}, {142, {6, 14}}, {143, {4, 16}}, {144, {5, 14}}, {145, {7, 17}}, {146, {5, 20}},
+    {147, {7, 17}}, {148, {5, 12}}, {149, {6, 19}}, {150, {10, 17}}, {151, {5, 15}}, {152, {4, 8}},
+    {153, {7, 13}}, {154, {6, 18}}, {169, {13, 24}}, {170, {6, 10}}, {171, {9, 17}}, {172, {8, 21}},
+    {173, {12, 20}}, {178, {8, 5}}, {179, {8, 6}}, {180, {9, 10}}, {181, {4, 16}}, {182, {5, 14}},
+    {183, {8, 20}}, {184, {5, 14}},
+};
+
+// Entries whose catalogue spawn heights leave no room for the design's counts: what they keep instead.
+const std::map<int, Ground> kCityKept = {
+    {133, {6, 13}}, {134, {5, 9}}, {135, {6, 15}}, {136, {6, 16}}, {138, {4, 13}}, {140, {6, 18}},
+    {141, {5, 15}}, {144, {6, 14}}, {152, {5, 9}}, {170, {8, 14}}, {173, {12, 17}}, {178, {8, 7}},
+    {179, {8, 11}}, {180, {11, 14}}, {184, {11, 16}},
 };
 
 const Layout* cityEntry(int level)
@@ -71,6 +94,52 @@ const LagoonDesign kLagoon[] = {
     {177, {{-1750, false}, {-950, true}}, {{-1150, -950}, {2700, 2900}}, 3, 0, 4, 0, 3},
 };
 
+struct LagoonCounts {
+    int level;
+    int docks, flats, blocks, borders, hazards, elementsByClass, elementsById, bottomFish, decorations;
+    float flatGroundTo; // the right end of the rightmost flat run
+};
+
+// The design's counts of every lagoon entry.
+const LagoonCounts kLagoonCounts[] = {
+    {37, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3520},   {71, 1, 7, 11, 3, 3, 5, 0, 0, 2, 3650},
+    {72, 0, 7, 6, 0, 3, 5, 0, 1, 3, 3600},   {73, 2, 8, 10, 3, 3, 4, 0, 2, 3, 3800},
+    {74, 3, 7, 9, 3, 3, 5, 0, 2, 2, 3700},   {75, 1, 8, 8, 1, 4, 5, 0, 1, 2, 3600},
+    {76, 1, 7, 10, 2, 4, 5, 0, 1, 2, 3450},   {77, 2, 8, 13, 5, 2, 5, 0, 1, 2, 3450},
+    {78, 1, 6, 8, 1, 5, 6, 0, 1, 1, 3550},   {79, 0, 8, 11, 2, 4, 4, 0, 1, 2, 3550},
+    {80, 1, 7, 8, 3, 3, 6, 0, 1, 2, 3700},   {81, 1, 8, 9, 1, 3, 6, 0, 0, 3, 3200},
+    {82, 2, 7, 12, 2, 3, 3, 0, 1, 0, 3400},   {83, 1, 7, 10, 4, 3, 2, 0, 1, 0, 3400},
+    {84, 1, 6, 7, 1, 3, 5, 0, 0, 4, 3600},   {85, 2, 6, 10, 3, 3, 4, 0, 1, 1, 3650},
+    {86, 0, 8, 9, 2, 4, 4, 0, 1, 4, 3800},   {87, 1, 9, 9, 1, 4, 4, 0, 1, 2, 3350},
+    {88, 2, 5, 6, 2, 3, 6, 0, 1, 2, 3700},   {89, 1, 7, 13, 3, 3, 4, 0, 1, 1, 3600},
+    {90, 0, 8, 14, 6, 3, 6, 0, 0, 1, 3650},   {91, 1, 9, 11, 3, 4, 4, 0, 1, 4, 3500},
+    {92, 0, 11, 11, 0, 5, 6, 0, 1, 3, 3600},   {93, 1, 10, 12, 2, 4, 6, 0, 1, 1, 3450},
+    {94, 1, 8, 10, 4, 3, 3, 0, 1, 2, 3800},   {95, 1, 9, 11, 3, 4, 4, 0, 2, 1, 3050},
+    {156, 0, 5, 7, 1, 0, 0, 3, 0, 0, 2350},   {157, 0, 2, 3, 1, 0, 0, 0, 0, 0, 1950},
+    {158, 0, 6, 8, 0, 0, 7, 3, 0, 0, 3350},   {159, 0, 1, 0, 0, 0, 0, 1, 0, 0, 10000},
+    {160, 0, 7, 8, 0, 0, 4, 1, 1, 0, 2500},   {161, 0, 9, 11, 0, 0, 4, 0, 0, 0, 3950},
+    {162, 0, 9, 14, 0, 0, 5, 0, 0, 0, 3950},   {163, 0, 8, 13, 0, 0, 2, 0, 0, 0, 3950},
+    {164, 0, 10, 19, 0, 0, 7, 0, 0, 0, 4050},   {165, 0, 9, 17, 0, 0, 4, 0, 0, 0, 3950},
+    {166, 0, 7, 8, 0, 0, 4, 0, 0, 0, 3950},   {167, 0, 10, 8, 0, 0, 0, 0, 0, 0, 2950},
+    {168, 2, 8, 12, 3, 0, 3, 1, 1, 0, 3650},   {175, 0, 7, 6, 0, 3, 5, 0, 0, 3, 3600},
+    {176, 0, 1, 6, 0, 0, 2, 0, 0, 0, 2200},   {177, 2, 7, 8, 2, 3, 4, 0, 0, 3, 3500},
+};
+
+// Entries whose catalogue spawn heights or crowded floor keep them off a count: what they keep instead.
+struct LagoonKept {
+    int flats, blocks, elementsByClass;
+};
+const std::map<int, LagoonKept> kLagoonKept = {
+    {72, {7, 9, 5}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}},
+    {90, {8, 14, 5}}, {91, {9, 11, 3}}, {157, {4, 3, 0}}, {164, {10, 18, 4}},
+};
+
+int keptElementsByClass(int level, int design)
+{
+    const auto kept = kLagoonKept.find(level);
+    return kept != kLagoonKept.end() ? kept->second.elementsByClass : design;
+}
+
 const Layout* lagoonEntry(int level)
 {
     for (const LayoutTable* table : {&theme_layouts::lagoon(), &theme_layouts::authoredLagoon()})
@@ -97,6 +166,10 @@ TEST(CityLagoonLayoutTableTest, CityEntriesMeetTheDesignCountsWithEdgesAtEveryBu
         EXPECT_EQ(count(*layout, LayoutOp::RoofEscape, [](const LayoutCommand& c) { return c.flag; }), design.precise);
         EXPECT_EQ(count(*layout, LayoutOp::ElementType), design.elements);
         EXPECT_EQ(count(*layout, LayoutOp::LevelEnd), design.level >= 178 ? 1 : 0);
+        const auto kept = kCityKept.find(design.level);
+        const Ground ground = kept != kCityKept.end() ? kept->second : kCityGround.at(design.level);
+        EXPECT_EQ(count(*layout, LayoutOp::Flat), ground.flats);
+        EXPECT_EQ(count(*layout, LayoutOp::Block), ground.blocks);
 
         std::vector<std::pair<float, float>> buildings;
         for (const LayoutCommand& c : *layout)
@@ -153,9 +226,7 @@ TEST(CityLagoonLayoutTableTest, LagoonEntriesPutTheirBordersDocksAndContentsWher
         EXPECT_EQ(docks, design.docks);
         EXPECT_EQ(count(*layout, LayoutOp::WaterHazard), design.hazards);
         EXPECT_EQ(count(*layout, LayoutOp::Element), design.elementsById);
-        // Elements need free floor away from the spawn positions; a crowded level may place fewer.
-        EXPECT_LE(count(*layout, LayoutOp::ElementType), design.elementsByClass);
-        EXPECT_GE(count(*layout, LayoutOp::ElementType), design.elementsByClass - 3);
+        EXPECT_EQ(count(*layout, LayoutOp::ElementType), keptElementsByClass(design.level, design.elementsByClass));
         EXPECT_EQ(count(*layout, LayoutOp::BottomFishArea), design.bottomFish);
         EXPECT_EQ(count(*layout, LayoutOp::Deco), design.decorations);
         // Docks come first, then the ground from left to right.
@@ -171,6 +242,69 @@ TEST(CityLagoonLayoutTableTest, LagoonEntriesPutTheirBordersDocksAndContentsWher
             groundStarted = true;
             EXPECT_GE(c.x, previous);
             previous = c.x;
+        }
+    }
+}
+
+TEST(CityLagoonLayoutTableTest, EveryLagoonEntryKeepsTheDesignsCountsPerCommandKind)
+{
+    for (const LagoonCounts& design : kLagoonCounts) {
+        SCOPED_TRACE(design.level);
+        const Layout* layout = lagoonEntry(design.level);
+        ASSERT_NE(layout, nullptr);
+        const auto kept = kLagoonKept.find(design.level);
+        const LagoonKept want = kept != kLagoonKept.end()
+            ? kept->second
+            : LagoonKept{design.flats, design.blocks, design.elementsByClass};
+        ASSERT_EQ(keptElementsByClass(design.level, design.elementsByClass), want.elementsByClass);
+        EXPECT_EQ(count(*layout, LayoutOp::Dock), design.docks);
+        EXPECT_EQ(count(*layout, LayoutOp::Flat), want.flats);
+        EXPECT_EQ(count(*layout, LayoutOp::Block), want.blocks);
+        EXPECT_EQ(count(*layout, LayoutOp::Block, [](const LayoutCommand& c) { return c.id == 19; }), design.borders);
+        EXPECT_EQ(count(*layout, LayoutOp::WaterHazard), design.hazards);
+        EXPECT_EQ(count(*layout, LayoutOp::ElementType), want.elementsByClass);
+        EXPECT_EQ(count(*layout, LayoutOp::Element), design.elementsById);
+        EXPECT_EQ(count(*layout, LayoutOp::BottomFishArea), design.bottomFish);
+        EXPECT_EQ(count(*layout, LayoutOp::Deco), design.decorations);
+        float flatTo = -1e9f;
+        for (const LayoutCommand& c : *layout)
+            if (c.op == LayoutOp::Flat)
+                flatTo = std::max(flatTo, c.x + c.a);
+        EXPECT_FLOAT_EQ(flatTo, design.flatGroundTo);
+    }
+}
+
+TEST(CityLagoonLayoutTableTest, AuthoredLagoonGroundIsOneChainWithoutOverlaps)
+{
+    // Block id: width and rise (a flipped block falls by its rise).
+    const std::map<int, std::pair<float, float>> blocks = {
+        {0, {100, 100}},  {1, {200, 100}},  {2, {200, 100}},  {4, {300, 100}},  {5, {300, 100}},  {6, {300, 100}},
+        {9, {400, 100}},  {10, {400, 100}}, {15, {100, 200}}, {3, {200, 200}},  {7, {300, 200}},  {8, {300, 200}},
+        {11, {400, 200}}, {13, {400, 200}}, {14, {400, 200}}, {16, {100, 300}}, {17, {200, 300}}, {18, {300, 300}},
+        {19, {200, 100}},
+    };
+    struct Piece {
+        float from, to, leftHeight, rightHeight;
+    };
+    for (const auto& [number, layout] : theme_layouts::authoredLagoon()) {
+        SCOPED_TRACE(number);
+        std::vector<Piece> pieces;
+        for (const LayoutCommand& c : layout) {
+            if (c.op == LayoutOp::Flat)
+                pieces.push_back({c.x, c.x + c.a, c.y, c.y});
+            if (c.op != LayoutOp::Block)
+                continue;
+            const auto found = blocks.find(c.id);
+            ASSERT_NE(found, blocks.end()) << "block " << c.id;
+            const auto [width, rise] = found->second;
+            pieces.push_back({c.x, c.x + width, c.flag ? c.y + rise : c.y, c.flag ? c.y : c.y + rise});
+        }
+        std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.from < b.from; });
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+            const Piece& left = pieces[i - 1];
+            const Piece& right = pieces[i];
+            EXPECT_FLOAT_EQ(right.from, left.to) << "a gap or an overlap at " << left.to;
+            EXPECT_FLOAT_EQ(right.leftHeight, left.rightHeight) << "a jump in height at " << right.from;
         }
     }
 }

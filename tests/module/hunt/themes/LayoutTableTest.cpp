@@ -224,21 +224,30 @@ TEST(LayoutTableTest, LayoutsMeetTheDesignCountsOfTheirLevels)
     EXPECT_EQ(ramps, 1);
     EXPECT_EQ(falling, 1);
 
-    // Beach: docks and cliff pairs.
+    // Beach: docks, cliff pairs, flat runs and ground blocks.
     struct BeachCounts {
-        int docks, cliffPairs;
+        int docks, cliffPairs, flats, blocks;
     };
     const std::map<int, BeachCounts> beach = {
-        {40, {0, 1}}, {41, {0, 1}}, {42, {0, 0}}, {43, {0, 0}}, {44, {1, 0}}, {45, {1, 0}}, {46, {0, 1}},
-        {47, {0, 1}}, {48, {0, 2}}, {49, {1, 0}}, {50, {0, 1}}, {51, {0, 1}}, {52, {2, 0}}, {53, {0, 1}},
-        {54, {0, 0}}, {55, {0, 1}}, {56, {0, 1}}, {57, {1, 0}}, {58, {0, 1}}, {59, {0, 3}}, {60, {0, 1}},
-        {61, {0, 0}}, {62, {0, 1}}, {63, {0, 1}}, {64, {0, 2}}, {65, {1, 1}}, {66, {0, 3}}, {67, {1, 1}},
-        {68, {0, 1}},
+        {40, {0, 1, 4, 5}}, {41, {0, 1, 4, 3}}, {42, {0, 0, 5, 4}}, {43, {0, 0, 5, 4}}, {44, {1, 0, 4, 4}},
+        {45, {1, 0, 5, 4}}, {46, {0, 1, 4, 3}}, {47, {0, 1, 4, 4}}, {48, {0, 2, 4, 3}}, {49, {1, 0, 6, 6}},
+        {50, {0, 1, 5, 4}}, {51, {0, 1, 4, 4}}, {52, {2, 0, 5, 5}}, {53, {0, 1, 4, 4}}, {54, {0, 0, 6, 5}},
+        {55, {0, 1, 5, 4}}, {56, {0, 1, 5, 4}}, {57, {1, 0, 6, 5}}, {58, {0, 1, 4, 4}}, {59, {0, 3, 6, 4}},
+        {60, {0, 1, 6, 5}}, {61, {0, 0, 5, 6}}, {62, {0, 1, 4, 4}}, {63, {0, 1, 6, 5}}, {64, {0, 2, 4, 2}},
+        {65, {1, 1, 5, 3}}, {66, {0, 3, 5, 4}}, {67, {1, 1, 4, 3}}, {68, {0, 1, 4, 2}},
+    };
+    // Levels whose spawn positions change height more often than the design's ground does, or leave no free
+    // flat for a peak: the runs and blocks they keep instead.
+    const std::map<int, std::pair<int, int>> crowdedGround = {
+        {40, {5, 5}}, {41, {5, 3}}, {42, {6, 5}}, {44, {6, 5}}, {46, {6, 4}}, {47, {6, 4}},
+        {48, {5, 2}}, {50, {6, 4}}, {53, {6, 4}}, {55, {6, 4}}, {56, {7, 6}}, {60, {6, 4}},
+        {61, {5, 4}}, {62, {5, 4}}, {64, {6, 3}}, {65, {5, 2}}, {66, {6, 4}}, {67, {6, 4}},
+        {68, {5, 3}},
     };
     // Levels whose spawn positions leave no free flat for one of their docks or big class-4 elements: the
     // catalogue's spawn positions win, and what finds no room is left out.
-    const std::map<int, std::pair<int, int>> crowdedBeach = {{44, {1, 1}}, {52, {1, 1}}, {54, {0, 1}},
-                                                              {63, {0, 1}}, {64, {0, 1}}, {68, {0, 1}}};
+    const std::map<int, std::pair<int, int>> crowdedBeach = {{44, {0, 1}}, {52, {1, 1}}, {63, {0, 1}},
+                                                              {64, {0, 1}}, {68, {0, 1}}};
     const std::map<int, int> bigElements = {{40, 1}, {42, 1}, {44, 1}, {46, 1}, {48, 1}, {52, 1}, {54, 1},
                                             {56, 1}, {57, 1}, {59, 1}, {60, 2}, {62, 1}, {63, 1}, {64, 1},
                                             {66, 1}, {67, 1}, {68, 1}};
@@ -253,6 +262,10 @@ TEST(LayoutTableTest, LayoutsMeetTheDesignCountsOfTheirLevels)
             if (c.op == LayoutOp::Flat) {
                 EXPECT_TRUE(c.y == 0.0f || c.y == 100.0f || c.y == 200.0f) << "a run at " << c.y;
             }
+        const auto ground = crowdedGround.count(number) ? crowdedGround.at(number)
+                                                        : std::pair<int, int>{want.flats, want.blocks};
+        EXPECT_EQ(countOf(layout, LayoutOp::Flat), ground.first);
+        EXPECT_EQ(countOf(layout, LayoutOp::Block), ground.second);
         EXPECT_LE(countOf(layout, LayoutOp::Cliff), 2 * want.cliffPairs);
         EXPECT_EQ(countOf(layout, LayoutOp::Cliff) % 2, 0) << "cliffs come in pairs";
     }
