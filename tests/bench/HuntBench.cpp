@@ -332,11 +332,12 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("hunt frame / raw step: %.2f (hunt %.1f us, raw %.1f us)\n",
-                rawMicros > 0.0 ? huntMicros / rawMicros : 0.0, huntMicros, rawMicros);
     std::printf("net and %d particles / raw step: %.2f (effects %.1f us)\n", kParticles,
                 rawMicros > 0.0 ? effectsMicros / rawMicros : 0.0, effectsMicros);
     std::printf("%d projectiles and a rope / raw step: %.2f (projectiles %.1f us)\n", kProjectiles,
                 rawMicros > 0.0 ? bulletsMicros / rawMicros : 0.0, bulletsMicros);
+    // The hunt's figure is the last line, where the goal is read.
+    std::printf("hunt frame / raw step: %.2f (hunt %.1f us, raw %.1f us)\n",
+                rawMicros > 0.0 ? huntMicros / rawMicros : 0.0, huntMicros, rawMicros);
     return 0;
 }

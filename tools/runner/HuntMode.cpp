@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "module/data/GameData.h"
+#include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelCatalogue.h"
 #include "module/data/PlayerDataRandom.h"
@@ -44,6 +45,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <cstdint>
@@ -121,6 +123,8 @@ struct Options {
     /// Not 0: the hunt's zombies are ordinary ones with this throwing feature (2 hammers, 4 dynamite, 5
     /// snowballs, 6 silverware, 12 big dynamite).
     int throwers = 0;
+    /// Gear the player owns for this hunt: a secondary gun and the jetpack.
+    std::vector<int> equipment;
     bool verbose = false;
 };
 
@@ -129,12 +133,14 @@ constexpr int kMostLevel = 9999;
 constexpr const char* kUsage =
     "zh_runner hunt --level N --frames F [--seed S] [--fps 60|30] [--script FILE]\n"
     "                      [--png-every K --out DIR] [--debug-draw] [--still-zombies] [--hazards] [--zombies N]\n"
-    "                      [--throwers FEATURE] [--verbose]\n"
+    "                      [--throwers FEATURE] [--equip ID]... [--verbose]\n"
     "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
-    "              FRAME leave | FRAME fire WEAPON DEGREES | FRAME throw ITEM POWER DEGREES |\n"
+    "              FRAME leave | FRAME free | FRAME fire WEAPON DEGREES | FRAME throw ITEM POWER DEGREES |\n"
     "              FRAME button ID  (a tap on the open level-end popup's button; a tap anywhere when it has none) |\n"
     "              FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
     "              points, origin bottom left; the lines of one frame and phase go in together)\n"
+    "free lets still zombies react and walk again.\n"
+    "--equip ID gives the player a secondary gun (4 to 9) or the jetpack (22) for the hunt.\n"
     "--verbose lets the engine's and the game's log lines through to standard error.";
 
 command_line::Parser huntArguments(Options& options)
@@ -156,6 +162,15 @@ command_line::Parser huntArguments(Options& options)
             return known ? std::string() : "--throwers is 2, 3, 4, 5, 6 or 12 (a throwing feature), not \"" + value + "\"";
         })
         .flag("--verbose", options.verbose)
+        .each("--equip", [&options](const std::string& value) {
+            char* end = nullptr;
+            const long id = std::strtol(value.c_str(), &end, 10);
+            const bool gun = id >= EquipmentIdNetGun && id <= EquipmentIdMysteriousTranquilizerGun;
+            if (value.empty() || *end != '\0' || (!gun && id != EquipmentIdJetpack))
+                return "--equip takes a secondary gun (4 to 9) or the jetpack (22), not \"" + value + "\"";
+            options.equipment.push_back(static_cast<int>(id));
+            return std::string();
+        })
         .each("--fps", [&options](const std::string& value) {
             options.fps = value == "60" ? 60 : value == "30" ? 30 : 0;
             return options.fps == 0 ? "--fps is 60 or 30, not \"" + value + "\"" : std::string();
@@ -203,6 +218,28 @@ std::string playableLevels()
     return list;
 }
 
+/// The gear of --equip, bought for this run only: a gun becomes the secondary weapon with a full load.
+void equipPlayer(const std::vector<int>& equipment)
+{
+    if (equipment.empty())
+        return;
+    auto data = GameData::sharedData();
+    // The runner starts without a profile: the gear records are a new player's.
+    if (data->equipmentDataArray().empty())
+        data->updateGameProgressWithDictionary(json11::Json::object{});
+    for (const int id : equipment) {
+        const auto record = data->equipmentDataWithId(id);
+        if (!record)
+            continue;
+        record->bought = true;
+        if (id == EquipmentIdJetpack)
+            continue;
+        record->amount = std::max<int8_t>(record->amount, 30);
+        if (const auto& misc = data->getMiscData())
+            misc->secondaryWeaponId = id;
+    }
+}
+
 /// Checks the options together; empty when they go, else the exit status.
 std::optional<int> checkOptions(const command_line::Parser& arguments, const Options& options)
 {
@@ -222,7 +259,7 @@ std::optional<int> checkOptions(const command_line::Parser& arguments, const Opt
 }
 
 /// Lines "FRAME COMMAND [VALUE]": move R (-1 to 1), shoot ANGLE (degrees), fire WEAPON DEGREES, throw ITEM POWER
-/// DEGREES, jump, pause, resume, leave; and touches on the HUD, "FRAME touch-down|touch-move|touch-up X Y [FINGER]"
+/// DEGREES, jump, pause, resume, leave, free; and touches on the HUD, "FRAME touch-down|touch-move|touch-up X Y [FINGER]"
 /// in design points from the bottom left, finger 0 to 9 (0 when left out). '#' starts a comment. A malformed line
 /// refuses the whole script.
 bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
@@ -283,7 +320,7 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
         }
         const bool needsValue = line.command == "move" || line.command == "shoot";
         const bool known = needsValue || line.command == "jump" || line.command == "pause" || line.command == "resume" ||
-                           line.command == "leave";
+                           line.command == "leave" || line.command == "free";
         std::string problem;
         if (!named)
             problem = "has a frame and no command";
@@ -400,6 +437,9 @@ void applyLine(GameScene& scene, const ScriptLine& line, Thrown& thrown)
         scene.resumeGame();
     } else if (line.command == "leave") {
         scene.leaveToMap();
+    } else if (line.command == "free") {
+        DebugVariables::sharedVariables()->zombieNoReaction = false;
+        DebugVariables::sharedVariables()->zombiesStayInPlace = false;
     }
 }
 
@@ -493,6 +533,7 @@ int runHuntMode(int argc, char** argv)
         GameState::sharedState()->zombiesToSpawn.push_back(ZombieInfoForGameplay::createWithZombieTemplate(
             static_cast<ActorTemplates>(12), static_cast<ZombieSpecialFeatures>(options.throwers),
             ZombieSecondSpecialFeatureNone, ArmorTypeNone));
+    equipPlayer(options.equipment);
     // Shapes and joints over the scene: how a hunt looks before its pictures exist.
     DebugVariables::sharedVariables()->huntDebugDraw = options.debugDraw;
     DebugVariables::sharedVariables()->zombieNoReaction = options.stillZombies;

@@ -15,6 +15,7 @@
 #include "module/hunt/level/LevelObject.h"
 #include "module/hunt/level/SceneryItem.h"
 #include "module/hunt/scene/Box2dHelper.h"
+#include "module/util/CachedCast.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ engine::Node* nodeOf(b2Fixture* fixture)
 template <typename... Kinds>
 bool isOneOf(engine::Node* node)
 {
-    return ((dynamic_cast<Kinds*>(node) != nullptr) || ...);
+    return ((qv::cachedCast<Kinds>(node) != nullptr) || ...);
 }
 
 } // namespace
@@ -40,7 +41,7 @@ float RayCastCallbackForTouchingGround::ReportFixture(b2Fixture* hit, const b2Ve
     if (!node)
         return -1.0f;
     bool accepted = false;
-    if (auto* part = dynamic_cast<ActorBodyPart*>(node)) {
+    if (auto* part = qv::cachedCast<ActorBodyPart>(node)) {
         const auto caster = owner.lock();
         const auto other = part->getOwner();
         if (!caster)
@@ -64,7 +65,7 @@ bool QueryCallbackForOnlyGround::ReportFixture(b2Fixture* hit)
 
 bool QueryCallbackForGroundMaterial::ReportFixture(b2Fixture* hit)
 {
-    if (!dynamic_cast<Level*>(nodeOf(hit)))
+    if (!qv::cachedCast<Level>(nodeOf(hit)))
         return true;
     fixture = hit;
     return false;
@@ -72,7 +73,7 @@ bool QueryCallbackForGroundMaterial::ReportFixture(b2Fixture* hit)
 
 bool QueryCallback::ReportFixture(b2Fixture* hit)
 {
-    auto* part = dynamic_cast<ActorBodyPart*>(nodeOf(hit));
+    auto* part = qv::cachedCast<ActorBodyPart>(nodeOf(hit));
     if (!part)
         return true;
     const auto other = part->getOwner();
@@ -90,7 +91,7 @@ float RayCastCallback::ReportFixture(b2Fixture* hit, const b2Vec2& hitPoint, con
     if (!node)
         return 1.0f;
     bool accepted = false;
-    if (auto* part = dynamic_cast<ActorBodyPart*>(node)) {
+    if (auto* part = qv::cachedCast<ActorBodyPart>(node)) {
         const auto other = part->getOwner();
         const auto caster = owner.lock();
         if (!hadOwner || !caster)

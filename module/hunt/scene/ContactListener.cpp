@@ -35,6 +35,7 @@
 #include "module/hunt/scene/CapturingNet.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/util/CachedCast.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
@@ -96,7 +97,7 @@ void playSoundAt(const char* file, float volume, const engine::Vec2& position)
 
 std::shared_ptr<Actor> ownerOf(engine::Node* node)
 {
-    auto* part = dynamic_cast<ActorBodyPart*>(node);
+    auto* part = qv::cachedCast<ActorBodyPart>(node);
     return part ? part->getOwner() : nullptr;
 }
 
@@ -329,7 +330,7 @@ bool armourTurnsHarpoon(const Hit& hit, Actor& actor, bool head)
     Bullet& bullet = *hit.bullet;
     bool permanent = false;
     if ((actor.hasPermanentHeadArmor && head) || (actor.hasPermanentBodyArmor && !head)) {
-        if (auto* humanoid = dynamic_cast<Humanoid*>(&actor))
+        if (auto* humanoid = qv::cachedCast<Humanoid>(&actor))
             humanoid->wasShotOnPermanentArmorWithHarpoon(hit.shared);
         permanent = true;
     }
@@ -702,23 +703,23 @@ void targetContact(const Hit& hit, engine::Node* target, b2Fixture* targetFixtur
                    const std::shared_ptr<Level>& level)
 {
     Bullet& projectile = *hit.bullet;
-    if (dynamic_cast<Level*>(target)) {
+    if (qv::cachedCast<Level>(target)) {
         groundContact(hit, materialOf(targetFixture, false));
     } else if (actor) {
         actorContact(hit, *actor);
-    } else if (auto* object = dynamic_cast<LevelObject*>(target)) {
+    } else if (auto* object = qv::cachedCast<LevelObject>(target)) {
         levelObjectContact(hit, *object);
-    } else if (auto* bait = dynamic_cast<Bait*>(target)) {
+    } else if (auto* bait = qv::cachedCast<Bait>(target)) {
         baitContact(hit, *bait);
-    } else if (auto* breakable = dynamic_cast<BreakableSpawnObject*>(target)) {
+    } else if (auto* breakable = qv::cachedCast<BreakableSpawnObject>(target)) {
         breakableContact(hit, *breakable);
-    } else if (auto* hazard = dynamic_cast<LevelHazard*>(target)) {
+    } else if (auto* hazard = qv::cachedCast<LevelHazard>(target)) {
         hazardContact(hit, *hazard, level);
-    } else if (auto* board = dynamic_cast<Surfboard*>(target)) {
+    } else if (auto* board = qv::cachedCast<Surfboard>(target)) {
         surfboardContact(hit, *board);
-    } else if (auto* bubble = dynamic_cast<ZombieBubble*>(target)) {
+    } else if (auto* bubble = qv::cachedCast<ZombieBubble>(target)) {
         bubbleContact(hit, *bubble);
-    } else if (dynamic_cast<CustomObstacle*>(target)) {
+    } else if (qv::cachedCast<CustomObstacle>(target)) {
         const int material = materialOf(targetFixture, true);
         if (material >= 0)
             groundContact(hit, material);
@@ -781,13 +782,13 @@ void zombieOnTrap(Trap& trap, const std::shared_ptr<Actor>& zombie)
 {
     if (zombie->isHarpooned || zombie->isCaught || zombie->isDead || zombie->isRisingFromGround || zombie->isElectrocuted)
         return;
-    if (dynamic_cast<TrapNormal*>(&trap) && !trap.holdsCatch) {
+    if (qv::cachedCast<TrapNormal>(&trap) && !trap.holdsCatch) {
         zombie->catchType = trap.equipmentId;
         zombie->isCaught = true;
         zombie->trapBody = trap.trapBody;
         zombie->isImmobilized = true;
         trap.catchZombiesToTrap({zombie});
-    } else if (dynamic_cast<TrapFlyingNormal*>(&trap) && !trap.holdsCatch) {
+    } else if (qv::cachedCast<TrapFlyingNormal>(&trap) && !trap.holdsCatch) {
         trap.catchZombiesToTrap({zombie});
     }
 }
@@ -812,7 +813,7 @@ void hazardInTrap(Trap& trap, LevelHazard& hazard)
 void trapContact(Trap& trap, b2Fixture* trapFixture, b2Fixture* otherFixture)
 {
     engine::Node* other = nodeOf(otherFixture);
-    if (auto* bubble = dynamic_cast<ZombieBubble*>(other)) {
+    if (auto* bubble = qv::cachedCast<ZombieBubble>(other)) {
         trap.addForceFromPoint(7.0f, bubble->getPosition());
         bubble->popBubble();
         return;
@@ -826,17 +827,17 @@ void trapContact(Trap& trap, b2Fixture* trapFixture, b2Fixture* otherFixture)
             zombieOnTrap(trap, actor);
         return;
     }
-    if (dynamic_cast<Level*>(other)) {
+    if (qv::cachedCast<Level>(other)) {
         if (trap.equipmentId == EquipmentIdGroundTrap) {
             trap.trapTriggered();
             kickTrap(trap, 10.0f);
         }
-    } else if (dynamic_cast<TrapPart*>(other) || dynamic_cast<Trap*>(other)) {
+    } else if (qv::cachedCast<TrapPart>(other) || qv::cachedCast<Trap>(other)) {
         if (trap.equipmentId == EquipmentIdGroundTrap) {
             trap.trapTriggered();
             kickTrap(trap, 2.0f);
         }
-    } else if (auto* hazard = dynamic_cast<LevelHazard*>(other)) {
+    } else if (auto* hazard = qv::cachedCast<LevelHazard>(other)) {
         hazardInTrap(trap, *hazard);
     }
 }
@@ -849,7 +850,7 @@ void poisonContact(Poisons& poison, engine::Node* partner, Player* player)
         else
             player->setpoisons();
     }
-    if (dynamic_cast<Level*>(partner))
+    if (qv::cachedCast<Level>(partner))
         poison.staticBody();
 }
 
@@ -866,7 +867,7 @@ void netSensorContact(b2Fixture* fixture, CapturingNetSensor& sensor, const std:
         if (!actor->isHarpooned && !actor->isCaught && !actor->isDead &&
             static_cast<int>(sensor.net->caughtZombies.size()) < capacity)
             sensor.net->zombieCaught(actor);
-    } else if (auto* bubble = dynamic_cast<ZombieBubble*>(partner)) {
+    } else if (auto* bubble = qv::cachedCast<ZombieBubble>(partner)) {
         sensor.net->addForceFromPoint(0.0f, bubble->getPosition());
         bubble->popBubble();
     }
@@ -901,7 +902,7 @@ void zombieBubbleContact(ZombieBubble& bubble, const std::shared_ptr<Actor>& act
         if (bubble.stunsPlayer)
             player->stunActor(StunReasonBoss);
         bubble.popBubble();
-    } else if (!actor && dynamic_cast<TrapPart*>(partner)) {
+    } else if (!actor && qv::cachedCast<TrapPart>(partner)) {
         bubble.popBubble();
     }
 }
@@ -912,38 +913,38 @@ bool otherContact(b2Fixture* fixture, b2Fixture* partnerFixture)
     engine::Node* node = nodeOf(fixture);
     engine::Node* partner = nodeOf(partnerFixture);
     const std::shared_ptr<Actor> actor = ownerOf(partner);
-    auto* player = isPlayer(actor) ? dynamic_cast<Player*>(actor.get()) : nullptr;
-    if (auto* poison = dynamic_cast<Poisons*>(node)) {
+    auto* player = isPlayer(actor) ? qv::cachedCast<Player>(actor.get()) : nullptr;
+    if (auto* poison = qv::cachedCast<Poisons>(node)) {
         poisonContact(*poison, partner, player);
         return true;
     }
-    if (dynamic_cast<ZombieLighting*>(node)) {
+    if (qv::cachedCast<ZombieLighting>(node)) {
         if (player)
             player->hitByLighting();
         return true;
     }
-    if (auto* wave = dynamic_cast<ZombieSoundWave*>(node)) {
+    if (auto* wave = qv::cachedCast<ZombieSoundWave>(node)) {
         if (player) {
             wave->turnToInvincible();
             player->hitBySoundWave();
         }
         return true;
     }
-    if (auto* sensor = dynamic_cast<CapturingNetSensor*>(node)) {
+    if (auto* sensor = qv::cachedCast<CapturingNetSensor>(node)) {
         netSensorContact(fixture, *sensor, actor, partner);
         return true;
     }
-    if (auto* thrown = dynamic_cast<ThrownZombieWeapon*>(node)) {
+    if (auto* thrown = qv::cachedCast<ThrownZombieWeapon>(node)) {
         thrownWeaponContact(*thrown, player);
         return true;
     }
-    if (auto* bubble = dynamic_cast<ZombieBubble*>(node)) {
+    if (auto* bubble = qv::cachedCast<ZombieBubble>(node)) {
         zombieBubbleContact(*bubble, actor, player, partner);
         return true;
     }
-    if (auto* missile = dynamic_cast<ZombieMissile*>(node)) {
-        if (dynamic_cast<Level*>(partner) || dynamic_cast<CustomObstacle*>(partner) ||
-            dynamic_cast<ActorBodyPart*>(partner))
+    if (auto* missile = qv::cachedCast<ZombieMissile>(node)) {
+        if (qv::cachedCast<Level>(partner) || qv::cachedCast<CustomObstacle>(partner) ||
+            qv::cachedCast<ActorBodyPart>(partner))
             missile->groundHit();
         return true;
     }
@@ -1003,32 +1004,32 @@ void ContactListener::BeginContact(b2Contact* contact)
     engine::Node* b = nodeOf(fixtureB);
     if (!a || !b)
         return;
-    if (auto* bullet = dynamic_cast<Bullet*>(b)) {
+    if (auto* bullet = qv::cachedCast<Bullet>(b)) {
         projectileContact(bullet, fixtureA, contact, level);
         return;
     }
-    if (auto* bullet = dynamic_cast<Bullet*>(a)) {
+    if (auto* bullet = qv::cachedCast<Bullet>(a)) {
         projectileContact(bullet, fixtureB, contact, level);
         return;
     }
-    if (auto* trap = dynamic_cast<Trap*>(a)) {
+    if (auto* trap = qv::cachedCast<Trap>(a)) {
         trapContact(*trap, fixtureA, fixtureB);
         return;
     }
-    if (auto* trap = dynamic_cast<Trap*>(b)) {
+    if (auto* trap = qv::cachedCast<Trap>(b)) {
         trapContact(*trap, fixtureB, fixtureA);
         return;
     }
     // Each kind is tried on A, then on B, before the next kind.
     using Kind = bool (*)(engine::Node*);
     static constexpr Kind kinds[] = {
-        [](engine::Node* node) { return dynamic_cast<Poisons*>(node) != nullptr; },
-        [](engine::Node* node) { return dynamic_cast<ZombieLighting*>(node) != nullptr; },
-        [](engine::Node* node) { return dynamic_cast<ZombieSoundWave*>(node) != nullptr; },
-        [](engine::Node* node) { return dynamic_cast<CapturingNetSensor*>(node) != nullptr; },
-        [](engine::Node* node) { return dynamic_cast<ThrownZombieWeapon*>(node) != nullptr; },
-        [](engine::Node* node) { return dynamic_cast<ZombieBubble*>(node) != nullptr; },
-        [](engine::Node* node) { return dynamic_cast<ZombieMissile*>(node) != nullptr; },
+        [](engine::Node* node) { return qv::cachedCast<Poisons>(node) != nullptr; },
+        [](engine::Node* node) { return qv::cachedCast<ZombieLighting>(node) != nullptr; },
+        [](engine::Node* node) { return qv::cachedCast<ZombieSoundWave>(node) != nullptr; },
+        [](engine::Node* node) { return qv::cachedCast<CapturingNetSensor>(node) != nullptr; },
+        [](engine::Node* node) { return qv::cachedCast<ThrownZombieWeapon>(node) != nullptr; },
+        [](engine::Node* node) { return qv::cachedCast<ZombieBubble>(node) != nullptr; },
+        [](engine::Node* node) { return qv::cachedCast<ZombieMissile>(node) != nullptr; },
     };
     for (Kind isKind : kinds) {
         if (isKind(a)) {
@@ -1046,18 +1047,18 @@ void ContactListener::PreSolve(b2Contact* contact, const b2Manifold*)
 {
     engine::Node* a = nodeOf(contact->GetFixtureA());
     engine::Node* b = nodeOf(contact->GetFixtureB());
-    Bullet* bullet = dynamic_cast<Bullet*>(a);
+    Bullet* bullet = qv::cachedCast<Bullet>(a);
     engine::Node* other = b;
     if (!bullet) {
-        bullet = dynamic_cast<Bullet*>(b);
+        bullet = qv::cachedCast<Bullet>(b);
         other = a;
     }
     if (!bullet || !other)
         return;
-    if (dynamic_cast<Surfboard*>(other)) {
+    if (qv::cachedCast<Surfboard>(other)) {
         if (bullet->weaponId == EquipmentIdTeslaGun || bullet->weaponId == EquipmentIdFreezerGun)
             contact->SetEnabled(false);
-    } else if (auto* balloon = dynamic_cast<ZombieBalloon*>(other)) {
+    } else if (auto* balloon = qv::cachedCast<ZombieBalloon>(other)) {
         contact->SetEnabled(false);
         balloon->hitWithHarpoon();
     }
@@ -1069,32 +1070,34 @@ void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*)
     engine::Node* b = nodeOf(contact->GetFixtureB());
     if (!a && !b)
         return;
-    std::shared_ptr<Actor> actor = ownerOf(a);
+    auto* part = qv::cachedCast<ActorBodyPart>(a);
     engine::Node* other = b;
-    if (!dynamic_cast<ActorBodyPart*>(a)) {
-        actor = ownerOf(b);
-        other = dynamic_cast<ActorBodyPart*>(b) ? a : b;
+    if (!part) {
+        part = qv::cachedCast<ActorBodyPart>(b);
+        other = a;
     }
     GraphicItem* item = nullptr;
     bool withActor = false;
-    if (dynamic_cast<ActorBodyPart*>(a) || dynamic_cast<ActorBodyPart*>(b)) {
+    if (part) {
+        // Called for every touching contact each step: the owner is looked up only when it is needed.
+        if (qv::cachedCast<Bullet>(other))
+            return;
+        const std::shared_ptr<Actor> actor = part->getOwner();
         if (!actor)
             return;
-        if (dynamic_cast<Bullet*>(other))
-            return;
         actorTouchesGround(contact, *actor);
-        item = dynamic_cast<GraphicItem*>(other);
+        item = qv::cachedCast<GraphicItem>(other);
         if (!item)
             return;
         withActor = true;
-    } else if ((item = dynamic_cast<GraphicItem*>(a))) {
+    } else if ((item = qv::cachedCast<GraphicItem>(a))) {
         other = b;
-    } else if ((item = dynamic_cast<GraphicItem*>(b))) {
+    } else if ((item = qv::cachedCast<GraphicItem>(b))) {
         other = a;
     } else {
         return;
     }
-    if (!item->body || (!withActor && !dynamic_cast<Level*>(other)))
+    if (!item->body || (!withActor && !qv::cachedCast<Level>(other)))
         return;
     graphicItemTouch(*item, contact, withActor);
 }

@@ -21,6 +21,7 @@
 #include "module/hunt/controls/HealthBar.h"
 #include "module/hunt/gear/Bait.h"
 #include "module/hunt/level/Level.h"
+#include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/CameraHelper.h"
 #include "module/hunt/scene/ContactListener.h"
@@ -490,6 +491,11 @@ GameScene::~GameScene()
     if (world)
         for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
             Box2dHelper::setBodyNode(body, nullptr);
+    // A boss's mount and its rider hold each other: the hunt's end cuts the tie.
+    if (level)
+        for (const auto& hazard : level->hazards)
+            if (hazard)
+                hazard->rider.reset();
     players.clear();
     player.reset();
     if (world) {

@@ -156,6 +156,8 @@ public:
     void zomebieJellyFishHarpoon(const engine::Vec2& position);
     void surfboardGetHit(int kind);
     void bossGetHit(Zombie* boss);
+    /// The starfish a harpooned jellyfish boss leaves, of a random colour, for 20 seconds.
+    void addStarfishLeftByBoss(const engine::Vec2& position);
 
     b2World* world = nullptr;
     std::shared_ptr<engine::Node> endingOneLinerText;

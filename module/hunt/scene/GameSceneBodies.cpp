@@ -38,6 +38,7 @@
 #include "module/hunt/scene/QueryCallbackForNet.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/GameCenterHelper.h"
+#include "module/util/CachedCast.h"
 #include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
@@ -96,24 +97,24 @@ void GameScene::bodyPass(float dt)
             continue;
         }
         // The ten kinds are unrelated classes, so no node is two of them: the most frequent are tested first.
-        if (dynamic_cast<ActorBodyPart*>(node)) {
+        if (qv::cachedCast<ActorBodyPart>(node)) {
             handleBodyPart(body);
-        } else if (dynamic_cast<Bullet*>(node)) {
+        } else if (qv::cachedCast<Bullet>(node)) {
             handleBullet(body, dt);
-        } else if (auto* object = dynamic_cast<LevelObject*>(node)) {
+        } else if (auto* object = qv::cachedCast<LevelObject>(node)) {
             bodySync(*object, *body);
-        } else if (auto* scenery = dynamic_cast<SceneryItem*>(node)) {
+        } else if (auto* scenery = qv::cachedCast<SceneryItem>(node)) {
             if (scenery->followsBody)
                 scenery->setPosition(Box2dHelper::toPixels(body->GetPosition()));
             if (!scenery->twoPart)
                 scenery->setRotation(-body->GetAngle() * Box2dHelper::kDegreesPerRadian);
-        } else if (auto* ship = dynamic_cast<CageShip*>(node)) {
+        } else if (auto* ship = qv::cachedCast<CageShip>(node)) {
             bodySync(*ship, *body);
-        } else if (dynamic_cast<Trap*>(node)) {
+        } else if (qv::cachedCast<Trap>(node)) {
             handleTrap(body);
-        } else if (dynamic_cast<GraphicItem*>(node)) {
+        } else if (qv::cachedCast<GraphicItem>(node)) {
             handleGraphicItem(body);
-        } else if (auto* net = dynamic_cast<CapturingNet*>(node)) {
+        } else if (auto* net = qv::cachedCast<CapturingNet>(node)) {
             if (net->isFinished && net->centreBody) {
                 level->addPickableNetWithInfo(PickableItemsInfo::createWithPickableNet(),
                                               Box2dHelper::toPixels(net->centreBody->GetPosition()),
@@ -122,9 +123,9 @@ void GameScene::bodyPass(float dt)
                 net->removeBodies();
                 scaleOutRemoval(*net, true);
             }
-        } else if (auto* detail = dynamic_cast<DetailObject*>(node)) {
+        } else if (auto* detail = qv::cachedCast<DetailObject>(node)) {
             bodySync(*detail, *body);
-        } else if (dynamic_cast<BreakableSpawnObject*>(node)) {
+        } else if (qv::cachedCast<BreakableSpawnObject>(node)) {
             handleBreakableSpawnObject(body);
         }
         body = bodyPassNext;
@@ -140,7 +141,7 @@ void GameScene::bodyGoing(b2Body* body)
 
 void GameScene::handleTrap(b2Body* body)
 {
-    auto trap = held(dynamic_cast<Trap*>(Box2dHelper::nodeFromBody(body)));
+    auto trap = held(qv::cachedCast<Trap>(Box2dHelper::nodeFromBody(body)));
     if (trap->waterSplash) {
         level->makeWaterSplashToPosition(WaterSplashTypeTrap, trap->getPosition(), trap->waterVelocity, false);
         trap->waterSplash = false;
@@ -168,8 +169,8 @@ void GameScene::handleTrap(b2Body* body)
 
 void GameScene::handleGraphicItem(b2Body* body)
 {
-    auto item = held(dynamic_cast<GraphicItem*>(Box2dHelper::nodeFromBody(body)));
-    if (auto* balloon = dynamic_cast<ZombieBalloon*>(item.get()); balloon && balloon->harpooned && balloon->attached) {
+    auto item = held(qv::cachedCast<GraphicItem>(Box2dHelper::nodeFromBody(body)));
+    if (auto* balloon = qv::cachedCast<ZombieBalloon>(item.get()); balloon && balloon->harpooned && balloon->attached) {
         item->removeRequested = true;
         frontGraphics->addBalloonPopToPosition(item->getPosition());
     }
@@ -177,14 +178,14 @@ void GameScene::handleGraphicItem(b2Body* body)
     if (!item->keepGraphicUpright && item->graphic)
         item->graphic->setRotation(-body->GetAngle() * Box2dHelper::kDegreesPerRadian);
     if (item->splashPending) {
-        level->makeWaterSplashToPosition(dynamic_cast<Bait*>(item.get()) ? WaterSplashTypeBait : WaterSplashTypeItem,
+        level->makeWaterSplashToPosition(qv::cachedCast<Bait>(item.get()) ? WaterSplashTypeBait : WaterSplashTypeItem,
                                          item->getPosition(), item->splashVelocity, false);
         item->splashPending = false;
     }
     if (!item->removeRequested)
         return;
     if (item->explodesOnRemoval) {
-        const ExplosionType type = dynamic_cast<ZombieMissile*>(item.get()) ? ExplosionTypeMissile
+        const ExplosionType type = qv::cachedCast<ZombieMissile>(item.get()) ? ExplosionTypeMissile
                                    : GameState::sharedState()->bossHunt ? ExplosionTypeBoss
                                                                         : ExplosionTypeNormal;
         level->addExplosionAtPosition(item->getPosition(), type);
@@ -199,7 +200,7 @@ void GameScene::handleGraphicItem(b2Body* body)
 
 void GameScene::handleBreakableSpawnObject(b2Body* body)
 {
-    auto object = held(dynamic_cast<BreakableSpawnObject*>(Box2dHelper::nodeFromBody(body)));
+    auto object = held(qv::cachedCast<BreakableSpawnObject>(Box2dHelper::nodeFromBody(body)));
     if (!object->hitRequested || object->broken)
         return;
     frontGraphics->addBreakingSpawnObjectParticlesToPosition(object->getPosition(), object->spawnPositionType);
@@ -340,7 +341,7 @@ bool GameScene::bulletIsLost(const Bullet& bullet, b2Body* body) const
 
 void GameScene::handleBullet(b2Body* body, float dt)
 {
-    auto bullet = held(dynamic_cast<Bullet*>(Box2dHelper::nodeFromBody(body)));
+    auto bullet = held(qv::cachedCast<Bullet>(Box2dHelper::nodeFromBody(body)));
     if (bullet->removed)
         return;
     if (bulletIsLost(*bullet, body)) {
@@ -532,7 +533,7 @@ void GameScene::homing(const std::shared_ptr<Bullet>& bullet, float dt)
             bullet->blinkHomingLight(false);
     } else if (const auto target = bullet->homingTarget.lock()) {
         bullet->blinkHomingLight(true);
-        const auto* humanoid = dynamic_cast<Humanoid*>(target.get());
+        const auto* humanoid = qv::cachedCast<Humanoid>(target.get());
         const engine::Vec2 aim{target->getPositionX(), target->getPositionY() + 0.3f * (humanoid ? humanoid->standingHeight : 0.0f)};
         const engine::Vec2 from = bullet->getPosition();
         const b2Vec2 velocity = body->GetLinearVelocity();
@@ -620,7 +621,7 @@ void GameScene::showBrokenGear(Actor& actor, Zombie* zombie)
 
 void GameScene::handleBodyPart(b2Body* body)
 {
-    auto* part = dynamic_cast<ActorBodyPart*>(Box2dHelper::nodeFromBody(body));
+    auto* part = qv::cachedCast<ActorBodyPart>(Box2dHelper::nodeFromBody(body));
     const auto actor = part->getOwner();
     if (!actor)
         return;
@@ -630,7 +631,7 @@ void GameScene::handleBodyPart(b2Body* body)
     }
     if (!syncBodyPartContainer(*part, body, *actor))
         return;
-    auto* zombie = dynamic_cast<Zombie*>(actor.get());
+    auto* zombie = qv::cachedCast<Zombie>(actor.get());
     if (zombie) {
         if (zombie->coinsToDrop >= 1) {
             level->dropCoinAtPosition(zombie->getPosition(), zombie->coinsToDrop);
@@ -677,7 +678,7 @@ void GameScene::handleActorOnGround(const std::shared_ptr<Actor>& actor)
                 if (actor->actorTemplate == 9 || actor->actorTemplate == 10)
                     actor->isGroundUnderLegs();
                 actor->showLandingAnimation(impact);
-            } else if (auto* humanoid = dynamic_cast<Humanoid*>(actor.get())) {
+            } else if (auto* humanoid = qv::cachedCast<Humanoid>(actor.get())) {
                 humanoid->tweenLegsToDefaultPosition();
             }
         }
@@ -704,9 +705,19 @@ void GameScene::handleActorOnGround(const std::shared_ptr<Actor>& actor)
     const engine::Rect rect{actor->actorRect.origin.x + at.x, actor->actorRect.origin.y + at.y, actor->actorRect.size.width,
                             actor->actorRect.size.height};
     const bool isPlayer = actor->actorKind == ActorKindPlayer;
-    for (const auto& area : std::vector<std::shared_ptr<LevelActionArea>>(level->actionAreas))
-        if (area && (isPlayer ? area->triggeredByPlayer : area->triggeredByZombies) && rect.intersectsRect(area->actionRect))
-            level->actionAreaHit(area, actor);
+    // A hit may change the level's list: the areas left to test are copied at the first hit, not every frame.
+    auto touches = [&](const std::shared_ptr<LevelActionArea>& area) {
+        return area && (isPlayer ? area->triggeredByPlayer : area->triggeredByZombies) && rect.intersectsRect(area->actionRect);
+    };
+    const auto& areas = level->actionAreas;
+    const auto first = std::find_if(areas.begin(), areas.end(), touches);
+    if (first != areas.end()) {
+        const std::vector<std::shared_ptr<LevelActionArea>> rest(first, areas.end());
+        level->actionAreaHit(rest.front(), actor);
+        for (auto it = rest.begin() + 1; it != rest.end(); ++it)
+            if (touches(*it))
+                level->actionAreaHit(*it, actor);
+    }
     if (!actor->actionAreas.empty() || !actor->actionAreasTouched.empty())
         level->allActionAreasTestedWithActor(actor);
 }
@@ -740,15 +751,15 @@ void GameScene::destroyBody(b2Body* body)
     if (!body || world->IsLocked())
         return;
     engine::Node* node = Box2dHelper::nodeFromBody(body);
-    if (auto* bullet = dynamic_cast<Bullet*>(node); bullet && bullet->body == body)
+    if (auto* bullet = qv::cachedCast<Bullet>(node); bullet && bullet->body == body)
         bullet->body = nullptr;
-    else if (auto* item = dynamic_cast<GraphicItem*>(node); item && item->body == body)
+    else if (auto* item = qv::cachedCast<GraphicItem>(node); item && item->body == body)
         item->body = nullptr;
-    else if (auto* trap = dynamic_cast<Trap*>(node); trap && trap->trapBody == body)
+    else if (auto* trap = qv::cachedCast<Trap>(node); trap && trap->trapBody == body)
         trap->trapBody = nullptr;
-    else if (auto* piece = dynamic_cast<RopeDrawData*>(node); piece && piece->body == body)
+    else if (auto* piece = qv::cachedCast<RopeDrawData>(node); piece && piece->body == body)
         piece->body = nullptr;
-    else if (auto* part = dynamic_cast<ActorBodyPart*>(node))
+    else if (auto* part = qv::cachedCast<ActorBodyPart>(node))
         if (const auto owner = part->getOwner())
             owner->bodyDestroyed(body);
     if (level)
@@ -781,9 +792,9 @@ void GameScene::jointGone(b2Joint* joint)
             std::erase_if(actor->harpoonRopes, [joint](const std::shared_ptr<HarpoonRopeJointData>& rope) {
                 return !rope || static_cast<b2Joint*>(rope->ropeJoint) == joint || static_cast<b2Joint*>(rope->endJoint) == joint;
             });
-            if (auto* humanoid = dynamic_cast<Humanoid*>(actor.get()))
+            if (auto* humanoid = qv::cachedCast<Humanoid>(actor.get()))
                 forget(humanoid->heightJoint);
-            if (auto* armed = dynamic_cast<HumanoidWithGuns*>(actor.get()))
+            if (auto* armed = qv::cachedCast<HumanoidWithGuns>(actor.get()))
                 forget(armed->currentLongRope);
         }
         if (level->cageShip)
@@ -791,7 +802,7 @@ void GameScene::jointGone(b2Joint* joint)
     }
     for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
         engine::Node* node = Box2dHelper::nodeFromBody(body);
-        if (auto* bullet = dynamic_cast<Bullet*>(node)) {
+        if (auto* bullet = qv::cachedCast<Bullet>(node)) {
             for (const auto& piece : bullet->ropePieces)
                 if (piece) {
                     forget(piece->joint);
@@ -813,9 +824,9 @@ void GameScene::fixtureGone(b2Fixture* fixture)
 {
     // Gear that destroys its own bodies (nets, traps, breakable objects) is heard of here, fixture by fixture.
     bodyGoing(fixture->GetBody());
-    auto* part = dynamic_cast<ActorBodyPart*>(Box2dHelper::nodeFromBody(fixture->GetBody()));
+    auto* part = qv::cachedCast<ActorBodyPart>(Box2dHelper::nodeFromBody(fixture->GetBody()));
     const auto owner = part ? part->getOwner() : nullptr;
-    if (auto* ship = dynamic_cast<CageShip*>(Box2dHelper::nodeFromBody(fixture->GetBody()))) {
+    if (auto* ship = qv::cachedCast<CageShip>(Box2dHelper::nodeFromBody(fixture->GetBody()))) {
         for (b2Fixture** slot : {&ship->plateFixture, &ship->floorFixture, &ship->wallsFixture,
                                  &ship->leftUndersideFixture, &ship->rightUndersideFixture})
             if (*slot == fixture)
@@ -823,7 +834,7 @@ void GameScene::fixtureGone(b2Fixture* fixture)
     }
     if (CapturingNet* net = CapturingNet::ownerOfBody(fixture->GetBody()))
         net->bodyGone(fixture->GetBody());
-    if (auto* humanoid = dynamic_cast<Humanoid*>(owner.get())) {
+    if (auto* humanoid = qv::cachedCast<Humanoid>(owner.get())) {
         if (humanoid->legCircleFixture == fixture)
             humanoid->legCircleFixture = nullptr;
         if (humanoid->outerCircleFixture == fixture)

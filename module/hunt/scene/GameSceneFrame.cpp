@@ -14,6 +14,7 @@
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/QVStorageCloud.h"
+#include "module/util/CachedCast.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/SoundPlayer.h"
@@ -57,7 +58,7 @@ void GameScene::update(float dt)
         player->updatePlayerBeforeSolve(1.0f, false, false, nullptr);
     }
     for (const auto& actor : level->actors) {
-        auto* humanoid = dynamic_cast<Humanoid*>(actor.get());
+        auto* humanoid = qv::cachedCast<Humanoid>(actor.get());
         if (humanoid && !humanoid->isDead) {
             humanoid->updateUpperBodyRotationAndScale();
             humanoid->updateHeadRotation();
@@ -133,7 +134,7 @@ void GameScene::actorPassAfterStep()
     for (const auto& actor : level->actors) {
         if (actor->isDead || actor->isCaught)
             continue;
-        auto* asPlayer = dynamic_cast<Player*>(actor.get());
+        auto* asPlayer = qv::cachedCast<Player>(actor.get());
         if (!asPlayer) {
             actor->nearestEnemy = first;
             if (first)

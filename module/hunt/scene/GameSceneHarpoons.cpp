@@ -312,7 +312,9 @@ void GameScene::harpoonPullOuts(const std::shared_ptr<Bullet>& bullet, b2Body* b
     const float theta = body->GetAngle();
     if (bullet->groundWeld) {
         bullet->stuckTime += ratio;
-        const float force = bullet->groundWeld->GetReactionForce(1.0f / (ratio * 0.016667f)).Length();
+        // Asked with the frame's time rather than its inverse: the pull-out's 0.06 is tuned to that small figure,
+        // so a harpoon comes out of the ground under a strong pull or after two seconds, not under its own rope.
+        const float force = bullet->groundWeld->GetReactionForce(ratio * 0.016667f).Length();
         if (force > 0.06f || bullet->stuckTime > 120.0f) {
             bullet->pullTime += ratio;
             if (bullet->pullTime > 10.0f) {
@@ -329,7 +331,7 @@ void GameScene::harpoonPullOuts(const std::shared_ptr<Bullet>& bullet, b2Body* b
     if (bullet->inBody && bullet->bodyJoint && (state->bossHunt || state->zombieWaveHunt) && bullet->stuckActor &&
         bullet->stuckActor->hitPoints >= 1) {
         bullet->stuckTime += 1.0f;
-        const float force = bullet->bodyJoint->GetReactionForce(1.0f / (ratio * 0.016667f)).Length();
+        const float force = bullet->bodyJoint->GetReactionForce(ratio * 0.016667f).Length();
         if (force > 0.06f || bullet->stuckTime > 120.0f) {
             bullet->pullTime += 1.0f;
             if (bullet->pullTime > 10.0f) {

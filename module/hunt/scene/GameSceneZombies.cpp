@@ -8,6 +8,7 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/gear/Bait.h"
+#include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
@@ -17,6 +18,7 @@
 #include "module/util/DataNode.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <cmath>
 #include <functional>
@@ -106,8 +108,7 @@ std::shared_ptr<Zombie> GameScene::addZombieWithCoords(const engine::Vec2& posit
         else if (id == 960)
             listen(own, "EVENT_ZOMBIE_JELLYFISH_HARPOOON", [this](engine::EventCustom* event) {
                 if (const auto* at = static_cast<const engine::Vec2*>(event->getUserData()))
-                    hunt_trace::note("hazard", QVUtils::sprintf("starfish %d at (%.0f, %.0f)",
-                                                                static_cast<int>(randomUnit() * 3.0f), at->x, at->y));
+                    addStarfishLeftByBoss(*at);
             });
         else
             pair("SEAL_PLAYER", "SEAL_OVER", &Controls::zombieSealPlayer, &Controls::zombieSealOver, &Player::showSealIcon,
@@ -314,18 +315,34 @@ void GameScene::bossSplit(Zombie* boss)
     boss->addSplitZombie(zombie);
 }
 
+void GameScene::addStarfishLeftByBoss(const engine::Vec2& position)
+{
+    const auto catchLevel = std::dynamic_pointer_cast<CatchLevel>(level);
+    if (!catchLevel)
+        return;
+    const int colour = static_cast<int>(VorbelMathUtil::randomNumberFrom(0, 2));
+    catchLevel->addStarFishHazardToPosition(position, colour, true);
+    hunt_trace::note("hazard", QVUtils::sprintf("starfish %d at (%.0f, %.0f)", colour, position.x, position.y));
+}
+
 void GameScene::zombieWolfHarpoon(const engine::Vec2& position)
 {
+    if (const auto catchLevel = std::dynamic_pointer_cast<CatchLevel>(level))
+        catchLevel->addHostileBossLittleToPosition(position);
     hunt_trace::note("hazard", QVUtils::sprintf("little wolf boss at (%.0f, %.0f)", position.x, position.y));
 }
 
 void GameScene::zombieOwlHarpoon(const engine::Vec2& position)
 {
+    if (const auto catchLevel = std::dynamic_pointer_cast<CatchLevel>(level))
+        catchLevel->addHostileOwlBossLittleToPosition(position);
     hunt_trace::note("hazard", QVUtils::sprintf("little owl boss at (%.0f, %.0f)", position.x, position.y));
 }
 
 void GameScene::zomebieJellyFishHarpoon(const engine::Vec2& position)
 {
+    if (const auto catchLevel = std::dynamic_pointer_cast<CatchLevel>(level))
+        catchLevel->addJellyFishBossLittleToPosition(position);
     hunt_trace::note("hazard", QVUtils::sprintf("little jellyfish boss at (%.0f, %.0f)", position.x, position.y));
 }
 

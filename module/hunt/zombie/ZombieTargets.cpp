@@ -16,6 +16,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
+#include "module/util/CachedCast.h"
 #include "module/util/DebugVariables.h"
 
 #include <cmath>
@@ -34,8 +35,8 @@ public:
         engine::Node* node = Box2dHelper::nodeFromBody(fixture->GetBody());
         if (!node)
             return 1.0f;
-        if (!dynamic_cast<Level*>(node) && !dynamic_cast<BreakableSpawnObject*>(node) &&
-            !dynamic_cast<CustomObstacle*>(node))
+        if (!qv::cachedCast<Level>(node) && !qv::cachedCast<BreakableSpawnObject>(node) &&
+            !qv::cachedCast<CustomObstacle>(node))
             return 1.0f;
         this->fixture = fixture;
         point = hitPoint;

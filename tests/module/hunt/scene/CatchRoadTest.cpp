@@ -3,6 +3,8 @@
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/PickableItems.h"
+#include "module/hunt/gear/PickableItemsInfo.h"
 #include "module/hunt/gear/CageHook.h"
 #include "module/hunt/gear/CageShip.h"
 #include "module/hunt/gear/RopeDrawData.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -259,6 +262,50 @@ TEST_F(CatchRoadTest, AMissedHarpoonNearThePlayerComesBackOnTheThirdFrameAndRefu
     // About nine frames later the harpoon is in the gun again.
     ASSERT_TRUE(within(12, [&] { return harpoon->removed; }));
     EXPECT_EQ(harpoon->body, nullptr);
+}
+
+TEST_F(CatchRoadTest, APlutoniumZombieKnockedOutRainsMachinePartsByThePlayersAndThePlantsLevels)
+{
+    ASSERT_NE(startOnGround(), nullptr);
+    auto data = GameData::sharedData();
+    ASSERT_NE(data->getGeneralInfo(), nullptr);
+    ASSERT_NE(data->getHomeData(), nullptr);
+    data->getGeneralInfo()->playerLevel = 10;
+    struct Case {
+        uint8_t plantLevel;
+        int base; // integer part of (10 * 10 * plant / 20), before the division by the drop count
+    };
+    for (const Case c : {Case{3, 15}, Case{0, 0}}) {
+        for (const auto& plant : data->getHomeData()->plants)
+            if (plant)
+                plant->plantLevel = c.plantLevel;
+        auto partsNow = [&] {
+            std::vector<std::shared_ptr<PickableItemsInfo>> parts;
+            for (const auto& item : scene->level->pickableItems)
+                if (auto* part = dynamic_cast<PickableMachinePart*>(item.get()); part && part->pickableInfo)
+                    parts.push_back(part->pickableInfo);
+            return parts;
+        };
+        const std::size_t before = partsNow().size();
+        const auto zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
+        ASSERT_NE(zombie, nullptr);
+        zombie->isPlutoniumZombie = true;
+        zombie->wasCaughtByHit = true;
+        zombie->isDecayed = true;
+        frames(2);
+        const auto parts = partsNow();
+        ASSERT_GE(parts.size(), before + 3) << "plant level " << int(c.plantLevel);
+        const int count = static_cast<int>(parts.size() - before);
+        EXPECT_LE(count, 8);
+        const int base = c.base / count;
+        for (std::size_t i = before; i < parts.size(); ++i) {
+            EXPECT_GE(parts[i]->partAmount, static_cast<int>(base * 0.8f)) << "plant level " << int(c.plantLevel);
+            EXPECT_LE(parts[i]->partAmount, static_cast<int>(base * 1.2f)) << "plant level " << int(c.plantLevel);
+            EXPECT_EQ(parts[i]->partId, parts[before]->partId) << "one kind per rain";
+        }
+        EXPECT_TRUE(std::find(scene->level->zombies.begin(), scene->level->zombies.end(), zombie) == scene->level->zombies.end())
+            << "the zombie left the hunt";
+    }
 }
 
 } // namespace

@@ -68,4 +68,18 @@ TEST_F(ZombiesInSceneTest, AForcedTemplateRebuildsTheCallersRecord)
     EXPECT_EQ(zombie->info, info);
 }
 
+TEST_F(ZombiesInSceneTest, AHarpoonedBossesEventLeavesItsSmallBossAtThePosition)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(-1000.0f, kOrdinaryZombieTemplate);
+    ASSERT_NE(zombie, nullptr);
+    for (const char* word : {"EVENT_ZOMBIE_WOLF_HARPOOON", "EVENT_ZOMBIE_OWL_HARPOOON", "EVENT_ZOMBIE_JELLYFISH_HARPOOON"}) {
+        const std::size_t before = scene->level->hazards.size();
+        engine::Vec2 at{-900.0f, groundY() + 60.0f};
+        QVUtils::dispatchCustomEvent(zombie->eventName(word), &at);
+        EXPECT_EQ(scene->level->hazards.size(), before + 1) << word;
+    }
+}
+
 } // namespace
