@@ -294,8 +294,11 @@ bool Zombie::bossAttackCycle()
                     wantsToMove = false;
                 return false;
             }
-            if (!chases)
+            if (!chases) {
+                // A boss that hides after its skill still lifts its threat or seal first.
+                endBossSkill(true, false);
                 return endReactionAction();
+            }
             if (bossSkillActive) {
                 endBossSkill(true, false);
             } else {
@@ -513,8 +516,9 @@ void Zombie::runBossFrame(float dt, bool christmas)
     if (bossSkillTimer > 0.0f)
         bossSkillTimer -= 1.0f;
     if (bossSkillTimer <= 0.0f) {
+        // A skill still running when its cool-down is over ends with its events, never silently.
+        endBossSkill(true, false);
         bossSkillReady = true;
-        bossSkillActive = false;
     }
 
     // The carried bait.
