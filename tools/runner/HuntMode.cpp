@@ -16,6 +16,7 @@
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/WorldThemes.h"
+#include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/LevelHazard.h"
@@ -114,6 +115,8 @@ struct Options {
     bool hazards = false;
     /// The hunt's zombie count; 0 plays the middle of the level's range.
     int zombies = 0;
+    /// Zombie kinds the hunt spawns instead of the level's random ones; a boss among them makes a boss hunt.
+    std::vector<int> kinds;
     bool verbose = false;
 };
 
@@ -121,7 +124,8 @@ constexpr int kMostLevel = 9999;
 
 constexpr const char* kUsage =
     "zh_runner hunt --level N --frames F [--seed S] [--fps 60|30] [--script FILE]\n"
-    "                      [--png-every K --out DIR] [--debug-draw] [--still-zombies] [--hazards] [--zombies N] [--verbose]\n"
+    "                      [--png-every K --out DIR] [--debug-draw] [--still-zombies] [--hazards] [--zombies N]\n"
+    "                      [--kind ID]... [--verbose]\n"
     "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
     "              FRAME leave | FRAME fire WEAPON DEGREES | FRAME throw ITEM POWER DEGREES |\n"
     "              FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
@@ -142,6 +146,13 @@ command_line::Parser huntArguments(Options& options)
         .flag("--hazards", options.hazards)
         .number("--zombies", options.zombies, 1, 100)
         .flag("--verbose", options.verbose)
+        .each("--kind", [&options](const std::string& value) {
+            const auto kind = command_line::wholeNumber(value, 1, 9999);
+            if (!kind || !ZombieInfoForGameplay::createWithZombieId(static_cast<ZombieIds>(*kind)))
+                return "--kind needs a zombie kind with a body, not \"" + value + "\"";
+            options.kinds.push_back(static_cast<int>(*kind));
+            return std::string();
+        })
         .each("--fps", [&options](const std::string& value) {
             options.fps = value == "60" ? 60 : value == "30" ? 30 : 0;
             return options.fps == 0 ? "--fps is 60 or 30, not \"" + value + "\"" : std::string();
@@ -453,6 +464,17 @@ int runHuntMode(int argc, char** argv)
             static_cast<int32_t>(std::lround((info->minZombieCount + info->maxZombieCount) * 0.5));
     if (options.zombies > 0)
         GameState::sharedState()->zombiesToCatch = options.zombies;
+    // Chosen kinds replace the level's random zombies, as a boss fight or the zombie wave chooses them.
+    GameState::sharedState()->zombiesToSpawn.clear();
+    GameState::sharedState()->bossHunt = false;
+    for (const int kind : options.kinds) {
+        const auto record = ZombieInfoForGameplay::createWithZombieId(static_cast<ZombieIds>(kind));
+        GameState::sharedState()->zombiesToSpawn.push_back(record);
+        if (record->isBoss)
+            GameState::sharedState()->bossHunt = true;
+    }
+    if (!options.kinds.empty())
+        GameState::sharedState()->zombiesToCatch = static_cast<int32_t>(options.kinds.size());
     // Shapes and joints over the scene: how a hunt looks before its pictures exist.
     DebugVariables::sharedVariables()->huntDebugDraw = options.debugDraw;
     DebugVariables::sharedVariables()->zombieNoReaction = options.stillZombies;
