@@ -554,6 +554,8 @@ private:
     void followTail();
     void followUmbrella();
     void snoreWhileAsleep();
+    /// Now and then a sparkle over a plutonium zombie or an elite.
+    void emitPlutoniumSparkles();
     /// The jetpack flame, thrust and lift of a flier.
     void runFlightEffects();
     /// The hover wave's half-wave durations, heights and speed cap by kind.

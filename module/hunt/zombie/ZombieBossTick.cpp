@@ -63,8 +63,6 @@ void Zombie::dropCarriedBait()
 
 void Zombie::bossTick(float dt) { runBossFrame(dt, false); }
 
-void Zombie::bossTickChritsmas(float dt) { runBossFrame(dt, true); }
-
 void Zombie::bossAwareness()
 {
     const float r = frameRatio();
@@ -413,37 +411,6 @@ void Zombie::bossFeast(float dt)
         endFeast();
 }
 
-void Zombie::springAntennas()
-{
-    if (!antennaBall1 || !antennaBall2 || !antennaLine1 || !antennaLine2 || !mainBody)
-        return;
-    const float r = frameRatio();
-    const bool under = levelHasWater && isInWater;
-    const float front = under ? 0.2f : 0.5f;
-    const float back = under ? 0.18f : 0.45f;
-    const float k = std::pow(under ? 0.225f : 0.15f, 1.0f / r);
-    const float d = std::pow(under ? 0.704f : 0.88f, 1.0f / r);
-    const float phase = legPoints[0] ? legPoints[0]->phase : 0.0f;
-    const float w = std::sin(4.0f * zombie_setup::kPi * phase);
-    const float s = facingRight ? -1.0f : 1.0f;
-    const b2Vec2 v = mainBody->GetLinearVelocity();
-    auto spring = [&](float sway, const Vec2& base, Vec2& velocity, const std::shared_ptr<engine::Sprite>& ball) {
-        const Vec2 target{base.x + sway * s * v.x, base.y - sway * (0.6f * v.y + std::fabs(v.x) * (1.5f - 0.5f * w))};
-        velocity = (target - ball->getPosition()) * k + velocity * d;
-        ball->setPosition(ball->getPosition() + velocity);
-    };
-    spring(front, antennaBase1, antennaVelocity1, antennaBall2);
-    spring(back, antennaBase2, antennaVelocity2, antennaBall1);
-    auto point = [](const std::shared_ptr<engine::Sprite>& line, const std::shared_ptr<engine::Sprite>& ball) {
-        const Vec2 a = line->getPosition();
-        const Vec2 b = ball->getPosition();
-        line->setRotation(std::atan2(a.y - b.y, a.x - b.x) * -57.2958f - 90.0f);
-        line->setScaleY(a.distance(b) / 11.0f);
-    };
-    point(antennaLine2, antennaBall2);
-    point(antennaLine1, antennaBall1);
-}
-
 void Zombie::runBossFrame(float dt, bool christmas)
 {
     const float r = frameRatio();
@@ -454,18 +421,7 @@ void Zombie::runBossFrame(float dt, bool christmas)
 
     followChallengeIcon();
     followTail();
-    // Sparkles of a plutonium zombie or an elite.
-    if ((isPlutoniumZombie || (info && info->isElite)) && !isSpawning) {
-        const int before = sparkleCountdown;
-        sparkleCountdown -= 1;
-        if (before <= 1) {
-            sparkleCountdown = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(4, 8));
-            const Vec2 at = getPosition() + Vec2{VorbelMathUtil::randomFloatFrom(-15.0f, 15.0f),
-                                                 VorbelMathUtil::randomFloatFrom(0.0f, 0.8f * standingHeight)};
-            if (FrontGraphicsHolder::hasSharedHolder())
-                FrontGraphicsHolder::sharedHolder()->createPlutoniumParticle(at, 90.0f, Vec2{});
-        }
-    }
+    emitPlutoniumSparkles();
     if (isSwimming)
         swimTilt = std::min(swimTilt + 0.6f, 15.0f);
     else

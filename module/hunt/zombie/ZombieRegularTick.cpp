@@ -463,6 +463,21 @@ void Zombie::runFlightEffects()
     }
 }
 
+void Zombie::emitPlutoniumSparkles()
+{
+    if ((isPlutoniumZombie || (info && info->isElite)) && !isSpawning) {
+        const int before = sparkleCountdown;
+        sparkleCountdown -= 1;
+        if (before <= 1) {
+            sparkleCountdown = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(4, 8));
+            const Vec2 at = getPosition() + Vec2{VorbelMathUtil::randomFloatFrom(-15.0f, 15.0f),
+                                                 VorbelMathUtil::randomFloatFrom(0.0f, 0.8f * standingHeight)};
+            if (FrontGraphicsHolder::hasSharedHolder())
+                FrontGraphicsHolder::sharedHolder()->createPlutoniumParticle(at, 90.0f, Vec2{});
+        }
+    }
+}
+
 void Zombie::zombieTick(float dt)
 {
     const float r = frameRatio();
@@ -502,6 +517,9 @@ void Zombie::zombieTick(float dt)
             FrontGraphicsHolder::sharedHolder()->addBreakingSpawnObjectParticlesToPosition(getPosition(), 5709);
         ballModeJustEnded = false;
     }
+    // 6. Plutonium sparkles.
+    if (!christmasFrame)
+        emitPlutoniumSparkles();
     // 7. Swim tilt (a christmas zombie's only fades).
     if (isSwimming && !christmasFrame)
         swimTilt = std::min(swimTilt + 0.6f, 15.0f);
