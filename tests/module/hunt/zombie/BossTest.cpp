@@ -127,6 +127,67 @@ TEST_P(BossSkillTimingTest, DelayedReleasesComeAtTheirSeconds)
 INSTANTIATE_TEST_SUITE_P(Rates, BossSkillTimingTest, ::testing::Values(60, 30),
                          [](const auto& info) { return "fps" + std::to_string(info.param); });
 
+TEST_F(BossTest, EverySkillSetsItsOwnTimeAndStartsItsRelease)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        int templ;
+        float timer;       // frames of the skill action once it started
+        const char* word;  // the event it sends at once, if any
+    };
+    const Case cases[] = {
+        {42, 120, nullptr}, {43, 600, "THREAT_PLAYER"}, {44, 50, nullptr}, {45, 180, nullptr}, {46, 120, nullptr},
+        {47, 0, nullptr}, {48, 0, nullptr}, {49, 50, nullptr}, {50, 50, nullptr}, {51, 50, nullptr},
+        {52, 0, nullptr}, {53, 300, "SEAL_PLAYER"}, {54, 50, nullptr}, {55, 30, nullptr},
+        {56, 50, nullptr}, {57, 50, nullptr}, {58, 30, nullptr}, {59, 30, nullptr},
+        {60, 30, "EVENT_ZOMBIE_OWL_HARPOOON"}, {61, 60, nullptr}, {62, 480, "THREAT_PLAYER"},
+        {63, 600, "THREAT_PLAYER"}, {64, 30, nullptr}, {65, 60, nullptr}, {66, 50, nullptr}, {77, 120, nullptr},
+        {78, 50, nullptr}, {79, 50, nullptr}, {117, 50, nullptr}, {118, 50, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto boss = zombieAt(0.0f, c.templ);
+        ASSERT_NE(boss, nullptr) << c.templ;
+        int heard = 0;
+        CustomListenerHandle listener;
+        if (c.word)
+            listener = QVUtils::addCustomEventListenerCallWithVoid(boss->eventName(c.word), [&heard] { ++heard; });
+        // Boss 24 calls its starfish only from deep water: this level has none.
+        int starfish = 0;
+        auto deep = QVUtils::addCustomEventListenerCallWithVoid(boss->eventName("EVENT_ZOMBIE_JELLYFISH_HARPOOON"),
+                                                                [&starfish] { ++starfish; });
+        boss->useBossSkill();
+        EXPECT_TRUE(boss->bossSkillActive) << c.templ;
+        EXPECT_EQ(boss->attackAction, 4) << c.templ;
+        EXPECT_FLOAT_EQ(boss->attackActionTimer, c.timer) << "template " << c.templ;
+        EXPECT_FLOAT_EQ(boss->bossSkillTimer, (boss->info->skillSeconds + boss->info->skillPauseSeconds) * 60.0f);
+        if (c.word) {
+            EXPECT_EQ(heard, 1) << "template " << c.templ << " sends " << c.word;
+        }
+        EXPECT_EQ(starfish, 0) << c.templ;
+        boss->stopBossSkill();
+        scene->requestActorRemoval(boss);
+        frames(2);
+    }
+}
+
+TEST_F(BossTest, UnknownBossOrEliteIndexGetsTheFirstOnesBody)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto elite = zombieAt(0.0f, 80);
+    elite->setUpEliteType(0);
+    EXPECT_EQ(elite->startHitPoints, 5) << "elite 1's";
+    elite->setUpEliteType(26);
+    EXPECT_EQ(elite->startHitPoints, 5);
+    const auto boss = zombieAt(300.0f, 42);
+    boss->setUpBossType(67);
+    EXPECT_EQ(boss->startHitPoints, 40) << "boss 1's";
+    EXPECT_TRUE(boss->harpoonCannotNail);
+    EXPECT_FALSE(Zombie::isBossTemplate(67));
+    EXPECT_TRUE(Zombie::isBossTemplate(79));
+}
+
 TEST_F(BossTest, StoppedSkillsReleaseNothingMoreAndLeaveNoBodyBehind)
 {
     ASSERT_NE(start(), nullptr);
