@@ -547,6 +547,7 @@ private:
     /// Whether the record gives the zombie a skill at all.
     bool hasBossSkill() const;
     void endBossSkill(bool withEvents, bool cancelPending);
+    void showSkillWings(bool open);
     void runSkillSequence(const std::vector<engine::FiniteTimeAction*>& steps);
     /// The walk flag, the player as the target.
     void chasePlayer();
@@ -560,6 +561,19 @@ private:
     void runFlightEffects();
     /// The hover wave's half-wave durations, heights and speed cap by kind.
     void drawHoverWave(int kind, float pathLength);
+    /// The drawn attack action as the zombie's difficulty allows it.
+    int limitActionByDifficulty(int action) const;
+    /// How long a throw action lasts, by the thrown kind.
+    float throwActionFrames() const;
+    /// Frames without 5 points of progress toward the facing.
+    void countFramesWithoutProgress();
+    /// A panicking zombie stuck for 100 frames with its target ahead plans a new hiding place; true when it did.
+    bool replanWhenFleeStuck(bool targetAhead);
+    /// A jump out of being stuck (strength 15 off a cliff); the animation either only from the ground or always.
+    void startStuckJump(bool cliffJump, bool roofJump, bool animateOnlyFromGround);
+    /// A swallow by the bottom fish and the flight or swim curve (when asked), else a glide; true when the
+    /// frame ends.
+    bool followPathOrGlide(float dt, bool curvesAndFish);
     /// Arrived at its escape spawn point: the zombie goes down into the ground there.
     void sinkIntoEscapeSpawnPoint();
     /// Step 23 of the regular frame; true when the frame ends there.

@@ -266,14 +266,7 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
             }
             // Progress checks and jump reasons.
             const bool right = facingRight;
-            if ((right && x - directionStartX > 5.0f) || (!right && x - directionStartX < -5.0f)) {
-                framesWithoutProgress = 0.0f;
-                directionStartX = x;
-            } else if ((tranquilizerDartCount >= 1 && !isGroundFrontOfActor()) || isMeleeAttacking) {
-                framesWithoutProgress = 0.0f;
-            } else {
-                framesWithoutProgress += r;
-            }
+            countFramesWithoutProgress();
             const bool ahead = (right && moveTarget.x > x) || (!right && moveTarget.x < x);
             bool roofJump = false;
             if (inRoofArea)
@@ -287,19 +280,7 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
                                       ((right && nearestEnemyPosition.x > x) || (!right && nearestEnemyPosition.x < x));
             const bool blocked = framesWithoutProgress > 5.0f && mood == 2 && ahead && isGroundFrontOfActor();
             const bool reason = roofJump || cliffJump || stunnedAhead || blocked;
-            if ((right && x - progressCheckX > 30.0f) || (!right && x - progressCheckX < -30.0f) ||
-                (tranquilizerDartCount >= 1 && !isGroundFrontOfActor()) || isMeleeAttacking || attackActionChosen) {
-                fleeStuckFrames = 0;
-                progressCheckX = x;
-            } else if (mood == 2) {
-                fleeStuckFrames = static_cast<int32_t>(static_cast<float>(fleeStuckFrames) + r);
-            }
-            if (fleeStuckFrames > 100 && ahead && isGroundFrontOfActor()) {
-                hidingStarted = !hidingStarted;
-                findGoodHidingPlaceAndSetItAsMovingTarget(true);
-                fleeStuckFrames = 0;
-                progressCheckX = x;
-            }
+            replanWhenFleeStuck(ahead);
             bool decideJump = !isSwimming;
             if (levelHasWater) {
                 if (swimPathTimer <= 0.0f) {
@@ -316,24 +297,8 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
                 framesWithoutProgress = 0.0f;
                 directionStartX = x;
                 if (uniform() < 0.7f || reason || evadeJumpRequested) {
-                    if (!jumpRequested) {
-                        jumpRequested = true;
-                        jumpForceApplied = false;
-                        const float saved = jumpSpeed;
-                        if (cliffJump)
-                            jumpSpeed = 15.0f;
-                        if (mayJumpWithoutGround || isGroundUnderLegs()) {
-                            if (roofJump) {
-                                checkSuitableLandingArea();
-                                resetTresholdToJumpFromRoof();
-                            }
-                            evadeJumpRequested = false;
-                        }
-                        if (canFly)
-                            startJetpack();
-                        showJumpingAnimation();
-                        jumpSpeed = saved;
-                    }
+                    if (!jumpRequested)
+                        startStuckJump(cliffJump, roofJump, false);
                 } else {
                     decideWhatToDoNext();
                 }
@@ -341,30 +306,8 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
         }
     }
     // Along a path (an arrived zombie too).
-    if (eatenByBottomFish) {
-        bottomFishEatProgress += 3.0f * dt;
-        if (bottomFishEatProgress >= 0.5f && animalMount)
-            animalMount->rider.reset();
-        if (bottomFishEatProgress >= 1.0f) {
-            touchedEscapeArea();
-            return true;
-        }
-        const float t = bottomFishEatProgress;
-        const Vec2 a = bottomFishEatStart;
-        const Vec2 b = bottomFishEatTarget;
-        teleportToPosition({VorbelMathUtil::bezierValAt(a.x, b.x, b.x, b.x, t),
-                            VorbelMathUtil::bezierValAt(a.y, a.y, a.y, b.y, t)});
-    } else if (isFlying || isSwimming) {
-        followCurve(dt);
-    } else if (isGliding && mainBody) {
-        glideClock += r;
-        if (glideClock >= 50.0f && !glideEnded)
-            clidingAnimationEnded();
-        glideClock = std::min(glideClock, 60.0f);
-        const float vy = mainBody->GetLinearVelocity().y;
-        if (vy < 0.0f)
-            addSpeed(b2Vec2(0.0f, -vy * (1.0f - glideClock / 60.0f)));
-    }
+    if (followPathOrGlide(dt, true))
+        return true;
     if (moves) {
         const float k = 1.0f - std::cos(moveRamp * kPi / 2.0f);
         if (drive != 0.0f) {

@@ -121,28 +121,21 @@ void Zombie::useBossSkill()
     }
 }
 
-void Zombie::openSkillWings()
-{
-    if (flyAnimationOn)
-        return;
-    if (wingThird)
-        wingThird->setVisible(false);
-    for (const auto& wing : {rightWing, leftWing})
-        if (wing)
-            wing->setVisible(true);
-    lowerDartShield = false;
-}
+void Zombie::openSkillWings() { showSkillWings(true); }
 
-void Zombie::closeSkillWings()
+void Zombie::closeSkillWings() { showSkillWings(false); }
+
+void Zombie::showSkillWings(bool open)
 {
+    // A flying boss keeps the wings its flight shows.
     if (flyAnimationOn)
         return;
     if (wingThird)
-        wingThird->setVisible(true);
+        wingThird->setVisible(!open);
     for (const auto& wing : {rightWing, leftWing})
         if (wing)
-            wing->setVisible(false);
-    lowerDartShield = true;
+            wing->setVisible(open);
+    lowerDartShield = !open;
 }
 
 void Zombie::endBossSkill(bool withEvents, bool cancelPending)

@@ -322,13 +322,7 @@ bool Zombie::bossAttackCycle()
         if (action == 2)
             action = 0;
     }
-    const int difficulty = info ? static_cast<int>(info->difficulty) : 1;
-    if (difficulty == 1 && (action == 1 || action == 2))
-        action = 0;
-    else if (difficulty == 2 && action == 1)
-        action = 0;
-    else if (difficulty >= 4 && action == 2)
-        action = 0;
+    action = limitActionByDifficulty(action);
     if ((id == 640 || id == 840) && hasThrowWeapon) {
         if (!checkVisibilityForNearestEnemy() || throwHeld) {
             action = 0;
@@ -368,10 +362,7 @@ bool Zombie::bossAttackCycle()
         return false;
     }
     default:
-        attackActionTimer = attackKind == 2 ? 20.0f
-                            : (attackKind == 3 || attackKind == 7) ? 1.0f
-                            : (attackKind == 4 || attackKind == 6) ? 24.0f
-                            : instantThrow ? 1.0f : 50.0f;
+        attackActionTimer = throwActionFrames();
         throwWeaponToPlayer();
         return false;
     }

@@ -233,18 +233,7 @@ void Zombie::setUpBossType(int actorTemplate)
         addToTorso(*this, "boss_24_backpack.png", {16, 44});
         break;
     case 62:
-        tailSprite2 = picture("boss_21_tail_2.png");
-        tailSprite3 = picture("boss_21_tail_3.png");
-        tailSprite4 = picture("boss_21_tail_4.png");
-        if (tailSprite2)
-            tailSprite2->setAnchorPoint({0.4166667f, 0.5f});
-        if (tailSprite3)
-            tailSprite3->setAnchorPoint({0.4166667f, 0.5f});
-        if (tailSprite4)
-            tailSprite4->setAnchorPoint({0.18f, 0.5f});
-        for (const auto& hidden : {thighSprites[1], shinSprites[1], shinSprites[0]})
-            if (hidden)
-                hidden->setVisible(false);
+        makeTail(*this, "boss_21_", {0.4166667f, 0.5f}, {0.4166667f, 0.5f}, {0.18f, 0.5f});
         addToTorso(*this, "boss_21_bra.png", {61, 52});
         break;
     case 63: case 66: case 79:

@@ -50,13 +50,7 @@ bool Zombie::runChristmasReactionCycle()
     int action = u < 0.45f ? 0 : (u < 0.9f ? 1 : 2);
     if (jumpsFromRoofs && action == 1 && zombie_setup::uniform() > 0.3f)
         action = 0;
-    const int difficulty = info ? static_cast<int>(info->difficulty) : 1;
-    if (difficulty == 1 && (action == 1 || action == 2))
-        action = 0;
-    else if (difficulty == 2 && action == 1)
-        action = 0;
-    else if (difficulty >= 4 && action == 2)
-        action = 0;
+    action = limitActionByDifficulty(action);
     if (hasThrowWeapon)
         action = !checkVisibilityForNearestEnemy() || throwHeld ? 0 : 3;
     attackAction = action;
@@ -79,10 +73,7 @@ bool Zombie::runChristmasReactionCycle()
         wantsToMove = true;
         return false;
     default:
-        attackActionTimer = attackKind == 2 ? 20.0f
-                            : (attackKind == 3 || attackKind == 7) ? 1.0f
-                            : (attackKind == 4 || attackKind == 6) ? 24.0f
-                            : instantThrow ? 1.0f : 50.0f;
+        attackActionTimer = throwActionFrames();
         throwWeaponToPlayer();
         return false;
     }

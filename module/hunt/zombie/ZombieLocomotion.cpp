@@ -54,6 +54,90 @@ void Zombie::sinkIntoEscapeSpawnPoint()
     }
 }
 
+void Zombie::countFramesWithoutProgress()
+{
+    const float x = getPositionX();
+    if ((facingRight && x - directionStartX > 5.0f) || (!facingRight && x - directionStartX < -5.0f)) {
+        framesWithoutProgress = 0.0f;
+        directionStartX = x;
+    } else if ((tranquilizerDartCount > 0 && !isGroundFrontOfActor()) || isMeleeAttacking) {
+        framesWithoutProgress = 0.0f;
+    } else {
+        framesWithoutProgress += frameRatio();
+    }
+}
+
+bool Zombie::replanWhenFleeStuck(bool targetAhead)
+{
+    const float x = getPositionX();
+    if ((facingRight && x - progressCheckX > 30.0f) || (!facingRight && x - progressCheckX < -30.0f) ||
+        (tranquilizerDartCount > 0 && !isGroundFrontOfActor()) || isMeleeAttacking || attackActionChosen) {
+        fleeStuckFrames = 0;
+        progressCheckX = x;
+    } else if (mood == 2) {
+        fleeStuckFrames = static_cast<int32_t>(static_cast<float>(fleeStuckFrames) + frameRatio());
+    }
+    if (fleeStuckFrames <= 100 || !targetAhead || !isGroundFrontOfActor())
+        return false;
+    hidingStarted = !hidingStarted;
+    findGoodHidingPlaceAndSetItAsMovingTarget(true);
+    fleeStuckFrames = 0;
+    progressCheckX = x;
+    return true;
+}
+
+void Zombie::startStuckJump(bool cliffJump, bool roofJump, bool animateOnlyFromGround)
+{
+    jumpRequested = true;
+    jumpForceApplied = false;
+    const float saved = jumpSpeed;
+    if (cliffJump)
+        jumpSpeed = 15.0f;
+    const bool grounded = mayJumpWithoutGround || isGroundUnderLegs();
+    if (grounded) {
+        if (roofJump) {
+            checkSuitableLandingArea();
+            resetTresholdToJumpFromRoof();
+        }
+        evadeJumpRequested = false;
+    }
+    if (grounded || !animateOnlyFromGround) {
+        if (canFly)
+            startJetpack();
+        showJumpingAnimation();
+    }
+    jumpSpeed = saved;
+}
+
+bool Zombie::followPathOrGlide(float dt, bool curvesAndFish)
+{
+    const float r = frameRatio();
+    if (eatenByBottomFish && curvesAndFish) {
+        bottomFishEatProgress += 3.0f * dt;
+        if (bottomFishEatProgress >= 0.5f && animalMount)
+            animalMount->rider.reset();
+        if (bottomFishEatProgress >= 1.0f) {
+            touchedEscapeArea();
+            return true;
+        }
+        const float t = bottomFishEatProgress;
+        const Vec2 a = bottomFishEatStart;
+        const Vec2 b = bottomFishEatTarget;
+        teleportToPosition({VorbelMathUtil::bezierValAt(a.x, b.x, b.x, b.x, t), VorbelMathUtil::bezierValAt(a.y, a.y, a.y, b.y, t)});
+    } else if ((isFlying || isSwimming) && curvesAndFish) {
+        followCurve(dt);
+    } else if (isGliding && mainBody) {
+        glideClock += r;
+        if (glideClock >= 50.0f && !glideEnded)
+            clidingAnimationEnded();
+        glideClock = std::min(glideClock, 60.0f);
+        const float vy = mainBody->GetLinearVelocity().y;
+        if (vy < 0.0f)
+            addSpeed(b2Vec2(0.0f, -vy * (1.0f - glideClock / 60.0f)));
+    }
+    return false;
+}
+
 float Zombie::runningSpeedTowardsPlayer(float distance)
 {
     const int difficulty = info ? static_cast<int>(info->difficulty) : 1;
@@ -282,14 +366,7 @@ bool Zombie::moveTowardsTarget(float dt)
         }
         // 23.6 Stuck checks and jumps.
         const bool right = facingRight;
-        if ((right && x - directionStartX > 5.0f) || (!right && x - directionStartX < -5.0f)) {
-            framesWithoutProgress = 0.0f;
-            directionStartX = x;
-        } else if ((tranquilizerDartCount > 0 && !isGroundFrontOfActor()) || isMeleeAttacking) {
-            framesWithoutProgress = 0.0f;
-        } else {
-            framesWithoutProgress += r;
-        }
+        countFramesWithoutProgress();
         const auto enemy = getNearestEnemyActor();
         bool reason = false;
         if (enemy && enemy->isStunned && !jumpRequested && std::fabs(nearestEnemyPosition.x - x) < 100.0f &&
@@ -306,18 +383,7 @@ bool Zombie::moveTowardsTarget(float dt)
         if (framesWithoutProgress > 5.0f && mood == 2 && ahead && isGroundFrontOfActor())
             reason = true;
         reason = reason || roofJump || cliffJump;
-        if ((right && x - progressCheckX > 30.0f) || (!right && x - progressCheckX < -30.0f) ||
-            (tranquilizerDartCount > 0 && !isGroundFrontOfActor()) || isMeleeAttacking || attackActionChosen) {
-            fleeStuckFrames = 0;
-            progressCheckX = x;
-        } else if (mood == 2) {
-            fleeStuckFrames = static_cast<int32_t>(static_cast<float>(fleeStuckFrames) + r);
-        }
-        if (fleeStuckFrames > 100 && ahead && isGroundFrontOfActor()) {
-            hidingStarted = !hidingStarted;
-            findGoodHidingPlaceAndSetItAsMovingTarget(true);
-            fleeStuckFrames = 0;
-            progressCheckX = x;
+        if (replanWhenFleeStuck(ahead)) {
             framesWithoutProgress = 0.0f;
             directionStartX = x;
         }
@@ -332,22 +398,7 @@ bool Zombie::moveTowardsTarget(float dt)
                 framesWithoutProgress = 0.0f;
                 directionStartX = x;
                 if ((uniform() < 0.7f || reason || evadeJumpRequested) && !jumpRequested) {
-                    jumpRequested = true;
-                    jumpForceApplied = false;
-                    const float saved = jumpSpeed;
-                    if (cliffJump)
-                        jumpSpeed = 15.0f;
-                    if (mayJumpWithoutGround || isGroundUnderLegs()) {
-                        if (roofJump) {
-                            checkSuitableLandingArea();
-                            resetTresholdToJumpFromRoof();
-                        }
-                        evadeJumpRequested = false;
-                        if (canFly)
-                            startJetpack();
-                        showJumpingAnimation();
-                    }
-                    jumpSpeed = saved;
+                    startStuckJump(cliffJump, roofJump, true);
                 } else if (!reason) {
                     decideWhatToDoNext();
                 }
@@ -355,29 +406,8 @@ bool Zombie::moveTowardsTarget(float dt)
         }
     }
     // 23.7 A swallow by the bottom fish, curves, then glides.
-    if (eatenByBottomFish && !christmasFrame) {
-        bottomFishEatProgress += 3.0f * dt;
-        if (bottomFishEatProgress >= 0.5f && animalMount)
-            animalMount->rider.reset();
-        if (bottomFishEatProgress >= 1.0f) {
-            touchedEscapeArea();
-            return true;
-        }
-        const float t = bottomFishEatProgress;
-        const Vec2 a = bottomFishEatStart;
-        const Vec2 b = bottomFishEatTarget;
-        teleportToPosition({VorbelMathUtil::bezierValAt(a.x, b.x, b.x, b.x, t), VorbelMathUtil::bezierValAt(a.y, a.y, a.y, b.y, t)});
-    } else if ((isFlying || isSwimming) && !christmasFrame) {
-        followCurve(dt);
-    } else if (isGliding && mainBody) {
-        glideClock += r;
-        if (glideClock >= 50.0f && !glideEnded)
-            clidingAnimationEnded();
-        glideClock = std::min(glideClock, 60.0f);
-        const float vy = mainBody->GetLinearVelocity().y;
-        if (vy < 0.0f)
-            addSpeed(b2Vec2(0.0f, -vy * (1.0f - glideClock / 60.0f)));
-    }
+    if (followPathOrGlide(dt, !christmasFrame))
+        return true;
     // 23.8 The push.
     const float b = 0.95f;
     const float drive = 1.0f - std::cos(moveRamp * kPi / 2.0f);

@@ -195,20 +195,10 @@ void Zombie::setUpOtherType(int actorTemplate)
         break;
     }
     case 109:
-        tailSprite2 = picture("zombie_Mysterious_5_tail_2.png");
-        tailSprite3 = picture("zombie_Mysterious_5_tail_3.png");
-        tailSprite4 = picture("zombie_Mysterious_5_tail_4.png");
-        if (tailSprite2)
-            tailSprite2->setAnchorPoint({0.4f, 0.5f});
-        if (tailSprite3)
-            tailSprite3->setAnchorPoint({0.38f, 0.5f});
-        if (tailSprite4)
-            tailSprite4->setAnchorPoint({0.2666667f, 0.72f});
+        makeTail(*this, "zombie_Mysterious_5_", {0.4f, 0.5f}, {0.38f, 0.5f}, {0.2666667f, 0.72f});
         tailSegmentLength1 = 7.0f;
         tailSegmentLength2 = 9.0f;
         tailSegmentLength3 = 2.0f;
-        for (const auto& hidden : {thighSprites[1], shinSprites[1], shinSprites[0]})
-            hide(hidden);
         break;
     case 114:
         if (throwsWeaponAtPlayer)

@@ -189,6 +189,28 @@ bool Zombie::endReactionAction()
     return true;
 }
 
+int Zombie::limitActionByDifficulty(int action) const
+{
+    // Easy zombies only approach; the hardest never take the short step.
+    const int difficulty = info ? static_cast<int>(info->difficulty) : 1;
+    if (difficulty == 1 && (action == 1 || action == 2))
+        return 0;
+    if (difficulty == 2 && action == 1)
+        return 0;
+    if (difficulty >= 4 && action == 2)
+        return 0;
+    return action;
+}
+
+float Zombie::throwActionFrames() const
+{
+    return attackKind == 2                        ? 20.0f
+           : (attackKind == 3 || attackKind == 7) ? 1.0f
+           : (attackKind == 4 || attackKind == 6) ? 24.0f
+           : instantThrow                         ? 1.0f
+                                                  : 50.0f;
+}
+
 bool Zombie::runReactionCycle()
 {
     const float r = frameRatio();
@@ -249,13 +271,7 @@ bool Zombie::runReactionCycle()
         if (action == 2)
             action = 0;
     }
-    const int difficulty = info ? static_cast<int>(info->difficulty) : 1;
-    if (difficulty == 1 && (action == 1 || action == 2))
-        action = 0;
-    else if (difficulty == 2 && action == 1)
-        action = 0;
-    else if (difficulty >= 4 && action == 2)
-        action = 0;
+    action = limitActionByDifficulty(action);
     if (hasThrowWeapon) {
         bool hold = !checkVisibilityForNearestEnemy() || throwHeld;
         if (!hold && (jumpsFromRoofs || levelHasWater) && mayIgnorePlayerOnce) {
@@ -293,10 +309,7 @@ bool Zombie::runReactionCycle()
         return false;
     default:
         if (static_cast<int>(actorTemplate) != 18) {
-            attackActionTimer = attackKind == 2 ? 20.0f
-                                : (attackKind == 3 || attackKind == 7) ? 1.0f
-                                : (attackKind == 4 || attackKind == 6) ? 24.0f
-                                : instantThrow ? 1.0f : 50.0f;
+            attackActionTimer = throwActionFrames();
             throwWeaponToPlayer();
         } else if (throwWindupStarted == 0.0f) {
             throwWindupStarted = 1.0f;

@@ -277,6 +277,22 @@ void makeWings(Zombie& z, const std::string& right, const std::string& left, con
         z.wingThird->setPosition(0, 10);
 }
 
+void makeTail(Zombie& z, const std::string& prefix, const Vec2& anchor2, const Vec2& anchor3, const Vec2& anchor4)
+{
+    z.tailSprite2 = picture(prefix + "tail_2.png");
+    z.tailSprite3 = picture(prefix + "tail_3.png");
+    z.tailSprite4 = picture(prefix + "tail_4.png");
+    if (z.tailSprite2)
+        z.tailSprite2->setAnchorPoint(anchor2);
+    if (z.tailSprite3)
+        z.tailSprite3->setAnchorPoint(anchor3);
+    if (z.tailSprite4)
+        z.tailSprite4->setAnchorPoint(anchor4);
+    for (const auto& hidden : {z.thighSprites[1], z.shinSprites[1], z.shinSprites[0]})
+        if (hidden)
+            hidden->setVisible(false);
+}
+
 void addAirBubble(Zombie& z)
 {
     z.airBubbleSprite = picture("air_bubble_big_growing.png");
@@ -379,18 +395,7 @@ void Zombie::setUpRegularType(int type)
         addToTorso(*this, "zombie_18_backpack.png", {21, 30});
         break;
     case 21:
-        tailSprite2 = picture("zombie_21_tail_2.png");
-        tailSprite3 = picture("zombie_21_tail_3.png");
-        tailSprite4 = picture("zombie_21_tail_4.png");
-        if (tailSprite2)
-            tailSprite2->setAnchorPoint({5.0f / 12.0f, 0.5f});
-        if (tailSprite3)
-            tailSprite3->setAnchorPoint({5.0f / 12.0f, 0.5f});
-        if (tailSprite4)
-            tailSprite4->setAnchorPoint({0.18f, 0.5f});
-        for (const auto& hidden : {thighSprites[1], shinSprites[1], shinSprites[0]})
-            if (hidden)
-                hidden->setVisible(false);
+        makeTail(*this, "zombie_21_", {5.0f / 12.0f, 0.5f}, {5.0f / 12.0f, 0.5f}, {0.18f, 0.5f});
         addToTorso(*this, "zombie_21_bra.png", {21, 30});
         break;
     case 22:

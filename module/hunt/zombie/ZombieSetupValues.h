@@ -120,6 +120,10 @@ void addHandWeapon(Zombie& zombie, const std::string& normalArm, const std::stri
 /// Flapping wings from the three pictures, open ones hidden; the left wing's beat calls `wingFlapped`.
 void makeWings(Zombie& zombie, const std::string& right, const std::string& left, const std::string& closed,
                const engine::Vec2& rightPosition, const engine::Vec2& leftPosition);
+/// A three-piece tail from the prefix's "tail_2.png" to "tail_4.png" with its anchors; the far leg, the far foot
+/// and the near foot are hidden, so the near leg and the tail draw it.
+void makeTail(Zombie& zombie, const std::string& prefix, const engine::Vec2& anchor2, const engine::Vec2& anchor3,
+              const engine::Vec2& anchor4);
 /// The hidden air bubble on the torso that bubble throwers grow.
 void addAirBubble(Zombie& zombie);
 /// A picture on the torso that no member keeps.
