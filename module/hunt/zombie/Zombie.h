@@ -555,6 +555,8 @@ private:
     void followTail();
     void followUmbrella();
     void snoreWhileAsleep();
+    /// A zombie spawned by an event or a split stands until the player comes within 1100 points.
+    void waitForPlayerAfterSpawn();
     /// Now and then a sparkle over a plutonium zombie or an elite.
     void emitPlutoniumSparkles();
     /// The jetpack flame, thrust and lift of a flier.

@@ -563,14 +563,7 @@ void Zombie::runBossFrame(float dt, bool christmas)
     }
 
     // A zombie spawned by an event or a split waits for the player.
-    if ((spawnedByEvent || spawnedBySplit) && mood == 0 && !spawnReactionDone) {
-        if (std::fabs(getPositionX() - nearestEnemyPosition.x) < 1100.0f) {
-            spawnReactionDone = 1;
-            decideWhatToDoNext();
-        } else {
-            wantsToMove = false;
-        }
-    }
+    waitForPlayerAfterSpawn();
     if (isDummy) {
         wantsToMove = false;
         return;

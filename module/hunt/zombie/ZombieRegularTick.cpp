@@ -491,6 +491,18 @@ void Zombie::emitPlutoniumSparkles()
     }
 }
 
+void Zombie::waitForPlayerAfterSpawn()
+{
+    if (!(spawnedByEvent || spawnedBySplit) || mood != 0 || spawnReactionDone)
+        return;
+    if (std::fabs(getPositionX() - nearestEnemyPosition.x) < 1100.0f) {
+        spawnReactionDone = 1;
+        decideWhatToDoNext();
+    } else {
+        wantsToMove = false;
+    }
+}
+
 void Zombie::zombieTick(float dt)
 {
     const float r = frameRatio();
@@ -695,14 +707,7 @@ void Zombie::zombieTick(float dt)
         makeGrowlCheck();
     }
     // 22. A zombie spawned by an event waits for the player.
-    if ((spawnedByEvent || spawnedBySplit) && mood == 0 && !spawnReactionDone) {
-        if (std::fabs(getPositionX() - nearestEnemyPosition.x) < 1100.0f) {
-            spawnReactionDone = 1;
-            decideWhatToDoNext();
-        } else {
-            wantsToMove = false;
-        }
-    }
+    waitForPlayerAfterSpawn();
     if (!inHidingPlace && !attackCycleOn && mood != 2 && mood != 3 && !isCaught && !isHarpooned) {
         if (idleWithTimer)
             noteState("idle");
