@@ -1,5 +1,6 @@
 // Every boss, split boss, elite, special, plutonium, mysterious, christmas and practice type builds its body,
 // stands on the ground, moves for ten seconds and can be caught; and the rows that set these types apart.
+#include "module/guide/TutorialLayer.h"
 #include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
@@ -111,6 +112,18 @@ TEST_F(BodyRowsTest, HitPointsOfEachFamily)
         ASSERT_NE(zombie, nullptr) << c.templ;
         EXPECT_EQ(zombie->maxHitPoints, c.hitPoints) << "template " << c.templ;
     }
+}
+
+TEST_F(BodyRowsTest, BossOneIsWeakerDuringItsTutorialOnly)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    TutorialLayer::setCurrentTutorial(121);
+    const auto taught = zombieAt(-1000.0f, 42);
+    TutorialLayer::setCurrentTutorial(0);
+    const auto fought = zombieAt(-600.0f, 42);
+    EXPECT_EQ(taught->maxHitPoints, 20);
+    EXPECT_EQ(fought->maxHitPoints, 40);
 }
 
 TEST_F(BodyRowsTest, WeaponStepsFollowTheirRuleWhateverTheRecordSays)
