@@ -1,12 +1,17 @@
 // The engine's native entry points for the host's surface and frame loop (class engine.host.EngineRenderer).
 // They live in the game module because it is the one library the host loads.
 
+#include "module/data/GameData.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/net/NetDataMgr.h"
 #include "module/platform/HostCall.h"
+#include "module/popups/PopupController.h"
+#include "module/ui/ButtonData.h"
+#include "module/util/Clock.h"
 #include "module/scenes/MainMenu.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/factory/KioskScene.h"
+#include "module/scenes/home/HomeLand.h"
 #include "module/scenes/map/WorldMap.h"
 
 #include "engine/platform/FileUtils.h"
@@ -18,6 +23,7 @@
 
 #include <jni.h>
 
+#include <chrono>
 #include <cxxabi.h>
 #include <memory>
 #include <string>
@@ -38,10 +44,27 @@ void observeForHost()
     NetDataMgr::getInstance()->setRequestObserver([](const std::string& path) { notes.push_back("server request " + path); });
     TutorialLayer::setObserver([](const std::string& note) { notes.push_back(note); });
     KioskScene::setObserver([](const std::string& note) { notes.push_back(note); });
+    HomeLand::setObserver([](const std::string& note) { notes.push_back(note); });
     WorldMap::setLevelObserver([](int32_t level, int32_t theme, int32_t zombies) {
         notes.push_back("level chosen " + std::to_string(level) + " (theme " + std::to_string(theme) + ", " +
                         std::to_string(zombies) + " zombies)");
     });
+}
+
+/// "popup-close": the close button of the topmost popup over the running scene that takes taps.
+bool popupCloseWorldPosition(engine::Scene& scene, engine::Vec2& world)
+{
+    const PopupController* top = nullptr;
+    for (engine::Node* child : scene.getChildren())
+        if (const auto* popup = dynamic_cast<const PopupController*>(child);
+            popup && popup->isVisible() && popup->ready && !popup->closing && (!top || child->getLocalZOrder() >= top->getLocalZOrder()))
+            top = popup;
+    const auto button = top ? top->buttonWithId(PopupController::kCloseButtonId) : nullptr;
+    if (!button || !button->getContainerNode() || !button->getContainerNode()->isVisible())
+        return false;
+    const engine::Rect& rect = button->touchRect;
+    world = button->getContainerNode()->convertToWorldSpace({rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2});
+    return true;
 }
 
 /// A shown node of the running scene named "control:NAME" (scenes name the controls a script may press so).
@@ -51,6 +74,9 @@ bool namedControlWorldPosition(const std::string& name, engine::Vec2& world)
     engine::Scene* scene = director.getRunningScene();
     if (!scene || director.isInTransition())
         return false;
+    // The main menu names its own popups' close buttons; elsewhere the topmost popup's.
+    if (name == "popup-close")
+        return !dynamic_cast<MainMenu*>(scene) && popupCloseWorldPosition(*scene, world);
     const std::string wanted = "control:" + name;
     std::vector<engine::Node*> open{scene};
     while (!open.empty()) {
@@ -68,12 +94,45 @@ bool namedControlWorldPosition(const std::string& name, engine::Vec2& world)
         }
         if (node->getName() == wanted) {
             world = node->convertToWorldSpaceAR({0, 0});
-            return true;
+            // A control slid out of view (an interface hidden while a conversation runs) is not shown yet.
+            const engine::Size win = director.getWinSize();
+            return world.x >= 0 && world.y >= 0 && world.x <= win.width && world.y <= win.height;
         }
         for (engine::Node* child : node->getChildren())
             open.push_back(child);
     }
     return false;
+}
+
+// Seconds a host script moved the module's clock ahead; a device never does, so its clock stays the device's.
+double clockAhead = 0.0;
+
+double deviceSeconds()
+{
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) * 0.000001;
+}
+
+/// A test step of a host script: "clock SECONDS" moves the clock ahead, "level N" sets the player level.
+/// The note the host prints, or an empty text when refused.
+std::string debugStep(const std::string& what, const std::string& value)
+{
+    char* end = nullptr;
+    const double number = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0' || !(number >= 0.0) || number > 1.0e9)
+        return {};
+    const std::shared_ptr<GameData> data = GameData::sharedData();
+    if (what == "clock") {
+        clockAhead += number;
+        qv::setClock([] { return deviceSeconds() + clockAhead; });
+        return "clock ahead by " + std::to_string(static_cast<long long>(clockAhead)) + " s";
+    }
+    const auto whole = static_cast<int32_t>(number);
+    if (what == "level" && data && whole >= 1 && static_cast<double>(whole) == number) {
+        data->setPlayerLevel(whole);
+        return "player level " + std::to_string(data->playerLevel());
+    }
+    return {};
 }
 
 engine::Vec2 designPoint(float x, float y)
@@ -182,7 +241,7 @@ JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosit
     engine::Vec2 world;
     const std::string control = hostcall::jstringToString(env, name, false);
     if (!MainMenu::controlWorldPosition(control, world) && !WorldMap::controlWorldPosition(control, world)
-        && !namedControlWorldPosition(control, world))
+        && !HomeLand::controlWorldPosition(control, world) && !namedControlWorldPosition(control, world))
         return nullptr;
     // Back to the surface's pixels, origin top left, as the host's touches come.
     const engine::GLView* view = engine::Director::instance().getOpenGLView();
@@ -193,6 +252,12 @@ JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosit
     jfloatArray result = env->NewFloatArray(2);
     env->SetFloatArrayRegion(result, 0, 2, pixels);
     return result;
+}
+
+JNIEXPORT jstring JNICALL Java_engine_host_EngineRenderer_nativeDebugStep(JNIEnv* env, jclass, jstring what, jstring value)
+{
+    const std::string note = debugStep(hostcall::jstringToString(env, what, false), hostcall::jstringToString(env, value, false));
+    return note.empty() ? nullptr : env->NewStringUTF(note.c_str());
 }
 
 } // extern "C"

@@ -28,6 +28,7 @@ constexpr int32_t kCycleSeconds = 7200;
 constexpr int32_t kShortestCycle = 2;
 constexpr float kMostTimeBonus = 0.98f;
 constexpr int32_t kMostReadyAmount = 100000;
+constexpr float kMostAmountBonus = 100.0f;
 const char* const kFactoryTimerKey = "FactoryTimerCallback";
 
 /// Premium-currency rate of a speed-up by the speed-ups already bought today.
@@ -302,7 +303,7 @@ void GameData::FactoryTimerCallback()
         }
         plant.cycleYield = -1;
         plant.productionEnd = 0;
-        plant.readyAmount[0] = static_cast<int32_t>(plant.bonusValue) + arsenalRow(plant.resourceSlot).tier;
+        plant.readyAmount[0] = std::min(saturatedSum(saturatedCount(plant.bonusValue), arsenalRow(plant.resourceSlot).tier), kMostReadyAmount);
         if (HomelandPlantView* view = HomelandPlantView::viewOfPlant(plantIndex))
             view->couldGatherRes(plant.readyAmount[0]);
         if (_gatherReadyCallback)
@@ -501,6 +502,12 @@ bool GameData::repairHomeData()
             plant.productionEnd = plant.productionEnd < 0 ? 0 : now + longest;
             plant.lastAccrual = 0;
             plant.accruedAmount = 0;
+            homeRepaired = true;
+        }
+        // Workers add fractions of an item per cycle; a bonus far beyond that was written by damage.
+        if (!(plant.bonusValue >= 0.0f && plant.bonusValue <= kMostAmountBonus)) {
+            qv::log("home data: plant %zu has an amount bonus of %g, kept as 0", index, static_cast<double>(plant.bonusValue));
+            plant.bonusValue = 0.0f;
             homeRepaired = true;
         }
         if (plant.readyCount > plant.readyAmount.size()) {

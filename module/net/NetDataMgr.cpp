@@ -85,6 +85,8 @@ NetDataMgr* NetDataMgr::getInstance()
 
 void NetDataMgr::initNet()
 {
+    // The error texts are read again on their next use, from the search paths set by then.
+    _errorTextsRead = false;
     // The server address is configuration: the run script points the module at its stand-in server.
     if (const char* url = std::getenv("ZH_GAME_SERVER_URL"); url && *url) {
         _baseUrl = url;

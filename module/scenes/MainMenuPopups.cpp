@@ -83,7 +83,8 @@ bool MainMenu::controlWorldPosition(const std::string& name, engine::Vec2& world
         for (PopupController* popup : {static_cast<PopupController*>(menu->privacyTermsPopup.get()),
                                        static_cast<PopupController*>(menu->announcementPopup.get()),
                                        static_cast<PopupController*>(menu->accountPopup.get())})
-            if (popup && !button)
+            // Only once it has animated in: before that it takes no tap.
+            if (popup && !button && popup->ready && !popup->closing)
                 button = popup->buttonWithId(PopupController::kCloseButtonId);
     }
     if (!button || !button->getContainerNode())

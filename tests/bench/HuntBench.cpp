@@ -3,7 +3,8 @@
 // rigs knocked into ten-body ragdolls, against the raw Box2D step of a copy of the same world. Goal: at most 1.5 times the raw step and
 // under 1 ms. Figures only; nothing fails on them.
 // A net lies over the zombies, two harpoon ropes hang in them, and the effects frame times the net's update with
-// 200 flying particles'.
+// 200 flying particles'. The projectiles' frame times the own frames of 30 shots of every flying kind kept in the
+// air (a spent one is removed and fired again) and the drawing of a harpoon's long rope.
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -11,6 +12,7 @@
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/actors/ActorBodyPart.h"
 #include "module/hunt/actors/Player.h"
+#include "module/hunt/gear/Bullet.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/Box2dParticle.h"
@@ -38,6 +40,7 @@ constexpr int kZombies = 20;
 constexpr int kRiggedRagdolls = 2;
 
 constexpr int kParticles = 200;
+constexpr int kProjectiles = 30;
 
 std::vector<std::shared_ptr<Zombie>>& zombies()
 {
@@ -202,6 +205,36 @@ std::unique_ptr<b2World> copyOf(b2World* source)
 double huntMicros = 0.0;
 double rawMicros = 0.0;
 double effectsMicros = 0.0;
+double bulletsMicros = 0.0;
+
+/// The shots in the air, and the harpoon whose rope is drawn each frame.
+std::vector<std::shared_ptr<Bullet>> benchShots;
+std::shared_ptr<Bullet> ropedHarpoon;
+
+/// Keeps 30 shots flying high above the level, one kind after the other; a spent one goes and is fired again.
+void refillShots(GameScene& scene)
+{
+    const EquipmentIds kinds[] = {EquipmentIdHarpoon1, EquipmentIdHarpoon3, EquipmentIdNetGun, EquipmentIdTranquilizerGun,
+                                  EquipmentIdBombGun, EquipmentIdTeslaGun, EquipmentIdFreezerGun,
+                                  EquipmentIdMysteriousTranquilizerGun, EquipmentIdMysteriousHarpoonGun, EquipmentIdPlainHarpoon};
+    benchShots.resize(kProjectiles);
+    for (std::size_t i = 0; i < benchShots.size(); ++i) {
+        auto& shot = benchShots[i];
+        if (shot && !shot->hasHit)
+            continue;
+        if (shot)
+            scene.removeBullet(shot, true);
+        const engine::Vec2 at{scene.player->getPositionX() + 40.0f * static_cast<float>(i), scene.player->getPositionY() + 1200.0f};
+        shot = scene.middleGraphics->shootBulletType(kinds[i % std::size(kinds)], 0.5f, at, 0.2f, scene.player, scene.world,
+                                                     true, scene.player->getPositionY() + 1180.0f);
+    }
+    if (!ropedHarpoon) {
+        ropedHarpoon = scene.middleGraphics->shootBulletType(EquipmentIdHarpoon1, 1.0f, scene.player->getPosition(), 0.3f,
+                                                             scene.player, scene.world, false, 0.0f);
+        if (ropedHarpoon)
+            scene.middleGraphics->addLongRopeToBullet(ropedHarpoon, scene.player->mainBody, true);
+    }
+}
 
 void BM_HuntFrame(benchmark::State& state)
 {
@@ -242,6 +275,25 @@ void BM_EffectsFrame(benchmark::State& state)
 }
 BENCHMARK(BM_EffectsFrame)->Unit(benchmark::kMicrosecond);
 
+void BM_ProjectilesFrame(benchmark::State& state)
+{
+    GameScene* scene = huntScene();
+    const engine::Vec2 gun = scene->player->harpoonRopePositionFromWeapon();
+    for (auto _ : state) {
+        refillShots(*scene);
+        for (const auto& shot : benchShots)
+            if (shot) {
+                shot->update(1.0f / 60.0f);
+                shot->transformBullet();
+            }
+        if (ropedHarpoon) {
+            ropedHarpoon->drawRopeFromPoint(gun, ropedHarpoon->getPosition());
+            ropedHarpoon->update(1.0f / 60.0f);
+        }
+    }
+}
+BENCHMARK(BM_ProjectilesFrame)->Unit(benchmark::kMicrosecond);
+
 /// Prints as usual and keeps the two figures for the ratio line.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -256,6 +308,8 @@ public:
                 rawMicros = micros;
             else if (run.benchmark_name().find("BM_EffectsFrame") == 0)
                 effectsMicros = micros;
+            else if (run.benchmark_name().find("BM_ProjectilesFrame") == 0)
+                bulletsMicros = micros;
         }
     }
 };
@@ -272,5 +326,7 @@ int main(int argc, char** argv)
                 rawMicros > 0.0 ? huntMicros / rawMicros : 0.0, huntMicros, rawMicros);
     std::printf("net and %d particles / raw step: %.2f (effects %.1f us)\n", kParticles,
                 rawMicros > 0.0 ? effectsMicros / rawMicros : 0.0, effectsMicros);
+    std::printf("%d projectiles and a rope / raw step: %.2f (projectiles %.1f us)\n", kProjectiles,
+                rawMicros > 0.0 ? bulletsMicros / rawMicros : 0.0, bulletsMicros);
     return 0;
 }

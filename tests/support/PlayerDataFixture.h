@@ -74,6 +74,8 @@ protected:
         data = GameData::sharedData();
         ASSERT_TRUE(data);
         data->updateGameProgressWithDictionary(json11::Json::object{});
+        // Orders live beside the sections: an earlier test's in this process must not look pending here.
+        data->clearOrderData();
         NetDataMgr::getInstance()->Uploaddata();
     }
     void TearDown() override

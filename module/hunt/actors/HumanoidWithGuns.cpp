@@ -524,7 +524,7 @@ void HumanoidWithGuns::shootFromMiddleLayer(EquipmentIds id, const engine::Vec2&
         const auto tuning = DebugVariables::sharedVariables();
         speed = 20.0f * tuning->harpoonBaseSpeed + 20.0f * q * tuning->harpoonChargeSpeed;
     } else {
-        return; // the darts, the bomb and the freezer keep the middle layer's speed
+        return; // the darts, the bomb and the freezer keep their record's speed
     }
     if (underWater)
         speed *= 0.8f;

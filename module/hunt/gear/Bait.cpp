@@ -6,10 +6,12 @@
 #include "engine/actions/ActionTween.h"
 #include "module/data/GameData.h"
 #include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
 
@@ -46,6 +48,10 @@ std::shared_ptr<T> makeBait(b2World* world, const engine::Vec2& position, bool f
 std::shared_ptr<Bait> Bait::createWithWorld(b2World* world, const engine::Vec2& position, bool facingRight,
                                             EquipmentIds id, int serial, bool water, float waterY)
 {
+    if (id != EquipmentIdBrainBait && id != EquipmentIdTranquilizerBait && id != EquipmentIdSuperBait) {
+        qv::log("Bait: no bait %d", static_cast<int>(id));
+        return nullptr;
+    }
     return makeBait<Bait>(world, position, facingRight, id, serial, water, waterY);
 }
 
@@ -159,6 +165,7 @@ void Bait::baitTick(float)
             decay += ratio;
         if (decay > static_cast<float>(decayLimit)) {
             finished = true;
+            crumble(2);
             SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("brain_decay_01.aifc", 0.25f, getPosition());
             removeChallengeIndicator();
         }
@@ -217,8 +224,17 @@ bool Bait::takeABite(ZombieDifficyltyLevel difficulty, ActorTemplates eater)
             body->SetAwake(true);
         }
     }
+    crumble(1);
     currentStageSprite->setVisible(true);
     return true;
+}
+
+void Bait::crumble(int bursts)
+{
+    if (!FrontGraphicsHolder::hasSharedHolder())
+        return;
+    for (int i = 0; i < bursts; ++i)
+        FrontGraphicsHolder::sharedHolder()->addBaitEatingParticlesToPosition(getPosition());
 }
 
 void Bait::zombieRunningAwayWithBait()

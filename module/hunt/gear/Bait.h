@@ -63,6 +63,10 @@ protected:
     /// The shared part of every kind's initWithWorld, with the kind's five stage pictures.
     bool buildBait(b2World* world, const engine::Vec2& position, bool facingRight, EquipmentIds kind, int serial,
                    bool water, float waterY, const std::array<const char*, kStages>& pictures, bool cascadeColour);
+
+private:
+    /// Bursts of brain crumbs thrown from the bait by the front effects layer.
+    void crumble(int bursts);
 };
 
 class BaitTranquilizer : public Bait {

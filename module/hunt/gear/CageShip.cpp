@@ -167,6 +167,9 @@ bool CageShip::initWithWorld(b2World* physicsWorld, const engine::Vec2& position
     const bool kaiDriver = misc && misc->selectedAccessoryId == 21;
     const auto levelInfo = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(GameState::sharedState()->levelNumber));
     const bool mysteriousLevel = levelInfo && levelInfo->mysteriousLevel == 1;
+    // A level with a raised water surface keeps the mysterious ship hovering at it.
+    hasLevelHoverHeight = levelInfo && levelInfo->hasWater;
+    levelHoverHeight = hasLevelHoverHeight ? levelInfo->waterLineY : 0.0f;
     const char* suffix = shipId == 25 ? "_3" : shipId == 20 ? "_2" : "";
     const std::string driverName = kaiDriver && !mysteriousLevel ? std::string("ship_driver_kai") + suffix + ".png"
                                                                  : std::string("ship_driver") + suffix + ".png";

@@ -250,9 +250,11 @@ void GraphicItem::addChallengeIndicator(bool active)
     if (!indicator)
         return;
     indicator->setScale(1.0f);
-    // An indicator starts inactive.
+    indicator->animateIn();
     if (active)
         indicator->activateIcon(true);
+    else
+        indicator->deactivateIcon(true);
     if (FrontGraphicsHolder::hasSharedHolder())
         FrontGraphicsHolder::sharedHolder()->addFrontUIItem(indicator);
     challengeIndicator = indicator;

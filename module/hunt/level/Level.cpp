@@ -155,11 +155,11 @@ float worldMargin() { return GameState::sharedState()->zombieWaveHunt ? kZombieW
 
 } // namespace
 
-bool Level::liesInsideTheWorld(const engine::Vec2& point) const
+bool Level::liesInsideTheWorld(const engine::Vec2& point, float slack) const
 {
-    const float margin = worldMargin();
-    const float floor = kWorldFloor * Box2dHelper::kPixelsPerMetre;
-    const float ceiling = kWorldCeiling * Box2dHelper::kPixelsPerMetre;
+    const float margin = worldMargin() + slack;
+    const float floor = kWorldFloor * Box2dHelper::kPixelsPerMetre - slack;
+    const float ceiling = kWorldCeiling * Box2dHelper::kPixelsPerMetre + slack;
     return point.x >= leftBorder - margin && point.x <= rightBorder + margin && point.y >= floor && point.y <= ceiling;
 }
 

@@ -154,6 +154,8 @@ public:
     std::shared_ptr<MaskedActorContainer> addMaskedActorContainerWithYOffset(float yOffset);
     engine::Vec2 leftBottomBorder() const { return {leftBorder, bottomBorder}; }
     engine::Vec2 rightTopBorder() const { return {rightBorder, topBorder}; }
+    /// The point lies within the world's border edges, or no further than the slack (pixels) beyond them.
+    bool liesInsideTheWorld(const engine::Vec2& point, float slack = 0.0f) const;
 
     // --- zombie bookkeeping ---
     void addLevelEscapeActionAreaToPosition(const engine::Vec2& position, bool leftSide);
@@ -397,8 +399,6 @@ protected:
 
     /// The first player's HUD, or null.
     std::shared_ptr<Controls> hud() const;
-    /// The point lies within the world's border edges.
-    bool liesInsideTheWorld(const engine::Vec2& point) const;
 
 private:
     void tickViewLayer(float dt);

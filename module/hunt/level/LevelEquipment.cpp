@@ -17,6 +17,7 @@
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
 
@@ -109,6 +110,7 @@ void Level::actorUsedEquipment(const std::shared_ptr<Actor>& actor, EquipmentIds
         break;
     }
     default:
+        qv::log("Level: no item %d to use", static_cast<int>(equipmentId));
         return;
     }
     if (isBaitId(equipmentId))

@@ -247,6 +247,8 @@ private:
     void handleGraphicItem(b2Body* body);
     void handleBreakableSpawnObject(b2Body* body);
     void handleBullet(b2Body* body, float dt);
+    /// Out of the world's bounds, or a shot other than a harpoon that outlived its age.
+    bool bulletIsLost(const Bullet& bullet, b2Body* body) const;
     void blowBulletByWind(Bullet& bullet, b2Body* body);
     /// The weapon's own step of a flying shot; false when the shot left the hunt.
     bool weaponStep(const std::shared_ptr<Bullet>& bullet, b2Body* body, float dt);

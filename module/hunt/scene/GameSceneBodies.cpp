@@ -48,6 +48,9 @@
 
 namespace {
 
+/// Pixels past the border edges at which a shot counts as gone from the world.
+constexpr float kLostBulletSlack = 64.0f;
+
 /// Position = body position in pixels, rotation = the body's angle in clockwise degrees.
 void bodySync(engine::Node& node, const b2Body& body)
 {
@@ -298,7 +301,12 @@ bool GameScene::weaponStep(const std::shared_ptr<Bullet>& bullet, b2Body* body, 
         return true;
     case EquipmentIdNetGun:
         bullet->bulletAdvanceFrame();
-        return true;
+        if (!bullet->hasHit)
+            return true;
+        level->addPickableNetWithInfo(PickableItemsInfo::createWithPickableNet(), Box2dHelper::toPixels(body->GetPosition()),
+                                      body->GetLinearVelocity());
+        removeBullet(bullet, true);
+        return false;
     case EquipmentIdTranquilizerGun:
     case EquipmentIdMysteriousTranquilizerGun:
         return dartStep(bullet, body);
@@ -314,8 +322,20 @@ bool GameScene::weaponStep(const std::shared_ptr<Bullet>& bullet, b2Body* body, 
     case EquipmentIdFreezerGun:
         return freezerStep(bullet, body, dt);
     default:
-        return true;
+        // The plain harpoon has nothing to stick with: its stall or age ends it.
+        if (!bullet->hasHit)
+            return true;
+        removeBullet(bullet, true);
+        return false;
     }
+}
+
+bool GameScene::bulletIsLost(const Bullet& bullet, b2Body* body) const
+{
+    // Harpoons end by their reel or return, which may hold them long; any other shot ends well before this age.
+    if (!bullet.hasRope && bullet.lifeFrames >= Bullet::kMaxAge)
+        return true;
+    return level && !level->liesInsideTheWorld(Box2dHelper::toPixels(body->GetPosition()), kLostBulletSlack);
 }
 
 void GameScene::handleBullet(b2Body* body, float dt)
@@ -323,6 +343,17 @@ void GameScene::handleBullet(b2Body* body, float dt)
     auto bullet = held(dynamic_cast<Bullet*>(Box2dHelper::nodeFromBody(body)));
     if (bullet->removed)
         return;
+    if (bulletIsLost(*bullet, body)) {
+        hunt_trace::note("bullet", QVUtils::sprintf("weapon %d removed at (%.0f, %.0f), age %.0f", bullet->weaponId,
+                                                    bullet->getPositionX(), bullet->getPositionY(), bullet->lifeFrames));
+        // A harpoon that never comes back gives the player's gun its shot back, as a returning one does.
+        if (bullet->hasRope && player && bullet->shooter.lock() == player && !bullet->isReelingBack) {
+            player->addWeaponAmmoWithId(static_cast<EquipmentIds>(bullet->weaponId), 1);
+            player->enableShootingAndChangingWeapon();
+        }
+        removeBullet(bullet, true);
+        return;
+    }
     blowBulletByWind(*bullet, body);
     if (bullet->splashPending) {
         level->makeWaterSplashToPosition(bullet->hasRope ? WaterSplashTypeHarpoon : WaterSplashTypeBullet,

@@ -49,12 +49,12 @@ bool MiddleGraphicsHolder::init()
     return true;
 }
 
-std::shared_ptr<Bullet> MiddleGraphicsHolder::shootBulletType(EquipmentIds weaponId, float speed,
+std::shared_ptr<Bullet> MiddleGraphicsHolder::shootBulletType(EquipmentIds weaponId, float chargeRatio,
                                                               const engine::Vec2& position, float angle,
                                                               const std::shared_ptr<Actor>& shooter, b2World* world,
                                                               bool levelHasWater, float waterLine)
 {
-    auto bullet = Bullet::createWithWorld(world, weaponId, speed, position, angle, shooter, levelHasWater, waterLine);
+    auto bullet = Bullet::createWithWorld(world, weaponId, chargeRatio, position, angle, shooter, levelHasWater, waterLine);
     if (bullet)
         batchNode->addChild(bullet.get(), kProjectileZOrder);
     return bullet;

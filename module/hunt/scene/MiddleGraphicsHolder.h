@@ -18,8 +18,8 @@ public:
     ~MiddleGraphicsHolder() override;
 
     bool init() override;
-    /// Makes the projectile and adds it to the batch at z-order 6.
-    std::shared_ptr<Bullet> shootBulletType(EquipmentIds weaponId, float speed, const engine::Vec2& position,
+    /// Makes the projectile of the charge ratio (0 to 1) and adds it to the batch at z-order 6.
+    std::shared_ptr<Bullet> shootBulletType(EquipmentIds weaponId, float chargeRatio, const engine::Vec2& position,
                                             float angle, const std::shared_ptr<Actor>& shooter, b2World* world,
                                             bool levelHasWater, float waterLine);
     void addBatchNodeItem(const std::shared_ptr<engine::Node>& node, int zOrder);

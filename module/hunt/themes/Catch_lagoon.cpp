@@ -22,10 +22,8 @@
 #include "module/util/SoundEmitter.h"
 #include "module/util/VorbelMathUtil.h"
 
-#ifdef ZH_LAGOON_WATER_SURFACE
 #include "module/hunt/level/WaterArea.h"
 #include "module/hunt/scene/CameraHelper.h"
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -202,7 +200,7 @@ void Catch_lagoon::createRandomBottomFish()
             continue;
         if (batch)
             batch->addChild(fish.get(), 20);
-        bottomFish.push_back(fish);
+        bottomFishAddedToGame(fish);
     }
 }
 
@@ -276,14 +274,12 @@ void Catch_lagoon::levelTick(float dt)
                     emitter->updatePlayerPosition({0.0f, d});
         }
     }
-#ifdef ZH_LAGOON_WATER_SURFACE
     if (auto view = camera.lock()) {
         const engine::Rect rect = view->getCameraRect();
         for (const auto& water : waterAreas)
             if (water->surface && water->live)
                 water->surface->Update(rect, dt);
     }
-#endif
 }
 
 void Catch_lagoon::gamePaused()

@@ -12,10 +12,7 @@
 
 class DataNode;
 class SoundEmitter;
-#if __has_include("module/hunt/level/WaterArea.h")
-#define ZH_LAGOON_WATER_SURFACE 1
 class WaterArea;
-#endif
 
 /// One dock span, start left of end.
 class DockInfo {
@@ -35,9 +32,7 @@ struct LagoonWater {
     bool live = false;
     /// The pushes of the splashes that reached this stretch: x and speed.
     std::vector<engine::Vec2> pushes;
-#ifdef ZH_LAGOON_WATER_SURFACE
     std::shared_ptr<WaterArea> surface;
-#endif
 };
 
 enum BgItemTypes : int { BgItemTypeSign = 7 };

@@ -17,9 +17,7 @@
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
 
-#ifdef ZH_LAGOON_WATER_SURFACE
 #include "module/hunt/level/WaterArea.h"
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -131,10 +129,8 @@ void Catch_lagoon::addWaterToPositionX(float x, float width)
     auto water = std::make_shared<LagoonWater>();
     water->x = x;
     water->width = width;
-#ifdef ZH_LAGOON_WATER_SURFACE
     water->surface = WaterArea::create();
     theme::addToFront(water->surface, 2);
-#endif
     waterAreas.push_back(water);
 }
 
@@ -144,13 +140,9 @@ void Catch_lagoon::registerCamera(const std::shared_ptr<CameraHelper>& cameraHel
     const engine::Rect view = cameraHelper ? cameraHelper->getCameraRect() : engine::Rect{};
     for (const auto& water : waterAreas) {
         water->live = true;
-#ifdef ZH_LAGOON_WATER_SURFACE
         if (water->surface)
             water->surface->init({water->x, waterLevel - 20.0f}, {water->width, 20.0f}, 10.0f, 100.0f,
                                  view.size.width, 4.0f);
-#else
-        (void)view;
-#endif
     }
 }
 
@@ -202,10 +194,8 @@ void Catch_lagoon::makeWaterSplashToPosition(WaterSplashTypes kind, const engine
         for (const auto& p : pushes)
             if (water->x < p[0] && p[0] < water->x + water->width) {
                 water->pushes.push_back({p[0], p[1]});
-#ifdef ZH_LAGOON_WATER_SURFACE
                 if (water->surface && water->live)
                     water->surface->Splash(p[0], p[1]);
-#endif
             }
     }
     if (!silent && FrontGraphicsHolder::hasSharedHolder())

@@ -196,7 +196,9 @@ void KioskScene::buildInterface()
         const float h = shop->lookRect.size.height;
         shopHelperIcon = pointerIcon(shop.get(), "mission_pointer_icon_hud.png", {w / 2 - 10, h / 2 - 10}, 1.0f);
     }
-    if (createUIButtonWithId(kHomeButton, 3)) {
+    if (auto home = createUIButtonWithId(kHomeButton, 3)) {
+        // The host's scripted runs press it by this name.
+        home->setName("control:home");
         data->setGatherReadyCallback([this](bool ready) {
             if (ready)
                 updateButtonToHomeCouldGetRes(1);

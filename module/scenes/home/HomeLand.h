@@ -8,6 +8,7 @@
 // HomeLandProduction.cpp the countdown, plant taps, workers and speed-ups; HomeLandPopups.cpp the popups,
 // touches and tutorial steps.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,6 +65,19 @@ public:
     static inline bool lvUpHighlightShown = false;
     static inline bool arsenalHintShown = false;
 
+    /// Hears the home base's production as it runs (workers chosen, gathers, the counter after a gather
+    /// flight); the host prints what it hears. Empty for none.
+    static void setObserver(std::function<void(const std::string& note)> observer) { observerSlot() = std::move(observer); }
+    static void report(const std::string& note)
+    {
+        if (observerSlot())
+            observerSlot()(note);
+    }
+    /// The world point of a control a script may press in the running home base: "plant" (a tap on the plant
+    /// in view), "worker" (the first stored zombie of the open worker list), "workers-confirm" (that list's
+    /// confirm button). False while it is not shown or would not take the tap.
+    static bool controlWorldPosition(const std::string& name, engine::Vec2& world);
+
     static HomeLand* create();
     ~HomeLand() override;
     bool init() override;
@@ -108,6 +122,8 @@ public:
     void confirmUpgradeZombie(ZombieListDialog* dialog);
     void getNewResback(int unused);
     void updateADButton();
+    /// What the resource counter of a plant (0 to 3) shows.
+    int32_t shownCounterOf(int plant) const;
     void speedUpWithPremium();
     void speedUpWithVideo();
     std::shared_ptr<ProductOrderData> getProductOrderData(int value);
@@ -186,6 +202,11 @@ public:
 
 protected:
     HomeLand() = default;
+    static std::function<void(const std::string&)>& observerSlot()
+    {
+        static std::function<void(const std::string&)> observer;
+        return observer;
+    }
 
 private:
     void buildButtons();

@@ -14,6 +14,7 @@
 #include "module/data/GameData.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/net/IAPHelper.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/popups/CurrencyIndicator.h"
 #include "module/popups/PopupLucky.h"
 #include "module/scenes/SceneChanger.h"
@@ -22,6 +23,7 @@
 #include "module/shop/PopupNotEnoughResources.h"
 #include "module/shop/ShopScreen.h"
 #include "module/shop/ZombieListDialog.h"
+#include "module/shop/ZombieListScrollButton.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/KioskScrollBar.h"
@@ -537,4 +539,45 @@ void HomeLand::tutorialLayerAnimatedOut()
         break;
     default: break;
     }
+}
+
+// --- Controls a script may press ---
+
+bool HomeLand::controlWorldPosition(const std::string& name, engine::Vec2& world)
+{
+    auto* home = dynamic_cast<HomeLand*>(engine::Director::instance().getRunningScene());
+    if (!home || engine::Director::instance().isInTransition())
+        return false;
+    if (name == "plant") {
+        // A tap between the buttons, once the snap has settled, is a tap on the plant in view; in a tutorial
+        // step that waits for that tap the layer does not scroll.
+        const bool conversation = home->tutorialLayer && home->tutorialLayer->conversationRunning;
+        if (!home->touchesEnabled || !(home->bgScrollEnabled || TutorialLayer::onceGo) || conversation
+            || home->scrollLayer->getNumberOfRunningActions() > 0)
+            return false;
+        const engine::Size w = HardwareDetection::realWinSize();
+        world = {w.width / 2, w.height / 2};
+        return !home->buttonAtTouchPosition(world);
+    }
+    auto* dialog = dynamic_cast<ZombieListDialog*>(home->workerListDialog.get());
+    if (!dialog || !dialog->ready || dialog->closing)
+        return false;
+    if (name == "worker") {
+        for (const auto& row : dialog->rowPool) {
+            if (!row || !row->zombie || !row->isVisible())
+                continue;
+            world = row->convertToWorldSpaceAR({0.0f, 0.0f});
+            return dialog->zombieListScrollButtonAtTouchPoint(world) == row;
+        }
+        return false;
+    }
+    if (name == "workers-confirm") {
+        const auto button = dialog->buttonDataWithId(ZombieListDialog::kConfirmPlant);
+        if (!button || !button->getContainerNode())
+            return false;
+        world = button->getContainerNode()->convertToWorldSpace(button->touchRect.origin + engine::Vec2{button->touchRect.size.width / 2,
+                                                                                                       button->touchRect.size.height / 2});
+        return button->isHitAtPoint(world);
+    }
+    return false;
 }

@@ -83,7 +83,12 @@ void HomeLand::updateCountdownPanel()
 
 void HomeLand::plantTapped()
 {
+    const auto record = GameData::sharedData()->plantData(currentPlant);
+    const bool wasGathering = record && record->gathered;
     const int32_t result = GameData::sharedData()->gatherProduction(currentPlant);
+    // A resource plant's answer of 1 also means "its flight still runs": only a gather that began now counts.
+    if (result > 0 && currentPlant != kArsenal && record && !wasGathering && record->gathered)
+        report(QVUtils::sprintf("home plant %d gathered %d, its counter at %d", currentPlant, result, shownCounterOf(currentPlant)));
     if (result == 0)
         openZombieListDialog(currentPlant);
     else if (result == 2 && currentPlant == kArsenal && !arsenalHintShown)
@@ -138,11 +143,26 @@ void HomeLand::confirmUpgradeZombie(ZombieListDialog* dialog)
         cashAmountUpdated();
     }
     data->StartProduction(plant, false);
+    if (const auto record = data->plantData(plant))
+        report(QVUtils::sprintf("home plant %d staffed by %d, cycle ends in %d s", plant, static_cast<int>(chosen.size()),
+                                record->productionEnd > 0 ? record->productionEnd - static_cast<int32_t>(qv::clockSeconds()) : 0));
 }
 
 void HomeLand::getNewResback(int)
 {
     updateCouldHomeLandLvup(GameData::sharedData()->plantCouldLvup(currentPlant));
+    // The gather flight has landed by now.
+    if (currentPlant >= 0 && currentPlant < kArsenal)
+        report(QVUtils::sprintf("home plant %d counter shows %d", currentPlant, shownCounterOf(currentPlant)));
+}
+
+int32_t HomeLand::shownCounterOf(int plant) const
+{
+    static const CurrencyIndicator::CounterIndex kCounters[] = {CurrencyIndicator::kPower, CurrencyIndicator::kSmelting,
+                                                               CurrencyIndicator::kLaboratory, CurrencyIndicator::kWater};
+    if (!resourceIndicator || plant < 0 || plant >= kArsenal)
+        return 0;
+    return resourceIndicator->shownAmount(kCounters[plant]);
 }
 
 void HomeLand::updateADButton()

@@ -24,6 +24,9 @@
 namespace {
 
 constexpr float kIconSpacing = 100.0f;
+// A cycle makes a handful of items; a count from damaged data must not flood the plant with sprites (the
+// record keeps the whole count and a gather pays all of it).
+constexpr std::size_t kMostIconsShown = 30;
 
 struct ArsenalPiece {
     int level;
@@ -282,7 +285,7 @@ void Homeland_WeaponsPlant::couldGatherRes(int32_t count)
         return;
     using namespace engine;
     const std::string icon = itemIconOfCurrentProduct();
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = 0; i < count && bubbles.size() < kMostIconsShown; ++i) {
         auto sprite = QVUtils::createSprite(icon);
         if (!sprite)
             continue;

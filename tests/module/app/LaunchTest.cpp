@@ -15,6 +15,7 @@
 #include "module/util/DebugVariables.h"
 #include "module/util/Json.h"
 #include "module/util/PauseManager.h"
+#include "tests/support/FreshProcess.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -136,12 +137,15 @@ TEST_F(Launch, TheLoadHookMadeTheApplicationAndHandedOverTheVm)
 
 TEST_F(Launch, RegisteringForRemoteNotificationsIsTheFirstHostCallAndFillsTheTable)
 {
-    EXPECT_TRUE(launched);
-    EXPECT_FALSE(tableFilledBefore);
-    EXPECT_TRUE(callsBefore.empty());
-    ASSERT_FALSE(callsAfter.empty());
-    EXPECT_EQ(callsAfter.front(), "registerForRemoteNotifications()");
-    EXPECT_NE(Env::mid_getStatusBarHeight, nullptr);
+    // Other suites of this program call the host too; in a process of its own the launch comes first.
+    support::expectInAFreshProcess([] {
+        EXPECT_TRUE(launched);
+        EXPECT_FALSE(tableFilledBefore);
+        EXPECT_TRUE(callsBefore.empty());
+        ASSERT_FALSE(callsAfter.empty());
+        EXPECT_EQ(callsAfter.front(), "registerForRemoteNotifications()");
+        EXPECT_NE(Env::mid_getStatusBarHeight, nullptr);
+    });
 }
 
 TEST_F(Launch, SeedsTheGeneratorFromTheClockInWholeSeconds)

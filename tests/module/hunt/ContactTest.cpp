@@ -101,7 +101,8 @@ public:
     /// A projectile flying right at 30 metres per second, already touching what lies at the point.
     std::shared_ptr<Bullet> shotAt(EquipmentIds weapon, const engine::Vec2& at)
     {
-        auto bullet = Bullet::createWithWorld(world.get(), weapon, 30.0f, at, 0.0f, nullptr, false, 0.0f);
+        auto bullet = Bullet::createWithWorld(world.get(), weapon, 0.0f, at, 0.0f, nullptr, false, 0.0f);
+        bullet->updateInitialSpeed(30.0f, 0.0f);
         bullet->lifeFrames = 5.0f;
         nodes.push_back(bullet);
         return bullet;
@@ -201,10 +202,12 @@ TEST_F(ContactTest, EachPairReachesItsHandler)
          }},
         {"two projectiles: the second is spent on the first when slow",
          [](ContactTest& t) {
-             auto first = Bullet::createWithWorld(t.world.get(), EquipmentIdHarpoon1, 5.0f, {0.0f, 0.0f}, 0.0f, nullptr,
+             auto first = Bullet::createWithWorld(t.world.get(), EquipmentIdHarpoon1, 0.0f, {0.0f, 0.0f}, 0.0f, nullptr,
                                                   false, 0.0f);
-             auto second = Bullet::createWithWorld(t.world.get(), EquipmentIdHarpoon1, 5.0f, {10.0f, 0.0f}, 0.0f,
+             auto second = Bullet::createWithWorld(t.world.get(), EquipmentIdHarpoon1, 0.0f, {10.0f, 0.0f}, 0.0f,
                                                    nullptr, false, 0.0f);
+             first->updateInitialSpeed(5.0f, 0.0f);
+             second->updateInitialSpeed(5.0f, 0.0f);
              // Projectile masks leave out projectiles; these two are let meet.
              Box2dHelper::changeBodyMaskBits(first->body, 0xFFFF);
              Box2dHelper::changeBodyMaskBits(second->body, 0xFFFF);

@@ -314,9 +314,10 @@ TEST_F(SceneTest, RemovalAskedDuringTheStepHappensAfterIt)
     scene->level->zombieAdded(zombie);
     const int bodiesBefore = bodyCount(scene->world);
 
-    auto harpoon = scene->middleGraphics->shootBulletType(EquipmentIdHarpoon1, 40.0f, {at.x - 60.0f, at.y + 30.0f}, 0.0f,
+    auto harpoon = scene->middleGraphics->shootBulletType(EquipmentIdHarpoon1, 1.0f, {at.x - 60.0f, at.y + 30.0f}, 0.0f,
                                                           scene->player, scene->world, false, 0.0f);
     ASSERT_TRUE(harpoon);
+    harpoon->updateInitialSpeed(40.0f, 0.0f);
     for (int i = 0; i < 30 && zombie->hits == 0; ++i)
         runFrames(1);
     ASSERT_EQ(zombie->hits, 1);
@@ -471,10 +472,11 @@ TEST_F(SceneTest, PlayerCarriesTheHarpoonFirstAndTheLevelsUnlimitedBait)
     }
 }
 
-/// A projectile high above the level, flying right at the speed, weightless so only the pass changes it.
+/// A projectile high above the level (below the world's ceiling), flying right at the speed, weightless so only
+/// the pass changes it.
 std::shared_ptr<Bullet> bulletAloft(GameScene& scene, EquipmentIds weapon, float speed)
 {
-    const engine::Vec2 at{scene.player->getPositionX(), scene.player->getPositionY() + 2000.0f};
+    const engine::Vec2 at{scene.player->getPositionX(), scene.player->getPositionY() + 1500.0f};
     auto bullet = Bullet::createWithWorld(scene.world, weapon, 0.0f, at, 0.0f, nullptr, false, 0.0f);
     bullet->body->SetGravityScale(0.0f);
     bullet->body->SetLinearVelocity(b2Vec2(speed, 0.0f));

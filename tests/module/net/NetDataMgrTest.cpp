@@ -5,7 +5,9 @@
 #include "module/net/QVStorageCloud.h"
 #include "tests/support/LogCapture.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -18,11 +20,21 @@ protected:
         FakeServer drain;
         NetDataMgr::getInstance()->Uploaddata();
         QVStorageCloud::sharedUtil()->userInfo.sessionToken = "";
-        pendingBefore = client().pendingTelegrams().size();
+        for (const NetDataMgr::Telegram& telegram : client().pendingTelegrams())
+            pendingBefore.push_back(telegram->mid);
     }
     NetDataMgr& client() { return *NetDataMgr::getInstance(); }
-    /// Requests of earlier tests that no server ever answered.
-    std::size_t pendingBefore = 0;
+    /// Requests this test sent that are still waiting. Those of earlier tests in the process are left out:
+    /// one sent to a real address may settle (time out) at any moment while this test runs.
+    std::vector<int> pendingOfThisTest()
+    {
+        std::vector<int> mids;
+        for (const NetDataMgr::Telegram& telegram : client().pendingTelegrams())
+            if (std::find(pendingBefore.begin(), pendingBefore.end(), telegram->mid) == pendingBefore.end())
+                mids.push_back(telegram->mid);
+        return mids;
+    }
+    std::vector<int> pendingBefore;
 };
 
 } // namespace
@@ -92,7 +104,7 @@ TEST_F(UploadBatch, AFailedBatchIsSentAgainUnderNewerTexts)
     EXPECT_EQ(server.body(2)["pairs"]["GENERAL_INFO"].string_value(), "general");
     server.reply(2, "{}");
     EXPECT_FALSE(client().pendingUploadBatch());
-    EXPECT_EQ(client().pendingTelegrams().size(), pendingBefore);
+    EXPECT_TRUE(pendingOfThisTest().empty());
 }
 
 TEST_F(UploadBatch, RepliesFindTheirOwnRequestAndSecretsStayOutOfTheLog)
@@ -109,7 +121,7 @@ TEST_F(UploadBatch, RepliesFindTheirOwnRequestAndSecretsStayOutOfTheLog)
     log.reset();
     // A body that is not JSON is a failed transfer, not a success.
     EXPECT_EQ(told, (std::vector<int>{21, 12}));
-    EXPECT_EQ(client().pendingTelegrams().size(), pendingBefore);
+    EXPECT_TRUE(pendingOfThisTest().empty());
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
 }

@@ -40,15 +40,26 @@ protected:
         return {data->currentMachinePart1Amount(), data->currentMachinePart2Amount(), data->currentMachinePart3Amount(),
                 data->currentMachinekSmelting()};
     }
-    /// Parts equal to the stocks, the smelting resource `extra` above its stock.
-    std::shared_ptr<MachinePartsInfo> partsAboveStock(int32_t extra) const
+    /// Stocks that differ part by part, so a part checked against another part's stock shows.
+    void setStocks(const std::array<int32_t, 4>& stock)
     {
-        const auto stock = stocks();
+        data->updateCurrentMachinePart1Amount(stock[0]);
+        data->updateCurrentMachinePart2Amount(stock[1]);
+        data->updateCurrentMachinePart3Amount(stock[2]);
+        data->updateCurrentMachinePart4Amount(stock[3]);
+        ASSERT_EQ(stocks(), stock);
+    }
+    /// Parts a little under each stock, and part `shortPart` (0-3) `extra` above its stock.
+    std::shared_ptr<MachinePartsInfo> partsAboveStock(int32_t extra, int shortPart = 3) const
+    {
+        auto need = stocks();
+        for (int i = 0; i < 4; ++i)
+            need[i] = i == shortPart ? need[i] + extra : need[i] - i - 1;
         auto parts = std::make_shared<MachinePartsInfo>();
-        parts->machinePart1 = stock[0];
-        parts->machinePart2 = stock[1];
-        parts->machinePart3 = stock[2];
-        parts->machinePartSmelting = stock[3] + extra;
+        parts->machinePart1 = need[0];
+        parts->machinePart2 = need[1];
+        parts->machinePart3 = need[2];
+        parts->machinePartSmelting = need[3];
         return parts;
     }
     static void setPremium(int32_t amount) { GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(amount); }
@@ -90,6 +101,7 @@ TEST_F(Purchase, CoinPricesInEveryNonPremiumCurrencyAreCheckedAgainstCoinsAndPar
         int32_t reportedCurrency;
         int32_t reportedAmount;
         bool listsParts;
+        int shortPart = 3;
     };
     const Case cases[] = {
         {"exactly enough coins", 0, 0, -1, true, 0, 0, false},
@@ -97,6 +109,10 @@ TEST_F(Purchase, CoinPricesInEveryNonPremiumCurrencyAreCheckedAgainstCoinsAndPar
         {"parts short, coins enough", 0, 0, 2, false, 4, 0, false},
         {"coins and parts short", 0, -1, 2, false, 0, 100, true},
         {"enough, with parts", 0, 5, 0, true, 0, 0, false},
+        // Each part one over its own stock but under the others' larger stocks.
+        {"first part short", 0, 0, 1, false, 4, 0, false, 0},
+        {"second part short", 0, 0, 1, false, 4, 0, false, 1},
+        {"third part short", 0, -1, 1, false, 0, 100, true, 2},
         {"machine-part currency paid in coins", 4, 0, -1, true, 0, 0, false},
         {"machine-part currency short", 4, -1, -1, false, 4, 100, false},
         {"capacity currency paid in coins", 9, 3, -1, true, 0, 0, false},
@@ -107,10 +123,11 @@ TEST_F(Purchase, CoinPricesInEveryNonPremiumCurrencyAreCheckedAgainstCoinsAndPar
         events.clear();
         popup->bought.clear();
         data->updateCurrentCashAmount(100 + c.cashOverPrice);
+        setStocks({7, 30, 20, 12});
         auto button = priceButton(kCoinLook, ++id, 100);
         button->currencyKind = c.currency;
         if (c.partsShort >= 0)
-            button->neededParts = partsAboveStock(c.partsShort);
+            button->neededParts = partsAboveStock(c.partsShort, c.shortPart);
         const auto before = stocks();
 
         press(button);
@@ -120,7 +137,10 @@ TEST_F(Purchase, CoinPricesInEveryNonPremiumCurrencyAreCheckedAgainstCoinsAndPar
             EXPECT_EQ(events["CASH_AMOUNT_UPDATED"], 1);
             EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 0);
             if (c.partsShort == 0) {
-                EXPECT_EQ(stocks(), (std::array<int32_t, 4>{0, 0, 0, 0})) << "the parts were taken";
+                // Each part's own amount taken from its own stock: 7-1, 30-2, 20-3, and the smelting in full.
+                EXPECT_EQ(stocks(), (std::array<int32_t, 4>{1, 2, 3, 0})) << "the parts were taken";
+            } else {
+                EXPECT_EQ(stocks(), before) << "no parts asked, none taken";
             }
         } else {
             EXPECT_TRUE(popup->bought.empty());
@@ -133,8 +153,13 @@ TEST_F(Purchase, CoinPricesInEveryNonPremiumCurrencyAreCheckedAgainstCoinsAndPar
             EXPECT_EQ(shortage.amount, c.reportedAmount);
             ASSERT_EQ(static_cast<bool>(shortage.missingParts), c.listsParts);
             if (c.listsParts) {
-                EXPECT_EQ(shortage.missingParts->machinePartSmelting, 2);
-                EXPECT_EQ(shortage.missingParts->machinePart1, 0);
+                // Only the short part is listed, by what it lacks.
+                const std::array<int32_t, 4> lacking = {shortage.missingParts->machinePart1, shortage.missingParts->machinePart2,
+                                                        shortage.missingParts->machinePart3,
+                                                        shortage.missingParts->machinePartSmelting};
+                std::array<int32_t, 4> expected = {0, 0, 0, 0};
+                expected[c.shortPart] = c.partsShort;
+                EXPECT_EQ(lacking, expected);
             }
             // The shortage minimized the popup; bring it back for the next case.
             seconds(0.25);
@@ -166,6 +191,7 @@ TEST_F(Purchase, PremiumShortagesReportTheirCurrencyOrTheMissingParts)
         SCOPED_TRACE(c.name);
         events.clear();
         setPremium(50 + c.balanceOverPrice);
+        setStocks({7, 30, 20, 12});
         auto button = priceButton(kPremiumLook, ++id, 50, "product0033");
         if (c.partsShort >= 0)
             button->neededParts = partsAboveStock(c.partsShort);

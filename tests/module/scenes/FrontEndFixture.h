@@ -11,6 +11,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "module/guide/TutorialLayer.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/IAPHelper.h"
 #include "module/net/QVStorageCloud.h"
@@ -26,6 +27,7 @@
 #include "module/util/TextContainer.h"
 #include "module/util/TextManager.h"
 
+#include <functional>
 #include <string>
 
 class FrontEndTest : public NewPlayerTest {
@@ -104,6 +106,17 @@ protected:
             return false;
         director().getInputInjector()->tap(1, at);
         return true;
+    }
+    /// Taps a running tutorial conversation to its end, one frame (as the caller steps them) between taps;
+    /// false when it does not end.
+    static bool tapThroughConversation(const TutorialLayer& layer, const std::function<void()>& nextFrame)
+    {
+        for (int i = 0; i < 3000 && (layer.conversationRunning || layer.bubblesShown); ++i) {
+            if (layer.bubbleClickable)
+                director().getInputInjector()->tap(1, engine::Vec2(600, 300));
+            nextFrame();
+        }
+        return !layer.conversationRunning && !layer.bubblesShown;
     }
     /// The index of the first request to the path at or after `from`, or -1.
     int requestTo(const std::string& path, std::size_t from = 0) const

@@ -24,6 +24,11 @@ public final class EngineRenderer {
     public static native void nativeKey(int code);
     /** What the module noted since the last call: scene change requests and server requests, in order. */
     public static native String[] nativeTakeNotes();
+    /**
+     * A test step of a host script, never called on a device: "clock" moves the module's clock ahead by the
+     * value in seconds, "level" sets the player level. The note to print, or null when the step was refused.
+     */
+    public static native String nativeDebugStep(String what, String value);
     /** The surface pixel of a named control of the running screen, or null when none is shown. */
     public static native float[] nativeControlPosition(String name);
 }

@@ -105,6 +105,7 @@ TEST_F(ActorBaseTest, ReelingDropsTheRopesBehindAndHandsOver)
     actor->torsoBody->SetGravityScale(0.0f);
     auto harpoon = Bullet::createWithWorld(world.get(), EquipmentIdHarpoon1, 0.0f, {0.0f, 300.0f}, 0.0f, nullptr,
                                            false, 0.0f);
+    harpoon->updateInitialSpeed(0.0f, 0.0f);
     nodes.push_back(harpoon);
     harpoon->isReelingIn = true;
     actor->stuckHarpoon = harpoon;

@@ -144,6 +144,7 @@ protected:
         rope.anchor->CreateFixture(&box, 1.0f);
         rope.harpoon = Bullet::createWithWorld(world.get(), EquipmentIdHarpoon1, 0.0f, {96.0f, 200.0f}, 0.0f, nullptr,
                                                false, 0.0f);
+        rope.harpoon->updateInitialSpeed(0.0f, 0.0f);
         nodes.push_back(rope.harpoon);
         rope.tie = middle->addLongRopeToBullet(rope.harpoon, rope.anchor, facingRight);
         return rope;

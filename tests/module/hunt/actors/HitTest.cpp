@@ -15,7 +15,7 @@ class HitTest : public ActorWorldTest {
 protected:
     std::shared_ptr<Bullet> projectile(EquipmentIds id, int damage, const b2Vec2& velocity = b2Vec2(20.0f, 0.0f))
     {
-        auto bullet = Bullet::createWithWorld(world.get(), id, 20.0f, {-40.0f, 220.0f}, 0.0f, nullptr, false, 0.0f);
+        auto bullet = Bullet::createWithWorld(world.get(), id, 0.0f, {-40.0f, 220.0f}, 0.0f, nullptr, false, 0.0f);
         bullet->damage = damage;
         bullet->body->SetLinearVelocity(velocity);
         nodes.push_back(bullet);

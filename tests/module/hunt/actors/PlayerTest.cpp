@@ -381,7 +381,7 @@ TEST_F(PlayerTest, DamageCountsOnlyWhileVulnerable)
 {
     auto hunter = player();
     hunter->setMaximumHitPoints(20);
-    auto dart = Bullet::createWithWorld(world.get(), EquipmentIdTranquilizerGun, 10.0f, {-40.0f, 60.0f}, 0.0f, nullptr,
+    auto dart = Bullet::createWithWorld(world.get(), EquipmentIdTranquilizerGun, 0.0f, {-40.0f, 60.0f}, 0.0f, nullptr,
                                         false, 0.0f);
     nodes.push_back(dart);
     hunter->bulletHitAtPosition({0.0f, 10.0f}, dart);

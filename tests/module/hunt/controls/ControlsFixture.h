@@ -41,7 +41,9 @@ protected:
         state->levelNumber = 2;
         state->bossHunt = false;
         state->zombieWaveHunt = false;
-        FPSManager::sharedManager();
+        // The tracker smooths over many frames: settle it at 60 after a test at 30 in the same process.
+        for (int i = 0; i < 120; ++i)
+            FPSManager::sharedManager()->update(1.0f / 60.0f);
     }
     void TearDown() override
     {

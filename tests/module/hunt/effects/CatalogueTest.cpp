@@ -462,7 +462,7 @@ TEST_F(CatalogueTest, HarpoonDartAndKickHitsShowTheirFlashes)
     auto zombie = humanoidAt({0.0f, 200.0f});
     zombie->setMaximumHitPoints(5);
     auto shot = [&](EquipmentIds id) {
-        auto bullet = Bullet::createWithWorld(world.get(), id, 20.0f, {-10.0f, 220.0f}, 0.0f, nullptr, false, 0.0f);
+        auto bullet = Bullet::createWithWorld(world.get(), id, 0.0f, {-10.0f, 220.0f}, 0.0f, nullptr, false, 0.0f);
         bullet->damage = 1;
         bullet->body->SetLinearVelocity(b2Vec2(20.0f, 0.0f));
         nodes.push_back(bullet);

@@ -1,6 +1,7 @@
 // Baits in a stepped world: thrown and bounced, rotting, bitten in stages and carried off.
 #include "module/hunt/gear/Bait.h"
 #include "module/hunt/scene/ContactListener.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/util/DebugVariables.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 
@@ -67,6 +68,8 @@ TEST_P(BaitTest, AThrownBaitFliesBouncesAndLiesWhereItStops)
     for (b2Fixture* f = bait->body->GetFixtureList(); f; f = f->GetNext(), ++lobes)
         EXPECT_FLOAT_EQ(f->GetRestitution(), 0.6f);
     EXPECT_EQ(lobes, 2) << "the two-lobed bait body";
+    for (EquipmentIds notABait : {EquipmentIdGroundTrap, EquipmentIdHarpoon1, static_cast<EquipmentIds>(99)})
+        EXPECT_FALSE(Bait::createWithWorld(world.get(), {0.0f, 300.0f}, true, notABait, 2, false, 0.0f)) << notABait;
     EXPECT_TRUE(bait->bounceEnabled);
     bool bounced = false;
     for (int i = 0; i < units(120.0f) && !bounced; ++i) {
@@ -120,6 +123,37 @@ TEST_P(BaitTest, BitesShowFourStagesAndUseTheBaitUpAfter150FramesOfEating)
     EXPECT_TRUE(bait->finished);
     EXPECT_FALSE(bait->takeABite(static_cast<ZombieDifficyltyLevel>(3), static_cast<ActorTemplates>(11)))
         << "a finished bait takes no bite";
+}
+
+TEST_P(BaitTest, EachNewBiteStageThrowsCrumbsAndARottenBaitTwoBursts)
+{
+    world->SetGravity({0.0f, 0.0f});
+    auto holder = FrontGraphicsHolder::createWithWorld(world.get());
+    ASSERT_TRUE(holder);
+    scene->addChild(holder.get());
+    auto crumbs = [&] {
+        int count = 0;
+        for (const engine::Node* child : holder->frontBatchNode->getChildren())
+            count += dynamic_cast<const GraphicItem*>(child) ? 1 : 0;
+        return count;
+    };
+    auto bait = thrown({100.0f, 100.0f});
+    bait->takeABite(static_cast<ZombieDifficyltyLevel>(3), static_cast<ActorTemplates>(11));
+    EXPECT_GE(crumbs(), 3);
+    EXPECT_LE(crumbs(), 6) << "one burst of 3 to 6 crumbs for the first stage";
+    eat(*bait, 160 * fpsNow / 60);
+    EXPECT_GE(crumbs(), 4 * 3) << "one burst per stage, none for the bites between";
+    EXPECT_LE(crumbs(), 4 * 6);
+
+    const int before = crumbs();
+    auto rotting = thrown({300.0f, 100.0f});
+    rotting->decay = static_cast<float>(rotting->decayLimit) - 0.5f;
+    frames(1);
+    ASSERT_TRUE(rotting->finished);
+    EXPECT_GE(crumbs() - before, 2 * 3);
+    EXPECT_LE(crumbs() - before, 2 * 6);
+    frames(3);
+    EXPECT_LE(crumbs() - before, 2 * 6) << "a rotten bait crumbles once";
 }
 
 TEST_P(BaitTest, WithoutBiteStagesABaitIsStillEatenUp)

@@ -1,4 +1,5 @@
 // The cage ship in a stepped world: its avoid areas, its approach over a catch, the hook and the lift.
+#include "module/data/GameState.h"
 #include "module/hunt/gear/AreaForShipToAvoid.h"
 #include "module/hunt/gear/CageHook.h"
 #include "module/hunt/gear/CageShip.h"
@@ -163,6 +164,41 @@ TEST_P(CageShipTest, GapsBetweenHeightAreasAreFilledFromBorderToBorder)
     for (float x = -150.0f; x < 3000.0f; x += 50.0f)
         EXPECT_TRUE(ship->avoidAreaAtPositionX(x)) << x;
     EXPECT_FLOAT_EQ(ship->avoidAreaAtPositionX(1000.0f)->heightFromPositionX(1000.0f), 250.0f);
+}
+
+TEST_P(CageShipTest, TheMysteriousShipRoamsOverARaisedWaterSurface)
+{
+    // Level 2 has no raised water: the roam heights lie from 75 below to 140 above the hover height.
+    ship->updateToMysteriousShip();
+    ship->hoverBaseY = 200.0f;
+    EXPECT_FALSE(ship->hasLevelHoverHeight);
+    auto heights = [&](CageShip& roaming) {
+        float lowest = 1e9f;
+        float highest = -1e9f;
+        for (int n = 0; n < 12 * fpsNow; ++n) {
+            frames(1);
+            lowest = std::min(lowest, roaming.targetPosition.y);
+            highest = std::max(highest, roaming.targetPosition.y);
+        }
+        return std::pair{lowest, highest};
+    };
+    const auto dry = heights(*ship);
+    EXPECT_GE(dry.first, 200.0f - 75.0f);
+    EXPECT_LE(dry.second, 200.0f + 140.0f);
+
+    // A lagoon level keeps its water at 560: the ship roams from 90 below it.
+    GameState::sharedState()->levelNumber = 71;
+    auto wet = CageShip::createWithWorld(world.get(), {400.0f, 500.0f}, scene, 9, {0.0f, 100.0f}, {3000.0f, 100.0f});
+    ASSERT_TRUE(wet);
+    scene->addChild(wet.get());
+    EXPECT_TRUE(wet->hasLevelHoverHeight);
+    EXPECT_FLOAT_EQ(wet->levelHoverHeight, 560.0f);
+    wet->updateToMysteriousShip();
+    wet->hoverBaseY = 200.0f;
+    const auto high = heights(*wet);
+    EXPECT_GE(high.first, 200.0f + 470.0f - 75.0f);
+    EXPECT_LE(high.second, 200.0f + 470.0f + 140.0f);
+    GameState::sharedState()->levelNumber = 2;
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, CageShipTest, ::testing::Values(60, 30));

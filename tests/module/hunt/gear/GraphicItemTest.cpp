@@ -1,7 +1,9 @@
 // Loose items in a stepped world: their bodies, water behaviour, age and the scene's contract with them.
 #include "module/hunt/gear/GraphicItem.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
+#include "module/hunt/controls/ChallengeIndicator.h"
 #include "module/hunt/scene/ContactListener.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 
 namespace {
@@ -41,6 +43,41 @@ protected:
     }
     std::vector<std::shared_ptr<GraphicItem>> items;
 };
+
+TEST_F(GraphicItemTest, TheChallengePointerGrowsInOnceAndShrinksAwayOnce)
+{
+    settle(60);
+    auto holder = FrontGraphicsHolder::createWithWorld(world.get());
+    ASSERT_TRUE(holder);
+    scene->addChild(holder.get());
+    struct Case {
+        bool active;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        // Kept out of the scene: its own frame would drop the pointer while no challenge runs.
+        auto coin = GraphicItem::createWithWorld(world.get(), pictureOf(32.0f, 16.0f), {1.0f, 1.0f}, {100.0f, 200.0f}, 0.0f,
+                                                 {0.0f, 0.0f}, 0.0f, 0.4f, 0, false, true, false, 0.0f);
+        ASSERT_TRUE(coin);
+        coin->addChallengeIndicator(c.active);
+        const auto indicator = coin->challengeIndicator;
+        ASSERT_TRUE(indicator);
+        EXPECT_EQ(indicator->getParent(), holder->frontUINode.get());
+        EXPECT_EQ(indicator->isActive, c.active);
+        EXPECT_EQ(indicator->activeSprite->isVisible(), c.active);
+        EXPECT_EQ(indicator->inactiveSprite->isVisible(), !c.active);
+        EXPECT_FLOAT_EQ(indicator->inactiveSprite->getScale(), 0.0f) << "it grows in from nothing";
+        frames(6);
+        EXPECT_FLOAT_EQ(indicator->inactiveSprite->getScale(), 1.0f);
+        EXPECT_FLOAT_EQ(indicator->activeSprite->getScale(), 1.0f);
+        coin->addChallengeIndicator(!c.active);
+        EXPECT_EQ(coin->challengeIndicator, indicator) << "never a second pointer";
+        coin->removeChallengeIndicator();
+        EXPECT_FALSE(coin->challengeIndicator);
+        coin->removeChallengeIndicator();
+        frames(6);
+        EXPECT_EQ(indicator->getParent(), nullptr) << "it shrinks and leaves the layer";
+    }
+}
 
 TEST_F(GraphicItemTest, BodiesFollowThePictureAndTheItemClass)
 {

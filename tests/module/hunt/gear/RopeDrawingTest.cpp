@@ -17,6 +17,7 @@ protected:
         harpoon = Bullet::createWithWorld(world.get(), EquipmentIdHarpoon1, 0.0f, {400.0f, 100.0f}, 0.0f, nullptr,
                                           false, 0.0f);
         ASSERT_TRUE(harpoon);
+        harpoon->updateInitialSpeed(0.0f, 0.0f);
         scene->addChild(harpoon.get());
         harpoon->configureRopeContainer(parent);
         harpoon->configureRopeWithTotalRopePieceCount(5, 22.4f);

@@ -200,7 +200,7 @@ TEST_F(EquipmentTest, AHomingShotKeepsItsTargetWhenEveryZombieIsFrozenOrBehindGr
     frozen->hasFrozenLook = true;
     const auto hidden = addZombie({-300.0f, 40.0f});
     addGroundBox({-200.0f, 0.0f, 20.0f, 400.0f});
-    auto bullet = Bullet::createWithWorld(world.get(), EquipmentIdFreezerGun, 10.0f, {0.0f, 60.0f}, 0.0f, player, false,
+    auto bullet = Bullet::createWithWorld(world.get(), EquipmentIdFreezerGun, 0.0f, {0.0f, 60.0f}, 0.0f, player, false,
                                           0.0f);
     ASSERT_TRUE(bullet);
     bullet->homingTarget = frozen;

@@ -10,9 +10,7 @@
 #include "tests/module/hunt/themes/ThemeFixture.h"
 #include "tests/support/LogCapture.h"
 
-#ifdef ZH_LAGOON_WATER_SURFACE
 #include "module/hunt/level/WaterArea.h"
-#endif
 
 #include <cmath>
 #include <fstream>
@@ -343,7 +341,6 @@ TEST_F(LagoonTest, GeneratedLongLevelRunsFromItsStartRunToItsEndRunUnderOneWater
     EXPECT_NEAR(*joinTop, 100.0f, 1.0f);
 }
 
-#ifdef ZH_LAGOON_WATER_SURFACE
 TEST_F(LagoonTest, TheSurfaceRingsAfterASplashAndSettles)
 {
     Catch_lagoon& level = lagoon(72);
@@ -366,7 +363,6 @@ TEST_F(LagoonTest, TheSurfaceRingsAfterASplashAndSettles)
     runFrames(600);
     EXPECT_LT(moving(), 0.5f);
 }
-#endif
 
 TEST_F(LagoonTest, WallsGrowTheForestOfTheirHeightAndSwampsShiftTheirPictures)
 {

@@ -78,16 +78,7 @@ protected:
         frames(1);
     }
     /// Taps the overlay's conversation to its end; false when it does not end.
-    bool tapThroughConversation()
-    {
-        TutorialLayer& layer = *factory->tutorialLayer;
-        for (int i = 0; i < 3000 && (layer.conversationRunning || layer.bubblesShown); ++i) {
-            if (layer.bubbleClickable)
-                input().tap(1, engine::Vec2(600, 300));
-            frames(1);
-        }
-        return !layer.conversationRunning && !layer.bubblesShown;
-    }
+    bool tapThroughConversation() { return FrontEndTest::tapThroughConversation(*factory->tutorialLayer, [this] { frames(1); }); }
     /// Runs a scene button's action as a tap on it would.
     void pressButton(int32_t id)
     {

@@ -113,6 +113,43 @@ TEST_F(LevelUpPopupTest, ALevelUpDebitsCoinsAndResourcesOnce)
     EXPECT_EQ(plant(0).plantLevel, 3);
 }
 
+TEST_F(LevelUpPopupTest, TappingTheButtonLevelsUpOnceAndALockedButtonTakesNoTap)
+{
+    const auto tapButton = [](const std::shared_ptr<PopupHomeLvUp>& popup) {
+        const auto button = popup->buttonWithId(PopupHomeLvUp::kLevelUpButtonId);
+        ASSERT_TRUE(button && button->getContainerNode());
+        const engine::Rect& rect = button->touchRect;
+        const engine::Vec2 at = button->getContainerNode()->convertToWorldSpace(
+            {rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2});
+        input().tap(1, at);
+        step(1);
+    };
+    // Enough for several level-ups: a second tap while the popup closes must not buy another.
+    setCash(5000);
+    auto popup = open(0);
+    popup->animateIn();
+    step(30);
+    tapButton(popup);
+    tapButton(popup);
+    step(30);
+    EXPECT_EQ(plant(0).plantLevel, 2);
+    EXPECT_EQ(data->currentCashAmount(), 4500);
+    EXPECT_EQ(callbacks, (std::vector<int32_t>{0}));
+
+    // Below the player level the level needs, the button names that level and a tap does nothing.
+    data->getGeneralInfo()->playerLevel = 5;
+    plant(1).plantLevel = 1;
+    auto locked = open(1);
+    locked->animateIn();
+    step(30);
+    tapButton(locked);
+    EXPECT_EQ(plant(1).plantLevel, 1);
+    EXPECT_EQ(data->currentCashAmount(), 4500);
+    EXPECT_TRUE(shortages.empty());
+    EXPECT_EQ(callbacks, (std::vector<int32_t>{0}));
+    locked->removeFromParentAndCleanup(true);
+}
+
 TEST_F(LevelUpPopupTest, AShortageIsReportedAndChangesNothing)
 {
     struct Case {

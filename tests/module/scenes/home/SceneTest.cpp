@@ -44,6 +44,17 @@ protected:
         step(2);
         ASSERT_TRUE(showHome());
     }
+    /// Presses a control where the scene says it is, once it says it is shown, as the host's scripts do.
+    void pressControl(const char* name)
+    {
+        engine::Vec2 at;
+        for (int frame = 0; frame < 120 && !HomeLand::controlWorldPosition(name, at); ++frame)
+            step(1);
+        ASSERT_TRUE(HomeLand::controlWorldPosition(name, at)) << name;
+        input().tap(1, at);
+        step(1);
+    }
+    bool tapThroughConversation() { return FrontEndTest::tapThroughConversation(*home->tutorialLayer, [] { step(1); }); }
     int requestsTo(const std::string& path) const
     {
         int count = 0;
@@ -127,6 +138,133 @@ TEST_F(HomeSceneTest, AWorkerMovedOrFreedLeavesTheRosterConsistent)
     EXPECT_EQ(plant(0).cycleYield, -1);
     EXPECT_EQ(plant(0).productionEnd, 0);
     EXPECT_TRUE(plantViewOf(0)->figures.empty());
+}
+
+TEST_F(HomeSceneTest, TheScriptsControlsStaffAndGatherAPlantAndTheHostHearsIt)
+{
+    std::vector<std::string> notes;
+    HomeLand::setObserver([&notes](const std::string& note) { notes.push_back(note); });
+    const auto zombie = storeZombie(2);
+    ASSERT_TRUE(showHome());
+    engine::Vec2 at;
+    EXPECT_FALSE(HomeLand::controlWorldPosition("worker", at));
+    EXPECT_FALSE(HomeLand::controlWorldPosition("workers-confirm", at));
+    pressControl("plant");
+    ASSERT_TRUE(home->workerListDialog);
+    EXPECT_FALSE(HomeLand::controlWorldPosition("plant", at));
+    pressControl("worker");
+    pressControl("workers-confirm");
+    EXPECT_EQ(zombie->plant, 0);
+    const int32_t cycle = plant(0).productionEnd - static_cast<int32_t>(now);
+    ASSERT_GT(cycle, 0);
+
+    now += 7200;
+    data->FactoryTimerCallback();
+    const int32_t ready = plant(0).readyAmount[0];
+    const int32_t before = data->getHomeData()->power;
+    pressControl("plant");
+    step(130);
+    HomeLand::setObserver({});
+    EXPECT_EQ(data->getHomeData()->power, before + ready);
+    const std::vector<std::string> expected{
+        QVUtils::sprintf("home plant 0 staffed by 1, cycle ends in %d s", cycle),
+        QVUtils::sprintf("home plant 0 gathered %d, its counter at %d", ready, before),
+        QVUtils::sprintf("home plant 0 counter shows %d", before + ready)};
+    EXPECT_EQ(notes, expected);
+}
+
+TEST_F(HomeSceneTest, TheIntroductionLeadsFromAPlantTapThroughTheWorkerListToItsGift)
+{
+    // The introduction's worker list brings its own stored zombies.
+    TutorialLayer::setCurrentTutorial('m');
+    ASSERT_TRUE(showHome());
+    EXPECT_EQ(home->tutorialLayer->conversationId, 82);
+    ASSERT_TRUE(tapThroughConversation());
+    // The step waits for a tap on the plant: no scrolling, an arrow at it.
+    EXPECT_TRUE(TutorialLayer::onceGo);
+    EXPECT_FALSE(home->bgScrollEnabled);
+    EXPECT_TRUE(home->tutorialLayer->arrowShown);
+    const float y = home->scrollLayer->getPositionY();
+    drag(centre(), {0.0f, 40.0f}, 5);
+    EXPECT_EQ(home->scrollLayer->getPositionY(), y);
+    EXPECT_FALSE(home->workerListDialog) << "a long drag is no tap";
+    drag(centre(), {0.0f, 5.0f}, 5);
+    ASSERT_TRUE(home->workerListDialog) << "a short one is";
+    pressControl("worker");
+    pressControl("workers-confirm");
+    EXPECT_EQ(data->workersOf(0).size(), 1u);
+    EXPECT_TRUE(data->isTutorialCompleted('m'));
+    step(30);
+    EXPECT_FALSE(home->workerListDialog);
+    EXPECT_EQ(home->tutorialLayer->conversationId, 83);
+    EXPECT_TRUE(TutorialLayer::noTouch);
+
+    const auto stocks = [this] {
+        const auto h = data->getHomeData();
+        return std::vector<int32_t>{h->power, h->smelting, h->laboratory, h->water};
+    };
+    const std::vector<int32_t> before = stocks();
+    ASSERT_TRUE(tapThroughConversation());
+    EXPECT_EQ(stocks(), (std::vector<int32_t>{before[0] + 40, before[1] + 40, before[2] + 40, before[3] + 40}));
+    EXPECT_FALSE(TutorialLayer::noTouch);
+    EXPECT_FALSE(TutorialLayer::onceGo);
+    EXPECT_TRUE(home->touchesEnabled);
+    EXPECT_TRUE(home->bgScrollEnabled);
+}
+
+TEST_F(HomeSceneTest, ClosingAShortageBringsBackThePopupBelowAndTheLastCloseTheInterface)
+{
+    data->getGeneralInfo()->cash = 0;
+    ASSERT_TRUE(showHome());
+    home->tweenBgToOffset(HomeLand::kArsenal);
+    step(40);
+    home->openHomeLvUp();
+    step(40);
+    const auto levelUp = home->homeLvUpPopup;
+    ASSERT_TRUE(levelUp);
+    // No coins: the popup reports the shortage and shrinks away; the scene opens the shortage popup over it.
+    levelUp->buttonClicked(PopupHomeLvUp::kLevelUpButtonId, nullptr, nullptr);
+    step(40);
+    ASSERT_TRUE(home->shortagePopup);
+    EXPECT_FALSE(levelUp->isVisible());
+    home->shortagePopup->animateOut();
+    step(40);
+    EXPECT_FALSE(home->shortagePopup);
+    EXPECT_TRUE(levelUp->isVisible()) << "the level-up popup comes back to full size";
+    EXPECT_FALSE(home->touchesEnabled) << "and the interface stays away";
+    EXPECT_NE(home->buttonLooks[HomeLand::kLuckyButton]->getPosition(), home->buttonRests[HomeLand::kLuckyButton]);
+
+    levelUp->animateOut();
+    step(40);
+    EXPECT_FALSE(home->homeLvUpPopup);
+    EXPECT_TRUE(home->touchesEnabled);
+    EXPECT_TRUE(home->bgScrollEnabled);
+    for (const int32_t id : {HomeLand::kLuckyButton, HomeLand::kBackButton, HomeLand::kShopButton, HomeLand::kLevelUpButton, HomeLand::kDroidButton})
+        EXPECT_EQ(home->buttonLooks[id]->getPosition(), home->buttonRests[id]) << "button " << id;
+    // On the arsenal the premium speed-up stays out of view.
+    EXPECT_LT(home->buttonLooks[HomeLand::kSpeedUpButton]->getPositionX(), home->buttonRests[HomeLand::kSpeedUpButton].x - 100);
+}
+
+TEST_F(HomeSceneTest, AStorageShortageStartsItsTutorialOnceAndThenOpensTheShortagePopup)
+{
+    ASSERT_TRUE(showHome());
+    PopupController::NotEnoughResourcesInfo storage;
+    storage.currencyType = 9;
+    storage.amount = 1;
+    home->notEnoughResources(storage);
+    EXPECT_FALSE(home->shortagePopup);
+    EXPECT_TRUE(TutorialLayer::isCurrentTutorial('2'));
+    EXPECT_EQ(home->tutorialLayer->conversationId, 124);
+    ASSERT_TRUE(tapThroughConversation());
+    // The conversation ends pointing at the way back to the factory.
+    EXPECT_TRUE(home->touchesEnabled);
+    EXPECT_TRUE(home->tutorialLayer->arrowShown);
+    step(20);
+    EXPECT_EQ(home->buttonLooks[HomeLand::kBackButton]->getPosition(), home->buttonRests[HomeLand::kBackButton]);
+
+    data->updateTutorialAsCompleted('2');
+    home->notEnoughResources(storage);
+    EXPECT_TRUE(home->shortagePopup);
 }
 
 TEST_F(HomeSceneTest, TheArsenalMakesItsProductRowAndSpendsItsSmelting)
@@ -314,6 +452,25 @@ TEST_F(HomeSceneTest, DamagedHomeDataIsRepairedAndSavedBack)
     EXPECT_TRUE(support::SavedSections::keys().count(GameData::kHomeLandKey));
     EXPECT_TRUE(support::SavedSections::keys().count(GameData::kZombieDataKey));
     EXPECT_FALSE(data->repairHomeData());
+}
+
+TEST_F(HomeSceneTest, ADamagedArsenalBonusNeitherOverflowsNorFloodsThePlant)
+{
+    // A cycle that ends with a bonus beyond any count: the items saturate instead of wrapping.
+    plant(4).plantLevel = 3;
+    plant(4).resourceSlot = 0;
+    plant(4).cycleYield = 1;
+    plant(4).productionEnd = static_cast<int32_t>(now) - 1;
+    plant(4).bonusValue = 3.0e9f;
+    data->FactoryTimerCallback();
+    EXPECT_EQ(plant(4).readyAmount[0], 100000);
+    support::SavedSections::mark();
+    ASSERT_TRUE(showHome());
+    // The bonus is repaired and saved; the plant shows a row of icons, not one per item.
+    EXPECT_EQ(plant(4).bonusValue, 0.0f);
+    EXPECT_TRUE(support::SavedSections::keys().count(GameData::kHomeLandKey));
+    EXPECT_EQ(plantViewOf(4)->bubbles.size(), 30u);
+    EXPECT_EQ(plant(4).readyAmount[0], 100000);
 }
 
 } // namespace

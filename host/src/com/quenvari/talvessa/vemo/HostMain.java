@@ -40,6 +40,10 @@ public final class HostMain {
             System.out.printf("frame %4d  input       key %s%n", frame, w[0]);
             EngineRenderer.nativeKey(code);
         }
+        case "debug" -> {
+            String note = EngineRenderer.nativeDebugStep(w[0], w[1]);
+            System.out.printf("frame %4d  debug       %s%n", frame, note != null ? note : w[0] + " " + w[1] + " (refused)");
+        }
         case "press" -> {
             float[] at = EngineRenderer.nativeControlPosition(w[0]);
             if (at == null) {
@@ -120,9 +124,20 @@ public final class HostMain {
                 System.out.printf("frame %4d  activity    resumed%n", frame[0]);
                 EngineRenderer.nativeOnResume();
             }
-            for (InputScript.Step step : input.steps)
-                if (step.frame == frame[0] && !inject(step, frame[0], step.frame - step.planned >= 600))
+            for (InputScript.Step step : input.steps) {
+                if (step.frame != frame[0])
+                    continue;
+                if (input.waitsForEarlierStep(step)) {
                     ++step.frame;
+                    continue;
+                }
+                if (step.free < 0)
+                    step.free = frame[0];
+                if (inject(step, frame[0], frame[0] - step.free >= 600))
+                    step.done = true;
+                else
+                    ++step.frame;
+            }
             EngineRenderer.nativeRender();
             for (String note : EngineRenderer.nativeTakeNotes())
                 System.out.printf("frame %4d  %s%n", frame[0], note);

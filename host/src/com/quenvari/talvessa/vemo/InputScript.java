@@ -14,6 +14,8 @@ import java.util.List;
  * "touch FRAME down|move|up|cancel ID X Y", "key FRAME back" (or a key code),
  * "press FRAME CONTROL" (a tap on a named control of the running screen, such as play or privacy-agree;
  * a control not shown yet is tried again each frame for ten seconds),
+ * "debug FRAME clock SECONDS|level N" (a test step the module takes through the bridge: its clock moves
+ * ahead, or the player level is set; a device never takes one),
  * "stop-after SCENE FRAMES" (the run ends that many frames after the scene first runs), "# comment".
  */
 public final class InputScript {
@@ -23,6 +25,9 @@ public final class InputScript {
         final int planned;
         final String kind;
         final String[] words;
+        boolean done;
+        /** The first frame it was free to run (no earlier step held it); its ten seconds count from there. */
+        int free = -1;
 
         Step(int frame, String kind, String[] words) {
             this.frame = frame;
@@ -34,30 +39,66 @@ public final class InputScript {
 
     final List<Step> steps = new ArrayList<>();
     String stopScene = "";
+    boolean inOrder;
     int stopFrames = -1;
 
     /**
      * The built-in run on the channel with the announcement: accept the privacy agreement, press Play, close
-     * the announcement, watch the factory's first-visit intro (its batch, its products reaching the counter, a
-     * car buying them), tap its conversation through, which sends the player to the first hunt, and stop two
-     * seconds into the hunt.
+     * the announcement; then, as a returning player of level 4 (a debug step: a new install's road has no
+     * way back from its first hunt yet), the factory introduces the home base, the player goes there, staffs
+     * the power plant through its worker list with a stored zombie (the introduction stores four), the clock
+     * moves past the plant's cycle, and the player gathers the product and sees the counter rise.
      */
     public static InputScript builtIn() {
         InputScript script = new InputScript();
+        script.inOrder = true;
         // The menu's intro splash covers the consent popup for its first three and a half seconds.
-        script.steps.add(new Step(300, "press", new String[] {"privacy-agree"}));
-        script.steps.add(new Step(360, "press", new String[] {"play"}));
-        script.steps.add(new Step(430, "press", new String[] {"popup-close"}));
-        // The intro's conversation opens nine seconds into the factory; each press waits for its step.
-        for (int step = 0; step < CONVERSATION_STEPS; ++step)
-            script.steps.add(new Step(1000 + 100 * step, "press", new String[] {"conversation"}));
-        script.stopScene = "GameScene";
-        script.stopFrames = 120;
+        script.add(300, "press", "privacy-agree");
+        script.add(360, "press", "play");
+        script.add(430, "press", "popup-close");
+        script.add(431, "debug", "level", "4");
+        // The factory's introduction of the home base (two steps), and the account reminder over it.
+        script.add(560, "press", "conversation");
+        script.add(600, "press", "conversation");
+        script.add(640, "press", "popup-close");
+        script.add(700, "press", "home");
+        // The home base's own introduction (two steps), then the tap on the plant it asks for.
+        script.add(800, "press", "conversation");
+        script.add(900, "press", "conversation");
+        script.add(1000, "press", "plant");
+        script.add(1100, "press", "worker");
+        script.add(1160, "press", "workers-confirm");
+        // The follow-up conversation when the list has closed (two steps).
+        script.add(1260, "press", "conversation");
+        script.add(1360, "press", "conversation");
+        // Past the longest cycle (7200 s before the workers' speed bonus), then the gather.
+        script.add(1460, "debug", "clock", "7200");
+        script.add(1520, "press", "plant");
+        script.stopScene = "HomeLand";
+        script.stopFrames = 960;
         return script;
     }
 
-    /** The steps of the factory's introduction conversation. */
-    private static final int CONVERSATION_STEPS = 5;
+    private void add(int frame, String kind, String... words) {
+        steps.add(new Step(frame, kind, words));
+    }
+
+    /**
+     * Whether the step waits for a step before it in the script, planned no later, that has not run yet. A
+     * debug step changes the player's state, so it always keeps its place; in a script run in order (the
+     * built-in one) every step does, so a control that shows late cannot let a later press take it.
+     */
+    boolean waitsForEarlierStep(Step step) {
+        if (!inOrder && !step.kind.equals("debug"))
+            return false;
+        for (Step earlier : steps) {
+            if (earlier == step)
+                return false;
+            if (earlier.planned <= step.planned && !earlier.done)
+                return true;
+        }
+        return false;
+    }
 
     /** Reads the input lines of a script file; other lines are the host answers' own. */
     public static InputScript load(Path file) throws IOException {
@@ -68,7 +109,7 @@ public final class InputScript {
                 continue;
             String[] words = line.split("\\s+");
             switch (words[0]) {
-            case "tap", "touch", "key", "press" -> {
+            case "tap", "touch", "key", "press", "debug" -> {
                 if (words.length < 3)
                     throw new IOException("script line needs a frame and what to inject: " + raw);
                 String[] rest = java.util.Arrays.copyOfRange(words, 2, words.length);
@@ -90,7 +131,7 @@ public final class InputScript {
 
     private static final java.util.Map<String, String> USAGE = java.util.Map.of(
             "tap", "tap FRAME X Y", "touch", "touch FRAME down|move|up|cancel ID X Y", "key", "key FRAME back|CODE",
-            "press", "press FRAME CONTROL");
+            "press", "press FRAME CONTROL", "debug", "debug FRAME clock SECONDS|level N");
 
     private static boolean isNumber(String word) {
         try {
@@ -107,6 +148,8 @@ public final class InputScript {
         case "touch" -> w.length == 4 && w[0].matches("down|move|up|cancel") && w[1].matches("[0-9]{1,2}") && isNumber(w[2])
                 && isNumber(w[3]);
         case "key" -> w.length == 1 && w[0].matches("back|[0-9]{1,4}");
+        case "debug" -> w.length == 2 && (w[0].equals("clock") && w[1].matches("[0-9]{1,9}")
+                || w[0].equals("level") && w[1].matches("[0-9]{1,3}"));
         default -> w.length == 1;
         };
     }
@@ -114,6 +157,7 @@ public final class InputScript {
     /** The lines a HostScript reads from the same file; input lines are left to this class. */
     static boolean isInputLine(String line) {
         String first = line.trim().split("\\s+")[0];
-        return first.equals("tap") || first.equals("touch") || first.equals("key") || first.equals("press") || first.equals("stop-after");
+        return first.equals("tap") || first.equals("touch") || first.equals("key") || first.equals("press") || first.equals("debug")
+                || first.equals("stop-after");
     }
 }
