@@ -1,6 +1,6 @@
 // One hunt frame (the scene's update: steering, the step, the actor pass, the body pass, the camera, then
-// every zombie's own frame) of a hunt with 20 regular zombies and two of the player's rigs knocked into ten-body
-// ragdolls, against the raw Box2D step of a copy of the same world. Goal: at most 1.5 times the raw step and
+// every zombie's own frame) of a hunt with 20 regular zombies, a boss using its skill and two of the player's
+// rigs knocked into ten-body ragdolls, against the raw Box2D step of a copy of the same world. Goal: at most 1.5 times the raw step and
 // under 1 ms. Figures only; nothing fails on them.
 // A net lies over the zombies, two harpoon ropes hang in them, and the effects frame times the net's update with
 // 200 flying particles'. The projectiles' frame times the own frames of 30 shots of every flying kind kept in the
@@ -51,6 +51,20 @@ std::vector<std::shared_ptr<Zombie>>& zombies()
     return made;
 }
 
+/// Boss 17 in its attack cycle, its volley kept running.
+std::shared_ptr<Zombie> fightingBoss;
+
+/// Starts the boss's skill again whenever it has ended, so every measured frame runs one.
+void keepSkillRunning()
+{
+    if (!fightingBoss || fightingBoss->bossSkillActive)
+        return;
+    fightingBoss->attackCycleOn = fightingBoss->attackActionChosen = true;
+    fightingBoss->attackAction = 0;
+    fightingBoss->bossSkillTimer = 0.0f;
+    fightingBoss->useBossSkill();
+}
+
 /// The rigs knocked over, kept for the run.
 std::vector<std::shared_ptr<Player>> fallenRigs;
 /// The net over the zombies and the particles flying around them.
@@ -96,6 +110,9 @@ GameScene* huntScene()
         if (zombie)
             zombies().push_back(zombie);
     }
+    fightingBoss = scene->addZombieWithCoords(
+        {scene->player->getPositionX() + 1500.0f, scene->player->getPositionY() + 40.0f},
+        ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(58)));
     for (int r = 0; r < kRiggedRagdolls; ++r) {
         const engine::Vec2 at{scene->player->getPositionX() - 120.0f - 90.0f * r, scene->player->getPositionY() + 40.0f};
         auto rig = Player::createWithWorld(scene->world, at, ActorKindPlayer, ActorTemplatePlayer, ActorSubTypeNone);
@@ -249,14 +266,17 @@ void BM_HuntFrame(benchmark::State& state)
 {
     GameScene* scene = huntScene();
     for (auto _ : state) {
+        keepSkillRunning();
         scene->update(1.0f / 60.0f);
-        // The zombies' own frames: behaviour, limbs and locomotion.
+        // The zombies' own frames: behaviour, limbs and locomotion; the boss's with its skill.
         for (const auto& zombie : zombies())
             zombie->update(1.0f / 60.0f);
         keepMissileFlying(*scene);
         benchMissile->update(1.0f / 60.0f);
         for (const auto& puddle : benchPoisons)
             puddle->update(1.0f / 60.0f);
+        if (fightingBoss)
+            fightingBoss->update(1.0f / 60.0f);
     }
 }
 BENCHMARK(BM_HuntFrame)->Unit(benchmark::kMicrosecond);

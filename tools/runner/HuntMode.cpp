@@ -125,6 +125,8 @@ struct Options {
     int throwers = 0;
     /// Gear the player owns for this hunt: a secondary gun and the jetpack.
     std::vector<int> equipment;
+    /// Zombie kinds the hunt spawns instead of the level's random ones; a boss among them makes a boss hunt.
+    std::vector<int> kinds;
     bool verbose = false;
 };
 
@@ -133,7 +135,7 @@ constexpr int kMostLevel = 9999;
 constexpr const char* kUsage =
     "zh_runner hunt --level N --frames F [--seed S] [--fps 60|30] [--script FILE]\n"
     "                      [--png-every K --out DIR] [--debug-draw] [--still-zombies] [--hazards] [--zombies N]\n"
-    "                      [--throwers FEATURE] [--equip ID]... [--verbose]\n"
+    "                      [--throwers FEATURE] [--equip ID]... [--kind ID]... [--verbose]\n"
     "script lines: FRAME move R | FRAME shoot DEGREES | FRAME jump | FRAME pause | FRAME resume |\n"
     "              FRAME leave | FRAME free | FRAME fire WEAPON DEGREES | FRAME throw ITEM POWER DEGREES |\n"
     "              FRAME button ID  (a tap on the open level-end popup's button; a tap anywhere when it has none) |\n"
@@ -169,6 +171,13 @@ command_line::Parser huntArguments(Options& options)
             if (value.empty() || *end != '\0' || (!gun && id != EquipmentIdJetpack))
                 return "--equip takes a secondary gun (4 to 9) or the jetpack (22), not \"" + value + "\"";
             options.equipment.push_back(static_cast<int>(id));
+            return std::string();
+        })
+        .each("--kind", [&options](const std::string& value) {
+            const auto kind = command_line::wholeNumber(value, 1, 9999);
+            if (!kind || !ZombieInfoForGameplay::createWithZombieId(static_cast<ZombieIds>(*kind)))
+                return "--kind needs a zombie kind with a body, not \"" + value + "\"";
+            options.kinds.push_back(static_cast<int>(*kind));
             return std::string();
         })
         .each("--fps", [&options](const std::string& value) {
@@ -534,6 +543,17 @@ int runHuntMode(int argc, char** argv)
             static_cast<ActorTemplates>(12), static_cast<ZombieSpecialFeatures>(options.throwers),
             ZombieSecondSpecialFeatureNone, ArmorTypeNone));
     equipPlayer(options.equipment);
+
+    // Chosen kinds replace the level's random zombies, as a boss fight or the zombie wave chooses them.
+    GameState::sharedState()->bossHunt = false;
+    for (const int kind : options.kinds) {
+        const auto record = ZombieInfoForGameplay::createWithZombieId(static_cast<ZombieIds>(kind));
+        GameState::sharedState()->zombiesToSpawn.push_back(record);
+        if (record->isBoss)
+            GameState::sharedState()->bossHunt = true;
+    }
+    if (!options.kinds.empty())
+        GameState::sharedState()->zombiesToCatch = static_cast<int32_t>(options.kinds.size());
     // Shapes and joints over the scene: how a hunt looks before its pictures exist.
     DebugVariables::sharedVariables()->huntDebugDraw = options.debugDraw;
     DebugVariables::sharedVariables()->zombieNoReaction = options.stillZombies;

@@ -311,7 +311,7 @@ void GameScene::bossSplit(Zombie* boss)
     auto zombie = addZombieWithCoords(boss->getPosition() + engine::Vec2{-50.0f, 100.0f}, info);
     if (!zombie)
         return;
-    zombie->mainZombie = boss;
+    // The split holds its boss weakly (set by addSplitZombie).
     boss->addSplitZombie(zombie);
 }
 

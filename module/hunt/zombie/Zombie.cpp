@@ -107,7 +107,7 @@ void Zombie::update(float dt)
     if (templ == 117 || templ == 118)
         bossTickChritsmas(dt);
     else if (templ >= 114 && templ <= 116)
-        zombieTickChristmas();
+        zombieTickChristmas(dt);
     else if (isRegularZombie)
         zombieTick(dt);
     else if (isBossZombie)
@@ -161,6 +161,7 @@ void Zombie::removeActorInstantly()
         animalMount->rider.reset();
         removeCurrentAnimalMount();
     }
+    stopBossSkill();
     removeChallengeIndicator();
     Humanoid::removeActorInstantly();
     flyingOrSwimmingAnimationStopped(false, false);
@@ -177,6 +178,7 @@ void Zombie::removeActorInstantly()
 
 void Zombie::gameEnded()
 {
+    stopBossSkill();
     hidingPlaces.clear();
     landingPlaces.clear();
     roofAreas.clear();
@@ -214,7 +216,3 @@ void Zombie::updateDebugVariables() {}
 
 void Zombie::runAwayFromLevelWhenPossible() { runAwayFromLevel = true; }
 
-// The christmas and boss frames wait for their own work; these kinds stand where they are until then.
-void Zombie::zombieTickChristmas() {}
-void Zombie::bossTick(float) {}
-void Zombie::bossTickChritsmas(float) {}

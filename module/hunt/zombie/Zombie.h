@@ -29,6 +29,9 @@ struct GameDataForMiscData;
 namespace qv {
 class SoundSource;
 }
+namespace engine {
+class FiniteTimeAction;
+}
 
 /// Set when a zombie with a throwing attack kind is created.
 extern bool throwsWeaponAtPlayer;
@@ -106,9 +109,18 @@ public:
 
     // --- the frame behaviours ---
     void zombieTick(float dt);
-    void zombieTickChristmas();
+    void zombieTickChristmas(float dt);
     void bossTick(float dt);
     void bossTickChritsmas(float dt);
+
+    // --- boss skills ---
+    /// Starts the boss's skill when it may (a boss record, no skill running); it runs as attack action 4.
+    void useBossSkill();
+    /// Ends a running skill at once with its end events, and cancels its releases still to come.
+    void stopBossSkill();
+    /// Boss 17's volley opens and closes its wings unless it flies.
+    void openSkillWings();
+    void closeSkillWings();
 
     void addAnimalMount(const std::shared_ptr<LevelHazard>& hazard);
     void addSplitZombie(const std::shared_ptr<Zombie>& zombie);
@@ -208,6 +220,20 @@ public:
     void resetZombieEvadeJumpDelay();
     /// One regular type's set-up by its number 1 to 25, from the rows.
     void setUpRegularType(int type);
+    /// A boss or split-boss template's set-up from its row; an unknown template gets boss 1's with a log line.
+    void setUpBossType(int actorTemplate);
+    static bool isBossTemplate(int actorTemplate);
+    /// Elite 1 to 25: its regular twin's body and its hit points; an unknown one gets elite 1's with a log line.
+    void setUpEliteType(int elite);
+    /// Special zombies 101 to 104.
+    void setUpSpecialType(int special);
+    /// Plutonium, mysterious, christmas and christmas boss templates; any other gets the practice dummy.
+    void setUpOtherType(int actorTemplate);
+    static bool isOtherBodyTemplate(int actorTemplate);
+    /// The christmas boss's second phase: two spring antennas on the body.
+    void addAntennas();
+    /// Boss 19's two foot motors with their flames.
+    void addFootMotors();
     void ZombieInit_Other();
 
     /// One change of what the zombie does, at its own frame count: "wander", "idle", "bait", "eat", "notice",
@@ -443,8 +469,8 @@ public:
     bool walkAnimationForSwimming = false;
     std::shared_ptr<LevelInfo> levelInfo;
     float ballModeTime = 0.0f;
-    /// For a split zombie: the boss it split from.
-    Zombie* mainZombie = nullptr;
+    /// For a split zombie: the boss it split from, held weakly so the split outlives it safely.
+    std::weak_ptr<Zombie> mainZombie;
     bool spawnedByEvent = false;
     bool spawnedBySplit = false;
     float surfPoseTarget = 0.0f;
@@ -501,6 +527,61 @@ protected:
     Zombie() = default;
 
 private:
+    /// The boss frame; the christmas boss runs it with its own melee, jetpack and antenna rules.
+    void runBossFrame(float dt, bool christmas);
+    /// Step 10 of the boss frame: awareness of the player.
+    void bossAwareness();
+    /// The hiding state of the boss frame; true when the frame ends.
+    bool bossHidingStep();
+    /// The attack cycle of the boss frame; true when the frame ends.
+    bool bossAttackCycle();
+    /// A held or sleeping boss breaks free.
+    void bossBreakFree(bool christmas);
+    /// Lets go of a carried bait.
+    void dropCarriedBait();
+    /// Walking, arriving, melee, speeds, jumps and paths of a boss; true when the frame ends.
+    bool bossMoveFirstHalf(float dt, bool christmas);
+    /// Balloon, surfboard and flight effects of a boss.
+    void bossMoveSecondHalf();
+    float bossRunningSpeed(float distance);
+    /// The boss feast of the bait thief.
+    void bossFeast(float dt);
+    /// The christmas boss's two spring antennas.
+    void springAntennas();
+    /// Whether the record gives the zombie a skill at all.
+    bool hasBossSkill() const;
+    void endBossSkill(bool withEvents, bool cancelPending);
+    void showSkillWings(bool open);
+    void runSkillSequence(const std::vector<engine::FiniteTimeAction*>& steps);
+    /// The walk flag, the player as the target.
+    void chasePlayer();
+    void followChallengeIcon();
+    void followTail();
+    void followUmbrella();
+    void snoreWhileAsleep();
+    /// A zombie spawned by an event or a split stands until the player comes within 1100 points.
+    void waitForPlayerAfterSpawn();
+    /// Now and then a sparkle over a plutonium zombie or an elite.
+    void emitPlutoniumSparkles();
+    /// The jetpack flame, thrust and lift of a flier.
+    void runFlightEffects();
+    /// The hover wave's half-wave durations, heights and speed cap by kind.
+    void drawHoverWave(int kind, float pathLength);
+    /// The drawn attack action as the zombie's difficulty allows it.
+    int limitActionByDifficulty(int action) const;
+    /// How long a throw action lasts, by the thrown kind.
+    float throwActionFrames() const;
+    /// Frames without 5 points of progress toward the facing.
+    void countFramesWithoutProgress();
+    /// A panicking zombie stuck for 100 frames with its target ahead plans a new hiding place; true when it did.
+    bool replanWhenFleeStuck(bool targetAhead);
+    /// A jump out of being stuck (strength 15 off a cliff); the animation either only from the ground or always.
+    void startStuckJump(bool cliffJump, bool roofJump, bool animateOnlyFromGround);
+    /// A swallow by the bottom fish and the flight or swim curve (when asked), else a glide; true when the
+    /// frame ends.
+    bool followPathOrGlide(float dt, bool curvesAndFish);
+    /// Arrived at its escape spawn point: the zombie goes down into the ground there.
+    void sinkIntoEscapeSpawnPoint();
     /// Step 23 of the regular frame; true when the frame ends there.
     bool moveTowardsTarget(float dt);
     /// Steps 13 and 14: the widgets over the zombie.
@@ -516,6 +597,10 @@ private:
     void setBodyFilters(uint16_t torsoCategory, uint16_t torsoMask, uint16_t mainCategory, uint16_t mainMask);
     float runningSpeedTowardsPlayer(float distance);
     bool skipArmAnimationThisFrame = false;
+    /// Set while the christmas zombies run the regular frame with their differences.
+    bool christmasFrame = false;
+    /// The christmas zombies' reaction cycle; true when the frame ends.
+    bool runChristmasReactionCycle();
     /// "THROW_WEAPON" with the flying sprite (may be empty) released at the point of the sprite.
     void releaseThrow(const std::shared_ptr<engine::Sprite>& flying, engine::Node* from, const engine::Vec2& point);
 };

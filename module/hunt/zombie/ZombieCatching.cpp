@@ -40,6 +40,7 @@ void Zombie::catchOnNetOrTrap()
         return;
     }
     hitPoints = 0;
+    stopBossSkill();
     if (animalMount) {
         animalMount->zombieCaught();
         if (!isAsleep && !isElectrocuted)

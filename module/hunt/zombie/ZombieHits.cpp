@@ -53,9 +53,10 @@ void Zombie::damageDone(int amount)
         if (split)
             hitsTaken = before; // counted once below
     } else if (kind == 881 && hitPoints == 0) {
-        if (!mainZombie || mainZombie->splitZombies.empty())
+        const auto boss = mainZombie.lock();
+        if (!boss || boss->splitZombies.empty())
             return;
-        mainZombie->removeSplitZombie(this);
+        boss->removeSplitZombie(this);
         QVUtils::dispatchCustomEvent(eventName("BOSS_VIEW"), this);
     }
     if (split) {
@@ -100,8 +101,6 @@ void Zombie::armorDamageDone(int amount)
     }
 }
 
-void Zombie::ZombieSetRed_101() {}
-void Zombie::ZombieSetOrange_101() {}
 
 bool Zombie::wasHitOnArmorWithBullet(const std::shared_ptr<Bullet>& bullet)
 {
@@ -358,13 +357,21 @@ void Zombie::actorDied()
 {
     if (isDead)
         return;
+    stopBossSkill();
     isRegularZombie = false;
     isBossZombie = false;
     stopAllActions();
     Humanoid::actorDied();
 }
 
-void Zombie::addSplitZombie(const std::shared_ptr<Zombie>& zombie) { splitZombies.push_back(zombie); }
+void Zombie::addSplitZombie(const std::shared_ptr<Zombie>& zombie)
+{
+    if (!zombie)
+        return;
+    zombie->mainZombie = std::static_pointer_cast<Zombie>(shared_from_this());
+    zombie->spawnedBySplit = true;
+    splitZombies.push_back(zombie);
+}
 
 void Zombie::removeSplitZombie(Zombie* zombie)
 {

@@ -35,6 +35,109 @@ Actor::ActorData& containerSwitchData()
 
 } // namespace
 
+void Zombie::sinkIntoEscapeSpawnPoint()
+{
+    groundPoseRatio = 0.0f;
+    if (noticeMark) {
+        noticeMark->stopAllActions();
+        noticeMark->runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.5f), engine::EaseBackIn::create(engine::ScaleTo::create(0.2f, 0.0f))));
+    }
+    setBodyFilters(0x0010, 0x6040, 0x0010, 0x6040);
+    inHidingPlace = crouchingInHidingPlace = true;
+    noteState("hidden");
+    if (!isInMaskedContainer) {
+        auto& data = containerSwitchData();
+        data.actor = shared_from_this();
+        data.value = 0.0f;
+        QVUtils::dispatchCustomEvent(eventName("EVENT_SWITCH_CONTAINER"), &data);
+    }
+}
+
+void Zombie::countFramesWithoutProgress()
+{
+    const float x = getPositionX();
+    if ((facingRight && x - directionStartX > 5.0f) || (!facingRight && x - directionStartX < -5.0f)) {
+        framesWithoutProgress = 0.0f;
+        directionStartX = x;
+    } else if ((tranquilizerDartCount > 0 && !isGroundFrontOfActor()) || isMeleeAttacking) {
+        framesWithoutProgress = 0.0f;
+    } else {
+        framesWithoutProgress += frameRatio();
+    }
+}
+
+bool Zombie::replanWhenFleeStuck(bool targetAhead)
+{
+    const float x = getPositionX();
+    if ((facingRight && x - progressCheckX > 30.0f) || (!facingRight && x - progressCheckX < -30.0f) ||
+        (tranquilizerDartCount > 0 && !isGroundFrontOfActor()) || isMeleeAttacking || attackActionChosen) {
+        fleeStuckFrames = 0;
+        progressCheckX = x;
+    } else if (mood == 2) {
+        fleeStuckFrames = static_cast<int32_t>(static_cast<float>(fleeStuckFrames) + frameRatio());
+    }
+    if (fleeStuckFrames <= 100 || !targetAhead || !isGroundFrontOfActor())
+        return false;
+    hidingStarted = !hidingStarted;
+    findGoodHidingPlaceAndSetItAsMovingTarget(true);
+    fleeStuckFrames = 0;
+    progressCheckX = x;
+    return true;
+}
+
+void Zombie::startStuckJump(bool cliffJump, bool roofJump, bool animateOnlyFromGround)
+{
+    jumpRequested = true;
+    jumpForceApplied = false;
+    const float saved = jumpSpeed;
+    if (cliffJump)
+        jumpSpeed = 15.0f;
+    const bool grounded = mayJumpWithoutGround || isGroundUnderLegs();
+    if (grounded) {
+        if (roofJump) {
+            checkSuitableLandingArea();
+            resetTresholdToJumpFromRoof();
+        }
+        evadeJumpRequested = false;
+    }
+    if (grounded || !animateOnlyFromGround) {
+        if (canFly)
+            startJetpack();
+        showJumpingAnimation();
+    }
+    jumpSpeed = saved;
+}
+
+bool Zombie::followPathOrGlide(float dt, bool curvesAndFish)
+{
+    const float r = frameRatio();
+    if (eatenByBottomFish && curvesAndFish) {
+        bottomFishEatProgress += 3.0f * dt;
+        if (bottomFishEatProgress >= 0.5f && animalMount)
+            animalMount->rider.reset();
+        if (bottomFishEatProgress >= 1.0f) {
+            touchedEscapeArea();
+            return true;
+        }
+        const float t = bottomFishEatProgress;
+        const Vec2 a = bottomFishEatStart;
+        const Vec2 b = bottomFishEatTarget;
+        teleportToPosition({VorbelMathUtil::bezierValAt(a.x, b.x, b.x, b.x, t), VorbelMathUtil::bezierValAt(a.y, a.y, a.y, b.y, t)});
+    } else if ((isFlying || isSwimming) && curvesAndFish) {
+        followCurve(dt);
+    } else if (isGliding && mainBody) {
+        glideClock += r;
+        if (glideClock >= 50.0f && !glideEnded)
+            clidingAnimationEnded();
+        glideClock = std::min(glideClock, 60.0f);
+        const float vy = mainBody->GetLinearVelocity().y;
+        if (vy < 0.0f)
+            addSpeed(b2Vec2(0.0f, -vy * (1.0f - glideClock / 60.0f)));
+    }
+    return false;
+}
+
 float Zombie::runningSpeedTowardsPlayer(float distance)
 {
     const int difficulty = info ? static_cast<int>(info->difficulty) : 1;
@@ -59,7 +162,7 @@ float Zombie::runningSpeedTowardsPlayer(float distance)
         else if (armorPoints <= 16) F = 1.25f;
     }
     flightTilt = 10.0f * jetThrust + tiltOffset;
-    if (isFlying) {
+    if (isFlying && !christmasFrame) {
         K = 0.75f + 0.1f * randomPhase;
         F = 0.9f + 0.1f * randomPhase;
         B = 250.0f;
@@ -83,7 +186,7 @@ float Zombie::runningSpeedTowardsPlayer(float distance)
     else if (kind == 24) { T = isInWater ? 550.0f : 400.0f; Q = 0.35f; W = 200; slows = true; }
     else if (kind == 25) { T = isInWater ? 500.0f : 400.0f; Q = isInWater ? 0.6f : 0.35f; W = 150; slows = true; }
     if (slows) {
-        if (isFlying || isGliding)
+        if ((isFlying || isGliding) && !christmasFrame)
             Q *= 0.5f;
         if (distance > T) {
             float s = std::clamp((distance - T) / W, 0.0f, 1.0f);
@@ -165,21 +268,7 @@ bool Zombie::moveTowardsTarget(float dt)
             }
             break;
         case 2:
-            groundPoseRatio = 0.0f;
-            if (noticeMark) {
-                noticeMark->stopAllActions();
-                noticeMark->runAction(engine::Sequence::create(
-                    engine::DelayTime::create(0.5f), engine::EaseBackIn::create(engine::ScaleTo::create(0.2f, 0.0f))));
-            }
-            setBodyFilters(0x0010, 0x6040, 0x0010, 0x6040);
-            inHidingPlace = crouchingInHidingPlace = true;
-            noteState("hidden");
-            if (!isInMaskedContainer) {
-                auto& data = containerSwitchData();
-                data.actor = shared_from_this();
-                data.value = 0.0f;
-                QVUtils::dispatchCustomEvent(eventName("EVENT_SWITCH_CONTAINER"), &data);
-            }
+            sinkIntoEscapeSpawnPoint();
             break;
         case 3:
             if (attackAction == 2) {
@@ -203,18 +292,21 @@ bool Zombie::moveTowardsTarget(float dt)
         // 23.3 The drive ramps up.
         const float speedFactor = DebugVariables::sharedVariables()->zombieSpeedFactor;
         const int kind = info ? static_cast<int>(info->zombieId) : 0;
-        if (kind < 6 && moveRamp < 0.25f)
+        if (!christmasFrame && kind < 6 && moveRamp < 0.25f)
             moveRamp += 0.02f * randomPhase2 + 0.01f * speedFactor;
         else
             moveRamp += 0.06f * randomPhase2 + 0.04f * speedFactor;
         if (mood == 0)
             moveRamp *= 2.5f;
         moveRamp = std::min(moveRamp, 1.0f);
-        if (mood == 2 && GameState::sharedState()->matchesFrameNumber(10))
+        // Christmas zombies make their noise when warlike, the others when they panic.
+        if (mood == (christmasFrame ? 3 : 2) && GameState::sharedState()->matchesFrameNumber(10))
             makeNoiseWithHearingDistance(300.0f);
         // 23.4 Melee.
         const bool chases = info && info->isAggressive;
-        if ((!attackActionChosen || chases) && !isMeleeAttacking) {
+        // Template 116 keeps its chase action, so it strikes only when no action is chosen.
+        const bool keepsAction = christmasFrame && static_cast<int>(actorTemplate) == 116;
+        if ((!attackActionChosen || (chases && !keepsAction)) && !isMeleeAttacking) {
             const auto enemy = getNearestEnemyActor();
             if (enemy && !enemy->isStunned) {
                 const Vec2 d = nearestEnemyPosition - getPosition();
@@ -229,8 +321,9 @@ bool Zombie::moveTowardsTarget(float dt)
         } else {
             direction = dxTarget > 0.0f ? 1.0f : -1.0f;
             updateMovingDirectionToRight(direction > 0.0f);
-            const bool runs = mood == 2 || isMysterious || runAwayFromLevel || runningWithBait;
-            if (runningWithBait && !eatingBait) {
+            const bool runs = christmasFrame ? mood == 2 || mood == 3 || runAwayFromLevel
+                                             : mood == 2 || isMysterious || runAwayFromLevel || runningWithBait;
+            if (runningWithBait && !eatingBait && !christmasFrame) {
                 for (std::size_t i = 0; i < 2; ++i)
                     if (armIKSystems[i] && lowerArmSprites[i])
                         armIKSystems[i]->setTargetPoint(Vec2{3.0f * (2.0f * uniform() - 1.0f),
@@ -248,7 +341,8 @@ bool Zombie::moveTowardsTarget(float dt)
                 isRunning = false;
             } else {
                 if (evadeJumpDelay <= 0.0f) {
-                    if (getPosition().distance(hidingPlacePosition) < 350.0f || !(instantThrow && throwHeld)) {
+                    const bool held = christmasFrame ? throwHeld : instantThrow && throwHeld;
+                    if (getPosition().distance(hidingPlacePosition) < 350.0f || !held) {
                         if (!attackActionChosen) {
                             evadeJumpRequested = true;
                             if (info && static_cast<int>(info->secondSpecialFeature) == 1 && !hidingStarted) {
@@ -272,46 +366,28 @@ bool Zombie::moveTowardsTarget(float dt)
         }
         // 23.6 Stuck checks and jumps.
         const bool right = facingRight;
-        if ((right && x - directionStartX > 5.0f) || (!right && x - directionStartX < -5.0f)) {
-            framesWithoutProgress = 0.0f;
-            directionStartX = x;
-        } else if ((tranquilizerDartCount > 0 && !isGroundFrontOfActor()) || isMeleeAttacking) {
-            framesWithoutProgress = 0.0f;
-        } else {
-            framesWithoutProgress += r;
-        }
+        countFramesWithoutProgress();
         const auto enemy = getNearestEnemyActor();
         bool reason = false;
         if (enemy && enemy->isStunned && !jumpRequested && std::fabs(nearestEnemyPosition.x - x) < 100.0f &&
             ((right && nearestEnemyPosition.x > x) || (!right && nearestEnemyPosition.x < x)))
             reason = true;
         bool roofJump = false;
-        if (inRoofArea) {
+        if (inRoofArea && !christmasFrame) {
             roofJump = roofEdgeOnRight ? moveTarget.x > x + 10.0f && roofEdge.x - x < roofJumpThreshold
                                        : moveTarget.x < x - 10.0f && x - roofEdge.x < roofJumpThreshold;
         }
-        const bool cliffJump = (jumpOverChance == 0.0f || isMysterious) && atCliff &&
+        const bool cliffJump = !christmasFrame && (jumpOverChance == 0.0f || isMysterious) && atCliff &&
                                (cliffTowardsRight ? moveTarget.x - x > 200.0f : x - moveTarget.x > 200.0f);
         const bool ahead = (right && moveTarget.x > x) || (!right && moveTarget.x < x);
         if (framesWithoutProgress > 5.0f && mood == 2 && ahead && isGroundFrontOfActor())
             reason = true;
         reason = reason || roofJump || cliffJump;
-        if ((right && x - progressCheckX > 30.0f) || (!right && x - progressCheckX < -30.0f) ||
-            (tranquilizerDartCount > 0 && !isGroundFrontOfActor()) || isMeleeAttacking || attackActionChosen) {
-            fleeStuckFrames = 0;
-            progressCheckX = x;
-        } else if (mood == 2) {
-            fleeStuckFrames = static_cast<int32_t>(static_cast<float>(fleeStuckFrames) + r);
-        }
-        if (fleeStuckFrames > 100 && ahead && isGroundFrontOfActor()) {
-            hidingStarted = !hidingStarted;
-            findGoodHidingPlaceAndSetItAsMovingTarget(true);
-            fleeStuckFrames = 0;
-            progressCheckX = x;
+        if (replanWhenFleeStuck(ahead)) {
             framesWithoutProgress = 0.0f;
             directionStartX = x;
         }
-        if ((mood == 2 || (isMysterious && levelHasWater)) && levelHasWater) {
+        if (!christmasFrame && (mood == 2 || (isMysterious && levelHasWater)) && levelHasWater) {
             if (swimPathTimer > 0.0f)
                 swimPathTimer -= dt;
             if (swimPathTimer <= 0.0f && !isSwimming)
@@ -322,22 +398,7 @@ bool Zombie::moveTowardsTarget(float dt)
                 framesWithoutProgress = 0.0f;
                 directionStartX = x;
                 if ((uniform() < 0.7f || reason || evadeJumpRequested) && !jumpRequested) {
-                    jumpRequested = true;
-                    jumpForceApplied = false;
-                    const float saved = jumpSpeed;
-                    if (cliffJump)
-                        jumpSpeed = 15.0f;
-                    if (mayJumpWithoutGround || isGroundUnderLegs()) {
-                        if (roofJump) {
-                            checkSuitableLandingArea();
-                            resetTresholdToJumpFromRoof();
-                        }
-                        evadeJumpRequested = false;
-                        if (canFly)
-                            startJetpack();
-                        showJumpingAnimation();
-                    }
-                    jumpSpeed = saved;
+                    startStuckJump(cliffJump, roofJump, true);
                 } else if (!reason) {
                     decideWhatToDoNext();
                 }
@@ -345,29 +406,8 @@ bool Zombie::moveTowardsTarget(float dt)
         }
     }
     // 23.7 A swallow by the bottom fish, curves, then glides.
-    if (eatenByBottomFish) {
-        bottomFishEatProgress += 3.0f * dt;
-        if (bottomFishEatProgress >= 0.5f && animalMount)
-            animalMount->rider.reset();
-        if (bottomFishEatProgress >= 1.0f) {
-            touchedEscapeArea();
-            return true;
-        }
-        const float t = bottomFishEatProgress;
-        const Vec2 a = bottomFishEatStart;
-        const Vec2 b = bottomFishEatTarget;
-        teleportToPosition({VorbelMathUtil::bezierValAt(a.x, b.x, b.x, b.x, t), VorbelMathUtil::bezierValAt(a.y, a.y, a.y, b.y, t)});
-    } else if (isFlying || isSwimming) {
-        followCurve(dt);
-    } else if (isGliding && mainBody) {
-        glideClock += r;
-        if (glideClock >= 50.0f && !glideEnded)
-            clidingAnimationEnded();
-        glideClock = std::min(glideClock, 60.0f);
-        const float vy = mainBody->GetLinearVelocity().y;
-        if (vy < 0.0f)
-            addSpeed(b2Vec2(0.0f, -vy * (1.0f - glideClock / 60.0f)));
-    }
+    if (followPathOrGlide(dt, !christmasFrame))
+        return true;
     // 23.8 The push.
     const float b = 0.95f;
     const float drive = 1.0f - std::cos(moveRamp * kPi / 2.0f);

@@ -111,7 +111,9 @@ void Zombie::updateAwareness()
         float sight = d < 150.0f ? 1.0f : std::max(0.15f, 1.0f - (d - 150.0f) / 450.0f);
         sight *= sightDifficultyFactor(info ? static_cast<int>(info->difficulty) : 1);
         if (awareness != 0.0f) {
-            awareness += (DebugVariables::sharedVariables()->zombieInstantNotice || static_cast<int>(actorTemplate) > 21 ? 150.0f : 0.15f * sight) * r;
+            const bool instant = DebugVariables::sharedVariables()->zombieInstantNotice || christmasFrame ||
+                                 static_cast<int>(actorTemplate) > 21;
+            awareness += (instant ? 150.0f : 0.15f * sight) * r;
         } else {
             if (!animalMount || animalMount->kind == kSharkKind) {
                 const bool playerRight = nearestEnemyPosition.x > getPositionX();
@@ -187,6 +189,28 @@ bool Zombie::endReactionAction()
     return true;
 }
 
+int Zombie::limitActionByDifficulty(int action) const
+{
+    // Easy zombies only approach; the hardest never take the short step.
+    const int difficulty = info ? static_cast<int>(info->difficulty) : 1;
+    if (difficulty == 1 && (action == 1 || action == 2))
+        return 0;
+    if (difficulty == 2 && action == 1)
+        return 0;
+    if (difficulty >= 4 && action == 2)
+        return 0;
+    return action;
+}
+
+float Zombie::throwActionFrames() const
+{
+    return attackKind == 2                        ? 20.0f
+           : (attackKind == 3 || attackKind == 7) ? 1.0f
+           : (attackKind == 4 || attackKind == 6) ? 24.0f
+           : instantThrow                         ? 1.0f
+                                                  : 50.0f;
+}
+
 bool Zombie::runReactionCycle()
 {
     const float r = frameRatio();
@@ -247,13 +271,7 @@ bool Zombie::runReactionCycle()
         if (action == 2)
             action = 0;
     }
-    const int difficulty = info ? static_cast<int>(info->difficulty) : 1;
-    if (difficulty == 1 && (action == 1 || action == 2))
-        action = 0;
-    else if (difficulty == 2 && action == 1)
-        action = 0;
-    else if (difficulty >= 4 && action == 2)
-        action = 0;
+    action = limitActionByDifficulty(action);
     if (hasThrowWeapon) {
         bool hold = !checkVisibilityForNearestEnemy() || throwHeld;
         if (!hold && (jumpsFromRoofs || levelHasWater) && mayIgnorePlayerOnce) {
@@ -291,10 +309,7 @@ bool Zombie::runReactionCycle()
         return false;
     default:
         if (static_cast<int>(actorTemplate) != 18) {
-            attackActionTimer = attackKind == 2 ? 20.0f
-                                : (attackKind == 3 || attackKind == 7) ? 1.0f
-                                : (attackKind == 4 || attackKind == 6) ? 24.0f
-                                : instantThrow ? 1.0f : 50.0f;
+            attackActionTimer = throwActionFrames();
             throwWeaponToPlayer();
         } else if (throwWindupStarted == 0.0f) {
             throwWindupStarted = 1.0f;
@@ -304,14 +319,10 @@ bool Zombie::runReactionCycle()
     }
 }
 
-void Zombie::zombieTick(float dt)
+void Zombie::followChallengeIcon()
 {
-    const float r = frameRatio();
     const auto data = GameData::sharedData();
     const auto state = GameState::sharedState();
-    skipArmAnimationThisFrame = false;
-
-    // 1. The challenge icon.
     if (challengeIndicator) {
         if (data->isAnyChallengeRunning()) {
             if (state->matchesFrameNumber(5))
@@ -326,7 +337,10 @@ void Zombie::zombieTick(float dt)
                 removeChallengeIndicator();
         }
     }
-    // 2. The tail hangs between the near leg and the near foot.
+}
+
+void Zombie::followTail()
+{
     if (tailSprite2 && tailSprite3 && tailSprite4 && thighSprites[0] && shinSprites[0]) {
         const auto& L = thighSprites[0];
         const auto& F = shinSprites[0];
@@ -348,6 +362,158 @@ void Zombie::zombieTick(float dt)
         tailSprite3->setPosition(along(tailSprite2, tailSegmentLength2));
         tailSprite4->setPosition(along(tailSprite3, tailSegmentLength3));
     }
+}
+
+void Zombie::followUmbrella()
+{
+    if (umbrellaSprite) {
+        if (lowerArmSprites[1])
+            umbrellaSprite->setRotation(-lowerArmSprites[1]->getRotation());
+        if (!umbrellaOpen) {
+            umbrellaSprite->setScale(umbrellaSprite->getScaleX() + 0.05f);
+            if (umbrellaSprite->getScaleX() >= 1.0f) {
+                umbrellaSprite->setScale(1.0f);
+                umbrellaOpen = true;
+            }
+        } else {
+            umbrellaSprite->setScale(1.0f + 0.2f * umbrellaScale, 1.0f + 0.1f * umbrellaScale);
+        }
+        if (umbrellaDropped) {
+            umbrellaDropped = false;
+            umbrellaSprite->removeFromParent();
+            umbrellaSprite.reset();
+        }
+    }
+}
+
+void Zombie::snoreWhileAsleep()
+{
+    const float r = frameRatio();
+    if (isAsleep) {
+        sleepTime += r;
+        const bool due = (sleepTime >= 1.0f && snoreCount == 0.0f) || (sleepTime >= 120.0f && snoreCount == 1.0f) ||
+                         (sleepTime >= 240.0f && snoreCount == 2.0f);
+        if (due) {
+            snoreCount += 1.0f;
+            SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("vo_zombie_snore_01.aifc", 0.4f, getPosition());
+            auto holder = hunt_sprites::spriteOrEmpty("empty.png");
+            if (holder && FrontGraphicsHolder::hasSharedHolder()) {
+                holder->setAnchorPoint({0.0f, 0.0f});
+                const float theta = mainBody ? mainBody->GetAngle() : 0.0f;
+                holder->setPosition(getPosition() +
+                                    Vec2{std::cos(theta + kPi / 2.0f), std::sin(theta + kPi / 2.0f)} * standingHeight);
+                engine::Node* raw = holder.get();
+                holder->runAction(engine::Sequence::create(
+                    engine::EaseSineIn::create(engine::MoveBy::create(3.0f, Vec2{0.0f, 150.0f})),
+                    engine::CallFunc::create([raw] { raw->removeFromParent(); })));
+                if (auto z = hunt_sprites::spriteOrEmpty("sleep_z.png")) {
+                    holder->addChild(z.get());
+                    z->setScale(0.0f);
+                    auto sway = [](float dx) {
+                        return engine::EaseSineInOut::create(engine::MoveBy::create(0.6f, Vec2{dx, 0.0f}));
+                    };
+                    z->runAction(engine::Spawn::create(
+                        engine::Sequence::create(engine::EaseSineOut::create(engine::MoveBy::create(0.6f, Vec2{20, 0})),
+                                                 sway(-40), sway(40), sway(-40), sway(40), sway(-40)),
+                        engine::Sequence::create(engine::ScaleTo::create(0.8f, 1.0f), engine::DelayTime::create(1.3f),
+                                                 engine::FadeTo::create(0.2f, 0))));
+                }
+                FrontGraphicsHolder::sharedHolder()->addFrontUIItem(holder);
+            }
+        }
+    }
+}
+
+void Zombie::runFlightEffects()
+{
+    if (!canFly || surfboard)
+        return;
+    const float r = frameRatio();
+    // Rocket particles and now and then a motor cloud leave the flame at the body's speed.
+    auto exhaust = [this, r](const Vec2& point) {
+        if (!jetpackFlame || !mainBody || !FrontGraphicsHolder::hasSharedHolder() || !getParent())
+            return;
+        const Vec2 at = getParent()->convertToNodeSpace(jetpackFlame->convertToWorldSpace(point));
+        const float torso = torsoSprite ? torsoSprite->getRotation() : 0.0f;
+        const b2Vec2 v = mainBody->GetLinearVelocity();
+        const Vec2 velocity{v.x * 32.0f * r / 60.0f, v.y * 32.0f * r / 60.0f};
+        const auto holder = FrontGraphicsHolder::sharedHolder();
+        holder->addRocketParticlesToPosition(at, torso - 90.0f, velocity);
+        if (uniform() < 0.2f)
+            holder->addMotorCloudToPosition(at, torso, velocity, false);
+    };
+    if (canGlide) {
+        jetThrust = flightTimer > 0.0f ? std::min(jetThrust + 0.03f, 1.0f) : std::max(jetThrust - 0.03f, 0.0f);
+        if ((!isFlying && !isGliding) || glideEnded) {
+            flyingOrSwimmingAnimationStopped(false, false);
+            tiltOffset = std::max(tiltOffset - 0.5f, 0.0f);
+            flightTimer = 0.0f;
+            if (jetpackFlame)
+                jetpackFlame->setScale(std::max(jetpackFlame->getScaleX() - 0.1f, 0.0f));
+        } else {
+            flyingOrSwimmingAnimationStarted();
+            float limit = effectScaleLimit;
+            if (flightTimer > 0.0f) {
+                flightTimer -= r;
+                limit = 3.0f;
+            }
+            tiltOffset = std::min(tiltOffset + 0.25f, 8.0f);
+            if (jetpackFlame)
+                jetpackFlame->setScale(std::min(jetpackFlame->getScaleX() + 0.1f, limit));
+            exhaust(Vec2{0.0f, -5.0f});
+        }
+    } else if (jetpackOn && mainBody) {
+        if (jetpackFlame)
+            jetpackFlame->setScale(std::min(jetpackFlame->getScaleX() + 0.1f, effectScaleLimit));
+        exhaust(Vec2{0.0f, 0.0f});
+        if (jetpackTargetY > mainBody->GetPosition().y && mainBody->GetLinearVelocity().y < 8.0f)
+            addSpeed(b2Vec2(0.0f, mainBody->GetPosition().y < jetpackTargetY - 40.0f / 32.0f ? 2.0f : 1.0f));
+        jetpackTime += r;
+        if (jetpackTime >= static_cast<float>(jetpackDuration))
+            jetpackOn = false;
+    } else if (jetpackFlame) {
+        jetpackFlame->setScale(std::max(jetpackFlame->getScaleX() - 0.1f, 0.0f));
+    }
+}
+
+void Zombie::emitPlutoniumSparkles()
+{
+    if ((isPlutoniumZombie || (info && info->isElite)) && !isSpawning) {
+        const int before = sparkleCountdown;
+        sparkleCountdown -= 1;
+        if (before <= 1) {
+            sparkleCountdown = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(4, 8));
+            const Vec2 at = getPosition() + Vec2{VorbelMathUtil::randomFloatFrom(-15.0f, 15.0f),
+                                                 VorbelMathUtil::randomFloatFrom(0.0f, 0.8f * standingHeight)};
+            if (FrontGraphicsHolder::hasSharedHolder())
+                FrontGraphicsHolder::sharedHolder()->createPlutoniumParticle(at, 90.0f, Vec2{});
+        }
+    }
+}
+
+void Zombie::waitForPlayerAfterSpawn()
+{
+    if (!(spawnedByEvent || spawnedBySplit) || mood != 0 || spawnReactionDone)
+        return;
+    if (std::fabs(getPositionX() - nearestEnemyPosition.x) < 1100.0f) {
+        spawnReactionDone = 1;
+        decideWhatToDoNext();
+    } else {
+        wantsToMove = false;
+    }
+}
+
+void Zombie::zombieTick(float dt)
+{
+    const float r = frameRatio();
+    const auto data = GameData::sharedData();
+    const auto state = GameState::sharedState();
+    skipArmAnimationThisFrame = false;
+
+    // 1. The challenge icon.
+    followChallengeIcon();
+    // 2. The tail hangs between the near leg and the near foot.
+    followTail();
     // 3. Tentacles sway with the body's speed and the walk.
     if (tentacleSprites[0] && mainBody) {
         const float a = std::pow(0.15f, 1.0f / r);
@@ -376,13 +542,16 @@ void Zombie::zombieTick(float dt)
             FrontGraphicsHolder::sharedHolder()->addBreakingSpawnObjectParticlesToPosition(getPosition(), 5709);
         ballModeJustEnded = false;
     }
-    // 7. Swim tilt.
-    if (isSwimming)
+    // 6. Plutonium sparkles.
+    if (!christmasFrame)
+        emitPlutoniumSparkles();
+    // 7. Swim tilt (a christmas zombie's only fades).
+    if (isSwimming && !christmasFrame)
         swimTilt = std::min(swimTilt + 0.6f, 15.0f);
     else
         swimTilt *= 0.8f;
     // 8. Masks off.
-    if (handItemDropped) {
+    if (handItemDropped && !christmasFrame) {
         handItemDropped = false;
         if (head)
             for (const auto& mask : {head->giveHalloweenMask1(), head->giveHalloweenMask2()})
@@ -390,24 +559,8 @@ void Zombie::zombieTick(float dt)
                     mask->removeFromParent();
     }
     // 9. The umbrella.
-    if (umbrellaSprite) {
-        if (lowerArmSprites[1])
-            umbrellaSprite->setRotation(-lowerArmSprites[1]->getRotation());
-        if (!umbrellaOpen) {
-            umbrellaSprite->setScale(umbrellaSprite->getScaleX() + 0.05f);
-            if (umbrellaSprite->getScaleX() >= 1.0f) {
-                umbrellaSprite->setScale(1.0f);
-                umbrellaOpen = true;
-            }
-        } else {
-            umbrellaSprite->setScale(1.0f + 0.2f * umbrellaScale, 1.0f + 0.1f * umbrellaScale);
-        }
-        if (umbrellaDropped) {
-            umbrellaDropped = false;
-            umbrellaSprite->removeFromParent();
-            umbrellaSprite.reset();
-        }
-    }
+    if (!christmasFrame)
+        followUmbrella();
     addPossibleSurfBoard();
     addPossibleBalloon();
     // 12. Clocks.
@@ -444,39 +597,7 @@ void Zombie::zombieTick(float dt)
         }
     }
     // 16. Snores: three per sleep.
-    if (isAsleep) {
-        sleepTime += r;
-        const bool due = (sleepTime >= 1.0f && snoreCount == 0.0f) || (sleepTime >= 120.0f && snoreCount == 1.0f) ||
-                         (sleepTime >= 240.0f && snoreCount == 2.0f);
-        if (due) {
-            snoreCount += 1.0f;
-            SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("vo_zombie_snore_01.aifc", 0.4f, getPosition());
-            auto holder = hunt_sprites::spriteOrEmpty("empty.png");
-            if (holder && FrontGraphicsHolder::hasSharedHolder()) {
-                holder->setAnchorPoint({0.0f, 0.0f});
-                const float theta = mainBody ? mainBody->GetAngle() : 0.0f;
-                holder->setPosition(getPosition() +
-                                    Vec2{std::cos(theta + kPi / 2.0f), std::sin(theta + kPi / 2.0f)} * standingHeight);
-                engine::Node* raw = holder.get();
-                holder->runAction(engine::Sequence::create(
-                    engine::EaseSineIn::create(engine::MoveBy::create(3.0f, Vec2{0.0f, 150.0f})),
-                    engine::CallFunc::create([raw] { raw->removeFromParent(); })));
-                if (auto z = hunt_sprites::spriteOrEmpty("sleep_z.png")) {
-                    holder->addChild(z.get());
-                    z->setScale(0.0f);
-                    auto sway = [](float dx) {
-                        return engine::EaseSineInOut::create(engine::MoveBy::create(0.6f, Vec2{dx, 0.0f}));
-                    };
-                    z->runAction(engine::Spawn::create(
-                        engine::Sequence::create(engine::EaseSineOut::create(engine::MoveBy::create(0.6f, Vec2{20, 0})),
-                                                 sway(-40), sway(40), sway(-40), sway(40), sway(-40)),
-                        engine::Sequence::create(engine::ScaleTo::create(0.8f, 1.0f), engine::DelayTime::create(1.3f),
-                                                 engine::FadeTo::create(0.2f, 0))));
-                }
-                FrontGraphicsHolder::sharedHolder()->addFrontUIItem(holder);
-            }
-        }
-    }
+    snoreWhileAsleep();
     // 17. Noticing the player.
     const bool rising = isSpawning && isRisingFromGround;
     if (mood != 2 && !isAsleep && !isCaught && !isHarpooned && !DebugVariables::sharedVariables()->zombiesIgnorePlayer &&
@@ -520,6 +641,10 @@ void Zombie::zombieTick(float dt)
             updateLegFrictionWithRatio(0.0f);
             if (isDecayed)
                 return;
+        } else if (christmasFrame && mood == 3) {
+            wantsToMove = true;
+            moveTarget = nearestEnemyPosition;
+            targetMode = 6;
         } else if (mood == 2) {
             wantsToMove = true;
             const float px = nearestEnemyPosition.x;
@@ -530,6 +655,9 @@ void Zombie::zombieTick(float dt)
         } else if (!seesPanickingZombie && !checkVisibilityForNearestEnemy()) {
             wantsToMove = true;
         }
+    } else if (attackCycleOn && christmasFrame) {
+        if (runChristmasReactionCycle())
+            return;
     } else if (attackCycleOn && !isMysterious) {
         if (runReactionCycle())
             return;
@@ -579,14 +707,7 @@ void Zombie::zombieTick(float dt)
         makeGrowlCheck();
     }
     // 22. A zombie spawned by an event waits for the player.
-    if ((spawnedByEvent || spawnedBySplit) && mood == 0 && !spawnReactionDone) {
-        if (std::fabs(getPositionX() - nearestEnemyPosition.x) < 1100.0f) {
-            spawnReactionDone = 1;
-            decideWhatToDoNext();
-        } else {
-            wantsToMove = false;
-        }
-    }
+    waitForPlayerAfterSpawn();
     if (!inHidingPlace && !attackCycleOn && mood != 2 && mood != 3 && !isCaught && !isHarpooned) {
         if (idleWithTimer)
             noteState("idle");
@@ -624,7 +745,8 @@ void Zombie::zombieTick(float dt)
             setArmsAnimationTargetForType(1);
         }
     }
-    if (hasThrowWeapon && !throwInProgress && mood == 2 && !throwHeld && checkVisibilityForNearestEnemy()) {
+    if (hasThrowWeapon && !throwInProgress && (mood == 2 || (christmasFrame && mood == 3)) && !throwHeld &&
+        checkVisibilityForNearestEnemy()) {
         attackCycleOn = true;
         inHidingPlace = false;
         if (attackKind != 7 && (!animalMount || animalMount->kind == kSharkKind))
@@ -633,36 +755,7 @@ void Zombie::zombieTick(float dt)
     if (animalMount && animalMount->kind != kSharkKind)
         updateMovingDirectionToRight(animalMount->facingRight);
     // 27. The jetpack: a glider's boosts its flights, any other flier's lifts it to its target height.
-    if (canFly && canGlide && !surfboard) {
-        jetThrust = flightTimer > 0.0f ? std::min(jetThrust + 0.03f, 1.0f) : std::max(jetThrust - 0.03f, 0.0f);
-        if ((!isFlying && !isGliding) || glideEnded) {
-            flyingOrSwimmingAnimationStopped(false, false);
-            tiltOffset = std::max(tiltOffset - 0.5f, 0.0f);
-            flightTimer = 0.0f;
-            if (jetpackFlame)
-                jetpackFlame->setScale(std::max(jetpackFlame->getScaleX() - 0.1f, 0.0f));
-        } else {
-            flyingOrSwimmingAnimationStarted();
-            float limit = effectScaleLimit;
-            if (flightTimer > 0.0f) {
-                flightTimer -= r;
-                limit = 3.0f;
-            }
-            tiltOffset = std::min(tiltOffset + 0.25f, 8.0f);
-            if (jetpackFlame)
-                jetpackFlame->setScale(std::min(jetpackFlame->getScaleX() + 0.1f, limit));
-        }
-    } else if (canFly && !canGlide && !surfboard && jetpackOn && mainBody) {
-        if (jetpackFlame)
-            jetpackFlame->setScale(std::min(jetpackFlame->getScaleX() + 0.1f, effectScaleLimit));
-        if (jetpackTargetY > mainBody->GetPosition().y && mainBody->GetLinearVelocity().y < 8.0f)
-            addSpeed(b2Vec2(0.0f, mainBody->GetPosition().y < jetpackTargetY - 40.0f / 32.0f ? 2.0f : 1.0f));
-        jetpackTime += r;
-        if (jetpackTime >= static_cast<float>(jetpackDuration))
-            jetpackOn = false;
-    } else if (canFly && !canGlide && !surfboard && jetpackFlame && !jetpackOn) {
-        jetpackFlame->setScale(std::max(jetpackFlame->getScaleX() - 0.1f, 0.0f));
-    }
+    runFlightEffects();
     // 28. The mysterious zombies' extras.
     if (isMysterious) {
         if (!hitSoundPlayed) {

@@ -12,6 +12,7 @@
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
 #include "module/ui/VorbelUtil.h"
+#include "module/util/QVLog.h"
 
 #include <array>
 #include <memory>
@@ -20,38 +21,8 @@
 namespace {
 
 using engine::Vec2;
-
-enum TypeFlags : unsigned {
-    kStealsBait = 1u << 0,
-    kHarpoonCannotNail = 1u << 1,
-    kLegsOnTopOfFeet = 1u << 2,
-    kCanFly = 1u << 3,
-    kHidesDeep = 1u << 4,
-    kLowerBodyArmored = 1u << 5,
-    kShouldersOnTopOfArms = 1u << 6,
-    kJumpsFromRoofs = 1u << 7,
-    kWingsBreakable = 1u << 8,
-    kMayUseBalloon = 1u << 9,
-    kHeadBehindTorso = 1u << 10,
-    kUsesJumpActionAreas = 1u << 11,
-    kCanGlide = 1u << 12,
-    kLegsBehindTorso = 1u << 13,
-};
-
-/// One type's values (its first table) and placement (its second).
-struct RegularRow {
-    const char* prefix;
-    float leg, foot, shoulder, arm;
-    Vec2 armorOffset;
-    float armorScale;
-    /// 6 copies the default ratio, 1 keeps the common default, anything else is written as it stands.
-    float tranquilizer;
-    float walkScale;
-    unsigned flags;
-    Vec2 torsoAnchor;
-    Vec2 legNear, legFar, legAnchor, footAnchor;
-    Vec2 shoulderNear, shoulderFar, shoulderAnchor, armAnchor;
-};
+using namespace zombie_setup;
+using RegularRow = BodyRow;
 
 constexpr float q(float a, float b) { return a / b; }
 
@@ -143,29 +114,29 @@ const WeaponRow kWeapons[] = {
     {23, "zombie_23_arm_jelly_fish.png", "empty.png", -11, 7},
 };
 
-std::shared_ptr<engine::Sprite> make(const std::string& name) { return hunt_sprites::spriteOrEmpty(name); }
-
 engine::ActionInterval* sine(engine::ActionInterval* action) { return engine::EaseSineInOut::create(action); }
+
+/// The limb pictures that differ from the plain set, by regular type.
+unsigned limbFlagsOfType(int type)
+{
+    switch (type) {
+    case 10: return kFarShoulderLeft;
+    case 16: case 18: return kFarArmFist;
+    case 21: return kTailForLegs | kPlainArm;
+    case 23: return kPlainArm;
+    default: return 0;
+    }
+}
 
 } // namespace
 
+namespace zombie_setup {
 
-void Zombie::setUpRegularType(int type)
+std::shared_ptr<engine::Sprite> picture(const std::string& name) { return hunt_sprites::spriteOrEmpty(name); }
+
+void applyRowValues(Zombie& z, const BodyRow& row)
 {
-    if (type < 1 || type > 25) {
-        ZombieInit_Other();
-        return;
-    }
-    const RegularRow& row = kRows[static_cast<std::size_t>(type - 1)];
-    auto& v = zombie_setup::values();
-    const std::string prefix = row.prefix;
-
-    // Type 25 always wears the invisible armour, whatever its record said.
-    if (type == 25 && info)
-        info->updateArmor(static_cast<ArmorTypes>(12));
-    if (type == 15)
-        crosshairHintShown = permanentArmorHitCount >= 3;
-
+    auto& v = values();
     v.legLengthRight = v.legLengthLeft = row.leg;
     v.footLengthRight = v.footLengthLeft = row.foot;
     v.shoulderLengthRight = v.shoulderLengthLeft = row.shoulder;
@@ -173,77 +144,69 @@ void Zombie::setUpRegularType(int type)
     v.armorOffet = row.armorOffset;
     v.armorScale = row.armorScale;
     if (row.tranquilizer == 6.0f)
-        tranquilizerRatio = defaultTranquilizerRatio;
+        z.tranquilizerRatio = defaultTranquilizerRatio;
     else if (row.tranquilizer != 1.0f)
-        tranquilizerRatio = row.tranquilizer;
-    stepLengthRatio = stepHeightRatio = row.walkScale;
-    v.movementSpeedRatio = v.movementSpeedRunningRatio = 1.0f;
+        z.tranquilizerRatio = row.tranquilizer;
+    z.stepLengthRatio = row.walkScale;
+    z.stepHeightRatio = row.stepHeight > 0.0f ? row.stepHeight : row.walkScale;
+    v.movementSpeedRatio = v.movementSpeedRunningRatio = row.speed;
     const unsigned f = row.flags;
-    stealsBait = stealsBait || (f & kStealsBait);
-    harpoonCannotNail = f & kHarpoonCannotNail;
+    z.stealsBait = z.stealsBait || (f & kStealsBait);
+    z.harpoonCannotNail = f & kHarpoonCannotNail;
     v.legsOnTopOfFeet = f & kLegsOnTopOfFeet;
     v.legsBehindTorso = f & kLegsBehindTorso;
     v.headBehindTorso = f & kHeadBehindTorso;
     v.shouldersOnTopOfArms = f & kShouldersOnTopOfArms;
-    canFly = f & kCanFly;
-    canGlide = f & kCanGlide;
-    hidesDeepUnderGround = f & kHidesDeep;
-    lowerBodyArmored = f & kLowerBodyArmored;
-    jumpsFromRoofs = f & kJumpsFromRoofs;
-    wingsBreakable = f & kWingsBreakable;
-    mayUseBalloon = f & kMayUseBalloon;
+    z.canFly = f & kCanFly;
+    z.canGlide = f & kCanGlide;
+    z.hidesDeepUnderGround = f & kHidesDeep;
+    z.lowerBodyArmored = f & kLowerBodyArmored;
+    z.jumpsFromRoofs = f & kJumpsFromRoofs;
+    z.wingsBreakable = f & kWingsBreakable;
+    z.mayUseBalloon = f & kMayUseBalloon;
     if (f & kUsesJumpActionAreas)
-        usesJumpActionAreas = true;
+        z.usesJumpActionAreas = true;
+    if (f & kThrows)
+        throwsWeaponAtPlayer = true;
+    if (f & kCrosshairHint)
+        z.crosshairHintShown = true;
+    if (f & kPlutonium)
+        z.isPlutoniumZombie = true;
+    if (f & kMysterious)
+        z.isMysterious = true;
+    if (f & kNoRagdoll)
+        z.canSwitchToRagdoll = false;
+    if (f & kHasArmor)
+        z.hasArmor = true;
+    if (f & kShieldArmor)
+        z.hasShieldArmor = true;
+    if (f & kAccessoryOnTop)
+        v.addAccessoryTopOfTorso = true;
+    if (row.hitPoints > 0)
+        z.startHitPoints = row.hitPoints;
+}
 
-    // The nine limb sprites; both sides of a limb share one picture.
-    std::string armPicture = prefix + "arm_normal.png";
-    if (type == 21 || type == 23)
-        armPicture = prefix + "arm.png";
-    torsoSprite = make(prefix + "torso.png");
-    thighSprites[0] = make(type == 21 ? "zombie_21_tail_1.png" : prefix + "leg_right.png");
-    thighSprites[1] = make(type == 21 ? "empty.png" : prefix + "leg_right.png");
-    shinSprites[0] = make(type == 21 ? "zombie_21_tail_4.png" : prefix + "foot_right.png");
-    shinSprites[1] = make(type == 21 ? "empty.png" : prefix + "foot_right.png");
-    upperArmSprites[0] = make(prefix + "shoulder_right.png");
-    upperArmSprites[1] = make(type == 10 ? "zombie_10_shoulder_left.png" : prefix + "shoulder_right.png");
-    lowerArmSprites[0] = make(armPicture);
-    lowerArmSprites[1] = make(type == 16 || type == 18 ? prefix + "arm_fist.png" : armPicture);
+void makeLimbSprites(Zombie& z, const BodyRow& row)
+{
+    const std::string prefix = row.prefix;
+    const unsigned f = row.flags;
+    const bool tail = f & kTailForLegs;
+    const std::string arm = prefix + (f & kPlainArm ? "arm.png" : "arm_normal.png");
+    z.torsoSprite = picture(prefix + "torso.png");
+    z.thighSprites[0] = picture(tail ? prefix + "tail_1.png" : prefix + "leg_right.png");
+    z.thighSprites[1] = picture(tail ? std::string("empty.png") : prefix + "leg_right.png");
+    z.shinSprites[0] = picture(tail ? prefix + "tail_4.png" : prefix + "foot_right.png");
+    z.shinSprites[1] = picture(tail ? std::string("empty.png") : prefix + "foot_right.png");
+    z.upperArmSprites[0] = picture(prefix + "shoulder_right.png");
+    z.upperArmSprites[1] = picture(prefix + (f & kFarShoulderLeft ? "shoulder_left.png" : "shoulder_right.png"));
+    z.lowerArmSprites[0] = picture(arm);
+    z.lowerArmSprites[1] = picture(f & kFarArmFist ? prefix + "arm_fist.png" : arm);
+}
 
-    // The weapon of a thrower.
-    if (throwsWeaponAtPlayer) {
-        for (const auto& weapon : kWeapons) {
-            if (weapon.type != type)
-                continue;
-            if (type == 22) {
-                weaponSprite = make("empty.png");
-                if (lowerArmSprites[0] && weaponSprite)
-                    lowerArmSprites[0]->addChild(weaponSprite.get(), -1);
-                break;
-            }
-            normalArmFrameName = armPicture;
-            lowerArmSprites[0] = make(weapon.fist);
-            weaponSprite = make(weapon.weapon ? std::string(weapon.weapon) : randomSilverwareName());
-            if (!weaponSprite || !lowerArmSprites[0])
-                break;
-            if (type == 8) {
-                const auto size = weaponSprite->getContentSize();
-                if (auto cord = make("zombie_weapon_2_cord.png")) {
-                    cord->setPosition(size.width / 2.0f, size.height / 2.0f + 12.0f);
-                    cord->setAnchorPoint({0.5f, 0.0f});
-                    weaponSprite->addChild(cord.get(), -1);
-                }
-            }
-            lowerArmSprites[0]->addChild(weaponSprite.get(), -1);
-            const Vec2 fistAnchor = lowerArmSprites[0]->getAnchorPointInPoints();
-            weaponSprite->setPosition(fistAnchor.x + v.armLengthRight + weapon.dx, fistAnchor.y + weapon.dy);
-            break;
-        }
-    }
-
-    if (head)
-        head->setPosition(head->headPosition);
-
-    // Placement: the far sides copy the near anchors.
+void placeRow(Zombie& z, const BodyRow& row)
+{
+    if (z.head)
+        z.head->setPosition(z.head->headPosition * row.headFactor);
     auto place = [](const std::shared_ptr<engine::Sprite>& s, const Vec2& position) {
         if (s)
             s->setPosition(position);
@@ -252,108 +215,194 @@ void Zombie::setUpRegularType(int type)
         if (s)
             s->setAnchorPoint(point);
     };
-    anchor(torsoSprite, row.torsoAnchor);
-    place(thighSprites[0], row.legNear);
-    anchor(thighSprites[0], row.legAnchor);
-    place(thighSprites[1], row.legFar);
-    anchor(thighSprites[1], row.legAnchor);
-    anchor(shinSprites[0], row.footAnchor);
-    anchor(shinSprites[1], row.footAnchor);
-    place(upperArmSprites[0], row.shoulderNear);
-    anchor(upperArmSprites[0], row.shoulderAnchor);
-    place(upperArmSprites[1], row.shoulderFar);
-    anchor(upperArmSprites[1], row.shoulderAnchor);
-    anchor(lowerArmSprites[0], row.armAnchor);
-    anchor(lowerArmSprites[1], row.armAnchor);
+    anchor(z.torsoSprite, row.torsoAnchor);
+    place(z.thighSprites[0], row.legNear);
+    anchor(z.thighSprites[0], row.legAnchor);
+    place(z.thighSprites[1], row.legFar);
+    anchor(z.thighSprites[1], row.legAnchor);
+    anchor(z.shinSprites[0], row.footAnchor);
+    anchor(z.shinSprites[1], row.footAnchor);
+    place(z.upperArmSprites[0], row.shoulderNear);
+    anchor(z.upperArmSprites[0], row.shoulderAnchor);
+    place(z.upperArmSprites[1], row.shoulderFar);
+    anchor(z.upperArmSprites[1], row.shoulderAnchor);
+    anchor(z.lowerArmSprites[0], row.armAnchor);
+    anchor(z.lowerArmSprites[1], row.armAnchor);
+}
+
+void addHandWeapon(Zombie& z, const std::string& normalArm, const std::string& fist, const std::string& weapon,
+                   float dx, float dy)
+{
+    z.normalArmFrameName = normalArm;
+    if (!fist.empty())
+        z.lowerArmSprites[0] = picture(fist);
+    z.weaponSprite = picture(weapon);
+    if (!z.weaponSprite || !z.lowerArmSprites[0])
+        return;
+    z.lowerArmSprites[0]->addChild(z.weaponSprite.get(), -1);
+    const Vec2 centre = z.lowerArmSprites[0]->getAnchorPointInPoints();
+    z.weaponSprite->setPosition(centre.x + values().armLengthRight + dx, centre.y + dy);
+}
+
+void makeWings(Zombie& z, const std::string& right, const std::string& left, const std::string& closed,
+               const Vec2& rightPosition, const Vec2& leftPosition)
+{
+    z.rightWing = picture(right);
+    z.leftWing = picture(left);
+    if (z.rightWing) {
+        z.rightWing->setVisible(false);
+        z.rightWing->setPosition(rightPosition);
+        z.rightWing->setAnchorPoint({0.87f, 0.66f});
+        z.rightWing->runAction(engine::RepeatForever::create(engine::Spawn::create(
+            engine::Sequence::create(sine(engine::RotateTo::create(0.22f, 40.0f)),
+                                     sine(engine::RotateTo::create(0.15f, -15.0f))),
+            engine::Sequence::create(sine(engine::ScaleTo::create(0.22f, 1.0f, 1.0f)),
+                                     sine(engine::ScaleTo::create(0.15f, 1.0f, 0.8f))))));
+    }
+    if (z.leftWing) {
+        z.leftWing->setVisible(false);
+        z.leftWing->setPosition(leftPosition);
+        z.leftWing->setAnchorPoint(z.rightWing ? z.rightWing->getAnchorPoint() : Vec2{0.87f, 0.66f});
+        // The callback holds the zombie without owning it; the action ends with the wing.
+        Zombie* self = &z;
+        z.leftWing->runAction(engine::RepeatForever::create(engine::Spawn::create(
+            engine::Sequence::create(sine(engine::RotateTo::create(0.2f, 42.0f)),
+                                     engine::CallFunc::create([self] { self->wingFlapped(); }),
+                                     sine(engine::RotateTo::create(0.17f, -17.0f))),
+            engine::Sequence::create(sine(engine::ScaleTo::create(0.2f, 1.0f, 1.0f)),
+                                     sine(engine::ScaleTo::create(0.17f, 1.0f, 0.8f))))));
+    }
+    z.wingThird = picture(closed);
+    if (z.wingThird)
+        z.wingThird->setPosition(0, 10);
+}
+
+void makeTail(Zombie& z, const std::string& prefix, const Vec2& anchor2, const Vec2& anchor3, const Vec2& anchor4)
+{
+    z.tailSprite2 = picture(prefix + "tail_2.png");
+    z.tailSprite3 = picture(prefix + "tail_3.png");
+    z.tailSprite4 = picture(prefix + "tail_4.png");
+    if (z.tailSprite2)
+        z.tailSprite2->setAnchorPoint(anchor2);
+    if (z.tailSprite3)
+        z.tailSprite3->setAnchorPoint(anchor3);
+    if (z.tailSprite4)
+        z.tailSprite4->setAnchorPoint(anchor4);
+    for (const auto& hidden : {z.thighSprites[1], z.shinSprites[1], z.shinSprites[0]})
+        if (hidden)
+            hidden->setVisible(false);
+}
+
+void addAirBubble(Zombie& z)
+{
+    z.airBubbleSprite = picture("air_bubble_big_growing.png");
+    if (z.airBubbleSprite && z.torsoSprite) {
+        z.torsoSprite->addChild(z.airBubbleSprite.get());
+        z.airBubbleSprite->setPosition(10, 8);
+        z.airBubbleSprite->setVisible(false);
+        z.airBubbleSprite->setScale(0.1f);
+    }
+}
+
+void addToTorso(Zombie& z, const std::string& name, const Vec2& position)
+{
+    if (auto item = picture(name); item && z.torsoSprite) {
+        z.torsoSprite->addChild(item.get());
+        item->setPosition(position);
+    }
+}
+
+} // namespace zombie_setup
+
+void Zombie::setUpRegularType(int type)
+{
+    if (type < 1 || type > 25) {
+        qv::log("regular zombie type %d is unknown: the practice dummy's body", type);
+        ZombieInit_Other();
+        return;
+    }
+    const RegularRow& row = kRows[static_cast<std::size_t>(type - 1)];
+    const std::string prefix = row.prefix;
+
+    // Type 25 always wears the invisible armour, whatever its record said.
+    if (type == 25 && info)
+        info->updateArmor(static_cast<ArmorTypes>(12));
+    if (type == 15)
+        crosshairHintShown = permanentArmorHitCount >= 3;
+
+    applyRowValues(*this, row);
+    BodyRow pictures = row;
+    pictures.flags |= limbFlagsOfType(type);
+    makeLimbSprites(*this, pictures);
+    const std::string armPicture = prefix + (type == 21 || type == 23 ? "arm.png" : "arm_normal.png");
+
+    // The weapon of a thrower.
+    if (throwsWeaponAtPlayer) {
+        for (const auto& weapon : kWeapons) {
+            if (weapon.type != type)
+                continue;
+            if (type == 22) {
+                weaponSprite = picture("empty.png");
+                if (lowerArmSprites[0] && weaponSprite)
+                    lowerArmSprites[0]->addChild(weaponSprite.get(), -1);
+                break;
+            }
+            addHandWeapon(*this, armPicture, weapon.fist,
+                          weapon.weapon ? std::string(weapon.weapon) : randomSilverwareName(), weapon.dx, weapon.dy);
+            if (type == 8 && weaponSprite) {
+                const auto size = weaponSprite->getContentSize();
+                if (auto cord = picture("zombie_weapon_2_cord.png")) {
+                    cord->setPosition(size.width / 2.0f, size.height / 2.0f + 12.0f);
+                    cord->setAnchorPoint({0.5f, 0.0f});
+                    weaponSprite->addChild(cord.get(), -1);
+                }
+            }
+            break;
+        }
+    }
+
+    placeRow(*this, row);
 
     // The types' own extras.
-    auto& v2 = zombie_setup::values();
+    auto& v = zombie_setup::values();
     switch (type) {
     case 13:
-        v2.torsoDecoration = make("zombie_13_scarf.png");
-        place(v2.torsoDecoration, {-1, 18});
+        v.torsoDecoration = picture("zombie_13_scarf.png");
+        if (v.torsoDecoration)
+            v.torsoDecoration->setPosition(-1, 18);
         break;
     case 16:
-        umbrellaSprite = make("zombie_umbrella_1.png");
+        umbrellaSprite = picture("zombie_umbrella_1.png");
         if (umbrellaSprite && lowerArmSprites[1]) {
             lowerArmSprites[1]->addChild(umbrellaSprite.get());
             umbrellaSprite->setAnchorPoint({0.46f, 14.0f / 75.0f});
             umbrellaSprite->setPosition(20, 24);
             umbrellaSprite->setScale(0.2f);
-            if (auto hand = make("zombie_16_arm_fist_hand.png")) {
+            if (auto hand = picture("zombie_16_arm_fist_hand.png")) {
                 umbrellaSprite->addChild(hand.get());
                 hand->setPosition(49, 30);
             }
         }
         break;
-    case 17: {
-        rightWing = make("zombie_17_wings_right.png");
-        leftWing = make("zombie_17_wings_left.png");
-        if (rightWing) {
-            rightWing->setVisible(false);
-            rightWing->setPosition(-5, 17);
-            rightWing->setAnchorPoint({0.87f, 0.66f});
-            rightWing->runAction(engine::RepeatForever::create(engine::Spawn::create(
-                engine::Sequence::create(sine(engine::RotateTo::create(0.22f, 40.0f)),
-                                         sine(engine::RotateTo::create(0.15f, -15.0f))),
-                engine::Sequence::create(sine(engine::ScaleTo::create(0.22f, 1.0f, 1.0f)),
-                                         sine(engine::ScaleTo::create(0.15f, 1.0f, 0.8f))))));
-        }
-        if (leftWing) {
-            leftWing->setVisible(false);
-            leftWing->setPosition(0, 21);
-            leftWing->setAnchorPoint(rightWing ? rightWing->getAnchorPoint() : Vec2{0.87f, 0.66f});
-            // The callback holds the zombie without owning it; the action ends with the wing.
-            Zombie* self = this;
-            leftWing->runAction(engine::RepeatForever::create(engine::Spawn::create(
-                engine::Sequence::create(sine(engine::RotateTo::create(0.2f, 42.0f)),
-                                         engine::CallFunc::create([self] { self->wingFlapped(); }),
-                                         sine(engine::RotateTo::create(0.17f, -17.0f))),
-                engine::Sequence::create(sine(engine::ScaleTo::create(0.2f, 1.0f, 1.0f)),
-                                         sine(engine::ScaleTo::create(0.17f, 1.0f, 0.8f))))));
-        }
-        wingThird = make("zombie_17_wings_closed.png");
-        place(wingThird, {0, 10});
+    case 17:
+        makeWings(*this, "zombie_17_wings_right.png", "zombie_17_wings_left.png", "zombie_17_wings_closed.png", {-5, 17},
+                  {0, 21});
         for (const auto& limb : {upperArmSprites[0], upperArmSprites[1], lowerArmSprites[0], lowerArmSprites[1]})
             if (limb)
                 limb->setVisible(false);
         break;
-    }
     case 18:
-        if (auto pack = make("zombie_18_backpack.png"); pack && torsoSprite) {
-            torsoSprite->addChild(pack.get());
-            pack->setPosition(21, 30);
-        }
+        addToTorso(*this, "zombie_18_backpack.png", {21, 30});
         break;
     case 21:
-        tailSprite2 = make("zombie_21_tail_2.png");
-        tailSprite3 = make("zombie_21_tail_3.png");
-        tailSprite4 = make("zombie_21_tail_4.png");
-        anchor(tailSprite2, {5.0f / 12.0f, 0.5f});
-        anchor(tailSprite3, {5.0f / 12.0f, 0.5f});
-        anchor(tailSprite4, {0.18f, 0.5f});
-        for (const auto& hidden : {thighSprites[1], shinSprites[1], shinSprites[0]})
-            if (hidden)
-                hidden->setVisible(false);
-        if (auto bra = make("zombie_21_bra.png"); bra && torsoSprite) {
-            torsoSprite->addChild(bra.get());
-            bra->setPosition(21, 30);
-        }
+        makeTail(*this, "zombie_21_", {5.0f / 12.0f, 0.5f}, {5.0f / 12.0f, 0.5f}, {0.18f, 0.5f});
+        addToTorso(*this, "zombie_21_bra.png", {21, 30});
         break;
     case 22:
-        airBubbleSprite = make("air_bubble_big_growing.png");
-        if (airBubbleSprite && torsoSprite) {
-            torsoSprite->addChild(airBubbleSprite.get());
-            airBubbleSprite->setPosition(10, 8);
-            airBubbleSprite->setVisible(false);
-            airBubbleSprite->setScale(0.1f);
-        }
+        addAirBubble(*this);
         break;
     case 24:
-        if (auto pack = make("zombie_24_backpack.png"); pack && torsoSprite) {
-            torsoSprite->addChild(pack.get());
-            pack->setPosition(8, 22);
-        }
+        addToTorso(*this, "zombie_24_backpack.png", {8, 22});
         break;
     case 25:
         if (head)

@@ -205,15 +205,26 @@ bool Zombie::init()
 
     // Stage 2: the type's set-up.
     const int templ = static_cast<int>(actorTemplate);
-    if (templ == 12 || templ == 15 || templ == 18)
+    if (templ == 12 || templ == 15 || templ == 18) {
         setUpRegularType(templ == 12 ? 1 : (templ == 15 ? 2 : 3));
-    else if (templ >= 20 && templ <= 41)
+    } else if (templ >= 20 && templ <= 41) {
         setUpRegularType(templ - 16);
-    else if (templ >= 80 && templ <= 104)
-        setUpRegularType(templ - 79); // an elite has its regular twin's body until its own rows exist
-    else {
-        if (templ != 13 && !(templ >= 0 && templ <= 11))
-            qv::log("zombie template %d has no body of its own yet: the practice dummy's", templ);
+    } else if (isBossTemplate(templ)) {
+        if (templ == 66 || templ == 79) {
+            throwsWeaponAtPlayer = true;
+            attackKind = ThrownWeaponBubble;
+        }
+        setUpBossType(templ);
+    } else if (templ >= 80 && templ <= 104) {
+        setUpEliteType(templ - 79);
+    } else if (templ >= 110 && templ <= 113) {
+        setUpSpecialType(templ - 9);
+    } else if (isOtherBodyTemplate(templ)) {
+        setUpOtherType(templ);
+    } else {
+        if (templ != 13 && templ != 14 && templ != 16 && templ != 17 && templ != 19 && !(templ >= 0 && templ <= 11) &&
+            !(templ >= 67 && templ <= 71))
+            qv::log("zombie template %d has no body of its own: the practice dummy's", templ);
         ZombieInit_Other();
     }
 
@@ -414,13 +425,23 @@ bool Zombie::init()
             effectScaleLimit = 2.0f;
         } else if (templ == 118) {
             picture = "boss_9_jetpack_back.png";
+        } else if (templ == 60) {
+            picture = "boss_19_glider.png";
+            flamePosition = {100.0f, -15.0f};
+            jetpackPosition = {-34.0f, 4.0f};
+            placed = true;
+            effectScaleLimit = 2.0f;
         }
         jetpack = sprite(picture);
         if (jetpackFlame) {
             jetpackFlame->setAnchorPoint({0.5f, 1.0f});
             jetpackFlame->setScale(0.0f);
             jetpackFlame->setPosition(flamePosition);
+            if (templ == 60)
+                jetpackFlame->setVisible(false);
         }
+        if (templ == 60)
+            addFootMotors();
         if (jetpack) {
             if (placed)
                 jetpack->setPosition(jetpackPosition);
@@ -450,8 +471,10 @@ bool Zombie::init()
     if (accessorySprite && v.addAccessoryTopOfTorso)
         addTo(body, accessorySprite);
     addTo(body, v.torsoDecoration);
-    if (canFly && templ == 25) {
-        if (auto piece = sprite("zombie_9_jetpack_front.png")) {
+    if (canFly && (templ == 25 || templ == 50 || templ == 118 || templ == 60)) {
+        const char* front = templ == 25 ? "zombie_9_jetpack_front.png"
+                            : templ == 60 ? "boss_19_jetpack_front.png" : "boss_9_jetpack_front.png";
+        if (auto piece = sprite(front)) {
             if (torsoSprite)
                 piece->setAnchorPoint(torsoSprite->getAnchorPoint());
             addTo(body, piece);
@@ -548,4 +571,32 @@ bool Zombie::init()
         isRegularZombie = true;
     decideWhatToDoNext();
     return true;
+}
+
+void Zombie::addFootMotors()
+{
+    auto motor = [](const std::shared_ptr<engine::Sprite>& foot, std::shared_ptr<engine::Sprite>& body,
+                    std::shared_ptr<engine::Sprite>& flame, int flameZ) {
+        body = sprite("vehicle_motor_1.png");
+        if (!body)
+            return;
+        if (foot)
+            foot->addChild(body.get(), -1);
+        body->setPosition(25, 12);
+        body->setRotation(-90.0f);
+        body->setScale(0.4f);
+        body->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            sineInOut(engine::ScaleTo::create(0.25f, 0.4f, 0.4f)), sineInOut(engine::ScaleTo::create(0.35f, 0.368f, 0.4f)))));
+        flame = sprite("vehicle_flame.png");
+        if (!flame)
+            return;
+        body->addChild(flame.get(), flameZ);
+        flame->setScale(0.8f);
+        const auto size = body->getContentSize();
+        flame->setPosition(size.width / 2.0f, size.height / 2.0f - 26.0f);
+        flame->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            sineInOut(engine::ScaleTo::create(0.25f, 0.8f)), sineInOut(engine::ScaleTo::create(0.35f, 0.64f)))));
+    };
+    motor(shinSprites[0], vehicleMotorSprite, vehicleFlameSprite, -1);
+    motor(shinSprites[1], vehicleMotorSprite2, vehicleFlameSprite2, -2);
 }

@@ -6,8 +6,10 @@
 #include "module/hunt/level/HazardKinds.h"
 
 #include <memory>
+#include <string>
 
 class Humanoid;
+class Zombie;
 
 namespace engine {
 class Sprite;
@@ -49,6 +51,88 @@ void reset();
 
 /// The far leg, foot, arm and shoulder tinted grey (190), so the far side reads as behind.
 void tintFarSide(Humanoid& body);
+
+/// Flags a type's row raises; the row sets every flag it names and clears the others of the first group.
+enum TypeFlags : unsigned {
+    kStealsBait = 1u << 0,
+    kHarpoonCannotNail = 1u << 1,
+    kLegsOnTopOfFeet = 1u << 2,
+    kCanFly = 1u << 3,
+    kHidesDeep = 1u << 4,
+    kLowerBodyArmored = 1u << 5,
+    kShouldersOnTopOfArms = 1u << 6,
+    kJumpsFromRoofs = 1u << 7,
+    kWingsBreakable = 1u << 8,
+    kMayUseBalloon = 1u << 9,
+    kHeadBehindTorso = 1u << 10,
+    kUsesJumpActionAreas = 1u << 11,
+    kCanGlide = 1u << 12,
+    kLegsBehindTorso = 1u << 13,
+    // Only raised, never cleared, by a row.
+    kThrows = 1u << 14,
+    kCrosshairHint = 1u << 15,
+    kPlutonium = 1u << 16,
+    kMysterious = 1u << 17,
+    kNoRagdoll = 1u << 18,
+    kHasArmor = 1u << 19,
+    kShieldArmor = 1u << 20,
+    kAccessoryOnTop = 1u << 21,
+    // Which limb pictures differ from the prefix's plain set.
+    kFarShoulderLeft = 1u << 22, // far shoulder "shoulder_left.png"
+    kFarArmFist = 1u << 23,      // far arm "arm_fist.png"
+    kTailForLegs = 1u << 24,     // near leg "tail_1.png", near foot "tail_4.png", far leg and foot empty
+    kPlainArm = 1u << 25,        // both arms "arm.png"
+};
+
+/// One body type: its values (lengths, armour, tranquilliser ratio, walk scale, flags) and its placement.
+struct BodyRow {
+    const char* prefix;
+    float leg, foot, shoulder, arm;
+    engine::Vec2 armorOffset;
+    float armorScale;
+    /// 6 copies the default ratio, 1 keeps the common default, anything else is written as it stands.
+    float tranquilizer;
+    float walkScale;
+    unsigned flags;
+    engine::Vec2 torsoAnchor;
+    engine::Vec2 legNear, legFar, legAnchor, footAnchor;
+    engine::Vec2 shoulderNear, shoulderFar, shoulderAnchor, armAnchor;
+    /// Both speed ratios.
+    float speed = 1.0f;
+    /// The head sits at its attachment point times this.
+    float headFactor = 1.0f;
+    /// 0 leaves the start hit points at 1.
+    int hitPoints = 0;
+    /// The step height ratio when it differs from the walk scale (0: the same).
+    float stepHeight = 0.0f;
+};
+
+/// The row's values and flags.
+void applyRowValues(Zombie& zombie, const BodyRow& row);
+/// The nine limb sprites of the row's pictures.
+void makeLimbSprites(Zombie& zombie, const BodyRow& row);
+/// Head, anchors and positions of the row (the far sides copy the near anchors); no tint.
+void placeRow(Zombie& zombie, const BodyRow& row);
+/// The hand weapon: the near arm becomes the fist (empty name: it keeps its picture), the weapon goes into it
+/// behind, at the arm's centre plus the arm length and the offsets.
+void addHandWeapon(Zombie& zombie, const std::string& normalArm, const std::string& fist, const std::string& weapon,
+                   float dx, float dy);
+/// Flapping wings from the three pictures, open ones hidden; the left wing's beat calls `wingFlapped`.
+void makeWings(Zombie& zombie, const std::string& right, const std::string& left, const std::string& closed,
+               const engine::Vec2& rightPosition, const engine::Vec2& leftPosition);
+/// A three-piece tail from the prefix's "tail_2.png" to "tail_4.png" with its anchors; the far leg, the far foot
+/// and the near foot are hidden, so the near leg and the tail draw it.
+void makeTail(Zombie& zombie, const std::string& prefix, const engine::Vec2& anchor2, const engine::Vec2& anchor3,
+              const engine::Vec2& anchor4);
+/// The hidden air bubble on the torso that bubble throwers grow.
+void addAirBubble(Zombie& zombie);
+/// A picture on the torso that no member keeps.
+void addToTorso(Zombie& zombie, const std::string& picture, const engine::Vec2& position);
+/// The retained sprite of the frame, or an empty one.
+std::shared_ptr<engine::Sprite> picture(const std::string& name);
+
+/// Set once the generator has been reseeded for boss 13's throws or boss 18's skill, once per run for both.
+extern bool generatorSeeded;
 
 /// One `lrand48` draw scaled to [0, 1) by 2^-31: every random choice of the zombie code.
 float uniform();

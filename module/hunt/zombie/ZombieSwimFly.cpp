@@ -428,7 +428,9 @@ void Zombie::followCurve(float dt)
     }
     float h = VorbelMathUtil::bezierValAt(S.y, flightCurveControl1.y, flightCurveControl2.y, E.y, t);
     const float bodyY = mainBody->GetPosition().y * 32.0f;
-    if (isSwimming && std::fabs(mainBody->GetPosition().x - lastBodyX) * 32.0f < 5.0f) {
+    const int kind = info ? static_cast<int>(info->zombieId) : 0;
+    // Boss 25 keeps to its curve however slowly it swims.
+    if (isSwimming && kind != 980 && std::fabs(mainBody->GetPosition().x - lastBodyX) * 32.0f < 5.0f) {
         notMovingTime += dt;
         if (notMovingTime > 0.1f)
             h = bodyY + 20.0f;
@@ -437,8 +439,12 @@ void Zombie::followCurve(float dt)
         lastBodyY = mainBody->GetPosition().y;
         notMovingTime = 0.0f;
     }
-    // The hover wave: two half-waves of drawn durations and heights.
-    hoverSpeedCap = isSwimming ? 6.0f : 4.0f;
+    // The hover wave: two half-waves of drawn durations and heights, by kind.
+    // Drawn when a half-wave starts, so one seed keeps giving one hunt.
+    if (hoverWaveRestart || hoverTime >= hoverDuration)
+        drawHoverWave(kind, std::fabs(span));
+    if (isSwimming)
+        hoverSpeedCap = 6.0f;
     if (hoverWaveRestart) {
         hoverWaveRestart = false;
         hoverTime = 0.0f;
@@ -446,10 +452,6 @@ void Zombie::followCurve(float dt)
         hoverDuration = 0.0f;
     }
     if (hoverTime >= hoverDuration) {
-        hoverDurationA = 0.5f + 0.1f * uniform();
-        hoverDurationB = 0.5f + 0.1f * uniform();
-        hoverHeightA = 30.0f;
-        hoverHeightB = 20.0f;
         const bool first = !hoverHalfToggle;
         hoverHalfToggle = !hoverHalfToggle;
         hoverTime = 0.0f;
@@ -467,4 +469,51 @@ void Zombie::followCurve(float dt)
                std::pow(0.9f, 1.0f / r) * mainBody->GetLinearVelocity().y;
     vy = std::clamp(vy, -hoverSpeedCapNow, hoverSpeedCapNow);
     setSpeed(b2Vec2(mainBody->GetLinearVelocity().x, vy));
+}
+
+void Zombie::drawHoverWave(int kind, float pathLength)
+{
+    auto between = [](float low, float high) { return low + (high - low) * uniform(); };
+    switch (kind) {
+    case 840:
+        hoverDurationA = between(0.4f, 0.6f);
+        hoverDurationB = between(0.5f, 0.8f);
+        hoverHeightA = between(30.0f, 70.0f);
+        hoverHeightB = between(10.0f, 15.0f);
+        hoverSpeedCap = 6.0f;
+        break;
+    case 820:
+        hoverDurationA = between(0.4f, 0.6f);
+        hoverDurationB = between(0.4f, 0.6f);
+        hoverHeightA = 60.0f;
+        hoverHeightB = 10.0f;
+        hoverSpeedCap = 6.0f;
+        break;
+    case 800:
+        hoverDurationA = between(0.3f, 0.6f);
+        hoverDurationB = between(0.5f, 0.8f);
+        hoverHeightA = between(30.0f, 90.0f);
+        hoverHeightB = between(10.0f, 15.0f);
+        hoverSpeedCap = 6.0f;
+        break;
+    case 860:
+        hoverDurationA = between(0.5f, 0.6f);
+        hoverDurationB = between(0.5f, 0.6f);
+        hoverHeightA = 50.0f;
+        if (pathLength < 150.0f) {
+            hoverHeightB = 50.0f;
+            hoverSpeedCap = 7.0f;
+        } else {
+            hoverHeightB = hoverWaveRestart ? 100.0f : 10.0f;
+            hoverSpeedCap = 11.0f;
+        }
+        break;
+    default:
+        hoverDurationA = between(0.5f, 0.6f);
+        hoverDurationB = between(0.5f, 0.6f);
+        hoverHeightA = 30.0f;
+        hoverHeightB = 20.0f;
+        hoverSpeedCap = 4.0f;
+        break;
+    }
 }

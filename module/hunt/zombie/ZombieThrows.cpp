@@ -28,9 +28,6 @@ constexpr int kAttackTag = 8192;
 // The tags of the jump legs, air legs, kick legs, subclass legs and attacks.
 constexpr int kBeforeAttackTags = 64 + 512 + 1024 + 2048 + 8192;
 
-/// Set by the first throw of boss 13 or skill of boss 18, which reseed the generator once per run.
-bool throwSeeded = false;
-
 engine::ActionInterval* tween(float seconds, const char* key, float from, float to)
 {
     return engine::ActionTween::create(seconds, key, from, to);
@@ -194,9 +191,9 @@ void Zombie::weaponThrown()
     } else if (kind == 680) {
         items = 4;
     } else if (kind == 740) {
-        if (!throwSeeded) {
+        if (!zombie_setup::generatorSeeded) {
             srand48(static_cast<long>(qv::clockSeconds()));
-            throwSeeded = true;
+            zombie_setup::generatorSeeded = true;
         }
         attackKind = ThrownWeaponSnowball;
         items = 2 + static_cast<int>(lrand48() % 4);

@@ -50,7 +50,7 @@ TEST_F(ClassShapeTest, ZombieStartsFromItsRecordWithTheStatedValues)
     EXPECT_FLOAT_EQ(zombie->swimDepth, 40.0f);
     EXPECT_EQ(zombie->challengeEquipment, -3);
     EXPECT_EQ(zombie->droppedItemKind, -1);
-    EXPECT_EQ(zombie->mainZombie, nullptr);
+    EXPECT_TRUE(zombie->mainZombie.expired());
 
     EXPECT_EQ(Zombie::createWithWorld(world.get(), {0.0f, 0.0f}, nullptr), nullptr) << "no record, no zombie";
 }

@@ -51,7 +51,7 @@ TEST_F(ZombiesInSceneTest, ABossSplitsIntoItsOwnSmallZombieBesideIt)
         ASSERT_EQ(boss->splitZombies.size(), 1u) << c.boss;
         const auto& split = boss->splitZombies.front();
         EXPECT_EQ(static_cast<int>(split->info->actorTemplate), c.split) << c.boss;
-        EXPECT_EQ(split->mainZombie, boss.get());
+        EXPECT_EQ(split->mainZombie.lock(), boss);
         EXPECT_NEAR(split->getPositionX(), boss->getPositionX() - 50.0f, 1.0f);
     }
 }

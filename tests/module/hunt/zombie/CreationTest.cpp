@@ -41,13 +41,15 @@ TEST_F(CreationTest, TheTemplateChoosesTheFrameAndADeadZombieOnlyCountsFrames)
 {
     ASSERT_NE(start(), nullptr);
     sendPlayerAway();
-    // The christmas kinds run their own frame even when the regular flag is set: no regular step runs.
-    const auto christmas = fromRecord(115, 3);
-    christmas->isRegularZombie = true;
-    christmas->aliveTime = 0.0f;
-    frames(10);
-    EXPECT_FLOAT_EQ(christmas->aliveTime, 0.0f);
-    EXPECT_EQ(christmas->frameCount, 10);
+    // The christmas kinds and the christmas boss run their frames by template, whatever the kind flags say.
+    for (int templ : {115, 117}) {
+        const auto christmas = fromRecord(templ, 3);
+        christmas->isRegularZombie = christmas->isBossZombie = false;
+        christmas->aliveTime = 0.0f;
+        frames(10);
+        EXPECT_GT(christmas->aliveTime, 0.0f) << templ;
+        EXPECT_EQ(christmas->frameCount, 10) << templ;
+    }
 
     const auto regular = fromRecord(20, 3);
     frames(10);

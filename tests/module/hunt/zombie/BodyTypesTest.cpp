@@ -1,0 +1,220 @@
+// Every boss, split boss, elite, special, plutonium, mysterious, christmas and practice type builds its body,
+// stands on the ground, moves for ten seconds and can be caught; and the rows that set these types apart.
+#include "module/guide/TutorialLayer.h"
+#include "module/hunt/heads/ZombieHead.h"
+#include "module/hunt/scene/IKSystem.h"
+#include "tests/module/hunt/zombie/ZombieWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<int> bodyTemplates()
+{
+    std::vector<int> all;
+    for (int t = 42; t <= 66; ++t)
+        all.push_back(t); // bosses
+    for (int t = 72; t <= 118; ++t)
+        all.push_back(t); // plutonium, splits, elites, mysterious, special, christmas and the christmas boss
+    all.push_back(13);    // a template without a body of its own: the practice dummy
+    return all;
+}
+
+class BodyTypeTest : public ZombieWorldTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BodyTypeTest, BuildsStandsMovesTenSecondsAndIsCaught)
+{
+    const int templ = GetParam();
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, templ);
+    ASSERT_NE(zombie, nullptr);
+    const bool dummy = templ == 13;
+    EXPECT_EQ(zombie->isDummy, dummy) << "a body of its own";
+    const bool bossFrame = zombie->info->isBoss || zombie->info->isElite;
+    EXPECT_EQ(zombie->isBossZombie, bossFrame);
+    EXPECT_EQ(zombie->isRegularZombie, !bossFrame);
+    ASSERT_NE(zombie->torsoSprite, nullptr);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NE(zombie->thighSprites[i], nullptr);
+        EXPECT_NE(zombie->shinSprites[i], nullptr);
+        EXPECT_NE(zombie->upperArmSprites[i], nullptr);
+        EXPECT_NE(zombie->lowerArmSprites[i], nullptr);
+        EXPECT_NE(zombie->legIKSystems[i], nullptr);
+        EXPECT_NE(zombie->armIKSystems[i], nullptr);
+    }
+    EXPECT_EQ(zombie->upperArmSprites[1]->getColor().r, 190) << "the far side is tinted";
+    EXPECT_EQ(zombie->upperArmSprites[0]->getColor().r, 255);
+    EXPECT_EQ(zombie->hitPoints, zombie->maxHitPoints);
+    EXPECT_GE(zombie->maxHitPoints, 1);
+
+    bool stood = false;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        const float feet = zombie->mainBody->GetPosition().y * 32.0f + zombie->legCircleCenterY - zombie->halfWidth - 1.0f;
+        stood = stood || (std::fabs(feet - groundY()) < 3.0f && std::fabs(zombie->mainBody->GetLinearVelocity().y) < 0.5f);
+    }
+    if (templ == 60)
+        EXPECT_TRUE(zombie->jetpackOn) << "boss 19 lifts off on its jetpack at once and stays up";
+    else
+        EXPECT_TRUE(stood) << "stands on the ground";
+
+    zombie->idleWithTimer = false;
+    zombie->targetMode = 0;
+    zombie->moveTarget = {zombie->getPositionX() + 300.0f, zombie->getPositionY()};
+    float travelled = 0.0f;
+    float last = zombie->getPositionX();
+    for (int i = 0; i < 600; ++i) {
+        frames(1);
+        travelled += std::fabs(zombie->getPositionX() - last);
+        last = zombie->getPositionX();
+    }
+    if (dummy)
+        EXPECT_LT(travelled, 5.0f) << "the dummy stands";
+    else
+        EXPECT_GT(travelled, 40.0f) << "it moved";
+    EXPECT_FALSE(zombie->isDead);
+    EXPECT_GT(zombie->getPositionY(), groundY() - 10.0f);
+
+    // Worn down to no hit points, a net takes it for good.
+    zombie->hitPoints = 0;
+    zombie->catchOnNetOrTrap();
+    EXPECT_TRUE(zombie->isCaughtOnNetOrTrap);
+    ASSERT_FALSE(zombie->stateChanges.empty());
+    EXPECT_EQ(zombie->stateChanges.back().state, "caught");
+    frames(10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, BodyTypeTest, ::testing::ValuesIn(bodyTemplates()),
+                         [](const auto& info) { return "template" + std::to_string(info.param); });
+
+class BodyRowsTest : public ZombieWorldTest {};
+
+TEST_F(BodyRowsTest, HitPointsOfEachFamily)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        int templ;
+        int hitPoints;
+    };
+    // Bosses carry their own; elites rise with the theme, the lagoon's to 30; christmas kinds by the long-run cut
+    // (none here); the splits and the christmas boss phases; the dummy and plain kinds one.
+    for (const Case c : {Case{42, 40}, Case{43, 30}, Case{51, 120}, Case{61, 150}, Case{66, 150}, Case{77, 20},
+                         Case{78, 10}, Case{79, 30}, Case{80, 5}, Case{88, 10}, Case{94, 15}, Case{99, 20},
+                         Case{100, 30}, Case{104, 30}, Case{110, 20}, Case{111, 1}, Case{114, 6}, Case{115, 4},
+                         Case{116, 5}, Case{117, 100}, Case{118, 50}, Case{105, 1}, Case{72, 1}, Case{13, 1}}) {
+        const auto zombie = zombieAt(-1000.0f, c.templ);
+        ASSERT_NE(zombie, nullptr) << c.templ;
+        EXPECT_EQ(zombie->maxHitPoints, c.hitPoints) << "template " << c.templ;
+    }
+}
+
+TEST_F(BodyRowsTest, BossOneIsWeakerDuringItsTutorialOnly)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    TutorialLayer::setCurrentTutorial(121);
+    const auto taught = zombieAt(-1000.0f, 42);
+    TutorialLayer::setCurrentTutorial(0);
+    const auto fought = zombieAt(-600.0f, 42);
+    EXPECT_EQ(taught->maxHitPoints, 20);
+    EXPECT_EQ(fought->maxHitPoints, 40);
+}
+
+TEST_F(BodyRowsTest, WeaponStepsFollowTheirRuleWhateverTheRecordSays)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        int templ;
+        int feature; // 2 makes a thrower, 0 does not
+        bool weapon;
+        bool throws;
+    };
+    // Boss 1 holds a weapon only as a thrower; boss 3 always holds one but throws only when told; boss 8 always
+    // holds and throws; boss 4 never holds one; zombie 101 always throws its corn; zombie 102 never holds one.
+    for (const Case c : {Case{42, 0, false, false}, Case{42, 2, true, true}, Case{44, 0, true, false},
+                         Case{44, 2, true, true}, Case{49, 0, true, true}, Case{45, 2, false, false},
+                         Case{110, 0, true, true}, Case{111, 2, false, false}}) {
+        const auto zombie = zombieAt(-1000.0f, c.templ, c.feature);
+        ASSERT_NE(zombie, nullptr);
+        EXPECT_EQ(zombie->weaponSprite != nullptr, c.weapon) << "template " << c.templ << " feature " << c.feature;
+        EXPECT_EQ(zombie->hasThrowWeapon, c.throws) << "template " << c.templ << " feature " << c.feature;
+    }
+    const auto nine = zombieAt(-800.0f, 50);
+    ASSERT_NE(nine->weaponSprite, nullptr);
+    EXPECT_FLOAT_EQ(nine->weaponSprite->getRotation(), 90.0f) << "boss 9 holds its weapon turned in the open hand";
+    EXPECT_EQ(nine->normalArmFrameName, "boss_9_arm_normal.png");
+}
+
+TEST_F(BodyRowsTest, FamiliesKeepOrClearTheirFlags)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto snow = zombieAt(-1200.0f, 107);
+    EXPECT_TRUE(snow->isMysterious);
+    EXPECT_FALSE(snow->isPlutoniumZombie) << "the snow zombie never glows";
+    EXPECT_EQ(snow->shineSprite, nullptr);
+    ASSERT_NE(snow->ballSprite, nullptr);
+    EXPECT_FALSE(snow->ballSprite->isVisible());
+    const auto city = zombieAt(-1000.0f, 108);
+    EXPECT_FALSE(city->canFly) << "no jetpack for the city zombie";
+    EXPECT_EQ(city->jetpackFlame, nullptr);
+    const auto tentacled = zombieAt(-800.0f, 76);
+    EXPECT_TRUE(tentacled->isPlutoniumZombie);
+    EXPECT_FALSE(tentacled->canSwitchToRagdoll);
+    for (const auto& tentacle : tentacled->tentacleSprites)
+        EXPECT_NE(tentacle, nullptr);
+    const auto swamp = zombieAt(-600.0f, 105);
+    EXPECT_FLOAT_EQ(swamp->getScaleX(), 1.15f);
+    EXPECT_FLOAT_EQ(swamp->healthBarOffsetY, swamp->standingHeight + 40.0f);
+    const auto winged = zombieAt(-400.0f, 113);
+    EXPECT_TRUE(winged->hasArmor) << "zombie 104 wears its armour whatever the record says";
+    ASSERT_NE(winged->leftWing, nullptr);
+    EXPECT_FALSE(winged->leftWing->isVisible());
+    EXPECT_TRUE(winged->wingThird->isVisible());
+    EXPECT_FALSE(winged->lowerArmSprites[0]->isVisible());
+    const auto corn = zombieAt(-200.0f, 110);
+    EXPECT_TRUE(corn->hasShieldArmor);
+    const auto cannon = zombieAt(0.0f, 115, 2);
+    ASSERT_NE(cannon->weaponSprite, nullptr);
+    EXPECT_EQ(cannon->weaponSprite->getParent(), nullptr) << "the cannon's throw shows no weapon";
+    const auto tail = zombieAt(200.0f, 62);
+    ASSERT_NE(tail->tailSprite4, nullptr);
+    EXPECT_FALSE(tail->shinSprites[0]->isVisible()) << "boss 21's tail end is its own sprite";
+}
+
+TEST_F(BodyRowsTest, EliteNineDiffersFromItsTwinOnlyInTorsoAnchorAndHitPoints)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto regular = zombieAt(-1200.0f, 25);
+    const auto elite = zombieAt(-900.0f, 88);
+    EXPECT_EQ(regular->torsoSprite->getAnchorPoint(), (engine::Vec2{0.44f, 21.0f / 80.0f}));
+    EXPECT_EQ(elite->torsoSprite->getAnchorPoint(), (engine::Vec2{17.0f / 36.0f, 7.0f / 34.0f}));
+    EXPECT_EQ(elite->thighSprites[0]->getPosition(), regular->thighSprites[0]->getPosition());
+    EXPECT_EQ(elite->upperArmSprites[1]->getAnchorPoint(), regular->upperArmSprites[1]->getAnchorPoint());
+    EXPECT_EQ(regular->maxHitPoints, 1);
+    EXPECT_EQ(elite->maxHitPoints, 10);
+}
+
+TEST_F(BodyRowsTest, ZombieOneOhOneChangesColourLimbByLimbAndOnlyWhereThePictureExists)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto corn = zombieAt(-1000.0f, 110);
+    ASSERT_NE(corn, nullptr);
+    const auto tintBefore = corn->thighSprites[1]->getColor();
+    corn->ZombieSetRed_101();
+    corn->ZombieSetRed_101();
+    EXPECT_EQ(corn->normalArmFrameName, "zombie_101R_arm_normal.png");
+    EXPECT_EQ(corn->thighSprites[1]->getColor().r, tintBefore.r) << "the far side stays darkened";
+    EXPECT_EQ(corn->weaponSprite->getParent(), corn->lowerArmSprites[0].get()) << "the corn stays in the hand";
+}
+
+} // namespace
