@@ -26,16 +26,9 @@ public:
 
 class HarpoonPierceTest : public HuntTest {
 public:
-    void SetUp() override
-    {
-        HuntTest::SetUp();
-        world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
-        world->SetContactListener(&listener);
-    }
     void TearDown() override
     {
-        nodes.clear();
-        world.reset();
+        nodes.clear(); // the zombies and the harpoon leave their bodies before the world goes
         HuntTest::TearDown();
     }
     std::shared_ptr<StruckZombie> zombieAt(const engine::Vec2& at)
@@ -50,7 +43,12 @@ public:
     }
 
     ContactListener listener;
-    std::unique_ptr<b2World> world;
+    // No gravity: only the harpoon moves.
+    std::unique_ptr<b2World> world = [this] {
+        auto made = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+        made->SetContactListener(&listener);
+        return made;
+    }();
     std::vector<std::shared_ptr<engine::Node>> nodes;
 };
 
