@@ -3,8 +3,6 @@
 
 #include "tests/support/PlayerDataFixture.h"
 
-#include "module/data/tables/MachineInfo.h"
-#include "module/data/tables/ProductsInfo.h"
 #include "module/net/GameCenterHelper.h"
 
 namespace {
@@ -16,21 +14,20 @@ protected:
         RulesTest::SetUp();
         machine = data->machineDataWithIdNumber(2);
         ASSERT_TRUE(machine);
-        design = MachineInfo::infoWithMachineId(MachineIds(2), 0, 0);
-        price = ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(MachineIds(2), 0))->price;
         data->getKioskInfo()->lastSaveTime = now - 1;
     }
 
+    // Machine 2 at level 0: a batch of 10 products in 90 seconds, each sold for 10 coins.
+    static constexpr int32_t kBatch = 10;
+    static constexpr int32_t kBatchSeconds = 90;
+    static constexpr int32_t kPrice = 10;
     std::shared_ptr<GameDataForMachine> machine;
-    std::shared_ptr<MachineInfo> design;
-    int32_t price = 0;
 };
 
 TEST_F(MachinesTest, PayOutWhileAwayCountsFinishedProducts)
 {
-    const int32_t n = design->productAmount;
-    const int32_t d = design->productionSeconds;
-    ASSERT_GT(n, 1);
+    const int32_t n = kBatch;
+    const int32_t d = kBatchSeconds;
     data->buyMachine(machine);
     data->startMachineProduction(machine);
     machine->machineValueA = 1;
@@ -42,8 +39,8 @@ TEST_F(MachinesTest, PayOutWhileAwayCountsFinishedProducts)
     data->updateKioskSceneDataToCurrentTime();
     EXPECT_EQ(machine->machineValueA, 5);
     EXPECT_EQ(machine->machineValueB, 4);
-    EXPECT_EQ(data->currentCashAmount(), cash + 4 * price);
-    EXPECT_EQ(data->getGeneralInfo()->cashEarnedTotal, earned + 4 * price);
+    EXPECT_EQ(data->currentCashAmount(), cash + 40);
+    EXPECT_EQ(data->getGeneralInfo()->cashEarnedTotal, earned + 40);
     EXPECT_TRUE(machine->producing);
     EXPECT_DOUBLE_EQ(machine->stateTime, now);
     EXPECT_EQ(saved().count(GameData::kMachineDataKey), 1u);
@@ -58,7 +55,7 @@ TEST_F(MachinesTest, PayOutWhileAwayCountsFinishedProducts)
     EXPECT_EQ(machine->machineValueB, n - 1);
     EXPECT_FALSE(machine->producing);
     EXPECT_TRUE(machine->zombieSlots[0].empty());
-    EXPECT_EQ(data->currentCashAmount(), cash + (n - 1) * price);
+    EXPECT_EQ(data->currentCashAmount(), cash + 90); // the nine products after the one counted before
 }
 
 TEST_F(MachinesTest, BoostedBatchPaysEverythingAtOnce)
@@ -69,7 +66,7 @@ TEST_F(MachinesTest, BoostedBatchPaysEverythingAtOnce)
     now += 1;
     const int32_t cash = data->currentCashAmount();
     data->updateKioskSceneDataToCurrentTime();
-    EXPECT_EQ(data->currentCashAmount(), cash + design->productAmount * price);
+    EXPECT_EQ(data->currentCashAmount(), cash + 100);
     EXPECT_FALSE(machine->producing);
     EXPECT_FALSE(machine->boosted);
 }
@@ -101,13 +98,12 @@ TEST_F(MachinesTest, BatchLifeCycleAndUpgradesAtTheirMaxima)
 
     for (int i = 0; i < 10; ++i)
         data->buyUpgradeForProduct(machine);
-    EXPECT_EQ(machine->productLevel, design->maxProductLevel);
+    EXPECT_EQ(machine->productLevel, 5);
     clearSaved();
     data->buyUpgradeForSpeed(machine);
-    EXPECT_EQ(machine->speedLevel, design->maxSpeedLevel);
+    EXPECT_EQ(machine->speedLevel, 0); // no machine has speed levels
     EXPECT_EQ(saved().count(GameData::kMachineDataKey), 1u);
-    EXPECT_EQ(data->currentProductLevelWithProductType(machine->productType()),
-              MachineInfo::productIdWithMachineId(MachineIds(2), machine->productLevel));
+    EXPECT_EQ(data->currentProductLevelWithProductType(110), 553); // the top grade of machine 2's product
     EXPECT_EQ(data->currentProductLevelWithProductType(12345), 500);
 }
 
@@ -130,7 +126,7 @@ TEST_F(MachinesTest, ProductIdsAndUnlockedTypes)
         EXPECT_FALSE(GameData::isValidProductId(id)) << id;
     EXPECT_EQ(data->unlockedProductTypes().size(), 1u);
     data->unlockAllMachine();
-    EXPECT_EQ(data->unlockedProductTypes().size(), data->machineDataArray().size());
+    EXPECT_EQ(data->unlockedProductTypes().size(), 51u); // machines 1 to 50 and the placeholder
 }
 
 } // namespace

@@ -9,8 +9,6 @@
 #include "module/scenes/home/HomelandPlantViews.h"
 #include "module/scenes/ScreenRegistration.h"
 
-#include <cmath>
-
 namespace {
 
 class PlantsTest : public RulesTest {
@@ -76,15 +74,15 @@ TEST_F(PlantsTest, ReassigningHalfwayBanksTheFirstHalf)
     const auto second = worker();
     second->level = 5;
     data->setProductionpPrepare(0, {first, second}, 0);
-    const int32_t newYield = plant(0).cycleYield;
-    ASSERT_GT(newYield, 15);
+    // Quality 4, levels 6, strength 1 + 3, other stats 2 + 8: 10 x (0.5 x 4 + 4 / 5 + 6 / 5 + 10 / 20).
+    EXPECT_EQ(plant(0).cycleYield, 45);
     EXPECT_EQ(plant(0).productionEnd, end);
 
     // Away past the end: the 0.1-second tick finishes the cycle.
     now = end + 500;
     data->FactoryTimerCallback();
     EXPECT_EQ(plant(0).readyCount, 1);
-    EXPECT_EQ(plant(0).readyAmount[0], static_cast<int32_t>(std::lround(15 / 2.0 + newYield / 2.0)));
+    EXPECT_EQ(plant(0).readyAmount[0], 30); // half a cycle at 15, half at 45
     EXPECT_EQ(plant(0).productionEnd, 0);
     EXPECT_TRUE(data->CouldGetRes());
     EXPECT_EQ(HomelandPlantView::viewOfPlant(0)->readyAmount, plant(0).readyAmount[0]);
@@ -122,7 +120,7 @@ TEST_F(PlantsTest, RestartedGamePicksUpTheTimerAndFinishesCycles)
     engine::Director::instance().getScheduler()->update(0.2f);
     EXPECT_TRUE(told);
     EXPECT_EQ(plant(2).readyCount, 1);
-    EXPECT_EQ(plant(2).readyAmount[0], plant(2).cycleYield);
+    EXPECT_EQ(plant(2).readyAmount[0], 15); // the worker's intelligence 1 counts as the plant's own stat
     data->setGatherReadyCallback(nullptr);
 }
 
@@ -147,7 +145,7 @@ TEST_F(PlantsTest, SpeedUpPriceAndCount)
     EXPECT_EQ(data->ToSpeedUpProduction(1), 0);
     EXPECT_EQ(data->ToSpeedUpProductionBack(1, true), 0);
     EXPECT_EQ(plant(1).speedUpsToday, 1);
-    EXPECT_EQ(plant(1).readyAmount[0], plant(1).cycleYield);
+    EXPECT_EQ(plant(1).readyAmount[0], 15);
     EXPECT_EQ(data->pendingSpeedUpPlant(), -1);
     EXPECT_FALSE(data->CheckCanSpeedUp(1));
 }

@@ -31,7 +31,7 @@ TEST_F(WavesTest, LineUpsAndLimits)
     data->unlockAllAccessories();
     EXPECT_EQ(data->getHomelandDurabilityMax(), 0);
     setLevel(30);
-    EXPECT_EQ(data->getHomelandDurabilityMax(), 20 + 2 * static_cast<int32_t>(data->getAccessoryData().size()));
+    EXPECT_EQ(data->getHomelandDurabilityMax(), 104); // base 20 at level 30, plus 2 for each of the 42 accessories
 }
 
 TEST_F(WavesTest, RestoreAndDailyResetInUtc8)

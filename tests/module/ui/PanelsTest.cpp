@@ -8,7 +8,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Renderer.h"
-#include "module/data/GameDataForRankInfo.h"
 #include "module/net/GameDataNew.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/ui/ButtonGraphics.h"
@@ -219,18 +218,21 @@ TEST_F(PanelsTest, RankBarShowsTheStepAndAnimatesLaterChanges)
     // "One more" before any record is held reads a fresh record instead.
     bar->updateStatus(true);
     ASSERT_TRUE(bar->rankRecord);
-    EXPECT_EQ(bar->currentAmount, bar->rankRecord->progress);
-    EXPECT_EQ(bar->numberLabel->getString(), std::to_string(bar->currentAmount) + "/" + std::to_string(bar->maxAmount));
+    // No points and the one more: 1 of the first rank's 5.
+    EXPECT_EQ(bar->currentAmount, 1);
+    EXPECT_EQ(bar->numberLabel->getString(), "1/5");
     EXPECT_FALSE(bar->fillController->tweening) << "the first refresh jumps";
 
     bar->updateStatus(true);
     EXPECT_TRUE(bar->fillController->tweening) << "later ones tween";
-    EXPECT_EQ(bar->totalAmount, bar->rankRecord->score + 1);
+    EXPECT_EQ(bar->totalAmount, 2);
+    EXPECT_EQ(bar->currentAmount, 2);
+    EXPECT_EQ(bar->numberLabel->getString(), "2/5");
     frames(3);
     EXPECT_GT(bar->perfectHuntIcon->getScale(), 0.8f) << "and bounce the icon";
     seconds(0.5);
     EXPECT_FLOAT_EQ(bar->perfectHuntIcon->getScale(), 0.8f);
-    EXPECT_FLOAT_EQ(bar->fillController->currentRatio, float(bar->currentAmount) / float(bar->maxAmount));
+    EXPECT_FLOAT_EQ(bar->fillController->currentRatio, 0.4f);
 
     bar->updateCurrentAmount(3, 10, true);
     EXPECT_EQ(bar->numberLabel->getString(), "3/10");
@@ -241,21 +243,17 @@ TEST_F(PanelsTest, RankBarShowsTheStepAndAnimatesLaterChanges)
 
 TEST_F(PanelsTest, RankBarAtTheRankBoundaries)
 {
-    // The first rank's span, then the whole ladder.
-    int firstSpan = GameDataForRankInfo::scoreForRank(0);
-    int total = 0;
-    for (int rank = 0; rank < GameDataForRankInfo::kRankCount; ++rank)
-        total += GameDataForRankInfo::scoreForRank(rank);
+    // The first rank spans 5 points and the second 10; the 21 ranks together 16780.
     const struct {
         int score;
         std::string label;
         float ratio;
     } cases[] = {
-        {firstSpan - 1, std::to_string(firstSpan - 1) + "/" + std::to_string(firstSpan),
-         float(firstSpan - 1) / float(firstSpan)},
-        {firstSpan, "0/" + std::to_string(GameDataForRankInfo::scoreForRank(1)), 0.0f},
-        {total, std::to_string(total), 1.0f}, // the last rank full: the total, and a full bar
-        {total + 5, std::to_string(total + 5), 1.0f},
+        {4, "4/5", 0.8f},
+        {5, "0/10", 0.0f},
+        {16779, "4999/5000", 0.9998f},
+        {16780, "16780", 1.0f}, // the last rank full: the total, and a full bar
+        {16785, "16785", 1.0f},
     };
     for (const auto& c : cases) {
         GameDataNew::sharedData()->updateCurrentScore(c.score);

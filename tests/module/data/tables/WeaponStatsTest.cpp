@@ -133,6 +133,8 @@ TEST_F(WeaponStats, Jetpacks)
 TEST_F(WeaponStats, LongRangeShotsAndJetpackFollowTheLongRangeTables)
 {
     const auto config = GameConfig::sharedData();
+    config->resetForNewRun(); // the tables are parsed once per run: an earlier case's would stay
+    // Bonuses by kind: harpoon power 1.5 + 2 (two steps), range 3, jetpack power 0.5, fly time 1.
     config->parseConfig(json11::Json::object{
         {"longeAct", "0,3,0,0,0,0,0,0,1.5\n0,4,0,0,0,0,0,0,2\n1,3,0,0,0,0,0,0,3\n2,3,0,0,0,0,0,0,0.5\n"
                      "3,3,0,0,0,0,0,0,1\n"},
@@ -155,21 +157,28 @@ TEST_F(WeaponStats, LongRangeShotsAndJetpackFollowTheLongRangeTables)
     EXPECT_EQ(ItemsInfo::jetpackInfoLonge()->thrust, 0.25f);
     EXPECT_EQ(ItemsInfo::jetpackInfoLonge()->fuel, 30.0f);
 
-    progress.hPower = progress.hRange = progress.jPower = progress.jFlytime = 25;
-    const float power = config->getAddValues(LongUpHarpoonPower, 25);
-    const float range = config->getAddValues(LongUpHarpoonRange, 25);
-    const float thrust = config->getAddValues(LongUpJetpackPower, 25);
-    const float flyTime = config->getAddValues(LongUpJetpackFlytime, 25);
-    ASSERT_GT(power, 0.0f);
-    ASSERT_GT(range, 0.0f);
-    const auto grown = ItemsInfo::harpoonInfLonge(EquipmentIdHarpoon3);
-    EXPECT_EQ(grown->baseSpeedBonus, static_cast<float>(power / 4.5 * static_cast<double>(0.3f)));
-    EXPECT_EQ(grown->chargeSpeedBonus, static_cast<float>(power / 4.5 * static_cast<double>(0.4f)));
-    EXPECT_EQ(grown->ropePiecesBonus, static_cast<int>(range * 0.5f));
-    EXPECT_EQ(grown->chargePower, static_cast<int>(2 * power + 3));
-    const auto jetpack = ItemsInfo::jetpackInfoLonge();
-    EXPECT_FLOAT_EQ(jetpack->thrust, 0.25f * thrust + 0.25f);
-    EXPECT_FLOAT_EQ(jetpack->fuel, 30 * flyTime + 30);
+    struct Case {
+        int level;
+        float power; // the summed harpoon power of the steps reached
+    };
+    // Level 5 reaches one step, 6 to 25 two (the steps beyond hold nothing here).
+    for (const Case& c : {Case{5, 1.5f}, Case{6, 3.5f}, Case{25, 3.5f}}) {
+        SCOPED_TRACE(c.level);
+        progress.hPower = progress.hRange = progress.jPower = progress.jFlytime = c.level;
+        const auto grown = ItemsInfo::harpoonInfLonge(EquipmentIdHarpoon3);
+        EXPECT_FLOAT_EQ(grown->baseSpeedBonus, c.power / 4.5f * 0.3f);
+        EXPECT_FLOAT_EQ(grown->chargeSpeedBonus, c.power / 4.5f * 0.4f);
+        EXPECT_EQ(grown->ropePiecesBonus, 1); // 3 x 0.5, cut
+        const auto jetpack = ItemsInfo::jetpackInfoLonge();
+        EXPECT_FLOAT_EQ(jetpack->thrust, 0.375f); // 0.25 x 0.5 + 0.25
+        EXPECT_FLOAT_EQ(jetpack->fuel, 60.0f);    // 30 x 1 + 30
+    }
+    progress.hPower = 6;
+    EXPECT_FLOAT_EQ(ItemsInfo::harpoonInfLonge(EquipmentIdHarpoon3)->baseSpeedBonus, 7.0f / 30); // 3.5 / 4.5 x 0.3
+    EXPECT_EQ(ItemsInfo::harpoonInfLonge(EquipmentIdHarpoon3)->chargePower, 10);                  // 2 x 3.5 + 3
+    progress.hPower = 5;
+    EXPECT_EQ(ItemsInfo::harpoonInfLonge(EquipmentIdHarpoon3)->chargePower, 6); // 2 x 1.5 + 3
+    config->resetForNewRun();
 }
 
 TEST_F(WeaponStats, HugeLongRangeBonusesFromTheServerSaturateTheShot)
@@ -218,10 +227,11 @@ TEST_F(WeaponStats, LongRangePropsFeedTheirOwnValuesOnlyInALongRangeHunt)
     const auto shot = ItemsInfo::harpoonInfLonge(EquipmentIdHarpoon3);
     const auto jetpack = ItemsInfo::jetpackInfoLonge();
     GameState::sharedState()->levelTheme = 0;
-    EXPECT_EQ(shot->baseSpeedBonus, static_cast<float>(power->value / 4.5 * static_cast<double>(0.3f)));
-    EXPECT_EQ(shot->chargePower, static_cast<int>(2 * power->value + 3));
-    EXPECT_EQ(shot->ropePiecesBonus, static_cast<int>(range->value * 0.5f));
-    EXPECT_FLOAT_EQ(jetpack->thrust, 0.25f * thrust->secondValue + 0.25f);
+    // The fixture's props: harpoon power 0.9, range 7, jetpack 0.6 or 0.8 in its second form.
+    EXPECT_FLOAT_EQ(shot->baseSpeedBonus, 0.06f); // 0.9 / 4.5 x 0.3
+    EXPECT_EQ(shot->chargePower, 4);              // 2 x 0.9 + 3, cut
+    EXPECT_EQ(shot->ropePiecesBonus, 3);          // 7 x 0.5, cut
+    EXPECT_FLOAT_EQ(jetpack->thrust, 0.45f);      // 0.25 x 0.8 + 0.25
     EXPECT_EQ(jetpack->fuel, 30.0f);
 
     // Outside a long-range hunt the props give nothing.

@@ -42,6 +42,8 @@ protected:
     {
         OnlineTest::SetUp();
         mirror().forgetBuiltInActivities();
+        // The shared mirror outlives a case: events an earlier case finished would already count as paid.
+        mirror().account()->clear();
     }
     GameDataNew& mirror() { return *GameDataNew::sharedData(); }
     std::vector<int32_t> ids() const

@@ -5,7 +5,6 @@
 #include "module/data/AnalyticsHelper.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
-#include "module/data/tables/ItemsInfo.h"
 #include "module/util/DebugVariables.h"
 
 namespace {
@@ -81,9 +80,8 @@ TEST_F(Analytics, EventIdsOfEachFamily)
     AnalyticsHelper::trackMysteriousLevelFail(WorldThemeChristmas, 7);
     AnalyticsHelper::trackMysteriousLevelSuccess(WorldThemeSwamp, 2);
     AnalyticsHelper::trackGameplayTimePassedInHours(2);
-    const std::string net = ItemsInfo::infoWithEquipmentId(EquipmentIds(4))->codeName;
     EXPECT_EQ(ids(), (std::vector<std::string>{
-                         "Gameplay:ValueAtLevel07:CatchWith" + net + ":Snow",
+                         "Gameplay:ValueAtLevel07:CatchWithNetGun:Snow",
                          "Gameplay:ValueAtLevel07:LeftLevel:Swamp",
                          "Gameplay:PlutZombie:Spawned:City",
                          "Navigation:Credits:Continue",
@@ -127,13 +125,14 @@ TEST_F(Analytics, AnUpgradeBoughtWithPremiumCurrencyAlsoReportsItsPrice)
         int32_t item;
         int32_t level;
         int32_t spent; // 0: no resource event
+        const char* codeName = "";
     };
     const Case cases[] = {
-        {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade1, 7, 2, 30},   // tesla gun, ammunition level 1
-        {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade1, 20, 1, 30},  // trap, ammunition level 0
+        {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade1, 7, 2, 30, "TeslaGun"},  // tesla gun, ammunition level 1
+        {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade1, 20, 1, 30, "NormalTrap"}, // trap, ammunition level 0
         {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade1, 1, 2, 0},    // a harpoon gun's upgrades cost coins
         {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade2, 7, 2, 0},    // refill level 1 is bought with coins
-        {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade2, 7, 3, 120},  // refill level 2 costs premium currency
+        {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade2, 7, 3, 120, "TeslaGun"}, // refill level 2 costs premium currency
         {AnalyticsHelper::trackBuyItemEventForEquipmentUpgrade2, 22, 3, 0},   // the jetpack
     };
     for (const Case& c : cases) {
@@ -149,7 +148,7 @@ TEST_F(Analytics, AnUpgradeBoughtWithPremiumCurrencyAlsoReportsItsPrice)
         EXPECT_EQ(events[1].kind, AnalyticsEvent::Kind::UsedPremium);
         EXPECT_EQ(events[1].amount, c.spent) << "item " << c.item << " level " << c.level;
         EXPECT_EQ(events[1].itemType, "ItemUpgrade");
-        EXPECT_EQ(events[1].itemId, ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(c.item))->codeName);
+        EXPECT_EQ(events[1].itemId, c.codeName);
     }
 }
 

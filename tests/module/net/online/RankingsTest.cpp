@@ -1,5 +1,5 @@
 // Boss rankings: pages cached per challenge, the player's own row, and the best time sent only when better.
-// Each test uses challenges of its own: the cache lives for the run.
+// Each test reads and writes a mirror of its own: the shared one keeps its rankings for the run.
 
 #include "OnlineFixture.h"
 
@@ -7,6 +7,7 @@
 #include "module/data/GameDataRecords.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/QVStorageCloud.h"
+#include "module/util/QVAllocator.h"
 
 namespace {
 
@@ -21,8 +22,20 @@ protected:
     {
         OnlineTest::SetUp();
         QVStorageCloud::sharedUtil()->userInfo.mineuserid = "me";
+        _mirror = qv_engine_allocator<GameDataNew>::allocWith([](GameDataNew& fresh) {
+            if (!fresh.init())
+                return false;
+            fresh._init();
+            return true;
+        });
+        ASSERT_TRUE(_mirror);
     }
-    GameDataNew& mirror() { return *GameDataNew::sharedData(); }
+    void TearDown() override
+    {
+        _mirror.reset();
+        OnlineTest::TearDown();
+    }
+    GameDataNew& mirror() { return *_mirror; }
     void setBest(int map, int boss, int32_t milliseconds)
     {
         data->bossChallengeInfo()->bestResults[static_cast<std::size_t>(map * 5 + boss)] = milliseconds;
@@ -37,6 +50,9 @@ protected:
         }
         return sent;
     }
+
+private:
+    std::shared_ptr<GameDataNew> _mirror;
 };
 
 } // namespace

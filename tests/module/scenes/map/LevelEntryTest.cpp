@@ -40,8 +40,10 @@ TEST_F(LevelEntryTest, AZombieWaveTakesItsAreaAndLineUpFromTheWaveNumber)
     struct Case {
         int32_t wave;
         WorldThemes area;
+        int32_t level; // each area's wave level: 33 and the area's number
     };
-    for (const Case c : {Case{0, WorldThemeSwamp}, Case{5, WorldThemeBeach}, Case{9, WorldThemeBeach}, Case{12, WorldThemeSnow}}) {
+    for (const Case c : {Case{0, WorldThemeSwamp, 33}, Case{5, WorldThemeBeach, 34}, Case{9, WorldThemeBeach, 34},
+                         Case{12, WorldThemeSnow, 35}}) {
         SCOPED_TRACE(c.wave);
         scenes.clear();
         data->getZombieWaveData()->waveNumber = c.wave;
@@ -50,7 +52,7 @@ TEST_F(LevelEntryTest, AZombieWaveTakesItsAreaAndLineUpFromTheWaveNumber)
         map()->playerWentToZombieWaveLevel();
 
         EXPECT_EQ(scenes, std::vector<int32_t>{SCENE_HUNT});
-        EXPECT_EQ(state().levelNumber, LevelInfo::levelNumberForZombieWave(c.area));
+        EXPECT_EQ(state().levelNumber, c.level);
         EXPECT_EQ(themeOfLevel(state().levelNumber), static_cast<int32_t>(c.area));
         EXPECT_FALSE(state().bossHunt);
         EXPECT_TRUE(state().zombieWaveHunt);
