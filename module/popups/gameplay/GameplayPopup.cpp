@@ -385,8 +385,11 @@ void GameplayPopup::update(float)
 void GameplayPopup::buttonClicked(int32_t buttonId)
 {
     playSound("menu_select.aifc", 0.8f);
+    if (outcomeSent)
+        return;
     auto leave = [this](const char* event) {
         disableButtons();
+        outcomeSent = true;
         QVUtils::dispatchCustomEvent(event, this);
     };
     switch (buttonId) {
@@ -506,8 +509,8 @@ void GameplayPopup::orderFinished(int32_t buttonId, int32_t price, int kind, con
     if (pendingBuyButton)
         pendingBuyButton->hideLoader();
     pendingBuyButton.reset();
-    // A reply after the popup closed leaves it closed.
-    if (closing)
+    // A reply after the popup closed, or after the player left meanwhile, leaves it as it is.
+    if (closing || outcomeSent)
         return;
     enableButtons();
     if (kind != 0) {
@@ -519,6 +522,9 @@ void GameplayPopup::orderFinished(int32_t buttonId, int32_t price, int kind, con
         AnalyticsHelper::trackUsedPlutoniumForResurrection(price);
         return;
     }
+    // Bought: locked until the scene restarts the level, so it is not bought twice.
+    disableButtons();
+    outcomeSent = true;
     playSound("plutonium_purchase.aifc");
     QVUtils::dispatchCustomEvent("GAMEPLAY_POPUP_RETRY_LEVEL", this);
 }

@@ -234,6 +234,9 @@ public:
     bool closing = false;
     /// `animateOutComplete` ran.
     bool closed = false;
+    /// A way out (leave or bought retry) was sent. The back key ignores the button lock, so this is what
+    /// keeps it from sending a second one while the scene changes.
+    bool outcomeSent = false;
     /// The rank-up reward went out (plain or doubled): it is sent once.
     bool rankRewardSent = false;
     /// The popup stored the catches itself (no hook).

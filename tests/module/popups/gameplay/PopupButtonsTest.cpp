@@ -45,6 +45,38 @@ TEST_F(Buttons, EachLeaveSendsItsEventOnceAndLocksThePopup)
     EXPECT_EQ(sent["GAMEPLAY_POPUP_Resurrection"], 1) << "the next wave also closes its popup";
 }
 
+TEST_F(Buttons, TheBackKeyAfterALeaveSendsNothingMore)
+{
+    // The back key is not held by the button lock, so a leave must itself refuse to go twice: the hunt
+    // counts a completed level on each leave to the map, and a pause left to the map must not resume.
+    struct Case {
+        int type;
+        int32_t button;
+        const char* event;
+    };
+    for (const Case& c : std::vector<Case>{{GameplayPopup::kLevelEnded, 2, "GAMEPLAY_POPUP_LEAVE_TO_MAP"},
+                                           {GameplayPopup::kLevelEnded, 3, "GAMEPLAY_POPUP_LEAVE_TO_KIOSK"},
+                                           {GameplayPopup::kPaused, 0, "GAMEPLAY_POPUP_LEAVE_TO_MAP"}}) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", button " << c.button);
+        sent.clear();
+        GameState::sharedState()->levelNumber = 3;
+        auto popup = showType(c.type, c.type == GameplayPopup::kPaused ? nullptr : plainLevel());
+        ASSERT_TRUE(popup);
+        seconds(3);
+        tapId(*popup, c.button);
+        input().keyReleased(engine::EventKeyboard::KeyCode::KEY_BACK);
+        input().keyReleased(engine::EventKeyboard::KeyCode::KEY_BACK);
+        seconds(1);
+        int total = 0;
+        for (const auto& [name, count] : sent)
+            total += count;
+        EXPECT_EQ(sent[c.event], 1);
+        EXPECT_EQ(total, 1) << "neither a second leave nor a resume";
+        EXPECT_TRUE(popup->getParent()) << "it stays until the scene changes";
+        popup->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(Buttons, ResumeClosesThePausePopupAndAFingerDraggedOffClicksNothing)
 {
     auto popup = showType(GameplayPopup::kPaused);
@@ -189,6 +221,27 @@ TEST_F(Buttons, APaidRetryOfAFailedMysteriousLevelAsksTheServerOnce)
     seconds(3);
     poor->buttonClicked(GameplayPopup::kRetryButton);
     EXPECT_EQ(requestsOf("product/buy"), 1u) << "short of the price: only the click";
+}
+
+TEST_F(Buttons, ARetryBoughtStaysLockedSoItIsNotBoughtTwice)
+{
+    huntCaught({}, 1);
+    setPremium(200);
+    auto popup = showType(GameplayPopup::kLevelEnded, mysteriousLevel());
+    ASSERT_TRUE(popup);
+    seconds(3);
+    tapId(*popup, GameplayPopup::kRetryButton);
+    ASSERT_EQ(requestsOf("product/buy"), 1u);
+    server->reply(lastRequestOf("product/buy"), R"({"jewel_nums":150,"cum_consume":50})");
+    frames(2);
+    ASSERT_EQ(sent["GAMEPLAY_POPUP_RETRY_LEVEL"], 1);
+    EXPECT_TRUE(popup->buttonsLocked) << "locked until the scene restarts the level";
+    tapId(*popup, GameplayPopup::kRetryButton);
+    input().keyReleased(engine::EventKeyboard::KeyCode::KEY_BACK);
+    frames(2);
+    EXPECT_EQ(requestsOf("product/buy"), 1u) << "the balance still covers it, but it is bought once";
+    EXPECT_EQ(sent["GAMEPLAY_POPUP_RETRY_LEVEL"], 1);
+    EXPECT_EQ(sent["GAMEPLAY_POPUP_LEAVE_TO_MAP"], 0) << "a retry under way is not left by the back key";
 }
 
 class RankUp : public GameplayPopupTest {
