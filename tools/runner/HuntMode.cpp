@@ -295,7 +295,7 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
                 words >> rest;
             }
             if (!placed || line.frame < 1 || line.finger < 0 || line.finger > 9 || !rest.empty()) {
-                std::fprintf(stderr, "zh_runner hunt: %s line %d is not FRAME %s X Y [FINGER 0-9]\n", path.c_str(), number,
+                std::fprintf(stderr, "zh_runner hunt: %s line %d is not FRAME %s X Y [FINGER 0-9] (see --help)\n", path.c_str(), number,
                              line.command.c_str());
                 return false;
             }
@@ -304,7 +304,7 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
         }
         if (named && line.command == "button") {
             if (!(words >> line.id) || line.frame < 1) {
-                std::fprintf(stderr, "zh_runner hunt: %s line %d is not FRAME button ID\n", path.c_str(), number);
+                std::fprintf(stderr, "zh_runner hunt: %s line %d is not FRAME button ID (see --help)\n", path.c_str(), number);
                 return false;
             }
             lines.push_back(line);
@@ -315,7 +315,7 @@ bool readScript(const std::string& path, std::vector<ScriptLine>& lines)
             const bool read = fire ? static_cast<bool>(words >> line.id >> line.value)
                                    : static_cast<bool>(words >> line.id >> line.power >> line.value);
             if (!read || line.frame < 1 || (!fire && !(line.power >= 0.0f && line.power <= 1.0f))) {
-                std::fprintf(stderr, "zh_runner hunt: %s line %d is not FRAME %s\n", path.c_str(), number,
+                std::fprintf(stderr, "zh_runner hunt: %s line %d is not FRAME %s (see --help)\n", path.c_str(), number,
                              fire ? "fire WEAPON DEGREES" : "throw ITEM POWER DEGREES");
                 return false;
             }
