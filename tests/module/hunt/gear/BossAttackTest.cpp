@@ -103,6 +103,23 @@ TEST_P(BossAttackTest, AThunderSignThatFindsNoGroundIsFollowedByNoBolt)
     EXPECT_EQ(xs, (std::vector<float>{-75.0f, 75.0f})) << "no bolt where no sign warned";
 }
 
+TEST_P(BossAttackTest, ThunderWarningsWaitWhileTheHuntIsPaused)
+{
+    groundTopAt(0.0f);
+    addPlayer({0.0f, 60.0f});
+    frames(unitsToFrames(30.0f));
+    level->addThrownThunder();
+    frames(unitsToFrames(30.0f));
+    level->gamePaused();
+    frames(unitsToFrames(120.0f));
+    EXPECT_TRUE(bodiesOf<ZombieLighting>().empty()) << "no strike during the pause";
+    level->gameResumed();
+    frames(unitsToFrames(20.0f));
+    EXPECT_TRUE(bodiesOf<ZombieLighting>().empty()) << "the warning goes on where it stopped";
+    frames(unitsToFrames(20.0f));
+    EXPECT_EQ(bodiesOf<ZombieLighting>().size(), 4u);
+}
+
 TEST_P(BossAttackTest, LightningFindsOnlyGroundBetweenItsRayHeights)
 {
     // Ground between 800 and 1200 px is seen by the bolt's ray, not by the sign's.
