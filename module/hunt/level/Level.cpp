@@ -443,8 +443,11 @@ namespace {
 /// Thunder warnings have no body, so the scene's pause misses them; their strike waits with the hunt.
 void pauseThunderWarnings(bool paused)
 {
+    // Pausing must not bring a holder into being after the scene took it away.
+    if (!FrontGraphicsHolder::hasSharedHolder())
+        return;
     const auto front = FrontGraphicsHolder::sharedHolder();
-    if (!front || !front->frontBatchNode)
+    if (!front->frontBatchNode)
         return;
     for (engine::Node* child : front->frontBatchNode->getChildren()) {
         if (!dynamic_cast<ZombieLightingGroundSign*>(child))
