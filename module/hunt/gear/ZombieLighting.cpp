@@ -66,6 +66,7 @@ bool ZombieLightingGroundSign::initWithWorld(b2World* world, const engine::Vec2&
     if (!groundUnder(world, position.x, 800.0f, -500.0f, ground))
         return true;
     groundPoint = ground.x == 0.0f && ground.y == 0.0f ? position : ground;
+    foundGround = true;
     setPosition(groundPoint);
     indicator = hunt_sprites::spriteOrEmpty("spawn_area_indicator.png");
     if (indicator) {

@@ -29,6 +29,8 @@ public:
     std::shared_ptr<engine::Sprite> indicator;
     /// Pixels; where the bolt will stand.
     engine::Vec2 groundPoint;
+    /// False when no ground lies under the spot: no bolt follows such a sign.
+    bool foundGround = false;
 
 protected:
     ZombieLightingGroundSign() = default;

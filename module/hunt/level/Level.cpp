@@ -18,6 +18,7 @@
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/CageShip.h"
+#include "module/hunt/gear/ZombieLighting.h"
 #include "module/hunt/level/LevelActionArea.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
@@ -437,8 +438,32 @@ void Level::randomFaunaSound()
                                        engine::CallFunc::create([this] { randomFaunaSound(); })));
 }
 
+namespace {
+
+/// Thunder warnings have no body, so the scene's pause misses them; their strike waits with the hunt.
+void pauseThunderWarnings(bool paused)
+{
+    // Pausing must not bring a holder into being after the scene took it away.
+    if (!FrontGraphicsHolder::hasSharedHolder())
+        return;
+    const auto front = FrontGraphicsHolder::sharedHolder();
+    if (!front->frontBatchNode)
+        return;
+    for (engine::Node* child : front->frontBatchNode->getChildren()) {
+        if (!dynamic_cast<ZombieLightingGroundSign*>(child))
+            continue;
+        if (paused)
+            child->pause();
+        else
+            child->resume();
+    }
+}
+
+} // namespace
+
 void Level::gamePaused()
 {
+    pauseThunderWarnings(true);
     for (const auto& actor : actors)
         if (actor)
             actor->gamePaused();
@@ -452,6 +477,7 @@ void Level::gamePaused()
 
 void Level::gameResumed()
 {
+    pauseThunderWarnings(false);
     for (const auto& actor : actors)
         if (actor)
             actor->gameResumed();

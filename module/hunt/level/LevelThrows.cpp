@@ -191,11 +191,13 @@ void Level::addThrownThunder()
         addToFront(sign);
         const bool loud = first;
         first = false;
+        // A sign that found no ground stays at the layer's origin; a bolt there would strike unwarned.
+        const bool strikes = sign->foundGround;
         // The sign waits out its warning, then the bolt takes its place on the same spot.
         sign->runAction(engine::Sequence::create(
-            engine::FadeIn::create(1.0f), engine::CallFuncN::create([level, loud, at](engine::Node* node) {
-                auto bolt = ZombieLighting::createWithWorld(level->world, node->getPosition());
-                addToFront(bolt);
+            engine::FadeIn::create(1.0f), engine::CallFuncN::create([level, loud, strikes, at](engine::Node* node) {
+                if (strikes)
+                    addToFront(ZombieLighting::createWithWorld(level->world, node->getPosition()));
                 if (loud)
                     level_pieces::playSoundAt("zombie_thunder.aifc", 0.5f, at);
                 auto keep = qv_adopt(node);

@@ -87,6 +87,39 @@ TEST_P(BossAttackTest, ThunderStrikesOnlyAfterItsWarningAndStandsASecond)
     EXPECT_TRUE(bodiesOf<ZombieLighting>().empty()) << "a bolt goes after one second of game time";
 }
 
+TEST_P(BossAttackTest, AThunderSignThatFindsNoGroundIsFollowedByNoBolt)
+{
+    // Ground only under the inner two spots; the ground at the origin would catch a bolt struck from an empty sign.
+    addGroundBox(engine::Rect{-1000.0f, -40.0f, 1100.0f, 40.0f});
+    addGroundBox(engine::Rect{700.0f, -40.0f, 300.0f, 40.0f});
+    auto player = addPlayer({800.0f, 60.0f});
+    frames(unitsToFrames(30.0f));
+    level->addThrownThunder();
+    frames(unitsToFrames(65.0f));
+    std::vector<float> xs;
+    for (auto* bolt : bodiesOf<ZombieLighting>())
+        xs.push_back(std::round(bolt->groundPoint.x - player->getPositionX()));
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (std::vector<float>{-75.0f, 75.0f})) << "no bolt where no sign warned";
+}
+
+TEST_P(BossAttackTest, ThunderWarningsWaitWhileTheHuntIsPaused)
+{
+    groundTopAt(0.0f);
+    addPlayer({0.0f, 60.0f});
+    frames(unitsToFrames(30.0f));
+    level->addThrownThunder();
+    frames(unitsToFrames(30.0f));
+    level->gamePaused();
+    frames(unitsToFrames(120.0f));
+    EXPECT_TRUE(bodiesOf<ZombieLighting>().empty()) << "no strike during the pause";
+    level->gameResumed();
+    frames(unitsToFrames(20.0f));
+    EXPECT_TRUE(bodiesOf<ZombieLighting>().empty()) << "the warning goes on where it stopped";
+    frames(unitsToFrames(20.0f));
+    EXPECT_EQ(bodiesOf<ZombieLighting>().size(), 4u);
+}
+
 TEST_P(BossAttackTest, LightningFindsOnlyGroundBetweenItsRayHeights)
 {
     // Ground between 800 and 1200 px is seen by the bolt's ray, not by the sign's.
