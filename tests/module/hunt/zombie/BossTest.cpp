@@ -394,6 +394,9 @@ class ChristmasBossTest : public BossTest {};
 TEST_F(ChristmasBossTest, PhaseOneShowsItsHintAndNeverStrikesPhaseTwoStrikesAndSpringsItsAntennas)
 {
     ASSERT_NE(start(), nullptr);
+    // Phase 1 throws real missiles: one blast beside it takes both armour points and ends the hunt, which
+    // would pause the scene before either chase is stepped. The player shrugs off stuns here.
+    scene->player->stunImmune = true;
     // Phase 1 chasing the player right in front of it: no melee from its frame.
     const auto first = fightingBoss(117, -1300.0f);
     ASSERT_NE(first, nullptr);
@@ -411,6 +414,7 @@ TEST_F(ChristmasBossTest, PhaseOneShowsItsHintAndNeverStrikesPhaseTwoStrikesAndS
     };
     const bool struck = chaseAtArmsLength(first);
     EXPECT_FALSE(struck) << "phase 1 starts no melee attack";
+    ASSERT_FALSE(scene->isPaused) << "the chase ran on an ended hunt";
     EXPECT_TRUE(first->bossCrosshairHint->isVisible());
     // It is worn down and caught: the phase ends with its hunt, and phase 2 is a zombie of its own.
     first->hitPoints = 0;
@@ -447,6 +451,7 @@ TEST_F(ChristmasBossTest, PhaseOneShowsItsHintAndNeverStrikesPhaseTwoStrikesAndS
     second->attackCycleOn = second->attackActionChosen = true;
     second->attackAction = 0;
     const bool struck2 = chaseAtArmsLength(second);
+    EXPECT_FALSE(scene->isPaused);
     EXPECT_TRUE(struck2) << "phase 2 strikes in melee";
 }
 
