@@ -24,6 +24,19 @@ public final class EngineRenderer {
     public static native void nativeKey(int code);
     /** What the module noted since the last call: scene change requests and server requests, in order. */
     public static native String[] nativeTakeNotes();
+    /**
+     * Fixes the module's clock at `start` (seconds since the epoch); each nativeEndFrame moves it on by
+     * `frameSeconds` and waits for the server's replies, so a run stepped faster than real time repeats.
+     */
+    public static native void nativeSetFixedClock(double start, double frameSeconds);
+    /** Moves a fixed clock on (a day passing between two frames). */
+    public static native void nativeAdvanceClock(double seconds);
+    /** The module's clock, seconds since the epoch. */
+    public static native double nativeClock();
+    /** After a frame: moves a fixed clock on and waits for the replies of the requests sent; false when one is late. */
+    public static native boolean nativeEndFrame();
+    /** What the run did: "hunts H, caught C, zombies Z, coins K, premium P, level L, sections saved N, digest D". */
+    public static native String nativeRunSummary();
     /** The surface pixel of a named control of the running screen, or null when none is shown. */
     public static native float[] nativeControlPosition(String name);
 }

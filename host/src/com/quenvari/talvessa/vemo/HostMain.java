@@ -14,6 +14,95 @@ import java.nio.file.Path;
 public final class HostMain {
     private HostMain() {}
 
+    /** The touch id of a held control, apart from taps' id 1, so a tap may come while a hold lasts. */
+    private static final int HOLD_TOUCH = 2;
+    private static float[] held;
+    private static int heldUntil = -1;
+    private static final java.util.List<String> failures = new java.util.ArrayList<>();
+
+    /** Frames a step that waits for its control or scene is tried before it is given up. */
+    private static int patience(InputScript.Step step) {
+        if (step.kind.equals("wait"))
+            return 7200;
+        // A step in a chain waits on the game's own pace (a conversation opening, a popup coming in).
+        return step.after >= 0 ? 1800 : 600;
+    }
+
+    /** Per scene passed: its name and each frame's module time in nanoseconds. */
+    private static final class SceneTimes {
+        final String name;
+        long[] nanos = new long[256];
+        int frames;
+
+        SceneTimes(String name) {
+            this.name = name;
+        }
+
+        void add(long time) {
+            if (frames == nanos.length)
+                nanos = java.util.Arrays.copyOf(nanos, frames * 2);
+            nanos[frames++] = time;
+        }
+
+        long percentile(int p) {
+            if (frames == 0)
+                return 0;
+            long[] sorted = java.util.Arrays.copyOf(nanos, frames);
+            java.util.Arrays.sort(sorted);
+            // The nearest rank.
+            final int rank = (int) Math.ceil(p / 100.0 * frames);
+            return sorted[Math.max(0, Math.min(frames, rank) - 1)];
+        }
+    }
+
+    /** The progress a restarted run goes on from: the index of the last checkpoint passed and the clock. */
+    private static final class Progress {
+        final Path file;
+        int checkpoint = -1;
+        double clock = -1;
+
+        Progress(Path file) {
+            this.file = file;
+        }
+
+        void read() throws java.io.IOException {
+            if (file == null || !java.nio.file.Files.exists(file))
+                return;
+            for (String line : java.nio.file.Files.readAllLines(file)) {
+                String[] w = line.trim().split("\\s+");
+                if (w.length == 2 && w[0].equals("checkpoint"))
+                    checkpoint = Integer.parseInt(w[1]);
+                else if (w.length == 2 && w[0].equals("clock"))
+                    clock = Double.parseDouble(w[1]);
+            }
+        }
+
+        void write() {
+            if (file == null)
+                return;
+            try {
+                // Whole or not at all: a kill between the two steps leaves the old file.
+                Path next = file.resolveSibling(file.getFileName() + ".next");
+                java.nio.file.Files.writeString(next, "checkpoint " + checkpoint + "\nclock " + clock + "\n");
+                java.nio.file.Files.move(next, file, java.nio.file.StandardCopyOption.REPLACE_EXISTING,
+                        java.nio.file.StandardCopyOption.ATOMIC_MOVE);
+            } catch (java.io.IOException lost) {
+                System.out.println("host: the progress file cannot be written: " + lost.getMessage());
+            }
+        }
+    }
+
+    private static void killSelf(int frame) throws Exception {
+        System.out.printf("frame %4d  killed%n", frame);
+        System.out.flush();
+        new ProcessBuilder("kill", "-KILL", Long.toString(ProcessHandle.current().pid())).inheritIO().start().waitFor();
+        Thread.sleep(Long.MAX_VALUE);
+    }
+
+    private static String fileSafe(String name) {
+        return name.replaceAll("[^A-Za-z0-9_.-]", "_");
+    }
+
     /** Injects the step; false when its control is not shown yet (it is tried again unless `last`). */
     private static boolean inject(InputScript.Step step, int frame, boolean last) {
         String[] w = step.words;
@@ -39,6 +128,33 @@ public final class HostMain {
             int code = w[0].equals("back") ? 6 : Integer.parseInt(w[0]);
             System.out.printf("frame %4d  input       key %s%n", frame, w[0]);
             EngineRenderer.nativeKey(code);
+        }
+        case "hold" -> {
+            float[] at = EngineRenderer.nativeControlPosition(w[0]);
+            if (at == null) {
+                if (!last)
+                    return false;
+                System.out.printf("frame %4d  input       hold %s (not shown)%n", frame, w[0]);
+                return true;
+            }
+            System.out.printf("frame %4d  input       hold %s at %.0f %.0f for %s frames%n", frame, w[0], at[0], at[1], w[1]);
+            EngineRenderer.nativeTouch(0, HOLD_TOUCH, at[0], at[1]);
+            held = at;
+            heldUntil = frame + Integer.parseInt(w[1]);
+        }
+        case "advance" -> {
+            System.out.printf("frame %4d  clock       +%s s%n", frame, w[0]);
+            EngineRenderer.nativeAdvanceClock(Double.parseDouble(w[0]));
+        }
+        case "checkpoint" -> System.out.printf("frame %4d  checkpoint  %s%n", frame, w[0]);
+        case "wait" -> {
+            if (!EngineRenderer.nativeRunningScene().equals(w[0])) {
+                if (!last)
+                    return false;
+                failures.add("the scene " + w[0] + " a step waited for never ran");
+                System.out.printf("frame %4d  input       wait %s (never ran)%n", frame, w[0]);
+            }
+            return true;
         }
         case "press" -> {
             float[] at = EngineRenderer.nativeControlPosition(w[0]);
@@ -103,10 +219,35 @@ public final class HostMain {
         System.out.printf("host: surface %dx%d at %d dpi%n", width, height, dpi);
         EngineRenderer.nativeInit(width, height, dpi);
 
+        // A run that goes on after a checkpoint plays the restart steps, then the steps after that checkpoint.
+        Progress progress = new Progress(options.progress.isEmpty() ? null : Path.of(options.progress));
+        progress.read();
+        java.util.List<InputScript.Step> steps = new java.util.ArrayList<>();
+        for (int i = 0; i < input.steps.size(); ++i) {
+            InputScript.Step step = input.steps.get(i);
+            if (progress.checkpoint < 0 ? !step.onRestart : step.onRestart)
+                steps.add(step);
+        }
+        if (progress.checkpoint >= 0) {
+            System.out.printf("host: going on after checkpoint %d%n", progress.checkpoint);
+            for (int i = progress.checkpoint + 1; i < input.steps.size(); ++i)
+                if (!input.steps.get(i).onRestart)
+                    steps.add(input.steps.get(i));
+        }
+        if (!steps.isEmpty() && steps.get(0).after >= 0)
+            steps.get(0).frame = steps.get(0).planned = 1 + steps.get(0).after;
+        if (options.clock >= 0) {
+            // A restarted device's clock went on while it was down: from the last clock kept, a little later.
+            final double start = progress.clock >= 0 ? progress.clock + 30 : options.clock;
+            EngineRenderer.nativeSetFixedClock(start, fps > 0 ? 1.0 / fps : 1.0 / 60);
+        }
+
         String scene = "";
         int stopAt = -1;
-        java.util.List<String> failures = new java.util.ArrayList<>();
-        final long frameNanos = fps > 0 ? 1_000_000_000L / fps : 0;
+        final long frameNanos = options.clock < 0 && fps > 0 ? 1_000_000_000L / fps : 0;
+        final java.util.List<SceneTimes> visits = new java.util.ArrayList<>();
+        final java.util.Map<Integer, String> shots = new java.util.TreeMap<>();
+        int pictureCount = 0;
         long nextFrame = System.nanoTime();
         for (frame[0] = 1; frame[0] <= frames; ++frame[0]) {
             nextFrame += frameNanos;
@@ -120,12 +261,44 @@ public final class HostMain {
                 System.out.printf("frame %4d  activity    resumed%n", frame[0]);
                 EngineRenderer.nativeOnResume();
             }
-            for (InputScript.Step step : input.steps)
-                if (step.frame == frame[0] && !inject(step, frame[0], step.frame - step.planned >= 600))
+            if (held != null && frame[0] >= heldUntil) {
+                EngineRenderer.nativeTouch(2, HOLD_TOUCH, held[0], held[1]);
+                held = null;
+            }
+            for (int i = 0; i < steps.size(); ++i) {
+                InputScript.Step step = steps.get(i);
+                if (step.frame != frame[0])
+                    continue;
+                // A hold waits for the one before it to be let go.
+                if (held != null && step.kind.equals("hold")) {
                     ++step.frame;
+                    continue;
+                }
+                if (!inject(step, frame[0], step.frame - step.planned >= patience(step))) {
+                    ++step.frame;
+                    continue;
+                }
+                if (step.kind.equals("checkpoint")) {
+                    progress.checkpoint = input.steps.indexOf(step);
+                    progress.clock = EngineRenderer.nativeClock();
+                    progress.write();
+                }
+                // The next step's frame counts from the end of a hold.
+                final int done = step.kind.equals("hold") ? heldUntil : frame[0];
+                if (i + 1 < steps.size() && steps.get(i + 1).after >= 0)
+                    steps.get(i + 1).frame = steps.get(i + 1).planned = done + steps.get(i + 1).after;
+            }
+            final long began = System.nanoTime();
             EngineRenderer.nativeRender();
-            for (String note : EngineRenderer.nativeTakeNotes())
+            final long spent = System.nanoTime() - began;
+            if (!EngineRenderer.nativeEndFrame())
+                System.out.printf("frame %4d  server      a reply is late%n", frame[0]);
+            for (String note : EngineRenderer.nativeTakeNotes()) {
                 System.out.printf("frame %4d  %s%n", frame[0], note);
+                // A popup is pictured once it has come in.
+                if (!options.pngDir.isEmpty() && note.startsWith("popup "))
+                    shots.put(frame[0] + 40, note.substring(6).trim());
+            }
             String picture = pictures.get(frame[0]);
             if (picture != null) {
                 boolean written = EngineRenderer.nativeWriteFramePng(picture);
@@ -133,13 +306,31 @@ public final class HostMain {
                     failures.add("the picture " + picture + " could not be written");
                 System.out.printf("frame %4d  picture     %s%s%n", frame[0], picture, written ? "" : " (not written)");
             }
+            String shot = shots.remove(frame[0]);
+            if (shot != null) {
+                String path = Path.of(options.pngDir, String.format("%03d_%s.png", ++pictureCount, fileSafe(shot))).toString();
+                if (!EngineRenderer.nativeWriteFramePng(path))
+                    failures.add("the picture " + path + " could not be written");
+            }
             String running = EngineRenderer.nativeRunningScene();
             if (!running.equals(scene)) {
                 System.out.printf("frame %4d  scene       %s%n", frame[0], running.isEmpty() ? "(none)" : running);
                 scene = running;
+                visits.add(new SceneTimes(running.isEmpty() ? "(none)" : running));
+                // A scene is pictured once its fade-in is over.
+                if (!options.pngDir.isEmpty() && !running.isEmpty())
+                    shots.put(frame[0] + 60, running);
                 if (stopAt < 0 && !input.stopScene.isEmpty() && running.equals(input.stopScene))
                     stopAt = frame[0] + input.stopFrames;
             }
+            if (!visits.isEmpty())
+                visits.get(visits.size() - 1).add(spent);
+            if (progress.file != null && frame[0] % 30 == 0) {
+                progress.clock = EngineRenderer.nativeClock();
+                progress.write();
+            }
+            if (frame[0] == options.killAt)
+                killSelf(frame[0]);
             if (frame[0] == stopAt) {
                 ++frame[0];
                 break;
@@ -149,6 +340,12 @@ public final class HostMain {
         final int ran = frame[0] - 1;
         System.out.printf("host: %d frames, %d host calls, running scene %s%n", ran, activity.calls().length,
                 scene.isEmpty() ? "(none)" : scene);
+        if (options.clock >= 0) {
+            for (SceneTimes visit : visits)
+                System.out.printf("host: scene %-22s %6d frames, module time per frame p50 %6d us, p99 %6d us%n", visit.name,
+                        visit.frames, visit.percentile(50) / 1000, visit.percentile(99) / 1000);
+            System.out.printf("host: scenes %d, %s%n", visits.size(), EngineRenderer.nativeRunSummary());
+        }
         if (!input.stopScene.isEmpty() && stopAt < 0)
             failures.add(input.stopScene + " never ran in " + ran + " frames");
         for (int late : pictures.keySet())

@@ -15,14 +15,22 @@ import java.util.List;
  * "press FRAME CONTROL" (a tap on a named control of the running screen, such as play or privacy-agree;
  * a control not shown yet is tried again each frame for ten seconds),
  * "stop-after SCENE FRAMES" (the run ends that many frames after the scene first runs), "# comment".
+ * Steps for a long run: "hold FRAME CONTROL FRAMES" (a touch held that long on a named control),
+ * "wait FRAME SCENE" (until that scene runs), "advance FRAME SECONDS" (a fixed clock moves on),
+ * "checkpoint FRAME NAME" (a point a restarted run goes on from). A FRAME of "+N" is N frames after the step
+ * before it was done, so a script keeps its order however long a step waits. A step line that starts with
+ * "restart" is played only by a run that goes on after a checkpoint, before the steps after it.
  */
 public final class InputScript {
     /** One injected input. */
     public static final class Step {
         int frame;
-        final int planned;
+        int planned;
         final String kind;
         final String[] words;
+        /** Frames after the step before it was done; -1 for a step at a fixed frame. */
+        int after = -1;
+        boolean onRestart;
 
         Step(int frame, String kind, String[] words) {
             this.frame = frame;
@@ -67,14 +75,22 @@ public final class InputScript {
             if (line.isEmpty() || line.startsWith("#"))
                 continue;
             String[] words = line.split("\\s+");
+            final boolean onRestart = words[0].equals("restart") && words.length > 1;
+            if (onRestart)
+                words = java.util.Arrays.copyOfRange(words, 1, words.length);
             switch (words[0]) {
-            case "tap", "touch", "key", "press" -> {
+            case "tap", "touch", "key", "press", "hold", "wait", "advance", "checkpoint" -> {
                 if (words.length < 3)
                     throw new IOException("script line needs a frame and what to inject: " + raw);
                 String[] rest = java.util.Arrays.copyOfRange(words, 2, words.length);
-                if (!words[1].matches("[0-9]{1,7}") || !wellFormed(words[0], rest))
+                if (!words[1].matches("\\+?[0-9]{1,7}") || !wellFormed(words[0], rest))
                     throw new IOException("not \"" + USAGE.get(words[0]) + "\": " + raw);
-                script.steps.add(new Step(Integer.parseInt(words[1]), words[0], rest));
+                final boolean relative = words[1].startsWith("+");
+                final int frame = Integer.parseInt(relative ? words[1].substring(1) : words[1]);
+                Step step = new Step(relative ? -1 : frame, words[0], rest);
+                step.after = relative ? frame : -1;
+                step.onRestart = onRestart;
+                script.steps.add(step);
             }
             case "stop-after" -> {
                 if (words.length != 3 || !words[2].matches("[0-9]{1,7}"))
@@ -90,7 +106,8 @@ public final class InputScript {
 
     private static final java.util.Map<String, String> USAGE = java.util.Map.of(
             "tap", "tap FRAME X Y", "touch", "touch FRAME down|move|up|cancel ID X Y", "key", "key FRAME back|CODE",
-            "press", "press FRAME CONTROL");
+            "press", "press FRAME CONTROL", "hold", "hold FRAME CONTROL FRAMES", "wait", "wait FRAME SCENE", "advance",
+            "advance FRAME SECONDS", "checkpoint", "checkpoint FRAME NAME");
 
     private static boolean isNumber(String word) {
         try {
@@ -107,6 +124,8 @@ public final class InputScript {
         case "touch" -> w.length == 4 && w[0].matches("down|move|up|cancel") && w[1].matches("[0-9]{1,2}") && isNumber(w[2])
                 && isNumber(w[3]);
         case "key" -> w.length == 1 && w[0].matches("back|[0-9]{1,4}");
+        case "hold" -> w.length == 2 && w[1].matches("[0-9]{1,5}") && Integer.parseInt(w[1]) > 0;
+        case "advance" -> w.length == 1 && w[0].matches("[0-9]{1,8}");
         default -> w.length == 1;
         };
     }
@@ -114,6 +133,6 @@ public final class InputScript {
     /** The lines a HostScript reads from the same file; input lines are left to this class. */
     static boolean isInputLine(String line) {
         String first = line.trim().split("\\s+")[0];
-        return first.equals("tap") || first.equals("touch") || first.equals("key") || first.equals("press") || first.equals("stop-after");
+        return first.matches("tap|touch|key|press|hold|wait|advance|checkpoint|restart|stop-after");
     }
 }
