@@ -240,6 +240,18 @@ JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeEndFrame(JNIEnv
     return engine::HttpClient::instance().waitUntilAnswered(20000) ? JNI_TRUE : JNI_FALSE;
 }
 
+JNIEXPORT jobjectArray JNICALL Java_engine_host_EngineRenderer_nativeSentSections(JNIEnv* env, jclass)
+{
+    jobjectArray lines = env->NewObjectArray(static_cast<jsize>(run.sections.size()), env->FindClass("java/lang/String"), nullptr);
+    jsize i = 0;
+    for (const auto& [key, text] : run.sections) {
+        jstring line = env->NewStringUTF((key + "\t" + text).c_str());
+        env->SetObjectArrayElement(lines, i++, line);
+        env->DeleteLocalRef(line);
+    }
+    return lines;
+}
+
 JNIEXPORT jstring JNICALL Java_engine_host_EngineRenderer_nativeRunSummary(JNIEnv* env, jclass)
 {
     const auto data = GameData::sharedData();

@@ -18,6 +18,7 @@ public final class HostMain {
     private static final int HOLD_TOUCH = 2;
     private static float[] held;
     private static int heldUntil = -1;
+    private static boolean ended;
     private static final java.util.List<String> failures = new java.util.ArrayList<>();
 
     /** Frames a step that waits for its control or scene is tried before it is given up. */
@@ -147,6 +148,7 @@ public final class HostMain {
             EngineRenderer.nativeAdvanceClock(Double.parseDouble(w[0]));
         }
         case "checkpoint" -> System.out.printf("frame %4d  checkpoint  %s%n", frame, w[0]);
+        case "end" -> ended = true;
         case "wait" -> {
             if (!EngineRenderer.nativeRunningScene().equals(w[0])) {
                 if (!last)
@@ -331,13 +333,21 @@ public final class HostMain {
             }
             if (frame[0] == options.killAt)
                 killSelf(frame[0]);
-            if (frame[0] == stopAt) {
+            if (frame[0] == stopAt || ended) {
                 ++frame[0];
                 break;
             }
         }
         activity.awaitAnswers();
         final int ran = frame[0] - 1;
+        if (!options.sections.isEmpty()) {
+            // The record sends its pending saves every ten seconds: the frames of one round take them out.
+            for (int i = 0; i < 11 * Math.max(fps, 60); ++i) {
+                EngineRenderer.nativeRender();
+                EngineRenderer.nativeEndFrame();
+            }
+            java.nio.file.Files.write(Path.of(options.sections), java.util.Arrays.asList(EngineRenderer.nativeSentSections()));
+        }
         System.out.printf("host: %d frames, %d host calls, running scene %s%n", ran, activity.calls().length,
                 scene.isEmpty() ? "(none)" : scene);
         if (options.clock >= 0) {
@@ -346,7 +356,7 @@ public final class HostMain {
                         visit.frames, visit.percentile(50) / 1000, visit.percentile(99) / 1000);
             System.out.printf("host: scenes %d, %s%n", visits.size(), EngineRenderer.nativeRunSummary());
         }
-        if (!input.stopScene.isEmpty() && stopAt < 0)
+        if (!input.stopScene.isEmpty() && stopAt < 0 && !ended)
             failures.add(input.stopScene + " never ran in " + ran + " frames");
         for (int late : pictures.keySet())
             if (late > ran)

@@ -33,6 +33,8 @@ public final class HostOptions {
             "  --progress FILE     keeps the script's last checkpoint and the clock in FILE; a run that finds a",
             "                      checkpoint there goes on after it, through the script's restart steps",
             "  --kill-at N         the process kills itself (SIGKILL) after frame N",
+            "  --sections FILE     at the end, sends the pending saves and writes the last text of each save",
+            "                      section sent, one \"KEY<tab>TEXT\" line each",
             "  --verbose           the engine's, the module's and the host bridge's log lines on standard error");
 
     /** A wrong command line: the message names what is wrong. */
@@ -57,6 +59,7 @@ public final class HostOptions {
     long clock = -1;
     String pngDir = "";
     String progress = "";
+    String sections = "";
     boolean verbose;
     boolean help;
     final Map<Integer, String> pictures = new TreeMap<>();
@@ -77,7 +80,7 @@ public final class HostOptions {
                 options.verbose = true;
                 continue;
             }
-            if (!name.matches("--(library|assets|script|frames|fps|dpi|background-at|png|png-dir|size|clock|progress|kill-at)"))
+            if (!name.matches("--(library|assets|script|frames|fps|dpi|background-at|png|png-dir|size|clock|progress|kill-at|sections)"))
                 throw new Refused("unknown option \"" + name + "\"");
             if (i + 1 >= args.length)
                 throw new Refused(name + " needs a value");
@@ -97,6 +100,7 @@ public final class HostOptions {
             case "--kill-at" -> options.killAt = number(name, value, 1);
             case "--png-dir" -> options.pngDir = absolute(value);
             case "--progress" -> options.progress = absolute(value);
+            case "--sections" -> options.sections = absolute(value);
             case "--clock" -> {
                 if (!value.matches("[0-9]{1,10}"))
                     throw new Refused("--clock needs whole seconds since 1970, not \"" + value + "\"");

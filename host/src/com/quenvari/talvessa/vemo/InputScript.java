@@ -17,7 +17,7 @@ import java.util.List;
  * "stop-after SCENE FRAMES" (the run ends that many frames after the scene first runs), "# comment".
  * Steps for a long run: "hold FRAME CONTROL FRAMES" (a touch held that long on a named control),
  * "wait FRAME SCENE" (until that scene runs), "advance FRAME SECONDS" (a fixed clock moves on),
- * "checkpoint FRAME NAME" (a point a restarted run goes on from). A FRAME of "+N" is N frames after the step
+ * "checkpoint FRAME NAME" (a point a restarted run goes on from), "end FRAME" (the run ends there). A FRAME of "+N" is N frames after the step
  * before it was done, so a script keeps its order however long a step waits. A step line that starts with
  * "restart" is played only by a run that goes on after a checkpoint, before the steps after it.
  */
@@ -79,8 +79,8 @@ public final class InputScript {
             if (onRestart)
                 words = java.util.Arrays.copyOfRange(words, 1, words.length);
             switch (words[0]) {
-            case "tap", "touch", "key", "press", "hold", "wait", "advance", "checkpoint" -> {
-                if (words.length < 3)
+            case "tap", "touch", "key", "press", "hold", "wait", "advance", "checkpoint", "end" -> {
+                if (words.length < (words[0].equals("end") ? 2 : 3))
                     throw new IOException("script line needs a frame and what to inject: " + raw);
                 String[] rest = java.util.Arrays.copyOfRange(words, 2, words.length);
                 if (!words[1].matches("\\+?[0-9]{1,7}") || !wellFormed(words[0], rest))
@@ -107,7 +107,7 @@ public final class InputScript {
     private static final java.util.Map<String, String> USAGE = java.util.Map.of(
             "tap", "tap FRAME X Y", "touch", "touch FRAME down|move|up|cancel ID X Y", "key", "key FRAME back|CODE",
             "press", "press FRAME CONTROL", "hold", "hold FRAME CONTROL FRAMES", "wait", "wait FRAME SCENE", "advance",
-            "advance FRAME SECONDS", "checkpoint", "checkpoint FRAME NAME");
+            "advance FRAME SECONDS", "checkpoint", "checkpoint FRAME NAME", "end", "end FRAME");
 
     private static boolean isNumber(String word) {
         try {
@@ -126,6 +126,7 @@ public final class InputScript {
         case "key" -> w.length == 1 && w[0].matches("back|[0-9]{1,4}");
         case "hold" -> w.length == 2 && w[1].matches("[0-9]{1,5}") && Integer.parseInt(w[1]) > 0;
         case "advance" -> w.length == 1 && w[0].matches("[0-9]{1,8}");
+        case "end" -> w.length == 0;
         default -> w.length == 1;
         };
     }
@@ -133,6 +134,6 @@ public final class InputScript {
     /** The lines a HostScript reads from the same file; input lines are left to this class. */
     static boolean isInputLine(String line) {
         String first = line.trim().split("\\s+")[0];
-        return first.matches("tap|touch|key|press|hold|wait|advance|checkpoint|restart|stop-after");
+        return first.matches("tap|touch|key|press|hold|wait|advance|checkpoint|restart|end|stop-after");
     }
 }
