@@ -120,6 +120,10 @@ void observeForHost()
         run.sections[key] = text;
     });
     hunt_trace::setWatcher([](const std::string& kind, const std::string& detail) {
+        if (kind == "spawn" || kind == "shot" || kind == "catch" || kind == "escape") {
+            notes.push_back("hunt " + kind + std::string(10 - std::min<std::size_t>(kind.size(), 9), ' ') + detail);
+            return;
+        }
         // The level-end result closes a hunt, whatever ended it.
         if (kind != "end" || detail.rfind("popup ", 0) != 0)
             return;

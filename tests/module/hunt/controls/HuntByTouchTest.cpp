@@ -86,3 +86,18 @@ TEST_F(HuntByTouchTest, TouchesOnTheButtonsWalkAndShootAndCatchAZombie)
     EXPECT_GE(shots, 1);
     EXPECT_GE(count("catch"), 1) << "a harpoon fired from the shoot button caught a zombie";
 }
+
+TEST_F(HuntByTouchTest, ThePlayersGunSwitchArmsTheShootButton)
+{
+    ASSERT_NE(start(), nullptr);
+    Controls& hud = *scene->controls;
+    const auto player = scene->player;
+    ASSERT_TRUE(player);
+    // Only the weapon on the shoot button: the player takes it up in its own frame.
+    hud.addWeaponWithId(EquipmentIdHarpoon1);
+    hud.switchToWeaponWithId(EquipmentIdHarpoon1);
+    runFrames(3);
+    EXPECT_EQ(player->currentWeaponId, EquipmentIdHarpoon1);
+    EXPECT_EQ(hud.selectedWeaponId, EquipmentIdHarpoon1) << "the HUD shows the gun the player holds";
+    EXPECT_FALSE(hud.weaponSealed) << "a shot from the button is taken";
+}

@@ -14,10 +14,10 @@ import java.nio.file.Path;
 public final class HostMain {
     private HostMain() {}
 
-    /** The touch id of a held control, apart from taps' id 1, so a tap may come while a hold lasts. */
-    private static final int HOLD_TOUCH = 2;
-    private static float[] held;
-    private static int heldUntil = -1;
+    /** The first touch id of a held control, apart from taps' id 1, so a tap may come while a hold lasts. */
+    private static final int FIRST_HOLD_TOUCH = 2;
+    /** The held touches by id: x, y and the frame they are let go. */
+    private static final java.util.Map<Integer, float[]> holds = new java.util.TreeMap<>();
     private static boolean ended;
     private static final java.util.List<String> failures = new java.util.ArrayList<>();
 
@@ -139,9 +139,12 @@ public final class HostMain {
                 return true;
             }
             System.out.printf("frame %4d  input       hold %s at %.0f %.0f for %s frames%n", frame, w[0], at[0], at[1], w[1]);
-            EngineRenderer.nativeTouch(0, HOLD_TOUCH, at[0], at[1]);
-            held = at;
-            heldUntil = frame + Integer.parseInt(w[1]);
+            // Each hold its own finger, so holds may overlap (walking while jumping or shooting).
+            int finger = FIRST_HOLD_TOUCH;
+            while (holds.containsKey(finger))
+                ++finger;
+            EngineRenderer.nativeTouch(0, finger, at[0], at[1]);
+            holds.put(finger, new float[] {at[0], at[1], frame + Integer.parseInt(w[1])});
         }
         case "advance" -> {
             System.out.printf("frame %4d  clock       +%s s%n", frame, w[0]);
@@ -263,19 +266,17 @@ public final class HostMain {
                 System.out.printf("frame %4d  activity    resumed%n", frame[0]);
                 EngineRenderer.nativeOnResume();
             }
-            if (held != null && frame[0] >= heldUntil) {
-                EngineRenderer.nativeTouch(2, HOLD_TOUCH, held[0], held[1]);
-                held = null;
+            for (var it = holds.entrySet().iterator(); it.hasNext();) {
+                var hold = it.next();
+                if (frame[0] < hold.getValue()[2])
+                    continue;
+                EngineRenderer.nativeTouch(2, hold.getKey(), hold.getValue()[0], hold.getValue()[1]);
+                it.remove();
             }
             for (int i = 0; i < steps.size(); ++i) {
                 InputScript.Step step = steps.get(i);
                 if (step.frame != frame[0])
                     continue;
-                // A hold waits for the one before it to be let go.
-                if (held != null && step.kind.equals("hold")) {
-                    ++step.frame;
-                    continue;
-                }
                 if (!inject(step, frame[0], step.frame - step.planned >= patience(step))) {
                     ++step.frame;
                     continue;
@@ -285,10 +286,9 @@ public final class HostMain {
                     progress.clock = EngineRenderer.nativeClock();
                     progress.write();
                 }
-                // The next step's frame counts from the end of a hold.
-                final int done = step.kind.equals("hold") ? heldUntil : frame[0];
+                // The next step's frame counts from the start of a hold, so a tap may come while it lasts.
                 if (i + 1 < steps.size() && steps.get(i + 1).after >= 0)
-                    steps.get(i + 1).frame = steps.get(i + 1).planned = done + steps.get(i + 1).after;
+                    steps.get(i + 1).frame = steps.get(i + 1).planned = frame[0] + steps.get(i + 1).after;
             }
             final long began = System.nanoTime();
             EngineRenderer.nativeRender();

@@ -15,7 +15,8 @@ import java.util.List;
  * "press FRAME CONTROL" (a tap on a named control of the running screen, such as play or privacy-agree;
  * a control not shown yet is tried again each frame for ten seconds),
  * "stop-after SCENE FRAMES" (the run ends that many frames after the scene first runs), "# comment".
- * Steps for a long run: "hold FRAME CONTROL FRAMES" (a touch held that long on a named control),
+ * Steps for a long run: "hold FRAME CONTROL FRAMES" (a touch held that long on a named control; the next
+ * step's "+N" counts from its start, so holds may overlap),
  * "wait FRAME SCENE" (until that scene runs), "advance FRAME SECONDS" (a fixed clock moves on),
  * "checkpoint FRAME NAME" (a point a restarted run goes on from), "end FRAME" (the run ends there). A FRAME of "+N" is N frames after the step
  * before it was done, so a script keeps its order however long a step waits. A step line that starts with
