@@ -5,15 +5,18 @@
 # script's last checkpoint it passed. It ends with one line per scene (frames, module time per frame) and
 # "playthrough: scenes S, hunts H, caught C, coins K, premium P, level L, sections saved N, digest D".
 set -euo pipefail
-zh_usage="tools/playthrough.sh [--script FILE] [--work DIR] [--kill-at FRAME] [--png-dir DIR] [--verbose]
+zh_usage="tools/playthrough.sh [--script FILE] [--work DIR] [--kill-at FRAME] [--outages] [--png-dir DIR] [--verbose]
 Builds the game module, the Java host stand-in and the game server (preset \"run\", or the build folder
 BUILD_DIR as it is configured) and plays the script on a new account of a server of its own.
   --script FILE    the road to play (default tools/scripts/playthrough.txt)
   --work DIR       the folder of the run's writable folder, server database and logs (default: a new
                    temporary folder, removed at the end); it must be empty or missing
   --kill-at FRAME  the host is killed (SIGKILL) after that frame and started again where it was
+  --outages        plays the script's outage steps: the game server stopped, or the writable folder made
+                   read-only, for the frames they name, while the run goes on
   --png-dir DIR    a picture of each scene and popup the run passes through
-  --verbose        the host's whole output, not only its scene, hunt and closing lines
+  --verbose        the host's whole output, not only its scene, hunt and closing lines (and the module's log
+                   lines in the work folder's host-N.log.err)
 Environment: BUILD_DIR (default build/run), JOBS (default: every core), ZH_SKIP_BUILD=1 (use the build as it is)."
 source "$(dirname "$0")/common.sh"
 zh_help "$@"
@@ -23,6 +26,7 @@ work=""
 kill_at=""
 png_dir=""
 verbose=0
+outages=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --script | --work | --kill-at | --png-dir)
@@ -36,6 +40,9 @@ while [ $# -gt 0 ]; do
             shift 2 ;;
         --verbose)
             verbose=1
+            shift ;;
+        --outages)
+            outages=1
             shift ;;
         *)
             zh_refuse "unknown argument \"$1\"" ;;
@@ -63,25 +70,29 @@ else
 fi
 [ -z "$png_dir" ] || mkdir -p "$png_dir" || zh_fail "the picture folder $png_dir cannot be made"
 
-server_pid=""
 finish() {
-    if [ -n "$server_pid" ]; then
-        kill "$server_pid" 2>/dev/null || true
-        wait "$server_pid" 2>/dev/null || true
+    if [ -f "$work/server.pid" ]; then
+        kill "$(cat "$work/server.pid")" 2>/dev/null || true
     fi
+    # A folder left read-only by a run that failed in the middle of an outage.
+    chattr -R -i "$work/home" 2>/dev/null || true
     [ "$keep_work" -eq 1 ] || rm -rf "$work"
 }
 trap finish EXIT
 
-"$build/server/zh_server" --port 0 --db "$work/server.db" --settings "$zh_root/assets/values" --parent $$ \
-    --clock-file "$work/progress" \
-    >"$work/server.txt" 2>&1 &
-server_pid=$!
-for _ in $(seq 1 100); do
-    grep -q "^listening on " "$work/server.txt" && break
-    kill -0 "$server_pid" 2>/dev/null || zh_fail "the game server did not start"
-    sleep 0.1
-done
+# start_server PORT: the game server on its database and the run's clock, its address in server.txt.
+start_server() {
+    "$build/server/zh_server" --port "$1" --db "$work/server.db" --settings "$zh_root/assets/values" --parent $$ \
+        --clock-file "$work/progress" >"$work/server.txt" 2>&1 &
+    echo $! >"$work/server.pid"
+    for _ in $(seq 1 100); do
+        grep -q "^listening on " "$work/server.txt" && return 0
+        kill -0 "$(cat "$work/server.pid")" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+start_server 0 || zh_fail "the game server did not start"
 address="$(sed -n 's/^listening on //p' "$work/server.txt")"
 [ -n "$address" ] || zh_fail "the game server did not start"
 export ZH_GAME_SERVER_URL="http://$address/"
@@ -106,6 +117,38 @@ if grep -q "^ZH_SANITIZE:BOOL=ON" "$build/CMakeCache.txt"; then
     export ASAN_OPTIONS="detect_leaks=0:handle_segv=0:allow_user_segv_handler=1"
 fi
 
+# The outage steps: the server stopped and started again on its port and database; the writable folder made
+# read-only (immutable, which holds for root too) and writable again.
+outage_args=()
+if [ "$outages" -eq 1 ]; then
+    folder="$HOME/.local/share/zombiehunt"
+    cat >"$work/outage.sh" <<OUTAGE
+#!/usr/bin/env bash
+set -euo pipefail
+case "\$1 \$2" in
+    "server down")
+        pid="\$(cat "$work/server.pid")"
+        kill "\$pid"
+        while kill -0 "\$pid" 2>/dev/null; do sleep 0.05; done ;;
+    "server up")
+        # Its parent is this helper, which ends at once: the run stops it through its pid file instead.
+        "$build/server/zh_server" --port "${address##*:}" --db "$work/server.db" --settings "$zh_root/assets/values" \\
+            --clock-file "$work/progress" >"$work/server.txt" 2>&1 &
+        echo \$! >"$work/server.pid"
+        for _ in \$(seq 1 100); do
+            grep -q "^listening on " "$work/server.txt" && exit 0
+            sleep 0.1
+        done
+        exit 1 ;;
+    "folder down") chattr +i "$folder" "$folder"/* ;;
+    "folder up") chattr -i "$folder" "$folder"/* ;;
+    *) exit 2 ;;
+esac
+OUTAGE
+    chmod +x "$work/outage.sh"
+    outage_args=(--outage-command "$work/outage.sh")
+fi
+
 # The week starts on a fixed morning, so every run sees the same days.
 clock=1798790400
 run_host() {
@@ -114,9 +157,10 @@ run_host() {
     local status=0
     LD_PRELOAD="$preload" "$JAVA_HOME/bin/java" -Xrs -Dzh.program="$zh_name" -cp "$build/host/host.jar" \
         -Djava.library.path="$build/module" com.quenvari.talvessa.vemo.HostMain --assets "$package" --script "$script" \
-        --fps 0 --clock "$clock" --progress "$work/progress" --frames 100000 ${png_dir:+--png-dir "$png_dir"} "$@" \
+        --fps 0 --clock "$clock" --progress "$work/progress" --frames 100000 ${png_dir:+--png-dir "$png_dir"} \
+        ${outage_args[@]+"${outage_args[@]}"} $([ "$verbose" -eq 0 ] || echo --verbose) "$@" \
         >"$log" 2>"$log.err" || status=$?
-    if [ "$verbose" -eq 1 ]; then cat "$log"; else grep -E '  (scene|hunt end|checkpoint|killed|popup) ' "$log" || true; fi
+    if [ "$verbose" -eq 1 ]; then cat "$log"; else grep -E '  (scene|hunt end|checkpoint|killed|popup|outage) ' "$log" || true; fi
     return "$status"
 }
 

@@ -19,6 +19,21 @@ public final class HostMain {
     /** The held touches by id: x, y and the frame they are let go. */
     private static final java.util.Map<Integer, float[]> holds = new java.util.TreeMap<>();
     private static boolean ended;
+    private static String outageCommand = "";
+    /** The outages under way: what is away and the frame it comes back. */
+    private static final java.util.Map<String, Integer> outagesEnding = new java.util.TreeMap<>();
+
+    /** Runs the outage command and waits for it, so the run sees the change at this frame whatever the machine. */
+    private static void outage(int frame, String what, String how) {
+        System.out.printf("frame %4d  outage      %s %s%n", frame, what, how);
+        try {
+            Process process = new ProcessBuilder(outageCommand, what, how).inheritIO().start();
+            if (process.waitFor() != 0)
+                failures.add("the outage command failed for " + what + " " + how);
+        } catch (java.io.IOException | InterruptedException failed) {
+            failures.add("the outage command cannot run: " + failed.getMessage());
+        }
+    }
     private static final java.util.List<String> failures = new java.util.ArrayList<>();
 
     /** Frames a step that waits for its control or scene is tried before it is given up. */
@@ -152,6 +167,12 @@ public final class HostMain {
         }
         case "checkpoint" -> System.out.printf("frame %4d  checkpoint  %s%n", frame, w[0]);
         case "end" -> ended = true;
+        case "outage" -> {
+            if (outageCommand.isEmpty())
+                return true;
+            outage(frame, w[0], "down");
+            outagesEnding.put(w[0], frame + Integer.parseInt(w[1]));
+        }
         case "wait" -> {
             if (!EngineRenderer.nativeRunningScene().equals(w[0])) {
                 if (!last)
@@ -224,6 +245,7 @@ public final class HostMain {
         System.out.printf("host: surface %dx%d at %d dpi%n", width, height, dpi);
         EngineRenderer.nativeInit(width, height, dpi);
 
+        outageCommand = options.outageCommand;
         // A run that goes on after a checkpoint plays the restart steps, then the steps after that checkpoint.
         Progress progress = new Progress(options.progress.isEmpty() ? null : Path.of(options.progress));
         progress.read();
@@ -265,6 +287,13 @@ public final class HostMain {
             } else if (backgroundAt > 0 && frame[0] == backgroundAt + 60) {
                 System.out.printf("frame %4d  activity    resumed%n", frame[0]);
                 EngineRenderer.nativeOnResume();
+            }
+            for (var it = outagesEnding.entrySet().iterator(); it.hasNext();) {
+                var ending = it.next();
+                if (frame[0] >= ending.getValue()) {
+                    outage(frame[0], ending.getKey(), "up");
+                    it.remove();
+                }
             }
             for (var it = holds.entrySet().iterator(); it.hasNext();) {
                 var hold = it.next();
@@ -338,6 +367,9 @@ public final class HostMain {
                 break;
             }
         }
+        for (String away : outagesEnding.keySet())
+            outage(frame[0], away, "up");
+        outagesEnding.clear();
         activity.awaitAnswers();
         final int ran = frame[0] - 1;
         if (!options.sections.isEmpty()) {
@@ -345,6 +377,8 @@ public final class HostMain {
             for (int i = 0; i < 11 * Math.max(fps, 60); ++i) {
                 EngineRenderer.nativeRender();
                 EngineRenderer.nativeEndFrame();
+                for (String note : EngineRenderer.nativeTakeNotes())
+                    System.out.printf("frame %4d  %s%n", ran + 1 + i, note);
             }
             java.nio.file.Files.write(Path.of(options.sections), java.util.Arrays.asList(EngineRenderer.nativeSentSections()));
         }

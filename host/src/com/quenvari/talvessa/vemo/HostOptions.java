@@ -33,6 +33,7 @@ public final class HostOptions {
             "  --progress FILE     keeps the script's last checkpoint and the clock in FILE; a run that finds a",
             "                      checkpoint there goes on after it, through the script's restart steps",
             "  --kill-at N         the process kills itself (SIGKILL) after frame N",
+            "  --outage-command F  runs \"F server|folder down|up\" for the script's outage steps, and waits for it",
             "  --sections FILE     at the end, sends the pending saves and writes the last text of each save",
             "                      section sent, one \"KEY<tab>TEXT\" line each",
             "  --verbose           the engine's, the module's and the host bridge's log lines on standard error");
@@ -60,6 +61,7 @@ public final class HostOptions {
     String pngDir = "";
     String progress = "";
     String sections = "";
+    String outageCommand = "";
     boolean verbose;
     boolean help;
     final Map<Integer, String> pictures = new TreeMap<>();
@@ -80,7 +82,7 @@ public final class HostOptions {
                 options.verbose = true;
                 continue;
             }
-            if (!name.matches("--(library|assets|script|frames|fps|dpi|background-at|png|png-dir|size|clock|progress|kill-at|sections)"))
+            if (!name.matches("--(library|assets|script|frames|fps|dpi|background-at|png|png-dir|size|clock|progress|kill-at|sections|outage-command)"))
                 throw new Refused("unknown option \"" + name + "\"");
             if (i + 1 >= args.length)
                 throw new Refused(name + " needs a value");
@@ -101,6 +103,11 @@ public final class HostOptions {
             case "--png-dir" -> options.pngDir = absolute(value);
             case "--progress" -> options.progress = absolute(value);
             case "--sections" -> options.sections = absolute(value);
+            case "--outage-command" -> {
+                options.outageCommand = absolute(value);
+                if (!Files.isExecutable(Path.of(options.outageCommand)))
+                    throw new Refused("--outage-command names no program: " + value);
+            }
             case "--clock" -> {
                 if (!value.matches("[0-9]{1,10}"))
                     throw new Refused("--clock needs whole seconds since 1970, not \"" + value + "\"");

@@ -18,7 +18,9 @@ import java.util.List;
  * Steps for a long run: "hold FRAME CONTROL FRAMES" (a touch held that long on a named control; the next
  * step's "+N" counts from its start, so holds may overlap),
  * "wait FRAME SCENE" (until that scene runs), "advance FRAME SECONDS" (a fixed clock moves on),
- * "checkpoint FRAME NAME" (a point a restarted run goes on from), "end FRAME" (the run ends there). A FRAME of "+N" is N frames after the step
+ * "checkpoint FRAME NAME" (a point a restarted run goes on from), "end FRAME" (the run ends there),
+ * "outage FRAME server|folder FRAMES" (the host's outage command takes the game server or the writable
+ * folder away for that many frames while the run goes on; without a command the step does nothing). A FRAME of "+N" is N frames after the step
  * before it was done, so a script keeps its order however long a step waits. A step line that starts with
  * "restart" is played only by a run that goes on after a checkpoint, before the steps after it.
  */
@@ -80,7 +82,7 @@ public final class InputScript {
             if (onRestart)
                 words = java.util.Arrays.copyOfRange(words, 1, words.length);
             switch (words[0]) {
-            case "tap", "touch", "key", "press", "hold", "wait", "advance", "checkpoint", "end" -> {
+            case "tap", "touch", "key", "press", "hold", "wait", "advance", "checkpoint", "end", "outage" -> {
                 if (words.length < (words[0].equals("end") ? 2 : 3))
                     throw new IOException("script line needs a frame and what to inject: " + raw);
                 String[] rest = java.util.Arrays.copyOfRange(words, 2, words.length);
@@ -108,7 +110,7 @@ public final class InputScript {
     private static final java.util.Map<String, String> USAGE = java.util.Map.of(
             "tap", "tap FRAME X Y", "touch", "touch FRAME down|move|up|cancel ID X Y", "key", "key FRAME back|CODE",
             "press", "press FRAME CONTROL", "hold", "hold FRAME CONTROL FRAMES", "wait", "wait FRAME SCENE", "advance",
-            "advance FRAME SECONDS", "checkpoint", "checkpoint FRAME NAME", "end", "end FRAME");
+            "advance FRAME SECONDS", "checkpoint", "checkpoint FRAME NAME", "end", "end FRAME", "outage", "outage FRAME server|folder FRAMES");
 
     private static boolean isNumber(String word) {
         try {
@@ -128,6 +130,7 @@ public final class InputScript {
         case "hold" -> w.length == 2 && w[1].matches("[0-9]{1,5}") && Integer.parseInt(w[1]) > 0;
         case "advance" -> w.length == 1 && w[0].matches("[0-9]{1,8}");
         case "end" -> w.length == 0;
+        case "outage" -> w.length == 2 && w[0].matches("server|folder") && w[1].matches("[0-9]{1,6}");
         default -> w.length == 1;
         };
     }
@@ -135,6 +138,6 @@ public final class InputScript {
     /** The lines a HostScript reads from the same file; input lines are left to this class. */
     static boolean isInputLine(String line) {
         String first = line.trim().split("\\s+")[0];
-        return first.matches("tap|touch|key|press|hold|wait|advance|checkpoint|restart|end|stop-after");
+        return first.matches("tap|touch|key|press|hold|wait|advance|checkpoint|restart|end|outage|stop-after");
     }
 }
