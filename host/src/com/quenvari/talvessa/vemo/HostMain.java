@@ -275,6 +275,10 @@ public final class HostMain {
         final java.util.List<SceneTimes> visits = new java.util.ArrayList<>();
         final java.util.Map<Integer, String> shots = new java.util.TreeMap<>();
         int pictureCount = 0;
+        String sceneShot = null;
+        // The newest scene's or popup's picture: taken again as the script first touches it, when it shows
+        // what the player acts on (a splash may cover a menu at first).
+        String newestPicture = null;
         long nextFrame = System.nanoTime();
         for (frame[0] = 1; frame[0] <= frames; ++frame[0]) {
             nextFrame += frameNanos;
@@ -306,6 +310,13 @@ public final class HostMain {
                 InputScript.Step step = steps.get(i);
                 if (step.frame != frame[0])
                     continue;
+                final boolean touching = step.kind.matches("tap|touch|key|press|hold");
+                if (touching && newestPicture != null && (!step.kind.matches("press|hold")
+                        || EngineRenderer.nativeControlPosition(step.words[0]) != null)) {
+                    if (!EngineRenderer.nativeWriteFramePng(newestPicture))
+                        failures.add("the picture " + newestPicture + " could not be written");
+                    newestPicture = null;
+                }
                 if (!inject(step, frame[0], step.frame - step.planned >= patience(step))) {
                     ++step.frame;
                     continue;
@@ -342,15 +353,18 @@ public final class HostMain {
                 String path = Path.of(options.pngDir, String.format("%03d_%s.png", ++pictureCount, fileSafe(shot))).toString();
                 if (!EngineRenderer.nativeWriteFramePng(path))
                     failures.add("the picture " + path + " could not be written");
+                newestPicture = path;
             }
             String running = EngineRenderer.nativeRunningScene();
             if (!running.equals(scene)) {
                 System.out.printf("frame %4d  scene       %s%n", frame[0], running.isEmpty() ? "(none)" : running);
                 scene = running;
                 visits.add(new SceneTimes(running.isEmpty() ? "(none)" : running));
-                // A scene is pictured once its fade-in is over.
-                if (!options.pngDir.isEmpty() && !running.isEmpty())
-                    shots.put(frame[0] + 60, running);
+                // A scene is pictured once its fade-in is over; one that gave way before that is not.
+                shots.values().remove(sceneShot);
+                sceneShot = running.isEmpty() ? null : running;
+                if (!options.pngDir.isEmpty() && sceneShot != null)
+                    shots.put(frame[0] + 20, sceneShot);
                 if (stopAt < 0 && !input.stopScene.isEmpty() && running.equals(input.stopScene))
                     stopAt = frame[0] + input.stopFrames;
             }
