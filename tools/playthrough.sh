@@ -186,7 +186,8 @@ account_sections="$(sqlite3 "$work/server.db" "SELECT name || char(9) || text FR
 disagree=0
 while IFS=$'\t' read -r name text; do
     [ -n "$name" ] || continue
-    server_text="$(grep -F "$name"$'\t' <<<"$account_sections" | head -1 | cut -f2-)"
+    # A section the server lacks reads as empty, which differs from any text the device sent.
+    server_text="$(grep -F "$name"$'\t' <<<"$account_sections" | head -1 | cut -f2- || true)"
     if [ "$server_text" != "$text" ]; then
         echo "$zh_name: the server's $name differs from the device's"
         disagree=1

@@ -145,22 +145,6 @@ public final class HostMain {
             System.out.printf("frame %4d  input       key %s%n", frame, w[0]);
             EngineRenderer.nativeKey(code);
         }
-        case "hold" -> {
-            float[] at = EngineRenderer.nativeControlPosition(w[0]);
-            if (at == null) {
-                if (!last)
-                    return false;
-                System.out.printf("frame %4d  input       hold %s (not shown)%n", frame, w[0]);
-                return true;
-            }
-            System.out.printf("frame %4d  input       hold %s at %.0f %.0f for %s frames%n", frame, w[0], at[0], at[1], w[1]);
-            // Each hold its own finger, so holds may overlap (walking while jumping or shooting).
-            int finger = FIRST_HOLD_TOUCH;
-            while (holds.containsKey(finger))
-                ++finger;
-            EngineRenderer.nativeTouch(0, finger, at[0], at[1]);
-            holds.put(finger, new float[] {at[0], at[1], frame + Integer.parseInt(w[1])});
-        }
         case "advance" -> {
             System.out.printf("frame %4d  clock       +%s s%n", frame, w[0]);
             EngineRenderer.nativeAdvanceClock(Double.parseDouble(w[0]));
@@ -182,17 +166,27 @@ public final class HostMain {
             }
             return true;
         }
-        case "press" -> {
+        case "press", "hold" -> {
             float[] at = EngineRenderer.nativeControlPosition(w[0]);
             if (at == null) {
                 if (!last)
                     return false;
-                System.out.printf("frame %4d  input       press %s (not shown)%n", frame, w[0]);
+                System.out.printf("frame %4d  input       %s %s (not shown)%n", frame, step.kind, w[0]);
                 return true;
             }
-            System.out.printf("frame %4d  input       press %s at %.0f %.0f%n", frame, w[0], at[0], at[1]);
-            EngineRenderer.nativeTouch(0, 1, at[0], at[1]);
-            EngineRenderer.nativeTouch(2, 1, at[0], at[1]);
+            if (step.kind.equals("press")) {
+                System.out.printf("frame %4d  input       press %s at %.0f %.0f%n", frame, w[0], at[0], at[1]);
+                EngineRenderer.nativeTouch(0, 1, at[0], at[1]);
+                EngineRenderer.nativeTouch(2, 1, at[0], at[1]);
+                return true;
+            }
+            System.out.printf("frame %4d  input       hold %s at %.0f %.0f for %s frames%n", frame, w[0], at[0], at[1], w[1]);
+            // Each hold its own finger, so holds may overlap (walking while jumping or shooting).
+            int finger = FIRST_HOLD_TOUCH;
+            while (holds.containsKey(finger))
+                ++finger;
+            EngineRenderer.nativeTouch(0, finger, at[0], at[1]);
+            holds.put(finger, new float[] {at[0], at[1], frame + Integer.parseInt(w[1])});
         }
         default -> {}
         }
