@@ -55,7 +55,7 @@ struct RunRecord {
     std::map<std::string, std::string> sections;
 } run;
 
-// The popups open after the last frame, so each one opened is told once.
+// The popups shown at the end of the last frame, so each one is told once, as it opens.
 std::vector<const engine::Node*> openPopups;
 
 uint64_t fnv(uint64_t hash, const std::string& text)
@@ -213,7 +213,6 @@ JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeInit(JNIEnv*, jclas
 JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeRender(JNIEnv*, jclass)
 {
     engine::Director::instance().mainLoop();
-    notePopupsOpened();
 }
 
 JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeSetFixedClock(JNIEnv*, jclass, jdouble start, jdouble frameSeconds)
@@ -237,6 +236,8 @@ JNIEXPORT jdouble JNICALL Java_engine_host_EngineRenderer_nativeClock(JNIEnv*, j
 
 JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeEndFrame(JNIEnv*, jclass)
 {
+    // Outside the frame the host times: the walk over the scene is the host's, not the game's.
+    notePopupsOpened();
     if (!clockFixed)
         return JNI_TRUE;
     fixedNow += fixedStep;

@@ -33,7 +33,10 @@ public final class EngineRenderer {
     public static native void nativeAdvanceClock(double seconds);
     /** The module's clock, seconds since the epoch. */
     public static native double nativeClock();
-    /** After a frame: moves a fixed clock on and waits for the replies of the requests sent; false when one is late. */
+    /**
+     * After a frame: notes the popups that opened, moves a fixed clock on and waits for the replies of the
+     * requests sent; false when one is late.
+     */
     public static native boolean nativeEndFrame();
     /** What the run did: "hunts H, caught C, zombies Z, coins K, premium P, level L, sections saved N, digest D". */
     public static native String nativeRunSummary();
