@@ -102,13 +102,7 @@ export HOME="$work/home"
 mkdir -p "$HOME"
 
 package="$work/package-assets"
-mkdir -p "$package/resources-hd"
-for entry in "$zh_root"/assets/*; do
-    case "$entry" in */assets/resources-hd | */assets/placeholder) ;; *) ln -s "$entry" "$package/" ;; esac
-done
-for file in "$zh_root"/assets/resources-hd/* "$zh_root"/assets/placeholder/*; do
-    ln -s "$file" "$package/resources-hd/"
-done
+zh_package_assets "$package"
 
 # A module built with the sanitizers needs their runtime loaded before the JVM; the JVM's own signals stay its own.
 preload=""

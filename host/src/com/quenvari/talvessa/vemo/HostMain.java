@@ -261,6 +261,9 @@ public final class HostMain {
             // A restarted device's clock went on while it was down: from the last clock kept, a little later.
             final double start = progress.clock >= 0 ? progress.clock + 30 : options.clock;
             EngineRenderer.nativeSetFixedClock(start, fps > 0 ? 1.0 / fps : 1.0 / 60);
+            // The server reads its clock from the same file: from the first request on.
+            progress.clock = start;
+            progress.write();
         }
 
         String scene = "";
