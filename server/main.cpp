@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "server/GameServer.h"
+#include "server/ServerTime.h"
 #include "tools/CommandLine.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr const char* kUsage =
     "                 [--start-balance N] [--min-version N] [--notice TEXT] [--grant-alphabet TEXT]\n"
     "                 [--score-salt TEXT] [--parent PID] [--verbose]\n"
     "                 [--max-body-bytes N] [--max-header-bytes N] [--max-headers N] [--max-connections N]\n"
-    "                 [--idle-timeout-ms N] [--read-timeout-ms N] [--threads N]\n"
+    "                 [--idle-timeout-ms N] [--read-timeout-ms N] [--threads N] [--clock-file FILE]\n"
     "port 0 picks a free port; relative paths are taken from the working folder (docs/server.md).";
 
 } // namespace
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     server::ServerSettings settings;
     settings.port = -1;
     pid_t parent = 0;
+    std::string clockFile;
     constexpr long long kMost = std::numeric_limits<int>::max();
     // More loops than cores only contend for the database; a huge count would exhaust the threads.
     constexpr long long kMostThreads = 64;
@@ -55,7 +57,8 @@ int main(int argc, char** argv)
         .number("--max-connections", settings.mostConnections, 1, kMost)
         .number("--idle-timeout-ms", settings.idleTimeoutMs, 1, kMost)
         .number("--read-timeout-ms", settings.readTimeoutMs, 1, kMost)
-        .number("--threads", settings.threads, 1, kMostThreads);
+        .number("--threads", settings.threads, 1, kMostThreads)
+        .path("--clock-file", clockFile);
     if (const auto status = arguments.parse(argc, argv))
         return *status;
     if (settings.port < 0 || settings.databasePath.empty())
@@ -79,6 +82,7 @@ int main(int argc, char** argv)
     sigaddset(&stopping, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
 
+    server::setClockFile(clockFile);
     server::GameServer game(settings);
     std::string error;
     if (!game.open(error)) {

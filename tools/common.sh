@@ -78,3 +78,18 @@ zh_build_quietly() {
         zh_fail "the build failed (the whole log: $build/build.log)"
     fi
 }
+
+# zh_package_assets FOLDER: the asset folder as the device's package lays it out, made afresh: the placeholder
+# files of our own (bitmap fonts, particles, the frame-size manifest the placeholder art is sized by) go with
+# the resources, where the module's search paths find them.
+zh_package_assets() {
+    local package="$1" entry file
+    rm -rf "$package"
+    mkdir -p "$package/resources-hd"
+    for entry in "$zh_root"/assets/*; do
+        case "$entry" in */assets/resources-hd | */assets/placeholder) ;; *) ln -s "$entry" "$package/" ;; esac
+    done
+    for file in "$zh_root"/assets/resources-hd/* "$zh_root"/assets/placeholder/*; do
+        ln -s "$file" "$package/resources-hd/"
+    done
+}

@@ -101,17 +101,7 @@ export ZH_SCORE_SERVER_URL="${server_url}score"
 export HOME="$build/run-home"
 rm -rf "$HOME"
 mkdir -p "$HOME"
-# The asset folder as the device's package lays it out: the placeholder files of our own (bitmap fonts,
-# particles, the frame-size manifest the placeholder art is sized by) go with the resources, where the
-# module's search paths find them.
 package="$build/package-assets"
-rm -rf "$package"
-mkdir -p "$package/resources-hd"
-for entry in "$zh_root"/assets/*; do
-    case "$entry" in */assets/resources-hd | */assets/placeholder) ;; *) ln -s "$entry" "$package/" ;; esac
-done
-for file in "$zh_root"/assets/resources-hd/* "$zh_root"/assets/placeholder/*; do
-    ln -s "$file" "$package/resources-hd/"
-done
+zh_package_assets "$package"
 "$JAVA_HOME/bin/java" -Xrs -Dzh.program="$zh_name" -cp "$build/host/host.jar" -Djava.library.path="$build/module" \
     com.quenvari.talvessa.vemo.HostMain --assets "$package" ${host_args[@]+"${host_args[@]}"}

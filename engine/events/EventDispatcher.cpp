@@ -220,6 +220,14 @@ void EventDispatcher::setPriority(EventListener* listener, int fixedPriority)
         group->second.fixedOrderDirty = true;
 }
 
+std::size_t EventDispatcher::listenerCount() const
+{
+    std::size_t count = _pendingListeners.size();
+    for (const auto& [id, group] : _groups)
+        count += group.listeners.size();
+    return count;
+}
+
 bool EventDispatcher::hasEventListener(const std::string& listenerID) const
 {
     const auto registeredWithId = [&](const EventListener* listener) {

@@ -65,6 +65,8 @@ public:
     void forgetTouch(const Touch* touch);
     /// True when any listener is registered under the id (pending additions count).
     bool hasEventListener(const std::string& listenerID) const;
+    /// How many listeners are registered, of every id (a long run checks that they are all removed again).
+    std::size_t listenerCount() const;
 
 private:
     /// The listeners of one listener id, kept in dispatch order once sorted.

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cstring>
 
 namespace engine {
@@ -208,14 +209,28 @@ void HttpClient::send(HttpRequest* request)
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _queue.push_back(std::move(job));
+        ++_unanswered;
     }
     curl_multi_wakeup(multiOf(_multi));
+}
+
+bool HttpClient::waitUntilAnswered(int milliseconds)
+{
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _answered.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return _unanswered == 0; });
 }
 
 void HttpClient::workerLoop()
 {
     CURLM* multi = multiOf(_multi);
     std::unique_ptr<Job> current;
+    // Answered once its reply is posted, so a waiter's next frame delivers it.
+    const auto finish = [this](std::unique_ptr<Job> job) {
+        deliver(std::move(job));
+        std::lock_guard<std::mutex> lock(_mutex);
+        --_unanswered;
+        _answered.notify_all();
+    };
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(_mutex);
@@ -229,7 +244,7 @@ void HttpClient::workerLoop()
         if (current && !current->easy) {
             if (!current->prepare() || curl_multi_add_handle(multi, current->easy) != CURLM_OK) {
                 current->result = CURLE_FAILED_INIT;
-                deliver(std::move(current));
+                finish(std::move(current));
                 continue;
             }
         }
@@ -242,7 +257,7 @@ void HttpClient::workerLoop()
             current->result = message->data.result;
             curl_easy_getinfo(current->easy, CURLINFO_RESPONSE_CODE, &current->responseCode);
             curl_multi_remove_handle(multi, current->easy);
-            deliver(std::move(current));
+            finish(std::move(current));
         }
         if (!current) {
             std::lock_guard<std::mutex> lock(_mutex);

@@ -3,6 +3,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -114,6 +115,9 @@ public:
     /// Seconds allowed for a whole transfer, for every request sent from now on; 0 or less means none.
     void setTimeoutForRead(int seconds) { _readTimeout = seconds; }
     int getTimeoutForRead() const { return _readTimeout; }
+    /// Waits until every request sent so far has its reply posted to the main thread (a host that steps
+    /// frames faster than real time makes replies arrive at the same frame each run); false on the time limit.
+    bool waitUntilAnswered(int milliseconds);
 
     ~HttpClient();
 
@@ -130,6 +134,9 @@ private:
 
     std::mutex _mutex;
     std::deque<std::unique_ptr<Job>> _queue;
+    // Requests sent whose replies are not yet posted to the main thread (under _mutex).
+    int _unanswered = 0;
+    std::condition_variable _answered;
     bool _stopping = false;
     void* _multi = nullptr;
     std::thread _worker;

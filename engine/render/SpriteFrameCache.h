@@ -44,6 +44,8 @@ public:
     const SpriteFrame* findSpriteFrame(const std::string& textureName, const Rect& rect, bool rotated) const;
     /// True when a loaded atlas or addSpriteFrame supplied the name (placeholders do not count).
     bool hasSpriteFrame(const std::string& name) const { return _frames.count(name) != 0; }
+    /// How many named frames the cache holds (a long run checks that it does not grow).
+    std::size_t frameCount() const { return _frames.size(); }
 
 private:
     SpriteFrameCache();

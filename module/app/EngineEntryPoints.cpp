@@ -3,18 +3,22 @@
 
 #include "module/data/GameData.h"
 #include "module/guide/TutorialLayer.h"
+#include "module/hunt/controls/Controls.h"
+#include "module/hunt/scene/HuntTrace.h"
+#include "module/net/GameDataNew.h"
 #include "module/net/NetDataMgr.h"
-#include "module/platform/HostCall.h"
 #include "module/popups/PopupController.h"
+#include "module/platform/HostCall.h"
 #include "module/ui/ButtonData.h"
-#include "module/util/Clock.h"
 #include "module/scenes/MainMenu.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/factory/KioskScene.h"
 #include "module/scenes/home/HomeLand.h"
 #include "module/scenes/map/WorldMap.h"
+#include "module/util/Clock.h"
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
@@ -23,8 +27,12 @@
 
 #include <jni.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cinttypes>
+#include <cstdio>
 #include <cxxabi.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +44,72 @@ bool launched = false;
 // What the host prints between frames: scene change requests, server requests and tutorial steps, in order.
 std::vector<std::string> notes;
 
+// A host that steps frames faster than real time sets the clock: it moves one frame's time each frame, and
+// every server reply is in before the next frame, so a run gives the same results however fast it goes.
+bool clockFixed = false;
+double fixedNow = 0;
+double fixedStep = 0;
+
+// What the run did, for the host's closing line: each hunt's end and the last text of each save section.
+struct RunRecord {
+    int hunts = 0;
+    int sectionsSaved = 0;
+    uint64_t huntsDigest = 1469598103934665603ull;
+    std::map<std::string, std::string> sections;
+} run;
+
+// The popups shown at the end of the last frame, so each one is told once, as it opens.
+std::vector<const engine::Node*> openPopups;
+
+uint64_t fnv(uint64_t hash, const std::string& text)
+{
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 1099511628211ull;
+    return (hash ^ 0xff) * 1099511628211ull;
+}
+
+std::string demangled(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string text = status == 0 && name ? name.get() : type.name();
+    // Nodes made through the module's allocator are its wrapper type: the host shows the node's own name.
+    const std::string wrapper = "qv_engine_allocator<";
+    if (text.rfind(wrapper, 0) == 0 && text.back() == '>')
+        text = text.substr(wrapper.size(), text.size() - wrapper.size() - 1);
+    return text;
+}
+
+template <typename Visit>
+void walkShown(engine::Node* root, Visit visit)
+{
+    if (!root)
+        return;
+    std::vector<engine::Node*> open{root};
+    while (!open.empty()) {
+        engine::Node* node = open.back();
+        open.pop_back();
+        if (!node->isVisible() || !visit(node))
+            continue;
+        for (engine::Node* child : node->getChildren())
+            open.push_back(child);
+    }
+}
+
+void notePopupsOpened()
+{
+    std::vector<const engine::Node*> shown;
+    walkShown(engine::Director::instance().getRunningScene(), [&shown](engine::Node* node) {
+        if (!dynamic_cast<PopupController*>(node))
+            return true;
+        shown.push_back(node);
+        if (std::find(openPopups.begin(), openPopups.end(), node) == openPopups.end())
+            notes.push_back("popup       " + demangled(typeid(*node)));
+        return true;
+    });
+    openPopups = std::move(shown);
+}
+
 void observeForHost()
 {
     SceneChanger::setObserver([](int32_t sceneId, bool immediate) {
@@ -45,6 +119,22 @@ void observeForHost()
     TutorialLayer::setObserver([](const std::string& note) { notes.push_back(note); });
     KioskScene::setObserver([](const std::string& note) { notes.push_back(note); });
     HomeLand::setObserver([](const std::string& note) { notes.push_back(note); });
+    NetDataMgr::getInstance()->setSectionObserver([](const std::string& key, const std::string& text) {
+        ++run.sectionsSaved;
+        run.sections[key] = text;
+    });
+    hunt_trace::setWatcher([](const std::string& kind, const std::string& detail) {
+        if (kind == "spawn" || kind == "shot" || kind == "catch" || kind == "escape") {
+            notes.push_back("hunt " + kind + std::string(10 - std::min<std::size_t>(kind.size(), 9), ' ') + detail);
+            return;
+        }
+        // The level-end result closes a hunt, whatever ended it.
+        if (kind != "end" || detail.rfind("popup ", 0) != 0)
+            return;
+        ++run.hunts;
+        run.huntsDigest = fnv(run.huntsDigest, detail);
+        notes.push_back("hunt end    " + detail);
+    });
     WorldMap::setLevelObserver([](int32_t level, int32_t theme, int32_t zombies) {
         notes.push_back("level chosen " + std::to_string(level) + " (theme " + std::to_string(theme) + ", " +
                         std::to_string(zombies) + " zombies)");
@@ -92,6 +182,9 @@ bool namedControlWorldPosition(const std::string& name, engine::Vec2& world)
             world = {win.width / 2, win.height / 2};
             return true;
         }
+        if (auto* controls = dynamic_cast<Controls*>(node))
+            if (controls->controlWorldPosition(name, world))
+                return true;
         if (node->getName() == wanted) {
             world = node->convertToWorldSpaceAR({0, 0});
             // A control slid out of view (an interface hidden while a conversation runs) is not shown yet.
@@ -124,7 +217,11 @@ std::string debugStep(const std::string& what, const std::string& value)
     const std::shared_ptr<GameData> data = GameData::sharedData();
     if (what == "clock") {
         clockAhead += number;
-        qv::setClock([] { return deviceSeconds() + clockAhead; });
+        // A fixed clock moves on from where it is, so the run stays the same however fast it goes.
+        if (clockFixed)
+            fixedNow += number;
+        else
+            qv::setClock([] { return deviceSeconds() + clockAhead; });
         return "clock ahead by " + std::to_string(static_cast<long long>(clockAhead)) + " s";
     }
     const auto whole = static_cast<int32_t>(number);
@@ -146,14 +243,7 @@ std::string sceneName(const engine::Scene* scene)
         return {};
     if (!scene->getName().empty())
         return scene->getName();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : typeid(*scene).name();
-    // Scenes made through the module's allocator are its wrapper type: the host shows the scene's own name.
-    const std::string wrapper = "qv_engine_allocator<";
-    if (name.rfind(wrapper, 0) == 0 && name.back() == '>')
-        name = name.substr(wrapper.size(), name.size() - wrapper.size() - 1);
-    return name;
+    return demangled(typeid(*scene));
 }
 
 } // namespace
@@ -183,6 +273,68 @@ JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeInit(JNIEnv*, jclas
 JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeRender(JNIEnv*, jclass)
 {
     engine::Director::instance().mainLoop();
+}
+
+JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeSetFixedClock(JNIEnv*, jclass, jdouble start, jdouble frameSeconds)
+{
+    clockFixed = true;
+    fixedNow = start;
+    fixedStep = frameSeconds;
+    qv::setClock([] { return fixedNow; });
+}
+
+JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeAdvanceClock(JNIEnv*, jclass, jdouble seconds)
+{
+    if (clockFixed && seconds > 0)
+        fixedNow += seconds;
+}
+
+JNIEXPORT jdouble JNICALL Java_engine_host_EngineRenderer_nativeClock(JNIEnv*, jclass)
+{
+    return qv::clockNow();
+}
+
+JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeEndFrame(JNIEnv*, jclass)
+{
+    // Outside the frame the host times: the walk over the scene is the host's, not the game's.
+    notePopupsOpened();
+    if (!clockFixed)
+        return JNI_TRUE;
+    fixedNow += fixedStep;
+    // A server that does not answer in this time makes the request fail as a stopped one would.
+    return engine::HttpClient::instance().waitUntilAnswered(20000) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jobjectArray JNICALL Java_engine_host_EngineRenderer_nativeSentSections(JNIEnv* env, jclass)
+{
+    jobjectArray lines = env->NewObjectArray(static_cast<jsize>(run.sections.size()), env->FindClass("java/lang/String"), nullptr);
+    jsize i = 0;
+    for (const auto& [key, text] : run.sections) {
+        jstring line = env->NewStringUTF((key + "\t" + text).c_str());
+        env->SetObjectArrayElement(lines, i++, line);
+        env->DeleteLocalRef(line);
+    }
+    return lines;
+}
+
+JNIEXPORT jstring JNICALL Java_engine_host_EngineRenderer_nativeRunSummary(JNIEnv* env, jclass)
+{
+    const auto data = GameData::sharedData();
+    const auto account = GameDataNew::sharedData();
+    const int coins = data ? data->currentCashAmount() : 0;
+    const int premium = account ? account->currentPremiumCurrencyAmount() : 0;
+    const int level = data ? data->playerLevel() : 0;
+    const int caught = data ? data->zombiesStoredFromHunts() : 0;
+    const int stored = data ? static_cast<int>(data->getStoredZombies().size()) : 0;
+    uint64_t digest = run.huntsDigest;
+    for (const auto& [key, text] : run.sections)
+        digest = fnv(fnv(digest, key), text);
+    digest = fnv(digest, std::to_string(coins) + " " + std::to_string(premium) + " " + std::to_string(level) + " " +
+                             std::to_string(caught) + " " + std::to_string(stored));
+    char line[256];
+    std::snprintf(line, sizeof line, "hunts %d, caught %d, zombies %d, coins %d, premium %d, level %d, sections saved %d, digest %016" PRIx64,
+                  run.hunts, caught, stored, coins, premium, level, run.sectionsSaved, digest);
+    return env->NewStringUTF(line);
 }
 
 JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeOnPause(JNIEnv*, jclass)

@@ -45,6 +45,11 @@ public:
 
     /// Hears the path of every request as it is posted (the host's run prints them).
     void setRequestObserver(std::function<void(const std::string& path)> observer) { _requestObserver = std::move(observer); }
+    /// Hears each save section put into the upload batch (the host's run digest).
+    void setSectionObserver(std::function<void(const std::string& key, const std::string& text)> observer)
+    {
+        _sectionObserver = std::move(observer);
+    }
     /// Posts the telegram and keeps it pending until its reply.
     void sendHttpPostTelegram(const Telegram& telegram);
     /// The reply callback of every request: runs the telegram's handlers in order.
@@ -231,6 +236,7 @@ private:
     std::string _grantAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     Sender _sender;
     std::function<void(const std::string&)> _requestObserver;
+    std::function<void(const std::string&, const std::string&)> _sectionObserver;
     std::vector<Telegram> _telegrams;
     json11::Json _errorTexts;
     bool _errorTextsRead = false;

@@ -30,6 +30,8 @@ void mergePairs(NetDataTelegram& batch, const json11::Json::object& pairs, bool 
 
 void NetDataMgr::dataUpload(const std::string& text, const std::string& key)
 {
+    if (_sectionObserver)
+        _sectionObserver(key, text);
     if (_uploadBatch) {
         mergePairs(*_uploadBatch, {{key, text}}, true);
         return;

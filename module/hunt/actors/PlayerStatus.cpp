@@ -148,6 +148,9 @@ bool Player::switchToWeapon(EquipmentIds id)
 {
     if (!HumanoidWithGuns::switchToWeapon(id))
         return false;
+    // The HUD shows the gun in hand and takes shots only with one.
+    if (const auto input = getControls())
+        input->weaponChanged(id);
     if (id == EquipmentIdMysteriousTranquilizerGun)
         fullChargeFrames = 30.0f;
     else if (id == EquipmentIdTeslaGun)

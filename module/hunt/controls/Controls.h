@@ -101,6 +101,9 @@ public:
     bool isJumping();
     void jumpingDelayFinished() { jumpReady = true; }
     bool isShooting();
+    /// The middle of a button a host script may press ("left", "right", "jump", "shoot", "bait", "trap",
+    /// "pause"), in world space; false while that button takes no touch.
+    bool controlWorldPosition(const std::string& name, engine::Vec2& world) const;
 
     // --- showing, hiding and press looks ---
     void disableControls();

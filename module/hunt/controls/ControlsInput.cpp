@@ -45,6 +45,32 @@ bool Controls::isInputAllowed() const
     return !pausedByPlayer && (controlsEnabled || levelHasEnded);
 }
 
+bool Controls::controlWorldPosition(const std::string& name, engine::Vec2& world) const
+{
+    if (!isInputAllowed() || levelHasEnded)
+        return false;
+    const bool moving = !controlsLocked;
+    const bool extras = moving && !restrictedControls;
+    const struct {
+        const char* name;
+        const engine::Rect& rect;
+        bool takesTouch;
+    } buttons[] = {
+        {"left", leftMoveRect, moving}, {"right", rightMoveRect, moving}, {"jump", jumpRect, extras && !jumpBlocked},
+        {"shoot", shootRect, moving && shootingEnabled}, {"bait", baitRect, extras}, {"trap", trapRect, extras},
+        {"pause", pauseRect, true},
+    };
+    for (const auto& button : buttons) {
+        if (name != button.name)
+            continue;
+        if (!button.takesTouch || button.rect.size.width <= 0 || button.rect.size.height <= 0)
+            return false;
+        world = {button.rect.midX(), button.rect.midY()};
+        return true;
+    }
+    return false;
+}
+
 bool Controls::isPauseInputAllowed() const
 {
     return !pausedByPlayer && !endScreenUp;

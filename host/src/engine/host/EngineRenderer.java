@@ -29,6 +29,24 @@ public final class EngineRenderer {
      * value in seconds, "level" sets the player level. The note to print, or null when the step was refused.
      */
     public static native String nativeDebugStep(String what, String value);
+    /**
+     * Fixes the module's clock at `start` (seconds since the epoch); each nativeEndFrame moves it on by
+     * `frameSeconds` and waits for the server's replies, so a run stepped faster than real time repeats.
+     */
+    public static native void nativeSetFixedClock(double start, double frameSeconds);
+    /** Moves a fixed clock on (a day passing between two frames). */
+    public static native void nativeAdvanceClock(double seconds);
+    /** The module's clock, seconds since the epoch. */
+    public static native double nativeClock();
+    /**
+     * After a frame: notes the popups that opened, moves a fixed clock on and waits for the replies of the
+     * requests sent; false when one is late.
+     */
+    public static native boolean nativeEndFrame();
+    /** What the run did: "hunts H, caught C, zombies Z, coins K, premium P, level L, sections saved N, digest D". */
+    public static native String nativeRunSummary();
+    /** The last text of each save section this process put into an upload, as "KEY\tTEXT". */
+    public static native String[] nativeSentSections();
     /** The surface pixel of a named control of the running screen, or null when none is shown. */
     public static native float[] nativeControlPosition(String name);
 }

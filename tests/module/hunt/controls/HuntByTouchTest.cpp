@@ -46,6 +46,12 @@ protected:
         return scene;
     }
     static engine::InputInjector& fingers() { return *engine::Director::instance().getInputInjector(); }
+    /// The harpoon on the shoot button, as the player's own set-up puts it once its guns exist.
+    static void harpoonOnTheShootButton(Controls& hud)
+    {
+        hud.addWeaponWithId(EquipmentIdHarpoon1);
+        hud.switchToWeaponWithId(EquipmentIdHarpoon1);
+    }
     int count(const std::string& kind) const { return static_cast<int>(std::count(happenings.begin(), happenings.end(), kind)); }
 
     GameScene* scene = nullptr;
@@ -58,9 +64,7 @@ TEST_F(HuntByTouchTest, TouchesOnTheButtonsWalkAndShootAndCatchAZombie)
     Controls& hud = *scene->controls;
     const auto player = scene->player;
     ASSERT_TRUE(player);
-    // What the player's own set-up does once its guns exist: the harpoon on the shoot button.
-    hud.addWeaponWithId(EquipmentIdHarpoon1);
-    hud.switchToWeaponWithId(EquipmentIdHarpoon1);
+    harpoonOnTheShootButton(hud);
     hud.weaponChanged(EquipmentIdHarpoon1);
     // Zombies of the kind a hit takes at once, so a hit is a catch without the zombies' own rules.
     for (const auto& actor : scene->level->actors)
@@ -85,4 +89,18 @@ TEST_F(HuntByTouchTest, TouchesOnTheButtonsWalkAndShootAndCatchAZombie)
     }
     EXPECT_GE(shots, 1);
     EXPECT_GE(count("catch"), 1) << "a harpoon fired from the shoot button caught a zombie";
+}
+
+TEST_F(HuntByTouchTest, ThePlayersGunSwitchArmsTheShootButton)
+{
+    ASSERT_NE(start(), nullptr);
+    Controls& hud = *scene->controls;
+    const auto player = scene->player;
+    ASSERT_TRUE(player);
+    // Only the weapon on the shoot button: the player takes it up in its own frame.
+    harpoonOnTheShootButton(hud);
+    runFrames(3);
+    EXPECT_EQ(player->currentWeaponId, EquipmentIdHarpoon1);
+    EXPECT_EQ(hud.selectedWeaponId, EquipmentIdHarpoon1) << "the HUD shows the gun the player holds";
+    EXPECT_FALSE(hud.weaponSealed) << "a shot from the button is taken";
 }

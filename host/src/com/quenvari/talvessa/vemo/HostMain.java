@@ -14,6 +14,111 @@ import java.nio.file.Path;
 public final class HostMain {
     private HostMain() {}
 
+    /** The first touch id of a held control, apart from taps' id 1, so a tap may come while a hold lasts. */
+    private static final int FIRST_HOLD_TOUCH = 2;
+    /** The held touches by id: x, y and the frame they are let go. */
+    private static final java.util.Map<Integer, float[]> holds = new java.util.TreeMap<>();
+    private static boolean ended;
+    private static String outageCommand = "";
+    /** The outages under way: what is away and the frame it comes back. */
+    private static final java.util.Map<String, Integer> outagesEnding = new java.util.TreeMap<>();
+
+    /** Runs the outage command and waits for it, so the run sees the change at this frame whatever the machine. */
+    private static void outage(int frame, String what, String how) {
+        System.out.printf("frame %4d  outage      %s %s%n", frame, what, how);
+        try {
+            Process process = new ProcessBuilder(outageCommand, what, how).inheritIO().start();
+            if (process.waitFor() != 0)
+                failures.add("the outage command failed for " + what + " " + how);
+        } catch (java.io.IOException | InterruptedException failed) {
+            failures.add("the outage command cannot run: " + failed.getMessage());
+        }
+    }
+    private static final java.util.List<String> failures = new java.util.ArrayList<>();
+
+    /** Frames a step that waits for its control or scene is tried before it is given up. */
+    private static int patience(InputScript.Step step) {
+        if (step.kind.equals("wait"))
+            return 7200;
+        // A step in a chain waits on the game's own pace (a conversation opening, a popup coming in).
+        return step.after >= 0 ? 1800 : 600;
+    }
+
+    /** Per scene passed: its name and each frame's module time in nanoseconds. */
+    private static final class SceneTimes {
+        final String name;
+        long[] nanos = new long[256];
+        int frames;
+
+        SceneTimes(String name) {
+            this.name = name;
+        }
+
+        void add(long time) {
+            if (frames == nanos.length)
+                nanos = java.util.Arrays.copyOf(nanos, frames * 2);
+            nanos[frames++] = time;
+        }
+
+        long percentile(int p) {
+            if (frames == 0)
+                return 0;
+            long[] sorted = java.util.Arrays.copyOf(nanos, frames);
+            java.util.Arrays.sort(sorted);
+            // The nearest rank.
+            final int rank = (int) Math.ceil(p / 100.0 * frames);
+            return sorted[Math.max(0, Math.min(frames, rank) - 1)];
+        }
+    }
+
+    /** The progress a restarted run goes on from: the index of the last checkpoint passed and the clock. */
+    private static final class Progress {
+        final Path file;
+        int checkpoint = -1;
+        double clock = -1;
+
+        Progress(Path file) {
+            this.file = file;
+        }
+
+        void read() throws java.io.IOException {
+            if (file == null || !java.nio.file.Files.exists(file))
+                return;
+            for (String line : java.nio.file.Files.readAllLines(file)) {
+                String[] w = line.trim().split("\\s+");
+                if (w.length == 2 && w[0].equals("checkpoint"))
+                    checkpoint = Integer.parseInt(w[1]);
+                else if (w.length == 2 && w[0].equals("clock"))
+                    clock = Double.parseDouble(w[1]);
+            }
+        }
+
+        void write() {
+            if (file == null)
+                return;
+            try {
+                // Whole or not at all: a kill between the two steps leaves the old file.
+                Path next = file.resolveSibling(file.getFileName() + ".next");
+                java.nio.file.Files.writeString(next, "checkpoint " + checkpoint + "\nclock " + clock + "\n");
+                java.nio.file.Files.move(next, file, java.nio.file.StandardCopyOption.REPLACE_EXISTING,
+                        java.nio.file.StandardCopyOption.ATOMIC_MOVE);
+            } catch (java.io.IOException lost) {
+                System.out.println("host: the progress file cannot be written: " + lost.getMessage());
+            }
+        }
+    }
+
+    private static void killSelf(int frame) throws Exception {
+        System.out.printf("frame %4d  killed%n", frame);
+        System.out.flush();
+        new ProcessBuilder("kill", "-KILL", Long.toString(ProcessHandle.current().pid())).inheritIO().start().waitFor();
+        Thread.sleep(Long.MAX_VALUE);
+    }
+
+    private static String fileSafe(String name) {
+        return name.replaceAll("[^A-Za-z0-9_.-]", "_");
+    }
+
     /** Injects the step; false when its control is not shown yet (it is tried again unless `last`). */
     private static boolean inject(InputScript.Step step, int frame, boolean last) {
         String[] w = step.words;
@@ -44,17 +149,48 @@ public final class HostMain {
             String note = EngineRenderer.nativeDebugStep(w[0], w[1]);
             System.out.printf("frame %4d  debug       %s%n", frame, note != null ? note : w[0] + " " + w[1] + " (refused)");
         }
-        case "press" -> {
+        case "advance" -> {
+            System.out.printf("frame %4d  clock       +%s s%n", frame, w[0]);
+            EngineRenderer.nativeAdvanceClock(Double.parseDouble(w[0]));
+        }
+        case "checkpoint" -> System.out.printf("frame %4d  checkpoint  %s%n", frame, w[0]);
+        case "end" -> ended = true;
+        case "outage" -> {
+            if (outageCommand.isEmpty())
+                return true;
+            outage(frame, w[0], "down");
+            outagesEnding.put(w[0], frame + Integer.parseInt(w[1]));
+        }
+        case "wait" -> {
+            if (!EngineRenderer.nativeRunningScene().equals(w[0])) {
+                if (!last)
+                    return false;
+                failures.add("the scene " + w[0] + " a step waited for never ran");
+                System.out.printf("frame %4d  input       wait %s (never ran)%n", frame, w[0]);
+            }
+            return true;
+        }
+        case "press", "hold" -> {
             float[] at = EngineRenderer.nativeControlPosition(w[0]);
             if (at == null) {
                 if (!last)
                     return false;
-                System.out.printf("frame %4d  input       press %s (not shown)%n", frame, w[0]);
+                System.out.printf("frame %4d  input       %s %s (not shown)%n", frame, step.kind, w[0]);
                 return true;
             }
-            System.out.printf("frame %4d  input       press %s at %.0f %.0f%n", frame, w[0], at[0], at[1]);
-            EngineRenderer.nativeTouch(0, 1, at[0], at[1]);
-            EngineRenderer.nativeTouch(2, 1, at[0], at[1]);
+            if (step.kind.equals("press")) {
+                System.out.printf("frame %4d  input       press %s at %.0f %.0f%n", frame, w[0], at[0], at[1]);
+                EngineRenderer.nativeTouch(0, 1, at[0], at[1]);
+                EngineRenderer.nativeTouch(2, 1, at[0], at[1]);
+                return true;
+            }
+            System.out.printf("frame %4d  input       hold %s at %.0f %.0f for %s frames%n", frame, w[0], at[0], at[1], w[1]);
+            // Each hold its own finger, so holds may overlap (walking while jumping or shooting).
+            int finger = FIRST_HOLD_TOUCH;
+            while (holds.containsKey(finger))
+                ++finger;
+            EngineRenderer.nativeTouch(0, finger, at[0], at[1]);
+            holds.put(finger, new float[] {at[0], at[1], frame + Integer.parseInt(w[1])});
         }
         default -> {}
         }
@@ -107,10 +243,43 @@ public final class HostMain {
         System.out.printf("host: surface %dx%d at %d dpi%n", width, height, dpi);
         EngineRenderer.nativeInit(width, height, dpi);
 
+        outageCommand = options.outageCommand;
+        // A run that goes on after a checkpoint plays the restart steps, then the steps after that checkpoint.
+        Progress progress = new Progress(options.progress.isEmpty() ? null : Path.of(options.progress));
+        progress.read();
+        java.util.List<InputScript.Step> steps = new java.util.ArrayList<>();
+        for (int i = 0; i < input.steps.size(); ++i) {
+            InputScript.Step step = input.steps.get(i);
+            if (progress.checkpoint < 0 ? !step.onRestart : step.onRestart)
+                steps.add(step);
+        }
+        if (progress.checkpoint >= 0) {
+            System.out.printf("host: going on after checkpoint %d%n", progress.checkpoint);
+            for (int i = progress.checkpoint + 1; i < input.steps.size(); ++i)
+                if (!input.steps.get(i).onRestart)
+                    steps.add(input.steps.get(i));
+        }
+        if (!steps.isEmpty() && steps.get(0).after >= 0)
+            steps.get(0).frame = steps.get(0).planned = 1 + steps.get(0).after;
+        if (options.clock >= 0) {
+            // A restarted device's clock went on while it was down: from the last clock kept, a little later.
+            final double start = progress.clock >= 0 ? progress.clock + 30 : options.clock;
+            EngineRenderer.nativeSetFixedClock(start, fps > 0 ? 1.0 / fps : 1.0 / 60);
+            // The server reads its clock from the same file: from the first request on.
+            progress.clock = start;
+            progress.write();
+        }
+
         String scene = "";
         int stopAt = -1;
-        java.util.List<String> failures = new java.util.ArrayList<>();
-        final long frameNanos = fps > 0 ? 1_000_000_000L / fps : 0;
+        final long frameNanos = options.clock < 0 && fps > 0 ? 1_000_000_000L / fps : 0;
+        final java.util.List<SceneTimes> visits = new java.util.ArrayList<>();
+        final java.util.Map<Integer, String> shots = new java.util.TreeMap<>();
+        int pictureCount = 0;
+        String sceneShot = null;
+        // The newest scene's or popup's picture: taken again as the script first touches it, when it shows
+        // what the player acts on (a splash may cover a menu at first).
+        String newestPicture = null;
         long nextFrame = System.nanoTime();
         for (frame[0] = 1; frame[0] <= frames; ++frame[0]) {
             nextFrame += frameNanos;
@@ -124,23 +293,62 @@ public final class HostMain {
                 System.out.printf("frame %4d  activity    resumed%n", frame[0]);
                 EngineRenderer.nativeOnResume();
             }
-            for (InputScript.Step step : input.steps) {
+            for (var it = outagesEnding.entrySet().iterator(); it.hasNext();) {
+                var ending = it.next();
+                if (frame[0] >= ending.getValue()) {
+                    outage(frame[0], ending.getKey(), "up");
+                    it.remove();
+                }
+            }
+            for (var it = holds.entrySet().iterator(); it.hasNext();) {
+                var hold = it.next();
+                if (frame[0] < hold.getValue()[2])
+                    continue;
+                EngineRenderer.nativeTouch(2, hold.getKey(), hold.getValue()[0], hold.getValue()[1]);
+                it.remove();
+            }
+            for (int i = 0; i < steps.size(); ++i) {
+                InputScript.Step step = steps.get(i);
                 if (step.frame != frame[0])
                     continue;
-                if (input.waitsForEarlierStep(step)) {
+                if (input.waitsForEarlierStep(steps, step)) {
                     ++step.frame;
                     continue;
                 }
                 if (step.free < 0)
                     step.free = frame[0];
-                if (inject(step, frame[0], frame[0] - step.free >= 600))
-                    step.done = true;
-                else
+                final boolean touching = step.kind.matches("tap|touch|key|press|hold");
+                if (touching && newestPicture != null && (!step.kind.matches("press|hold")
+                        || EngineRenderer.nativeControlPosition(step.words[0]) != null)) {
+                    if (!EngineRenderer.nativeWriteFramePng(newestPicture))
+                        failures.add("the picture " + newestPicture + " could not be written");
+                    newestPicture = null;
+                }
+                if (!inject(step, frame[0], frame[0] - step.free >= patience(step))) {
                     ++step.frame;
+                    continue;
+                }
+                step.done = true;
+                if (step.kind.equals("checkpoint")) {
+                    progress.checkpoint = input.steps.indexOf(step);
+                    progress.clock = EngineRenderer.nativeClock();
+                    progress.write();
+                }
+                // The next step's frame counts from the start of a hold, so a tap may come while it lasts.
+                if (i + 1 < steps.size() && steps.get(i + 1).after >= 0)
+                    steps.get(i + 1).frame = steps.get(i + 1).planned = frame[0] + steps.get(i + 1).after;
             }
+            final long began = System.nanoTime();
             EngineRenderer.nativeRender();
-            for (String note : EngineRenderer.nativeTakeNotes())
+            final long spent = System.nanoTime() - began;
+            if (!EngineRenderer.nativeEndFrame())
+                System.out.printf("frame %4d  server      a reply is late%n", frame[0]);
+            for (String note : EngineRenderer.nativeTakeNotes()) {
                 System.out.printf("frame %4d  %s%n", frame[0], note);
+                // A popup is pictured once it has come in.
+                if (!options.pngDir.isEmpty() && note.startsWith("popup "))
+                    shots.put(frame[0] + 40, note.substring(6).trim());
+            }
             String picture = pictures.get(frame[0]);
             if (picture != null) {
                 boolean written = EngineRenderer.nativeWriteFramePng(picture);
@@ -148,23 +356,63 @@ public final class HostMain {
                     failures.add("the picture " + picture + " could not be written");
                 System.out.printf("frame %4d  picture     %s%s%n", frame[0], picture, written ? "" : " (not written)");
             }
+            String shot = shots.remove(frame[0]);
+            if (shot != null) {
+                String path = Path.of(options.pngDir, String.format("%03d_%s.png", ++pictureCount, fileSafe(shot))).toString();
+                if (!EngineRenderer.nativeWriteFramePng(path))
+                    failures.add("the picture " + path + " could not be written");
+                newestPicture = path;
+            }
             String running = EngineRenderer.nativeRunningScene();
             if (!running.equals(scene)) {
                 System.out.printf("frame %4d  scene       %s%n", frame[0], running.isEmpty() ? "(none)" : running);
                 scene = running;
+                visits.add(new SceneTimes(running.isEmpty() ? "(none)" : running));
+                // A scene is pictured once its fade-in is over; one that gave way before that is not.
+                shots.values().remove(sceneShot);
+                sceneShot = running.isEmpty() ? null : running;
+                if (!options.pngDir.isEmpty() && sceneShot != null)
+                    shots.put(frame[0] + 20, sceneShot);
                 if (stopAt < 0 && !input.stopScene.isEmpty() && running.equals(input.stopScene))
                     stopAt = frame[0] + input.stopFrames;
             }
-            if (frame[0] == stopAt) {
+            if (!visits.isEmpty())
+                visits.get(visits.size() - 1).add(spent);
+            if (progress.file != null && frame[0] % 30 == 0) {
+                progress.clock = EngineRenderer.nativeClock();
+                progress.write();
+            }
+            if (frame[0] == options.killAt)
+                killSelf(frame[0]);
+            if (frame[0] == stopAt || ended) {
                 ++frame[0];
                 break;
             }
         }
+        for (String away : outagesEnding.keySet())
+            outage(frame[0], away, "up");
+        outagesEnding.clear();
         activity.awaitAnswers();
         final int ran = frame[0] - 1;
+        if (!options.sections.isEmpty()) {
+            // The record sends its pending saves every ten seconds: the frames of one round take them out.
+            for (int i = 0; i < 11 * Math.max(fps, 60); ++i) {
+                EngineRenderer.nativeRender();
+                EngineRenderer.nativeEndFrame();
+                for (String note : EngineRenderer.nativeTakeNotes())
+                    System.out.printf("frame %4d  %s%n", ran + 1 + i, note);
+            }
+            java.nio.file.Files.write(Path.of(options.sections), java.util.Arrays.asList(EngineRenderer.nativeSentSections()));
+        }
         System.out.printf("host: %d frames, %d host calls, running scene %s%n", ran, activity.calls().length,
                 scene.isEmpty() ? "(none)" : scene);
-        if (!input.stopScene.isEmpty() && stopAt < 0)
+        if (options.clock >= 0) {
+            for (SceneTimes visit : visits)
+                System.out.printf("host: scene %-22s %6d frames, module time per frame p50 %6d us, p99 %6d us%n", visit.name,
+                        visit.frames, visit.percentile(50) / 1000, visit.percentile(99) / 1000);
+            System.out.printf("host: scenes %d, %s%n", visits.size(), EngineRenderer.nativeRunSummary());
+        }
+        if (!input.stopScene.isEmpty() && stopAt < 0 && !ended)
             failures.add(input.stopScene + " never ran in " + ran + " frames");
         for (int late : pictures.keySet())
             if (late > ran)

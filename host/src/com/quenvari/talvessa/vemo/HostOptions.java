@@ -26,6 +26,16 @@ public final class HostOptions {
             "                      0 runs unpaced)",
             "  --background-at N   the activity pauses for a second at frame N",
             "  --png FRAME=PATH    writes that frame's picture (repeatable)",
+            "  --png-dir DIR       writes a picture of each scene and popup the run passes through into DIR",
+            "  --clock SECONDS     fixes the module's clock at that time (seconds since 1970) and moves it a frame's",
+            "                      time each frame; every server reply is in before the next frame, so a run at",
+            "                      --fps 0 gives what a paced run gives",
+            "  --progress FILE     keeps the script's last checkpoint and the clock in FILE; a run that finds a",
+            "                      checkpoint there goes on after it, through the script's restart steps",
+            "  --kill-at N         the process kills itself (SIGKILL) after frame N",
+            "  --outage-command F  runs \"F server|folder down|up\" for the script's outage steps, and waits for it",
+            "  --sections FILE     at the end, sends the pending saves and writes the last text of each save",
+            "                      section sent, one \"KEY<tab>TEXT\" line each",
             "  --verbose           the engine's, the module's and the host bridge's log lines on standard error");
 
     /** A wrong command line: the message names what is wrong. */
@@ -46,6 +56,12 @@ public final class HostOptions {
     int height = 1080;
     int dpi = 480;
     int backgroundAt = -1;
+    int killAt = -1;
+    long clock = -1;
+    String pngDir = "";
+    String progress = "";
+    String sections = "";
+    String outageCommand = "";
     boolean verbose;
     boolean help;
     final Map<Integer, String> pictures = new TreeMap<>();
@@ -66,7 +82,7 @@ public final class HostOptions {
                 options.verbose = true;
                 continue;
             }
-            if (!name.matches("--(library|assets|script|frames|fps|dpi|background-at|png|size)"))
+            if (!name.matches("--(library|assets|script|frames|fps|dpi|background-at|png|png-dir|size|clock|progress|kill-at|sections|outage-command)"))
                 throw new Refused("unknown option \"" + name + "\"");
             if (i + 1 >= args.length)
                 throw new Refused(name + " needs a value");
@@ -83,6 +99,20 @@ public final class HostOptions {
             case "--fps" -> options.fps = number(name, value, 0);
             case "--dpi" -> options.dpi = number(name, value, 1);
             case "--background-at" -> options.backgroundAt = number(name, value, 1);
+            case "--kill-at" -> options.killAt = number(name, value, 1);
+            case "--png-dir" -> options.pngDir = absolute(value);
+            case "--progress" -> options.progress = absolute(value);
+            case "--sections" -> options.sections = absolute(value);
+            case "--outage-command" -> {
+                options.outageCommand = absolute(value);
+                if (!Files.isExecutable(Path.of(options.outageCommand)))
+                    throw new Refused("--outage-command names no program: " + value);
+            }
+            case "--clock" -> {
+                if (!value.matches("[0-9]{1,10}"))
+                    throw new Refused("--clock needs whole seconds since 1970, not \"" + value + "\"");
+                options.clock = Long.parseLong(value);
+            }
             case "--png" -> {
                 int split = value.indexOf('=');
                 if (split <= 0 || split == value.length() - 1)

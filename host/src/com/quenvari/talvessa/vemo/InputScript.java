@@ -17,17 +17,28 @@ import java.util.List;
  * "debug FRAME clock SECONDS|level N" (a test step the module takes through the bridge: its clock moves
  * ahead, or the player level is set; a device never takes one),
  * "stop-after SCENE FRAMES" (the run ends that many frames after the scene first runs), "# comment".
+ * Steps for a long run: "hold FRAME CONTROL FRAMES" (a touch held that long on a named control; the next
+ * step's "+N" counts from its start, so holds may overlap),
+ * "wait FRAME SCENE" (until that scene runs), "advance FRAME SECONDS" (a fixed clock moves on),
+ * "checkpoint FRAME NAME" (a point a restarted run goes on from), "end FRAME" (the run ends there),
+ * "outage FRAME server|folder FRAMES" (the host's outage command takes the game server or the writable
+ * folder away for that many frames while the run goes on; without a command the step does nothing). A FRAME of "+N" is N frames after the step
+ * before it was done, so a script keeps its order however long a step waits. A step line that starts with
+ * "restart" is played only by a run that goes on after a checkpoint, before the steps after it.
  */
 public final class InputScript {
     /** One injected input. */
     public static final class Step {
         int frame;
-        final int planned;
+        int planned;
         final String kind;
         final String[] words;
         boolean done;
-        /** The first frame it was free to run (no earlier step held it); its ten seconds count from there. */
+        /** The first frame it was free to run (no earlier step held it); its patience counts from there. */
         int free = -1;
+        /** Frames after the step before it was done; -1 for a step at a fixed frame. */
+        int after = -1;
+        boolean onRestart;
 
         Step(int frame, String kind, String[] words) {
             this.frame = frame;
@@ -88,10 +99,11 @@ public final class InputScript {
      * debug step changes the player's state, so it always keeps its place; in a script run in order (the
      * built-in one) every step does, so a control that shows late cannot let a later press take it.
      */
-    boolean waitsForEarlierStep(Step step) {
+    boolean waitsForEarlierStep(List<Step> run, Step step) {
         if (!inOrder && !step.kind.equals("debug"))
             return false;
-        for (Step earlier : steps) {
+        // The run's own steps: a restarted run leaves out those before its checkpoint.
+        for (Step earlier : run) {
             if (earlier == step)
                 return false;
             if (earlier.planned <= step.planned && !earlier.done)
@@ -108,14 +120,22 @@ public final class InputScript {
             if (line.isEmpty() || line.startsWith("#"))
                 continue;
             String[] words = line.split("\\s+");
+            final boolean onRestart = words[0].equals("restart") && words.length > 1;
+            if (onRestart)
+                words = java.util.Arrays.copyOfRange(words, 1, words.length);
             switch (words[0]) {
-            case "tap", "touch", "key", "press", "debug" -> {
-                if (words.length < 3)
+            case "tap", "touch", "key", "press", "debug", "hold", "wait", "advance", "checkpoint", "end", "outage" -> {
+                if (words.length < (words[0].equals("end") ? 2 : 3))
                     throw new IOException("script line needs a frame and what to inject: " + raw);
                 String[] rest = java.util.Arrays.copyOfRange(words, 2, words.length);
-                if (!words[1].matches("[0-9]{1,7}") || !wellFormed(words[0], rest))
+                if (!words[1].matches("\\+?[0-9]{1,7}") || !wellFormed(words[0], rest))
                     throw new IOException("not \"" + USAGE.get(words[0]) + "\": " + raw);
-                script.steps.add(new Step(Integer.parseInt(words[1]), words[0], rest));
+                final boolean relative = words[1].startsWith("+");
+                final int frame = Integer.parseInt(relative ? words[1].substring(1) : words[1]);
+                Step step = new Step(relative ? -1 : frame, words[0], rest);
+                step.after = relative ? frame : -1;
+                step.onRestart = onRestart;
+                script.steps.add(step);
             }
             case "stop-after" -> {
                 if (words.length != 3 || !words[2].matches("[0-9]{1,7}"))
@@ -129,9 +149,13 @@ public final class InputScript {
         return script;
     }
 
-    private static final java.util.Map<String, String> USAGE = java.util.Map.of(
-            "tap", "tap FRAME X Y", "touch", "touch FRAME down|move|up|cancel ID X Y", "key", "key FRAME back|CODE",
-            "press", "press FRAME CONTROL", "debug", "debug FRAME clock SECONDS|level N");
+    private static final java.util.Map<String, String> USAGE = java.util.Map.ofEntries(
+            java.util.Map.entry("tap", "tap FRAME X Y"), java.util.Map.entry("touch", "touch FRAME down|move|up|cancel ID X Y"),
+            java.util.Map.entry("key", "key FRAME back|CODE"), java.util.Map.entry("press", "press FRAME CONTROL"),
+            java.util.Map.entry("debug", "debug FRAME clock SECONDS|level N"), java.util.Map.entry("hold", "hold FRAME CONTROL FRAMES"),
+            java.util.Map.entry("wait", "wait FRAME SCENE"), java.util.Map.entry("advance", "advance FRAME SECONDS"),
+            java.util.Map.entry("checkpoint", "checkpoint FRAME NAME"), java.util.Map.entry("end", "end FRAME"),
+            java.util.Map.entry("outage", "outage FRAME server|folder FRAMES"));
 
     private static boolean isNumber(String word) {
         try {
@@ -150,6 +174,10 @@ public final class InputScript {
         case "key" -> w.length == 1 && w[0].matches("back|[0-9]{1,4}");
         case "debug" -> w.length == 2 && (w[0].equals("clock") && w[1].matches("[0-9]{1,9}")
                 || w[0].equals("level") && w[1].matches("[0-9]{1,3}"));
+        case "hold" -> w.length == 2 && w[1].matches("[0-9]{1,5}") && Integer.parseInt(w[1]) > 0;
+        case "advance" -> w.length == 1 && w[0].matches("[0-9]{1,8}");
+        case "end" -> w.length == 0;
+        case "outage" -> w.length == 2 && w[0].matches("server|folder") && w[1].matches("[0-9]{1,6}");
         default -> w.length == 1;
         };
     }
@@ -157,7 +185,6 @@ public final class InputScript {
     /** The lines a HostScript reads from the same file; input lines are left to this class. */
     static boolean isInputLine(String line) {
         String first = line.trim().split("\\s+")[0];
-        return first.equals("tap") || first.equals("touch") || first.equals("key") || first.equals("press") || first.equals("debug")
-                || first.equals("stop-after");
+        return first.matches("tap|touch|key|press|debug|hold|wait|advance|checkpoint|restart|end|outage|stop-after");
     }
 }

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The scripted road on the fixed clock, checked from outside:
+#   reference OUT       plays it once and keeps its closing lines in OUT
+#   replay REF          plays it again: the closing line must be the reference's
+#   kill REF FRAME      kills the host at FRAME and starts it again: no catch, coin, zombie or premium unit
+#                       lost or counted twice against the reference, and the server keeps what the device has
+#   outages REF         the server stopped and the writable folder read-only for a minute each: the same
+#                       possessions as the reference, the server keeps what the device has, and every file of
+#                       the writable folder is whole
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+mode="$1"
+shift
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+play() {
+    ZH_SKIP_BUILD=1 "$root/tools/playthrough.sh" --work "$work/run" "$@" >"$work/out.txt" 2>&1 || {
+        cat "$work/out.txt"
+        echo "FAIL: the run failed"
+        exit 1
+    }
+    grep '^playthrough: ' "$work/out.txt"
+}
+
+# The fields a restart must keep: what the player owns and the agreement with the server.
+kept() {
+    sed -n 's/^playthrough: scenes [0-9]*, hunts \([0-9]*\), \(caught .*\), sections saved .*/hunts \1, \2/p; s/^playthrough: zombies/zombies/p' "$1"
+}
+
+case "$mode" in
+    reference)
+        play >"$1"
+        cat "$1" ;;
+    replay)
+        play >"$work/again.txt"
+        if ! diff <(tail -1 "$1") <(tail -1 "$work/again.txt"); then
+            echo "FAIL: a second run of the same script ended differently"
+            exit 1
+        fi ;;
+    outages)
+        play --outages >"$work/outages.txt"
+        grep -q "outage      folder up" "$work/run/host-1.log" || { echo "FAIL: the folder outage never ended"; exit 1; }
+        if ! diff <(kept "$1") <(kept "$work/outages.txt"); then
+            echo "FAIL: the run with outages kept other possessions than the run without"
+            exit 1
+        fi
+        for file in "$work/run/home/.local/share/zombiehunt"/*; do
+            [ -s "$file" ] || { echo "FAIL: $(basename "$file") was left empty"; exit 1; }
+            case "$(head -c 1 "$file")" in
+                "{" | "[") python3 -m json.tool "$file" >/dev/null || { echo "FAIL: $(basename "$file") is cut"; exit 1; } ;;
+                "<") python3 -c 'import sys, xml.etree.ElementTree as tree; tree.parse(sys.argv[1])' "$file" ||
+                    { echo "FAIL: $(basename "$file") is cut"; exit 1; } ;;
+            esac
+        done ;;
+    kill)
+        play --kill-at "$2" >"$work/killed.txt"
+        grep -q "killed at frame $2" "$work/out.txt" || { cat "$work/out.txt"; echo "FAIL: no kill at frame $2"; exit 1; }
+        if ! diff <(kept "$1") <(kept "$work/killed.txt"); then
+            echo "FAIL: the run killed at frame $2 kept other possessions than the run that went through"
+            exit 1
+        fi ;;
+    *)
+        echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME | outages REF" >&2
+        exit 2 ;;
+esac
