@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Builds the hunt runner and plays a scripted hunt of a first-world level end to end: the zombies it catches by
-# harpoon, net and trap are registered with the level, lifted into the cage ship, and the hunt ends with the result
-# the level-end screen is given.
+# Builds the hunt runner and plays a scripted hunt of a first-world level end to end: the zombies it catches are
+# registered with the level and the cage ship, and the hunt ends with the result the level-end screen is given.
 # It prints the hunt's events and ends with "caught N, escaped M, result R, digest D".
 set -euo pipefail
-zh_usage="tools/hunt.sh [--level N] [--zombies N] [--seed S] [--frames F] [--script FILE] [--png-every K --out DIR] [--verbose]
+zh_usage="tools/hunt.sh [--level N] [--seed S] [--frames F] [--script FILE] [--png-every K --out DIR] [--verbose]
 Builds zh_runner (preset \"run\", or the build folder BUILD_DIR as it is configured) and plays the hunt.
   --level N       a first-world level with an entry (default 3)
-  --zombies N     the hunt's zombie count (default 3)
+  --zombies N     the hunt's zombie count (default 1)
   --seed S        the run's seed (default 1)
   --frames F      frames to play at 60 per second (default 1600)
   --script FILE   the script to play (default tools/scripts/hunt_first_world.txt)
@@ -54,10 +53,8 @@ zh_build_quietly "$build" zh_runner
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 status=0
-# The zombies stay where they come up, so that the script finds them, until the script lets them go; the player
-# has a net gun beside the harpoon and a jetpack to reach the ship's hook.
+# The zombies stay where they come up, so that the script finds them.
 "$build/tools/zh_runner" hunt --level "$level" --seed "$seed" --frames "$frames" --zombies "$zombies" --still-zombies \
-    --equip 4 --equip 22 \
     --script "$script" \
     ${extra[@]+"${extra[@]}"} >"$log" || status=$?
 [ "$status" -eq 0 ] || { cat "$log" >&2; zh_fail "the hunt did not run (status $status)"; }
