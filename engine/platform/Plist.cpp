@@ -186,8 +186,12 @@ bool Reader::readReal(std::string_view text, Value& out)
     double number = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     // Out of range still yields infinity or zero, which is the nearest a double can hold.
-    if ((ec != std::errc() && ec != std::errc::result_out_of_range) || end != text.data() + text.size())
-        return fail("\"" + std::string(text) + "\" is not a real number");
+    if ((ec != std::errc() && ec != std::errc::result_out_of_range) || end != text.data() + text.size()) {
+        // Appended piece by piece: GCC 12 at -O3 takes the chained + of a quote and a view for an overlapping copy.
+        std::string message = "\"";
+        message.append(text).append("\" is not a real number");
+        return fail(message);
+    }
     out = Value(number);
     return true;
 }
