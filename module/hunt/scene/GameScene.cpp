@@ -20,6 +20,7 @@
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/HealthBar.h"
 #include "module/hunt/gear/Bait.h"
+#include "module/hunt/gear/Bullet.h"
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/Box2dHelper.h"
@@ -496,6 +497,13 @@ GameScene::~GameScene()
         for (const auto& hazard : level->hazards)
             if (hazard)
                 hazard->rider.reset();
+    // So do an actor and the harpoon stuck in it; left as they are, the actor keeps its event listeners.
+    if (level)
+        for (const auto& actor : level->actors)
+            if (actor && actor->stuckHarpoon) {
+                actor->stuckHarpoon->stuckActor.reset();
+                actor->stuckHarpoon.reset();
+            }
     players.clear();
     player.reset();
     if (world) {

@@ -9,13 +9,17 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "module/hunt/controls/Controls.h"
+#include "module/hunt/level/Level.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/zombie/Zombie.h"
 #include "tests/module/hunt/HuntFixture.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -69,40 +73,83 @@ engine::Vec2 centre(const engine::Rect& rect)
 
 } // namespace
 
-class HuntSoakTest : public HuntTest {};
+class HuntSoakTest : public HuntTest {
+protected:
+    /// Fills `zombies` with the hunt's zombies as they stood when it was left.
+    void playOneHunt(int hunt, std::vector<std::weak_ptr<Zombie>>* zombies = nullptr);
+};
+
+// One hunt from the HUD's buttons: the player walks right and fires the harpoon three times, then leaves.
+void HuntSoakTest::playOneHunt(int hunt, std::vector<std::weak_ptr<Zombie>>* zombies)
+{
+    engine::InputInjector& fingers = *engine::Director::instance().getInputInjector();
+    GameScene* scene = GameScene::create();
+    ASSERT_NE(scene, nullptr) << "hunt " << hunt;
+    scene->retain();
+    engine::Director::instance().replaceScene(scene);
+    runFrames(2);
+    Controls& hud = *scene->controls;
+    hud.addWeaponWithId(EquipmentIdHarpoon1);
+    hud.switchToWeaponWithId(EquipmentIdHarpoon1);
+    fingers.touchBegan(1, centre(hud.rightMoveRect));
+    runFrames(120);
+    fingers.touchEnded(1, centre(hud.rightMoveRect));
+    for (int shot = 0; shot < 3; ++shot) {
+        fingers.touchBegan(2, centre(hud.shootRect));
+        runFrames(20);
+        fingers.touchEnded(2, centre(hud.shootRect));
+        runFrames(60);
+    }
+    if (zombies && scene->level)
+        zombies->assign(scene->level->zombies.begin(), scene->level->zombies.end());
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    runFrames(2);
+    scene->release();
+    runFrames(1);
+}
+
+// A hunt that was left takes its zombies and their event listeners with it, harpooned ones too.
+TEST_F(HuntSoakTest, ALeftHuntFreesItsZombiesAndTheirListeners)
+{
+    int shots = 0;
+    int hits = 0;
+    hunt_trace::setWatcher([&](const std::string& kind, const std::string&) {
+        shots += kind == "shot";
+        hits += kind == "hit";
+    });
+    engine::Director::instance().runWithScene(engine::Scene::create());
+    engine::EventDispatcher& events = *engine::Director::instance().getEventDispatcher();
+    std::size_t afterFirst = 0;
+    for (int hunt = 1; hunt <= 3; ++hunt) {
+        std::vector<std::weak_ptr<Zombie>> zombies;
+        playOneHunt(hunt, &zombies);
+        if (HasFatalFailure())
+            break;
+        EXPECT_FALSE(zombies.empty()) << "hunt " << hunt;
+        for (std::size_t at = 0; at < zombies.size(); ++at)
+            EXPECT_TRUE(zombies[at].expired()) << "hunt " << hunt << ", zombie " << at << " outlived it";
+        if (hunt == 1)
+            afterFirst = events.listenerCount();
+        else
+            EXPECT_EQ(events.listenerCount(), afterFirst) << "hunt " << hunt;
+    }
+    hunt_trace::setWatcher(nullptr);
+    EXPECT_GE(shots, 3);
+    std::printf("short soak: %d shots, %d hits\n", shots, hits);
+}
 
 TEST_F(HuntSoakTest, DISABLED_HuntAfterHuntGivesBackWhatEachTook)
 {
     const int hunts = huntsToPlay();
     int shots = 0;
     hunt_trace::setWatcher([&shots](const std::string& kind, const std::string&) { shots += kind == "shot"; });
-    engine::InputInjector& fingers = *engine::Director::instance().getInputInjector();
     engine::Director::instance().runWithScene(engine::Scene::create());
     long tenthKilobytes = 0;
     CacheSizes tenth;
     for (int hunt = 1; hunt <= hunts; ++hunt) {
-        GameScene* scene = GameScene::create();
-        ASSERT_NE(scene, nullptr) << "hunt " << hunt;
-        scene->retain();
-        engine::Director::instance().replaceScene(scene);
-        runFrames(2);
-        // The player walks right and fires the harpoon from the HUD's buttons.
-        Controls& hud = *scene->controls;
-        hud.addWeaponWithId(EquipmentIdHarpoon1);
-        hud.switchToWeaponWithId(EquipmentIdHarpoon1);
-        fingers.touchBegan(1, centre(hud.rightMoveRect));
-        runFrames(120);
-        fingers.touchEnded(1, centre(hud.rightMoveRect));
-        for (int shot = 0; shot < 3; ++shot) {
-            fingers.touchBegan(2, centre(hud.shootRect));
-            runFrames(20);
-            fingers.touchEnded(2, centre(hud.shootRect));
-            runFrames(60);
-        }
-        engine::Director::instance().replaceScene(engine::Scene::create());
-        runFrames(2);
-        scene->release();
-        runFrames(1);
+        playOneHunt(hunt);
+        if (HasFatalFailure())
+            return;
         if (hunt == 10) {
             tenthKilobytes = residentKilobytes();
             tenth = cacheSizes();
