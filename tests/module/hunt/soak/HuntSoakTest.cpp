@@ -1,6 +1,6 @@
 // Hunt after hunt in one process: each gives back what it took, so a long session neither grows in memory
 // nor fills the engine's caches. ZH_SOAK_HUNTS sets how many (20 unless told; docs/hunt.md has the figures of
-// 200). Off in the suite while a hunt's zombies outlive it (docs/hunt.md): run it with
+// 200). Off in the suite while a left hunt's sprites outlive it (docs/hunt.md): run it with
 // --gtest_also_run_disabled_tests.
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Ref.h"
