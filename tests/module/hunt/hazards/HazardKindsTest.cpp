@@ -7,6 +7,7 @@
 #include "module/util/FPSManager.h"
 #include "tests/module/hunt/hazards/HazardFixture.h"
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -56,6 +57,9 @@ TEST_F(HazardTest, EveryKindRunsTenSecondsAtSixtyAndThirtyFramesPerSecond)
     for (int fps : {60, 30}) {
         for (const auto& c : everyKind()) {
             SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(fps));
+            // The passing owl seeds the generator from the wall clock once per process: every kind draws from a
+            // fixed seed, so a run does not depend on the second it started in.
+            srand48(7);
             const auto hazard = listed(c.make(world.get()));
             ASSERT_TRUE(hazard);
             EXPECT_EQ(hazard->kind, c.kind);
