@@ -111,6 +111,22 @@ inline std::optional<Folders> start(int argc, char** argv, const char* scratchNa
     return *folders;
 }
 
+/// `start` for a tool that paints from the source folder's assets: refuses (status 2) a source folder without
+/// them, and makes the out folder.
+inline std::optional<Folders> startWithAssets(int argc, char** argv, const char* scratchName, int& exitCode)
+{
+    auto folders = start(argc, argv, scratchName, exitCode);
+    if (!folders)
+        return std::nullopt;
+    if (!std::filesystem::is_directory(folders->source + "/assets")) {
+        std::fprintf(stderr, "%s: %s holds no assets folder\n", argv[0], folders->source.c_str());
+        exitCode = 2;
+        return std::nullopt;
+    }
+    std::filesystem::create_directories(folders->out);
+    return folders;
+}
+
 /// Drops the scratch folder `start` made.
 inline void removeScratch(const char* scratchName)
 {

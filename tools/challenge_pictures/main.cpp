@@ -30,14 +30,9 @@ constexpr const char* kScratch = "zh_challenge_pictures";
 int main(int argc, char** argv)
 {
     int exitCode = 0;
-    const auto folders = picture_setup::start(argc, argv, kScratch, exitCode);
+    const auto folders = picture_setup::startWithAssets(argc, argv, kScratch, exitCode);
     if (!folders)
         return exitCode;
-    if (!std::filesystem::is_directory(folders->source + "/assets")) {
-        std::fprintf(stderr, "%s: %s holds no assets folder\n", argv[0], folders->source.c_str());
-        return 2;
-    }
-    std::filesystem::create_directories(folders->out);
     registerServerClient();
     NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
 
