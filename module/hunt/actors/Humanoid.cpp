@@ -1020,6 +1020,12 @@ void Humanoid::markHarpoonTies(Bullet& bullet, bool sticks, bool head)
 {
     // Joints cannot be made inside the step: the body pass ties the ropes, and the harpoon when it sticks.
     harpoonPierceOrder = ++bullet.piercedCount;
+    // The harpoon tells the actors it holds when it is spent or nails them to the ground.
+    const auto self = std::static_pointer_cast<Actor>(shared_from_this());
+    const bool linked = std::any_of(bullet.linkedActors.begin(), bullet.linkedActors.end(),
+                                    [&self](const std::weak_ptr<Actor>& held) { return held.lock() == self; });
+    if (!linked)
+        bullet.linkedActors.push_back(self);
     harpoonRopePending = true;
     harpoonCatchPending = actorKind != ActorKindPlayer;
     harpoonStickPending = sticks;

@@ -269,9 +269,9 @@ void HumanoidWithGuns::gunAngleAndPositionWithAimingAngle(float angle)
         rot = weapon->loadingAnimationRotation;
     } else if (angle == -1.0f) {
         if (static_cast<int>(actorTemplate) == ActorTemplatePlayer) {
-            x = weapon->offHandX;
-            y = weapon->offHandY + 0.5f * spriteOffsetYFromRunning;
-            rot = weapon->offHandRotation - 2.0f * spriteOffsetYFromRunning;
+            x = weapon->offHandPose.x;
+            y = weapon->offHandPose.y + 0.5f * spriteOffsetYFromRunning;
+            rot = weapon->offHandPose.rotation - 2.0f * spriteOffsetYFromRunning;
         } else {
             x = 14.0f;
             y = 15.0f + 0.5f * spriteOffsetYFromRunning;

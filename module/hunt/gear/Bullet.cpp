@@ -147,7 +147,7 @@ bool Bullet::init()
     balloonCountdown = 0.0f;
     balloonAttached = false;
     balloonLiftUnderWay = false;
-    carriedActors.clear();
+    linkedActors.clear();
     electrocuteTargets.clear();
     chainContainer = emptyContainer();
     flickerContainer = emptyContainer();
@@ -166,8 +166,8 @@ bool Bullet::initWithWorld(b2World* physicsWorld, EquipmentIds weapon, float cha
     fromTrap = weapon == EquipmentIdFlyingTeslaTrap;
     if (fromTrap)
         weapon = EquipmentIdTeslaGun;
-    waterLine = surfaceY;
-    levelHasWater = water;
+    waterSurfaceY = surfaceY;
+    waterPresent = water;
 
     const auto record = ItemsInfo::weaponInfoById(weapon);
     if (!record)
@@ -329,11 +329,11 @@ void Bullet::update(float)
     const float ratio = FPSManager::sharedManager()->FPSRatio();
     if (lifeFrames < kMaxAge)
         lifeFrames += ratio;
-    if (levelHasWater)
+    if (waterPresent)
         updateWater();
     if (weaponId == EquipmentIdTeslaGun)
         updateTeslaFlicker(ratio);
-    if (hasRope && levelHasWater && body) {
+    if (hasRope && waterPresent && body) {
         gravityFactor = underwater ? 0.5f : 1.0f;
         updateHarpoonGravityScale();
     }
@@ -376,7 +376,7 @@ void Bullet::updateWater()
 {
     // The body's height: an electrocuting ball's node stands at the layer's origin.
     const float y = body ? body->GetPosition().y * Box2dHelper::kPixelsPerMetre : getPositionY();
-    const bool below = y < waterLine;
+    const bool below = y < waterSurfaceY;
     const b2Vec2 velocity = body ? body->GetLinearVelocity() : b2Vec2(0.0f, 0.0f);
     bool crossed = false;
     if (below && !underwater) {
@@ -398,7 +398,7 @@ void Bullet::updateWater()
     if (crossed && waterSeen)
         splashPending = true;
     waterSeen = true;
-    const float f = 1.0f - std::clamp((waterLine - y) / kTintDepth, 0.0f, 1.0f);
+    const float f = 1.0f - std::clamp((waterSurfaceY - y) / kTintDepth, 0.0f, 1.0f);
     auto channel = [f](uint8_t c) { return static_cast<uint8_t>(static_cast<float>(c) + f * (255.0f - static_cast<float>(c))); };
     projectileSprite->setColor({channel(kUnderwaterTint.r), channel(kUnderwaterTint.g), channel(kUnderwaterTint.b)});
 }
@@ -518,7 +518,7 @@ void Bullet::drawRope()
             const float theta = first->GetAngle();
             q = p0 - engine::Vec2{std::cos(theta), std::sin(theta)} * (p1.distance(p0) / 2.0f);
         }
-        if (levelHasWater)
+        if (waterPresent)
             updateWaterStatusForRopeBody(first);
         if (slowDown && j < n - 1) {
             b2Body* next = ropePieces[static_cast<std::size_t>(j + 1)]->body;
@@ -527,7 +527,7 @@ void Bullet::drawRope()
             next->SetAngularVelocity(f * next->GetAngularVelocity());
         }
         const auto& segment = ropePieces[static_cast<std::size_t>(j + 1)];
-        const auto& pieces = segment->subPieces;
+        const auto& pieces = segment->ropePieces;
         const int s = static_cast<int>(pieces.size());
         engine::Vec2 from = p0;
         for (int k = 0; k < s; ++k) {
@@ -581,7 +581,7 @@ void Bullet::updatePropertiesWithLifeTimeRatio(float r)
         body->SetAngularDamping(3.0f);
         body->SetLinearDamping(0.75f);
     }
-    const bool linked = std::any_of(carriedActors.begin(), carriedActors.end(),
+    const bool linked = std::any_of(linkedActors.begin(), linkedActors.end(),
                                     [](const std::weak_ptr<Actor>& actor) { return !actor.expired(); });
     if (linked) {
         body->SetAngularDamping(4.0f);
@@ -602,7 +602,7 @@ void Bullet::bulletHit()
             SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_dartgun_generic_impact.aifc", 0.7f, getPosition());
         } else if (weaponId != EquipmentIdFreezerGun) {
             const auto id = static_cast<EquipmentIds>(weaponId);
-            eachLinkedActor(carriedActors, [id](Actor& actor) { actor.linkedEquipmentWasMadeIneffective(id); });
+            eachLinkedActor(linkedActors, [id](Actor& actor) { actor.linkedEquipmentWasMadeIneffective(id); });
         }
     }
     lifeTimeRatio = 0.0f;
@@ -679,7 +679,7 @@ void Bullet::harpoonStuck()
     if (stuckSprite)
         stuckSprite->setVisible(true);
     projectileSprite->setVisible(false);
-    eachLinkedActor(carriedActors, [](Actor& actor) { actor.wasStuckOnGroundWithHarpoon(); });
+    eachLinkedActor(linkedActors, [](Actor& actor) { actor.wasStuckOnGroundWithHarpoon(); });
 }
 
 void Bullet::harpoonUnstuck()
@@ -858,9 +858,9 @@ void Bullet::configureRopeWithTotalRopePieceCount(int count, float pieceLength)
 
 void Bullet::updateWaterStatusForRopeBody(b2Body* ropeBody)
 {
-    if (!levelHasWater || !ropeBody)
+    if (!waterPresent || !ropeBody)
         return;
-    const bool below = ropeBody->GetPosition().y * Box2dHelper::kPixelsPerMetre < waterLine;
+    const bool below = ropeBody->GetPosition().y * Box2dHelper::kPixelsPerMetre < waterSurfaceY;
     ropeBody->SetLinearDamping(below ? (mysteriousLevel ? 5.0f : 2.0f) : 0.0f);
 }
 

@@ -202,7 +202,7 @@ public:
     bool mysteriousLevel = false;
     std::shared_ptr<Balloon> balloon;
     /// The actors the shot is linked to; told when it is made ineffective or sticks in the ground.
-    std::vector<std::weak_ptr<Actor>> carriedActors;
+    std::vector<std::weak_ptr<Actor>> linkedActors;
 
     // --- a stuck harpoon's joints, reel and return, kept by the scene's body pass ---
     /// The zombies this harpoon caught, in the order they were tied to it.
@@ -236,9 +236,9 @@ public:
     /// The cage ship's hook while the rope hangs on it.
     std::weak_ptr<engine::Node> cageHook;
     bool attachedToCage = false;
-    bool levelHasWater = false;
+    bool waterPresent = false;
     /// Pixels.
-    float waterLine = 0.0f;
+    float waterSurfaceY = 0.0f;
 
 protected:
     Bullet() = default;

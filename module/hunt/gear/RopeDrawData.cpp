@@ -17,9 +17,9 @@ bool RopeDrawData::initWithRopePosition(const engine::Vec2& position, float leng
     setAnchorPoint({0.0f, 0.0f});
     ropePosition = position;
     pieceLength = length;
-    for (const auto& piece : subPieces)
+    for (const auto& piece : ropePieces)
         piece->removeFromParent();
-    subPieces.clear();
+    ropePieces.clear();
     for (int i = 0; i < subPieceCount; ++i) {
         auto piece = hunt_sprites::spriteOrEmpty("rope_piece_1x1.png");
         if (!piece)
@@ -27,7 +27,7 @@ bool RopeDrawData::initWithRopePosition(const engine::Vec2& position, float leng
         piece->setOpacity(255);
         piece->setAnchorPoint({0.0f, 0.5f});
         addChild(piece);
-        subPieces.push_back(piece);
+        ropePieces.push_back(piece);
     }
     return true;
 }

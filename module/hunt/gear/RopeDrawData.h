@@ -21,7 +21,7 @@ public:
     engine::Vec2 ropePosition;
     float pieceLength = 0.0f;
     /// The one-pixel sprites, stretched along the curve.
-    std::vector<std::shared_ptr<engine::Sprite>> subPieces;
+    std::vector<std::shared_ptr<engine::Sprite>> ropePieces;
     /// Cleared when the hunt destroys the body.
     b2Body* body = nullptr;
     /// Cleared by the destruction listener when Box2D destroys the joint.

@@ -98,9 +98,11 @@ void Trap::catchZombiesToTrap(const std::vector<std::shared_ptr<Actor>>& actors)
     holdsCatch = true;
     if (equipmentId == EquipmentIdGroundTrap && !caughtActors.empty() && caughtActors.front()) {
         const auto& first = caughtActors.front();
-        // Plutonium zombies and zombie 101 are taken out by the trap, not caught.
-        if (first->isPlutoniumZombie || first->actorTemplate == static_cast<ActorTemplates>(101)) {
+        // Plutonium zombies and the kind that vanishes when hit are taken out by the trap, not caught; the
+        // scene then counts them as removed by the player's gear.
+        if (first->isPlutoniumZombie || first->vanishesWhenHit) {
             first->catchType = equipmentId;
+            first->wasCaughtByHit = true;
             first->removeActorInstantly();
             caughtActors.clear();
             holdsCatch = false;

@@ -145,8 +145,7 @@ bool Weapon::init()
     lookDistance = 60.0f;
     currentWeaponId = EquipmentIdNoWeapon;
     currentAmmo = nullptr;
-    offHandX = offHandY = 0.0f;
-    offHandRotation = -15.0f;
+    offHandPose = OffHandPose{};
     burstCount = 1;
     burstShotsFired = 0;
 
@@ -260,8 +259,7 @@ void Weapon::switchToWeapon(EquipmentIds weaponId)
     defaultAngle = 5.0f;
 
     const GunTuning& tuning = kTuning[weaponId];
-    offHandX = offHandY = 0.0f;
-    offHandRotation = -15.0f;
+    offHandPose = OffHandPose{};
     leftHandPoint = tuning.leftHand;
     if (weaponId == EquipmentIdMysteriousHarpoonGun)
         rightHandPoint = tuning.leftHand;

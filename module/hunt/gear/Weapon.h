@@ -127,10 +127,13 @@ public:
     /// The current state's ammunition; null until the first switch.
     int32_t* currentAmmo = nullptr;
     EquipmentIds currentWeaponId = EquipmentIdNoWeapon;
-    /// The gun's pose while it is not aimed: x, y and rotation.
-    float offHandX = 0.0f;
-    float offHandY = 0.0f;
-    float offHandRotation = -15.0f;
+    /// The gun's pose while it is not aimed: x, y and rotation (degrees).
+    struct OffHandPose {
+        float x = 0.0f;
+        float y = 0.0f;
+        float rotation = -15.0f;
+    };
+    OffHandPose offHandPose;
     float recoilPushSpeed = 0.0f;
     float upperBodyKickAngle = 0.0f;
     float upperBodyKickTime = 0.0f;

@@ -697,7 +697,7 @@ void GameScene::removeBullet(const std::shared_ptr<Bullet>& bullet, bool removeA
         }
         bullet->stuckActor.reset();
         bullet->harpoonedBait = nullptr;
-        bullet->carriedActors.clear();
+        bullet->linkedActors.clear();
         bullet->caughtActors.clear();
         if (removeAtOnce || !level || !level->cageShip)
             bullet->removeRope();

@@ -122,7 +122,7 @@ TEST_F(ClassShapeTest, GunAndHazardStartWithTheStatedValues)
     EXPECT_FLOAT_EQ(weapon->shellExitPoint.x, 10.0f);
     EXPECT_EQ(weapon->triggerThresholdFrames, 5);
     EXPECT_FLOAT_EQ(weapon->lookDistance, 60.0f);
-    EXPECT_FLOAT_EQ(weapon->offHandRotation, -15.0f);
+    EXPECT_FLOAT_EQ(weapon->offHandPose.rotation, -15.0f);
     EXPECT_EQ(weapon->burstCount, 1);
     EXPECT_EQ(weapon->pullTrigger(), -2) << "a gun without ammunition fires nothing";
 

@@ -358,7 +358,7 @@ TEST_P(BulletTest, HitsBouncesAndSticksEndTheFlightAndTellTheLinkedActors)
                           Case{EquipmentIdFreezerGun, false}, Case{EquipmentIdTranquilizerGun, false}}) {
         zombie->heard.clear();
         auto shot = shoot(c.id, {0.0f, 0.0f});
-        shot->carriedActors.push_back(zombie);
+        shot->linkedActors.push_back(zombie);
         shot->bulletHit();
         shot->bulletHit();
         EXPECT_EQ(zombie->heard.size(), c.tells ? 1u : 0u) << c.id;
@@ -369,7 +369,7 @@ TEST_P(BulletTest, HitsBouncesAndSticksEndTheFlightAndTellTheLinkedActors)
 
     // A harpoon restarted after its hit (the scene does so when it stops) turns heavy and damped once.
     auto harpoon = shoot(EquipmentIdHarpoon3, {0.0f, 0.0f});
-    harpoon->carriedActors.push_back(zombie);
+    harpoon->linkedActors.push_back(zombie);
     harpoon->bulletHit();
     harpoon->lifeTimeRatio = 1.0f;
     units(1.0f);
@@ -396,7 +396,7 @@ TEST_P(BulletTest, HitsBouncesAndSticksEndTheFlightAndTellTheLinkedActors)
     // frames later.
     zombie->heard.clear();
     auto nailed = shoot(EquipmentIdHarpoon2, {0.0f, 0.0f});
-    nailed->carriedActors.push_back(zombie);
+    nailed->linkedActors.push_back(zombie);
     nailed->harpoonStuck();
     ASSERT_TRUE(nailed->stuckSprite);
     EXPECT_TRUE(nailed->stuckSprite->isVisible());

@@ -3,6 +3,7 @@
 #include "module/hunt/gear/AreaForShipToAvoid.h"
 #include "module/hunt/gear/CageHook.h"
 #include "module/hunt/gear/CageShip.h"
+#include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/CatchDataNode.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 
@@ -154,6 +155,47 @@ TEST_P(CageShipTest, ASecondCatchBringsTheShipStraightBack)
     EXPECT_EQ(ship->currentCatch->actors.front().lock(), zombie) << "the current one stays";
     ship->zombiesLiftedToCageWithArray({humanoidAt({900.0f, 60.0f})});
     EXPECT_EQ(ship->catchQueue.size(), 1u) << "no catch holds a stranger";
+}
+
+TEST_P(CageShipTest, AHookStalledOnTheWayDownPullsItsCatchAndTeleportsItIntoTheCage)
+{
+    groundAt(0.0f);
+    // A ledge between the ship and the zombie stops the hook.
+    b2BodyDef ledgeDef;
+    ledgeDef.position = Box2dHelper::toMeters(1000.0f, 250.0f);
+    b2Body* ledge = world->CreateBody(&ledgeDef);
+    b2PolygonShape slab;
+    slab.SetAsBox(200.0f * Box2dHelper::kMetresPerPixel, 10.0f * Box2dHelper::kMetresPerPixel);
+    b2FixtureDef slabFixture;
+    slabFixture.shape = &slab;
+    slabFixture.filter.categoryBits = hunt_filters::kGround.category;
+    slabFixture.filter.maskBits = hunt_filters::kGround.mask;
+    ledge->CreateFixture(&slabFixture);
+    auto zombie = humanoidAt({1000.0f, 60.0f});
+    ASSERT_TRUE(zombie);
+    ship->catchConfirmed = true;
+    auto catchData = CatchDataNode::create();
+    catchData->catchType = CatchTypeGroup;
+    catchData->actors.push_back(zombie);
+    ship->addCatchData(catchData);
+    ASSERT_TRUE(within(8.0f, [&] { return ship->reelingOut; }));
+    ASSERT_TRUE(within(6.0f, [&] { return ship->hookStuck; })) << "the hook rests on the ledge";
+    EXPECT_GT(ship->hook->getPositionY() + ship->getPositionY(), 250.0f) << "stopped above the zombie";
+
+    // 180 frame units of pulling, then the catch is put into the cage.
+    int pulled = 0;
+    auto inCage = [&] {
+        const engine::Vec2 cage = ship->getPosition() + engine::Vec2{0.0f, ship->cageBottomOffset + 60.0f};
+        return zombie->getPosition().distance(cage) < 30.0f;
+    };
+    while (!inCage() && pulled < 10 * fpsNow) {
+        frames(1);
+        ++pulled;
+    }
+    ASSERT_TRUE(inCage()) << "never teleported";
+    const int expected = 180 * fpsNow / 60;
+    EXPECT_GE(pulled, expected - 2);
+    EXPECT_LE(pulled, expected + 3);
 }
 
 TEST_P(CageShipTest, GapsBetweenHeightAreasAreFilledFromBorderToBorder)

@@ -42,7 +42,7 @@ protected:
     /// Where the segment's last sub-piece ends.
     static engine::Vec2 endOf(const RopeDrawData& segment)
     {
-        const auto& piece = *segment.subPieces.back();
+        const auto& piece = *segment.ropePieces.back();
         const float a = -piece.getRotation() * Box2dHelper::kRadiansPerDegree;
         return piece.getPosition() + engine::Vec2{std::cos(a), std::sin(a)} * piece.getScaleX();
     }
@@ -55,7 +55,7 @@ TEST_F(RopeDrawingTest, FiveRopePiecesMakeSixSegmentsTheLastHidden)
 {
     ASSERT_EQ(harpoon->ropePieces.size(), 6u);
     EXPECT_FALSE(harpoon->ropePieces[5]->isVisible());
-    EXPECT_EQ(harpoon->ropePieces[0]->subPieces.size(), 4u);
+    EXPECT_EQ(harpoon->ropePieces[0]->ropePieces.size(), 4u);
     EXPECT_EQ(harpoon->ropeContainer->getParent(), parent.get());
     EXPECT_FALSE(harpoon->ropeContainer->isVisible());
 }
@@ -67,7 +67,7 @@ TEST_F(RopeDrawingTest, CurvesRunFromTheGunThroughTheBodiesToTheHarpoon)
     frames(1);
     EXPECT_TRUE(harpoon->ropeContainer->isVisible());
     const auto& pieces = harpoon->ropePieces;
-    EXPECT_EQ(pieces[0]->subPieces.front()->getPosition(), (engine::Vec2{0.0f, 100.0f})) << "from the gun";
+    EXPECT_EQ(pieces[0]->ropePieces.front()->getPosition(), (engine::Vec2{0.0f, 100.0f})) << "from the gun";
     EXPECT_NEAR(endOf(*pieces[0]).x, 40.0f, 1e-3f) << "a straight piece to the first body";
     for (int i = 1; i < 4; ++i)
         EXPECT_NEAR(endOf(*pieces[static_cast<std::size_t>(i)]).x, 40.0f * static_cast<float>(i + 1), 1e-3f) << i;

@@ -126,16 +126,41 @@ TEST_P(TrapTest, AnEmptyTriggerReArmsAndOpensFasterWhenTriggersComeClose)
     EXPECT_FLOAT_EQ(trap->rightMotorSpeed, 80.0f);
 }
 
-TEST_P(TrapTest, APlutoniumZombieIsTakenOutAndLeavesNoCatch)
+TEST_P(TrapTest, APlutoniumOrVanishingZombieIsTakenOutAndLeavesNoCatch)
 {
-    auto trap = jawTrapAt({200.0f, 40.0f});
-    auto zombie = humanoidAt({400.0f, 40.0f});
-    zombie->isPlutoniumZombie = true;
-    trap->catchZombiesToTrap({zombie});
-    EXPECT_FALSE(trap->holdsCatch);
-    EXPECT_TRUE(trap->caughtActors.empty());
-    EXPECT_EQ(zombie->catchType, EquipmentIdGroundTrap);
-    EXPECT_TRUE(trap->triggered) << "the level still sets the trap off";
+    // Only the two flags take a zombie out; the template number alone (101 is an elite) does not.
+    struct Case {
+        const char* what;
+        bool plutonium;
+        bool vanishes;
+        int actorTemplate;
+        bool takenOut;
+    };
+    const Case cases[] = {
+        {"plutonium", true, false, 0, true},
+        {"vanishing", false, true, 0, true},
+        {"elite of template 101", false, false, 101, false},
+    };
+    float x = 200.0f;
+    for (const Case& c : cases) {
+        auto trap = jawTrapAt({x, 40.0f});
+        auto zombie = humanoidAt({x + 200.0f, 40.0f});
+        x += 500.0f;
+        zombie->isPlutoniumZombie = c.plutonium;
+        zombie->vanishesWhenHit = c.vanishes;
+        if (c.actorTemplate != 0)
+            zombie->actorTemplate = static_cast<ActorTemplates>(c.actorTemplate);
+        trap->catchZombiesToTrap({zombie});
+        EXPECT_TRUE(trap->triggered) << c.what << ": the level still sets the trap off";
+        EXPECT_EQ(trap->holdsCatch, !c.takenOut) << c.what;
+        EXPECT_EQ(trap->caughtActors.empty(), c.takenOut) << c.what;
+        EXPECT_EQ(zombie->isDecayed, c.takenOut) << c.what;
+        // The scene counts a zombie taken out by the player's gear by these two marks.
+        EXPECT_EQ(zombie->wasCaughtByHit, c.takenOut) << c.what;
+        if (c.takenOut) {
+            EXPECT_EQ(zombie->catchType, EquipmentIdGroundTrap) << c.what;
+        }
+    }
 }
 
 TEST_P(TrapTest, WaterSlowsTheTrapAndSplashesOncePerCrossing)

@@ -14,6 +14,8 @@
 #include "module/hunt/scene/CatchDataNode.h"
 #include "module/hunt/scene/HarpoonRopeJointData.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/scene/MiddleGraphicsHolder.h"
+#include "module/util/TimerController.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +125,55 @@ TEST_F(CatchRoadTest, AHarpoonTiesItsZombieToTheRopeAndRegistersOneHarpoonCatch)
     frames(60);
     EXPECT_EQ(scene->level->caughtZombieCount, 1);
     EXPECT_EQ(GameState::sharedState()->caughtZombies.size(), 1u);
+}
+
+TEST_F(CatchRoadTest, AHarpoonTellsTheZombiesItHoldsWhenItIsSpentAndWhenItNailsThemToTheGround)
+{
+    // A nail-to-the-ground challenge runs, so a nailed zombie scores.
+    auto challenge = std::make_shared<GameDataForChallengeItem>();
+    challenge->init();
+    challenge->type = 10;
+    challenge->target = 10;
+    challenge->status = 4;
+    challenge->startTime = TimerController::currentTimeStamp();
+    GameData::sharedData()->getCompetitionInfo()->currentChallenge = challenge;
+    ASSERT_NE(startOnGround(), nullptr);
+
+    // The player's harpoon stops in the zombie and holds it, once however often the contact repeats.
+    const auto held = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
+    ASSERT_NE(held, nullptr);
+    frames(30);
+    shootAt(EquipmentIdHarpoon1, *held);
+    const auto harpoon = harpoonInFlight();
+    ASSERT_NE(harpoon, nullptr);
+    ASSERT_TRUE(within(120, [&] { return held->isHarpooned; }));
+    frames(10);
+    ASSERT_EQ(harpoon->linkedActors.size(), 1u);
+    EXPECT_EQ(harpoon->linkedActors.front().lock(), held);
+    EXPECT_EQ(challenge->score, 0) << "held, not nailed";
+
+    // A harpoon from above goes through a zombie into the ground and nails it there.
+    DebugVariables::sharedVariables()->harpoonCountBase = 5.0f;
+    const auto nailed = zombieAt(-900.0f, kOrdinaryZombieTemplate);
+    ASSERT_NE(nailed, nullptr);
+    frames(30);
+    b2Body* torso = nailed->currentTorsoBody();
+    ASSERT_NE(torso, nullptr);
+    const engine::Vec2 target = Box2dHelper::toPixels(torso->GetPosition());
+    const float angle = -1.2f;
+    const engine::Vec2 from = target - engine::Vec2{std::cos(angle), std::sin(angle)} * 120.0f;
+    const auto down = scene->middleGraphics->shootBulletType(EquipmentIdHarpoon1, 1.0f, from, angle, scene->player,
+                                                             scene->world, false, 0.0f);
+    ASSERT_NE(down, nullptr);
+    down->updateInitialSpeed(35.0f, angle);
+    ASSERT_TRUE(within(120, [&] { return !down->linkedActors.empty(); })) << "it never went through the zombie";
+    EXPECT_EQ(down->linkedActors.front().lock(), nailed);
+    EXPECT_FALSE(nailed->challengeEquipmentIneffective) << "told only once the harpoon is spent";
+    ASSERT_TRUE(within(120, [&] { return down->isStuck; }));
+    EXPECT_TRUE(down->stuckInGround);
+    // Spent in the ground: the zombie hears its gear went ineffective, and that it is nailed down.
+    EXPECT_TRUE(nailed->challengeEquipmentIneffective);
+    EXPECT_EQ(challenge->score, 1);
 }
 
 TEST_F(CatchRoadTest, AHarpoonedZombieGoesUpToTheCageWhenThePlayerBringsItToTheHook)
