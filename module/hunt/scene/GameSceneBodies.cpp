@@ -149,10 +149,10 @@ void GameScene::handleTrap(b2Body* body)
     if (trap->triggered) {
         trap->triggered = false;
         level->trapTriggered(trap);
-        if (trap->equipmentId == EquipmentIdFlyingIceTrap) {
-            trap->removeTrapBody();
-        } else if (trap->equipmentId == EquipmentIdFlyingTeslaTrap) {
-            if (!trap->caughtActors.empty() && trap->caughtActors.front()) {
+        // A flying trap set off without a catch (an animal in its way) stays armed in the level and keeps its body.
+        const bool flying = trap->equipmentId == EquipmentIdFlyingIceTrap || trap->equipmentId == EquipmentIdFlyingTeslaTrap;
+        if (flying && trap->holdsCatch) {
+            if (trap->equipmentId == EquipmentIdFlyingTeslaTrap && !trap->caughtActors.empty() && trap->caughtActors.front()) {
                 auto ball = Bullet::createWithWorld(world, EquipmentIdFlyingTeslaTrap, 0.0f,
                                                     trap->caughtActors.front()->getPosition(), 0.0f, player, false, 0.0f);
                 if (ball)

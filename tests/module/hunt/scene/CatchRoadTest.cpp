@@ -252,6 +252,40 @@ TEST_F(CatchRoadTest, ATrapCatchIsASingleCatchOfItsTrap)
     EXPECT_EQ(scene->level->caughtZombieCount, 1);
 }
 
+TEST_F(CatchRoadTest, AFlyingTrapSetOffWithoutACatchKeepsFlyingAndOneThatCaughtGoes)
+{
+    ASSERT_NE(startOnGround(), nullptr);
+    const auto zombie = zombieAt(-1000.0f, kOrdinaryZombieTemplate);
+    ASSERT_NE(zombie, nullptr);
+    const auto& traps = scene->level->traps;
+    auto listed = [&](const std::shared_ptr<Trap>& trap) { return std::find(traps.begin(), traps.end(), trap) != traps.end(); };
+    for (const EquipmentIds id : {EquipmentIdFlyingIceTrap, EquipmentIdFlyingTeslaTrap}) {
+        scene->level->actorUsedEquipment(scene->player, id);
+        ASSERT_FALSE(traps.empty()) << id;
+        const auto trap = traps.back();
+        ASSERT_EQ(trap->equipmentId, id);
+        trap->armTrap();
+        // An animal in its way sets it off with nothing caught: it stays armed, in the level and in the world.
+        trap->trapTriggered();
+        frames(2);
+        EXPECT_TRUE(trap->armed) << id;
+        EXPECT_TRUE(listed(trap)) << id;
+        ASSERT_NE(trap->trapBody, nullptr) << id << ": it lost its body";
+        const engine::Vec2 before = trap->getPosition();
+        frames(20);
+        EXPECT_GT(trap->getPosition().distance(before), 0.0f) << id << ": it still flies";
+
+        // With its catch (the ice trap's is the player) it goes.
+        if (id == EquipmentIdFlyingIceTrap)
+            trap->catchZombiesToTrap({scene->player});
+        else
+            trap->catchZombiesToTrap({zombie});
+        frames(2);
+        EXPECT_EQ(trap->trapBody, nullptr) << id;
+        EXPECT_FALSE(listed(trap)) << id;
+    }
+}
+
 TEST_F(CatchRoadTest, TheReelShortensARopeByAtMostItsStepAndNeverBelowItsAnchors)
 {
     ASSERT_NE(startOnGround(), nullptr);
