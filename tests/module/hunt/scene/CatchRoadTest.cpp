@@ -24,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,17 +90,24 @@ protected:
                 return qv_adopt(bullet);
         return nullptr;
     }
+    /// A zombie standing at x = -1250 and the player's harpoon on its way to it; either may be empty.
+    std::pair<std::shared_ptr<Zombie>, std::shared_ptr<Bullet>> harpoonAZombie()
+    {
+        const auto zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
+        if (!zombie)
+            return {};
+        frames(30);
+        shootAt(EquipmentIdHarpoon1, *zombie);
+        return {zombie, harpoonInFlight()};
+    }
     std::vector<std::string> events;
 };
 
 TEST_F(CatchRoadTest, AHarpoonTiesItsZombieToTheRopeAndRegistersOneHarpoonCatch)
 {
     ASSERT_NE(startOnGround(), nullptr);
-    const auto zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
+    const auto [zombie, harpoon] = harpoonAZombie();
     ASSERT_NE(zombie, nullptr);
-    frames(30);
-    shootAt(EquipmentIdHarpoon1, *zombie);
-    const auto harpoon = harpoonInFlight();
     ASSERT_NE(harpoon, nullptr);
     ASSERT_TRUE(within(120, [&] { return zombie->isCaughtOnNetOrTrap; })) << "the harpoon hit nothing";
     EXPECT_TRUE(zombie->isHarpooned);
@@ -140,11 +148,8 @@ TEST_F(CatchRoadTest, AHarpoonTellsTheZombiesItHoldsWhenItIsSpentAndWhenItNailsT
     ASSERT_NE(startOnGround(), nullptr);
 
     // The player's harpoon stops in the zombie and holds it, once however often the contact repeats.
-    const auto held = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
+    const auto [held, harpoon] = harpoonAZombie();
     ASSERT_NE(held, nullptr);
-    frames(30);
-    shootAt(EquipmentIdHarpoon1, *held);
-    const auto harpoon = harpoonInFlight();
     ASSERT_NE(harpoon, nullptr);
     ASSERT_TRUE(within(120, [&] { return held->isHarpooned; }));
     frames(10);
