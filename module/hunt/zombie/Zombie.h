@@ -203,8 +203,9 @@ public:
     void holdBalloon(float ratio);
     /// A regular zombie's balloon, as holdBalloon with its own places and the rope in the far hand.
     void floatOnBalloon(float ratio);
-    /// False once there is no balloon; a burst or removed one is let go first.
+    /// False once there is no balloon to hold; a removed one is let go first.
     bool balloonStillHeld();
+    void letGoOfBurstBalloon();
     /// Moves the balloon's body and node part of the way to the anchor, upright.
     void pullBalloonTo(const engine::Vec2& anchor, float ratio, bool stopBody);
     /// A boss's board: carried, or held up in one of its two poses, its body placed beside the boss.

@@ -83,6 +83,7 @@ void Zombie::holdBalloon(float r)
         point.y -= small ? 4.0f : 8.0f;
         balloon->updateRopeToPosition(point);
     }
+    letGoOfBurstBalloon();
 }
 
 void Zombie::floatOnBalloon(float r)
@@ -99,17 +100,25 @@ void Zombie::floatOnBalloon(float r)
         point.y -= 4.0f;
         balloon->updateRopeToPosition(point);
     }
+    letGoOfBurstBalloon();
 }
 
 bool Zombie::balloonStillHeld()
 {
     if (!balloon)
         return false;
-    if (balloon->harpooned || balloon->removeRequested || !balloon->body) {
+    if (balloon->removeRequested || !balloon->body) {
         dropItemsOnHand();
         return false;
     }
     return true;
+}
+
+void Zombie::letGoOfBurstBalloon()
+{
+    // A hit balloon is held on while the zombie lives; it lets go once the hits have taken its life.
+    if (balloon && balloon->harpooned)
+        dropItemsOnHand();
 }
 
 void Zombie::pullBalloonTo(const engine::Vec2& anchor, float r, bool stopBody)

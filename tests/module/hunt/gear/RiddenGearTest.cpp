@@ -89,8 +89,11 @@ TEST_P(RiddenGearTest, ABalloonRiderFallsWhenItsBalloonIsHit)
     frames(unitsToFrames(120.0f));
     EXPECT_NEAR(balloon->getPositionY(), zombie->getPositionY() + 90.0f, 3.0f) << "the balloon floats above its zombie";
     EXPECT_NEAR(balloon->body->GetLinearVelocity().y, 0.0f, 0.5f) << "held, it gathers no fall";
-    zombie->hitPoints = 0;
     balloon->hitWithHarpoon();
+    frames(unitsToFrames(30.0f));
+    ASSERT_EQ(zombie->balloon, balloon) << "a living zombie holds on to its hit balloon";
+    EXPECT_NEAR(balloon->getPositionY(), zombie->getPositionY() + 90.0f, 3.0f) << "which stays above it";
+    zombie->hitPoints = 0;
     frame();
     EXPECT_FALSE(zombie->balloon) << "the zombie lets go";
     EXPECT_FALSE(zombie->isFlying) << "and falls";
