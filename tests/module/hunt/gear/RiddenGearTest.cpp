@@ -176,6 +176,38 @@ TEST_P(RiddenGearTest, ARidersHandsStayOnTheBoardsGripsInEveryPose)
     }
 }
 
+TEST_P(RiddenGearTest, AMysteriousRiderSwaysItsShieldInPosesWithItsNearHandOnIt)
+{
+    groundTopAt(0.0f);
+    auto zombie = addZombie({0.0f, 40.0f}, 106);
+    ASSERT_TRUE(zombie);
+    ASSERT_TRUE(zombie->isMysterious);
+    zombie->maySurf = true;
+    zombie->addPossibleSurfBoard();
+    ASSERT_TRUE(zombie->surfboard);
+    EXPECT_EQ(zombie->surfboard->surfboardType, SurfboardTypeMysteriousShield);
+    float highest = 0.0f, worst = 0.0f;
+    int reached = 0;
+    for (int n = 0; n < unitsToFrames(240.0f); ++n) {
+        frame();
+        ASSERT_TRUE(zombie->surfboard);
+        highest = std::max(highest, zombie->surfboardAnimationPhase);
+        const b2Vec2 onBoard = zombie->surfboard->body->GetWorldPoint(Box2dHelper::toMeters(zombie->surfboardGripNear));
+        const engine::Vec2 grip = zombie->surfboard->getParent()->convertToWorldSpace(Box2dHelper::toPixels(onBoard));
+        const engine::Vec2 hand = zombie->upperBodyNode->convertToWorldSpace(zombie->armIKSystems[0]->getCurrentPoint());
+        const engine::Vec2 shoulder = zombie->upperBodyNode->convertToWorldSpace(zombie->upperArmSprites[0]->getPosition());
+        if (grip.distance(shoulder) < zombie->armIKSystems[0]->maxReach - 1.0f) {
+            worst = std::max(worst, hand.distance(grip));
+            ++reached;
+        }
+    }
+    EXPECT_GT(reached, unitsToFrames(60.0f));
+    EXPECT_GE(zombie->surfPoseCount, 1) << "the poses follow one another";
+    EXPECT_GT(highest, 0.0f) << "the shield is swayed";
+    EXPECT_LE(highest, 0.65f + 1e-4f) << "never beyond the widest pose";
+    EXPECT_LT(worst, 1.5f) << "the near hand stays on the shield's grip where it reaches it";
+}
+
 TEST_P(RiddenGearTest, ADroppedBoardTumblesAwayAndGoesAfterEightyFrames)
 {
     struct Case {
