@@ -82,6 +82,8 @@ public:
         kAutoStartButton = 22228,
         kOnlineButton = 22229,
         kWarehouseButton = 22230,
+        /// The city event banner; made only while the event runs.
+        kEventButton = 22232,
         kCommunityButton = 22233,
     };
     /// Kinds of scene buttons.
@@ -263,6 +265,8 @@ public:
     void openChallenges();
     void openNewChallengeConfirm();
     void openCompetition();
+    /// The city event banner, into its slot; nothing outside the event's weeks.
+    void openBreltoEvent();
     /// The activities popup, or the server asked for them while the mirror has none yet.
     void openActivities();
     void gotoFactory();

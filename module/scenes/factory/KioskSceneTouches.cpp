@@ -414,6 +414,7 @@ void KioskScene::buttonPressed(const std::shared_ptr<ButtonData>& button)
         if (PopupOnline::checkOnline() && !onlinePopup && (onlinePopup = PopupOnline::create()))
             openPopupWithPopupController(onlinePopup);
         break;
+    case kEventButton: openBreltoEvent(); break;
     case kCommunityButton: JNI::openCommunity(); break;
     case kScrollBarHandle: break;
     case kChallengeButton: openChallenges(); break;
