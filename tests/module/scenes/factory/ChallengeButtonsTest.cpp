@@ -11,8 +11,7 @@
 #include "module/popups/challenge/PopupConfirmNewChallenge.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
-
-#include <ctime>
+#include "tests/support/LocalNoon.h"
 
 namespace {
 
@@ -74,17 +73,8 @@ TEST_F(FactoryChallenges, AConfirmedQuestionChangesTheChallengeAndItComesBack)
 
 class FactoryEventBanner : public FactoryTest {
 protected:
-    /// Local noon of a calendar day on the fixed clock.
-    void setDate(int year, int month, int day)
-    {
-        std::tm local{};
-        local.tm_year = year - 1900;
-        local.tm_mon = month - 1;
-        local.tm_mday = day;
-        local.tm_hour = 12;
-        local.tm_isdst = -1;
-        now = static_cast<double>(std::mktime(&local));
-    }
+    /// The fixed clock at local noon of a calendar day.
+    void setDate(int year, int month, int day) { now = support::localNoon(year, month, day); }
 };
 
 TEST_F(FactoryEventBanner, InTheEventWeeksItsButtonOpensTheBannerOnceAndTheSceneComesBack)
