@@ -282,6 +282,9 @@ public:
     void levelUpFollowUp();
     void levelTutorials();
     void playLevelTask();
+    void showLevelUpGraphics() { showLevelUpGraphicsWithSoundEffect(true); }
+    /// Hides the level-up sign's touch area and the counter's highlight.
+    void hideLevelUpGraphics();
     void saveCurrentStateToFile();
     bool anyTrackedPopupOpen() const;
 
@@ -409,6 +412,8 @@ public:
     bool challengeIntroRunning = false;
     bool checkDroidsFound = false;
     bool kioskHintActive = false;
+    /// The hint's finger points at machine 1's running batch.
+    bool speedUpFingerShown = false;
     bool missionArrowShown = false;
     bool mysteriousFingerPending = false;
     std::shared_ptr<ZombieMachine> highlightedMachine;
@@ -435,5 +440,6 @@ private:
     void reportSalesMadeWhileAway();
     void listenForInput();
     void slideInterface(float ratio);
+    void updateSpeedUpHint();
     void scrollToStopForMission(int index);
 };

@@ -693,6 +693,8 @@ void KioskScene::levelUpFollowUp()
         kiosk->lastPopupTime = TimerController::currentTimeStamp() - kiosk->popupInterval;
     if (!droidButtonShowsFound && (droneFound || data->droidsHaveFoundZombies()))
         updateDroidButtonToZombiesFound(true);
+    // The sign was the old level's; a new level whose missions are already done raises it again below.
+    hideLevelUpGraphics();
     for (const auto& board : {missionsBoard, hudMissionsBoard})
         if (board)
             board->updateStatus();
@@ -705,8 +707,6 @@ void KioskScene::levelUpFollowUp()
         showUIElementWithButtonId(kBlackMarketButton);
     if (level >= 14)
         showUIElementWithButtonId(kLongeMapButton);
-    if (levelUpButton)
-        levelUpButton->setVisible(false);
     if (kioskGraphics) {
         std::weak_ptr<KioskGraphics> counter = kioskGraphics;
         kioskGraphics->scheduleOnce(
