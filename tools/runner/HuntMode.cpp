@@ -562,12 +562,17 @@ int runHuntMode(int argc, char** argv)
     // The runner plays offline: the hunt's server requests wait unanswered instead of failing at a closed port.
     NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
     std::map<int, unsigned long long> spawnFrames;
-    hunt_trace::setWatcher([&director, &spawnFrames](const std::string& kind, const std::string& detail) {
+    // Weapons the zombies threw, by kind, for the closing lines.
+    std::map<int, int> throwsByKind;
+    hunt_trace::setWatcher([&director, &spawnFrames, &throwsByKind](const std::string& kind, const std::string& detail) {
         const auto frame = static_cast<unsigned long long>(director.getTotalFrames() + 1);
         std::printf("[frame %4llu] %s: %s\n", frame, kind.c_str(), detail.c_str());
         int actor = 0;
         if (kind == "spawn" && std::sscanf(detail.c_str(), "actor %d", &actor) == 1)
             spawnFrames[actor] = frame;
+        int thrownKind = 0;
+        if (kind == "thrown" && std::sscanf(detail.c_str(), "kind %d", &thrownKind) == 1)
+            ++throwsByKind[thrownKind];
     });
     GameScene* scene = GameScene::create();
     if (!scene) {
@@ -654,6 +659,18 @@ int runHuntMode(int argc, char** argv)
         for (const auto& change : changes)
             std::printf(" %s@%llu", change.state.c_str(), born + static_cast<unsigned long long>(change.frame));
         std::printf("\n");
+    }
+    if (!throwsByKind.empty()) {
+        int total = 0;
+        for (const auto& [kind, count] : throwsByKind)
+            total += count;
+        std::printf("thrown weapons: %d (", total);
+        const char* separator = "";
+        for (const auto& [kind, count] : throwsByKind) {
+            std::printf("%skind %d: %d", separator, kind, count);
+            separator = ", ";
+        }
+        std::printf(")\n");
     }
     if (const auto& player = scene->player)
         std::printf("player: at (%.0f, %.0f) of the level's (%.0f, %.0f)\n", player->getPositionX(),

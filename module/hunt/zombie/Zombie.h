@@ -199,13 +199,29 @@ public:
     void removeCurrentAnimalMount();
     void addPossibleSurfBoard();
     void addPossibleBalloon();
-    /// Pulls the balloon to its place above the zombie and stretches its rope to the hand; a burst balloon is let go.
+    /// A boss's balloon: pulled to its place above the boss, its rope stretched to the hand; a burst one is let go.
     void holdBalloon(float ratio);
-    /// Carries the board or holds it up in one of its two poses, its body placed beside the zombie.
+    /// A regular zombie's balloon, as holdBalloon with its own places and the rope in the far hand.
+    void floatOnBalloon(float ratio);
+    /// False once there is no balloon to hold; a removed one is let go first.
+    bool balloonStillHeld();
+    void letGoOfBurstBalloon();
+    /// Moves the balloon's body and node part of the way to the anchor, upright.
+    void pullBalloonTo(const engine::Vec2& anchor, float ratio, bool stopBody);
+    /// A boss's board: carried, or held up in one of its two poses, its body placed beside the boss.
     void holdSurfboard(float ratio);
+    /// A regular zombie's board, as holdSurfboard with its own offsets; a mysterious rider sways it in random poses.
+    void rideSurfboard(float ratio);
     void updateAnimalMountStatusForShark();
     void prepareToSwitchToBallMode();
     void changeSurfBoardPosition();
+    /// The board's two held poses: the phase rises in pose 2 and falls in pose 3; the grips of the pose.
+    void stepSurfboardPhaseAndGrips(float ratio, bool facingLeft);
+    /// The held board faces the player: its picture flips, and left of the player its side and turn mirror.
+    void turnSurfboardToPlayer(engine::Vec2& offset, float& angle, bool facingLeft);
+    void startMysteriousSurfPose();
+    /// Puts the board's body at the offset from the zombie, turned by the angle, and the hands on its grips.
+    void placeSurfboard(const engine::Vec2& offset, float angle, bool nearHandOnly);
     void hideLimbsForDismount();
     void showLimbsAfterDismount();
     void animateEatingByBottomFish(const std::shared_ptr<engine::Sprite>& fish, const engine::Vec2& mouth);

@@ -721,8 +721,6 @@ void Zombie::zombieTick(float dt)
     // 23. Moving.
     if (moveTowardsTarget(dt))
         return;
-    holdBalloon(r);
-    holdSurfboard(r);
     // 24. After moving.
     if (getPositionY() < -50.0f && !rising)
         makeZombieLaughWithVolume(0.7f);
@@ -754,6 +752,9 @@ void Zombie::zombieTick(float dt)
     }
     if (animalMount && animalMount->kind != kSharkKind)
         updateMovingDirectionToRight(animalMount->facingRight);
+    // 25 and 26. What the zombie holds comes after the limb targets, so its hands stay on it.
+    floatOnBalloon(r);
+    rideSurfboard(r);
     // 27. The jetpack: a glider's boosts its flights, any other flier's lifts it to its target height.
     runFlightEffects();
     // 28. The mysterious zombies' extras.

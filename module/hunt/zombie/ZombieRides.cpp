@@ -9,6 +9,8 @@
 #include "module/hunt/gear/Surfboard.h"
 #include "module/hunt/gear/ZombieBalloon.h"
 #include "module/hunt/level/LevelHazard.h"
+#include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
 #include "module/util/QVUtils.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int kBallTag = 36003;
 using zombie_setup::kSharkKind;
+using zombie_setup::uniform;
 
 int kindOf(const Zombie& zombie) { return zombie.info ? static_cast<int>(zombie.info->zombieId) : 0; }
 
@@ -65,31 +68,74 @@ void Zombie::addPossibleBalloon()
 
 void Zombie::holdBalloon(float r)
 {
-    if (!balloon)
+    if (!balloonStillHeld())
         return;
-    if (balloon->harpooned || balloon->removeRequested || !balloon->body) {
-        dropItemsOnHand();
-        return;
-    }
     const bool small = static_cast<int>(actorTemplate) == 78;
     const bool rising = isSpawning && isRisingFromGround;
     engine::Vec2 offset = small ? (rising ? engine::Vec2{10, 90} : flyAnimationOn ? engine::Vec2{20, 140} : engine::Vec2{30, 90})
                                 : (rising ? engine::Vec2{20, 180} : flyAnimationOn ? engine::Vec2{40, 280} : engine::Vec2{60, 180});
     if (!facingRight)
         offset.x = -offset.x;
-    const engine::Vec2 anchor = getPosition() + offset;
-    const engine::Vec2 at = balloon->getPosition();
-    const float t = std::clamp(1.0f - at.distance(anchor) / 40.0f, 0.0f, 1.0f);
-    const float k = std::pow(0.15f * t + 0.15f, 1.0f / std::max(r, 0.01f));
-    const engine::Vec2 next = at + (anchor - at) * k;
-    balloon->body->SetTransform(b2Vec2(next.x / 32.0f, next.y / 32.0f), 0.0f);
-    balloon->setPosition(next);
+    pullBalloonTo(getPosition() + offset, r, false);
     if (torsoSprite) {
         const engine::Vec2 hand{small ? 20.0f : 40.0f, 0.0f};
         engine::Vec2 point = convertToGameSpace(torsoSprite->convertToWorldSpace(hand));
         point.y -= small ? 4.0f : 8.0f;
         balloon->updateRopeToPosition(point);
     }
+    letGoOfBurstBalloon();
+}
+
+void Zombie::floatOnBalloon(float r)
+{
+    if (!balloonStillHeld())
+        return;
+    const bool rising = isSpawning && isRisingFromGround;
+    engine::Vec2 offset = rising ? engine::Vec2{10, 90} : flyAnimationOn ? engine::Vec2{20, 140} : engine::Vec2{30, 90};
+    if (getScaleX() < 0.0f)
+        offset.x = -offset.x;
+    pullBalloonTo(getPosition() + offset, r, true);
+    if (lowerArmSprites[1]) {
+        engine::Vec2 point = convertToGameSpace(lowerArmSprites[1]->convertToWorldSpace({20.0f, 0.0f}));
+        point.y -= 4.0f;
+        balloon->updateRopeToPosition(point);
+    }
+    letGoOfBurstBalloon();
+}
+
+bool Zombie::balloonStillHeld()
+{
+    if (!balloon)
+        return false;
+    if (balloon->removeRequested || !balloon->body) {
+        dropItemsOnHand();
+        return false;
+    }
+    return true;
+}
+
+void Zombie::letGoOfBurstBalloon()
+{
+    // A hit balloon is held on while the zombie lives; it lets go once the hits have taken its life.
+    if (balloon && balloon->harpooned)
+        dropItemsOnHand();
+}
+
+void Zombie::pullBalloonTo(const engine::Vec2& anchor, float r, bool stopBody)
+{
+    const engine::Vec2 at = balloon->getPosition();
+    const float t = std::clamp(1.0f - at.distance(anchor) / 40.0f, 0.0f, 1.0f);
+    const float k = std::pow(0.15f * t + 0.15f, 1.0f / std::max(r, 0.01f));
+    const engine::Vec2 next = at + (anchor - at) * k;
+    balloon->body->SetTransform(Box2dHelper::toMeters(next), 0.0f);
+    if (stopBody) {
+        // Held in place, it gathers no speed from gravity that it would carry off once let go.
+        balloon->body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        balloon->body->SetAngularVelocity(0.0f);
+    }
+    balloon->setPosition(next);
+    if (balloon->graphic)
+        balloon->graphic->setRotation(0.0f);
 }
 
 void Zombie::holdSurfboard(float r)
@@ -108,36 +154,153 @@ void Zombie::holdSurfboard(float r)
         offset = {facingRight ? 40.0f : -40.0f, 40.0f};
         picture.setScaleY(1.0f);
         picture.setScaleX(facingRight ? 1.0f : -1.0f);
+        surfboardGripFar = {0.0f, 0.0f};
+        surfboardGripNear = {0.0f, 20.0f};
     } else {
         surfboardMoveTimer -= r;
         if (surfboardMoveTimer <= 0.0f)
             changeSurfBoardPosition();
-        if (surfboardPosition == 2)
-            surfboardAnimationPhase = std::min(1.0f, surfboardAnimationPhase + 0.05f * r);
-        else
-            surfboardAnimationPhase = std::max(0.0f, surfboardAnimationPhase - 0.05f * r);
+        stepSurfboardPhaseAndGrips(r, !facingRight);
         const float c = (1.0f - std::cos(static_cast<float>(M_PI) * surfboardAnimationPhase)) * 0.5f;
         const float width = picture.getContentSize().width / 32.0f;
         const float torsoScale = torsoSprite ? torsoSprite->getScaleY() : 1.0f;
         offset = {9.0f * width + 40.0f * c - 46.0f, 80.0f * c * torsoScale + 50.0f};
         angle = -c * static_cast<float>(M_PI) * 0.5f;
-        const auto enemy = getNearestEnemyActor();
-        if (enemy && getPositionX() < enemy->getPositionX()) {
-            picture.setScaleY(facingRight ? 1.0f : -1.0f);
-            picture.setScaleX(1.0f);
-            angle = -angle;
-            offset.x = -offset.x;
-        } else {
-            picture.setScaleY(facingRight ? -1.0f : 1.0f);
-            picture.setScaleX(-1.0f);
-        }
+        turnSurfboardToPlayer(offset, angle, !facingRight);
     }
+    placeSurfboard(offset, angle, false);
+}
+
+void Zombie::rideSurfboard(float r)
+{
+    if (!surfboard || !surfboard->body || !surfboard->graphic)
+        return;
+    const int kind = kindOf(*this);
+    if (surfboardPosition == 1 && mood == 2) {
+        changeSurfBoardPosition();
+        if (surfboardPosition == 3)
+            surfboardMoveTimer = kind == 12 ? VorbelMathUtil::randomNumberFrom(30, 150)
+                                            : VorbelMathUtil::randomNumberFrom(30, 100);
+    }
+    if (kind == 17) {
+        // This rider holds its board up while it flies and lowers it on the ground.
+        surfboardMoveTimer = 1000.0f;
+        const bool airborne = isFlying || isGliding;
+        if ((surfboardPosition == 2 && !airborne) || (surfboardPosition == 3 && airborne))
+            changeSurfBoardPosition();
+    }
+    const bool left = getScaleX() < 0.0f;
+    const float bodyScaleY = upperBodyNode ? upperBodyNode->getScaleY() : 1.0f;
+    engine::Sprite& picture = *surfboard->graphic;
+    engine::Vec2 offset;
+    float angle = 0.0f;
+    if (isMysterious) {
+        surfboardMoveTimer -= r;
+        if (surfboardMoveTimer <= 0.0f)
+            startMysteriousSurfPose();
+        const float p = (1.0f - std::cos(surfboardAnimationPhase * static_cast<float>(M_PI))) * 0.5f;
+        surfboardGripNear = {left ? -10.0f : 10.0f, 10.0f};
+        offset = {45.0f * p - 45.0f, 100.0f * p * bodyScaleY + 30.0f};
+        angle = -p * static_cast<float>(M_PI) * 0.5f;
+        turnSurfboardToPlayer(offset, angle, left);
+    } else if (surfboardPosition == 1) {
+        offset = {left ? -25.0f : 25.0f, 25.0f};
+        picture.setScaleY(1.0f);
+        picture.setScaleX(left ? -1.0f : 1.0f);
+        surfboardGripFar = {0.0f, 0.0f};
+        surfboardGripNear = {0.0f, 20.0f};
+    } else {
+        surfboardMoveTimer -= r;
+        if (surfboardMoveTimer <= 0.0f)
+            changeSurfBoardPosition();
+        stepSurfboardPhaseAndGrips(r, left);
+        const float p = (1.0f - std::cos(surfboardAnimationPhase * static_cast<float>(M_PI))) * 0.5f;
+        offset = {25.0f * p - 25.0f, 40.0f * p * bodyScaleY + 25.0f};
+        angle = -p * static_cast<float>(M_PI) * 0.5f;
+        turnSurfboardToPlayer(offset, angle, left);
+    }
+    placeSurfboard(offset, angle, isMysterious);
+}
+
+void Zombie::stepSurfboardPhaseAndGrips(float r, bool left)
+{
+    const float side = left ? -1.0f : 1.0f;
+    if (surfboardPosition == 2) {
+        surfboardAnimationPhase = std::min(1.0f, surfboardAnimationPhase + 0.05f * r);
+        surfboardGripFar = {10.0f * side, 20.0f};
+        surfboardGripNear = {-10.0f * side, 20.0f};
+    } else {
+        surfboardAnimationPhase = std::max(0.0f, surfboardAnimationPhase - 0.05f * r);
+        surfboardGripFar = {0.0f, -8.0f};
+        surfboardGripNear = {0.0f, 16.0f};
+    }
+}
+
+void Zombie::turnSurfboardToPlayer(engine::Vec2& offset, float& angle, bool left)
+{
+    engine::Sprite& picture = *surfboard->graphic;
+    const auto enemy = getNearestEnemyActor();
+    if (enemy && getPositionX() < enemy->getPositionX()) {
+        picture.setScaleY(left ? -1.0f : 1.0f);
+        picture.setScaleX(1.0f);
+        angle = -angle;
+        offset.x = -offset.x;
+    } else {
+        picture.setScaleY(left ? 1.0f : -1.0f);
+        picture.setScaleX(-1.0f);
+    }
+}
+
+void Zombie::startMysteriousSurfPose()
+{
+    constexpr int kSurfPoseTag = 36002;
+    surfPoseTarget = VorbelMathUtil::randomFloatFrom(0.0f, 0.65f);
+    ++surfPoseCount;
+    float hold = 0.3f + 0.5f * uniform();
+    if (surfPoseCount >= surfPoseLimit) {
+        surfPoseTarget = 0.65f;
+        surfPoseCount = 0;
+        surfPoseLimit = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(5, 7));
+        hold = 1.2f;
+    }
+    // The pose's end starts the next one; until then the timer stays out of the way.
+    surfboardMoveTimer = 1000.0f;
+    stopActionByTag(kSurfPoseTag);
+    Zombie* self = this;
+    auto* pose = engine::Sequence::create(
+        engine::EaseSineInOut::create(engine::ActionTween::create(0.5f + 0.5f * uniform(), "_surfbaordAnimationPhase",
+                                                                  surfboardAnimationPhase, surfPoseTarget)),
+        engine::DelayTime::create(hold), engine::CallFunc::create([self] { self->surfboardMoveTimer = 0.0f; }));
+    pose->setTag(kSurfPoseTag);
+    runAction(pose);
+}
+
+void Zombie::placeSurfboard(const engine::Vec2& offset, float angle, bool nearHandOnly)
+{
+    const engine::Vec2 at = getPosition() + offset;
     b2Body* board = surfboard->body;
-    board->SetTransform(b2Vec2((getPositionX() + offset.x) / 32.0f, (getPositionY() + offset.y) / 32.0f), angle);
+    board->SetTransform(Box2dHelper::toMeters(at), angle);
     board->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     board->SetAngularVelocity(0.0f);
-    surfboard->setPosition(getPositionX() + offset.x, getPositionY() + offset.y);
-    picture.setRotation(-angle * 57.29578f);
+    surfboard->setPosition(at);
+    surfboard->graphic->setRotation(-angle * Box2dHelper::kDegreesPerRadian);
+    if (!upperBodyNode)
+        return;
+    // The hands hold the board at its grips, which turn with it: they follow at once, not eased.
+    const float c = std::cos(angle), s = std::sin(angle);
+    auto grip = [&](const std::shared_ptr<IKSystem>& arm, const engine::Vec2& point) {
+        if (!arm)
+            return;
+        arm->killSmoothingRatioTween();
+        arm->isSuspended = false;
+        arm->smoothingRatio = 1.0f;
+        const engine::Vec2 turned{point.x * c - point.y * s, point.x * s + point.y * c};
+        arm->setTargetPoint(upperBodyNode->convertToNodeSpace(surfboard->convertToWorldSpace(turned)));
+    };
+    armTargetFollowRate = nearHandOnly ? 0.1f : 1.0f;
+    grip(armIKSystems[0], surfboardGripNear);
+    if (!nearHandOnly)
+        grip(armIKSystems[1], surfboardGripFar);
 }
 
 void Zombie::changeSurfBoardPosition()

@@ -555,12 +555,12 @@ void GameplayPopup::buildResultsScreen()
 
 namespace {
 
-/// A badge of a rank: its background picture with the badge above it, fading as one.
+/// A badge of a rank: its wood, metal or gold background with the numbered badge above it, fading as one.
 std::shared_ptr<engine::Node> rankBadge(const GameDataForRankInfo& rank)
 {
     auto badge = qv_adopt(engine::Node::create());
-    badge->addChild(sprite(rank.badgeFile).get());
     badge->addChild(sprite(rank.badgeFrameFile).get());
+    badge->addChild(sprite(rank.badgeFile).get());
     QVUtils::setCascadeOpacityEnabledForAllChildren(badge, true);
     return badge;
 }

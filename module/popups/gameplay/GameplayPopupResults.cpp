@@ -339,21 +339,23 @@ void GameplayPopup::addParticleExplosionAtPosition(const engine::Vec2& point)
     playSound("level_up_items.aifc");
     if (!rankUpScreen)
         return;
+    // Every quantity of a star draws its own number, so the stars scatter instead of lining up.
+    const auto r = [] { return static_cast<float>(engine::random01()); };
     for (int i = 0; i < 12; ++i) {
-        const float r = static_cast<float>(engine::random01());
         auto star = sprite("reward_star_particle.png");
-        star->setPosition(point + engine::Vec2((2 * r - 1) * 6, (2 * r - 1) * 6));
-        star->setRotation((2 * r - 1) * 20);
+        star->setPosition(point + engine::Vec2((2 * r() - 1) * 6, (2 * r() - 1) * 6));
+        star->setRotation((2 * r() - 1) * 20);
         star->setScale(0.0f);
         rankUpScreen->addChild(star.get());
-        const float life = r * 0.3f + 0.6f;
-        const float distance = r * 40.0f + 60.0f;
-        const float angle = 2.0f * static_cast<float>(M_PI) * r;
-        const float delay = std::max(0.0f, (2 * r - 1) * 0.1f + 0.05f);
+        const float life = r() * 0.3f + 0.6f;
+        const float distance = r() * 40.0f + 60.0f;
+        const float angle = 2.0f * static_cast<float>(M_PI) * r();
+        const float delay = std::max(0.0f, (2 * r() - 1) * 0.1f + 0.05f);
+        const float size = r() * 0.4f + 0.2f;
         star->runAction(engine::Sequence::create(
             engine::DelayTime::create(delay),
             engine::Spawn::create(
-                engine::EaseSineInOut::create(engine::ScaleTo::create(0.1f, r * 0.4f + 0.2f)),
+                engine::EaseSineInOut::create(engine::ScaleTo::create(0.1f, size)),
                 engine::EaseOut::create(engine::MoveTo::create(life, point + engine::Vec2(distance * std::cos(angle), distance * std::sin(angle))), 3.0f),
                 engine::Sequence::create(engine::DelayTime::create(life - 0.3f), engine::FadeOut::create(0.2f), engine::RemoveSelf::create()))));
     }

@@ -160,18 +160,17 @@ void KioskGraphics::applySlot(const Slot& slot, const std::string& frame)
         if (!frame.empty() && (sprite = QVUtils::createSprite(frame))) {
             kioskNode->addChild(sprite.get(), slot.z);
             const float mirror = slot.mirrored ? -1.0f : 1.0f;
-            if (isBuilding) {
-                sprite->setScaleX(mirror);
-            } else if (slot.animated) {
-                sprite->setScale(0.0f);
+            sprite->setScaleX(mirror);
+            if (!isBuilding) {
+                // Every picture a level brings pops and is announced; a swapped one just does not grow from nothing.
+                if (slot.animated)
+                    sprite->setScale(0.0f);
                 sprite->setPosition(slot.position);
                 auto point = DataNode::dataWithPoint(sprite->convertToWorldSpace({0.0f, 0.0f}));
                 QVUtils::dispatchCustomEvent(kUpgradeAnimationEvent, point.get());
                 sprite->runAction(engine::Sequence::create(
                     engine::EaseSineOut::create(engine::ScaleTo::create(0.2f, 1.1f * mirror, 1.1f)),
                     engine::EaseSineInOut::create(engine::ScaleTo::create(0.15f, mirror, 1.0f)), nullptr));
-            } else {
-                sprite->setScaleX(mirror);
             }
         }
     }

@@ -82,6 +82,8 @@ public:
         kAutoStartButton = 22228,
         kOnlineButton = 22229,
         kWarehouseButton = 22230,
+        /// The city event banner; made only while the event runs.
+        kEventButton = 22232,
         kCommunityButton = 22233,
     };
     /// Kinds of scene buttons.
@@ -263,6 +265,8 @@ public:
     void openChallenges();
     void openNewChallengeConfirm();
     void openCompetition();
+    /// The city event banner, into its slot; nothing outside the event's weeks.
+    void openBreltoEvent();
     /// The activities popup, or the server asked for them while the mirror has none yet.
     void openActivities();
     void gotoFactory();
@@ -282,6 +286,9 @@ public:
     void levelUpFollowUp();
     void levelTutorials();
     void playLevelTask();
+    void showLevelUpGraphics() { showLevelUpGraphicsWithSoundEffect(true); }
+    /// Hides the level-up sign's touch area and the counter's highlight.
+    void hideLevelUpGraphics();
     void saveCurrentStateToFile();
     bool anyTrackedPopupOpen() const;
 
@@ -409,6 +416,8 @@ public:
     bool challengeIntroRunning = false;
     bool checkDroidsFound = false;
     bool kioskHintActive = false;
+    /// The hint's finger points at machine 1's running batch.
+    bool speedUpFingerShown = false;
     bool missionArrowShown = false;
     bool mysteriousFingerPending = false;
     std::shared_ptr<ZombieMachine> highlightedMachine;
@@ -435,5 +444,6 @@ private:
     void reportSalesMadeWhileAway();
     void listenForInput();
     void slideInterface(float ratio);
+    void updateSpeedUpHint();
     void scrollToStopForMission(int index);
 };

@@ -120,6 +120,38 @@ void KioskScene::slideInterface(float r)
     place(kShopButton, {});
 }
 
+void KioskScene::updateSpeedUpHint()
+{
+    if (!tutorialLayer)
+        return;
+    const auto first = machineWithId(static_cast<MachineIds>(1));
+    if (!kioskHintActive || popupOpen || !first) {
+        if (speedUpFingerShown) {
+            speedUpFingerShown = false;
+            tutorialLayer->hideUiFinger();
+        }
+        return;
+    }
+    if (GameState::sharedState()->matchesFrameNumber(10)) {
+        // Worth a boost only while the batch has well over a quarter minute to go.
+        bool worthIt = false;
+        if (first->record && first->record->producing) {
+            const double elapsed = first->elapsedBatchSeconds();
+            const double total = std::max(first->getMachineInfo()->productionSeconds, 0);
+            worthIt = elapsed >= 1.0 && std::floor(total - elapsed) > 15.0;
+        }
+        if (worthIt && !speedUpFingerShown) {
+            speedUpFingerShown = true;
+            tutorialLayer->showUiFingerAtPosition({0.0f, 0.0f});
+        } else if (!worthIt && speedUpFingerShown) {
+            speedUpFingerShown = false;
+            tutorialLayer->hideUiFinger();
+        }
+    }
+    if (speedUpFingerShown)
+        tutorialLayer->moveUiFingerToPosition(first->convertToWorldSpace({0.0f, 50.0f}));
+}
+
 void KioskScene::update(float)
 {
     const auto state = GameState::sharedState();
@@ -147,6 +179,7 @@ void KioskScene::update(float)
     }
     if (missionArrowShown)
         moveTutorialArrowToMissions();
+    updateSpeedUpHint();
 
     updateButtonPressFeedback();
     updateScrollBarHandle();

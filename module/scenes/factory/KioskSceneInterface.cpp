@@ -101,6 +101,7 @@ std::shared_ptr<ButtonGraphics> KioskScene::createUIButtonWithId(int32_t id, int
     case kLongeMapButton: at = {W - n - 2 * m - 2.5f * w, m + h / 2}; break;
     case kBlackMarketButton: at = {W - n - 2 * m - 1.5f * w, m + h / 2}; break;
     case kLevelPackageButton:
+    case kEventButton:
     case kCommunityButton: at = {2 * m + n + w / 2, H - m - (slotIn(leftColumnOrder, id) + 1.5f) * h}; break;
     case kRegisterButton:
     case kOnlineButton: at = {2 * m + n + (slotIn(topRowOrder, id) + 0.5f) * w, H - m - h / 2}; break;
@@ -274,6 +275,8 @@ void KioskScene::buildInterface()
         createUIButtonWithId(kCommunityButton, 220);
     if (level >= 7 && FyberHelper::sharedHelper()->Promotiontype != 0)
         createUIButtonWithId(kCrossPromoButton, 11);
+    if (data->breltoEventIsActivating())
+        createUIButtonWithId(kEventButton, 218);
 
     // Buttons that open later.
     const auto hideUntil = [this, level](int32_t id, int last) {
@@ -543,7 +546,7 @@ void KioskScene::allPopupsClosed()
     } else {
         tweenCurrencyElement(rankButton, rankButtonPosition);
         tweenCurrencyElement(challengeBar, challengeBarPosition);
-        for (int32_t id : {kCrossPromoButton, kLevelPackageButton, kCommunityButton, kLongeMapButton, kBlackMarketButton, kHomeButton})
+        for (int32_t id : {kCrossPromoButton, kLevelPackageButton, kEventButton, kCommunityButton, kLongeMapButton, kBlackMarketButton, kHomeButton})
             if (uiButtons.count(id))
                 tweenCurrencyElement(uiButtons[id], uiButtonPositions[id]);
     }

@@ -309,6 +309,14 @@ void KioskScene::scrollToMysteriousZombieMachine()
     kiosk->kioskLevelValue = 0;
 }
 
+void KioskScene::hideLevelUpGraphics()
+{
+    if (levelUpButton)
+        levelUpButton->setVisible(false);
+    if (kioskGraphics)
+        kioskGraphics->hideLevelUpGraphics();
+}
+
 void KioskScene::showLevelUpGraphicsWithSoundEffect(bool sound)
 {
     if (GameData::sharedData()->playerLevel() > 105 || !levelUpButton || levelUpButton->isVisible())

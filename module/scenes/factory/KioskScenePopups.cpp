@@ -26,6 +26,7 @@
 #include "module/net/IAPHelper.h"
 #include "module/platform/AppiraterWrapper.h"
 #include "module/popups/CurrencyIndicator.h"
+#include "module/popups/challenge/PopupBreltoEvent.h"
 #include "module/popups/challenge/PopupChallenge.h"
 #include "module/popups/challenge/PopupCompetition.h"
 #include "module/popups/challenge/PopupConfirmNewChallenge.h"
@@ -169,6 +170,7 @@ void KioskScene::popUpOpened()
     slide(kAutoStartButton, {-250.0f, 0.0f});
     tweenCurrencyElement(hudMissionsBoard, hudMissionsBoardPosition + engine::Vec2{0.0f, 200.0f});
     slide(kLevelPackageButton, {200.0f, 0.0f});
+    slide(kEventButton, {200.0f, 0.0f});
     slide(kCommunityButton, {200.0f, 0.0f});
     slide(kRegisterButton, {0.0f, 200.0f});
     if (currencyIndicator)
@@ -322,6 +324,8 @@ void KioskScene::popupAnimatedOut(PopupController* popup)
             openUnslottedPopup(received);
             return;
         }
+    } else if (breltoEventPopup.get() == popup) {
+        breltoEventPopup.reset();
     } else if (onlinePopup.get() == popup) {
         onlinePopup.reset();
         if (!PopupOnline::checkOnline() && uiButtons.count(kOnlineButton))
@@ -440,6 +444,14 @@ void KioskScene::openCompetition()
     if (competitionPopup || !(competitionPopup = PopupCompetition::createWithTutorialLayer(tutorialLayer)))
         return;
     openPopupWithPopupController(competitionPopup, rankButton ? rankButton->convertToWorldSpace({}) : engine::Vec2{});
+}
+
+void KioskScene::openBreltoEvent()
+{
+    if (breltoEventPopup || !(breltoEventPopup = PopupBreltoEvent::create()))
+        return;
+    GameData::sharedData()->breltoEventShowed();
+    openPopupWithPopupController(breltoEventPopup);
 }
 
 void KioskScene::openActivities()
@@ -693,6 +705,8 @@ void KioskScene::levelUpFollowUp()
         kiosk->lastPopupTime = TimerController::currentTimeStamp() - kiosk->popupInterval;
     if (!droidButtonShowsFound && (droneFound || data->droidsHaveFoundZombies()))
         updateDroidButtonToZombiesFound(true);
+    // The sign was the old level's; a new level whose missions are already done raises it again below.
+    hideLevelUpGraphics();
     for (const auto& board : {missionsBoard, hudMissionsBoard})
         if (board)
             board->updateStatus();
@@ -705,8 +719,6 @@ void KioskScene::levelUpFollowUp()
         showUIElementWithButtonId(kBlackMarketButton);
     if (level >= 14)
         showUIElementWithButtonId(kLongeMapButton);
-    if (levelUpButton)
-        levelUpButton->setVisible(false);
     if (kioskGraphics) {
         std::weak_ptr<KioskGraphics> counter = kioskGraphics;
         kioskGraphics->scheduleOnce(

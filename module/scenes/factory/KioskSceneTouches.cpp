@@ -33,6 +33,7 @@
 #include "module/scenes/factory/LevelUpMissions.h"
 #include "module/scenes/factory/PopupMachine.h"
 #include "module/scenes/factory/ZombieMachine.h"
+#include "module/scenes/map/WorldMap.h"
 #include "module/shop/ZombieListDialog.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
@@ -414,6 +415,7 @@ void KioskScene::buttonPressed(const std::shared_ptr<ButtonData>& button)
         if (PopupOnline::checkOnline() && !onlinePopup && (onlinePopup = PopupOnline::create()))
             openPopupWithPopupController(onlinePopup);
         break;
+    case kEventButton: openBreltoEvent(); break;
     case kCommunityButton: JNI::openCommunity(); break;
     case kScrollBarHandle: break;
     case kChallengeButton: openChallenges(); break;
@@ -530,7 +532,9 @@ void KioskScene::addMysteriousZombieToMachine(MachineIds id)
         if (zombie->storedMark >= 1 && machine->isAllowedSpecialZombie(static_cast<ZombieIds>(zombie->zombieId)))
             chosen = zombie;
     if (!chosen) {
+        // None stored: the map opens at the area where this zombie is hunted, with its popup.
         leftFromScene();
+        WorldMap::setLastWorldTheme(machine->getMysteriousZombieTheme(), true);
         SceneChanger::sharedChanger()->changeScene(SCENE_WORLD_MAP);
         return;
     }

@@ -6,8 +6,10 @@
 #include "module/hunt/gear/Balloon.h"
 #include "module/hunt/gear/Surfboard.h"
 #include "module/hunt/gear/ZombieBalloon.h"
+#include "module/hunt/scene/IKSystem.h"
 #include "tests/module/hunt/gear/GearWorld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -84,14 +86,21 @@ TEST_P(RiddenGearTest, ABalloonRiderFallsWhenItsBalloonIsHit)
     zombie->addPossibleBalloon();
     EXPECT_EQ(zombie->balloon, balloon) << "a second call adds nothing";
     zombie->isFlying = true;
-    frames(unitsToFrames(20.0f));
-    EXPECT_GT(balloon->getPositionY(), zombie->getPositionY() + 100.0f) << "the balloon floats above its zombie";
-    zombie->hitPoints = 0;
+    frames(unitsToFrames(120.0f));
+    EXPECT_NEAR(balloon->getPositionY(), zombie->getPositionY() + 90.0f, 3.0f) << "the balloon floats above its zombie";
+    EXPECT_NEAR(balloon->body->GetLinearVelocity().y, 0.0f, 0.5f) << "held, it gathers no fall";
     balloon->hitWithHarpoon();
+    frames(unitsToFrames(30.0f));
+    ASSERT_EQ(zombie->balloon, balloon) << "a living zombie holds on to its hit balloon";
+    EXPECT_NEAR(balloon->getPositionY(), zombie->getPositionY() + 90.0f, 3.0f) << "which stays above it";
+    zombie->hitPoints = 0;
     frame();
     EXPECT_FALSE(zombie->balloon) << "the zombie lets go";
     EXPECT_FALSE(zombie->isFlying) << "and falls";
     EXPECT_FALSE(balloon->attached);
+    const float letGo = balloon->getPositionY();
+    frames(unitsToFrames(10.0f));
+    EXPECT_GT(balloon->getPositionY(), letGo) << "the balloon let go rises at once";
 }
 
 TEST_P(RiddenGearTest, AZombieCarriesItsBoardBesideItUntilItDropsIt)
@@ -108,8 +117,8 @@ TEST_P(RiddenGearTest, AZombieCarriesItsBoardBesideItUntilItDropsIt)
     const engine::Vec2 at = Box2dHelper::toPixels(board->body->GetPosition());
     const float side = zombie->facingRight ? 1.0f : -1.0f;
     if (zombie->surfboardPosition == 1) {
-        EXPECT_NEAR(at.x, zombie->getPositionX() + 40.0f * side, 1.0f) << "carried beside the zombie";
-        EXPECT_NEAR(at.y, zombie->getPositionY() + 40.0f, 1.0f);
+        EXPECT_NEAR(at.x, zombie->getPositionX() + 25.0f * side, 1.0f) << "carried beside the zombie";
+        EXPECT_NEAR(at.y, zombie->getPositionY() + 25.0f, 1.0f);
     }
     EXPECT_LT(at.distance(zombie->getPosition()), 120.0f) << "the board never falls away from its zombie";
     zombie->hitPoints = 0;
@@ -117,6 +126,86 @@ TEST_P(RiddenGearTest, AZombieCarriesItsBoardBesideItUntilItDropsIt)
     EXPECT_FALSE(zombie->surfboard);
     EXPECT_TRUE(board->dropped);
     EXPECT_GE(framesUntil(unitsToFrames(90.0f), [&] { return board->body == nullptr; }), 0) << "then it goes";
+}
+
+TEST_P(RiddenGearTest, ARidersHandsStayOnTheBoardsGripsInEveryPose)
+{
+    groundTopAt(0.0f);
+    struct Case {
+        int position;
+        bool facingLeft;
+    };
+    float x = -800.0f;
+    for (const Case& c : {Case{1, false}, Case{1, true}, Case{2, false}, Case{2, true}, Case{3, false}}) {
+        auto zombie = addZombie({x += 300.0f, 40.0f});
+        ASSERT_TRUE(zombie);
+        zombie->maySurf = true;
+        zombie->addPossibleSurfBoard();
+        ASSERT_TRUE(zombie->surfboard);
+        auto board = zombie->surfboard;
+        if (c.facingLeft)
+            zombie->updateMovingDirectionToRight(false);
+        zombie->surfboardPosition = c.position;
+        // Pose 3 starts from the raised board and lowers it, so the grips move with the board.
+        zombie->surfboardAnimationPhase = c.position == 3 ? 1.0f : 0.0f;
+        const std::string pose = "pose " + std::to_string(c.position) + (c.facingLeft ? " facing left" : "");
+        float worst = 0.0f;
+        for (int n = 0; n < unitsToFrames(60.0f); ++n) {
+            zombie->surfboardMoveTimer = 1000.0f;
+            frame();
+            ASSERT_TRUE(zombie->surfboard) << pose;
+            const engine::Vec2 grips[2] = {zombie->surfboardGripNear, zombie->surfboardGripFar};
+            for (std::size_t i = 0; i < 2; ++i) {
+                // The grip on the board as its body lies; a hand that cannot reach it stretches straight at it.
+                const b2Vec2 onBoard = board->body->GetWorldPoint(Box2dHelper::toMeters(grips[i]));
+                const engine::Vec2 grip = board->getParent()->convertToWorldSpace(Box2dHelper::toPixels(onBoard));
+                const auto& arm = zombie->armIKSystems[i];
+                const engine::Vec2 shoulder =
+                    zombie->upperBodyNode->convertToWorldSpace(zombie->upperArmSprites[i]->getPosition());
+                const float reach = std::min(grip.distance(shoulder), arm->maxReach);
+                const engine::Vec2 held = shoulder + (grip - shoulder) * (reach / grip.distance(shoulder));
+                const engine::Vec2 hand = zombie->upperBodyNode->convertToWorldSpace(arm->getCurrentPoint());
+                worst = std::max(worst, hand.distance(held));
+            }
+        }
+        EXPECT_LT(worst, 1.5f) << pose << ": both hands stay on the board's grips while it moves";
+        EXPECT_EQ(zombie->surfboardPosition, c.position) << pose;
+        if (c.position == 2) {
+            EXPECT_NEAR(board->graphic->getRotation(), 90.0f, 1.0f) << "the board is raised";
+        }
+    }
+}
+
+TEST_P(RiddenGearTest, AMysteriousRiderSwaysItsShieldInPosesWithItsNearHandOnIt)
+{
+    groundTopAt(0.0f);
+    auto zombie = addZombie({0.0f, 40.0f}, 106);
+    ASSERT_TRUE(zombie);
+    ASSERT_TRUE(zombie->isMysterious);
+    zombie->maySurf = true;
+    zombie->addPossibleSurfBoard();
+    ASSERT_TRUE(zombie->surfboard);
+    EXPECT_EQ(zombie->surfboard->surfboardType, SurfboardTypeMysteriousShield);
+    float highest = 0.0f, worst = 0.0f;
+    int reached = 0;
+    for (int n = 0; n < unitsToFrames(240.0f); ++n) {
+        frame();
+        ASSERT_TRUE(zombie->surfboard);
+        highest = std::max(highest, zombie->surfboardAnimationPhase);
+        const b2Vec2 onBoard = zombie->surfboard->body->GetWorldPoint(Box2dHelper::toMeters(zombie->surfboardGripNear));
+        const engine::Vec2 grip = zombie->surfboard->getParent()->convertToWorldSpace(Box2dHelper::toPixels(onBoard));
+        const engine::Vec2 hand = zombie->upperBodyNode->convertToWorldSpace(zombie->armIKSystems[0]->getCurrentPoint());
+        const engine::Vec2 shoulder = zombie->upperBodyNode->convertToWorldSpace(zombie->upperArmSprites[0]->getPosition());
+        if (grip.distance(shoulder) < zombie->armIKSystems[0]->maxReach - 1.0f) {
+            worst = std::max(worst, hand.distance(grip));
+            ++reached;
+        }
+    }
+    EXPECT_GT(reached, unitsToFrames(60.0f));
+    EXPECT_GE(zombie->surfPoseCount, 1) << "the poses follow one another";
+    EXPECT_GT(highest, 0.0f) << "the shield is swayed";
+    EXPECT_LE(highest, 0.65f + 1e-4f) << "never beyond the widest pose";
+    EXPECT_LT(worst, 1.5f) << "the near hand stays on the shield's grip where it reaches it";
 }
 
 TEST_P(RiddenGearTest, ADroppedBoardTumblesAwayAndGoesAfterEightyFrames)

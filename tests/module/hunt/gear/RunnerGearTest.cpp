@@ -1,5 +1,5 @@
-// The runner's gear lines, run as the program: a fired weapon tells its ammunition, and ids outside the tables
-// are refused before the hunt starts.
+// The runner's gear lines, run as the program: a fired weapon tells its ammunition, ids outside the tables
+// are refused before the hunt starts, and hunts with throwing zombies and a throwing boss play to their end.
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -74,10 +74,29 @@ TEST(RunnerGearTest, AHuntWithThrowingZombiesPlaysToItsEnd)
                                   std::string(ZH_SOURCE_DIR) + "/tools/scripts/hunt_throwers.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("thrown: kind 0 at"), std::string::npos) << "the zombie throws a hammer\n" << run.output;
+    EXPECT_NE(run.output.find("\nthrown weapons: 1 (kind 0: 1)\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("end: popup 3 (level ended), caught 1"), std::string::npos) << run.output;
     const RunnerRun refused = runHunt("--level 3 --frames 10 --throwers 9");
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.output.find("--throwers is 2, 3, 4, 5, 6 or 12"), std::string::npos) << refused.output;
+}
+
+TEST(RunnerGearTest, ABossHuntWithThrowsPlaysToItsEndAndCountsTheThrows)
+{
+    const RunnerRun run = runHunt("--level 3 --kind 680 --frames 2000 --script " + std::string(ZH_SOURCE_DIR) +
+                                  "/tools/scripts/hunt_boss_throws.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("thrown: kind 1 at"), std::string::npos) << "the boss throws dynamite\n" << run.output;
+    int total = 0, dynamite = 0;
+    const auto closing = run.output.find("\nthrown weapons: ");
+    ASSERT_NE(closing, std::string::npos) << run.output;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + closing, "\nthrown weapons: %d (kind 1: %d)", &total, &dynamite), 2)
+        << run.output.substr(closing);
+    EXPECT_GE(dynamite, 1);
+    EXPECT_EQ(total, dynamite) << "a dynamite boss throws nothing else";
+    const auto ended = run.output.find("popup: ");
+    ASSERT_NE(ended, std::string::npos) << "the fight reaches the level-end screen\n" << run.output;
+    EXPECT_NE(run.output.compare(ended, 9, "popup: 0 "), 0) << "not the pause popup";
 }
 
 } // namespace

@@ -8,9 +8,8 @@
 #include "module/popups/challenge/PopupBreltoEvent.h"
 #include "module/popups/challenge/PopupMysteriousZombiesOnMap.h"
 #include "module/util/TextContainer.h"
+#include "tests/support/LocalNoon.h"
 #include "tests/support/LogCapture.h"
-
-#include <ctime>
 
 namespace {
 
@@ -180,16 +179,7 @@ TEST_F(MysteriousZombie, TheTouchThatClosesTheHintDoesNotReopenIt)
 class CityEventBanner : public ChallengePopupTest {
 protected:
     /// The clock at noon, local time, of the date.
-    void setDate(int year, int month, int day)
-    {
-        std::tm local{};
-        local.tm_year = year - 1900;
-        local.tm_mon = month - 1;
-        local.tm_mday = day;
-        local.tm_hour = 12;
-        local.tm_isdst = -1;
-        now = static_cast<double>(std::mktime(&local));
-    }
+    void setDate(int year, int month, int day) { now = support::localNoon(year, month, day); }
 };
 
 TEST_F(CityEventBanner, OnlyTheTwoEventWeeksOf2019HaveABanner)

@@ -5,9 +5,14 @@
 #include "tests/module/popups/gameplay/GameplayPopupFixture.h"
 
 #include "engine/events/EventKeyboard.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "module/data/GameDataForRankInfo.h"
 #include "module/net/FyberHelper.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
+
+#include <cmath>
 
 namespace {
 
@@ -280,6 +285,45 @@ TEST_F(RankUp, TheClaimWaitsForItsButtonAndSendsThePlainReward)
     seconds(2);
     EXPECT_EQ(popup->popupType, GameplayPopup::kLevelEnded) << "the results follow";
     EXPECT_FALSE(popup->rankUpScreen->isVisible());
+}
+
+TEST_F(RankUp, EachBadgeIsDrawnOverItsRanksBackground)
+{
+    const auto shows = [](engine::Node* node, const std::string& frame) {
+        auto* picture = dynamic_cast<engine::Sprite*>(node);
+        auto* wanted = engine::SpriteFrameCache::instance().getSpriteFrameByName(frame);
+        return picture && wanted && picture->isFrameDisplayed(wanted);
+    };
+    const auto before = GameDataForRankInfo::createWithStatus(false);
+    const auto after = GameDataForRankInfo::createWithStatus(true);
+    ASSERT_TRUE(before && after);
+    for (const auto& [badge, rank] : {std::pair{popup->oldRankBadge, before}, std::pair{popup->newRankBadge, after}}) {
+        ASSERT_TRUE(badge);
+        const auto& layers = badge->getChildren();
+        ASSERT_EQ(layers.size(), 2u);
+        // Children draw in the order they were added: the wood, metal or gold ground first.
+        EXPECT_TRUE(shows(layers[0], rank->badgeFrameFile)) << rank->badgeFrameFile;
+        EXPECT_TRUE(shows(layers[1], rank->badgeFile)) << rank->badgeFile;
+    }
+}
+
+TEST_F(RankUp, TheStarBurstScattersTwelveStarsThatGoAgain)
+{
+    ASSERT_TRUE(popup->rankUpScreen);
+    const std::size_t before = popup->rankUpScreen->getChildrenCount();
+    popup->addParticleExplosionAtPosition(engine::Vec2(0, 0));
+    const auto& children = popup->rankUpScreen->getChildren();
+    ASSERT_EQ(children.size(), before + 12);
+    int offTheDiagonal = 0;
+    for (std::size_t i = before; i < children.size(); ++i) {
+        const engine::Vec2 at = children[i]->getPosition();
+        EXPECT_LE(std::abs(at.x), 6.0f);
+        EXPECT_LE(std::abs(at.y), 6.0f);
+        offTheDiagonal += std::abs(at.x - at.y) > 1e-4f;
+    }
+    EXPECT_GT(offTheDiagonal, 0) << "a star's x and y start apart";
+    seconds(1.2);
+    EXPECT_EQ(popup->rankUpScreen->getChildrenCount(), before) << "every star removes itself";
 }
 
 TEST_F(RankUp, ANoRewardRankSendsNoPlutonium)

@@ -1,14 +1,17 @@
 // The factory's challenge bar opens the daily challenge and its rank button the league ladder; a change asked
 // for on the challenge is carried out only when its question was confirmed, and every closing gives the scene
-// its touches back.
+// its touches back. In the city event's weeks an event button opens the event banner.
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
 #include "module/data/GameDataRecords.h"
+#include "module/popups/challenge/PopupBreltoEvent.h"
 #include "module/popups/challenge/PopupChallenge.h"
 #include "module/popups/challenge/PopupCompetition.h"
 #include "module/popups/challenge/PopupConfirmNewChallenge.h"
 #include "module/ui/ButtonData.h"
+#include "module/ui/ButtonGraphics.h"
+#include "tests/support/LocalNoon.h"
 
 namespace {
 
@@ -66,6 +69,49 @@ TEST_F(FactoryChallenges, AConfirmedQuestionChangesTheChallengeAndItComesBack)
     closePopup(factory->challengePopup);
     EXPECT_FALSE(factory->challengePopup);
     EXPECT_FALSE(factory->popupOpen);
+}
+
+class FactoryEventBanner : public FactoryTest {
+protected:
+    /// The fixed clock at local noon of a calendar day.
+    void setDate(int year, int month, int day) { now = support::localNoon(year, month, day); }
+};
+
+TEST_F(FactoryEventBanner, InTheEventWeeksItsButtonOpensTheBannerOnceAndTheSceneComesBack)
+{
+    setDate(2019, 10, 30);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(factory->buttonDataWithId(KioskScene::kEventButton));
+    const engine::Vec2 home = factory->uiButtonPositions[KioskScene::kEventButton];
+    tapAt(buttonPoint(KioskScene::kEventButton));
+    auto* banner = dynamic_cast<PopupBreltoEvent*>(factory->breltoEventPopup.get());
+    ASSERT_TRUE(banner) << "the tap opens the banner into its slot";
+    EXPECT_EQ(banner->eventCity, PopupBreltoEvent::kGuangzhou);
+    EXPECT_TRUE(factory->popupOpen);
+    EXPECT_FALSE(factory->uiTouchEnabled);
+    EXPECT_FALSE(data->needShowBreltoEvent()) << "shown in this run";
+    pressButton(KioskScene::kEventButton);
+    EXPECT_EQ(factory->breltoEventPopup.get(), banner) << "a second press opens no second banner";
+
+    closePopup(factory->breltoEventPopup);
+    EXPECT_FALSE(factory->breltoEventPopup);
+    EXPECT_FALSE(factory->popupOpen);
+    EXPECT_TRUE(factory->uiTouchEnabled);
+    seconds(0.5);
+    EXPECT_EQ(factory->uiButtons[KioskScene::kEventButton]->getPosition(), home) << "the button slid back";
+}
+
+TEST_F(FactoryEventBanner, OutsideTheEventWeeksThereIsNoButtonAndNoBanner)
+{
+    for (const auto& [year, month, day] : {std::tuple{2019, 11, 4}, std::tuple{2020, 10, 30}}) {
+        SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day));
+        setDate(year, month, day);
+        ASSERT_TRUE(enter());
+        EXPECT_FALSE(factory->buttonDataWithId(KioskScene::kEventButton));
+        pressButton(KioskScene::kEventButton);
+        EXPECT_FALSE(factory->breltoEventPopup);
+        EXPECT_FALSE(factory->popupOpen);
+    }
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 
+#include "module/data/GameState.h"
 #include "module/data/tables/MachinePartsInfo.h"
 #include "module/data/tables/ProductsInfo.h"
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/MissionData.h"
+#include "module/net/FyberHelper.h"
 #include "module/scenes/factory/KioskGraphics.h"
 #include "module/scenes/factory/KioskVehicle.h"
 #include "module/scenes/factory/LevelUpMissions.h"
@@ -314,6 +316,111 @@ TEST_F(FactoryScene, TheAutomaticStartFillsTheMostValuableMachinesWithCheapZombi
     EXPECT_EQ(data->getStoredZombies().size(), 3u) << "the expensive, levelled and working ones stay";
 }
 
+TEST_F(FactoryScene, TheAutomaticStartAfterAWatchedVideoServesTheRicherMachineFirstAndNeedsAFullFill)
+{
+    data->setPlayerLevel(60);
+    ASSERT_TRUE(enter());
+    using Needs = std::vector<std::pair<ZombieIds, int>>;
+    const auto needsOf = [](const ZombieMachine& each) {
+        const auto& info = each.getMachineInfo();
+        Needs needs;
+        for (const auto& [kind, count] : Needs{{info->zombieId1, info->zombieCapacity1}, {info->zombieId2, info->zombieCapacity2},
+                                               {info->zombieId3, info->zombieCapacity3}})
+            if (kind != ZombieIdNone && count > 0)
+                needs.emplace_back(kind, count);
+        return needs;
+    };
+    const auto takes = [&](const ZombieMachine& each, ZombieIds kind) {
+        const Needs needs = needsOf(each);
+        return std::any_of(needs.begin(), needs.end(), [kind](const auto& need) { return need.first == kind; });
+    };
+    // Two machines of different value that share a kind, neither of whose kinds another bought machine takes.
+    std::shared_ptr<ZombieMachine> richer, poorer;
+    ZombieIds shared = ZombieIdNone;
+    for (const auto& a : factory->machines)
+        for (const auto& b : factory->machines) {
+            if (richer || a->getTotalPrice() <= b->getTotalPrice())
+                continue;
+            const Needs needsB = needsOf(*b);
+            const auto common = std::find_if(needsB.begin(), needsB.end(), [&](const auto& need) { return need.second > 1 && takes(*a, need.first); });
+            if (common == needsB.end())
+                continue;
+            const bool contested = std::any_of(factory->machines.begin(), factory->machines.end(), [&](const auto& other) {
+                if (other == a || other == b || !other->isBought())
+                    return false;
+                for (const auto& need : needsOf(*a))
+                    if (takes(*other, need.first))
+                        return true;
+                for (const auto& need : needsB)
+                    if (takes(*other, need.first))
+                        return true;
+                return false;
+            });
+            if (!contested) {
+                richer = a;
+                poorer = b;
+                shared = common->first;
+            }
+        }
+    ASSERT_TRUE(richer && poorer);
+    for (const auto& each : {richer, poorer}) {
+        each->record->bought = true;
+        each->machineBought();
+    }
+    data->replaceStoredZombiesWithArray({});
+    const auto store = [&](ZombieIds kind, int count) {
+        auto all = data->getStoredZombies();
+        for (int i = 0; i < count; ++i) {
+            auto zombie = std::make_shared<StoredZombiesDataObject>();
+            zombie->zombieId = kind;
+            zombie->quality = 1;
+            zombie->level = 1;
+            zombie->plant = -1;
+            data->setStoreZombieOnlyID(*zombie);
+            all.push_back(zombie);
+        }
+        data->replaceStoredZombiesWithArray(all);
+    };
+    const auto storedCount = [&] { return static_cast<int>(data->getStoredZombies().size()); };
+    int poorerNeeds = 0;
+    for (const auto& [kind, count] : needsOf(*richer))
+        store(kind, count);
+    for (const auto& [kind, count] : needsOf(*poorer)) {
+        store(kind, kind == shared ? count - 1 : count);
+        poorerNeeds += count;
+    }
+
+    // A video closed early starts nothing; one watched to the end starts what the storage can fill.
+    FyberHelper::setVideoHost({[] {}, [] { return 4; }, [] {}, [] {}});
+    FyberHelper::sharedHelper()->forgetViewTimes();
+    const std::shared_ptr<void> quiet(nullptr, [](void*) {
+        FyberHelper::setVideoHost({});
+        GameState::sharedState()->videoPlaying = false;
+    });
+    const auto watch = [&](qv::FyberEndType result) {
+        pressButton(KioskScene::kAutoStartButton);
+        FyberHelper::sharedHelper()->rewardedVideoControllerVideoEnded(result);
+        frames(1);
+    };
+    const int before = storedCount();
+    watch(qv::FyberEndType(3));
+    EXPECT_FALSE(richer->isMachineRunning());
+    EXPECT_EQ(storedCount(), before);
+    watch(qv::FyberEndType(1));
+    EXPECT_TRUE(richer->isMachineRunning()) << "the richer machine is served first";
+    EXPECT_FALSE(poorer->isMachineRunning()) << "one short of what is left";
+    for (const auto& slot : poorer->record->zombieSlots)
+        EXPECT_TRUE(slot.empty());
+    EXPECT_EQ(storedCount(), poorerNeeds - 1);
+
+    // A machine holding some zombies still needs its full fill stored, takes what fits and leaves the rest.
+    ASSERT_TRUE(poorer->addZombieWithId(shared));
+    store(shared, 1);
+    factory->TryAutoStartAllMachines();
+    EXPECT_TRUE(poorer->isMachineRunning());
+    EXPECT_EQ(storedCount(), 1) << "the place the loaded zombie took leaves one stored";
+}
+
 TEST_F(FactoryScene, TheMissionsBoardShowsTheLevelsMissionsAndTheProductsUnderWay)
 {
     ASSERT_TRUE(enter());
@@ -346,10 +453,12 @@ TEST_F(FactoryScene, TheMissionsBoardShowsTheLevelsMissionsAndTheProductsUnderWa
 
 TEST_F(FactoryScene, TheCounterGrowsWithThePlayerLevel)
 {
+    data->setPlayerLevel(9);
     ASSERT_TRUE(enter());
     auto counter = factory->kioskGraphics;
     ASSERT_TRUE(counter);
     EXPECT_FALSE(counter->middleLeftSprite);
+    const auto front = counter->frontSprite;
     int raised = 0;
     auto listener = QVUtils::addCustomEventListenerCallWithVoid(KioskGraphics::kUpgradeAnimationEvent, [&] { ++raised; });
     counter->updateGraphics();
@@ -358,7 +467,11 @@ TEST_F(FactoryScene, TheCounterGrowsWithThePlayerLevel)
     counter->updateGraphics();
     EXPECT_TRUE(counter->middleLeftSprite);
     EXPECT_TRUE(counter->middleRightSprite);
-    EXPECT_EQ(raised, 3) << "the sign and the two middle pictures pop in";
+    EXPECT_EQ(raised, 4) << "the front and the sign are replaced, the two middle pictures are new: one burst each";
+    ASSERT_TRUE(counter->frontSprite);
+    EXPECT_NE(counter->frontSprite, front);
+    EXPECT_FLOAT_EQ(counter->frontSprite->getScaleY(), 1.0f) << "a swapped picture does not grow from nothing";
+    EXPECT_FLOAT_EQ(counter->middleLeftSprite->getScaleY(), 0.0f) << "a new decoration does";
     EXPECT_LT(counter->middleRightSprite->getScaleX(), 0.0f + 1e-6f) << "the right one is mirrored";
 }
 

@@ -54,6 +54,55 @@ TEST_F(FactoryFrame, TheAutomaticStartButtonSlidesInAsTheMachinesComeIntoView)
     }
 }
 
+TEST_F(FactoryFrame, TheSpeedUpFingerPointsAtTheFirstMachineWhileItsBatchHasMoreThanAQuarterMinuteLeft)
+{
+    data->getKioskInfo()->factoryHintFlag = true;
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(factory->kioskHintActive);
+    const auto first = machine(1);
+    ASSERT_TRUE(first && first->isBought());
+    const auto& finger = *factory->tutorialLayer;
+    const double total = first->getMachineInfo()->productionSeconds;
+    ASSERT_GT(total, 17.0);
+    seconds(0.5);
+    EXPECT_FALSE(finger.fingerShown) << "no batch runs";
+
+    fill(*first);
+    seconds(0.5);
+    EXPECT_FALSE(finger.fingerShown) << "the batch has run for less than a second";
+    seconds(1.0);
+    ASSERT_TRUE(finger.fingerShown);
+    ASSERT_TRUE(finger.fingerHolder);
+    EXPECT_EQ(finger.fingerHolder->getPosition(), first->convertToWorldSpace({0.0f, 50.0f}));
+
+    factory->popupOpen = true;
+    frames(1);
+    EXPECT_FALSE(finger.fingerShown) << "a popup covers the machine";
+    factory->popupOpen = false;
+    seconds(0.5);
+    EXPECT_TRUE(finger.fingerShown);
+
+    now = first->record->productionStart + total - 15.0;
+    seconds(0.5);
+    EXPECT_FALSE(finger.fingerShown) << "15 seconds or less to go are not worth a boost";
+}
+
+TEST_F(FactoryFrame, TheSpeedUpHintBelongsToLevelsThreeToFiveWithTheFreeBoostOffered)
+{
+    const struct {
+        int level;
+        bool freeBoost, active;
+    } cases[] = {{2, true, false}, {3, true, true}, {5, true, true}, {6, true, false}, {4, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", free boost " << c.freeBoost);
+        data->setPlayerLevel(c.level);
+        data->getKioskInfo()->factoryHintFlag = c.freeBoost;
+        ASSERT_TRUE(enter());
+        EXPECT_EQ(factory->kioskHintActive, c.active);
+        factory.reset();
+    }
+}
+
 TEST_F(FactoryFrame, TheBackgroundLeavesAndTheReturnRebuildsUnlessTheIntroRunsOrAVideoPlayed)
 {
     const auto background = [this] {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "module/scenes/factory/KioskGraphics.h"
 #include "module/ui/ButtonGraphics.h"
 
 namespace {
@@ -50,6 +51,27 @@ TEST_F(FactoryLevelUp, EachNewLevelStartsItsTutorialOnceThePopupHasClosed)
         EXPECT_TRUE(c.started(*factory));
         factory.reset();
         TutorialLayer::setCurrentTutorial(0);
+    }
+}
+
+TEST_F(FactoryLevelUp, TheOldLevelsSignGoesAndANewLevelWithItsMissionsDoneRaisesItAgain)
+{
+    for (const bool newLevelDone : {false, true}) {
+        SCOPED_TRACE(newLevelDone ? "the new level's missions are done" : "the new level's missions are open");
+        data->setPlayerLevel(7);
+        ASSERT_TRUE(enter());
+        completeMissions();
+        factory->showLevelUpGraphics();
+        ASSERT_TRUE(factory->levelUpButton->isVisible());
+        pressButton(KioskScene::kLevelUpButton);
+        ASSERT_TRUE(factory->levelUpPopup);
+        if (newLevelDone)
+            completeMissions();
+        closePopup(factory->levelUpPopup);
+        EXPECT_EQ(data->playerLevel(), 8);
+        EXPECT_EQ(factory->levelUpButton->isVisible(), newLevelDone);
+        EXPECT_EQ(factory->kioskGraphics->levelUpHidden, !newLevelDone);
+        factory.reset();
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include "module/data/tables/ProductsInfo.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
+#include "module/scenes/SceneChanger.h"
 #include "module/scenes/factory/KioskZombieGraphics.h"
+#include "module/scenes/map/WorldMap.h"
 
 namespace {
 
@@ -149,6 +151,36 @@ TEST_F(MachineBatch, TheMysteriousZombieSendsTheLoadedOnesBackAndStartsAtOnce)
     EXPECT_EQ(target->record->zombieSlots[0].front()->zombieId, info->mysteriousZombieId);
     EXPECT_TRUE(target->isMachineRunning());
     EXPECT_TRUE(target->mysteriousInside);
+}
+
+TEST_F(MachineBatch, AMysteriousZombieNotStoredSendsThePlayerToItsAreaOnTheWorldMap)
+{
+    ASSERT_TRUE(enter());
+    // The map's choice outlives the scene; start from none and leave none behind.
+    WorldMap::setLastWorldTheme(WorldMap::kNoArea, false);
+    const std::shared_ptr<void> reset(nullptr, [](void*) { WorldMap::setLastWorldTheme(WorldMap::kNoArea, false); });
+    std::shared_ptr<ZombieMachine> target;
+    for (const auto& each : factory->machines)
+        if (each->getMachineInfo()->mysteriousZombieId != ZombieIdNone && (!target || each->getMysteriousZombieTheme() != WorldThemeSwamp))
+            target = each;
+    ASSERT_TRUE(target);
+    target->record->bought = true;
+    target->machineBought();
+    auto stored = data->getStoredZombies();
+    stored.erase(std::remove_if(stored.begin(), stored.end(),
+                                [&](const StoredZombiePtr& zombie) { return target->isAllowedSpecialZombie(static_cast<ZombieIds>(zombie->zombieId)); }),
+                 stored.end());
+    data->replaceStoredZombiesWithArray(stored);
+    std::vector<int32_t> requested;
+    SceneChanger::setObserver([&requested](int32_t id, bool) { requested.push_back(id); });
+    const std::shared_ptr<void> quiet(nullptr, [](void*) { SceneChanger::setObserver({}); });
+
+    factory->addMysteriousZombieToMachine(target->machineId);
+    EXPECT_EQ(requested, std::vector<int32_t>{SCENE_WORLD_MAP});
+    EXPECT_TRUE(factory->hasLeftScene);
+    EXPECT_EQ(WorldMap::lastWorldTheme, static_cast<int32_t>(target->getMysteriousZombieTheme()));
+    EXPECT_TRUE(WorldMap::openMysteriousPopupOnEnter) << "the map opens the zombie's popup on arrival";
+    EXPECT_FALSE(target->isMachineRunning());
 }
 
 TEST_F(MachineBatch, ABoostedBatchIsDueAtOnceAndEndsWithTheNormalPump)
