@@ -190,12 +190,12 @@ TEST_P(CageShipTest, AHarpoonCatchIsFetchedOverThePlayerWithTheHook120PixelsAbov
 TEST_P(CageShipTest, AHookStalledOnTheWayDownPullsItsCatchAndTeleportsItIntoTheCage)
 {
     groundAt(0.0f);
-    // A ledge between the ship and the zombie stops the hook.
+    // A ledge between the ship and the zombie stops the hook, wide enough for the hook's swing as the ship slows.
     b2BodyDef ledgeDef;
     ledgeDef.position = Box2dHelper::toMeters(1000.0f, 250.0f);
     b2Body* ledge = world->CreateBody(&ledgeDef);
     b2PolygonShape slab;
-    slab.SetAsBox(200.0f * Box2dHelper::kMetresPerPixel, 10.0f * Box2dHelper::kMetresPerPixel);
+    slab.SetAsBox(600.0f * Box2dHelper::kMetresPerPixel, 10.0f * Box2dHelper::kMetresPerPixel);
     b2FixtureDef slabFixture;
     slabFixture.shape = &slab;
     slabFixture.filter.categoryBits = hunt_filters::kGround.category;
