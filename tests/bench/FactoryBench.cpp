@@ -20,8 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -88,6 +88,15 @@ KioskScene* busyFactory()
     return factory;
 }
 
+/// The thread's own CPU time: on a shared, loaded machine the time the frame waits for a core counts in neither
+/// part, so the ratio compares the work of the two frames.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double factoryMicros = 0.0;
 double plainMicros = 0.0;
 
@@ -99,13 +108,13 @@ void BM_FactoryFrame(benchmark::State& state)
     static bench::PlainFrame plain(nodes);
     double factorySeconds = 0.0, plainSeconds = 0.0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = threadSeconds();
         director.mainLoop();
-        const auto t1 = std::chrono::steady_clock::now();
+        const double t1 = threadSeconds();
         plain.frame(director.getDeltaTime());
-        const auto t2 = std::chrono::steady_clock::now();
-        factorySeconds += std::chrono::duration<double>(t1 - t0).count();
-        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+        const double t2 = threadSeconds();
+        factorySeconds += t1 - t0;
+        plainSeconds += t2 - t1;
     }
     benchmark::DoNotOptimize(plain.updates());
     const double iterations = static_cast<double>(state.iterations());

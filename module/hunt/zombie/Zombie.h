@@ -215,8 +215,11 @@ public:
     void updateAnimalMountStatusForShark();
     void prepareToSwitchToBallMode();
     void changeSurfBoardPosition();
-    /// The board's two held poses: the phase rises in pose 2 and falls in pose 3; the grips of the pose.
-    void stepSurfboardPhaseAndGrips(float ratio, bool facingLeft);
+    /// Pose 1: the board carried upright beside the zombie, this far ahead and up; its offset from the zombie.
+    engine::Vec2 carrySurfboard(float distance, bool facingLeft);
+    /// Poses 2 and 3, held: the timer changes the pose, the phase rises in pose 2 and falls in pose 3, and the
+    /// grips follow the pose; the eased phase.
+    float stepHeldSurfboard(float ratio, bool facingLeft);
     /// The held board faces the player: its picture flips, and left of the player its side and turn mirror.
     void turnSurfboardToPlayer(engine::Vec2& offset, float& angle, bool facingLeft);
     void startMysteriousSurfPose();

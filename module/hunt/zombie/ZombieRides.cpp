@@ -151,17 +151,9 @@ void Zombie::holdSurfboard(float r)
     float angle = 0.0f;
     engine::Sprite& picture = *surfboard->graphic;
     if (surfboardPosition == 1) {
-        offset = {facingRight ? 40.0f : -40.0f, 40.0f};
-        picture.setScaleY(1.0f);
-        picture.setScaleX(facingRight ? 1.0f : -1.0f);
-        surfboardGripFar = {0.0f, 0.0f};
-        surfboardGripNear = {0.0f, 20.0f};
+        offset = carrySurfboard(40.0f, !facingRight);
     } else {
-        surfboardMoveTimer -= r;
-        if (surfboardMoveTimer <= 0.0f)
-            changeSurfBoardPosition();
-        stepSurfboardPhaseAndGrips(r, !facingRight);
-        const float c = (1.0f - std::cos(static_cast<float>(M_PI) * surfboardAnimationPhase)) * 0.5f;
+        const float c = stepHeldSurfboard(r, !facingRight);
         const float width = picture.getContentSize().width / 32.0f;
         const float torsoScale = torsoSprite ? torsoSprite->getScaleY() : 1.0f;
         offset = {9.0f * width + 40.0f * c - 46.0f, 80.0f * c * torsoScale + 50.0f};
@@ -191,7 +183,6 @@ void Zombie::rideSurfboard(float r)
     }
     const bool left = getScaleX() < 0.0f;
     const float bodyScaleY = upperBodyNode ? upperBodyNode->getScaleY() : 1.0f;
-    engine::Sprite& picture = *surfboard->graphic;
     engine::Vec2 offset;
     float angle = 0.0f;
     if (isMysterious) {
@@ -204,17 +195,9 @@ void Zombie::rideSurfboard(float r)
         angle = -p * static_cast<float>(M_PI) * 0.5f;
         turnSurfboardToPlayer(offset, angle, left);
     } else if (surfboardPosition == 1) {
-        offset = {left ? -25.0f : 25.0f, 25.0f};
-        picture.setScaleY(1.0f);
-        picture.setScaleX(left ? -1.0f : 1.0f);
-        surfboardGripFar = {0.0f, 0.0f};
-        surfboardGripNear = {0.0f, 20.0f};
+        offset = carrySurfboard(25.0f, left);
     } else {
-        surfboardMoveTimer -= r;
-        if (surfboardMoveTimer <= 0.0f)
-            changeSurfBoardPosition();
-        stepSurfboardPhaseAndGrips(r, left);
-        const float p = (1.0f - std::cos(surfboardAnimationPhase * static_cast<float>(M_PI))) * 0.5f;
+        const float p = stepHeldSurfboard(r, left);
         offset = {25.0f * p - 25.0f, 40.0f * p * bodyScaleY + 25.0f};
         angle = -p * static_cast<float>(M_PI) * 0.5f;
         turnSurfboardToPlayer(offset, angle, left);
@@ -222,8 +205,20 @@ void Zombie::rideSurfboard(float r)
     placeSurfboard(offset, angle, isMysterious);
 }
 
-void Zombie::stepSurfboardPhaseAndGrips(float r, bool left)
+engine::Vec2 Zombie::carrySurfboard(float distance, bool left)
 {
+    surfboard->graphic->setScaleY(1.0f);
+    surfboard->graphic->setScaleX(left ? -1.0f : 1.0f);
+    surfboardGripFar = {0.0f, 0.0f};
+    surfboardGripNear = {0.0f, 20.0f};
+    return {left ? -distance : distance, distance};
+}
+
+float Zombie::stepHeldSurfboard(float r, bool left)
+{
+    surfboardMoveTimer -= r;
+    if (surfboardMoveTimer <= 0.0f)
+        changeSurfBoardPosition();
     const float side = left ? -1.0f : 1.0f;
     if (surfboardPosition == 2) {
         surfboardAnimationPhase = std::min(1.0f, surfboardAnimationPhase + 0.05f * r);
@@ -234,6 +229,7 @@ void Zombie::stepSurfboardPhaseAndGrips(float r, bool left)
         surfboardGripFar = {0.0f, -8.0f};
         surfboardGripNear = {0.0f, 16.0f};
     }
+    return (1.0f - std::cos(surfboardAnimationPhase * static_cast<float>(M_PI))) * 0.5f;
 }
 
 void Zombie::turnSurfboardToPlayer(engine::Vec2& offset, float& angle, bool left)

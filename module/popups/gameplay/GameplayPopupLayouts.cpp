@@ -770,8 +770,10 @@ void GameplayPopup::addLongeAwards(bool grant, int extraStages, bool grows)
 {
     buildRewardRow();
     const auto& longe = GameData::sharedData()->longData();
+    // The award table has a row set per stage, each paying by the levels cleared in it: the stage picks the
+    // rows and the levels are the count they pay for.
     const std::vector<QVStoreData> awards =
-        longe ? GameConfig::sharedData()->LongeGetAward(longe->recordedLevel, longe->recordedStage, grant, extraStages)
+        longe ? GameConfig::sharedData()->LongeGetAward(longe->recordedStage, longe->recordedLevel, grant, extraStages)
               : std::vector<QVStoreData>{};
     if (awards.empty() && heading)
         heading->setVisible(false);

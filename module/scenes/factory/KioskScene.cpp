@@ -292,12 +292,16 @@ void KioskScene::buildWorld()
             decoration(treesLayer.get(), "kiosk_trees.png", {x, 220.0f}, {0.5f, 0.5f});
     undergroundLayer = emptyLayer(content, {0.0f, -10.0f});
     if (undergroundLayer)
-        for (int i = 0; i < 5; ++i)
-            for (int j = 0; j < 28; ++j)
+        for (int j = 0; j < 28; ++j) {
+            // One band per line of tiles: only the few lines in view are drawn.
+            const float top = undergroundLayer->getPositionY() - 400.0f * j;
+            const auto band = addViewBand(undergroundLayer.get(), 0, top, top - 400.0f);
+            for (int i = 0; i < 5 && band; ++i)
                 if (auto tile = QVUtils::createSprite("underground_pattern.png", {400.0f * i - 800.0f, -400.0f * j}, 1.0f, {0.5f, 1.0f})) {
                     tile->setBlendFunc(engine::BlendFunc::disable());
-                    undergroundLayer->addChild(tile.get());
+                    band->addChild(tile.get());
                 }
+        }
     decoration(content, "dirt_object_4.png", {-480, -500}, {0.5f, 0.5f});
     decoration(content, "dirt_object_2.png", {-180, -700}, {0.5f, 0.5f});
     decoration(content, "dirt_object_2.png", {180, -90}, {0.5f, 0.5f}, -1.0f);
@@ -391,14 +395,18 @@ void KioskScene::addLaboratoryToPosition(const engine::Vec2& position, int row)
 {
     if (!undergroundLayer)
         return;
+    const float y = undergroundLayer->getPositionY() + position.y;
+    const auto band = addViewBand(undergroundLayer.get(), 1, y + 260.0f, y - 260.0f);
+    if (!band)
+        return;
     if (auto lab = QVUtils::createSprite("underground_laboratory.png", position))
-        undergroundLayer->addChild(lab.get(), 1);
+        band->addChild(lab.get());
     if (row == 0)
-        decoration(undergroundLayer.get(), "laboratory_darts.png", position + engine::Vec2{390, 40}, {0.5f, 0.5f}, 1.0f, 1.0f, 1);
+        decoration(band.get(), "laboratory_darts.png", position + engine::Vec2{390, 40}, {0.5f, 0.5f});
     else if (row == 1)
-        decoration(undergroundLayer.get(), "laboratory_bottle_1.png", position + engine::Vec2{110, -140}, {0.5f, 0.0f}, 1.0f, 1.0f, 1);
+        decoration(band.get(), "laboratory_bottle_1.png", position + engine::Vec2{110, -140}, {0.5f, 0.0f});
     else if (row == 2)
-        decoration(undergroundLayer.get(), "laboratory_bottle_2.png", position + engine::Vec2{330, -140}, {0.5f, 0.0f}, 1.0f, 1.0f, 1);
+        decoration(band.get(), "laboratory_bottle_2.png", position + engine::Vec2{330, -140}, {0.5f, 0.0f});
 }
 
 void KioskScene::createMachineWithId(MachineIds id)
@@ -407,6 +415,12 @@ void KioskScene::createMachineWithId(MachineIds id)
     const float c = HardwareDetection::realWinSize().width < 1024.0f ? 244.0f : 270.0f;
     const engine::Vec2 at{(place.column - 1) * c, -100.0f + machineRowY + machineRowSpacing * static_cast<float>(place.row - 1)};
     const engine::Vec2 p = scrollNode->convertToNodeSpace(contentNode->convertToWorldSpace(at));
+    // At the scroll node's origin, so the labels keep their places in its space.
+    auto* holderNode = engine::Node::create();
+    if (!holderNode)
+        return;
+    const auto holder = qv_adopt(holderNode);
+    scrollNode->addChild(holder.get());
 
     auto countdown = TextContainer::create("", TextStyles(0), 0.4f, false, 160.0f);
     auto makeLabel = [&](const char* text, const engine::Vec2& offset, const engine::Vec2& anchor) {
@@ -416,22 +430,23 @@ void KioskScene::createMachineWithId(MachineIds id)
             label->setPosition(p + offset);
             label->setAnchorPoint(anchor);
             label->setScale(0.4f);
-            scrollNode->addChild(label.get());
+            holder->addChild(label.get());
         }
         return label;
     };
     if (countdown) {
         countdown->setPosition(p - engine::Vec2{0.0f, 60.0f});
-        scrollNode->addChild(countdown.get());
+        holder->addChild(countdown.get());
     }
     auto productsLabel = makeLabel("", {0.0f, 200.0f}, {0.5f, 0.4f});
     auto cashLabel = makeLabel("0", {0.0f, 288.0f}, {1.0f, 0.4f});
     auto coin = QVUtils::createSprite("cash_amount_icon_currency.png", p - engine::Vec2{0.0f, 110.0f}, 0.7f);
     if (coin)
-        scrollNode->addChild(coin.get());
+        holder->addChild(coin.get());
     auto machine = ZombieMachine::createWithMachineId(id, countdown, productsLabel, cashLabel, coin);
     if (!machine)
         return;
+    machine->labelHolder = holder;
     machine->rowIndex = place.row;
     machine->column = place.column;
     machine->setPosition(at);
@@ -445,7 +460,7 @@ void KioskScene::createMachineWithId(MachineIds id)
     if (auto build = MachineBuildButton::createWithUpgradeButtonType(16, machine->maxUpgradeStars())) {
         build->setPosition(std::round(p.x), std::round(p.y - 170.0f));
         build->updateGoldenStarsToCount(machine->currentUpgradeStars());
-        scrollNode->addChild(build.get());
+        holder->addChild(build.get());
         buildButtons.push_back(build);
         if (auto button = ButtonData::create()) {
             button->updateButtonWithSize(ButtonGraphics::machineUpgradeButtonSize(), build, build, machineBuildButtonIdWithMachineId(id),
@@ -458,6 +473,31 @@ void KioskScene::createMachineWithId(MachineIds id)
     updateBuildButtonWithMachineId(id);
     if (machine->isBought())
         registerMachineUpgradeButtonWithMachine(machine);
+}
+
+std::shared_ptr<engine::Node> KioskScene::addViewBand(engine::Node* parent, int z, float top, float bottom)
+{
+    auto band = plainNode();
+    if (!band || !parent)
+        return nullptr;
+    parent->addChild(band.get(), z);
+    viewBands.push_back({band, top, bottom});
+    return band;
+}
+
+void KioskScene::showBandsInView()
+{
+    if (!scrollNode || !contentNode || scrollNode->getPositionY() == bandsShownAtY)
+        return;
+    bandsShownAtY = scrollNode->getPositionY();
+    // A margin keeps pieces that reach a little past their band, and any scale of the world, in view.
+    const float height = HardwareDetection::realWinSize().height;
+    const float margin = 150.0f;
+    for (const auto& band : viewBands) {
+        const float top = contentNode->convertToWorldSpace({0.0f, band.top}).y;
+        const float bottom = contentNode->convertToWorldSpace({0.0f, band.bottom}).y;
+        band.node->setVisible(top > -margin && bottom < height + margin);
+    }
 }
 
 void KioskScene::createCars()

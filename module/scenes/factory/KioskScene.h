@@ -303,6 +303,14 @@ public:
     std::vector<std::shared_ptr<ProductInTube>> productsInPipes;
     std::vector<float> snapPositions;
     std::array<bool, kRowCount> rowPipesBuilt{};
+    /// A holder of world pieces that lie between two heights of the content; out of view it is not visited.
+    struct ViewBand {
+        std::shared_ptr<engine::Node> node;
+        float top = 0.0f, bottom = 0.0f;
+    };
+    std::vector<ViewBand> viewBands;
+    /// Each row's pipe pieces by drawing layer: backs and holes, fronts, junctions.
+    std::array<std::array<std::shared_ptr<engine::Node>, 3>, kRowCount> rowPipeHolders{};
     float machineRowY = -440.0f;
     float machineRowSpacing = -596.0f;
     float pipeHoleOffsetY = 223.0f;
@@ -445,5 +453,12 @@ private:
     void listenForInput();
     void slideInterface(float ratio);
     void updateSpeedUpHint();
+    /// A new band holder in the parent at z; its heights are in the content's space.
+    std::shared_ptr<engine::Node> addViewBand(engine::Node* parent, int z, float top, float bottom);
+    void showBandsInView();
+    /// Where a pipe piece of this drawing layer goes: its row's holder while a machine's pipes are laid.
+    engine::Node* pipeParent(int z);
+    int pipeRowBeingLaid = 0;
+    float bandsShownAtY = -1.0f;
     void scrollToStopForMission(int index);
 };

@@ -220,6 +220,7 @@ void KioskScene::update(float)
     }
     for (const auto& machine : machines)
         machine->updateSnapRatio(r);
+    showBandsInView();
     slideInterface(r);
     state->advanceOneFrame();
 }

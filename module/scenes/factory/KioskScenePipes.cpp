@@ -30,14 +30,14 @@ MachineIds leftMachineOfRow(int row)
 void KioskScene::createPipeHoleToPosition(const engine::Vec2& position)
 {
     if (auto hole = QVUtils::createSprite("pipe_hole.png", position))
-        pipeLayer->addChild(hole.get(), 0);
+        pipeParent(0)->addChild(hole.get(), 0);
 }
 
 void KioskScene::createPipeTurnToPosition(const engine::Vec2& position, float rotation)
 {
     if (auto turn = QVUtils::createSprite("pipe_turn.png", position)) {
         turn->setRotation(rotation);
-        pipeLayer->addChild(turn.get(), 3);
+        pipeParent(3)->addChild(turn.get(), 3);
     }
 }
 
@@ -45,7 +45,7 @@ void KioskScene::createPipeTCrossToPosition(const engine::Vec2& position, float 
 {
     if (auto cross = QVUtils::createSprite("pipe_t_turn.png", position)) {
         cross->setRotation(rotation);
-        pipeLayer->addChild(cross.get(), 3);
+        pipeParent(3)->addChild(cross.get(), 3);
     }
 }
 
@@ -57,8 +57,24 @@ void KioskScene::createPipeFromPosition(const engine::Vec2& from, const engine::
         if (auto piece = QVUtils::createSprite(frame, from, 1.0f, {0.5f, 0.0f})) {
             piece->setScaleY(length);
             piece->setRotation(rotation);
-            pipeLayer->addChild(piece.get(), z);
+            pipeParent(z)->addChild(piece.get(), z);
         }
+}
+
+engine::Node* KioskScene::pipeParent(int z)
+{
+    if (pipeRowBeingLaid < 1 || pipeRowBeingLaid > kRowCount)
+        return pipeLayer.get();
+    // Backs and holes under the products, fronts over them, junctions over everything: one holder each.
+    const int layer = z >= 3 ? 2 : z >= 2 ? 1 : 0;
+    auto& holder = rowPipeHolders[pipeRowBeingLaid - 1][layer];
+    if (!holder) {
+        const float base = machineRowY + static_cast<float>(pipeRowBeingLaid - 1) * machineRowSpacing;
+        // Row 1 also holds the exit pipe that rises to the counter.
+        const float top = pipeRowBeingLaid == 1 ? 0.0f : base + rowPipeOffsetY + 40.0f;
+        holder = addViewBand(pipeLayer.get(), z, top, base + 100.0f);
+    }
+    return holder ? holder.get() : pipeLayer.get();
 }
 
 void KioskScene::createPipesForMachine(MachineIds id)
@@ -67,6 +83,8 @@ void KioskScene::createPipesForMachine(MachineIds id)
     if (!machine || !pipeLayer)
         return;
     const int row = rowNumberWithMachineId(id);
+    pipeRowBeingLaid = row;
+    const std::shared_ptr<void> laid(nullptr, [this](void*) { pipeRowBeingLaid = 0; });
     const float k = static_cast<float>(row - 1);
     const engine::Vec2 at = machine->getPosition();
     const float px = at.x + pipeOffsetX;
@@ -92,6 +110,8 @@ void KioskScene::createPipesForMachine(MachineIds id)
     createPipeFromPosition({exitPipeX, line}, {exitPipeX, -40.0f});
     createPipeTCrossToPosition({exitPipeX, line}, 180.0f);
     createPipeTurnToPosition({mainPipeX, line}, 90.0f);
+    // The main pipe runs past every row, so it stays in view wherever the world is.
+    pipeRowBeingLaid = 0;
     createPipeFromPosition({mainPipeX, line - pipeJointSize}, {mainPipeX, -96000.0f});
 }
 

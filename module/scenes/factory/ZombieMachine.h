@@ -181,6 +181,8 @@ public:
     std::shared_ptr<ProgressBarController> countdownBar;
     std::shared_ptr<TextContainer> countdownText;
     std::shared_ptr<engine::Label> productsLabel, cashLabel;
+    /// The scene's node that holds this machine's labels and build button; shown only while the machine is.
+    std::shared_ptr<engine::Node> labelHolder;
     std::shared_ptr<engine::Sprite> coinIcon;
     engine::Vec2 countdownTextBase, cashLabelBase, productsLabelBase, coinPlateBase, capacityBarBase, countdownGroupBase,
         helperIconBase;

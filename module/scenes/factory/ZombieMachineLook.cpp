@@ -533,6 +533,9 @@ void ZombieMachine::updateSnapRatio(float snapRatio)
     if (helperIcon)
         helperIcon->setPosition(helperIconBase + engine::Vec2{0.0f, shift * helperScrollFactor});
     setVisible(scrollOffset >= -1.2f && scrollOffset <= 1.2f);
+    // Rows out of view cost no visit: their labels and build button go with the machine.
+    if (labelHolder)
+        labelHolder->setVisible(isVisible());
 }
 
 void ZombieMachine::playSoundWithSoundName(const std::string& soundName, float volume)

@@ -194,6 +194,9 @@ TEST_P(BossAttackTest, ASoundWaveRunsAtItsSpeedForItsLifeAndHitsThePlayerOnce)
     EXPECT_NEAR(wave->body->GetLinearVelocity().y, 0.0f, 1e-3f);
     ASSERT_GE(framesUntil(unitsToFrames(120.0f), [&] { return player->isStunned; }), 0) << "it hits the player";
     EXPECT_EQ(wave->body->GetFixtureList()->GetFilterData().maskBits, 0x0000) << "and touches nothing more";
+    const float hitAt = wave->getPositionX();
+    frames(unitsToFrames(30.0f));
+    EXPECT_NEAR(wave->getPositionX() - hitAt, 15.0f * 32.0f * 0.5f, 10.0f) << "the hit does not slow it";
     const int lived = framesUntil(10 * fps, [&] { return wave->removeRequested; });
     // 5 s at 60 frames per second; the counter grows by ratio x dt, so 2.5 s at 30.
     const float seconds = (fps == 60 ? 5.0f : 2.5f);

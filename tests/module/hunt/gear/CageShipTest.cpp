@@ -1,10 +1,13 @@
 // The cage ship in a stepped world: its avoid areas, its approach over a catch, the hook and the lift.
 #include "module/data/GameState.h"
+#include "module/hunt/actors/Player.h"
+#include "module/hunt/controls/Controls.h"
 #include "module/hunt/gear/AreaForShipToAvoid.h"
 #include "module/hunt/gear/CageHook.h"
 #include "module/hunt/gear/CageShip.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/CatchDataNode.h"
+#include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 
 #include <cmath>
@@ -157,15 +160,42 @@ TEST_P(CageShipTest, ASecondCatchBringsTheShipStraightBack)
     EXPECT_EQ(ship->catchQueue.size(), 1u) << "no catch holds a stranger";
 }
 
+TEST_P(CageShipTest, AHarpoonCatchIsFetchedOverThePlayerWithTheHook120PixelsAboveTheZombie)
+{
+    groundAt(0.0f);
+    // The player carries the harpooned zombie on its rope: the ship goes to the player, not to the zombie.
+    auto middle = qv_engine_allocator<MiddleGraphicsHolder>::allocWith([](MiddleGraphicsHolder& m) { return m.init(); });
+    scene->addChild(middle.get());
+    auto hunter = Player::createWithWorld(world.get(), {700.0f, 30.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9),
+                                          ActorSubTypeNone);
+    ASSERT_TRUE(hunter);
+    middle->addBatchNodeItem(hunter, 10);
+    auto input = Controls::createWithScreenSize({1136.0f, 640.0f});
+    hunter->associateControls(input);
+    actors.push_back(hunter);
+    ship->player = hunter;
+    auto zombie = humanoidAt({1000.0f, 60.0f});
+    ASSERT_TRUE(zombie);
+    ship->catchConfirmed = true;
+    auto catchData = CatchDataNode::create();
+    catchData->catchType = CatchTypeHarpoon;
+    catchData->actors.push_back(zombie);
+    ship->addCatchData(catchData);
+    ASSERT_TRUE(within(8.0f, [&] { return ship->reelingOut; }));
+    EXPECT_NEAR(ship->getPositionX(), hunter->getPositionX(), 40.0f);
+    frames(2);
+    EXPECT_NEAR(ship->desiredRopeLength * 32.0f, ship->getPositionY() - (zombie->getPositionY() + 120.0f), 1.0f);
+}
+
 TEST_P(CageShipTest, AHookStalledOnTheWayDownPullsItsCatchAndTeleportsItIntoTheCage)
 {
     groundAt(0.0f);
-    // A ledge between the ship and the zombie stops the hook.
+    // A ledge between the ship and the zombie stops the hook, wide enough for the hook's swing as the ship slows.
     b2BodyDef ledgeDef;
     ledgeDef.position = Box2dHelper::toMeters(1000.0f, 250.0f);
     b2Body* ledge = world->CreateBody(&ledgeDef);
     b2PolygonShape slab;
-    slab.SetAsBox(200.0f * Box2dHelper::kMetresPerPixel, 10.0f * Box2dHelper::kMetresPerPixel);
+    slab.SetAsBox(600.0f * Box2dHelper::kMetresPerPixel, 10.0f * Box2dHelper::kMetresPerPixel);
     b2FixtureDef slabFixture;
     slabFixture.shape = &slab;
     slabFixture.filter.categoryBits = hunt_filters::kGround.category;

@@ -50,6 +50,21 @@ TEST(RunnerGearTest, AFiredWeaponTellsItsAmmunitionAndThrowsRun)
     EXPECT_NE(run.output.find("digest: "), std::string::npos);
 }
 
+TEST(RunnerGearTest, AThrownTrapTellsWhenItArmedAndWhomItClosedOn)
+{
+    // On level 3 the one zombie comes up for a bait and, fleeing from the player, steps on the trap thrown past it.
+    support::TempFolder folder;
+    const std::string script = folder.path() + "/trap.txt";
+    std::ofstream(script) << "700 move 1\n1030 move 0\n1035 throw 20 0.9 45\n1040 throw 17 0.6 45\n";
+    const RunnerRun run = runHunt("--level 3 --frames 1400 --zombies 1 --script " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t line = run.output.find("trap 1: armed@");
+    ASSERT_NE(line, std::string::npos) << run.output;
+    const std::string rest = run.output.substr(line, run.output.find('\n', line) - line);
+    EXPECT_NE(rest.find(" closed on actor 2@"), std::string::npos) << rest;
+    EXPECT_NE(run.output.find("catch: actor 2 by 20"), std::string::npos) << run.output;
+}
+
 TEST(RunnerGearTest, IdsOutsideTheTablesAreRefused)
 {
     support::TempFolder folder;

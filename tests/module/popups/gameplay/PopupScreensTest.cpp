@@ -3,10 +3,13 @@
 
 #include "tests/module/popups/gameplay/GameplayPopupFixture.h"
 
+#include "module/data/GameConfig.h"
+#include "module/data/GameDataLonge.h"
 #include "module/data/GameDataRecords.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/BuyButton.h"
+#include "module/util/TextContainer.h"
 
 #include <algorithm>
 
@@ -50,6 +53,46 @@ TEST_F(Screens, EachKindOffersItsButtons)
         EXPECT_EQ(sorted(pressableIds(*popup)), sorted(c.pressable));
         popup->removeFromParentAndCleanup(true);
     }
+}
+
+TEST_F(Screens, ALongRangeEndingShowsItsStagesAwardsForTheLevelsCleared)
+{
+    // One award column; stage 1 pays 100 and stage 2 pays 300, each over ten levels.
+    auto config = GameConfig::sharedData();
+    config->resetForNewRun();
+    config->parseConfig(json11::Json::object{{"longeAward", "h,h,h,1\nh,h,h,0\nh,h,h,0\n0,0,10,100\n1,0,10,300\n"}});
+    data->loadLongData();
+    const auto& longe = data->longData();
+    const auto amounts = [](const GameplayPopup& popup) {
+        std::vector<std::string> shown;
+        for (engine::Node* holder : popup.rewardRow->getChildren())
+            for (engine::Node* part : holder->getChildren())
+                if (auto* text = dynamic_cast<TextContainer*>(part))
+                    shown.push_back(text->text());
+        return shown;
+    };
+    struct Case {
+        const char* name;
+        int32_t stage, level;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"four levels of stage 2 and the one just cleared: half of its 300", 2, 4, {"X150"}},
+        {"twelve levels of stage 2 and the one just cleared: all of it", 2, 12, {"X300"}},
+        {"a stage with no awards", 3, 4, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        longe->recordedStage = c.stage;
+        longe->recordedLevel = c.level;
+        auto popup = showType(GameplayPopup::kLongeLevelWon, plainLevel());
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(amounts(*popup), c.shown);
+        ASSERT_TRUE(popup->heading);
+        EXPECT_EQ(popup->heading->isVisible(), !c.shown.empty()) << "the heading goes without awards";
+        popup->removeFromParentAndCleanup(true);
+    }
+    config->resetForNewRun();
 }
 
 TEST_F(Screens, APauseMadeInTheBackgroundOpensAtOnce)

@@ -5,6 +5,7 @@
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "module/data/GameState.h"
 #include "module/data/tables/MachinePartsInfo.h"
@@ -12,6 +13,7 @@
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/MissionData.h"
 #include "module/net/FyberHelper.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/scenes/factory/KioskGraphics.h"
 #include "module/scenes/factory/KioskVehicle.h"
 #include "module/scenes/factory/LevelUpMissions.h"
@@ -23,6 +25,23 @@
 namespace {
 
 using FactoryScene = FactoryTest;
+
+/// The pipe pieces laid so far: every picture under the pipe layer but the products travelling in it.
+int pipePieces(const KioskScene& scene)
+{
+    int count = 0;
+    std::function<void(const engine::Node*)> walk = [&](const engine::Node* node) {
+        for (const engine::Node* child : node->getChildren()) {
+            if (child == scene.pipeProductLayer.get())
+                continue;
+            if (dynamic_cast<const engine::Sprite*>(child))
+                ++count;
+            walk(child);
+        }
+    };
+    walk(scene.pipeLayer.get());
+    return count;
+}
 
 TEST_F(FactoryScene, TheGridTheButtonIdsAndTheRowsFollowTheMachineIds)
 {
@@ -63,9 +82,9 @@ TEST_F(FactoryScene, ProductPathsRunUpTheMainPipeAndLeftToTheExit)
     EXPECT_TRUE(factory->movePointArrayWithMachineId(static_cast<MachineIds>(51)).empty());
 
     // A row's shared pipes are laid once, with its first bought machine.
-    const std::size_t before = factory->pipeLayer->getChildrenCount();
+    const int before = pipePieces(*factory);
     factory->createPipesForMachine(static_cast<MachineIds>(2));
-    EXPECT_EQ(factory->pipeLayer->getChildrenCount(), before + 4) << "a hole, a pipe's back and front and a T-cross";
+    EXPECT_EQ(pipePieces(*factory), before + 4) << "a hole, a pipe's back and front and a T-cross";
 }
 
 TEST_F(FactoryScene, AProductReachesTheCounterAlongItsPipeAndACarPaysForItOnce)
@@ -122,6 +141,68 @@ TEST_F(FactoryScene, ACustomerTakesOneProductOrAllButTenAndTheSalesReachTheMissi
     EXPECT_TRUE(factory->productsOnCounter.empty());
     EXPECT_EQ(factory->coinsLayer->getChildrenCount(), bubbles);
     EXPECT_TRUE(factory->hasLeftScene);
+}
+
+TEST_F(FactoryScene, RowsOutOfViewAreSkippedButEveryPieceInViewIsDrawn)
+{
+    for (const auto& record : data->machineDataArray())
+        record->bought = true;
+    ASSERT_TRUE(enter());
+    const engine::Size window = HardwareDetection::realWinSize();
+    const engine::Rect screen{engine::Vec2{}, engine::Size{window.width, window.height}};
+    // Each piece of the underground, the pipes and the machines' labels, with the holder that may skip it.
+    struct Piece {
+        const engine::Node* node;
+        const engine::Node* holder;
+    };
+    std::vector<Piece> pieces;
+    std::function<void(const engine::Node*, const engine::Node*)> collect = [&](const engine::Node* node, const engine::Node* holder) {
+        for (const engine::Node* child : node->getChildren()) {
+            if (child == factory->pipeProductLayer.get())
+                continue;
+            const engine::Node* by = holder ? holder : child;
+            if (dynamic_cast<const engine::Sprite*>(child) && child->getContentSize().width > 0.0f)
+                pieces.push_back({child, by});
+            collect(child, by);
+        }
+    };
+    collect(factory->undergroundLayer.get(), nullptr);
+    collect(factory->pipeLayer.get(), nullptr);
+    for (const auto& each : factory->machines)
+        if (each->labelHolder)
+            collect(each->labelHolder.get(), each->labelHolder.get());
+    ASSERT_GT(pieces.size(), 500u);
+    // Shown for its own sake: every node from the piece up to its holder is visible.
+    const auto shownByItself = [](const Piece& piece) {
+        for (const engine::Node* node = piece.node; node && node != piece.holder; node = node->getParent())
+            if (!node->isVisible())
+                return false;
+        return true;
+    };
+    // Every stop and the ways between them, where rows come into view.
+    for (int step = 0; step <= 4 * KioskScene::kRowCount; ++step) {
+        const float r = step / 4.0f;
+        SCOPED_TRACE(testing::Message() << "row " << r);
+        const int below = static_cast<int>(r);
+        const float y = below >= KioskScene::kRowCount ? factory->snapPosition(below)
+                                                        : factory->snapPosition(below) + (r - below) * (factory->snapPosition(below + 1) - factory->snapPosition(below));
+        factory->scrollNode->setPositionY(y);
+        frames(1);
+        int inView = 0, skipped = 0;
+        for (const Piece& piece : pieces) {
+            if (!shownByItself(piece))
+                continue;
+            const engine::Rect box = piece.node->getNodeToWorldTransform().apply(engine::Rect{engine::Vec2{}, piece.node->getContentSize()});
+            if (box.intersectsRect(screen)) {
+                ++inView;
+                EXPECT_TRUE(piece.holder->isVisible()) << "a piece in view at (" << box.origin.x << ", " << box.origin.y << ") is skipped";
+            } else if (!piece.holder->isVisible()) {
+                ++skipped;
+            }
+        }
+        EXPECT_GT(inView, 0);
+        EXPECT_GT(skipped, inView) << "most of the world lies out of view and is not visited";
+    }
 }
 
 TEST_F(FactoryScene, TheSnapRatioCountsRowsFromTheCounter)
@@ -215,7 +296,7 @@ TEST_F(FactoryScene, BuyingAMachineInTheShopDebitsOnceAndBuildsItWithItsPipes)
     ASSERT_TRUE(enter());
     auto second = machine(2);
     ASSERT_FALSE(second->isBought());
-    const std::size_t pipes = factory->pipeLayer->getChildrenCount();
+    const int pipes = pipePieces(*factory);
     factory->tweenBgToOffset(1, false);
     seconds(0.6);
     tapAt(buttonPoint(KioskScene::machineBuildButtonIdWithMachineId(second->machineId)));
@@ -237,7 +318,7 @@ TEST_F(FactoryScene, BuyingAMachineInTheShopDebitsOnceAndBuildsItWithItsPipes)
     EXPECT_TRUE(second->isShownAsBought);
     EXPECT_EQ(data->currentCashAmount(), cash - MachineInfo::buildCostWithId(second->machineId)) << "coins debited once";
     EXPECT_EQ(parts(), partsBefore - partsNeeded) << "parts debited once";
-    EXPECT_GT(factory->pipeLayer->getChildrenCount(), pipes) << "its pipes are laid";
+    EXPECT_GT(pipePieces(*factory), pipes) << "its pipes are laid";
     EXPECT_FALSE(factory->shopScreen);
     EXPECT_FALSE(factory->machinePurchaseRunning);
     ASSERT_TRUE(tapThroughConversation()) << "the new machine's conversation";
