@@ -199,10 +199,12 @@ public:
     void removeCurrentAnimalMount();
     void addPossibleSurfBoard();
     void addPossibleBalloon();
-    /// Pulls the balloon to its place above the zombie and stretches its rope to the hand; a burst balloon is let go.
-    void holdBalloon(float ratio);
-    /// Carries the board or holds it up in one of its two poses, its body placed beside the zombie.
-    void holdSurfboard(float ratio);
+    /// Pulls the balloon to its place above the zombie and stretches its rope to the hand; a burst balloon is let
+    /// go. A boss hangs from it by its own rule.
+    void holdBalloon(float ratio, bool bossFrame);
+    /// Carries the board or holds it up in one of its two poses, its body placed beside the zombie and the hands
+    /// on its grips; a boss holds it further out.
+    void holdSurfboard(float ratio, bool bossFrame);
     void updateAnimalMountStatusForShark();
     void prepareToSwitchToBallMode();
     void changeSurfBoardPosition();
@@ -550,7 +552,8 @@ private:
     void springAntennas();
     /// Whether the record gives the zombie a skill at all.
     bool hasBossSkill() const;
-    void endBossSkill(bool withEvents, bool cancelPending);
+    void endBossSkill(bool withEvents);
+    void thiefTakesBait();
     void showSkillWings(bool open);
     void runSkillSequence(const std::vector<engine::FiniteTimeAction*>& steps);
     /// The walk flag, the player as the target.

@@ -721,8 +721,6 @@ void Zombie::zombieTick(float dt)
     // 23. Moving.
     if (moveTowardsTarget(dt))
         return;
-    holdBalloon(r);
-    holdSurfboard(r);
     // 24. After moving.
     if (getPositionY() < -50.0f && !rising)
         makeZombieLaughWithVolume(0.7f);
@@ -754,6 +752,10 @@ void Zombie::zombieTick(float dt)
     }
     if (animalMount && animalMount->kind != kSharkKind)
         updateMovingDirectionToRight(animalMount->facingRight);
+    // 25 and 26. The balloon (christmas zombies have none) and the surfboard, after the arms so its grips hold.
+    if (!christmasFrame)
+        holdBalloon(r, false);
+    holdSurfboard(r, false);
     // 27. The jetpack: a glider's boosts its flights, any other flier's lifts it to its target height.
     runFlightEffects();
     // 28. The mysterious zombies' extras.

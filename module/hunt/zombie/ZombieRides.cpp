@@ -10,6 +10,7 @@
 #include "module/hunt/gear/ZombieBalloon.h"
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
 #include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"
@@ -63,15 +64,12 @@ void Zombie::addPossibleBalloon()
         getParent()->addChild(balloon.get(), 10);
 }
 
-void Zombie::holdBalloon(float r)
+void Zombie::holdBalloon(float r, bool bossFrame)
 {
-    if (!balloon)
+    if (!balloon || !balloon->body)
         return;
-    if (balloon->harpooned || balloon->removeRequested || !balloon->body) {
-        dropItemsOnHand();
-        return;
-    }
-    const bool small = static_cast<int>(actorTemplate) == 78;
+    // A boss hangs higher under its balloon than a common zombie or the small split copy.
+    const bool small = !bossFrame || static_cast<int>(actorTemplate) == 78;
     const bool rising = isSpawning && isRisingFromGround;
     engine::Vec2 offset = small ? (rising ? engine::Vec2{10, 90} : flyAnimationOn ? engine::Vec2{20, 140} : engine::Vec2{30, 90})
                                 : (rising ? engine::Vec2{20, 180} : flyAnimationOn ? engine::Vec2{40, 280} : engine::Vec2{60, 180});
@@ -82,53 +80,80 @@ void Zombie::holdBalloon(float r)
     const float t = std::clamp(1.0f - at.distance(anchor) / 40.0f, 0.0f, 1.0f);
     const float k = std::pow(0.15f * t + 0.15f, 1.0f / std::max(r, 0.01f));
     const engine::Vec2 next = at + (anchor - at) * k;
+    // The zombie places the balloon each frame; left to gravity between frames it would sink ever faster.
     balloon->body->SetTransform(b2Vec2(next.x / 32.0f, next.y / 32.0f), 0.0f);
+    balloon->body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    balloon->body->SetAngularVelocity(0.0f);
     balloon->setPosition(next);
-    if (torsoSprite) {
+    if (balloon->graphic)
+        balloon->graphic->setRotation(0.0f);
+    // The rope ends in the far hand, or for a boss at its torso.
+    const auto& holder = bossFrame ? torsoSprite : lowerArmSprites[1];
+    if (holder) {
         const engine::Vec2 hand{small ? 20.0f : 40.0f, 0.0f};
-        engine::Vec2 point = convertToGameSpace(torsoSprite->convertToWorldSpace(hand));
+        engine::Vec2 point = convertToGameSpace(holder->convertToWorldSpace(hand));
         point.y -= small ? 4.0f : 8.0f;
         balloon->updateRopeToPosition(point);
     }
+    if (balloon->harpooned)
+        dropItemsOnHand();
 }
 
-void Zombie::holdSurfboard(float r)
+void Zombie::holdSurfboard(float r, bool bossFrame)
 {
     if (!surfboard || !surfboard->body || !surfboard->graphic)
         return;
-    if (surfboardPosition == 1 && mood == 2) {
+    // Christmas zombies shift their board when warlike, the others when they panic.
+    if (surfboardPosition == 1 && mood == (christmasFrame ? 3 : 2)) {
         changeSurfBoardPosition();
-        if (surfboardPosition == 3)
-            surfboardMoveTimer = VorbelMathUtil::randomNumberFrom(30, 100);
+        if (surfboardPosition == 3) {
+            const bool skis = !bossFrame && !christmasFrame && info && static_cast<int>(info->zombieId) == 12;
+            surfboardMoveTimer = VorbelMathUtil::randomNumberFrom(30, skis ? 150 : 100);
+        }
     }
+    const float side = facingRight ? 1.0f : -1.0f;
     engine::Vec2 offset;
     float angle = 0.0f;
     engine::Sprite& picture = *surfboard->graphic;
     if (surfboardPosition == 1) {
-        offset = {facingRight ? 40.0f : -40.0f, 40.0f};
+        const float carried = bossFrame ? 40.0f : 25.0f;
+        offset = {side * carried, carried};
         picture.setScaleY(1.0f);
-        picture.setScaleX(facingRight ? 1.0f : -1.0f);
+        picture.setScaleX(side);
+        surfboardGripFar = {0.0f, 0.0f};
+        surfboardGripNear = {0.0f, 20.0f};
     } else {
         surfboardMoveTimer -= r;
         if (surfboardMoveTimer <= 0.0f)
             changeSurfBoardPosition();
-        if (surfboardPosition == 2)
+        if (surfboardPosition == 2) {
             surfboardAnimationPhase = std::min(1.0f, surfboardAnimationPhase + 0.05f * r);
-        else
+            surfboardGripFar = {side * 10.0f, 20.0f};
+            surfboardGripNear = {side * -10.0f, 20.0f};
+        } else {
             surfboardAnimationPhase = std::max(0.0f, surfboardAnimationPhase - 0.05f * r);
+            surfboardGripFar = {0.0f, -8.0f};
+            surfboardGripNear = {0.0f, 16.0f};
+        }
         const float c = (1.0f - std::cos(static_cast<float>(M_PI) * surfboardAnimationPhase)) * 0.5f;
-        const float width = picture.getContentSize().width / 32.0f;
-        const float torsoScale = torsoSprite ? torsoSprite->getScaleY() : 1.0f;
-        offset = {9.0f * width + 40.0f * c - 46.0f, 80.0f * c * torsoScale + 50.0f};
+        if (bossFrame) {
+            const float width = picture.getContentSize().width / 32.0f;
+            const float torsoScale = torsoSprite ? torsoSprite->getScaleY() : 1.0f;
+            offset = {9.0f * width + 40.0f * c - 46.0f, 80.0f * c * torsoScale + 50.0f};
+        } else {
+            // The board has no hit wobble of its own, so that term is 0.
+            const float bodyScale = upperBodyNode ? upperBodyNode->getScaleY() : 1.0f;
+            offset = {25.0f * c - 25.0f, 40.0f * c * bodyScale + 25.0f};
+        }
         angle = -c * static_cast<float>(M_PI) * 0.5f;
         const auto enemy = getNearestEnemyActor();
         if (enemy && getPositionX() < enemy->getPositionX()) {
-            picture.setScaleY(facingRight ? 1.0f : -1.0f);
+            picture.setScaleY(side);
             picture.setScaleX(1.0f);
             angle = -angle;
             offset.x = -offset.x;
         } else {
-            picture.setScaleY(facingRight ? -1.0f : 1.0f);
+            picture.setScaleY(-side);
             picture.setScaleX(-1.0f);
         }
     }
@@ -138,6 +163,18 @@ void Zombie::holdSurfboard(float r)
     board->SetAngularVelocity(0.0f);
     surfboard->setPosition(getPositionX() + offset.x, getPositionY() + offset.y);
     picture.setRotation(-angle * 57.29578f);
+    // Both hands hold the board at its grips, at once.
+    armTargetFollowRate = 1.0f;
+    const engine::Vec2 grips[2] = {surfboardGripNear, surfboardGripFar};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& arm = armIKSystems[i];
+        const auto& shoulder = upperArmSprites[i];
+        if (!arm || !shoulder || !shoulder->getParent())
+            continue;
+        arm->killSmoothingRatioTween();
+        arm->smoothingRatio = 1.0f;
+        arm->setTargetPoint(shoulder->getParent()->convertToNodeSpace(picture.convertToWorldSpace(grips[i])));
+    }
 }
 
 void Zombie::changeSurfBoardPosition()

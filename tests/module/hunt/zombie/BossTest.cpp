@@ -222,6 +222,39 @@ TEST_F(BossTest, StoppedSkillsReleaseNothingMoreAndLeaveNoBodyBehind)
     }
 }
 
+TEST_F(BossTest, ReleasesStillToComeAfterTheSkillsOwnEndStopWithTheBoss)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    // Bosses 14 and 17 end their skill action after 30 frames, but their second release comes at one second.
+    struct Case {
+        int templ;
+        const char* word;
+        bool caught; // else the hunt ends
+    };
+    for (const Case c : {Case{55, "EVENT_ZOMBIE_WOLF_HARPOOON", true}, Case{55, "EVENT_ZOMBIE_WOLF_HARPOOON", false},
+                         Case{58, "THROW_WEAPON", true}}) {
+        SCOPED_TRACE(std::to_string(c.templ) + (c.caught ? " caught" : " at the hunt's end"));
+        const auto boss = fightingBoss(c.templ);
+        EventCount released(boss, c.word, &clock);
+        boss->useBossSkill();
+        step(40);
+        ASSERT_FALSE(boss->bossSkillActive) << "the skill action is over";
+        const int early = released.count;
+        ASSERT_GE(early, 1);
+        if (c.caught) {
+            boss->hitPoints = 0;
+            boss->catchOnNetOrTrap();
+        } else {
+            boss->gameEnded();
+        }
+        step(90);
+        EXPECT_EQ(released.count, early) << "nothing is released after the stop";
+        scene->requestActorRemoval(boss);
+        step(2);
+    }
+}
+
 TEST_F(BossTest, ThreatEndsExactlyOncePerStartByTimeOrByDeath)
 {
     ASSERT_NE(start(), nullptr);
@@ -273,6 +306,24 @@ TEST_F(BossTest, HeldBossBreaksFreeOnlyWithHitPointsLeft)
     step(300);
     EXPECT_TRUE(spent->isCaught) << "no hit points: never free";
     EXPECT_GT(spent->capturedTime, before);
+}
+
+TEST_F(BossTest, TheBaitThiefAsksForABaitAsItBreaksFree)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto thief = zombieAt(0.0f, 45); // boss 4
+    // Held from its first frame, so it has never asked for a bait while it could look around.
+    thief->isCaught = true;
+    thief->netStruggleFrames = 2;
+    int asked = 0;
+    const auto listener = QVUtils::addCustomEventListenerCallWithVoid("EVENT_PLAYER_THROW_BAIT", [&asked] { ++asked; });
+    frames(1);
+    EXPECT_TRUE(thief->isCaught);
+    EXPECT_EQ(asked, 0);
+    frames(1);
+    EXPECT_FALSE(thief->isCaught);
+    EXPECT_EQ(asked, 1) << "breaking free, it asks for a bait at once";
 }
 
 TEST_F(BossTest, SleepingBossSnoresThreeTimesAndWakesAfterItsSleep)
