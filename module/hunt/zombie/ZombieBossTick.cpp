@@ -440,6 +440,8 @@ void Zombie::runBossFrame(float dt, bool christmas)
         isImmobilized = isCaught = true;
         wakefulness = 0.0f;
         sleepTime = 0.0f;
+        // A boss wakes again, so each sleep has its own three snores.
+        snoreCount = 0.0f;
         attackActionTimer = 0.0f;
         attackAction = 0;
         isAsleep = true;

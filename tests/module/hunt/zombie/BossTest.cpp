@@ -347,6 +347,11 @@ TEST_F(BossTest, SleepingBossSnoresThreeTimesAndWakesAfterItsSleep)
     step(6);
     EXPECT_FALSE(boss->isAsleep) << "it wakes when its sleep is over";
     EXPECT_EQ(boss->tranquilizerDartCount, 0);
+    // Put to sleep again, it snores again.
+    boss->tranquilizerDartCount = 1;
+    step(3);
+    ASSERT_TRUE(boss->isAsleep);
+    EXPECT_FLOAT_EQ(boss->snoreCount, 1.0f);
 }
 
 TEST_F(BossTest, AttackChoicesFollowDifficultyAndThrowers)
