@@ -308,6 +308,43 @@ TEST_F(BossTest, HeldBossBreaksFreeOnlyWithHitPointsLeft)
     EXPECT_GT(spent->capturedTime, before);
 }
 
+TEST_F(BossTest, ChaseSpeedFollowsTheBossItsDifficultyAndTheDistance)
+{
+    ASSERT_NE(start(), nullptr);
+    // Awareness stays where the test puts it, so the boss keeps its mood.
+    DebugVariables::sharedVariables()->zombiesIgnorePlayer = true;
+    struct Case {
+        int templ;
+        int difficulty;
+        float distance;
+        float factor; // of the boss's running speed
+    };
+    const Case cases[] = {
+        {42, 1, 1000, 1.0f},            // boss 1: no far slow-down at difficulty 1
+        {42, 3, 1000, 0.65f},           // at 3 it loses 0.35 once 150 beyond 550
+        {42, 3, 625, 1.0f - 0.35f / 2}, // half way along the ramp
+        {62, 1, 1000, 0.95f * 0.65f},   // boss 21 always slows down, from 350 over 200
+        {65, 1, 200, 1.05f * 1.75f},    // boss 24 does not chase: near the player it runs up to 1 + k faster
+        {47, 2, 1000, 1.5f},            // boss 6
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.templ) + " at difficulty " + std::to_string(c.difficulty) + ", " +
+                     std::to_string(static_cast<int>(c.distance)));
+        putPlayerAt(-c.distance);
+        const auto boss = fightingBoss(c.templ);
+        boss->info->difficulty = static_cast<ZombieDifficyltyLevel>(c.difficulty);
+        boss->attackActionTimer = 1.0e6f;
+        boss->mood = 3;
+        boss->moveTarget = playerAt();
+        boss->targetMode = 6;
+        step(1);
+        ASSERT_FALSE(boss->isFlying || boss->isGliding);
+        EXPECT_NEAR(boss->maxSpeed / boss->runSpeed, c.factor, 0.01f);
+        scene->requestActorRemoval(boss);
+        step(2);
+    }
+}
+
 TEST_F(BossTest, TheBaitThiefAsksForABaitAsItBreaksFree)
 {
     ASSERT_NE(start(), nullptr);
