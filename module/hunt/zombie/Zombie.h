@@ -199,19 +199,12 @@ public:
     void removeCurrentAnimalMount();
     void addPossibleSurfBoard();
     void addPossibleBalloon();
-    /// A boss's balloon: pulled to its place above the boss, its rope stretched to the hand; a burst one is let go.
-    void holdBalloon(float ratio);
-    /// A regular zombie's balloon, as holdBalloon with its own places and the rope in the far hand.
-    void floatOnBalloon(float ratio);
-    /// False once there is no balloon to hold; a removed one is let go first.
-    bool balloonStillHeld();
-    void letGoOfBurstBalloon();
-    /// Moves the balloon's body and node part of the way to the anchor, upright.
-    void pullBalloonTo(const engine::Vec2& anchor, float ratio, bool stopBody);
-    /// A boss's board: carried, or held up in one of its two poses, its body placed beside the boss.
-    void holdSurfboard(float ratio);
-    /// A regular zombie's board, as holdSurfboard with its own offsets; a mysterious rider sways it in random poses.
-    void rideSurfboard(float ratio);
+    /// Pulls the balloon to its place above the zombie and stretches its rope to the hand; a burst balloon is let
+    /// go. A boss hangs from it by its own rule.
+    void holdBalloon(float ratio, bool bossFrame);
+    /// Carries the board or holds it up in one of its two poses, its body placed beside the zombie and the hands
+    /// on its grips; a boss holds it further out.
+    void holdSurfboard(float ratio, bool bossFrame);
     void updateAnimalMountStatusForShark();
     void prepareToSwitchToBallMode();
     void changeSurfBoardPosition();
@@ -569,7 +562,8 @@ private:
     void springAntennas();
     /// Whether the record gives the zombie a skill at all.
     bool hasBossSkill() const;
-    void endBossSkill(bool withEvents, bool cancelPending);
+    void endBossSkill(bool withEvents);
+    void thiefTakesBait();
     void showSkillWings(bool open);
     void runSkillSequence(const std::vector<engine::FiniteTimeAction*>& steps);
     /// The walk flag, the player as the target.

@@ -158,7 +158,7 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
                         }
                     } else if (awareness == 0.0f) {
                         waitingAtBait = true;
-                        if (!animalMount)
+                        if (!animalMount || animalMount->kind == kSharkKind)
                             updateMovingDirectionToRight(baitOnGround->getPositionX() > x);
                     }
                 } else {
@@ -331,6 +331,8 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
 
 void Zombie::bossMoveSecondHalf()
 {
-    // The balloon and the surfboard come with the gear's makers; until then neither exists and these do nothing.
+    const float r = frameRatio();
+    holdBalloon(r, true);
+    holdSurfboard(r, true);
     runFlightEffects();
 }

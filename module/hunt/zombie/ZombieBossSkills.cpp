@@ -138,15 +138,13 @@ void Zombie::showSkillWings(bool open)
     lowerDartShield = !open;
 }
 
-void Zombie::endBossSkill(bool withEvents, bool cancelPending)
+void Zombie::endBossSkill(bool withEvents)
 {
     if (!bossSkillActive)
         return;
     bossSkillActive = false;
     wantsToMove = false;
     bossSkillRecovery = (info ? info->skillRecoverySeconds : 0.0f) * 60.0f;
-    if (cancelPending)
-        stopAllActionsByTag(kSkillTag);
     if (!withEvents)
         return;
     const int id = idOf(*this);
@@ -156,5 +154,10 @@ void Zombie::endBossSkill(bool withEvents, bool cancelPending)
         QVUtils::dispatchCustomEvent(eventName("SEAL_OVER"), this);
 }
 
-// A stop (death, a final catch, the hunt's end) also cancels the releases still to come.
-void Zombie::stopBossSkill() { endBossSkill(true, true); }
+// A stop (death, a final catch, the hunt's end) also cancels the releases still to come, even those of a skill
+// whose own time has already run out.
+void Zombie::stopBossSkill()
+{
+    stopAllActionsByTag(kSkillTag);
+    endBossSkill(true);
+}

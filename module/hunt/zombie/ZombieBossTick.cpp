@@ -87,18 +87,7 @@ void Zombie::bossAwareness()
     } else {
         awareness -= 0.01f * r;
     }
-    // The bait thief asks for a bait whenever it has none and takes the one it is given.
-    if (id == 560 && !carriedBait) {
-        if (!baitOnGround) {
-            static int thiefBait = 28;
-            QVUtils::dispatchCustomEvent("EVENT_PLAYER_THROW_BAIT", &thiefBait);
-        }
-        if (baitOnGround) {
-            runningWithBait = true;
-            carriedBait = baitOnGround;
-            carriedBait->zombieRunningAwayWithBait();
-        }
-    }
+    thiefTakesBait();
     const auto debug = DebugVariables::sharedVariables();
     if (awareness > 0.0f && !awareMarkShown) {
         awareMarkShown = true;
@@ -157,13 +146,25 @@ void Zombie::bossAwareness()
     }
 }
 
-void Zombie::bossBreakFree(bool christmas)
+// The bait thief asks for a bait whenever it has none and takes the one it is given.
+void Zombie::thiefTakesBait()
 {
-    if (idOf(*this) == 560 && !carriedBait && baitOnGround) {
+    if (idOf(*this) != 560 || carriedBait)
+        return;
+    if (!baitOnGround) {
+        static int thiefBait = 28;
+        QVUtils::dispatchCustomEvent("EVENT_PLAYER_THROW_BAIT", &thiefBait);
+    }
+    if (baitOnGround) {
         runningWithBait = true;
         carriedBait = baitOnGround;
         carriedBait->zombieRunningAwayWithBait();
     }
+}
+
+void Zombie::bossBreakFree(bool christmas)
+{
+    thiefTakesBait();
     isCaught = false;
     isAsleep = false;
     isImmobilized = false;
@@ -234,7 +235,7 @@ bool Zombie::bossHidingStep()
             useBossSkill();
         if (bossSkillActive) {
             if (attackActionTimer <= 0.0f) {
-                endBossSkill(true, false);
+                endBossSkill(true);
             } else {
                 bossSkillRecovery -= 1.0f;
                 if (bossSkillRecovery <= 0.0f) {
@@ -294,11 +295,11 @@ bool Zombie::bossAttackCycle()
             }
             if (!chases) {
                 // A boss that hides after its skill still lifts its threat or seal first.
-                endBossSkill(true, false);
+                endBossSkill(true);
                 return endReactionAction();
             }
             if (bossSkillActive) {
-                endBossSkill(true, false);
+                endBossSkill(true);
             } else {
                 bossSkillRecovery -= r;
                 if (bossSkillRecovery <= 0.0f) {
@@ -439,6 +440,8 @@ void Zombie::runBossFrame(float dt, bool christmas)
         isImmobilized = isCaught = true;
         wakefulness = 0.0f;
         sleepTime = 0.0f;
+        // A boss wakes again, so each sleep has its own three snores.
+        snoreCount = 0.0f;
         attackActionTimer = 0.0f;
         attackAction = 0;
         isAsleep = true;
@@ -464,7 +467,7 @@ void Zombie::runBossFrame(float dt, bool christmas)
         bossSkillTimer -= 1.0f;
     if (bossSkillTimer <= 0.0f) {
         // A skill still running when its cool-down is over ends with its events, never silently.
-        endBossSkill(true, false);
+        endBossSkill(true);
         bossSkillReady = true;
     }
 
@@ -613,7 +616,7 @@ void Zombie::runBossFrame(float dt, bool christmas)
             if (bossSkillActive) {
                 attackActionTimer -= r;
                 if (attackActionTimer <= 0.0f)
-                    endBossSkill(false, false);
+                    endBossSkill(false);
                 bossSkillRecovery -= r;
                 if (bossSkillRecovery <= 0.0f) {
                     attackActionChosen = false;

@@ -752,9 +752,10 @@ void Zombie::zombieTick(float dt)
     }
     if (animalMount && animalMount->kind != kSharkKind)
         updateMovingDirectionToRight(animalMount->facingRight);
-    // 25 and 26. What the zombie holds comes after the limb targets, so its hands stay on it.
-    floatOnBalloon(r);
-    rideSurfboard(r);
+    // 25 and 26. The balloon (christmas zombies have none) and the surfboard, after the arms so its grips hold.
+    if (!christmasFrame)
+        holdBalloon(r, false);
+    holdSurfboard(r, false);
     // 27. The jetpack: a glider's boosts its flights, any other flier's lifts it to its target height.
     runFlightEffects();
     // 28. The mysterious zombies' extras.

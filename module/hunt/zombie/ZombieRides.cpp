@@ -10,8 +10,8 @@
 #include "module/hunt/gear/ZombieBalloon.h"
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/Box2dHelper.h"
-#include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
 #include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"
@@ -66,143 +66,92 @@ void Zombie::addPossibleBalloon()
         getParent()->addChild(balloon.get(), 10);
 }
 
-void Zombie::holdBalloon(float r)
+void Zombie::holdBalloon(float r, bool bossFrame)
 {
-    if (!balloonStillHeld())
+    if (!balloon || !balloon->body)
         return;
-    const bool small = static_cast<int>(actorTemplate) == 78;
+    // A boss hangs higher under its balloon than a common zombie or the small split copy.
+    const bool small = !bossFrame || static_cast<int>(actorTemplate) == 78;
     const bool rising = isSpawning && isRisingFromGround;
     engine::Vec2 offset = small ? (rising ? engine::Vec2{10, 90} : flyAnimationOn ? engine::Vec2{20, 140} : engine::Vec2{30, 90})
                                 : (rising ? engine::Vec2{20, 180} : flyAnimationOn ? engine::Vec2{40, 280} : engine::Vec2{60, 180});
     if (!facingRight)
         offset.x = -offset.x;
-    pullBalloonTo(getPosition() + offset, r, false);
-    if (torsoSprite) {
-        const engine::Vec2 hand{small ? 20.0f : 40.0f, 0.0f};
-        engine::Vec2 point = convertToGameSpace(torsoSprite->convertToWorldSpace(hand));
-        point.y -= small ? 4.0f : 8.0f;
-        balloon->updateRopeToPosition(point);
-    }
-    letGoOfBurstBalloon();
-}
-
-void Zombie::floatOnBalloon(float r)
-{
-    if (!balloonStillHeld())
-        return;
-    const bool rising = isSpawning && isRisingFromGround;
-    engine::Vec2 offset = rising ? engine::Vec2{10, 90} : flyAnimationOn ? engine::Vec2{20, 140} : engine::Vec2{30, 90};
-    if (getScaleX() < 0.0f)
-        offset.x = -offset.x;
-    pullBalloonTo(getPosition() + offset, r, true);
-    if (lowerArmSprites[1]) {
-        engine::Vec2 point = convertToGameSpace(lowerArmSprites[1]->convertToWorldSpace({20.0f, 0.0f}));
-        point.y -= 4.0f;
-        balloon->updateRopeToPosition(point);
-    }
-    letGoOfBurstBalloon();
-}
-
-bool Zombie::balloonStillHeld()
-{
-    if (!balloon)
-        return false;
-    if (balloon->removeRequested || !balloon->body) {
-        dropItemsOnHand();
-        return false;
-    }
-    return true;
-}
-
-void Zombie::letGoOfBurstBalloon()
-{
-    // A hit balloon is held on while the zombie lives; it lets go once the hits have taken its life.
-    if (balloon && balloon->harpooned)
-        dropItemsOnHand();
-}
-
-void Zombie::pullBalloonTo(const engine::Vec2& anchor, float r, bool stopBody)
-{
+    const engine::Vec2 anchor = getPosition() + offset;
     const engine::Vec2 at = balloon->getPosition();
     const float t = std::clamp(1.0f - at.distance(anchor) / 40.0f, 0.0f, 1.0f);
     const float k = std::pow(0.15f * t + 0.15f, 1.0f / std::max(r, 0.01f));
     const engine::Vec2 next = at + (anchor - at) * k;
-    balloon->body->SetTransform(Box2dHelper::toMeters(next), 0.0f);
-    if (stopBody) {
-        // Held in place, it gathers no speed from gravity that it would carry off once let go.
-        balloon->body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-        balloon->body->SetAngularVelocity(0.0f);
-    }
+    // The zombie places the balloon each frame; left to gravity between frames it would sink ever faster.
+    balloon->body->SetTransform(b2Vec2(next.x / 32.0f, next.y / 32.0f), 0.0f);
+    balloon->body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    balloon->body->SetAngularVelocity(0.0f);
     balloon->setPosition(next);
     if (balloon->graphic)
         balloon->graphic->setRotation(0.0f);
+    // The rope ends in the far hand, or for a boss at its torso.
+    const auto& holder = bossFrame ? torsoSprite : lowerArmSprites[1];
+    if (holder) {
+        const engine::Vec2 hand{small ? 20.0f : 40.0f, 0.0f};
+        engine::Vec2 point = convertToGameSpace(holder->convertToWorldSpace(hand));
+        point.y -= small ? 4.0f : 8.0f;
+        balloon->updateRopeToPosition(point);
+    }
+    if (balloon->harpooned)
+        dropItemsOnHand();
 }
 
-void Zombie::holdSurfboard(float r)
+void Zombie::holdSurfboard(float r, bool bossFrame)
 {
     if (!surfboard || !surfboard->body || !surfboard->graphic)
         return;
-    if (surfboardPosition == 1 && mood == 2) {
-        changeSurfBoardPosition();
-        if (surfboardPosition == 3)
-            surfboardMoveTimer = VorbelMathUtil::randomNumberFrom(30, 100);
-    }
-    engine::Vec2 offset;
-    float angle = 0.0f;
-    engine::Sprite& picture = *surfboard->graphic;
-    if (surfboardPosition == 1) {
-        offset = carrySurfboard(40.0f, !facingRight);
-    } else {
-        const float c = stepHeldSurfboard(r, !facingRight);
-        const float width = picture.getContentSize().width / 32.0f;
-        const float torsoScale = torsoSprite ? torsoSprite->getScaleY() : 1.0f;
-        offset = {9.0f * width + 40.0f * c - 46.0f, 80.0f * c * torsoScale + 50.0f};
-        angle = -c * static_cast<float>(M_PI) * 0.5f;
-        turnSurfboardToPlayer(offset, angle, !facingRight);
-    }
-    placeSurfboard(offset, angle, false);
-}
-
-void Zombie::rideSurfboard(float r)
-{
-    if (!surfboard || !surfboard->body || !surfboard->graphic)
-        return;
+    // The christmas zombies keep to the plain rules: no skis timer, no flying rider, no mysterious sway.
+    const bool regular = !bossFrame && !christmasFrame;
     const int kind = kindOf(*this);
-    if (surfboardPosition == 1 && mood == 2) {
+    // Christmas zombies shift their board when warlike, the others when they panic.
+    if (surfboardPosition == 1 && mood == (christmasFrame ? 3 : 2)) {
         changeSurfBoardPosition();
         if (surfboardPosition == 3)
-            surfboardMoveTimer = kind == 12 ? VorbelMathUtil::randomNumberFrom(30, 150)
-                                            : VorbelMathUtil::randomNumberFrom(30, 100);
+            surfboardMoveTimer = VorbelMathUtil::randomNumberFrom(30, regular && kind == 12 ? 150 : 100);
     }
-    if (kind == 17) {
+    if (regular && kind == 17) {
         // This rider holds its board up while it flies and lowers it on the ground.
         surfboardMoveTimer = 1000.0f;
         const bool airborne = isFlying || isGliding;
         if ((surfboardPosition == 2 && !airborne) || (surfboardPosition == 3 && airborne))
             changeSurfBoardPosition();
     }
-    const bool left = getScaleX() < 0.0f;
-    const float bodyScaleY = upperBodyNode ? upperBodyNode->getScaleY() : 1.0f;
+    const bool left = !facingRight;
+    const bool swaying = regular && isMysterious;
     engine::Vec2 offset;
     float angle = 0.0f;
-    if (isMysterious) {
+    if (swaying) {
         surfboardMoveTimer -= r;
         if (surfboardMoveTimer <= 0.0f)
             startMysteriousSurfPose();
         const float p = (1.0f - std::cos(surfboardAnimationPhase * static_cast<float>(M_PI))) * 0.5f;
+        const float bodyScale = upperBodyNode ? upperBodyNode->getScaleY() : 1.0f;
         surfboardGripNear = {left ? -10.0f : 10.0f, 10.0f};
-        offset = {45.0f * p - 45.0f, 100.0f * p * bodyScaleY + 30.0f};
+        offset = {45.0f * p - 45.0f, 100.0f * p * bodyScale + 30.0f};
         angle = -p * static_cast<float>(M_PI) * 0.5f;
         turnSurfboardToPlayer(offset, angle, left);
     } else if (surfboardPosition == 1) {
-        offset = carrySurfboard(25.0f, left);
+        offset = carrySurfboard(bossFrame ? 40.0f : 25.0f, left);
     } else {
-        const float p = stepHeldSurfboard(r, left);
-        offset = {25.0f * p - 25.0f, 40.0f * p * bodyScaleY + 25.0f};
-        angle = -p * static_cast<float>(M_PI) * 0.5f;
+        const float c = stepHeldSurfboard(r, left);
+        if (bossFrame) {
+            const float width = surfboard->graphic->getContentSize().width / 32.0f;
+            const float torsoScale = torsoSprite ? torsoSprite->getScaleY() : 1.0f;
+            offset = {9.0f * width + 40.0f * c - 46.0f, 80.0f * c * torsoScale + 50.0f};
+        } else {
+            // The board has no hit wobble of its own, so that term is 0.
+            const float bodyScale = upperBodyNode ? upperBodyNode->getScaleY() : 1.0f;
+            offset = {25.0f * c - 25.0f, 40.0f * c * bodyScale + 25.0f};
+        }
+        angle = -c * static_cast<float>(M_PI) * 0.5f;
         turnSurfboardToPlayer(offset, angle, left);
     }
-    placeSurfboard(offset, angle, isMysterious);
+    placeSurfboard(offset, angle, swaying);
 }
 
 engine::Vec2 Zombie::carrySurfboard(float distance, bool left)

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -145,6 +146,34 @@ TEST_F(RunnerTest, DISABLED_TheFirstWorldHuntLiftsAHarpoonANetAndATrapCatchIntoT
     EXPECT_NE(log.find("] end: popup 3 (level ended), caught 3, escaped 0"), std::string::npos) << log;
     EXPECT_EQ(log.find("] stored: 3 caught zombies"), log.rfind("] stored: "));
     EXPECT_EQ(log.find("] end: popup "), log.rfind("] end: popup "));
+}
+
+TEST_F(RunnerTest, TheBossAndChristmasScriptsPlayTheirHuntsToTheirEnds)
+{
+    struct Case {
+        const char* arguments;
+        const char* script;
+        const char* closing; // the hunt's last word
+        const char* fight;   // what the zombie did on the way
+    };
+    const Case cases[] = {
+        {"--level 3 --kind 521 --frames 3000 --seed 1", "hunt_boss.txt", "] popup: 1 (lost)", " skill@"},
+        {"--level 3 --kind 521 --frames 3700 --seed 1 --still-zombies", "hunt_boss_won.txt",
+         "] end: popup 3 (level ended), caught 1, escaped 0", " skill@2900 "},
+        {"--level 234 --kind 5000 --frames 2700 --seed 1", "hunt_christmas.txt",
+         "] end: popup 3 (level ended), caught 1, escaped 0", " chase@"},
+    };
+    // The three hunts run side by side.
+    std::vector<FILE*> pipes;
+    for (const auto& c : cases)
+        pipes.push_back(startHunt(std::string(c.arguments) + " --script " ZH_SOURCE_DIR "/tools/scripts/" + c.script));
+    for (std::size_t i = 0; i < pipes.size(); ++i) {
+        const RunnerOutput run = finishHunt(pipes[i]);
+        SCOPED_TRACE(cases[i].script);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(cases[i].closing), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(cases[i].fight), std::string::npos) << run.output;
+    }
 }
 
 TEST_F(RunnerTest, TheScriptThrowsEveryBaitAndTrapThroughTheLevel)

@@ -222,6 +222,39 @@ TEST_F(BossTest, StoppedSkillsReleaseNothingMoreAndLeaveNoBodyBehind)
     }
 }
 
+TEST_F(BossTest, ReleasesStillToComeAfterTheSkillsOwnEndStopWithTheBoss)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    // Bosses 14 and 17 end their skill action after 30 frames, but their second release comes at one second.
+    struct Case {
+        int templ;
+        const char* word;
+        bool caught; // else the hunt ends
+    };
+    for (const Case c : {Case{55, "EVENT_ZOMBIE_WOLF_HARPOOON", true}, Case{55, "EVENT_ZOMBIE_WOLF_HARPOOON", false},
+                         Case{58, "THROW_WEAPON", true}}) {
+        SCOPED_TRACE(std::to_string(c.templ) + (c.caught ? " caught" : " at the hunt's end"));
+        const auto boss = fightingBoss(c.templ);
+        EventCount released(boss, c.word, &clock);
+        boss->useBossSkill();
+        step(40);
+        ASSERT_FALSE(boss->bossSkillActive) << "the skill action is over";
+        const int early = released.count;
+        ASSERT_GE(early, 1);
+        if (c.caught) {
+            boss->hitPoints = 0;
+            boss->catchOnNetOrTrap();
+        } else {
+            boss->gameEnded();
+        }
+        step(90);
+        EXPECT_EQ(released.count, early) << "nothing is released after the stop";
+        scene->requestActorRemoval(boss);
+        step(2);
+    }
+}
+
 TEST_F(BossTest, ThreatEndsExactlyOncePerStartByTimeOrByDeath)
 {
     ASSERT_NE(start(), nullptr);
@@ -275,6 +308,61 @@ TEST_F(BossTest, HeldBossBreaksFreeOnlyWithHitPointsLeft)
     EXPECT_GT(spent->capturedTime, before);
 }
 
+TEST_F(BossTest, ChaseSpeedFollowsTheBossItsDifficultyAndTheDistance)
+{
+    ASSERT_NE(start(), nullptr);
+    // Awareness stays where the test puts it, so the boss keeps its mood.
+    DebugVariables::sharedVariables()->zombiesIgnorePlayer = true;
+    struct Case {
+        int templ;
+        int difficulty;
+        float distance;
+        float factor; // of the boss's running speed
+    };
+    const Case cases[] = {
+        {42, 1, 1000, 1.0f},            // boss 1: no far slow-down at difficulty 1
+        {42, 3, 1000, 0.65f},           // at 3 it loses 0.35 once 150 beyond 550
+        {42, 3, 625, 1.0f - 0.35f / 2}, // half way along the ramp
+        {62, 1, 1000, 0.95f * 0.65f},   // boss 21 always slows down, from 350 over 200
+        {65, 1, 200, 1.05f * 1.75f},    // boss 24 does not chase: near the player it runs up to 1 + k faster
+        {47, 2, 1000, 1.5f},            // boss 6
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.templ) + " at difficulty " + std::to_string(c.difficulty) + ", " +
+                     std::to_string(static_cast<int>(c.distance)));
+        putPlayerAt(-c.distance);
+        const auto boss = fightingBoss(c.templ);
+        boss->info->difficulty = static_cast<ZombieDifficyltyLevel>(c.difficulty);
+        boss->attackActionTimer = 1.0e6f;
+        boss->mood = 3;
+        boss->moveTarget = playerAt();
+        boss->targetMode = 6;
+        step(1);
+        ASSERT_FALSE(boss->isFlying || boss->isGliding);
+        EXPECT_NEAR(boss->maxSpeed / boss->runSpeed, c.factor, 0.01f);
+        scene->requestActorRemoval(boss);
+        step(2);
+    }
+}
+
+TEST_F(BossTest, TheBaitThiefAsksForABaitAsItBreaksFree)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto thief = zombieAt(0.0f, 45); // boss 4
+    // Held from its first frame, so it has never asked for a bait while it could look around.
+    thief->isCaught = true;
+    thief->netStruggleFrames = 2;
+    int asked = 0;
+    const auto listener = QVUtils::addCustomEventListenerCallWithVoid("EVENT_PLAYER_THROW_BAIT", [&asked] { ++asked; });
+    frames(1);
+    EXPECT_TRUE(thief->isCaught);
+    EXPECT_EQ(asked, 0);
+    frames(1);
+    EXPECT_FALSE(thief->isCaught);
+    EXPECT_EQ(asked, 1) << "breaking free, it asks for a bait at once";
+}
+
 TEST_F(BossTest, SleepingBossSnoresThreeTimesAndWakesAfterItsSleep)
 {
     ASSERT_NE(start(), nullptr);
@@ -296,6 +384,11 @@ TEST_F(BossTest, SleepingBossSnoresThreeTimesAndWakesAfterItsSleep)
     step(6);
     EXPECT_FALSE(boss->isAsleep) << "it wakes when its sleep is over";
     EXPECT_EQ(boss->tranquilizerDartCount, 0);
+    // Put to sleep again, it snores again.
+    boss->tranquilizerDartCount = 1;
+    step(3);
+    ASSERT_TRUE(boss->isAsleep);
+    EXPECT_FLOAT_EQ(boss->snoreCount, 1.0f);
 }
 
 TEST_F(BossTest, AttackChoicesFollowDifficultyAndThrowers)
