@@ -227,7 +227,7 @@ public final class HostMain {
             activity.script().answer("getCurrentPlatform", "YJ");
         // A run that stops after a scene has a ceiling; one without runs its frames (120 unless told).
         if (frames < 0)
-            frames = input.stopFrames >= 0 ? 3600 : 120;
+            frames = input.frames >= 0 ? input.frames : input.stopFrames >= 0 ? 3600 : 120;
         int[] frame = {0};
         activity.setCallListener(call -> System.out.printf("frame %4d  host call   %s%n", frame[0], call));
 

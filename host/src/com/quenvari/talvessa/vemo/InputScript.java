@@ -53,19 +53,31 @@ public final class InputScript {
     String stopScene = "";
     boolean inOrder;
     int stopFrames = -1;
+    /** The frames a run without --frames plays; -1 leaves it to the stop scene. */
+    int frames = -1;
     /** The fixed clock's start (seconds since 1970) a script plays on; -1 for the device's clock. */
     long clock = -1;
 
     /**
-     * The built-in run on the channel with the announcement: accept the privacy agreement, press Play, close
-     * the announcement; then, as a returning player of level 4 (a debug step: a new install's road has no
-     * way back from its first hunt yet), the factory introduces the home base, the player goes there, staffs
-     * the power plant through its worker list with a stored zombie (the introduction stores four), the clock
-     * moves past the plant's cycle, and the player gathers the product and sees the counter rise.
+     * The built-in run on the channel with the announcement, on a fixed clock and seeded draws so that it plays
+     * the same each run: accept the privacy agreement, press Play, close the announcement; then, as a returning
+     * player of level 4 (a debug step: a new install's road has no way back from its first hunt yet), the
+     * factory introduces the home base, the player goes there, staffs the power plant through its worker list
+     * with a stored zombie (the introduction stores four), the clock moves past the plant's cycle, and the
+     * player gathers the product and sees the counter rise. Back in the factory (the back key) its conversation
+     * after the first catches is tapped through, and the drones button leads to the world map, where the drone
+     * that found zombies opens the hunt launch popup and its go starts the hunt. There a bait brings two
+     * zombies out of the holes behind the landing place, one is harpooned and jumped up to the cage ship's
+     * hook, the other gets away; a walk past the hill and a second bait bring the third out of the far hole,
+     * which gets away too. The results popup's factory button ends the road where it began.
      */
     public static InputScript builtIn() {
         InputScript script = new InputScript();
         script.inOrder = true;
+        // The level the map draws is seeded by the clock; the hunt's spawn shuffles by the seed step.
+        script.clock = 1798000987L;
+        script.frames = 6000;
+        script.add(1, "debug", "seed", "1");
         // The menu's intro splash covers the consent popup for its first three and a half seconds.
         script.add(300, "press", "privacy-agree");
         script.add(360, "press", "play");
@@ -88,13 +100,51 @@ public final class InputScript {
         // Past the longest cycle (7200 s before the workers' speed bonus), then the gather.
         script.add(1460, "debug", "clock", "7200");
         script.add(1520, "press", "plant");
-        script.stopScene = "HomeLand";
-        script.stopFrames = 960;
+        // Back to the factory: its conversation after the first catches (four steps), the account reminder,
+        // then the drones button.
+        script.then(200, "key", "back");
+        script.then(0, "wait", "KioskScene");
+        script.then(60, "press", "conversation");
+        for (int step = 1; step < 4; ++step)
+            script.then(40, "press", "conversation");
+        script.then(40, "press", "popup-close");
+        script.then(60, "press", "drones");
+        script.then(0, "wait", "WorldMap");
+        script.then(60, "press", "drone");
+        script.then(60, "press", "launch-go");
+        // The hunt: out of the cage ship a little way, a bait for the two holes behind the landing place, up to
+        // the nearer zombie and the harpoon; three jumps take it up to the hook, which frees the harpoon.
+        script.then(0, "wait", "GameScene");
+        script.then(200, "hold", "right", "60");
+        script.then(80, "hold", "bait", "20");
+        script.then(140, "hold", "right", "45");
+        script.then(55, "hold", "shoot", "30");
+        script.then(80, "hold", "jump", "15");
+        script.then(60, "hold", "jump", "15");
+        script.then(60, "hold", "jump", "15");
+        // Over the hill to the far hole, a bait, closer, and a shot that misses it.
+        script.then(60, "hold", "right", "200");
+        script.then(100, "hold", "jump", "15");
+        script.then(40, "hold", "jump", "15");
+        script.then(100, "hold", "bait", "20");
+        script.then(80, "hold", "right", "80");
+        script.then(90, "hold", "shoot", "30");
+        // The results popup's way to the factory, once its count is done.
+        script.then(0, "press", "results-factory");
+        script.then(0, "wait", "KioskScene");
+        script.then(240, "end");
         return script;
     }
 
     private void add(int frame, String kind, String... words) {
         steps.add(new Step(frame, kind, words));
+    }
+
+    /** A step that many frames after the step before it was done. */
+    private void then(int frames, String kind, String... words) {
+        Step step = new Step(-1, kind, words);
+        step.after = frames;
+        steps.add(step);
     }
 
     /**
