@@ -229,7 +229,8 @@ public final class HostMain {
         if (frames < 0)
             frames = input.frames >= 0 ? input.frames : input.stopFrames >= 0 ? 3600 : 120;
         int[] frame = {0};
-        activity.setCallListener(call -> System.out.printf("frame %4d  host call   %s%n", frame[0], call));
+        final CallLines callLines = CallLines.install();
+        activity.setCallListener(call -> callLines.call(frame[0], call));
 
         System.out.println("host: loading the module library");
         // The engine's, the module's and the bridge's log lines only when asked for; the library reads this
