@@ -72,80 +72,78 @@ public final class InputScript {
      * which gets away too. The results popup's factory button ends the road where it began.
      */
     public static InputScript builtIn() {
-        InputScript script = new InputScript();
+        InputScript script;
+        try {
+            script = parse(java.util.Arrays.asList(BUILT_IN));
+        } catch (IOException wrong) {
+            throw new IllegalStateException("the built-in run's script: " + wrong.getMessage(), wrong);
+        }
         script.inOrder = true;
         // The level the map draws is seeded by the clock; the hunt's spawn shuffles by the seed step.
         script.clock = 1798000987L;
         script.frames = 6000;
-        script.add(1, "debug", "seed", "1");
-        // The menu's intro splash covers the consent popup for its first three and a half seconds.
-        script.add(300, "press", "privacy-agree");
-        script.add(360, "press", "play");
-        script.add(430, "press", "popup-close");
-        script.add(431, "debug", "level", "4");
-        // The factory's introduction of the home base (two steps), and the account reminder over it.
-        script.add(560, "press", "conversation");
-        script.add(600, "press", "conversation");
-        script.add(640, "press", "popup-close");
-        script.add(700, "press", "home");
-        // The home base's own introduction (two steps), then the tap on the plant it asks for.
-        script.add(800, "press", "conversation");
-        script.add(900, "press", "conversation");
-        script.add(1000, "press", "plant");
-        script.add(1100, "press", "worker");
-        script.add(1160, "press", "workers-confirm");
-        // The follow-up conversation when the list has closed (two steps).
-        script.add(1260, "press", "conversation");
-        script.add(1360, "press", "conversation");
-        // Past the longest cycle (7200 s before the workers' speed bonus), then the gather.
-        script.add(1460, "debug", "clock", "7200");
-        script.add(1520, "press", "plant");
-        // Back to the factory: its conversation after the first catches (four steps), the account reminder,
-        // then the drones button.
-        script.then(200, "key", "back");
-        script.then(0, "wait", "KioskScene");
-        script.then(60, "press", "conversation");
-        for (int step = 1; step < 4; ++step)
-            script.then(40, "press", "conversation");
-        script.then(40, "press", "popup-close");
-        script.then(60, "press", "drones");
-        script.then(0, "wait", "WorldMap");
-        script.then(60, "press", "drone");
-        script.then(60, "press", "launch-go");
-        // The hunt: out of the cage ship a little way, a bait for the two holes behind the landing place, up to
-        // the nearer zombie and the harpoon; three jumps take it up to the hook, which frees the harpoon.
-        script.then(0, "wait", "GameScene");
-        script.then(200, "hold", "right", "60");
-        script.then(80, "hold", "bait", "20");
-        script.then(140, "hold", "right", "45");
-        script.then(55, "hold", "shoot", "30");
-        script.then(80, "hold", "jump", "15");
-        script.then(60, "hold", "jump", "15");
-        script.then(60, "hold", "jump", "15");
-        // Over the hill to the far hole, a bait, closer, and a shot that misses it.
-        script.then(60, "hold", "right", "200");
-        script.then(100, "hold", "jump", "15");
-        script.then(40, "hold", "jump", "15");
-        script.then(100, "hold", "bait", "20");
-        script.then(80, "hold", "right", "80");
-        script.then(90, "hold", "shoot", "30");
-        // The results popup's way to the factory, once its count is done.
-        script.then(0, "press", "results-factory");
-        script.then(0, "wait", "KioskScene");
-        script.then(240, "end");
         return script;
     }
 
-    private void add(int frame, String kind, String... words) {
-        steps.add(new Step(frame, kind, words));
-    }
-
-    /** A step that many frames after the step before it was done. */
-    private void then(int frames, String kind, String... words) {
-        Step step = new Step(-1, kind, words);
-        step.after = frames;
-        steps.add(step);
-    }
+    private static final String[] BUILT_IN = {
+        "debug 1 seed 1",
+        "# The menu's intro splash covers the consent popup for its first three and a half seconds.",
+        "press 300 privacy-agree",
+        "press 360 play",
+        "press 430 popup-close",
+        "debug 431 level 4",
+        "# The factory's introduction of the home base (two steps), and the account reminder over it.",
+        "press 560 conversation",
+        "press 600 conversation",
+        "press 640 popup-close",
+        "press 700 home",
+        "# The home base's own introduction (two steps), then the tap on the plant it asks for.",
+        "press 800 conversation",
+        "press 900 conversation",
+        "press 1000 plant",
+        "press 1100 worker",
+        "press 1160 workers-confirm",
+        "# The follow-up conversation when the list has closed (two steps).",
+        "press 1260 conversation",
+        "press 1360 conversation",
+        "# Past the longest cycle (7200 s before the workers' speed bonus), then the gather.",
+        "debug 1460 clock 7200",
+        "press 1520 plant",
+        "# Back to the factory: its conversation after the first catches (four steps), the account reminder,",
+        "# then the drones button; on the world map the drone that found zombies and the launch popup's go.",
+        "key +200 back",
+        "wait +0 KioskScene",
+        "press +60 conversation",
+        "press +40 conversation",
+        "press +40 conversation",
+        "press +40 conversation",
+        "press +40 popup-close",
+        "press +60 drones",
+        "wait +0 WorldMap",
+        "press +60 drone",
+        "press +60 launch-go",
+        "# The hunt: out of the cage ship a little way, a bait for the two holes behind the landing place, up to",
+        "# the nearer zombie and the harpoon; three jumps take it up to the hook, which frees the harpoon.",
+        "wait +0 GameScene",
+        "hold +200 right 60",
+        "hold +80 bait 20",
+        "hold +140 right 45",
+        "hold +55 shoot 30",
+        "hold +80 jump 15",
+        "hold +60 jump 15",
+        "hold +60 jump 15",
+        "# Over the hill to the far hole, a bait, closer, and a shot that misses it.",
+        "hold +60 right 200",
+        "hold +100 jump 15",
+        "hold +40 jump 15",
+        "hold +100 bait 20",
+        "hold +80 right 80",
+        "hold +90 shoot 30",
+        "# The results popup's way to the factory, once its count is done.",
+        "press +0 results-factory",
+        "wait +0 KioskScene",
+        "end +240",
+    };
 
     /**
      * Whether the step waits for a step before it in the script, planned no later, that has not run yet. A
@@ -167,8 +165,12 @@ public final class InputScript {
 
     /** Reads the input lines of a script file; other lines are the host answers' own. */
     public static InputScript load(Path file) throws IOException {
+        return parse(Files.readAllLines(file, StandardCharsets.UTF_8));
+    }
+
+    private static InputScript parse(List<String> lines) throws IOException {
         InputScript script = new InputScript();
-        for (String raw : Files.readAllLines(file, StandardCharsets.UTF_8)) {
+        for (String raw : lines) {
             String line = raw.trim();
             if (line.isEmpty() || line.startsWith("#"))
                 continue;
