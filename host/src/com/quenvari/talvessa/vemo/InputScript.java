@@ -69,7 +69,7 @@ public final class InputScript {
      * that found zombies opens the hunt launch popup and its go starts the hunt. There a bait brings two
      * zombies out of the holes behind the landing place, one is harpooned and jumped up to the cage ship's
      * hook, the other gets away; a walk past the hill and a second bait bring the third out of the far hole,
-     * which gets away too. The results popup's factory button ends the road where it began.
+     * and it is harpooned too. The results popup's factory button ends the road where it began.
      */
     public static InputScript builtIn() {
         InputScript script;
@@ -132,13 +132,13 @@ public final class InputScript {
         "hold +80 jump 15",
         "hold +60 jump 15",
         "hold +60 jump 15",
-        "# Over the hill to the far hole, a bait, closer, and a shot that misses it.",
+        "# Over the hill to the far hole, a bait, up to the zombie it brings out, and the harpoon.",
         "hold +60 right 200",
         "hold +100 jump 15",
         "hold +40 jump 15",
         "hold +100 bait 20",
-        "hold +80 right 80",
-        "hold +90 shoot 30",
+        "hold +80 right 100",
+        "hold +105 shoot 30",
         "# The results popup's way to the factory, once its count is done.",
         "press +0 results-factory",
         "wait +0 KioskScene",
