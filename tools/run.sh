@@ -9,7 +9,7 @@ set -euo pipefail
 zh_usage="tools/run.sh [--server URL] [host options]
 Builds the game module, the Java host stand-in and the game server (preset \"run\") and runs the main job.
   --server URL        a game server that already runs (none is started); the run fails when it cannot be reached
-Environment: BUILD_DIR (default build/run), JOBS (default: every core)."
+Environment: BUILD_DIR (default build/run), JOBS (default: every core), ZH_SKIP_BUILD=1 (use the build as it is)."
 source "$(dirname "$0")/common.sh"
 options="$zh_root/host/src/com/quenvari/talvessa/vemo/HostOptions.java"
 build="$(zh_build_dir BUILD_DIR build/run)"
@@ -63,9 +63,13 @@ if [ -n "$server_url" ]; then
     fi
 fi
 
-echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
-zh_configure run "$build"
-zh_build_quietly "$build" game_module host_jar zh_server
+export JAVA_HOME="${JAVA_HOME:-$(dirname "$(dirname "$(readlink -f "$(command -v javac)")")")}"
+# The suite's test runs it in the build it belongs to, which is built already.
+if [ "${ZH_SKIP_BUILD:-0}" != 1 ]; then
+    echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
+    zh_configure run "$build"
+    zh_build_quietly "$build" game_module host_jar zh_server
+fi
 
 server_pid=""
 stop_server() {
@@ -103,5 +107,11 @@ rm -rf "$HOME"
 mkdir -p "$HOME"
 package="$build/package-assets"
 zh_package_assets "$package"
-"$JAVA_HOME/bin/java" -Xrs -Dzh.program="$zh_name" -cp "$build/host/host.jar" -Djava.library.path="$build/module" \
+# A module built with the sanitizers needs their runtime loaded before the JVM; the JVM's own signals stay its own.
+preload=""
+if grep -q "^ZH_SANITIZE:BOOL=ON" "$build/CMakeCache.txt"; then
+    preload="$(gcc -print-file-name=libasan.so)"
+    export ASAN_OPTIONS="detect_leaks=0:handle_segv=0:allow_user_segv_handler=1"
+fi
+LD_PRELOAD="$preload" "$JAVA_HOME/bin/java" -Xrs -Dzh.program="$zh_name" -cp "$build/host/host.jar" -Djava.library.path="$build/module" \
     com.quenvari.talvessa.vemo.HostMain --assets "$package" ${host_args[@]+"${host_args[@]}"}

@@ -8,6 +8,7 @@
 #include "module/net/GameDataNew.h"
 #include "module/net/NetDataMgr.h"
 #include "module/popups/PopupController.h"
+#include "module/popups/gameplay/GameplayPopup.h"
 #include "module/platform/HostCall.h"
 #include "module/ui/ButtonData.h"
 #include "module/scenes/MainMenu.h"
@@ -16,6 +17,7 @@
 #include "module/scenes/home/HomeLand.h"
 #include "module/scenes/map/WorldMap.h"
 #include "module/util/Clock.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
@@ -34,6 +36,7 @@
 #include <cxxabi.h>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 #include <typeinfo>
@@ -206,8 +209,10 @@ double deviceSeconds()
     return static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) * 0.000001;
 }
 
-/// A test step of a host script: "clock SECONDS" moves the clock ahead, "level N" sets the player level.
-/// The note the host prints, or an empty text when refused.
+/// A test step of a host script: "clock SECONDS" moves the clock ahead, "level N" sets the player level,
+/// "seed N" makes the draws that cannot be seeded (the shuffles of a hunt's spawn points) come from a generator
+/// seeded with N, so a scripted hunt plays the same each run. The note the host prints, or an empty text when
+/// refused.
 std::string debugStep(const std::string& what, const std::string& value)
 {
     char* end = nullptr;
@@ -225,6 +230,11 @@ std::string debugStep(const std::string& what, const std::string& value)
         return "clock ahead by " + std::to_string(static_cast<long long>(clockAhead)) + " s";
     }
     const auto whole = static_cast<int32_t>(number);
+    if (what == "seed" && static_cast<double>(whole) == number) {
+        auto draws = std::make_shared<std::mt19937>(static_cast<std::mt19937::result_type>(whole));
+        VorbelMathUtil::setArc4randomSource([draws] { return static_cast<uint32_t>((*draws)()); });
+        return "draws seeded with " + std::to_string(whole);
+    }
     if (what == "level" && data && whole >= 1 && static_cast<double>(whole) == number) {
         data->setPlayerLevel(whole);
         return "player level " + std::to_string(data->playerLevel());
@@ -393,7 +403,8 @@ JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosit
     engine::Vec2 world;
     const std::string control = hostcall::jstringToString(env, name, false);
     if (!MainMenu::controlWorldPosition(control, world) && !WorldMap::controlWorldPosition(control, world)
-        && !HomeLand::controlWorldPosition(control, world) && !namedControlWorldPosition(control, world))
+        && !HomeLand::controlWorldPosition(control, world) && !GameplayPopup::controlWorldPosition(control, world)
+        && !namedControlWorldPosition(control, world))
         return nullptr;
     // Back to the surface's pixels, origin top left, as the host's touches come.
     const engine::GLView* view = engine::Director::instance().getOpenGLView();

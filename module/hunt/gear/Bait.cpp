@@ -48,24 +48,38 @@ std::shared_ptr<T> makeBait(b2World* world, const engine::Vec2& position, bool f
 std::shared_ptr<Bait> Bait::createWithWorld(b2World* world, const engine::Vec2& position, bool facingRight,
                                             EquipmentIds id, int serial, bool water, float waterY)
 {
-    if (id != EquipmentIdBrainBait && id != EquipmentIdTranquilizerBait && id != EquipmentIdSuperBait) {
+    switch (id) {
+    case EquipmentIdBrainBait:
+        return makeBait<Bait>(world, position, facingRight, id, serial, water, waterY);
+    case EquipmentIdTranquilizerBait:
+        return BaitTranquilizer::createWithWorld(world, position, facingRight, id, serial, water, waterY);
+    case EquipmentIdSuperBait:
+        return BaitSuper::createWithWorld(world, position, facingRight, id, serial, water, waterY);
+    default:
         qv::log("Bait: no bait %d", static_cast<int>(id));
         return nullptr;
     }
-    return makeBait<Bait>(world, position, facingRight, id, serial, water, waterY);
 }
 
 std::shared_ptr<BaitTranquilizer> BaitTranquilizer::createWithWorld(b2World* world, const engine::Vec2& position,
-                                                                    bool facingRight, int serial, bool water,
-                                                                    float waterY)
+                                                                    bool facingRight, EquipmentIds id, int serial,
+                                                                    bool water, float waterY)
 {
-    return makeBait<BaitTranquilizer>(world, position, facingRight, EquipmentIdTranquilizerBait, serial, water, waterY);
+    if (id != EquipmentIdTranquilizerBait) {
+        qv::log("BaitTranquilizer: bait %d is not a drugged brain", static_cast<int>(id));
+        return nullptr;
+    }
+    return makeBait<BaitTranquilizer>(world, position, facingRight, id, serial, water, waterY);
 }
 
 std::shared_ptr<BaitSuper> BaitSuper::createWithWorld(b2World* world, const engine::Vec2& position, bool facingRight,
-                                                      int serial, bool water, float waterY)
+                                                      EquipmentIds id, int serial, bool water, float waterY)
 {
-    return makeBait<BaitSuper>(world, position, facingRight, EquipmentIdSuperBait, serial, water, waterY);
+    if (id != EquipmentIdSuperBait) {
+        qv::log("BaitSuper: bait %d is not a super brain", static_cast<int>(id));
+        return nullptr;
+    }
+    return makeBait<BaitSuper>(world, position, facingRight, id, serial, water, waterY);
 }
 
 bool Bait::init()

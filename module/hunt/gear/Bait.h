@@ -14,6 +14,7 @@ class Bait : public GraphicItem {
 public:
     static constexpr int kStages = 5;
 
+    /// The bait of the kind (17, 18 or 19) as its own class; empty for any other id.
     static std::shared_ptr<Bait> createWithWorld(b2World* world, const engine::Vec2& position, bool facingRight,
                                                  EquipmentIds baitId, int serialNumber, bool hasWaterLevel,
                                                  float waterLevelY);
@@ -71,9 +72,10 @@ private:
 
 class BaitTranquilizer : public Bait {
 public:
+    /// Empty for any id but the drugged brain's.
     static std::shared_ptr<BaitTranquilizer> createWithWorld(b2World* world, const engine::Vec2& position,
-                                                             bool facingRight, int serialNumber, bool hasWaterLevel,
-                                                             float waterLevelY);
+                                                             bool facingRight, EquipmentIds baitId, int serialNumber,
+                                                             bool hasWaterLevel, float waterLevelY);
     bool initWithWorld(b2World* world, const engine::Vec2& position, bool facingRight, EquipmentIds baitId,
                        int serialNumber, bool hasWaterLevel, float waterLevelY) override;
 
@@ -83,8 +85,10 @@ protected:
 
 class BaitSuper : public Bait {
 public:
+    /// Empty for any id but the super brain's.
     static std::shared_ptr<BaitSuper> createWithWorld(b2World* world, const engine::Vec2& position, bool facingRight,
-                                                      int serialNumber, bool hasWaterLevel, float waterLevelY);
+                                                      EquipmentIds baitId, int serialNumber, bool hasWaterLevel,
+                                                      float waterLevelY);
     bool initWithWorld(b2World* world, const engine::Vec2& position, bool facingRight, EquipmentIds baitId,
                        int serialNumber, bool hasWaterLevel, float waterLevelY) override;
 

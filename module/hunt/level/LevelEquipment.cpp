@@ -148,13 +148,8 @@ std::shared_ptr<engine::Node> Level::spawnEquipmentToGameWidthId(EquipmentIds eq
 
     if (isBaitId(equipmentId)) {
         sound->playGlobalSoundWithFile("brain_throw.aifc", 1.0f);
-        std::shared_ptr<Bait> bait;
-        if (equipmentId == EquipmentIdTranquilizerBait)
-            bait = BaitTranquilizer::createWithWorld(world, position, facingRight, nextBaitNumber, hasWater, waterLevel);
-        else if (equipmentId == EquipmentIdSuperBait)
-            bait = BaitSuper::createWithWorld(world, position, facingRight, nextBaitNumber, hasWater, waterLevel);
-        else
-            bait = Bait::createWithWorld(world, position, facingRight, equipmentId, nextBaitNumber, hasWater, waterLevel);
+        // Each kind is made as its own class.
+        const auto bait = Bait::createWithWorld(world, position, facingRight, equipmentId, nextBaitNumber, hasWater, waterLevel);
         if (!bait)
             return nullptr;
         if (middle)

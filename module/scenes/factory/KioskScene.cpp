@@ -54,9 +54,6 @@
 
 namespace {
 
-// The account-binding reminder may show once per run and stops for good once a tutorial start clears it.
-bool startReminderPending = true;
-
 std::shared_ptr<engine::Node> plainNode()
 {
     auto* node = engine::Node::create();

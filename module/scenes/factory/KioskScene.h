@@ -424,6 +424,8 @@ public:
     bool challengeIntroRunning = false;
     bool checkDroidsFound = false;
     bool kioskHintActive = false;
+    /// The account-binding reminder may show in this run; a tutorial start clears it for good.
+    static inline bool startReminderPending = true;
     /// The hint's finger points at machine 1's running batch.
     bool speedUpFingerShown = false;
     bool missionArrowShown = false;

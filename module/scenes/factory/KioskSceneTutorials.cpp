@@ -91,6 +91,7 @@ void KioskScene::chooseTutorialAtSetUp()
         if (first->storedMark < 3)
             first->storedMark = 3;
         data->replaceStoredZombieWithDataObject(first);
+        startReminderPending = false;
     } else if (!data->isTutorialCompleted('E')) {
         if (level < 2) {
             if (const auto& general = data->getGeneralInfo())
@@ -114,9 +115,11 @@ void KioskScene::chooseTutorialAtSetUp()
         afterFirstFreeCatching = storedOfKind(1) > 0;
     } else if (!data->isTutorialCompleted('I')) {
         machineUpgradeIntro = level == 5;
+        startReminderPending = false;
     } else if (!data->isTutorialCompleted('l') && data->playerHasMysteriousZombie()
                && !DebugVariables::sharedVariables()->skipMysteriousUsageTutorial) {
         mysteriousUsageTutorial = true;
+        startReminderPending = false;
     }
 }
 

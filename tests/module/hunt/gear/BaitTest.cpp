@@ -25,11 +25,10 @@ protected:
     template <typename T = Bait>
     std::shared_ptr<T> thrown(const engine::Vec2& at)
     {
-        std::shared_ptr<T> bait;
-        if constexpr (std::is_same_v<T, Bait>)
-            bait = Bait::createWithWorld(world.get(), at, true, EquipmentIdBrainBait, 1, false, 0.0f);
-        else
-            bait = T::createWithWorld(world.get(), at, true, 1, false, 0.0f);
+        constexpr EquipmentIds kind = std::is_same_v<T, BaitSuper>          ? EquipmentIdSuperBait
+                                      : std::is_same_v<T, BaitTranquilizer> ? EquipmentIdTranquilizerBait
+                                                                            : EquipmentIdBrainBait;
+        std::shared_ptr<T> bait = T::createWithWorld(world.get(), at, true, kind, 1, false, 0.0f);
         if (bait) {
             scene->addChild(bait.get());
             baits.push_back(bait);
@@ -80,6 +79,25 @@ TEST_P(BaitTest, AThrownBaitFliesBouncesAndLiesWhereItStops)
     frames(units(400.0f));
     EXPECT_FALSE(bait->removeRequested) << "neither landing nor age removes a bait";
     EXPECT_NEAR(bait->body->GetPosition().y * Box2dHelper::kPixelsPerMetre, 10.0f, 15.0f) << "on the ground";
+}
+
+TEST_P(BaitTest, EachKindIsMadeAsItsOwnClassAndAnotherKindsIdIsRefused)
+{
+    struct Case {
+        EquipmentIds id;
+        bool drugged;
+        bool super;
+    };
+    for (const Case& c : {Case{EquipmentIdBrainBait, false, false}, Case{EquipmentIdTranquilizerBait, true, false},
+                          Case{EquipmentIdSuperBait, false, true}}) {
+        const auto bait = Bait::createWithWorld(world.get(), {0.0f, 300.0f}, true, c.id, 3, false, 0.0f);
+        ASSERT_TRUE(bait) << c.id;
+        EXPECT_EQ(bait->baitId, c.id);
+        EXPECT_EQ(std::dynamic_pointer_cast<BaitTranquilizer>(bait) != nullptr, c.drugged) << c.id;
+        EXPECT_EQ(std::dynamic_pointer_cast<BaitSuper>(bait) != nullptr, c.super) << c.id;
+    }
+    EXPECT_FALSE(BaitTranquilizer::createWithWorld(world.get(), {0.0f, 300.0f}, true, EquipmentIdSuperBait, 4, false, 0.0f));
+    EXPECT_FALSE(BaitSuper::createWithWorld(world.get(), {0.0f, 300.0f}, true, EquipmentIdBrainBait, 5, false, 0.0f));
 }
 
 TEST_P(BaitTest, AnUntouchedBaitRotsAfterTwentySecondsAndTurnsGreenFirst)

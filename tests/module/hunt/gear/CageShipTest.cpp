@@ -55,6 +55,15 @@ protected:
         return test();
     }
     uint16_t floorMask() const { return ship->floorFixture->GetFilterData().maskBits; }
+    /// Hands the ship a catch of the actor, after the level's first confirmed catch.
+    void handOverCatch(const std::shared_ptr<Actor>& actor, CatchTypes type)
+    {
+        ship->catchConfirmed = true;
+        auto catchData = CatchDataNode::create();
+        catchData->catchType = type;
+        catchData->actors.push_back(actor);
+        ship->addCatchData(catchData);
+    }
     std::shared_ptr<CageShip> ship;
 };
 
@@ -176,11 +185,7 @@ TEST_P(CageShipTest, AHarpoonCatchIsFetchedOverThePlayerWithTheHook120PixelsAbov
     ship->player = hunter;
     auto zombie = humanoidAt({1000.0f, 60.0f});
     ASSERT_TRUE(zombie);
-    ship->catchConfirmed = true;
-    auto catchData = CatchDataNode::create();
-    catchData->catchType = CatchTypeHarpoon;
-    catchData->actors.push_back(zombie);
-    ship->addCatchData(catchData);
+    handOverCatch(zombie, CatchTypeHarpoon);
     ASSERT_TRUE(within(8.0f, [&] { return ship->reelingOut; }));
     EXPECT_NEAR(ship->getPositionX(), hunter->getPositionX(), 40.0f);
     frames(2);
@@ -203,11 +208,7 @@ TEST_P(CageShipTest, AHookStalledOnTheWayDownPullsItsCatchAndTeleportsItIntoTheC
     ledge->CreateFixture(&slabFixture);
     auto zombie = humanoidAt({1000.0f, 60.0f});
     ASSERT_TRUE(zombie);
-    ship->catchConfirmed = true;
-    auto catchData = CatchDataNode::create();
-    catchData->catchType = CatchTypeGroup;
-    catchData->actors.push_back(zombie);
-    ship->addCatchData(catchData);
+    handOverCatch(zombie, CatchTypeGroup);
     ASSERT_TRUE(within(8.0f, [&] { return ship->reelingOut; }));
     ASSERT_TRUE(within(6.0f, [&] { return ship->hookStuck; })) << "the hook rests on the ledge";
     EXPECT_GT(ship->hook->getPositionY() + ship->getPositionY(), 250.0f) << "stopped above the zombie";

@@ -205,6 +205,42 @@ TEST_F(FactoryScene, RowsOutOfViewAreSkippedButEveryPieceInViewIsDrawn)
     }
 }
 
+TEST_F(FactoryScene, TheBindingReminderStopsForTheRunOnceATutorialStartClearsIt)
+{
+    const std::shared_ptr<void> reset(nullptr, [](void*) { KioskScene::startReminderPending = true; });
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        bool stays;
+    } cases[] = {
+        {"no tutorial starts", [] {}, true},
+        {"the machine upgrade intro is due", [this] { data->completedTutorials()->erase('I'); }, false},
+        {"the mysterious zombie's tutorial is due",
+         [this] {
+             data->completedTutorials()->erase('l');
+             data->addZombieToStorageWithZombieID(31, 1, 1, 1);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KioskScene::startReminderPending = true;
+        c.arrange();
+        ASSERT_TRUE(enter());
+        EXPECT_EQ(KioskScene::startReminderPending, c.stays);
+        factory.reset();
+        for (char id : std::string("Il"))
+            data->updateTutorialAsCompleted(static_cast<uint8_t>(id));
+        ASSERT_TRUE(enter());
+        EXPECT_EQ(KioskScene::startReminderPending, c.stays) << "a later visit without a tutorial does not bring it back";
+        factory.reset();
+    }
+    data->setPlayerLevel(3);
+    KioskScene::startReminderPending = true;
+    ASSERT_TRUE(enter());
+    EXPECT_FALSE(KioskScene::startReminderPending) << "never at level 3 or below";
+}
+
 TEST_F(FactoryScene, TheSnapRatioCountsRowsFromTheCounter)
 {
     ASSERT_TRUE(enter());

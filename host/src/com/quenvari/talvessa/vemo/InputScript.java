@@ -14,8 +14,9 @@ import java.util.List;
  * "touch FRAME down|move|up|cancel ID X Y", "key FRAME back" (or a key code),
  * "press FRAME CONTROL" (a tap on a named control of the running screen, such as play or privacy-agree;
  * a control not shown yet is tried again each frame for ten seconds),
- * "debug FRAME clock SECONDS|level N" (a test step the module takes through the bridge: its clock moves
- * ahead, or the player level is set; a device never takes one),
+ * "debug FRAME clock SECONDS|level N|seed N" (a test step the module takes through the bridge: its clock moves
+ * ahead, the player level is set, or the draws it cannot seed come from a generator seeded with N; a device
+ * never takes one),
  * "stop-after SCENE FRAMES" (the run ends that many frames after the scene first runs), "# comment".
  * Steps for a long run: "hold FRAME CONTROL FRAMES" (a touch held that long on a named control; the next
  * step's "+N" counts from its start, so holds may overlap),
@@ -52,47 +53,97 @@ public final class InputScript {
     String stopScene = "";
     boolean inOrder;
     int stopFrames = -1;
+    /** The frames a run without --frames plays; -1 leaves it to the stop scene. */
+    int frames = -1;
+    /** The fixed clock's start (seconds since 1970) a script plays on; -1 for the device's clock. */
+    long clock = -1;
 
     /**
-     * The built-in run on the channel with the announcement: accept the privacy agreement, press Play, close
-     * the announcement; then, as a returning player of level 4 (a debug step: a new install's road has no
-     * way back from its first hunt yet), the factory introduces the home base, the player goes there, staffs
-     * the power plant through its worker list with a stored zombie (the introduction stores four), the clock
-     * moves past the plant's cycle, and the player gathers the product and sees the counter rise.
+     * The built-in run on the channel with the announcement, on a fixed clock and seeded draws so that it plays
+     * the same each run: accept the privacy agreement, press Play, close the announcement; then, as a returning
+     * player of level 4 (a debug step: a new install's road has no way back from its first hunt yet), the
+     * factory introduces the home base, the player goes there, staffs the power plant through its worker list
+     * with a stored zombie (the introduction stores four), the clock moves past the plant's cycle, and the
+     * player gathers the product and sees the counter rise. Back in the factory (the back key) its conversation
+     * after the first catches is tapped through, and the drones button leads to the world map, where the drone
+     * that found zombies opens the hunt launch popup and its go starts the hunt. There a bait brings two
+     * zombies out of the holes behind the landing place, one is harpooned and jumped up to the cage ship's
+     * hook, the other gets away; a walk past the hill and a second bait bring the third out of the far hole,
+     * and it is harpooned too. The results popup's factory button ends the road where it began.
      */
     public static InputScript builtIn() {
-        InputScript script = new InputScript();
+        InputScript script;
+        try {
+            script = parse(java.util.Arrays.asList(BUILT_IN));
+        } catch (IOException wrong) {
+            throw new IllegalStateException("the built-in run's script: " + wrong.getMessage(), wrong);
+        }
         script.inOrder = true;
-        // The menu's intro splash covers the consent popup for its first three and a half seconds.
-        script.add(300, "press", "privacy-agree");
-        script.add(360, "press", "play");
-        script.add(430, "press", "popup-close");
-        script.add(431, "debug", "level", "4");
-        // The factory's introduction of the home base (two steps), and the account reminder over it.
-        script.add(560, "press", "conversation");
-        script.add(600, "press", "conversation");
-        script.add(640, "press", "popup-close");
-        script.add(700, "press", "home");
-        // The home base's own introduction (two steps), then the tap on the plant it asks for.
-        script.add(800, "press", "conversation");
-        script.add(900, "press", "conversation");
-        script.add(1000, "press", "plant");
-        script.add(1100, "press", "worker");
-        script.add(1160, "press", "workers-confirm");
-        // The follow-up conversation when the list has closed (two steps).
-        script.add(1260, "press", "conversation");
-        script.add(1360, "press", "conversation");
-        // Past the longest cycle (7200 s before the workers' speed bonus), then the gather.
-        script.add(1460, "debug", "clock", "7200");
-        script.add(1520, "press", "plant");
-        script.stopScene = "HomeLand";
-        script.stopFrames = 960;
+        // The level the map draws is seeded by the clock; the hunt's spawn shuffles by the seed step.
+        script.clock = 1798000987L;
+        script.frames = 6000;
         return script;
     }
 
-    private void add(int frame, String kind, String... words) {
-        steps.add(new Step(frame, kind, words));
-    }
+    private static final String[] BUILT_IN = {
+        "debug 1 seed 1",
+        "# The menu's intro splash covers the consent popup for its first three and a half seconds.",
+        "press 300 privacy-agree",
+        "press 360 play",
+        "press 430 popup-close",
+        "debug 431 level 4",
+        "# The factory's introduction of the home base (two steps), and the account reminder over it.",
+        "press 560 conversation",
+        "press 600 conversation",
+        "press 640 popup-close",
+        "press 700 home",
+        "# The home base's own introduction (two steps), then the tap on the plant it asks for.",
+        "press 800 conversation",
+        "press 900 conversation",
+        "press 1000 plant",
+        "press 1100 worker",
+        "press 1160 workers-confirm",
+        "# The follow-up conversation when the list has closed (two steps).",
+        "press 1260 conversation",
+        "press 1360 conversation",
+        "# Past the longest cycle (7200 s before the workers' speed bonus), then the gather.",
+        "debug 1460 clock 7200",
+        "press 1520 plant",
+        "# Back to the factory: its conversation after the first catches (four steps), the account reminder,",
+        "# then the drones button; on the world map the drone that found zombies and the launch popup's go.",
+        "key +200 back",
+        "wait +0 KioskScene",
+        "press +60 conversation",
+        "press +40 conversation",
+        "press +40 conversation",
+        "press +40 conversation",
+        "press +40 popup-close",
+        "press +60 drones",
+        "wait +0 WorldMap",
+        "press +60 drone",
+        "press +60 launch-go",
+        "# The hunt: out of the cage ship a little way, a bait for the two holes behind the landing place, up to",
+        "# the nearer zombie and the harpoon; three jumps take it up to the hook, which frees the harpoon.",
+        "wait +0 GameScene",
+        "hold +200 right 60",
+        "hold +80 bait 20",
+        "hold +140 right 45",
+        "hold +55 shoot 30",
+        "hold +80 jump 15",
+        "hold +60 jump 15",
+        "hold +60 jump 15",
+        "# Over the hill to the far hole, a bait, up to the zombie it brings out, and the harpoon.",
+        "hold +60 right 200",
+        "hold +100 jump 15",
+        "hold +40 jump 15",
+        "hold +100 bait 20",
+        "hold +80 right 100",
+        "hold +105 shoot 30",
+        "# The results popup's way to the factory, once its count is done.",
+        "press +0 results-factory",
+        "wait +0 KioskScene",
+        "end +240",
+    };
 
     /**
      * Whether the step waits for a step before it in the script, planned no later, that has not run yet. A
@@ -114,8 +165,12 @@ public final class InputScript {
 
     /** Reads the input lines of a script file; other lines are the host answers' own. */
     public static InputScript load(Path file) throws IOException {
+        return parse(Files.readAllLines(file, StandardCharsets.UTF_8));
+    }
+
+    private static InputScript parse(List<String> lines) throws IOException {
         InputScript script = new InputScript();
-        for (String raw : Files.readAllLines(file, StandardCharsets.UTF_8)) {
+        for (String raw : lines) {
             String line = raw.trim();
             if (line.isEmpty() || line.startsWith("#"))
                 continue;
@@ -152,7 +207,7 @@ public final class InputScript {
     private static final java.util.Map<String, String> USAGE = java.util.Map.ofEntries(
             java.util.Map.entry("tap", "tap FRAME X Y"), java.util.Map.entry("touch", "touch FRAME down|move|up|cancel ID X Y"),
             java.util.Map.entry("key", "key FRAME back|CODE"), java.util.Map.entry("press", "press FRAME CONTROL"),
-            java.util.Map.entry("debug", "debug FRAME clock SECONDS|level N"), java.util.Map.entry("hold", "hold FRAME CONTROL FRAMES"),
+            java.util.Map.entry("debug", "debug FRAME clock SECONDS|level N|seed N"), java.util.Map.entry("hold", "hold FRAME CONTROL FRAMES"),
             java.util.Map.entry("wait", "wait FRAME SCENE"), java.util.Map.entry("advance", "advance FRAME SECONDS"),
             java.util.Map.entry("checkpoint", "checkpoint FRAME NAME"), java.util.Map.entry("end", "end FRAME"),
             java.util.Map.entry("outage", "outage FRAME server|folder FRAMES"));
@@ -172,7 +227,7 @@ public final class InputScript {
         case "touch" -> w.length == 4 && w[0].matches("down|move|up|cancel") && w[1].matches("[0-9]{1,2}") && isNumber(w[2])
                 && isNumber(w[3]);
         case "key" -> w.length == 1 && w[0].matches("back|[0-9]{1,4}");
-        case "debug" -> w.length == 2 && (w[0].equals("clock") && w[1].matches("[0-9]{1,9}")
+        case "debug" -> w.length == 2 && (w[0].matches("clock|seed") && w[1].matches("[0-9]{1,9}")
                 || w[0].equals("level") && w[1].matches("[0-9]{1,3}"));
         case "hold" -> w.length == 2 && w[1].matches("[0-9]{1,5}") && Integer.parseInt(w[1]) > 0;
         case "advance" -> w.length == 1 && w[0].matches("[0-9]{1,8}");
