@@ -85,7 +85,8 @@ TEST_P(RiddenGearTest, ABalloonRiderFallsWhenItsBalloonIsHit)
     EXPECT_EQ(zombie->balloon, balloon) << "a second call adds nothing";
     zombie->isFlying = true;
     frames(unitsToFrames(20.0f));
-    EXPECT_GT(balloon->getPositionY(), zombie->getPositionY() + 100.0f) << "the balloon floats above its zombie";
+    // A common zombie hangs 90 below its balloon (140 while its flight animation runs); only bosses hang lower.
+    EXPECT_GT(balloon->getPositionY(), zombie->getPositionY() + 80.0f) << "the balloon floats above its zombie";
     zombie->hitPoints = 0;
     balloon->hitWithHarpoon();
     frame();
@@ -108,8 +109,9 @@ TEST_P(RiddenGearTest, AZombieCarriesItsBoardBesideItUntilItDropsIt)
     const engine::Vec2 at = Box2dHelper::toPixels(board->body->GetPosition());
     const float side = zombie->facingRight ? 1.0f : -1.0f;
     if (zombie->surfboardPosition == 1) {
-        EXPECT_NEAR(at.x, zombie->getPositionX() + 40.0f * side, 1.0f) << "carried beside the zombie";
-        EXPECT_NEAR(at.y, zombie->getPositionY() + 40.0f, 1.0f);
+        // A common zombie carries it 25 out and up; a boss 40.
+        EXPECT_NEAR(at.x, zombie->getPositionX() + 25.0f * side, 1.0f) << "carried beside the zombie";
+        EXPECT_NEAR(at.y, zombie->getPositionY() + 25.0f, 1.0f);
     }
     EXPECT_LT(at.distance(zombie->getPosition()), 120.0f) << "the board never falls away from its zombie";
     zombie->hitPoints = 0;
