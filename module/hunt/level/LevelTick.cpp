@@ -41,6 +41,7 @@ bool holds(const engine::Rect& rect, const engine::Vec2& point)
 /// The pick-up radius of an item without a pickable record.
 constexpr float kPlainPickupRadius = 100.0f;
 constexpr float kPickupScanInterval = 4.8f;
+constexpr int kShootLessonLevel = 205;
 
 } // namespace
 
@@ -58,6 +59,10 @@ void Level::levelTick(float dt)
         updateClosestActiveSpawnPointToPlayer();
     }
     checkHazardsToBeRemoved();
+    // The first hunt's lesson points at the shoot button while a zombie is in the sights.
+    if (everyNthFrame(5) && closestShootableZombie && GameState::sharedState()->levelNumber == kShootLessonLevel)
+        if (const auto input = hud())
+            input->highlightShootButton();
     tickDoorAreas();
     tickTraps();
     const auto nearestBait = tickBaits(player);
