@@ -21,6 +21,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/SoundEmitter.h"
 
@@ -168,7 +169,7 @@ std::shared_ptr<Bait> Level::tickBaits(const std::shared_ptr<Player>& player)
 {
     std::shared_ptr<Bait> nearest;
     float radius = 36.0f;
-    const bool smellNow = everyNthFrame(6);
+    const bool smellNow = everyNthFrame(DebugVariables::sharedVariables()->fastSmell ? 3 : 6);
     for (std::size_t i = 0; i < baitsOnGround.size(); ++i) {
         const auto bait = baitsOnGround[i];
         if (!bait)
