@@ -1,3 +1,4 @@
+#include "module/hunt/effects/HitAnimation.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "tests/module/hunt/level/LevelFixture.h"
 #include "tests/support/LogCapture.h"
@@ -123,6 +124,22 @@ protected:
         SightTest::TearDown();
     }
     b2Vec2 velocity() const { return player->mainBody->GetLinearVelocity(); }
+    int frontSprites(const std::string& frame) const
+    {
+        int found = 0;
+        for (engine::Node* child : front->frontBatchNode->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->getDrawName() == frame)
+                ++found;
+        return found;
+    }
+    int playerFlashes() const
+    {
+        int found = 0;
+        for (engine::Node* child : front->frontBatchNode->getChildren())
+            if (auto* flash = dynamic_cast<HitAnimation*>(child); flash && flash->getLinkedActor() == player)
+                ++found;
+        return found;
+    }
     std::vector<std::string> blasts;
 };
 
@@ -176,6 +193,31 @@ TEST_F(BlastTest, SpikesThatHitGroundSoonVanishAndTheOthersStopShort)
     std::sscanf(blasts[0].c_str(), "at (%*f, %*f), %d spikes", &spikes);
     EXPECT_GT(spikes, 0);
     EXPECT_LT(spikes, 18) << "the spikes into the block right above are not drawn";
+}
+
+TEST_F(BlastTest, ABombBlastFlashesOnTheHitPlayerAndAPlutoniumBlastDrawsItsOwnPicture)
+{
+    struct Case {
+        const char* name;
+        ExplosionType type;
+        int flashes;
+        const char* ring;
+        const char* otherRing;
+    };
+    const Case cases[] = {
+        {"bomb", ExplosionTypeNormal, 1, "explosion_ring_1.png", "plutonium_explosion_ring_1.png"},
+        {"plutonium", ExplosionTypePlutonium, 0, "plutonium_explosion_ring_1.png", "explosion_ring_1.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        front->frontBatchNode->removeAllChildren();
+        level->addExplosionAtPosition({20.0f, 40.0f}, c.type);
+        EXPECT_EQ(playerFlashes(), c.flashes) << "the hit flash comes at once, on the player";
+        EXPECT_EQ(frontSprites(c.ring), 0) << "the blast itself waits for the step";
+        stepFrames(1);
+        EXPECT_EQ(frontSprites(c.ring), 1);
+        EXPECT_EQ(frontSprites(c.otherRing), 0);
+    }
 }
 
 TEST_F(BlastTest, ABlastAtAPositionThatIsNoNumberIsDropped)
