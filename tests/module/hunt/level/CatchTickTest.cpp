@@ -1,6 +1,10 @@
+#include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/guide/LevelProgressionInfo.h"
+#include "module/guide/MissionData.h"
+#include "module/hunt/controls/CatchIndicator.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/gear/Bait.h"
 #include "module/hunt/gear/CageShip.h"
@@ -12,6 +16,7 @@
 #include "module/hunt/effects/MaskedActorContainer.h"
 #include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/level/SpawnPoint.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/util/DebugVariables.h"
@@ -86,6 +91,41 @@ TEST_F(CatchTickTest, ACatchReachesTheShipTheRecordsAndTheCountsOnce)
     EXPECT_EQ(level->caughtZombieCount, counted + 1);
     EXPECT_EQ(catches.size(), 1u);
     EXPECT_EQ(level->cageShip->catchQueue.size() + (queued == 0 && level->cageShip->currentCatch ? 1 : 0), afterFirst);
+}
+
+TEST_F(CatchTickTest, EachZombieCountsOnceForTheMissionsHoweverOftenItsCatchIsReported)
+{
+    // The mission scores live in the general record, which the bare hunt does not load.
+    if (!GameData::sharedData()->getGeneralInfo())
+        GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
+    auto progression = LevelProgressionInfo::sharedInfo();
+    auto mission = MissionData::missionDataForSellAnyProductsWithCount(100);
+    mission->missionType = MissionTypeCatchZombies;
+    const auto keptMissions = progression->missions;
+    progression->missions = {mission};
+    progression->updateMissionScoreWithIndex(0, 0);
+    auto indicators = [this] {
+        std::vector<int32_t> counts;
+        for (engine::Node* child : scene->frontGraphics->getChildren())
+            if (auto* indicator = dynamic_cast<CatchIndicator*>(child))
+                counts.push_back(indicator->catchCount);
+        return counts;
+    };
+    const auto a = addZombie(300.0f), b = addZombie(320.0f), c = addZombie(340.0f);
+    const std::size_t before = level->cageShip->catchQueue.size();
+    level->zombiesCaught({a, b, c}, CatchTypeGroup, EquipmentIdTeslaGun);
+    EXPECT_EQ(mission->score, 3);
+    EXPECT_EQ(indicators(), std::vector<int32_t>{3}) << "one indicator for the three";
+
+    // The same three again, then one of them with a fresh zombie: only the fresh one counts.
+    level->zombiesCaught({a, b, c}, CatchTypeGroup, EquipmentIdTeslaGun);
+    const auto d = addZombie(360.0f);
+    level->zombiesCaught({b, d}, CatchTypeGroup, EquipmentIdTeslaGun);
+    EXPECT_EQ(mission->score, 4);
+    EXPECT_EQ(GameState::sharedState()->caughtZombies.size(), 4u);
+    EXPECT_EQ(level->cageShip->catchQueue.size() - before, 4u) << "one ship record per zombie, each once";
+    EXPECT_EQ(indicators(), (std::vector<int32_t>{3, 1}));
+    progression->missions = keptMissions;
 }
 
 TEST_F(CatchTickTest, TeslaCatchesGiveOneShipRecordPerZombieAndOthersOneForAll)
