@@ -7,10 +7,13 @@
 #include "module/hunt/controls/CatchIndicator.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/gear/Bait.h"
+#include "module/hunt/gear/Balloon.h"
+#include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/CageShip.h"
 #include "module/hunt/level/BreakableSpawnObject.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelActionArea.h"
+#include "module/hunt/level/LevelRays.h"
 #include "module/hunt/scene/CatchDataNode.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/effects/MaskedActorContainer.h"
@@ -259,6 +262,46 @@ TEST_F(CatchTickTest, EachSwampHidesItsHeadsBelowItsLineInAContainerOfItsOwn)
     }
     level->updateCameraPositionY(-40.0f, 0.5f);
     EXPECT_FLOAT_EQ(first->cameraPositionY, -40.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CatchTickTest, ABalloonLiftedZombieIsPushedUpOnlyWhenLowOrAboveGround)
+{
+    // On this level the ground lies at y 0 under x 200 and at y 94 under x 400; past x 2400 there is none.
+    struct Case {
+        const char* name;
+        engine::Vec2 at;
+        bool pushed;
+    };
+    const Case cases[] = {
+        {"nothing below, under the lowest height", {2600.0f, 90.0f}, true},
+        {"nothing below, above the lowest height", {2600.0f, 110.0f}, false},
+        {"nothing within 100 px below", {200.0f, 110.0f}, false},
+        {"ground 56 px below", {400.0f, 150.0f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11));
+        auto zombie = Zombie::createWithWorld(scene->world, c.at, info);
+        ASSERT_TRUE(zombie && zombie->mainBody);
+        scene->level->getGameBatchNode()->addBatchNodeItem(zombie, 11);
+        level->zombieAdded(zombie);
+        auto harpoon = Bullet::createWithWorld(scene->world, EquipmentIdHarpoon1, 0.0f, c.at, 0.0f, nullptr, false, 0.0f);
+        ASSERT_TRUE(harpoon);
+        harpoon->balloon = Balloon::create();
+        zombie->isHarpooned = true;
+        zombie->stuckHarpoon = harpoon;
+        // A push wakes the body; a body left alone sleeps on.
+        zombie->mainBody->SetAwake(false);
+        level->levelTick(1.0f / 60.0f);
+        EXPECT_EQ(zombie->mainBody->IsAwake(), c.pushed);
+        zombie->stuckHarpoon = nullptr;
+        zombie->isHarpooned = false;
+        level->removeActor(zombie);
+    }
 }
 
 } // namespace
