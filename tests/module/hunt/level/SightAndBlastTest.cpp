@@ -1,4 +1,5 @@
 #include "module/hunt/effects/HitAnimation.h"
+#include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "tests/module/hunt/level/LevelFixture.h"
 #include "tests/support/LogCapture.h"
@@ -104,6 +105,38 @@ TEST_F(SightTest, ATeslaChainSkipsCaughtFrozenAndRisingZombies)
     far->groundPoseRatio = 0.5f;
     EXPECT_EQ(level->checkNearestElectrocuteTargetWithPosition({0.0f, 40.0f}), far);
     (void)tooFar;
+}
+
+TEST_F(SightTest, ATeslaChainTakesANearerHazardButNeverAShockedFinishedKilledOrBossRunnerOne)
+{
+    const auto zombie = addZombie({249.0f, 40.0f});
+    auto hazardAt = [this](float x) {
+        auto hazard = qv_engine_allocator<LevelHazard>::allocWith([](LevelHazard& made) { return made.init(); });
+        hazard->setPosition({x, 40.0f});
+        level->hazards.push_back(hazard);
+        return hazard;
+    };
+    const auto hazard = hazardAt(100.0f);
+    EXPECT_EQ(level->checkNearestElectrocuteTargetWithPosition({0.0f, 40.0f}), hazard);
+    struct Case {
+        const char* name;
+        void (*spoil)(LevelHazard&);
+    };
+    const Case cases[] = {
+        {"shocked", [](LevelHazard& h) { h.electrocuted = true; }},
+        {"finished", [](LevelHazard& h) { h.finished = true; }},
+        {"killed", [](LevelHazard& h) { h.killed = true; }},
+        {"boss runner", [](LevelHazard& h) { h.movementType = 4; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto spoiled = hazardAt(50.0f);
+        c.spoil(*spoiled);
+        EXPECT_EQ(level->checkNearestElectrocuteTargetWithPosition({0.0f, 40.0f}), hazard);
+        level->hazards.pop_back();
+    }
+    hazard->setPositionX(260.0f);
+    EXPECT_EQ(level->checkNearestElectrocuteTargetWithPosition({0.0f, 40.0f}), zombie) << "250 px is the reach";
 }
 
 class BlastTest : public SightTest {
