@@ -26,6 +26,8 @@
 #include "tests/module/hunt/HuntFixture.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,33 @@ TEST_F(CatchTickTest, OnlyTheFirstEntryAreaActs)
     level->customActionAreaHit(entries[1], scene->player);
     runFrames(30);
     EXPECT_TRUE(level->cageShip->inForeground || level->cageShip->movingBetweenLayers) << "no second move was scheduled";
+}
+
+TEST_F(CatchTickTest, TheMysteriousGuideComesOnceAndNotWhileItsHintsAreSwitchedOff)
+{
+    ASSERT_TRUE(level->levelInfo && scene->player && scene->player->getControls());
+    auto info = level->levelInfo;
+    const auto kept = std::make_pair(info->mysteriousLevel, info->tutorialLetter);
+    info->mysteriousLevel = 1;
+    info->tutorialLetter = 0;
+    auto data = GameData::sharedData();
+    auto debug = DebugVariables::sharedVariables();
+    std::shared_ptr<LevelActionArea> entry;
+    for (const auto& area : level->actionAreas)
+        if (area->areaId == 1500)
+            entry = area;
+    ASSERT_TRUE(entry);
+    data->removeCompletedTutorial('i');
+    for (const bool hintsOff : {true, false}) {
+        SCOPED_TRACE(hintsOff ? "hints off" : "hints on");
+        debug->mysteriousHintsOff = hintsOff;
+        level->entryAreaReached = false;
+        level->customActionAreaHit(entry, scene->player);
+        EXPECT_EQ(data->isTutorialCompleted('i'), !hintsOff);
+    }
+    debug->mysteriousHintsOff = false;
+    data->removeCompletedTutorial('i');
+    std::tie(info->mysteriousLevel, info->tutorialLetter) = kept;
 }
 
 } // namespace
