@@ -5,11 +5,15 @@
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/MissionData.h"
 #include "module/hunt/controls/CatchIndicator.h"
+#include "module/hunt/controls/Controls.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/gear/Bait.h"
 #include "module/hunt/gear/Balloon.h"
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/CageShip.h"
+#include "module/hunt/gear/PickableItemsInfo.h"
+#include "module/hunt/gear/Weapon.h"
+#include "module/hunt/gear/WeaponStateInfo.h"
 #include "module/hunt/level/BreakableSpawnObject.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelActionArea.h"
@@ -206,6 +210,27 @@ TEST_F(CatchTickTest, OnlyTheFirstEntryAreaActs)
     level->customActionAreaHit(entries[1], scene->player);
     runFrames(30);
     EXPECT_TRUE(level->cageShip->inForeground || level->cageShip->movingBetweenLayers) << "no second move was scheduled";
+}
+
+TEST_F(CatchTickTest, AWeaponPickableOfAGunTheHudAlreadyListsAddsRounds)
+{
+    const auto player = scene->player;
+    ASSERT_TRUE(player && player->getControls() && player->weapon);
+    const auto& owned = player->getControls()->weapons;
+    ASSERT_FALSE(owned.empty());
+    const EquipmentIds gun = owned.front();
+    auto& state = *player->weapon->weaponStates[static_cast<std::size_t>(gun)];
+    state.maxAmmo = 50;
+    state.ammo = 1;
+    auto record = PickableItemsInfo::create();
+    record->kind = PickableItemsInfo::KindWeapon;
+    record->itemId = gun;
+    record->count = 3;
+    record->frameName = "empty.png";
+    level->addPickableEquipmentWithInfo(record, player->getPosition(), b2Vec2(0.0f, 0.0f));
+    level->pickUpItem(level->pickableItems.back());
+    EXPECT_EQ(state.ammo, 4) << "three rounds more, not the gun anew with three";
+    EXPECT_EQ(std::count(owned.begin(), owned.end(), gun), 1);
 }
 
 TEST_F(CatchTickTest, TheMysteriousGuideComesOnceAndNotWhileItsHintsAreSwitchedOff)
