@@ -118,6 +118,13 @@ void DebugVariables::_initFixedHuntSwitches()
     aimDebug = false;
     crosshairDebug = false;
     harpoonStunMode = 1;
+    fastSmell = false;
+    levelNumberLabel = false;
+    zombieCountOverride = -1;
+    skipTutorial = false;
+    shipIntro = true;
+    forceBreakableObjects = false;
+    hiddenShip = false;
     swampTestLevel = false;
     fogFrozen = false;
     levelEndEnabled = true;

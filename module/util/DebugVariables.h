@@ -142,6 +142,22 @@ public:
     bool aimDebug;
     bool crosshairDebug;
     int harpoonStunMode;
+    /// Baits puff their smell every 3rd frame instead of every 6th.
+    bool fastSmell;
+
+    // Switches of the catch level's construction.
+    /// The level number in red on the front layer.
+    bool levelNumberLabel;
+    /// Any value but -1: the hunt's zombie count becomes the middle of the level's range.
+    int zombieCountOverride;
+    /// Tutorial levels are built as ordinary ones.
+    bool skipTutorial;
+    /// The player starts at the arriving ship, with level-entry areas; off: no areas, start at the left.
+    bool shipIntro;
+    /// Breakable objects whatever the theme's chance.
+    bool forceBreakableObjects;
+    /// The camera stays put and the cage ship is not shown.
+    bool hiddenShip;
 
     // Switches of the level layouts (run-time where noted).
     /// The swamp and christmas layouts become three swamps and one element, the others one flat ground.

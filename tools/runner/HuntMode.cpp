@@ -85,7 +85,8 @@ bool isGunId(int id) { return id >= EquipmentIdHarpoon1 && id <= EquipmentIdMyst
 
 bool isThrowableId(int id)
 {
-    return (id >= EquipmentIdBrainBait && id <= EquipmentIdFlyingTeslaTrap) || id == EquipmentIdFlyingIceTrap;
+    return (id >= EquipmentIdBrainBait && id <= EquipmentIdFlyingTeslaTrap) || id == EquipmentIdIronDrug ||
+           id == EquipmentIdPoisonArea1 || id == EquipmentIdPoisonArea2 || id == EquipmentIdFlyingIceTrap;
 }
 
 /// What the script threw and what the runner has said about it.
@@ -370,7 +371,7 @@ void applyTouches(const std::vector<ScriptLine>& lines)
     }
 }
 
-/// Throws a bait or a trap from the player through the level's equipment throw.
+/// Throws a bait, a trap, the drug or a poison from the player through the level's equipment throw.
 void throwItem(GameScene& scene, const ScriptLine& line, Thrown& thrown)
 {
     if (!scene.player || !scene.level)

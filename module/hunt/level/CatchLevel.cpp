@@ -5,6 +5,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionMove.h"
+#include "engine/render/Label.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
@@ -23,6 +24,7 @@
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVLog.h"
@@ -37,11 +39,8 @@
 
 namespace {
 
-// Switches of the level's construction that are not tuning values of their own: the ship intro, the
-// tutorials and the forced breakable objects keep their design defaults.
-constexpr bool kShipIntro = true;
-constexpr bool kSkipTutorial = false;
-constexpr bool kForceBreakableObjects = false;
+bool shipIntro() { return DebugVariables::sharedVariables()->shipIntro; }
+bool skipTutorial() { return DebugVariables::sharedVariables()->skipTutorial; }
 
 constexpr int kEntryAreaId = 1500;
 constexpr int kCliffBottomAreaId = 1501;
@@ -119,11 +118,15 @@ bool CatchLevel::init()
     levelInfo = running_level::definition();
     if (!levelInfo)
         return false;
+    const auto variables = DebugVariables::sharedVariables();
     if (levelInfo->levelMode == LevelInfo::kNormalLevel) {
         if (!state->zombiesToSpawn.empty()) {
             for (const auto& zombie : state->zombiesToSpawn)
                 levelInfo->levelZombies.push_back(zombie);
         } else {
+            if (variables->zombieCountOverride != -1)
+                state->zombiesToCatch = static_cast<int>(
+                    std::lround((levelInfo->minZombieCount + levelInfo->maxZombieCount) * 0.5));
             const int missing = state->zombiesToCatch - static_cast<int>(levelInfo->levelZombies.size()) -
                                 static_cast<int>(levelInfo->initialZombies.size());
             if (missing > 0)
@@ -132,6 +135,8 @@ bool CatchLevel::init()
                     levelInfo->levelZombies.push_back(zombie);
         }
     }
+    if (variables->levelNumberLabel && FrontGraphicsHolder::hasSharedHolder())
+        showLevelNumberLabel();
     bottomFish.clear();
     shipFollowAvoidAreas.clear();
     breakablePositions.clear();
@@ -141,7 +146,7 @@ bool CatchLevel::init()
     hazardAreas.clear();
     bottomFishAreas.clear();
     branchChance = 0.3f;
-    introRideActive = levelInfo->isTutorialLevel && !kSkipTutorial;
+    introRideActive = levelInfo->isTutorialLevel && !skipTutorial();
     drawDebugAreas = DebugVariables::sharedVariables()->levelBuildDebug;
     return true;
 }
@@ -212,17 +217,17 @@ void CatchLevel::createWorld()
 
 void CatchLevel::addLevelObjectsAndShipToLevel()
 {
-    const bool tutorial = levelInfo->isTutorialLevel && !kSkipTutorial;
+    const bool tutorial = levelInfo->isTutorialLevel && !skipTutorial();
     shipStart = {tutorial ? leftBorder - 400.0f : leftBorder + 400.0f, levelInfo->shipHeight};
     if (levelInfo->shipStartX != 0.0f)
         shipStart.x = levelInfo->shipStartX;
-    if (kShipIntro || tutorial)
+    if (shipIntro() || tutorial)
         addEntryAreas(shipStart);
-    addCageShip(kShipIntro || tutorial ? 9 : 20);
+    addCageShip(shipIntro() || tutorial ? 9 : 20);
     if (tutorial)
         startRideIn();
     const bool conversation = levelInfo->startConversationId != ConversationIdNone;
-    if (levelInfo->taskListId != TaskListIdNone && (kSkipTutorial || (!conversation && !levelInfo->isTutorialLevel)))
+    if (levelInfo->taskListId != TaskListIdNone && (skipTutorial() || (!conversation && !levelInfo->isTutorialLevel)))
         showCurrentTaskListWithDelay(1.0f);
     addWallsAndDoor();
     const int levelNumber = GameState::sharedState()->levelNumber;
@@ -252,6 +257,33 @@ void CatchLevel::addLevelObjectsAndShipToLevel()
     createDecorationObjects();
     createRandomBranches();
     data->playerEnteredLevel(zombiesInPlayCount);
+    if (DebugVariables::sharedVariables()->hiddenShip)
+        hideShip();
+}
+
+void CatchLevel::hideShip()
+{
+    cameraFollowsPlayer = false;
+    if (cameraTargetNode)
+        cameraTargetNode->setPosition(0.0f, 100.0f);
+    if (!cageShip)
+        return;
+    cageShip->setVisible(false);
+    if (cageShip->base)
+        cageShip->base->setVisible(false);
+}
+
+void CatchLevel::showLevelNumberLabel()
+{
+    auto holder = hunt_sprites::spriteOrEmpty("empty.png");
+    auto* number = engine::Label::createWithBMFont("double_font.fnt", QVUtils::sprintf("%d", static_cast<int>(levelInfo->levelNumber)));
+    if (!holder || !number)
+        return;
+    number->setColor(engine::Color3B{255, 0, 0});
+    number->setScale(0.5f);
+    holder->addChild(number);
+    holder->setPosition(0.0f, -80.0f);
+    FrontGraphicsHolder::sharedHolder()->addFrontUIItem(holder);
 }
 
 void CatchLevel::addEntryAreas(const engine::Vec2& start)
@@ -601,7 +633,8 @@ void CatchLevel::placeInBreakableObjects(std::vector<std::shared_ptr<ZombieInfoF
     const int theme = levelInfo->theme;
     const BreakableRule rule = breakableRuleForTheme(theme, levelInfo->spawnPositions.size());
     const int objects = static_cast<int>(VorbelMathUtil::randomNumberFrom(1, rule.objects));
-    if (objects < 1 || !(VorbelMathUtil::randomFloatFrom(0.0f, 1.0f) < rule.chance || kForceBreakableObjects))
+    if (objects < 1 ||
+        !(VorbelMathUtil::randomFloatFrom(0.0f, 1.0f) < rule.chance || DebugVariables::sharedVariables()->forceBreakableObjects))
         return;
     for (int i = 0; i < objects && i < static_cast<int>(breakablePositions.size()); ++i) {
         const auto& position = breakablePositions[static_cast<std::size_t>(i)];
@@ -654,7 +687,7 @@ void CatchLevel::spawnInititalEnemies()
 
 engine::Vec2 CatchLevel::playerStartingPosition()
 {
-    if (kShipIntro)
+    if (shipIntro())
         return {shipStart.x + 100.0f, shipStart.y - 200.0f};
     return {leftBorder + 500.0f, 150.0f};
 }

@@ -209,6 +209,9 @@ private:
                     const char* label);
     void startRideIn();
     void addWallsAndDoor();
+    /// The hidden-ship switch: the camera stays put and the ship is not shown.
+    void hideShip();
+    void showLevelNumberLabel();
     /// Where the cage ship starts; the player starts below it.
     engine::Vec2 shipStart;
 };

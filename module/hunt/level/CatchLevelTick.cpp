@@ -34,6 +34,7 @@
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/GameCenterHelper.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/QVUtils.h"
 
@@ -346,13 +347,13 @@ void CatchLevel::customActionAreaHit(const std::shared_ptr<LevelActionArea>& are
         } else if (mysterious) {
             input->showCatchMysteriousZombieText();
             auto data = GameData::sharedData();
-            if (!data->isTutorialCompleted(kMysteriousTutorialMark)) {
+            if (!DebugVariables::sharedVariables()->mysteriousHintsOff &&
+                !data->isTutorialCompleted(kMysteriousTutorialMark)) {
                 data->updateTutorialAsCompleted(kMysteriousTutorialMark);
                 input->showConversationWithId(kMysteriousConversation);
             }
         }
     }
-    // Passing-by hazards come with the hazard placement.
 }
 
 void CatchLevel::customActionAreaHitEnded(const std::shared_ptr<LevelActionArea>&, const std::shared_ptr<Actor>&) {}

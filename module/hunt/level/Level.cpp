@@ -317,9 +317,10 @@ void Level::actorEliminated(const std::shared_ptr<Actor>& actor)
 
 void Level::updateZombieCounts()
 {
-    // The HUD's zombie counts wait for the controls; the counts themselves are the level's.
     hunt_trace::note("counts", QVUtils::sprintf("total %d, caught %d, escaped %d", totalZombieCount,
                                                 caughtZombieCount, escapedZombieCount));
+    if (const auto input = hud())
+        input->updateZombieCountsWithTotalZombieCount(totalZombieCount, caughtZombieCount, escapedZombieCount);
 }
 
 void Level::zombieCaught(const std::shared_ptr<Actor>& actor)
@@ -347,7 +348,29 @@ float Level::currentCatchPercentage() const
 
 void Level::updateClosestActiveSpawnPointToPlayer()
 {
-    // The HUD's icon of the nearest active hole waits for the controls; nothing else reads the choice.
+    const auto input = hud();
+    if (!input)
+        return;
+    const engine::Vec2 from = getPlayer1()->getPosition();
+    std::shared_ptr<SpawnPoint> nearest;
+    float best = 0.0f;
+    for (const auto& point : spawnPoints) {
+        if (!point || !point->active)
+            continue;
+        const float distance = point->getPosition().distance(from);
+        // Ties keep the earlier hole.
+        if (!nearest || distance < best) {
+            nearest = point;
+            best = distance;
+        }
+    }
+    if (!nearest) {
+        input->hideZombieIconForClosestSpawnPoint();
+        return;
+    }
+    const engine::Node* parent = nearest->getParent();
+    input->updateZombieIconForClosestSpawnPointPosition(parent ? parent->convertToWorldSpace(nearest->getPosition())
+                                                               : nearest->getPosition());
 }
 
 void Level::updateClosestZombieSpawnIconStatus()
@@ -358,8 +381,14 @@ void Level::updateClosestZombieSpawnIconStatus()
             allOutOfPlay = false;
     const bool anyActive = std::any_of(spawnPoints.begin(), spawnPoints.end(),
                                        [](const std::shared_ptr<SpawnPoint>& point) { return point && point->active; });
-    if (allOutOfPlay && anyActive)
+    const auto input = hud();
+    if (allOutOfPlay && anyActive) {
         updateClosestActiveSpawnPointToPlayer();
+        if (input)
+            input->showZombieIconForClosestSpawnPoint();
+    } else if (input) {
+        input->hideZombieIconForClosestSpawnPoint();
+    }
 }
 
 void Level::showViewlayer()

@@ -13,6 +13,7 @@
 #include "module/hunt/level/SharedLists.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/hunt/zombie/Zombie.h"
 #include "module/util/VorbelMathUtil.h"
 
 #include <algorithm>
@@ -24,6 +25,12 @@ namespace {
 constexpr HuntFilter kDoorFilter{0x2000, 0x7AFF};
 /// The debug sprite's picture is 12.5 px square.
 constexpr float kDebugSpriteSize = 12.5f;
+
+bool takesRestrictedJumps(const Actor& actor)
+{
+    const auto* zombie = dynamic_cast<const Zombie*>(&actor);
+    return zombie && zombie->canTakeRestrictedJumps;
+}
 
 } // namespace
 
@@ -118,8 +125,7 @@ void Level::actionAreaHit(const std::shared_ptr<LevelActionArea>& area, const st
         if (auto* roof = dynamic_cast<ActionAreaRoofArea*>(area.get())) {
             if (roof->isLandingArea) {
                 actor->onRoofLanding = true;
-            } else if (!roof->restrictedJump) {
-                // Zombies that may take restricted jumps come with the zombie behaviour.
+            } else if (!roof->restrictedJump || takesRestrictedJumps(*actor)) {
                 const engine::Vec2 origin = roof->actionRect.origin;
                 actor->inRoofArea = true;
                 actor->roofEdgeOnRight = roof->facingRight;

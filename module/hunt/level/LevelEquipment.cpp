@@ -64,8 +64,6 @@ long drawBelow(long n) { return std::labs(lrand48()) % n; }
 
 } // namespace
 
-
-
 std::vector<float> Level::poisonRowPositions(float x, bool facingRight, int count)
 {
     std::vector<float> row;
@@ -77,8 +75,6 @@ std::vector<float> Level::poisonRowPositions(float x, bool facingRight, int coun
     }
     return row;
 }
-
-
 
 void Level::actorUsedEquipment(const std::shared_ptr<Actor>& actor, EquipmentIds equipmentId)
 {
@@ -283,6 +279,9 @@ bool Level::breakTrap(const std::shared_ptr<Trap>& trap)
         return false;
     if (const auto player = getPlayer1())
         player->itemUsageCountLoweredWithItemId(trap->equipmentId);
+    if (FrontGraphicsHolder::hasSharedHolder())
+        FrontGraphicsHolder::sharedHolder()->addBreakingTapParticlesToPosition(trap->getPosition(),
+                                                                              static_cast<int>(trap->equipmentId));
     hunt_trace::note("trap", QVUtils::sprintf("gear %d broken at (%.1f, %.1f)", static_cast<int>(trap->equipmentId),
                                               trap->getPositionX(), trap->getPositionY()));
     eraseFirst(pickableItems, trap.get());

@@ -81,6 +81,8 @@ void Level::knockPlayerBackFrom(const engine::Vec2& position, ExplosionType type
                      sendExplosionRayCastFromPosition(from, {at.x, at.y + 60.0f});
     if (!hit)
         return;
+    if (FrontGraphicsHolder::hasSharedHolder())
+        FrontGraphicsHolder::sharedHolder()->addPlayerHitAnimationToPosition(at, player);
     player->stunActor(stunReasonFor(type));
     player->hasJumped = true;
     player->isJumping = false;
@@ -103,8 +105,12 @@ void Level::createPossibleExplosionsAfterSolve()
         if (explosion.withSpikes)
             for (int i = 0; i < kSpikes; ++i)
                 drawn += addExplosionSpike(centre, i) ? 1 : 0;
-        if (FrontGraphicsHolder::hasSharedHolder() && explosion.withSpikes)
-            FrontGraphicsHolder::sharedHolder()->addExplosionGraphicsWithPosition(explosion.position);
+        if (FrontGraphicsHolder::hasSharedHolder()) {
+            if (explosion.withSpikes)
+                FrontGraphicsHolder::sharedHolder()->addExplosionGraphicsWithPosition(explosion.position);
+            else
+                FrontGraphicsHolder::sharedHolder()->addPlutoniumExplosionGraphicsWithPosition(explosion.position);
+        }
         hunt_trace::note("explosion", QVUtils::sprintf("at (%.1f, %.1f), %d spikes", explosion.position.x,
                                                        explosion.position.y, drawn));
         pendingExplosions.pop_back();

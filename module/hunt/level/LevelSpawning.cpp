@@ -181,17 +181,34 @@ void Level::bossGetHit(Zombie* boss)
     bossHealth = boss->hitPoints;
     bossMaxHealth = boss->maxHitPoints;
     updateBossHealth();
-    // The boss bar's time count and the boss lookup wait for the controls.
+    // A split boss's pieces do not end the battle; the boss itself does once it has no hit points left.
+    if (GameState::sharedState()->zombieWaveHunt || !boss->info || boss->spawnedBySplit || boss->hitPoints > 0)
+        return;
+    if (const auto input = hud()) {
+        input->stopBossBattleTimeCount();
+        input->getBossZombieId(static_cast<int>(boss->info->zombieId));
+    }
 }
 
 void Level::updateBossHealth()
 {
-    // The HUD's boss bar waits for the controls; bossHealth and bossMaxHealth are its values.
+    if (const auto input = hud())
+        input->updateBossHealth(bossHealth, bossMaxHealth);
 }
 
 void Level::updateMysteriousZombiePosition()
 {
-    // The HUD's marker of the mysterious zombie waits for the controls.
+    const auto input = hud();
+    if (!input)
+        return;
+    float ratio = 1.0f;
+    if (!zombies.empty() && zombies.front() && levelInfo) {
+        const float start = levelInfo->leftBorder + 4300.0f;
+        const float end = levelInfo->rightBorder - 700.0f;
+        // A level whose stretch has no length has no progress to show: the zombie counts as through.
+        ratio = end != start ? std::clamp((zombies.front()->getPositionX() - start) / (end - start), 0.0f, 1.0f) : 1.0f;
+    }
+    input->updateMysteriousPosition(ratio);
 }
 
 void Level::makeAllZombieRunAwayAfterDelay(float seconds)

@@ -21,6 +21,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/SoundEmitter.h"
 
@@ -41,6 +42,7 @@ bool holds(const engine::Rect& rect, const engine::Vec2& point)
 /// The pick-up radius of an item without a pickable record.
 constexpr float kPlainPickupRadius = 100.0f;
 constexpr float kPickupScanInterval = 4.8f;
+constexpr int kShootLessonLevel = 205;
 
 } // namespace
 
@@ -58,6 +60,10 @@ void Level::levelTick(float dt)
         updateClosestActiveSpawnPointToPlayer();
     }
     checkHazardsToBeRemoved();
+    // The first hunt's lesson points at the shoot button while a zombie is in the sights.
+    if (everyNthFrame(5) && closestShootableZombie && GameState::sharedState()->levelNumber == kShootLessonLevel)
+        if (const auto input = hud())
+            input->highlightShootButton();
     tickDoorAreas();
     tickTraps();
     const auto nearestBait = tickBaits(player);
@@ -163,7 +169,7 @@ std::shared_ptr<Bait> Level::tickBaits(const std::shared_ptr<Player>& player)
 {
     std::shared_ptr<Bait> nearest;
     float radius = 36.0f;
-    const bool smellNow = everyNthFrame(6);
+    const bool smellNow = everyNthFrame(DebugVariables::sharedVariables()->fastSmell ? 3 : 6);
     for (std::size_t i = 0; i < baitsOnGround.size(); ++i) {
         const auto bait = baitsOnGround[i];
         if (!bait)

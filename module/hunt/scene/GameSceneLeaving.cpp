@@ -97,6 +97,9 @@ int longeRunOver()
 
 namespace {
 
+/// The level answers a share caught; the hunt's analytics report it in percent.
+float caughtPercent(const Level* level) { return level ? 100.0f * level->currentCatchPercentage() : 0.0f; }
+
 /// Pauses or resumes the level, its actors, the camera and everything with a body that pauses with the hunt.
 void setHuntPaused(GameScene& scene, bool paused)
 {
@@ -292,7 +295,7 @@ void GameScene::leaveToMap()
 
 void GameScene::playerLeftToMapFromPopup()
 {
-    const float caught = level ? level->currentCatchPercentage() : 0.0f;
+    const float caught = caughtPercent(level.get());
     const WorldThemes theme = levelInfo ? levelInfo->theme : WorldThemeSwamp;
     if (activePopup)
         AnalyticsHelper::trackGameplayLeftEventWithCatchPercentage(caught, theme);
@@ -319,7 +322,7 @@ void GameScene::playerLeftToLongeFromPopup()
 void GameScene::playerLeftToKioskFromPopup()
 {
     const WorldThemes theme = levelInfo ? levelInfo->theme : WorldThemeSwamp;
-    AnalyticsHelper::trackGameplayCompletedEventWithCatchPercentage(level ? level->currentCatchPercentage() : 0.0f, theme);
+    AnalyticsHelper::trackGameplayCompletedEventWithCatchPercentage(caughtPercent(level.get()), theme);
     // The factory record keeps no mysterious zombie of a theme yet: a mysterious level's catch is not handed on.
     storeCaughtZombies();
     leaveToKiosk = true;

@@ -487,6 +487,8 @@ public:
     bool spawnedBySplit = false;
     float surfPoseTarget = 0.0f;
     bool seesPanickingZombie = false;
+    /// The zombie reacts to the roof jump areas kept for the nimble ones.
+    bool canTakeRestrictedJumps = false;
     bool isDummy = false;
     bool escaped = false;
     bool idleFacingChoice = false;

@@ -65,6 +65,28 @@ TEST(RunnerGearTest, AThrownTrapTellsWhenItArmedAndWhomItClosedOn)
     EXPECT_NE(run.output.find("catch: actor 2 by 20"), std::string::npos) << run.output;
 }
 
+TEST(RunnerGearTest, TheScriptUsesTheDrugAndBothPoisons)
+{
+    // On level 3 the one zombie comes up for the bait at about frame 1150; the poison row goes to it.
+    support::TempFolder folder;
+    const std::string script = folder.path() + "/poisons.txt";
+    std::ofstream(script) << "20 throw 24 0 0\n30 throw 27 0 0\n700 move 1\n1030 move 0\n1040 throw 17 0.6 45\n"
+                             "1300 throw 26 0 0\n";
+    const RunnerRun run = runHunt("--level 3 --frames 1310 --zombies 1 --script " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto poisonsAt = [&run](int frame) {
+        char line[32];
+        std::snprintf(line, sizeof line, "[frame %4d] poison: at (", frame);
+        int found = 0;
+        for (std::size_t at = run.output.find(line); at != std::string::npos; at = run.output.find(line, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(poisonsAt(30), 1) << "the single poison at the player\n" << run.output;
+    EXPECT_GE(poisonsAt(1300), 3) << "a row of three to five at the zombie\n" << run.output;
+    EXPECT_LE(poisonsAt(1300), 5);
+}
+
 TEST(RunnerGearTest, IdsOutsideTheTablesAreRefused)
 {
     support::TempFolder folder;

@@ -4,6 +4,7 @@
 #include "module/data/tables/SpawnPositionInfo.h"
 #include "module/data/tables/WorldThemes.h"
 #include "module/data/tables/ZombieEscapePlaceInfo.h"
+#include "module/hunt/gear/CageShip.h"
 #include "module/hunt/level/ActionAreaWallBush.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelActionArea.h"
@@ -214,6 +215,51 @@ TEST_F(CatchLevelTest, TutorialLevelRidesInWithoutWalls)
     runFrames(60 + 30 + 6);
     EXPECT_TRUE(level.cameraFollowsPlayer) << "after a second's wait and half a second's rise";
     EXPECT_FLOAT_EQ(level.cameraTargetNode->getPositionY(), 150.0f);
+}
+
+TEST_F(CatchLevelTest, DebugSwitchesOfTheConstruction)
+{
+    auto variables = DebugVariables::sharedVariables();
+    /// Sets a switch for one block and puts its default back however the block ends.
+    struct Switched {
+        bool& value;
+        const bool original;
+        Switched(bool& flag, bool on) : value(flag), original(flag) { value = on; }
+        ~Switched() { value = original; }
+    };
+    const auto entryAreas = [](const Level& level) {
+        return std::count_if(level.actionAreas.begin(), level.actionAreas.end(),
+                             [](const auto& area) { return area->areaId == 1500; });
+    };
+    {
+        // Without the ship intro there are no entry areas and the player starts on the ground at the left.
+        const Switched off(variables->shipIntro, false);
+        GameScene* scene = start(2);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(entryAreas(*scene->level), 0);
+        EXPECT_EQ(scene->level->playerStartingPosition(), engine::Vec2(scene->level->leftBorder + 500.0f, 150.0f));
+    }
+    {
+        // Skipping the tutorial builds the tutorial level as an ordinary one: no ride-in, the ship at the left.
+        const Switched on(variables->skipTutorial, true);
+        GameScene* scene = start(205);
+        ASSERT_NE(scene, nullptr);
+        auto* level = dynamic_cast<CatchLevel*>(scene->level.get());
+        ASSERT_TRUE(level);
+        EXPECT_FALSE(level->introRideActive);
+        EXPECT_TRUE(level->cameraFollowsPlayer);
+        EXPECT_FLOAT_EQ(level->playerStartingPosition().x, level->leftBorder + 500.0f);
+    }
+    {
+        const Switched on(variables->hiddenShip, true);
+        GameScene* scene = start(2);
+        ASSERT_NE(scene, nullptr);
+        const Level& level = *scene->level;
+        EXPECT_FALSE(level.cameraFollowsPlayer);
+        EXPECT_EQ(level.cameraTargetNode->getPosition(), engine::Vec2(0.0f, 100.0f));
+        ASSERT_TRUE(level.cageShip);
+        EXPECT_FALSE(level.cageShip->isVisible());
+    }
 }
 
 TEST_F(CatchLevelTest, SnowAndCityLevelsKeepOneSpareSwamp)

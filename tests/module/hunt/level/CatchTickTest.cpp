@@ -1,23 +1,37 @@
+#include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/guide/LevelProgressionInfo.h"
+#include "module/guide/MissionData.h"
+#include "module/hunt/controls/CatchIndicator.h"
+#include "module/hunt/controls/Controls.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/gear/Bait.h"
+#include "module/hunt/gear/Balloon.h"
+#include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/CageShip.h"
+#include "module/hunt/gear/PickableItemsInfo.h"
+#include "module/hunt/gear/Weapon.h"
+#include "module/hunt/gear/WeaponStateInfo.h"
 #include "module/hunt/level/BreakableSpawnObject.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelActionArea.h"
+#include "module/hunt/level/LevelRays.h"
 #include "module/hunt/scene/CatchDataNode.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/effects/MaskedActorContainer.h"
 #include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/level/SpawnPoint.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/util/DebugVariables.h"
 #include "tests/module/hunt/HuntFixture.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -86,6 +100,41 @@ TEST_F(CatchTickTest, ACatchReachesTheShipTheRecordsAndTheCountsOnce)
     EXPECT_EQ(level->caughtZombieCount, counted + 1);
     EXPECT_EQ(catches.size(), 1u);
     EXPECT_EQ(level->cageShip->catchQueue.size() + (queued == 0 && level->cageShip->currentCatch ? 1 : 0), afterFirst);
+}
+
+TEST_F(CatchTickTest, EachZombieCountsOnceForTheMissionsHoweverOftenItsCatchIsReported)
+{
+    // The mission scores live in the general record, which the bare hunt does not load.
+    if (!GameData::sharedData()->getGeneralInfo())
+        GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
+    auto progression = LevelProgressionInfo::sharedInfo();
+    auto mission = MissionData::missionDataForSellAnyProductsWithCount(100);
+    mission->missionType = MissionTypeCatchZombies;
+    const auto keptMissions = progression->missions;
+    progression->missions = {mission};
+    progression->updateMissionScoreWithIndex(0, 0);
+    auto indicators = [this] {
+        std::vector<int32_t> counts;
+        for (engine::Node* child : scene->frontGraphics->getChildren())
+            if (auto* indicator = dynamic_cast<CatchIndicator*>(child))
+                counts.push_back(indicator->catchCount);
+        return counts;
+    };
+    const auto a = addZombie(300.0f), b = addZombie(320.0f), c = addZombie(340.0f);
+    const std::size_t before = level->cageShip->catchQueue.size();
+    level->zombiesCaught({a, b, c}, CatchTypeGroup, EquipmentIdTeslaGun);
+    EXPECT_EQ(mission->score, 3);
+    EXPECT_EQ(indicators(), std::vector<int32_t>{3}) << "one indicator for the three";
+
+    // The same three again, then one of them with a fresh zombie: only the fresh one counts.
+    level->zombiesCaught({a, b, c}, CatchTypeGroup, EquipmentIdTeslaGun);
+    const auto d = addZombie(360.0f);
+    level->zombiesCaught({b, d}, CatchTypeGroup, EquipmentIdTeslaGun);
+    EXPECT_EQ(mission->score, 4);
+    EXPECT_EQ(GameState::sharedState()->caughtZombies.size(), 4u);
+    EXPECT_EQ(level->cageShip->catchQueue.size() - before, 4u) << "one ship record per zombie, each once";
+    EXPECT_EQ(indicators(), (std::vector<int32_t>{3, 1}));
+    progression->missions = keptMissions;
 }
 
 TEST_F(CatchTickTest, TeslaCatchesGiveOneShipRecordPerZombieAndOthersOneForAll)
@@ -163,6 +212,54 @@ TEST_F(CatchTickTest, OnlyTheFirstEntryAreaActs)
     EXPECT_TRUE(level->cageShip->inForeground || level->cageShip->movingBetweenLayers) << "no second move was scheduled";
 }
 
+TEST_F(CatchTickTest, AWeaponPickableOfAGunTheHudAlreadyListsAddsRounds)
+{
+    const auto player = scene->player;
+    ASSERT_TRUE(player && player->getControls() && player->weapon);
+    const auto& owned = player->getControls()->weapons;
+    ASSERT_FALSE(owned.empty());
+    const EquipmentIds gun = owned.front();
+    auto& state = *player->weapon->weaponStates[static_cast<std::size_t>(gun)];
+    state.maxAmmo = 50;
+    state.ammo = 1;
+    auto record = PickableItemsInfo::create();
+    record->kind = PickableItemsInfo::KindWeapon;
+    record->itemId = gun;
+    record->count = 3;
+    record->frameName = "empty.png";
+    level->addPickableEquipmentWithInfo(record, player->getPosition(), b2Vec2(0.0f, 0.0f));
+    level->pickUpItem(level->pickableItems.back());
+    EXPECT_EQ(state.ammo, 4) << "three rounds more, not the gun anew with three";
+    EXPECT_EQ(std::count(owned.begin(), owned.end(), gun), 1);
+}
+
+TEST_F(CatchTickTest, TheMysteriousGuideComesOnceAndNotWhileItsHintsAreSwitchedOff)
+{
+    ASSERT_TRUE(level->levelInfo && scene->player && scene->player->getControls());
+    auto info = level->levelInfo;
+    const auto kept = std::make_pair(info->mysteriousLevel, info->tutorialLetter);
+    info->mysteriousLevel = 1;
+    info->tutorialLetter = 0;
+    auto data = GameData::sharedData();
+    auto debug = DebugVariables::sharedVariables();
+    std::shared_ptr<LevelActionArea> entry;
+    for (const auto& area : level->actionAreas)
+        if (area->areaId == 1500)
+            entry = area;
+    ASSERT_TRUE(entry);
+    data->removeCompletedTutorial('i');
+    for (const bool hintsOff : {true, false}) {
+        SCOPED_TRACE(hintsOff ? "hints off" : "hints on");
+        debug->mysteriousHintsOff = hintsOff;
+        level->entryAreaReached = false;
+        level->customActionAreaHit(entry, scene->player);
+        EXPECT_EQ(data->isTutorialCompleted('i'), !hintsOff);
+    }
+    debug->mysteriousHintsOff = false;
+    data->removeCompletedTutorial('i');
+    std::tie(info->mysteriousLevel, info->tutorialLetter) = kept;
+}
+
 } // namespace
 
 namespace {
@@ -219,6 +316,46 @@ TEST_F(CatchTickTest, EachSwampHidesItsHeadsBelowItsLineInAContainerOfItsOwn)
     }
     level->updateCameraPositionY(-40.0f, 0.5f);
     EXPECT_FLOAT_EQ(first->cameraPositionY, -40.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CatchTickTest, ABalloonLiftedZombieIsPushedUpOnlyWhenLowOrAboveGround)
+{
+    // On this level the ground lies at y 0 under x 200 and at y 94 under x 400; past x 2400 there is none.
+    struct Case {
+        const char* name;
+        engine::Vec2 at;
+        bool pushed;
+    };
+    const Case cases[] = {
+        {"nothing below, under the lowest height", {2600.0f, 90.0f}, true},
+        {"nothing below, above the lowest height", {2600.0f, 110.0f}, false},
+        {"nothing within 100 px below", {200.0f, 110.0f}, false},
+        {"ground 56 px below", {400.0f, 150.0f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11));
+        auto zombie = Zombie::createWithWorld(scene->world, c.at, info);
+        ASSERT_TRUE(zombie && zombie->mainBody);
+        scene->level->getGameBatchNode()->addBatchNodeItem(zombie, 11);
+        level->zombieAdded(zombie);
+        auto harpoon = Bullet::createWithWorld(scene->world, EquipmentIdHarpoon1, 0.0f, c.at, 0.0f, nullptr, false, 0.0f);
+        ASSERT_TRUE(harpoon);
+        harpoon->balloon = Balloon::create();
+        zombie->isHarpooned = true;
+        zombie->stuckHarpoon = harpoon;
+        // A push wakes the body; a body left alone sleeps on.
+        zombie->mainBody->SetAwake(false);
+        level->levelTick(1.0f / 60.0f);
+        EXPECT_EQ(zombie->mainBody->IsAwake(), c.pushed);
+        zombie->stuckHarpoon = nullptr;
+        zombie->isHarpooned = false;
+        level->removeActor(zombie);
+    }
 }
 
 } // namespace

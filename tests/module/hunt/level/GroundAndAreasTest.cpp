@@ -187,6 +187,28 @@ TEST_F(ActionAreaTest, CliffAndRoofAreasSetTheActorsFlagsWhileItIsInThem)
     EXPECT_FALSE(zombie->inRoofArea);
 }
 
+TEST_F(ActionAreaTest, ARestrictedRoofJumpIsTakenOnlyByAZombieAllowedIt)
+{
+    auto restricted = ActionAreaRoofArea::create();
+    restricted->areaType = LevelActionArea::kRoof;
+    restricted->restrictedJump = true;
+    restricted->areaWidth = 60.0f;
+    restricted->actionRect = engine::Rect{-30.0f, 120.0f, 60.0f, 100.0f};
+    const auto ordinary = addZombie({-200.0f, 50.0f});
+    const auto nimble = addZombie({200.0f, 50.0f});
+    ASSERT_TRUE(ordinary && nimble);
+    nimble->canTakeRestrictedJumps = true;
+    for (const auto& zombie : {ordinary, nimble})
+        level->actionAreaHit(restricted, zombie);
+    EXPECT_FALSE(ordinary->inRoofArea);
+    EXPECT_TRUE(nimble->inRoofArea);
+    EXPECT_FALSE(nimble->roofEdgeOnRight);
+    EXPECT_EQ(nimble->roofEdge, engine::Vec2(-30.0f, 120.0f)) << "a left jump aims at the area's left edge";
+    level->allActionAreasTestedWithActor(nimble);
+    level->allActionAreasTestedWithActor(nimble);
+    EXPECT_FALSE(nimble->inRoofArea) << "leaving the area ends the jump";
+}
+
 TEST_F(ActionAreaTest, WallAreasAndTheirZombieWaveForms)
 {
     struct Case {

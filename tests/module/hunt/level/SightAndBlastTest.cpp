@@ -1,3 +1,5 @@
+#include "module/hunt/effects/HitAnimation.h"
+#include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "tests/module/hunt/level/LevelFixture.h"
 #include "tests/support/LogCapture.h"
@@ -105,6 +107,38 @@ TEST_F(SightTest, ATeslaChainSkipsCaughtFrozenAndRisingZombies)
     (void)tooFar;
 }
 
+TEST_F(SightTest, ATeslaChainTakesANearerHazardButNeverAShockedFinishedKilledOrBossRunnerOne)
+{
+    const auto zombie = addZombie({249.0f, 40.0f});
+    auto hazardAt = [this](float x) {
+        auto hazard = qv_engine_allocator<LevelHazard>::allocWith([](LevelHazard& made) { return made.init(); });
+        hazard->setPosition({x, 40.0f});
+        level->hazards.push_back(hazard);
+        return hazard;
+    };
+    const auto hazard = hazardAt(100.0f);
+    EXPECT_EQ(level->checkNearestElectrocuteTargetWithPosition({0.0f, 40.0f}), hazard);
+    struct Case {
+        const char* name;
+        void (*spoil)(LevelHazard&);
+    };
+    const Case cases[] = {
+        {"shocked", [](LevelHazard& h) { h.electrocuted = true; }},
+        {"finished", [](LevelHazard& h) { h.finished = true; }},
+        {"killed", [](LevelHazard& h) { h.killed = true; }},
+        {"boss runner", [](LevelHazard& h) { h.movementType = 4; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto spoiled = hazardAt(50.0f);
+        c.spoil(*spoiled);
+        EXPECT_EQ(level->checkNearestElectrocuteTargetWithPosition({0.0f, 40.0f}), hazard);
+        level->hazards.pop_back();
+    }
+    hazard->setPositionX(260.0f);
+    EXPECT_EQ(level->checkNearestElectrocuteTargetWithPosition({0.0f, 40.0f}), zombie) << "250 px is the reach";
+}
+
 class BlastTest : public SightTest {
 protected:
     void SetUp() override
@@ -123,6 +157,22 @@ protected:
         SightTest::TearDown();
     }
     b2Vec2 velocity() const { return player->mainBody->GetLinearVelocity(); }
+    int frontSprites(const std::string& frame) const
+    {
+        int found = 0;
+        for (engine::Node* child : front->frontBatchNode->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->getDrawName() == frame)
+                ++found;
+        return found;
+    }
+    int playerFlashes() const
+    {
+        int found = 0;
+        for (engine::Node* child : front->frontBatchNode->getChildren())
+            if (auto* flash = dynamic_cast<HitAnimation*>(child); flash && flash->getLinkedActor() == player)
+                ++found;
+        return found;
+    }
     std::vector<std::string> blasts;
 };
 
@@ -176,6 +226,31 @@ TEST_F(BlastTest, SpikesThatHitGroundSoonVanishAndTheOthersStopShort)
     std::sscanf(blasts[0].c_str(), "at (%*f, %*f), %d spikes", &spikes);
     EXPECT_GT(spikes, 0);
     EXPECT_LT(spikes, 18) << "the spikes into the block right above are not drawn";
+}
+
+TEST_F(BlastTest, ABombBlastFlashesOnTheHitPlayerAndAPlutoniumBlastDrawsItsOwnPicture)
+{
+    struct Case {
+        const char* name;
+        ExplosionType type;
+        int flashes;
+        const char* ring;
+        const char* otherRing;
+    };
+    const Case cases[] = {
+        {"bomb", ExplosionTypeNormal, 1, "explosion_ring_1.png", "plutonium_explosion_ring_1.png"},
+        {"plutonium", ExplosionTypePlutonium, 0, "plutonium_explosion_ring_1.png", "explosion_ring_1.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        front->frontBatchNode->removeAllChildren();
+        level->addExplosionAtPosition({20.0f, 40.0f}, c.type);
+        EXPECT_EQ(playerFlashes(), c.flashes) << "the hit flash comes at once, on the player";
+        EXPECT_EQ(frontSprites(c.ring), 0) << "the blast itself waits for the step";
+        stepFrames(1);
+        EXPECT_EQ(frontSprites(c.ring), 1);
+        EXPECT_EQ(frontSprites(c.otherRing), 0);
+    }
 }
 
 TEST_F(BlastTest, ABlastAtAPositionThatIsNoNumberIsDropped)

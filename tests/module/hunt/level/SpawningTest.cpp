@@ -109,6 +109,20 @@ TEST_F(SpawningTest, AHoleSeventyPixelsFromThePlayerStaysShut)
     EXPECT_TRUE(near->active);
 }
 
+TEST_F(SpawningTest, UnderTheRunAwayAHoleBesideThePlayerOpensThoughItSeesNoBait)
+{
+    const auto beside = readyHole(10.0f);
+    ASSERT_TRUE(addPlayer({0.0f, 0.0f}));
+    level->makeAllZombieRunAway();
+    for (int tick = 0; tick < 20 && spawnedFrom.empty(); ++tick) {
+        beside->seesBait = false;
+        level->enemySpawnScheduler();
+        runFrames(20);
+    }
+    ASSERT_EQ(spawnedFrom.size(), 1u);
+    EXPECT_EQ(spawnedFrom.front(), beside);
+}
+
 TEST_F(SpawningTest, SpawnTimesInSecondsMatchAtSixtyAndThirtyFramesPerSecond)
 {
     std::vector<double> seconds[2];

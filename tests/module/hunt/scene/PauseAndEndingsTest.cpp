@@ -1,4 +1,5 @@
 // Pausing and resuming a stepped hunt, the ways of leaving it, and the ending each kind of hunt reaches.
+#include "module/data/AnalyticsHelper.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataLonge.h"
 #include "module/data/GameDataRecords.h"
@@ -7,6 +8,7 @@
 #include "module/hunt/scene/GameplayPopupTypes.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/popups/gameplay/GameplayPopup.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
 
@@ -126,6 +128,34 @@ TEST_F(PauseAndEndingsTest, LeavingFromAPopupGoesToTheMapAtOnceAndStoresTheCatch
     scene->showEndingScreen();
     scene->playerRetriesLevel();
     EXPECT_EQ(GameData::sharedData()->zombiesStoredTotal(), storedBefore + 1);
+}
+
+TEST_F(PauseAndEndingsTest, LeavingReportsTheShareCaughtInPercent)
+{
+    ASSERT_NE(start(), nullptr);
+    std::vector<AnalyticsEvent> events;
+    AnalyticsHelper::setTransport([&events](const AnalyticsEvent& event) { events.push_back(event); });
+    auto variables = DebugVariables::sharedVariables();
+    variables->analyticsServiceOff = false;
+    variables->analyticsOff = false;
+    AnalyticsHelper::initializeHelper();
+    scene->level->totalZombieCount = 4;
+    scene->level->caughtZombieCount = 1;
+    scene->pauseButtonPressed(true);
+    events.clear();
+    QVUtils::dispatchCustomEvent("GAMEPLAY_POPUP_LEAVE_TO_MAP", nullptr);
+    scene->playerLeftToKioskFromPopup();
+    variables->analyticsServiceOff = true;
+    AnalyticsHelper::setTransport(nullptr);
+    AnalyticsHelper::resetForNewRun();
+    std::vector<std::string> reported;
+    for (const auto& event : events) {
+        if (event.id.find("LeftLevel") == std::string::npos && event.id.find("CompletedLevel") == std::string::npos)
+            continue;
+        reported.push_back(event.id.substr(event.id.rfind(':', event.id.rfind(':') - 1) + 1));
+        EXPECT_FLOAT_EQ(event.value.value_or(-1.0f), 25.0f) << event.id;
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"LeftLevel:Swamp", "CompletedLevel:Swamp"}));
 }
 
 TEST_F(PauseAndEndingsTest, EndingsByKindOfHunt)
