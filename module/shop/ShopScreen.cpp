@@ -735,6 +735,7 @@ void ShopScreen::onKeyReleased(int keyCode, engine::Event* event)
 void ShopScreen::animateInComplete()
 {
     PopupController::animateInComplete();
+    openedFully = true;
     const auto jetpack = GameData::sharedData()->equipmentDataWithId(22);
     if (!jetpack || !jetpack->bought) {
         if (currentView == SHOP_VIEW_EQUIPMENT && currentTab == 16)

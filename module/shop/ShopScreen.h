@@ -171,6 +171,8 @@ public:
     bool swayDirection = false;
     std::shared_ptr<PopupNotEnoughResources> shortagePopup;
     bool highlightBuyOnShow = false;
+    /// Set once the opening animation has ended: the drone salesman then pops up sooner.
+    bool openedFully = false;
 
     // Written by the main menu.
     engine::Vec2 strengthenButtonPosition;

@@ -19,6 +19,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include "engine/actions/ActionComposition.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionMove.h"
+#include "engine/actions/ActionTransform.h"
 #include "engine/render/Label.h"
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/net/GameDataNew.h"
@@ -664,6 +668,18 @@ void ShopScreen::createDroneSubView()
                 if (balance >= price)
                     highlightButtonWithButtonItem(buy);
             }
+    }
+    // The salesman pops up in the lower left corner and sways with the shop.
+    auto salesmanHolder = QVUtils::createSprite("empty_popup.png", engine::Vec2(-388, -346), 1.0f, engine::Vec2(0, 0));
+    overlayNode->addChild(salesmanHolder.get());
+    swayingPicture = salesmanHolder;
+    if (auto salesman = QVUtils::createSprite("salesman.png", engine::Vec2(0, -200), 1.0f, engine::Vec2(0.5f, 0.1f))) {
+        salesman->setScaleY(0);
+        salesmanHolder->addChild(salesman.get());
+        salesman->runAction(engine::Sequence::create(
+            engine::DelayTime::create(openedFully ? 0.1f : 0.35f),
+            engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.4f, 1.0f, 1.0f)),
+                                  engine::EaseSineOut::create(engine::MoveTo::create(0.4f, engine::Vec2(0, 0))))));
     }
 }
 

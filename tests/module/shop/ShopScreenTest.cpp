@@ -486,4 +486,30 @@ TEST_F(ShopScreenTest, AccessoryTextsStandByTheLanguage)
     GameSettings::sharedSettings().updateLanguage(kept);
 }
 
+TEST_F(ShopScreenTest, TheDroneSalesmanPopsUpLaterWhileTheShopIsStillOpening)
+{
+    shop = ShopScreen::createWithShopViewId(SHOP_VIEW_DRONES, layer, 0);
+    ASSERT_TRUE(shop);
+    open(shop, false);
+    const auto salesman = [this]() -> engine::Node* {
+        const auto& children = shop->swayingPicture ? shop->swayingPicture->getChildren() : std::vector<engine::Node*>{};
+        return children.empty() ? nullptr : children.front();
+    };
+    ASSERT_TRUE(salesman());
+    EXPECT_EQ(salesman()->getPosition(), engine::Vec2(0, -200));
+    seconds(0.3);
+    EXPECT_FLOAT_EQ(salesman()->getScaleY(), 0) << "still waiting for the opening";
+    seconds(0.6);
+    EXPECT_FLOAT_EQ(salesman()->getScaleY(), 1);
+    EXPECT_EQ(salesman()->getPosition(), engine::Vec2(0, 0));
+
+    // Rebuilt in an open shop it comes sooner.
+    shop->changeSubView(shop->currentTab);
+    ASSERT_TRUE(salesman());
+    seconds(0.05);
+    EXPECT_FLOAT_EQ(salesman()->getScaleY(), 0);
+    seconds(0.2);
+    EXPECT_GT(salesman()->getScaleY(), 0);
+}
+
 } // namespace
