@@ -40,6 +40,18 @@ protected:
         return rows;
     }
     std::vector<BlackMarkePtr>& offers() { return GameDataNew::sharedData()->blackMarketOffers(); }
+    /// A fresh offer copied from the first row of the pool with that kind and currency; kind -1 when none.
+    static BlackMarkePtr rowOf(int32_t pool, int32_t kind, bool premium)
+    {
+        auto offer = std::make_shared<BlackMarkeData>();
+        offer->type = -1;
+        for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(pool))
+            if (row->type == kind && row->isDiamond == premium) {
+                offer->copydata(row);
+                break;
+            }
+        return offer;
+    }
 };
 
 TEST_F(BlackMarketTest, TheSameSeedDrawsTheSameOffersFromTheTable)
@@ -217,12 +229,7 @@ TEST_F(BlackMarketTest, APremiumZombieOfferWithFullStorageAsksForCapacity)
 TEST_F(BlackMarketTest, ACoinPartOfferRefusedByTheServerGivesTheCoinsBack)
 {
     auto market = openMarket();
-    auto offer = std::make_shared<BlackMarkeData>();
-    for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(3))
-        if (row->type == 6 && !row->isDiamond) {
-            offer->copydata(row);
-            break;
-        }
+    auto offer = rowOf(3, 6, false);
     ASSERT_EQ(offer->type, 6) << "the table has a coin-priced part row";
     offer->subType = 2;
     offers()[3] = offer;
@@ -261,12 +268,7 @@ TEST_F(BlackMarketTest, TheRecoveryDeliversNoOfferEditedInTheFile)
     auto market = openMarket();
     market->animateOut();
     seconds(0.3);
-    auto premium = std::make_shared<BlackMarkeData>();
-    for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(3))
-        if (row->type == 1 && row->isDiamond) {
-            premium->copydata(row);
-            break;
-        }
+    auto premium = rowOf(3, 1, true);
     ASSERT_EQ(premium->type, 1) << "the table has a premium zombie row";
     offers()[4] = premium;
     ASSERT_TRUE(PopupBlackMarket::offersMatchTable(offers()));
@@ -296,12 +298,7 @@ TEST_F(BlackMarketTest, TheRecoveryDeliversNoOfferEditedInTheFile)
 TEST_F(BlackMarketTest, TheZombiesOfAnOfferAreShownOnce)
 {
     auto market = openMarket();
-    auto offer = std::make_shared<BlackMarkeData>();
-    for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(2))
-        if (row->type == 1 && !row->isDiamond) {
-            offer->copydata(row);
-            break;
-        }
+    auto offer = rowOf(2, 1, false);
     ASSERT_EQ(offer->type, 1) << "the table has a coin-priced zombie row";
     offers()[5] = offer;
     market->createOneProductUI();
