@@ -407,7 +407,7 @@ void PopupBlackMarket::buyPremiumOffer(int32_t slot, const BlackMarkePtr& offer)
     NetDataMgr::getInstance()->productBuy(offer->ProductId, order->orderId, std::move(reply), offer->cost);
 }
 
-void PopupBlackMarket::grantCoinOffer(int32_t slot, const BlackMarkePtr& offer)
+void PopupBlackMarket::grantCoinOffer(int32_t slot, const BlackMarkePtr& offer, int32_t paid)
 {
     GameData::sharedData()->setButtonId(slot);
     if (offer->type != kPartType) {
@@ -416,11 +416,21 @@ void PopupBlackMarket::grantCoinOffer(int32_t slot, const BlackMarkePtr& offer)
         return;
     }
     disableButtons();
+    partGrantRefused = false;
     std::shared_ptr<PopupController> keep = qv_adopt<PopupController>(this);
-    NetDataMgr::getInstance()->pieceGet2(offer->subType - 1, offer->num, [this, keep](const ErrorNetMsg& outcome) {
+    NetDataMgr::getInstance()->pieceGet2(offer->subType - 1, offer->num, [this, keep, paid](const ErrorNetMsg& outcome) {
         enableButtons();
         if (outcome.kind != 0) {
             displayTipsMsg(outcome.message);
+            // The server granted nothing (a lost reply is sent again, not answered here): the coins come
+            // back and the offer is on sale again.
+            partGrantRefused = true;
+            if (paid > 0) {
+                GameData::sharedData()->addCashWithAmount(paid, false);
+                qv::log("black market: part grant refused; %d coins given back", paid);
+            }
+            createOneProductUI();
+            cashAmountUpdate();
             return;
         }
         if (const BlackMarkePtr granted = offerAt(GameData::sharedData()->blackMarketOfferIndex()))
@@ -437,11 +447,15 @@ void PopupBlackMarket::buyCoinOffer(int32_t slot, const BlackMarkePtr& offer)
         playerHasNotEnoughCurrency(0, offer->cost, nullptr);
         return;
     }
-    grantCoinOffer(slot, offer);
+    // Taken before the part grant is sent, so that a refusal, even one answered at once, gives back what
+    // was taken.
+    data->removeCashWithAmount(offer->cost, true);
+    grantCoinOffer(slot, offer, offer->cost);
+    if (offer->type == kPartType && partGrantRefused)
+        return;
     showAfterPurchase(offer);
     cashAmountUpdate();
     removeButton(slot);
-    data->removeCashWithAmount(offer->cost, true);
     cashAmountUpdate();
     playSelect();
     GameDataNew::sharedData()->saveBlackMaketData();
@@ -457,7 +471,9 @@ void PopupBlackMarket::buttonGet(int32_t slot)
         removeButton(slot);
         showAfterPurchase(offer);
     } else {
-        grantCoinOffer(slot, offer);
+        grantCoinOffer(slot, offer, 0);
+        if (offer->type == kPartType && partGrantRefused)
+            return;
         showAfterPurchase(offer);
         removeButton(slot);
     }
@@ -476,6 +492,8 @@ void PopupBlackMarket::showAfterPurchase(const BlackMarkePtr& offer)
             type = ZOMBIE_CONJURE_ONCE;
         if (type != 0)
             openPopupWithPopupController(PopupZombieConjure::createWithType(type, GameDataNew::sharedData()->grantedZombies()));
+        // Shown once: a later grant that makes no zombies must not show these again.
+        GameDataNew::sharedData()->clearGrantedZombies();
         return;
     }
     if (tutorialLayer) {
@@ -532,6 +550,12 @@ void PopupBlackMarket::orderBoughtSucceed(const std::shared_ptr<ProductOrderData
     // The order names what was paid for: an offer changed since then is not what the server charged.
     if (!offer || offer->isGet || offer->ProductId != order->productId) {
         qv::log("black market: order %s names no unbought offer of its product; nothing delivered", order->orderId.c_str());
+        return;
+    }
+    // The offers come from a file the player can reach: an offer the table could not have drawn is not
+    // what the server was paid for.
+    if (!offersMatchTable(offers)) {
+        qv::log("black market: order %s: the saved offers match no draw of the table; nothing delivered", order->orderId.c_str());
         return;
     }
     AnalyticsHelper::trackUsedPlutoniumForBlackMarketItem(offer->cost, offer->ProductId);

@@ -64,6 +64,8 @@ public:
     std::vector<BlackMarkePtr> coinCandidates;
     int32_t premiumWeightSum = 0;
     int32_t coinWeightSum = 0;
+    /// Set when a part grant was refused, even before the purchase that sent it has finished.
+    bool partGrantRefused = false;
 
     static constexpr int32_t kPopupType = 25;
     static constexpr int32_t kRefreshButton = -1;
@@ -79,7 +81,8 @@ private:
     void refreshOffers();
     void buyPremiumOffer(int32_t slot, const BlackMarkePtr& offer);
     void buyCoinOffer(int32_t slot, const BlackMarkePtr& offer);
-    void grantCoinOffer(int32_t slot, const BlackMarkePtr& offer);
+    /// Grants a coin-priced offer; `paid` coins come back when the server refuses a part grant.
+    void grantCoinOffer(int32_t slot, const BlackMarkePtr& offer, int32_t paid);
     void showAfterPurchase(const BlackMarkePtr& offer);
     void paidRedraw();
     void updateRefreshesLeft();

@@ -1,5 +1,6 @@
 #include "module/shop/ShopScreen.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/actions/ActionComposition.h"
@@ -119,32 +120,55 @@ bool ShopScreen::init()
     return true;
 }
 
+void ShopScreen::makeScrollArea(const engine::Vec2& at, float height, std::shared_ptr<MaskedContainer>& container,
+                                std::shared_ptr<engine::Sprite>& content, engine::Vec2& start,
+                                std::shared_ptr<ScrollController>& scroll)
+{
+    container = addMaskedContainerWithMaskedRect(engine::Rect(1, -height, kStripWidth - 1, height));
+    if (!container)
+        return;
+    contentRoot->addChild(container.get(), 1);
+    container->setPosition(at);
+    content = QVUtils::createSprite("empty_popup.png", engine::Vec2(0, 0), 1.0f, engine::Vec2(0, 0));
+    container->addChild(content.get(), 1);
+    start = content->getPosition();
+    auto info = ScrollInfo::create();
+    info->viewSize = engine::Size(kStripWidth, 0);
+    info->touchRect = engine::Rect(at.x, at.y - height, kStripWidth, height);
+    info->horizontal = true;
+    info->vertical = false;
+    info->centreSmallContent = false;
+    info->defaultPosition = start;
+    info->hostNode = container;
+    info->contentNode = content;
+    scroll = addScrollControllerWithScrollInfo(info, engine::Size(0, 0));
+}
+
 void ShopScreen::buildScrollAreas()
 {
-    const auto makeArea = [this](const engine::Vec2& at, float height, std::shared_ptr<MaskedContainer>& container,
-                                 std::shared_ptr<engine::Sprite>& content, engine::Vec2& start,
-                                 std::shared_ptr<ScrollController>& scroll) {
-        container = addMaskedContainerWithMaskedRect(engine::Rect(1, -height, kStripWidth - 1, height));
-        if (!container)
-            return;
-        contentRoot->addChild(container.get(), 1);
-        container->setPosition(at);
-        content = QVUtils::createSprite("empty_popup.png", engine::Vec2(0, 0), 1.0f, engine::Vec2(0, 0));
-        container->addChild(content.get(), 1);
-        start = content->getPosition();
-        auto info = ScrollInfo::create();
-        info->viewSize = engine::Size(kStripWidth, 0);
-        info->touchRect = engine::Rect(at.x, at.y - height, kStripWidth, height);
-        info->horizontal = true;
-        info->vertical = false;
-        info->centreSmallContent = false;
-        info->defaultPosition = start;
-        info->hostNode = container;
-        info->contentNode = content;
-        scroll = addScrollControllerWithScrollInfo(info, engine::Size(0, 0));
-    };
-    makeArea(engine::Vec2(-410, -130), kStripHeight, tabStripContainer, tabStripContent, tabStripStart, tabStripScroll);
-    makeArea(engine::Vec2(-410, 220), kItemAreaHeight, itemAreaContainer, itemAreaContent, itemAreaStart, itemAreaScroll);
+    makeScrollArea(engine::Vec2(-410, -130), kStripHeight, tabStripContainer, tabStripContent, tabStripStart, tabStripScroll);
+    makeScrollArea(engine::Vec2(-410, 220), kItemAreaHeight, itemAreaContainer, itemAreaContent, itemAreaStart, itemAreaScroll);
+}
+
+void ShopScreen::replaceItemArea()
+{
+    // The cards get an area of their own: nothing an earlier view left in the old one scrolls with them.
+    removeBigItems();
+    if (itemAreaContainer) {
+        itemAreaContainer->removeFromParent();
+        maskedContainers.erase(std::remove(maskedContainers.begin(), maskedContainers.end(), itemAreaContainer),
+                               maskedContainers.end());
+    }
+    if (itemAreaScroll) {
+        if (activeScrollController == itemAreaScroll)
+            activeScrollController.reset();
+        scrollControllers.erase(std::remove(scrollControllers.begin(), scrollControllers.end(), itemAreaScroll),
+                                scrollControllers.end());
+    }
+    itemAreaContainer.reset();
+    itemAreaContent.reset();
+    itemAreaScroll.reset();
+    makeScrollArea(engine::Vec2(-410, 220), kItemAreaHeight, itemAreaContainer, itemAreaContent, itemAreaStart, itemAreaScroll);
 }
 
 void ShopScreen::buildCornerButtons()
@@ -320,7 +344,10 @@ void ShopScreen::changeSubView(TabButtons tab, bool scrollToTab)
             }
     };
     switch (tab) {
-    case kTabZombieCards: addFrame(engine::Vec2(0, -30), kStripWidth, kItemAreaHeight); break;
+    case kTabZombieCards:
+        replaceItemArea();
+        addFrame(engine::Vec2(0, -30), kStripWidth, kItemAreaHeight);
+        break;
     case kTabStrengthen: createZombieStrengthenViewContent(); break;
     case kTabMainMenu: createSubViewWithType(SHOP_SUBVIEW_MAIN_MENU); break;
     case kTabDrones: createSubViewWithType(SHOP_SUBVIEW_DRONES); break;
@@ -735,6 +762,7 @@ void ShopScreen::onKeyReleased(int keyCode, engine::Event* event)
 void ShopScreen::animateInComplete()
 {
     PopupController::animateInComplete();
+    openedFully = true;
     const auto jetpack = GameData::sharedData()->equipmentDataWithId(22);
     if (!jetpack || !jetpack->bought) {
         if (currentView == SHOP_VIEW_EQUIPMENT && currentTab == 16)

@@ -171,6 +171,8 @@ public:
     bool swayDirection = false;
     std::shared_ptr<PopupNotEnoughResources> shortagePopup;
     bool highlightBuyOnShow = false;
+    /// Set once the opening animation has ended: the drone salesman then pops up sooner.
+    bool openedFully = false;
 
     // Written by the main menu.
     engine::Vec2 strengthenButtonPosition;
@@ -227,6 +229,10 @@ protected:
 
 private:
     void buildScrollAreas();
+    void makeScrollArea(const engine::Vec2& at, float height, std::shared_ptr<MaskedContainer>& container,
+                        std::shared_ptr<engine::Sprite>& content, engine::Vec2& start, std::shared_ptr<ScrollController>& scroll);
+    /// The card layout's item area, made anew each time the cards are shown.
+    void replaceItemArea();
     /// Puts the strip back at its start, empty and still.
     void resetTabStrip();
     /// Widens the strip's scroll content to that many cells.

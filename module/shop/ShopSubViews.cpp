@@ -19,6 +19,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include "engine/actions/ActionComposition.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionMove.h"
+#include "engine/actions/ActionTransform.h"
 #include "engine/render/Label.h"
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/net/GameDataNew.h"
@@ -29,6 +33,8 @@
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/BuyButton.h"
+#include "module/ui/MaskedContainer.h"
+#include "module/util/GameSettings.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextContainer.h"
 #include "module/util/TextManager.h"
@@ -379,6 +385,35 @@ void ShopScreen::createConsumableSubView()
 
 namespace {
 
+/// How the bonus and effect texts stand: one centred text or one per plate, and their scale.
+struct AccessoryTextLayout {
+    bool oneText = false;
+    float scale = 0.35f;
+};
+
+AccessoryTextLayout accessoryTextLayout(const AccessoryInfo& info, const std::string& language)
+{
+    // French and German theme-product texts run too long for two plates.
+    const bool longProducts = (language == "fr" || language == "de") &&
+                              (info.increaseProductCountSwamp >= 1 || info.increaseProductCountBeach >= 1 ||
+                               info.increaseProductCountSnow >= 1 || info.increaseProductCountCity >= 1);
+    AccessoryTextLayout layout;
+    layout.oneText = longProducts || language == "ko";
+    layout.scale = TextManager::isEnglish() ? 0.35f : 0.32f;
+    if (!layout.oneText && language == "ja")
+        layout.scale = 0.28f;
+    return layout;
+}
+
+std::string accessoryEffectText(const AccessoryInfo& info)
+{
+    const TextManager* texts = TextManager::sharedManager();
+    if (info.huntEffectKind > 0 && info.huntEffectValue > 0)
+        return QVUtils::sprintf(texts->localizedStringForKey("TEXT_SHOP_HAT_EQUIP_PROPERTY_SUCK_BLOOD").c_str(),
+                                static_cast<int>(info.huntEffectValue * 100), info.huntEffectKind);
+    return texts->localizedStringWithNumber("TEXT_SHOP_HAT_EQUIP_PROPERTY_DESCRIPTION", GameData::getAccessoryExtraLifeById(info.id));
+}
+
 /// The first bonus the accessory gives, as its text; empty when it gives none.
 std::string accessoryBonusText(const AccessoryInfo& info)
 {
@@ -438,8 +473,16 @@ void ShopScreen::createAccessorySubView()
     swayingPicture = holder;
     auto inner = QVUtils::createSprite("empty_popup.png", engine::Vec2(0, 200), 1.0f, engine::Vec2(0, 0));
     holder->addChild(inner.get());
-    if (auto mannequin = QVUtils::createSprite("accessories_kai.png"))
-        inner->addChild(mannequin.get());
+    // The mannequin is clipped where the accessory covers it.
+    if (auto mask = addMaskedContainerWithMaskedRect(engine::Rect(0, 0, 0, 0))) {
+        mask->setAnchorPoint(engine::Vec2(0, 0));
+        inner->addChild(mask.get());
+        mask->updateScissorRectWithRect(info->mannequinClipRects.empty() ? engine::Rect(-800, -800, 1600, 1600)
+                                                                         : info->mannequinClipRects.front());
+        if (auto mannequin = QVUtils::createSprite("accessories_kai.png"))
+            mask->addChild(mannequin.get());
+        mask->setVisible(info->showsMannequin);
+    }
     for (const std::string& frame : info->sprites)
         if (auto picture = QVUtils::createSprite(frame))
             inner->addChild(picture.get());
@@ -487,11 +530,14 @@ void ShopScreen::createAccessorySubView()
         text(texts->localizedStringForKey("TEXT_SHOP_HAT_PROPERTY_TITLE"), 3, 0.32f, 310, TextContainer::kAlignLeft, engine::Vec2(54, p1.y + 35));
         text(texts->localizedStringForKey("TEXT_SHOP_HAT_EQUIP_PROPERTY_TITLE"), 3, 0.32f, 310, TextContainer::kAlignLeft, engine::Vec2(54, 88));
     }
-    const float s = TextManager::isEnglish() ? 0.35f : 0.32f;
-    text(accessoryBonusText(*info), 0, s, w1 - 20, TextContainer::kAlignLeft, engine::Vec2(p1.x - w1 / 2 + 10, p1.y));
-    if (!rankStyle)
-        text(texts->localizedStringWithNumber("TEXT_SHOP_HAT_EQUIP_PROPERTY_DESCRIPTION", GameData::getAccessoryExtraLifeById(id)), 0, s, 252,
-             TextContainer::kAlignLeft, engine::Vec2(190 - w1 / 2 + 10, 53));
+    const AccessoryTextLayout layout = accessoryTextLayout(*info, GameSettings::sharedSettings().savedLanguage());
+    if (layout.oneText) {
+        text(accessoryBonusText(*info), 0, layout.scale, 330, TextContainer::kAlignCenter, p1);
+    } else {
+        text(accessoryBonusText(*info), 0, layout.scale, w1 - 20, TextContainer::kAlignLeft, engine::Vec2(p1.x - w1 / 2 + 10, p1.y));
+        if (!rankStyle)
+            text(accessoryEffectText(*info), 0, layout.scale, 252, TextContainer::kAlignLeft, engine::Vec2(190 - w1 / 2 + 10, 53));
+    }
 
     if (ship) {
         const int32_t toggle = id == 20 ? shopbutton::kShip2 : shopbutton::kShip3;
@@ -511,8 +557,11 @@ void ShopScreen::createAccessorySubView()
             subViewContainer->addChild(mark.get());
         return;
     }
-    const char* source = id == 37 ? "签到获取" : (id == 31 || id == 40 || id == 41 || id == 42) ? "节日限定" : nullptr;
-    if (source) {
+    const std::string source = info->socialPage ? texts->localizedStringForKey("TEXT_UI_LIKE_US_ON_FACEBOOK")
+                               : id == 37                                            ? std::string("签到获取")
+                               : (id == 31 || id == 40 || id == 41 || id == 42)      ? std::string("节日限定")
+                                                                                     : std::string();
+    if (!source.empty()) {
         text(source, 0, 0.4f, 80, TextContainer::kAlignCenter, buyAt);
         return;
     }
@@ -619,6 +668,18 @@ void ShopScreen::createDroneSubView()
                 if (balance >= price)
                     highlightButtonWithButtonItem(buy);
             }
+    }
+    // The salesman pops up in the lower left corner and sways with the shop.
+    auto salesmanHolder = QVUtils::createSprite("empty_popup.png", engine::Vec2(-388, -346), 1.0f, engine::Vec2(0, 0));
+    overlayNode->addChild(salesmanHolder.get());
+    swayingPicture = salesmanHolder;
+    if (auto salesman = QVUtils::createSprite("salesman.png", engine::Vec2(0, -200), 1.0f, engine::Vec2(0.5f, 0.1f))) {
+        salesman->setScaleY(0);
+        salesmanHolder->addChild(salesman.get());
+        salesman->runAction(engine::Sequence::create(
+            engine::DelayTime::create(openedFully ? 0.1f : 0.35f),
+            engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.4f, 1.0f, 1.0f)),
+                                  engine::EaseSineOut::create(engine::MoveTo::create(0.4f, engine::Vec2(0, 0))))));
     }
 }
 

@@ -184,7 +184,7 @@ void ShopTabButton::buildItemLook()
         pictureFrame = info->tabIcon;
         pictureScale = 1.0f;
         price = info->price;
-        if (accessoryId != 39)
+        if (accessoryId != 39 && !info->socialPage)
             currencyFrame = info->currency == CurrencyTypePremium ? "premium_amount_icon_currency.png"
                                                                   : "cash_amount_icon_currency.png";
     } else if (subViewType == SHOP_SUBVIEW_SQUEEZERS) {
@@ -238,11 +238,11 @@ void ShopTabButton::buildItemLook()
             countBubble->addChild(countText.get());
     }
 
-    const bool socialPage = false;
-    if (subViewType == SHOP_SUBVIEW_ACCESSORIES && !socialPage) {
-        const TextManager* texts = TextManager::sharedManager();
+    if (subViewType == SHOP_SUBVIEW_ACCESSORIES) {
         std::string label;
-        if (accessoryId == 31 || accessoryId == 40 || accessoryId == 41 || accessoryId == 42)
+        if (ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(accessoryId))->socialPage)
+            label = TextManager::sharedManager()->localizedStringForKey("TEXT_UI_LIKE_US_ON_FACEBOOK");
+        else if (accessoryId == 31 || accessoryId == 40 || accessoryId == 41 || accessoryId == 42)
             label = "节日限定";
         else if (accessoryId == 37)
             label = "签到获取";
@@ -254,7 +254,6 @@ void ShopTabButton::buildItemLook()
                 addChild(accessoryLabel.get());
             }
         }
-        (void)texts;
     }
     if (!labelStandsForPrice() && accessoryId != 39) {
         priceLabel = qv_adopt(engine::Label::createWithBMFont("double_font.fnt", QVUtils::sprintf("%d", price)));
@@ -278,7 +277,8 @@ void ShopTabButton::buildItemLook()
 bool ShopTabButton::labelStandsForPrice() const
 {
     return subViewType == SHOP_SUBVIEW_ACCESSORIES &&
-           (accessoryId == 37 || accessoryId == 39 || accessoryId == 40 || accessoryId == 41 || accessoryId == 42);
+           (accessoryId == 37 || accessoryId == 39 || accessoryId == 40 || accessoryId == 41 || accessoryId == 42 ||
+            ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(accessoryId))->socialPage);
 }
 
 int32_t ShopTabButton::unlockLevel() const

@@ -1,6 +1,7 @@
 #pragma once
 // The design data of one accessory: what the player wears, two ships, and items that are only won.
 
+#include "engine/base/Geometry.h"
 #include "module/data/tables/AccessoryIds.h"
 #include "module/data/tables/CurrencyTypes.h"
 
@@ -40,6 +41,7 @@ struct AccessoryInfo {
     float increaseJetpackThrust = 0.0f;
     /// While owned, damage per hit is at most 1.
     bool capsDamage = false;
+    /// The worn accessory's blood sucking in the hunt: the chance of a hit to heal, and the points healed.
     float huntEffectValue = 0.0f;
     int32_t huntEffectKind = 0;
     int32_t price = 0;
@@ -51,4 +53,10 @@ struct AccessoryInfo {
     /// Accessory lists are sorted by it, lowest first.
     int32_t sortOrder = 0;
     std::string premiumProductId;
+    /// Clip rectangles of the shop's mannequin under the accessory; the first is used, none leaves it whole.
+    std::vector<engine::Rect> mannequinClipRects;
+    /// Worn by the shop's mannequin; false shows only the accessory's own pictures.
+    bool showsMannequin = true;
+    /// Given on the game's social page, not sold.
+    bool socialPage = false;
 };

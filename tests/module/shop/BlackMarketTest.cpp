@@ -3,6 +3,7 @@
 
 #include "tests/module/shop/ShopFixture.h"
 
+#include "module/data/GameDOrder.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/net/GameDataNew.h"
 #include "module/shop/PopupBlackMarket.h"
@@ -39,6 +40,18 @@ protected:
         return rows;
     }
     std::vector<BlackMarkePtr>& offers() { return GameDataNew::sharedData()->blackMarketOffers(); }
+    /// A fresh offer copied from the first row of the pool with that kind and currency; kind -1 when none.
+    static BlackMarkePtr rowOf(int32_t pool, int32_t kind, bool premium)
+    {
+        auto offer = std::make_shared<BlackMarkeData>();
+        offer->type = -1;
+        for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(pool))
+            if (row->type == kind && row->isDiamond == premium) {
+                offer->copydata(row);
+                break;
+            }
+        return offer;
+    }
 };
 
 TEST_F(BlackMarketTest, TheSameSeedDrawsTheSameOffersFromTheTable)
@@ -211,6 +224,88 @@ TEST_F(BlackMarketTest, APremiumZombieOfferWithFullStorageAsksForCapacity)
     EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 1);
     EXPECT_EQ(shortage.currencyType, 9);
     EXPECT_TRUE(data->pendingOrders().empty()) << "no order";
+}
+
+TEST_F(BlackMarketTest, ACoinPartOfferRefusedByTheServerGivesTheCoinsBack)
+{
+    auto market = openMarket();
+    auto offer = rowOf(3, 6, false);
+    ASSERT_EQ(offer->type, 6) << "the table has a coin-priced part row";
+    offer->subType = 2;
+    offers()[3] = offer;
+    market->createOneProductUI();
+    data->updateCurrentCashAmount(offer->cost + 10);
+
+    const auto lastGrant = [this] {
+        for (std::size_t i = server->count(); i-- > 0;)
+            if (server->path(i) == "piece/get")
+                return i;
+        return server->count();
+    };
+    tapButton(market->buttonWithId(3));
+    const std::size_t refused = lastGrant();
+    ASSERT_LT(refused, server->count()) << "the parts are asked of the server";
+    EXPECT_EQ(data->currentCashAmount(), 10) << "taken when the grant is sent";
+    EXPECT_FALSE(market->buttonWithId(3)) << "marked bought at once";
+    server->reply(refused, R"({"error":{"code":"1010","message":"No."}})");
+    frames(1);
+    EXPECT_EQ(data->currentCashAmount(), offer->cost + 10) << "a refused grant costs nothing";
+    EXPECT_FALSE(offer->isGet);
+    EXPECT_TRUE(market->buttonWithId(3)) << "the offer is on sale again";
+
+    tapButton(market->buttonWithId(3));
+    const std::size_t granted = lastGrant();
+    ASSERT_GT(granted, refused);
+    server->reply(granted, R"({"pieceInfoForClient":{"piece_id":"piece0002","piece_nums":3}})");
+    frames(1);
+    EXPECT_EQ(data->currentCashAmount(), 10);
+    EXPECT_TRUE(offer->isGet);
+    EXPECT_FALSE(market->buttonWithId(3));
+}
+
+TEST_F(BlackMarketTest, TheRecoveryDeliversNoOfferEditedInTheFile)
+{
+    auto market = openMarket();
+    market->animateOut();
+    seconds(0.3);
+    auto premium = rowOf(3, 1, true);
+    ASSERT_EQ(premium->type, 1) << "the table has a premium zombie row";
+    offers()[4] = premium;
+    ASSERT_TRUE(PopupBlackMarket::offersMatchTable(offers()));
+    auto order = GameDOrder::getProductOrderData(4, 13);
+    order->productId = premium->ProductId;
+
+    // The same order, once with the offer as drawn and once with its amount raised in the file.
+    struct Case {
+        int32_t amount;
+        bool delivered;
+    };
+    for (const Case& c : {Case{premium->num * 100, false}, Case{premium->num, true}}) {
+        offers()[4]->num = c.amount;
+        offers()[4]->isGet = false;
+        GameDataNew::sharedData()->saveBlackMaketData();
+        offers().clear();
+        const std::size_t stored = data->getStoredZombies().size();
+        support::LogCapture log;
+        PopupBlackMarket::orderBoughtSucceed(order);
+        ASSERT_EQ(offers().size(), 6u);
+        EXPECT_EQ(offers()[4]->isGet, c.delivered) << "amount " << c.amount;
+        EXPECT_EQ(data->getStoredZombies().size() > stored, c.delivered) << "amount " << c.amount;
+        EXPECT_EQ(log.contains("match no draw of the table"), !c.delivered);
+    }
+}
+
+TEST_F(BlackMarketTest, TheZombiesOfAnOfferAreShownOnce)
+{
+    auto market = openMarket();
+    auto offer = rowOf(2, 1, false);
+    ASSERT_EQ(offer->type, 1) << "the table has a coin-priced zombie row";
+    offers()[5] = offer;
+    market->createOneProductUI();
+    data->updateCurrentCashAmount(offer->cost);
+    tapButton(market->buttonWithId(5));
+    EXPECT_TRUE(offer->isGet);
+    EXPECT_TRUE(GameDataNew::sharedData()->grantedZombies().empty()) << "emptied once the result popup has them";
 }
 
 TEST_F(BlackMarketTest, TheDrawEndsWithEmptyPools)

@@ -37,6 +37,18 @@ TEST_F(CollectionTest, CardsStandInARowAreaByAreaThenBossesThenFiveStars)
     EXPECT_FALSE(shop->menuButtonGraphics->isVisible());
     shop->changeView(SHOP_VIEW_EQUIPMENT);
     EXPECT_TRUE(shop->bigItems.empty()) << "leaving the view removes the cards";
+
+    // Shown again, the cards stand in an area of their own at its start, and the old area is gone.
+    const std::size_t masks = shop->maskedContainers.size();
+    const std::size_t scrolls = shop->scrollControllers.size();
+    shop->changeView(SHOP_VIEW_ZOMBIE_CARDS);
+    ASSERT_TRUE(shop->itemAreaContent);
+    EXPECT_EQ(shop->bigItems.size(), expected.size());
+    EXPECT_EQ(shop->maskedContainers.size(), masks);
+    EXPECT_EQ(shop->scrollControllers.size(), scrolls);
+    for (const auto& item : shop->bigItems)
+        EXPECT_EQ(item->getParent(), shop->itemAreaContent.get());
+    EXPECT_EQ(shop->itemAreaContent->getPosition(), shop->itemAreaStart);
 }
 
 TEST_F(CollectionTest, EachFamilyShowsItsOwnLines)

@@ -9,6 +9,9 @@
 #include "module/net/GameDataNew.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/ui/BuyButton.h"
+#include "module/util/GameSettings.h"
+#include "module/util/TextContainer.h"
+#include "module/util/TextManager.h"
 
 #include <algorithm>
 
@@ -423,6 +426,90 @@ TEST_F(ShopScreenTest, AccessoriesNotSoldShowTheirRankOrLabelInsteadOfABuyButton
 
     shop->changeSubView(ShopTabButton::tabButtonIdWithAccessoryId(37));
     EXPECT_FALSE(shop->buttonWithId(shopbutton::kBuy)) << "the sign-in reward is not sold";
+}
+
+TEST_F(ShopScreenTest, AccessoryTextsStandByTheLanguage)
+{
+    const TextManager* texts = TextManager::sharedManager();
+    const std::string lives = texts->localizedStringWithNumber("TEXT_SHOP_HAT_EQUIP_PROPERTY_DESCRIPTION",
+                                                               GameData::getAccessoryExtraLifeById(4));
+    struct Case {
+        const char* language;
+        int32_t accessory;
+        bool oneText;
+        float scale;
+    };
+    // Accessory 4 adds swamp products, accessory 1 coins.
+    const Case cases[] = {{"en", 4, false, 0.35f}, {"fr", 4, true, 0.35f}, {"de", 4, true, 0.35f}, {"fr", 1, false, 0.35f},
+                          {"ja", 1, false, 0.28f}, {"ko", 1, true, 0.35f}};
+    const std::string kept = GameSettings::sharedSettings().savedLanguage();
+    openShop(SHOP_VIEW_EXTRAS);
+    for (const Case& c : cases) {
+        GameSettings::sharedSettings().updateLanguage(c.language);
+        shop->changeSubView(ShopTabButton::tabButtonIdWithAccessoryId(c.accessory));
+        std::vector<TextContainer*> bonus;
+        std::vector<TextContainer*> effect;
+        for (engine::Node* child : shop->subViewContainer->getChildren()) {
+            auto* label = dynamic_cast<TextContainer*>(child);
+            if (!label || label->style() != 0)
+                continue;
+            if (label->getPosition().y == 128)
+                bonus.push_back(label);
+            else if (label->getPosition().y == 53)
+                effect.push_back(label);
+        }
+        ASSERT_EQ(bonus.size(), 1u) << c.language << " " << c.accessory;
+        EXPECT_EQ(bonus[0]->getPosition().x, c.oneText ? 190 : 64) << c.language << " " << c.accessory;
+        EXPECT_FLOAT_EQ(bonus[0]->sizeScale(), c.scale) << c.language << " " << c.accessory;
+        EXPECT_EQ(effect.size(), c.oneText ? 0u : 1u) << c.language << " " << c.accessory;
+        if (!effect.empty()) {
+            EXPECT_FLOAT_EQ(effect[0]->sizeScale(), c.scale);
+        }
+    }
+    GameSettings::sharedSettings().updateLanguage("en");
+
+    // The blood-sucking accessory tells its chance and heal instead of its lives.
+    shop->changeSubView(ShopTabButton::tabButtonIdWithAccessoryId(41));
+    const auto info = ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(41));
+    ASSERT_GT(info->huntEffectKind, 0);
+    const std::string suck = QVUtils::sprintf(texts->localizedStringForKey("TEXT_SHOP_HAT_EQUIP_PROPERTY_SUCK_BLOOD").c_str(),
+                                              static_cast<int>(info->huntEffectValue * 100), info->huntEffectKind);
+    bool shown = false;
+    for (engine::Node* child : shop->subViewContainer->getChildren()) {
+        auto* label = dynamic_cast<TextContainer*>(child);
+        if (!label || label->getPosition().y != 53)
+            continue;
+        shown = shown || label->text() == suck;
+        EXPECT_NE(label->text(), lives);
+    }
+    EXPECT_TRUE(shown) << suck;
+    GameSettings::sharedSettings().updateLanguage(kept);
+}
+
+TEST_F(ShopScreenTest, TheDroneSalesmanPopsUpLaterWhileTheShopIsStillOpening)
+{
+    shop = ShopScreen::createWithShopViewId(SHOP_VIEW_DRONES, layer, 0);
+    ASSERT_TRUE(shop);
+    open(shop, false);
+    const auto salesman = [this]() -> engine::Node* {
+        const auto& children = shop->swayingPicture ? shop->swayingPicture->getChildren() : std::vector<engine::Node*>{};
+        return children.empty() ? nullptr : children.front();
+    };
+    ASSERT_TRUE(salesman());
+    EXPECT_EQ(salesman()->getPosition(), engine::Vec2(0, -200));
+    seconds(0.3);
+    EXPECT_FLOAT_EQ(salesman()->getScaleY(), 0) << "still waiting for the opening";
+    seconds(0.6);
+    EXPECT_FLOAT_EQ(salesman()->getScaleY(), 1);
+    EXPECT_EQ(salesman()->getPosition(), engine::Vec2(0, 0));
+
+    // Rebuilt in an open shop it comes sooner.
+    shop->changeSubView(shop->currentTab);
+    ASSERT_TRUE(salesman());
+    seconds(0.05);
+    EXPECT_FLOAT_EQ(salesman()->getScaleY(), 0);
+    seconds(0.2);
+    EXPECT_GT(salesman()->getScaleY(), 0);
 }
 
 } // namespace
