@@ -227,7 +227,12 @@ void GameScene::switchActorContainer(const std::shared_ptr<Actor>& actor)
         actor->isInMaskedContainer = true;
         if (actor->getParent())
             actor->removeFromParentAndCleanup(false);
-        level->addActorToMaskedContainer(actor);
+        // A zombie swallowed by a bottom fish hands over the fish's own container for this switch.
+        const auto* zombie = dynamic_cast<const Zombie*>(actor.get());
+        if (zombie && zombie->handOverContainer)
+            zombie->handOverContainer->addChild(actor.get());
+        else
+            level->addActorToMaskedContainer(actor);
         // Without a container of its own the actor stays in the middle layer.
         if (!actor->getParent())
             middleGraphics->addBatchNodeItem(actor, kZombieZOrder);

@@ -1,4 +1,4 @@
-// Zombies in the hunt scene: their numbered listeners, a boss's split and the forced template.
+// Zombies in the hunt scene: numbered listeners, a boss's split, the forced template, mounts, container switches.
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/HuntTrace.h"
@@ -102,6 +102,34 @@ TEST_F(ZombiesInSceneTest, RidingZombiesGetTheirAnimalFromTheLevelAndTheBossOnes
             EXPECT_EQ(front->getLocalZOrder(), 12);
         }
     }
+}
+
+TEST_F(ZombiesInSceneTest, AZombieSwitchesIntoAHandedOverContainerAndBackToTheMiddleLayer)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(-1000.0f, kOrdinaryZombieTemplate);
+    ASSERT_NE(zombie, nullptr);
+    const auto middle = zombie->getParent();
+    ASSERT_NE(middle, nullptr);
+    // Swallowed by a bottom fish: the zombie goes into the fish's container, the one it hands over.
+    const auto fish = qv_adopt(engine::Node::create());
+    zombie->handOverContainer = fish;
+    QVUtils::dispatchCustomEvent(zombie->eventName("EVENT_SWITCH_CONTAINER"), nullptr);
+    EXPECT_FALSE(zombie->isInMaskedContainer) << "an event without its actor moves nothing";
+    Actor::ActorData data;
+    data.actor = zombie;
+    QVUtils::dispatchCustomEvent(zombie->eventName("EVENT_SWITCH_CONTAINER"), &data);
+    EXPECT_TRUE(zombie->isInMaskedContainer);
+    EXPECT_EQ(zombie->getParent(), fish.get());
+    zombie->handOverContainer.reset();
+    // Caught while masked, it comes back behind the free zombies.
+    zombie->isCaughtOnNetOrTrap = true;
+    scene->switchActorContainer(zombie);
+    EXPECT_FALSE(zombie->isInMaskedContainer);
+    EXPECT_EQ(zombie->getParent(), middle);
+    EXPECT_EQ(zombie->getLocalZOrder(), 7);
+    scene->switchActorContainer(nullptr);
 }
 
 TEST_F(ZombiesInSceneTest, AHarpoonedBossesEventLeavesItsSmallBossAtThePosition)
