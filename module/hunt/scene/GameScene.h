@@ -156,6 +156,8 @@ public:
     void zomebieJellyFishHarpoon(const engine::Vec2& position);
     void surfboardGetHit(int kind);
     void bossGetHit(Zombie* boss);
+    /// The riding templates get their animal from the level; nothing on a level that has no hazards.
+    void addAnimalMountForZombie(const std::shared_ptr<Zombie>& zombie, const engine::Vec2& position);
     /// The starfish a harpooned jellyfish boss leaves, of a random colour, for 20 seconds.
     void addStarfishLeftByBoss(const engine::Vec2& position);
 

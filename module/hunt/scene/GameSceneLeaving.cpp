@@ -38,6 +38,7 @@
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/popups/CurrencyIndicator.h"
+#include "module/popups/challenge/PopupMysteriousZombiesOnMap.h"
 #include "module/net/NetDataMgr.h"
 #include "module/popups/gameplay/GameplayPopup.h"
 #include "module/popups/gameplay/PopupLongeProp.h"
@@ -323,8 +324,11 @@ void GameScene::playerLeftToKioskFromPopup()
 {
     const WorldThemes theme = levelInfo ? levelInfo->theme : WorldThemeSwamp;
     AnalyticsHelper::trackGameplayCompletedEventWithCatchPercentage(caughtPercent(level.get()), theme);
-    // The factory record keeps no mysterious zombie of a theme yet: a mysterious level's catch is not handed on.
     storeCaughtZombies();
+    // The factory opens at the machine for the area's mysterious zombie.
+    if (levelInfo && levelInfo->mysteriousLevel != 0 && isAreaTheme(theme))
+        if (const auto& kiosk = GameData::sharedData()->getKioskInfo())
+            kiosk->pendingMysteriousKind = PopupMysteriousZombiesOnMap::mysteriousKindOfTheme(theme);
     leaveToKiosk = true;
     leaveToMap();
     resumeGame();

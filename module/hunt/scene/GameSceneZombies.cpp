@@ -10,6 +10,7 @@
 #include "module/hunt/gear/Bait.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/Level.h"
+#include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntTrace.h"
@@ -27,6 +28,14 @@ namespace {
 
 constexpr int kZombieZOrder = 11;
 constexpr int kCaughtZombieZOrder = 7;
+constexpr int kMountZOrder = 10;
+constexpr int kMountFrontZOrder = 12;
+/// The riders' templates: on a wolf, on a shark, on the boss wolf, on the boss shark, on the mysterious beast.
+constexpr int kWolfRider = 30;
+constexpr int kSharkRider = 40;
+constexpr int kBossWolfRider = 55;
+constexpr int kBossSharkRider = 65;
+constexpr int kMysteriousRider = 105;
 /// The zombie of a spawn that names none.
 constexpr ActorTemplates kDefaultZombieTemplate = static_cast<ActorTemplates>(11);
 
@@ -132,6 +141,7 @@ std::shared_ptr<Zombie> GameScene::addZombieWithCoords(const engine::Vec2& posit
            [this, positionOf](engine::EventCustom* event) { zomebieJellyFishHarpoon(positionOf(event)); });
     listen(own, "BOSS_VIEW", [this](engine::EventCustom*) { level->showViewlayer(); });
     listen(own, "BOSS_VIEW_OVER", [this](engine::EventCustom*) { level->hideViewlayer(); });
+    addAnimalMountForZombie(zombie, position);
 
     // The nearest bait in play, the first of equally near ones.
     std::shared_ptr<Bait> nearest;
@@ -217,7 +227,12 @@ void GameScene::switchActorContainer(const std::shared_ptr<Actor>& actor)
         actor->isInMaskedContainer = true;
         if (actor->getParent())
             actor->removeFromParentAndCleanup(false);
-        level->addActorToMaskedContainer(actor);
+        // A zombie swallowed by a bottom fish hands over the fish's own container for this switch.
+        const auto* zombie = dynamic_cast<const Zombie*>(actor.get());
+        if (zombie && zombie->handOverContainer)
+            zombie->handOverContainer->addChild(actor.get());
+        else
+            level->addActorToMaskedContainer(actor);
         // Without a container of its own the actor stays in the middle layer.
         if (!actor->getParent())
             middleGraphics->addBatchNodeItem(actor, kZombieZOrder);
@@ -313,6 +328,37 @@ void GameScene::bossSplit(Zombie* boss)
         return;
     // The split holds its boss weakly (set by addSplitZombie).
     boss->addSplitZombie(zombie);
+}
+
+void GameScene::addAnimalMountForZombie(const std::shared_ptr<Zombie>& zombie, const engine::Vec2& position)
+{
+    const auto catchLevel = std::dynamic_pointer_cast<CatchLevel>(level);
+    if (!catchLevel)
+        return;
+    const int rider = static_cast<int>(zombie->actorTemplate);
+    std::shared_ptr<LevelHazard> mount;
+    if (rider == kWolfRider || rider == kBossWolfRider)
+        mount = catchLevel->addHostileHazardToPosition(position, rider == kBossWolfRider);
+    else if (rider == kSharkRider || rider == kBossSharkRider)
+        mount = catchLevel->addSharkHazardToPosition(position, rider == kBossSharkRider);
+    else if (rider == kMysteriousRider)
+        mount = catchLevel->addHostileMysteriousHazardToPosition(position);
+    if (!mount)
+        return;
+    // The mount lives with its rider in the middle layer, just behind it.
+    if (mount->getParent())
+        mount->removeFromParentAndCleanup(false);
+    middleGraphics->addBatchNodeItem(mount, kMountZOrder);
+    zombie->addAnimalMount(mount);
+    if (rider == kBossWolfRider || rider == kBossSharkRider)
+        mount->putZombieOnBack(zombie);
+    if (rider == kMysteriousRider)
+        if (const auto front = mount->getFrontOfZombieSprite()) {
+            if (front->getParent())
+                front->removeFromParentAndCleanup(false);
+            middleGraphics->addBatchNodeItem(front, kMountFrontZOrder);
+        }
+    hunt_trace::note("mount", QVUtils::sprintf("actor %d rides a hazard of kind %d", zombie->actorNumber, mount->kind));
 }
 
 void GameScene::addStarfishLeftByBoss(const engine::Vec2& position)

@@ -112,13 +112,10 @@ TEST_F(RunnerTest, AHarpoonHitOnAZombieReplaysTheSameWayInALaterSecond)
     EXPECT_EQ(eventLogOf(first), eventLogOf(second));
 }
 
-// Disabled: the script was timed before the harpoon's new shot speed; the harpoon now strikes 16 frames sooner,
-// its reeled rope keeps the jetpack about 50 pixels short of the ship's hook, and the net waits for that lift. The
-// script needs new timings (it played to "caught 3, escaped 0, result 3" before).
-TEST_F(RunnerTest, DISABLED_TheFirstWorldHuntLiftsAHarpoonANetAndATrapCatchIntoTheCageAndStoresThemOnce)
+TEST_F(RunnerTest, TheFirstWorldHuntLiftsAHarpoonANetAndATrapCatchIntoTheCageAndStoresThemOnce)
 {
     // Three catches by harpoon, net and trap, each lifted.
-    const RunnerOutput run = runHunt("--level 3 --seed 1 --frames 3000 --zombies 3 --still-zombies --equip 4 --equip 22 "
+    const RunnerOutput run = runHunt("--level 3 --seed 1 --frames 3200 --zombies 3 --still-zombies --equip 4 --equip 22 "
                                      "--script " ZH_SOURCE_DIR "/tools/scripts/hunt_three_catches.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string log = eventLogOf(run);

@@ -113,6 +113,38 @@ TEST_F(PauseAndEndingsTest, EachLeaveRequestIsCarriedOutOnceToItsScene)
     }
 }
 
+TEST_F(PauseAndEndingsTest, LeavingAMysteriousHuntForTheFactoryNamesTheAreasMysteriousZombie)
+{
+    struct Case {
+        int mysteriousLevel;
+        WorldThemes theme;
+        int32_t pending; // the factory's machine to open at, 0 none
+    };
+    const Case cases[] = {
+        {1, WorldThemeSwamp, 31}, {1, WorldThemeSnow, 33}, {1, WorldThemeLagoon, 35},
+        {0, WorldThemeBeach, 0},  {1, WorldThemeChristmas, 0},
+    };
+    const auto& kiosk = GameData::sharedData()->getKioskInfo();
+    ASSERT_NE(kiosk, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "theme " << c.theme << ", mysterious " << c.mysteriousLevel);
+        sceneChanges.clear();
+        kiosk->pendingMysteriousKind = 0;
+        ASSERT_NE(start(), nullptr);
+        // A copy, so that the catalogue's level stays as it is.
+        scene->levelInfo = std::make_shared<LevelInfo>(*scene->levelInfo);
+        scene->levelInfo->mysteriousLevel = c.mysteriousLevel;
+        scene->levelInfo->theme = c.theme;
+        scene->playerLeftToKioskFromPopup();
+        EXPECT_EQ(kiosk->pendingMysteriousKind, c.pending);
+        frames(3);
+        EXPECT_EQ(sceneChanges, std::vector<int>{3});
+        engine::Director::instance().reset();
+        engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
+    }
+    kiosk->pendingMysteriousKind = 0;
+}
+
 TEST_F(PauseAndEndingsTest, LeavingFromAPopupGoesToTheMapAtOnceAndStoresTheCatchesOnce)
 {
     ASSERT_NE(start(), nullptr);

@@ -1,4 +1,6 @@
-// Zombies in the hunt scene: their numbered listeners, a boss's split and the forced template.
+// Zombies in the hunt scene: numbered listeners, a boss's split, the forced template, mounts, container switches.
+#include "module/hunt/level/CatchLevel.h"
+#include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/util/QVUtils.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
@@ -66,6 +68,68 @@ TEST_F(ZombiesInSceneTest, AForcedTemplateRebuildsTheCallersRecord)
     ASSERT_NE(zombie, nullptr);
     EXPECT_EQ(static_cast<int>(info->actorTemplate), 20) << "the caller's record itself is rebuilt";
     EXPECT_EQ(zombie->info, info);
+}
+
+TEST_F(ZombiesInSceneTest, RidingZombiesGetTheirAnimalFromTheLevelAndTheBossOnesSitOnIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    ASSERT_NE(std::dynamic_pointer_cast<CatchLevel>(scene->level), nullptr);
+    struct Case {
+        int rider;
+        bool mounted;
+        bool onBack;
+    };
+    for (const Case c : {Case{30, true, false}, Case{40, true, false}, Case{55, true, true}, Case{65, true, true}, Case{105, true, false},
+                         Case{kOrdinaryZombieTemplate, false, false}}) {
+        const std::size_t hazardsBefore = scene->level->hazards.size();
+        const auto zombie = zombieAt(-1000.0f, c.rider);
+        ASSERT_NE(zombie, nullptr) << c.rider;
+        ASSERT_EQ(zombie->animalMount != nullptr, c.mounted) << c.rider;
+        if (!c.mounted) {
+            EXPECT_EQ(scene->level->hazards.size(), hazardsBefore) << c.rider;
+            continue;
+        }
+        const auto& mount = zombie->animalMount;
+        EXPECT_EQ(scene->level->hazards.size(), hazardsBefore + 1) << c.rider;
+        EXPECT_EQ(mount->getParent(), zombie->getParent()) << "in the middle layer with its rider";
+        EXPECT_EQ(mount->getLocalZOrder(), 10) << c.rider;
+        EXPECT_EQ(mount->rider == zombie, c.onBack) << c.rider;
+        if (c.rider == 105) {
+            const auto front = mount->getFrontOfZombieSprite();
+            ASSERT_NE(front, nullptr);
+            EXPECT_EQ(front->getParent(), zombie->getParent()) << "the beast's front drawn over its rider";
+            EXPECT_EQ(front->getLocalZOrder(), 12);
+        }
+    }
+}
+
+TEST_F(ZombiesInSceneTest, AZombieSwitchesIntoAHandedOverContainerAndBackToTheMiddleLayer)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(-1000.0f, kOrdinaryZombieTemplate);
+    ASSERT_NE(zombie, nullptr);
+    const auto middle = zombie->getParent();
+    ASSERT_NE(middle, nullptr);
+    // Swallowed by a bottom fish: the zombie goes into the fish's container, the one it hands over.
+    const auto fish = qv_adopt(engine::Node::create());
+    zombie->handOverContainer = fish;
+    QVUtils::dispatchCustomEvent(zombie->eventName("EVENT_SWITCH_CONTAINER"), nullptr);
+    EXPECT_FALSE(zombie->isInMaskedContainer) << "an event without its actor moves nothing";
+    Actor::ActorData data;
+    data.actor = zombie;
+    QVUtils::dispatchCustomEvent(zombie->eventName("EVENT_SWITCH_CONTAINER"), &data);
+    EXPECT_TRUE(zombie->isInMaskedContainer);
+    EXPECT_EQ(zombie->getParent(), fish.get());
+    zombie->handOverContainer.reset();
+    // Caught while masked, it comes back behind the free zombies.
+    zombie->isCaughtOnNetOrTrap = true;
+    scene->switchActorContainer(zombie);
+    EXPECT_FALSE(zombie->isInMaskedContainer);
+    EXPECT_EQ(zombie->getParent(), middle);
+    EXPECT_EQ(zombie->getLocalZOrder(), 7);
+    scene->switchActorContainer(nullptr);
 }
 
 TEST_F(ZombiesInSceneTest, AHarpoonedBossesEventLeavesItsSmallBossAtThePosition)

@@ -1,5 +1,6 @@
 // Every boss, split boss, elite, special, plutonium, mysterious, christmas and practice type builds its body,
-// stands on the ground, moves for ten seconds and can be caught; and the rows that set these types apart.
+// stands on the ground and moves for ten seconds (a rider goes with its animal) and can be caught; and the rows
+// that set these types apart.
 #include "module/guide/TutorialLayer.h"
 #include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/scene/IKSystem.h"
@@ -52,6 +53,12 @@ TEST_P(BodyTypeTest, BuildsStandsMovesTenSecondsAndIsCaught)
     EXPECT_EQ(zombie->hitPoints, zombie->maxHitPoints);
     EXPECT_GE(zombie->maxHitPoints, 1);
 
+    if (ridesAlongOnItsAnimal(*zombie)) {
+        zombie->hitPoints = 0;
+        zombie->catchOnNetOrTrap();
+        EXPECT_TRUE(zombie->isCaughtOnNetOrTrap);
+        return;
+    }
     bool stood = false;
     for (int i = 0; i < 120; ++i) {
         frames(1);

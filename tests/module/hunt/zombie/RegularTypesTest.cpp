@@ -1,5 +1,5 @@
-// Every regular type builds its body, stands on the ground, walks for ten seconds and can be caught; and the
-// rows that make the types differ where the types differ.
+// Every regular type builds its body, stands on the ground and walks for ten seconds (a rider goes with its animal),
+// and can be caught; and the rows that make the types differ where the types differ.
 #include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/scene/AnimationPoint.h"
 #include "module/hunt/scene/IKSystem.h"
@@ -42,6 +42,11 @@ TEST_P(RegularTypeTest, BuildsStandsWalksTenSecondsAndIsCaught)
     ASSERT_EQ(zombie->bodyParts.size(), 2u) << "root and torso parts";
     EXPECT_EQ(zombie->bodyParts[0]->body, zombie->mainBody);
 
+    if (ridesAlongOnItsAnimal(*zombie)) {
+        zombie->catchOnNetOrTrap();
+        EXPECT_TRUE(zombie->isCaughtOnNetOrTrap);
+        return;
+    }
     bool stood = false;
     for (int i = 0; i < 120; ++i) {
         frames(1);

@@ -8,6 +8,8 @@
 #include "module/hunt/actors/ActorBodyPart.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/level/CatchLevel.h"
+#include "module/hunt/level/HazardKinds.h"
+#include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/zombie/Zombie.h"
@@ -81,6 +83,19 @@ protected:
             static_cast<ZombieDifficyltyLevel>(3), static_cast<ZombieHealthLevel>(1));
         info->canHaveSpecialFeature = true;
         return scene->addZombieWithCoords({x, groundY() + 40.0f}, info);
+    }
+    /// True for a zombie riding a walking animal (a wolf or the mysterious beast: it neither stands nor walks
+    /// on its own), once it is seen to go along when its animal is moved 200 points; a shark's rider walks on land.
+    bool ridesAlongOnItsAnimal(const Zombie& zombie)
+    {
+        const auto mount = zombie.animalMount;
+        if (!mount || mount->kind == HazardKindShark || !mount->body)
+            return false;
+        frames(60);
+        mount->body->SetTransform(mount->body->GetPosition() + b2Vec2(200.0f / 32.0f, 0.0f), 0.0f);
+        frames(2);
+        EXPECT_LT(zombie.getPosition().distance(mount->riderPosition()), 20.0f) << "it rides along";
+        return true;
     }
     /// The player at x on the ground; far to the right it disturbs no zombie near the left end.
     void putPlayerAt(float x) { scene->player->teleportToPosition({x, groundY() + 40.0f}); }
