@@ -1,7 +1,7 @@
 // Hunt after hunt in one process: each gives back what it took, so a long session neither grows in memory
-// nor fills the engine's caches. ZH_SOAK_HUNTS sets how many (20 unless told; docs/hunt.md has the figures of
-// 200). Off in the suite while a left hunt's sprites outlive it (docs/hunt.md): run it with
-// --gtest_also_run_disabled_tests.
+// nor fills the engine's caches. ZH_SOAK_HUNTS sets how many (20 unless told, 14 under the sanitizers to keep
+// the suite fast; docs/hunt.md has the figures of 200). Under AddressSanitizer resident memory mostly holds
+// its quarantine of freed blocks, so there the bound is on the bytes still allocated instead.
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Ref.h"
 #include "engine/events/EventDispatcher.h"
@@ -21,6 +21,12 @@
 #include <unistd.h>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count of live heap bytes (its interface header is not installed here).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#define ZH_SOAK_UNDER_ASAN 1
+#endif
+
 namespace {
 
 long residentKilobytes()
@@ -35,12 +41,37 @@ long residentKilobytes()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+/// The memory the soak bounds: resident, or the heap still allocated where the sanitizer's quarantine
+/// would hide a leak in the resident size and show growth where there is none.
+long measuredKilobytes()
+{
+#if defined(ZH_SOAK_UNDER_ASAN)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return residentKilobytes();
+#endif
+}
+
+const char* const kMeasured =
+#if defined(ZH_SOAK_UNDER_ASAN)
+    "allocated heap";
+#else
+    "resident memory";
+#endif
+
+/// Engine objects alive, less the frames the cache makes up once per name (a later hunt may ask a new name).
+std::size_t liveEngineObjects()
+{
+    return engine::Ref::liveCount() - engine::SpriteFrameCache::instance().placeholderCount();
+}
+
 struct CacheSizes {
     std::size_t textures = 0;
     std::size_t frames = 0;
     std::size_t listeners = 0;
     std::size_t actions = 0;
     std::size_t pooled = 0;
+    std::size_t objects = 0;
 
     bool operator==(const CacheSizes&) const = default;
 };
@@ -48,7 +79,8 @@ struct CacheSizes {
 std::ostream& operator<<(std::ostream& out, const CacheSizes& sizes)
 {
     return out << sizes.textures << " textures, " << sizes.frames << " sprite frames, " << sizes.listeners
-               << " event listeners, " << sizes.actions << " running actions, " << sizes.pooled << " pooled objects";
+               << " event listeners, " << sizes.actions << " running actions, " << sizes.pooled << " pooled objects, "
+               << sizes.objects << " engine objects";
 }
 
 CacheSizes cacheSizes()
@@ -56,13 +88,18 @@ CacheSizes cacheSizes()
     engine::Director& director = engine::Director::instance();
     return {engine::TextureCache::instance().count(), engine::SpriteFrameCache::instance().frameCount(),
             director.getEventDispatcher()->listenerCount(), director.getActionManager()->getNumberOfRunningActions(),
-            engine::ReleasePool::shared().size()};
+            engine::ReleasePool::shared().size(), liveEngineObjects()};
 }
 
 int huntsToPlay()
 {
     const char* asked = std::getenv("ZH_SOAK_HUNTS");
-    const int hunts = asked ? std::atoi(asked) : 20;
+#if defined(ZH_SOAK_UNDER_ASAN)
+    const int usual = 14;
+#else
+    const int usual = 20;
+#endif
+    const int hunts = asked ? std::atoi(asked) : usual;
     return hunts >= 10 ? hunts : 10;
 }
 
@@ -108,8 +145,9 @@ void HuntSoakTest::playOneHunt(int hunt, std::vector<std::weak_ptr<Zombie>>* zom
     runFrames(1);
 }
 
-// A hunt that was left takes its zombies and their event listeners with it, harpooned ones too.
-TEST_F(HuntSoakTest, ALeftHuntFreesItsZombiesAndTheirListeners)
+// A hunt that was left takes its zombies, their event listeners and every engine object it made with it,
+// harpooned zombies too.
+TEST_F(HuntSoakTest, ALeftHuntFreesItsZombiesListenersAndEngineObjects)
 {
     int shots = 0;
     int hits = 0;
@@ -120,6 +158,7 @@ TEST_F(HuntSoakTest, ALeftHuntFreesItsZombiesAndTheirListeners)
     engine::Director::instance().runWithScene(engine::Scene::create());
     engine::EventDispatcher& events = *engine::Director::instance().getEventDispatcher();
     std::size_t afterFirst = 0;
+    std::size_t objectsAfterFirst = 0;
     for (int hunt = 1; hunt <= 3; ++hunt) {
         std::vector<std::weak_ptr<Zombie>> zombies;
         playOneHunt(hunt, &zombies);
@@ -128,17 +167,20 @@ TEST_F(HuntSoakTest, ALeftHuntFreesItsZombiesAndTheirListeners)
         EXPECT_FALSE(zombies.empty()) << "hunt " << hunt;
         for (std::size_t at = 0; at < zombies.size(); ++at)
             EXPECT_TRUE(zombies[at].expired()) << "hunt " << hunt << ", zombie " << at << " outlived it";
-        if (hunt == 1)
+        if (hunt == 1) {
             afterFirst = events.listenerCount();
-        else
+            objectsAfterFirst = liveEngineObjects();
+        } else {
             EXPECT_EQ(events.listenerCount(), afterFirst) << "hunt " << hunt;
+            EXPECT_EQ(liveEngineObjects(), objectsAfterFirst) << "engine objects alive after hunt " << hunt;
+        }
     }
     hunt_trace::setWatcher(nullptr);
     EXPECT_GE(shots, 3);
     std::printf("short soak: %d shots, %d hits\n", shots, hits);
 }
 
-TEST_F(HuntSoakTest, DISABLED_HuntAfterHuntGivesBackWhatEachTook)
+TEST_F(HuntSoakTest, HuntAfterHuntGivesBackWhatEachTook)
 {
     const int hunts = huntsToPlay();
     int shots = 0;
@@ -151,17 +193,18 @@ TEST_F(HuntSoakTest, DISABLED_HuntAfterHuntGivesBackWhatEachTook)
         if (HasFatalFailure())
             return;
         if (hunt == 10) {
-            tenthKilobytes = residentKilobytes();
+            tenthKilobytes = measuredKilobytes();
             tenth = cacheSizes();
         }
     }
     hunt_trace::setWatcher(nullptr);
-    const long lastKilobytes = residentKilobytes();
+    const long lastKilobytes = measuredKilobytes();
     const CacheSizes last = cacheSizes();
-    std::printf("soak: %d hunts, %d shots; resident %ld kB after the 10th, %ld kB after the last (%+.1f %%)\n", hunts, shots,
-                tenthKilobytes, lastKilobytes, 100.0 * (lastKilobytes - tenthKilobytes) / tenthKilobytes);
+    std::printf("soak: %d hunts, %d shots; %s %ld kB after the 10th, %ld kB after the last (%+.1f %%)\n", hunts, shots,
+                kMeasured, tenthKilobytes, lastKilobytes, 100.0 * (lastKilobytes - tenthKilobytes) / tenthKilobytes);
+    std::printf("soak: resident %ld kB at the end\n", residentKilobytes());
     std::cout << "soak: after the 10th " << tenth << "\nsoak: after the last " << last << std::endl;
     EXPECT_GE(shots, hunts) << "every hunt fired the harpoon";
-    EXPECT_LE(lastKilobytes, tenthKilobytes * 11 / 10) << "resident memory grew by more than a tenth";
+    EXPECT_LE(lastKilobytes, tenthKilobytes * 11 / 10) << kMeasured << " grew by more than a tenth";
     EXPECT_EQ(last, tenth) << "the engine's caches grew";
 }
