@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/InputInjector.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "module/hunt/controls/Controls.h"
@@ -65,13 +66,16 @@ std::size_t liveEngineObjects()
     return engine::Ref::liveCount() - engine::SpriteFrameCache::instance().placeholderCount();
 }
 
+/// The last notice of a failed server request (its text and label) stays held until the next notice, so
+/// one hunt may end with it and the next without; a hunt kept alive leaves hundreds.
+constexpr std::size_t kHeldNotice = 2;
+
 struct CacheSizes {
     std::size_t textures = 0;
     std::size_t frames = 0;
     std::size_t listeners = 0;
     std::size_t actions = 0;
     std::size_t pooled = 0;
-    std::size_t objects = 0;
 
     bool operator==(const CacheSizes&) const = default;
 };
@@ -79,8 +83,7 @@ struct CacheSizes {
 std::ostream& operator<<(std::ostream& out, const CacheSizes& sizes)
 {
     return out << sizes.textures << " textures, " << sizes.frames << " sprite frames, " << sizes.listeners
-               << " event listeners, " << sizes.actions << " running actions, " << sizes.pooled << " pooled objects, "
-               << sizes.objects << " engine objects";
+               << " event listeners, " << sizes.actions << " running actions, " << sizes.pooled << " pooled objects";
 }
 
 CacheSizes cacheSizes()
@@ -88,7 +91,7 @@ CacheSizes cacheSizes()
     engine::Director& director = engine::Director::instance();
     return {engine::TextureCache::instance().count(), engine::SpriteFrameCache::instance().frameCount(),
             director.getEventDispatcher()->listenerCount(), director.getActionManager()->getNumberOfRunningActions(),
-            engine::ReleasePool::shared().size(), liveEngineObjects()};
+            engine::ReleasePool::shared().size()};
 }
 
 int huntsToPlay()
@@ -142,7 +145,10 @@ void HuntSoakTest::playOneHunt(int hunt, std::vector<std::weak_ptr<Zombie>>* zom
     engine::Director::instance().replaceScene(engine::Scene::create());
     runFrames(2);
     scene->release();
-    runFrames(1);
+    // Nothing is counted while the hunt's requests to the server are in flight, whatever the thread's timing,
+    // nor while the notice a failed one puts up is showing (a toast goes after five seconds).
+    engine::HttpClient::instance().waitUntilAnswered(10000);
+    runFrames(6 * 60);
 }
 
 // A hunt that was left takes its zombies, their event listeners and every engine object it made with it,
@@ -172,7 +178,7 @@ TEST_F(HuntSoakTest, ALeftHuntFreesItsZombiesListenersAndEngineObjects)
             objectsAfterFirst = liveEngineObjects();
         } else {
             EXPECT_EQ(events.listenerCount(), afterFirst) << "hunt " << hunt;
-            EXPECT_EQ(liveEngineObjects(), objectsAfterFirst) << "engine objects alive after hunt " << hunt;
+            EXPECT_LE(liveEngineObjects(), objectsAfterFirst + kHeldNotice) << "engine objects alive after hunt " << hunt;
         }
     }
     hunt_trace::setWatcher(nullptr);
@@ -188,6 +194,7 @@ TEST_F(HuntSoakTest, HuntAfterHuntGivesBackWhatEachTook)
     engine::Director::instance().runWithScene(engine::Scene::create());
     long tenthKilobytes = 0;
     CacheSizes tenth;
+    std::size_t tenthObjects = 0;
     for (int hunt = 1; hunt <= hunts; ++hunt) {
         playOneHunt(hunt);
         if (HasFatalFailure())
@@ -195,16 +202,20 @@ TEST_F(HuntSoakTest, HuntAfterHuntGivesBackWhatEachTook)
         if (hunt == 10) {
             tenthKilobytes = measuredKilobytes();
             tenth = cacheSizes();
+            tenthObjects = liveEngineObjects();
         }
     }
     hunt_trace::setWatcher(nullptr);
     const long lastKilobytes = measuredKilobytes();
     const CacheSizes last = cacheSizes();
+    const std::size_t lastObjects = liveEngineObjects();
     std::printf("soak: %d hunts, %d shots; %s %ld kB after the 10th, %ld kB after the last (%+.1f %%)\n", hunts, shots,
                 kMeasured, tenthKilobytes, lastKilobytes, 100.0 * (lastKilobytes - tenthKilobytes) / tenthKilobytes);
-    std::printf("soak: resident %ld kB at the end\n", residentKilobytes());
+    std::printf("soak: resident %ld kB at the end; engine objects %zu after the 10th, %zu after the last\n",
+                residentKilobytes(), tenthObjects, lastObjects);
     std::cout << "soak: after the 10th " << tenth << "\nsoak: after the last " << last << std::endl;
     EXPECT_GE(shots, hunts) << "every hunt fired the harpoon";
     EXPECT_LE(lastKilobytes, tenthKilobytes * 11 / 10) << kMeasured << " grew by more than a tenth";
     EXPECT_EQ(last, tenth) << "the engine's caches grew";
+    EXPECT_LE(lastObjects, tenthObjects + kHeldNotice) << "engine objects outlived their hunts";
 }
