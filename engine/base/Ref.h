@@ -22,8 +22,11 @@ public:
 
     unsigned referenceCount() const { return _referenceCount; }
 
+    /// Engine objects alive in the process, to tell what a left scene kept behind.
+    static std::size_t liveCount();
+
 protected:
-    Ref() = default;
+    Ref();
 
 private:
     unsigned _referenceCount = 1;

@@ -43,6 +43,12 @@ SpriteFrameCache::SpriteFrameCache()
     Director::instance().addCachePurger([] { SpriteFrameCache::instance().removeUnusedSpriteFrames(); });
 }
 
+SpriteFrameCache::~SpriteFrameCache()
+{
+    // At exit: what is still shown keeps its own reference, the rest is freed so leak checks stay quiet.
+    removeSpriteFrames();
+}
+
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return loadAtlas(plist, nullptr); }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile)

@@ -46,9 +46,12 @@ public:
     bool hasSpriteFrame(const std::string& name) const { return _frames.count(name) != 0; }
     /// How many named frames the cache holds (a long run checks that it does not grow).
     std::size_t frameCount() const { return _frames.size(); }
+    /// How many made-up frames the cache holds: one per name asked for, so bounded by the names in use.
+    std::size_t placeholderCount() const { return _placeholders.size(); }
 
 private:
     SpriteFrameCache();
+    ~SpriteFrameCache();
     bool loadAtlas(const std::string& plist, const std::string* textureFile);
     void eraseFrame(std::map<std::string, SpriteFrame*>& frames, std::map<std::string, SpriteFrame*>::iterator it);
 

@@ -29,6 +29,12 @@ TextureCache::TextureCache()
     Director::instance().addCachePurger([] { TextureCache::instance().removeUnusedTextures(); });
 }
 
+TextureCache::~TextureCache()
+{
+    // At exit: what is still shown keeps its own reference, the rest is freed so leak checks stay quiet.
+    removeAllTextures();
+}
+
 Texture2D* TextureCache::insert(const std::string& key, Texture2D* texture)
 {
     texture->setKey(key);

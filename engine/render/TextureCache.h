@@ -34,6 +34,7 @@ public:
 
 private:
     TextureCache();
+    ~TextureCache();
     Texture2D* insert(const std::string& key, Texture2D* texture);
 
     std::map<std::string, Texture2D*> _textures;

@@ -1,11 +1,12 @@
 // Hunt after hunt in one process: each gives back what it took, so a long session neither grows in memory
-// nor fills the engine's caches. ZH_SOAK_HUNTS sets how many (20 unless told; docs/hunt.md has the figures of
-// 200). Off in the suite while a left hunt's sprites outlive it (docs/hunt.md): run it with
-// --gtest_also_run_disabled_tests.
+// nor fills the engine's caches. ZH_SOAK_HUNTS sets how many (20 unless told, 14 under the sanitizers to keep
+// the suite fast; docs/hunt.md has the figures of 200). Under AddressSanitizer resident memory mostly holds
+// its quarantine of freed blocks, so there the bound is on the bytes still allocated instead.
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Ref.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/InputInjector.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "module/hunt/controls/Controls.h"
@@ -21,6 +22,12 @@
 #include <unistd.h>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count of live heap bytes (its interface header is not installed here).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#define ZH_SOAK_UNDER_ASAN 1
+#endif
+
 namespace {
 
 long residentKilobytes()
@@ -34,6 +41,34 @@ long residentKilobytes()
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
+
+/// The memory the soak bounds: resident, or the heap still allocated where the sanitizer's quarantine
+/// would hide a leak in the resident size and show growth where there is none.
+long measuredKilobytes()
+{
+#if defined(ZH_SOAK_UNDER_ASAN)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return residentKilobytes();
+#endif
+}
+
+const char* const kMeasured =
+#if defined(ZH_SOAK_UNDER_ASAN)
+    "allocated heap";
+#else
+    "resident memory";
+#endif
+
+/// Engine objects alive, less the frames the cache makes up once per name (a later hunt may ask a new name).
+std::size_t liveEngineObjects()
+{
+    return engine::Ref::liveCount() - engine::SpriteFrameCache::instance().placeholderCount();
+}
+
+/// The last notice of a failed server request (its text and label) stays held until the next notice, so
+/// one hunt may end with it and the next without; a hunt kept alive leaves hundreds.
+constexpr std::size_t kHeldNotice = 2;
 
 struct CacheSizes {
     std::size_t textures = 0;
@@ -62,7 +97,12 @@ CacheSizes cacheSizes()
 int huntsToPlay()
 {
     const char* asked = std::getenv("ZH_SOAK_HUNTS");
-    const int hunts = asked ? std::atoi(asked) : 20;
+#if defined(ZH_SOAK_UNDER_ASAN)
+    const int usual = 14;
+#else
+    const int usual = 20;
+#endif
+    const int hunts = asked ? std::atoi(asked) : usual;
     return hunts >= 10 ? hunts : 10;
 }
 
@@ -105,11 +145,15 @@ void HuntSoakTest::playOneHunt(int hunt, std::vector<std::weak_ptr<Zombie>>* zom
     engine::Director::instance().replaceScene(engine::Scene::create());
     runFrames(2);
     scene->release();
-    runFrames(1);
+    // Nothing is counted while the hunt's requests to the server are in flight, whatever the thread's timing,
+    // nor while the notice a failed one puts up is showing (a toast goes after five seconds).
+    engine::HttpClient::instance().waitUntilAnswered(10000);
+    runFrames(6 * 60);
 }
 
-// A hunt that was left takes its zombies and their event listeners with it, harpooned ones too.
-TEST_F(HuntSoakTest, ALeftHuntFreesItsZombiesAndTheirListeners)
+// A hunt that was left takes its zombies, their event listeners and every engine object it made with it,
+// harpooned zombies too.
+TEST_F(HuntSoakTest, ALeftHuntFreesItsZombiesListenersAndEngineObjects)
 {
     int shots = 0;
     int hits = 0;
@@ -120,6 +164,7 @@ TEST_F(HuntSoakTest, ALeftHuntFreesItsZombiesAndTheirListeners)
     engine::Director::instance().runWithScene(engine::Scene::create());
     engine::EventDispatcher& events = *engine::Director::instance().getEventDispatcher();
     std::size_t afterFirst = 0;
+    std::size_t objectsAfterFirst = 0;
     for (int hunt = 1; hunt <= 3; ++hunt) {
         std::vector<std::weak_ptr<Zombie>> zombies;
         playOneHunt(hunt, &zombies);
@@ -128,17 +173,20 @@ TEST_F(HuntSoakTest, ALeftHuntFreesItsZombiesAndTheirListeners)
         EXPECT_FALSE(zombies.empty()) << "hunt " << hunt;
         for (std::size_t at = 0; at < zombies.size(); ++at)
             EXPECT_TRUE(zombies[at].expired()) << "hunt " << hunt << ", zombie " << at << " outlived it";
-        if (hunt == 1)
+        if (hunt == 1) {
             afterFirst = events.listenerCount();
-        else
+            objectsAfterFirst = liveEngineObjects();
+        } else {
             EXPECT_EQ(events.listenerCount(), afterFirst) << "hunt " << hunt;
+            EXPECT_LE(liveEngineObjects(), objectsAfterFirst + kHeldNotice) << "engine objects alive after hunt " << hunt;
+        }
     }
     hunt_trace::setWatcher(nullptr);
     EXPECT_GE(shots, 3);
     std::printf("short soak: %d shots, %d hits\n", shots, hits);
 }
 
-TEST_F(HuntSoakTest, DISABLED_HuntAfterHuntGivesBackWhatEachTook)
+TEST_F(HuntSoakTest, HuntAfterHuntGivesBackWhatEachTook)
 {
     const int hunts = huntsToPlay();
     int shots = 0;
@@ -146,22 +194,28 @@ TEST_F(HuntSoakTest, DISABLED_HuntAfterHuntGivesBackWhatEachTook)
     engine::Director::instance().runWithScene(engine::Scene::create());
     long tenthKilobytes = 0;
     CacheSizes tenth;
+    std::size_t tenthObjects = 0;
     for (int hunt = 1; hunt <= hunts; ++hunt) {
         playOneHunt(hunt);
         if (HasFatalFailure())
             return;
         if (hunt == 10) {
-            tenthKilobytes = residentKilobytes();
+            tenthKilobytes = measuredKilobytes();
             tenth = cacheSizes();
+            tenthObjects = liveEngineObjects();
         }
     }
     hunt_trace::setWatcher(nullptr);
-    const long lastKilobytes = residentKilobytes();
+    const long lastKilobytes = measuredKilobytes();
     const CacheSizes last = cacheSizes();
-    std::printf("soak: %d hunts, %d shots; resident %ld kB after the 10th, %ld kB after the last (%+.1f %%)\n", hunts, shots,
-                tenthKilobytes, lastKilobytes, 100.0 * (lastKilobytes - tenthKilobytes) / tenthKilobytes);
+    const std::size_t lastObjects = liveEngineObjects();
+    std::printf("soak: %d hunts, %d shots; %s %ld kB after the 10th, %ld kB after the last (%+.1f %%)\n", hunts, shots,
+                kMeasured, tenthKilobytes, lastKilobytes, 100.0 * (lastKilobytes - tenthKilobytes) / tenthKilobytes);
+    std::printf("soak: resident %ld kB at the end; engine objects %zu after the 10th, %zu after the last\n",
+                residentKilobytes(), tenthObjects, lastObjects);
     std::cout << "soak: after the 10th " << tenth << "\nsoak: after the last " << last << std::endl;
     EXPECT_GE(shots, hunts) << "every hunt fired the harpoon";
-    EXPECT_LE(lastKilobytes, tenthKilobytes * 11 / 10) << "resident memory grew by more than a tenth";
+    EXPECT_LE(lastKilobytes, tenthKilobytes * 11 / 10) << kMeasured << " grew by more than a tenth";
     EXPECT_EQ(last, tenth) << "the engine's caches grew";
+    EXPECT_LE(lastObjects, tenthObjects + kHeldNotice) << "engine objects outlived their hunts";
 }
