@@ -16,6 +16,7 @@
 #include "module/scenes/home/HomeLand.h"
 #include "module/scenes/map/WorldMap.h"
 #include "module/util/Clock.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <cxxabi.h>
 #include <map>
+#include <random>
 #include <memory>
 #include <string>
 #include <vector>
@@ -281,6 +283,10 @@ JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeSetFixedClock(JNIEn
     fixedNow = start;
     fixedStep = frameSeconds;
     qv::setClock([] { return fixedNow; });
+    // The shuffles draw from the system's unseeded source; on a fixed clock a run must repeat, so they draw
+    // from a generator seeded from it instead.
+    auto draws = std::make_shared<std::mt19937>(static_cast<uint32_t>(static_cast<int64_t>(start)));
+    VorbelMathUtil::setArc4randomSource([draws] { return static_cast<uint32_t>((*draws)()); });
 }
 
 JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeAdvanceClock(JNIEnv*, jclass, jdouble seconds)
