@@ -36,6 +36,7 @@
 #include <map>
 #include <random>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 #include <typeinfo>
@@ -208,8 +209,10 @@ double deviceSeconds()
     return static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) * 0.000001;
 }
 
-/// A test step of a host script: "clock SECONDS" moves the clock ahead, "level N" sets the player level.
-/// The note the host prints, or an empty text when refused.
+/// A test step of a host script: "clock SECONDS" moves the clock ahead, "level N" sets the player level,
+/// "seed N" makes the draws that cannot be seeded (the shuffles of a hunt's spawn points) come from a generator
+/// seeded with N, so a scripted hunt plays the same each run. The note the host prints, or an empty text when
+/// refused.
 std::string debugStep(const std::string& what, const std::string& value)
 {
     char* end = nullptr;
@@ -227,6 +230,11 @@ std::string debugStep(const std::string& what, const std::string& value)
         return "clock ahead by " + std::to_string(static_cast<long long>(clockAhead)) + " s";
     }
     const auto whole = static_cast<int32_t>(number);
+    if (what == "seed" && static_cast<double>(whole) == number) {
+        auto draws = std::make_shared<std::mt19937>(static_cast<std::mt19937::result_type>(whole));
+        VorbelMathUtil::setArc4randomSource([draws] { return static_cast<uint32_t>((*draws)()); });
+        return "draws seeded with " + std::to_string(whole);
+    }
     if (what == "level" && data && whole >= 1 && static_cast<double>(whole) == number) {
         data->setPlayerLevel(whole);
         return "player level " + std::to_string(data->playerLevel());

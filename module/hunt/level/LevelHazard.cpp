@@ -22,12 +22,12 @@
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/ui/ChallengeIndicator.h"
+#include "module/util/Clock.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"
 
 #include <cmath>
-#include <ctime>
 
 namespace {
 
@@ -500,7 +500,7 @@ bool LevelHazard::initPassingByFlyingHazardBoss(b2World* physics, const engine::
     littleBoss = boss;
     world = physics;
     if (!owlSeeded) {
-        srand48(static_cast<long>(std::time(nullptr)));
+        srand48(static_cast<long>(qv::clockSeconds()));
         owlSeeded = true;
     }
     const float visibleWidth = engine::Director::instance().getVisibleSize().width;

@@ -27,6 +27,7 @@
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/util/Clock.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
@@ -40,7 +41,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -90,7 +90,7 @@ void GameScene::machinePartRain(const engine::Vec2& position)
     static bool seeded = false;
     if (!seeded) {
         seeded = true;
-        srand48(static_cast<long>(std::time(nullptr)));
+        srand48(static_cast<long>(qv::clockSeconds()));
     }
     const auto data = GameData::sharedData();
     const int kind = static_cast<int>(std::labs(lrand48()) % 4);

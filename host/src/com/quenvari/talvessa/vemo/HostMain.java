@@ -258,9 +258,11 @@ public final class HostMain {
         }
         if (!steps.isEmpty() && steps.get(0).after >= 0)
             steps.get(0).frame = steps.get(0).planned = 1 + steps.get(0).after;
-        if (options.clock >= 0) {
+        // The built-in run keeps a clock of its own unless one is given.
+        final long clock = options.clock >= 0 ? options.clock : input.clock;
+        if (clock >= 0) {
             // A restarted device's clock went on while it was down: from the last clock kept, a little later.
-            final double start = progress.clock >= 0 ? progress.clock + 30 : options.clock;
+            final double start = progress.clock >= 0 ? progress.clock + 30 : clock;
             EngineRenderer.nativeSetFixedClock(start, fps > 0 ? 1.0 / fps : 1.0 / 60);
             // The server reads its clock from the same file: from the first request on.
             progress.clock = start;
@@ -272,7 +274,7 @@ public final class HostMain {
 
         String scene = "";
         int stopAt = -1;
-        final long frameNanos = options.clock < 0 && fps > 0 ? 1_000_000_000L / fps : 0;
+        final long frameNanos = clock < 0 && fps > 0 ? 1_000_000_000L / fps : 0;
         final java.util.List<SceneTimes> visits = new java.util.ArrayList<>();
         final java.util.Map<Integer, String> shots = new java.util.TreeMap<>();
         int pictureCount = 0;
@@ -406,10 +408,12 @@ public final class HostMain {
         }
         System.out.printf("host: %d frames, %d host calls, running scene %s%n", ran, activity.calls().length,
                 scene.isEmpty() ? "(none)" : scene);
-        if (options.clock >= 0) {
-            for (SceneTimes visit : visits)
-                System.out.printf("host: scene %-22s %6d frames, module time per frame p50 %6d us, p99 %6d us%n", visit.name,
-                        visit.frames, visit.percentile(50) / 1000, visit.percentile(99) / 1000);
+        if (clock >= 0) {
+            // The built-in run's output stays the same run to run: the times per frame are a --clock run's.
+            if (options.clock >= 0)
+                for (SceneTimes visit : visits)
+                    System.out.printf("host: scene %-22s %6d frames, module time per frame p50 %6d us, p99 %6d us%n", visit.name,
+                            visit.frames, visit.percentile(50) / 1000, visit.percentile(99) / 1000);
             System.out.printf("host: scenes %d, %s%n", visits.size(), EngineRenderer.nativeRunSummary());
         }
         if (!input.stopScene.isEmpty() && stopAt < 0 && !ended)
