@@ -34,7 +34,6 @@
 #include <cstdio>
 #include <cxxabi.h>
 #include <map>
-#include <random>
 #include <memory>
 #include <random>
 #include <string>
@@ -291,10 +290,6 @@ JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeSetFixedClock(JNIEn
     fixedNow = start;
     fixedStep = frameSeconds;
     qv::setClock([] { return fixedNow; });
-    // The shuffles draw from the system's unseeded source; on a fixed clock a run must repeat, so they draw
-    // from a generator seeded from it instead.
-    auto draws = std::make_shared<std::mt19937>(static_cast<uint32_t>(static_cast<int64_t>(start)));
-    VorbelMathUtil::setArc4randomSource([draws] { return static_cast<uint32_t>((*draws)()); });
 }
 
 JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeAdvanceClock(JNIEnv*, jclass, jdouble seconds)

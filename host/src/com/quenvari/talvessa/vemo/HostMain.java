@@ -240,6 +240,9 @@ public final class HostMain {
         if (!assets.isEmpty())
             // Absolute: the module resolves names to paths and reads those paths again.
             EngineRenderer.nativeSetResourceRoot(Path.of(assets).toAbsolutePath().toString());
+        System.out.printf("host: surface %dx%d at %d dpi%n", width, height, dpi);
+        EngineRenderer.nativeInit(width, height, dpi);
+
         outageCommand = options.outageCommand;
         // A run that goes on after a checkpoint plays the restart steps, then the steps after that checkpoint.
         Progress progress = new Progress(options.progress.isEmpty() ? null : Path.of(options.progress));
@@ -268,9 +271,6 @@ public final class HostMain {
             progress.clock = start;
             progress.write();
         }
-        // After the fixed clock, so the launch's random seed comes from it too.
-        System.out.printf("host: surface %dx%d at %d dpi%n", width, height, dpi);
-        EngineRenderer.nativeInit(width, height, dpi);
 
         String scene = "";
         int stopAt = -1;
