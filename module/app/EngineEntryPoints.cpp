@@ -8,6 +8,7 @@
 #include "module/net/GameDataNew.h"
 #include "module/net/NetDataMgr.h"
 #include "module/popups/PopupController.h"
+#include "module/popups/gameplay/GameplayPopup.h"
 #include "module/platform/HostCall.h"
 #include "module/ui/ButtonData.h"
 #include "module/scenes/MainMenu.h"
@@ -402,7 +403,8 @@ JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosit
     engine::Vec2 world;
     const std::string control = hostcall::jstringToString(env, name, false);
     if (!MainMenu::controlWorldPosition(control, world) && !WorldMap::controlWorldPosition(control, world)
-        && !HomeLand::controlWorldPosition(control, world) && !namedControlWorldPosition(control, world))
+        && !HomeLand::controlWorldPosition(control, world) && !GameplayPopup::controlWorldPosition(control, world)
+        && !namedControlWorldPosition(control, world))
         return nullptr;
     // Back to the surface's pixels, origin top left, as the host's touches come.
     const engine::GLView* view = engine::Director::instance().getOpenGLView();

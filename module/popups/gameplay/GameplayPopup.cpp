@@ -11,6 +11,8 @@
 #include "engine/events/Event.h"
 #include "engine/events/Touch.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "module/data/ErrorNetMsg.h"
 #include "module/data/AnalyticsHelper.h"
 #include "module/data/GameConfig.h"
@@ -297,6 +299,28 @@ std::shared_ptr<ButtonData> GameplayPopup::buttonAtTouchPosition(const engine::V
         if (button->isHitAtPoint(point))
             return button;
     return nullptr;
+}
+
+bool GameplayPopup::controlWorldPosition(const std::string& name, engine::Vec2& world)
+{
+    const int32_t id = name == "results-map" ? kToMapButton : name == "results-factory" ? kToKioskButton : -1;
+    engine::Director& director = engine::Director::instance();
+    engine::Node* scene = director.getRunningScene();
+    if (id < 0 || !scene || director.isInTransition())
+        return false;
+    for (engine::Node* child : scene->getChildren()) {
+        const auto* popup = dynamic_cast<const GameplayPopup*>(child);
+        if (!popup || !popup->isVisible() || !popup->isActive || popup->buttonsLocked || !popup->buttonsShown)
+            continue;
+        const auto button = popup->buttonWithId(id);
+        // Still sliding in: a tap now could land beside it.
+        if (!button || !button->getContainerNode() || button->getContainerNode()->getNumberOfRunningActions() > 0)
+            return false;
+        const engine::Rect& rect = button->touchRect;
+        world = button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()});
+        return popup->buttonAtTouchPosition(world) == button;
+    }
+    return false;
 }
 
 void GameplayPopup::touchMoved(engine::Touch* touch, engine::Event*)

@@ -244,6 +244,46 @@ TEST_F(Buttons, ARetryBoughtStaysLockedSoItIsNotBoughtTwice)
     EXPECT_EQ(sent["GAMEPLAY_POPUP_LEAVE_TO_MAP"], 0) << "a retry under way is not left by the back key";
 }
 
+TEST_F(Buttons, AScriptFindsTheWayOutOnlyOnceItCanBeTapped)
+{
+    // A host script presses these by name; a point handed out early would be a tap on nothing, and one
+    // after the leave would be a second leave.
+    struct Case {
+        const char* control;
+        const char* event;
+    };
+    for (const Case& c : std::vector<Case>{{"results-map", "GAMEPLAY_POPUP_LEAVE_TO_MAP"},
+                                           {"results-factory", "GAMEPLAY_POPUP_LEAVE_TO_KIOSK"}}) {
+        SCOPED_TRACE(c.control);
+        sent.clear();
+        GameState::sharedState()->resetZombieArrays();
+        huntCaught({kUnlockedZombie, kUnlockedZombie});
+        auto popup = showType(GameplayPopup::kLevelEnded, plainLevel());
+        ASSERT_TRUE(popup);
+        engine::Vec2 at;
+        EXPECT_FALSE(GameplayPopup::controlWorldPosition(c.control, at)) << "locked through the opening";
+        frames(40);
+        EXPECT_FALSE(GameplayPopup::controlWorldPosition(c.control, at)) << "the buttons wait for the count";
+        int waited = 0;
+        while (!GameplayPopup::controlWorldPosition(c.control, at) && waited < 600) {
+            frames(1);
+            ++waited;
+        }
+        ASSERT_LT(waited, 600) << "the button never came up";
+        EXPECT_TRUE(popup->buttonsShown);
+        tap(at);
+        EXPECT_EQ(sent[c.event], 1);
+        EXPECT_FALSE(GameplayPopup::controlWorldPosition(c.control, at)) << "gone once left";
+        popup->removeFromParentAndCleanup(true);
+    }
+    auto pause = showType(GameplayPopup::kPaused);
+    ASSERT_TRUE(pause);
+    seconds(3);
+    engine::Vec2 at;
+    EXPECT_FALSE(GameplayPopup::controlWorldPosition("results-map", at)) << "a pause has no such button";
+    EXPECT_FALSE(GameplayPopup::controlWorldPosition("results", at));
+}
+
 class RankUp : public GameplayPopupTest {
 protected:
     void SetUp() override
