@@ -242,6 +242,14 @@ std::string debugStep(const std::string& what, const std::string& value)
     return {};
 }
 
+/// A touch or key is handled as it comes, before the frame: on a fixed clock the replies to what it sent are
+/// in before the frame starts, so they land in that frame however fast the server answers.
+void awaitRepliesOnFixedClock()
+{
+    if (clockFixed)
+        engine::HttpClient::instance().waitUntilAnswered(20000);
+}
+
 engine::Vec2 designPoint(float x, float y)
 {
     return engine::Director::instance().getOpenGLView()->convertFramePointToDesign({x, y});
@@ -379,11 +387,13 @@ JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeTouch(JNIEnv*, jcla
     case 2: input.touchEnded(id, at); break;
     default: input.touchCancelled(id, at); break;
     }
+    awaitRepliesOnFixedClock();
 }
 
 JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeKey(JNIEnv*, jclass, jint code)
 {
     engine::Director::instance().getInputInjector()->keyPress(static_cast<engine::EventKeyboard::KeyCode>(code));
+    awaitRepliesOnFixedClock();
 }
 
 JNIEXPORT jobjectArray JNICALL Java_engine_host_EngineRenderer_nativeTakeNotes(JNIEnv* env, jclass)
