@@ -323,6 +323,11 @@ JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeEndFrame(JNIEnv
     return engine::HttpClient::instance().waitUntilAnswered(20000) ? JNI_TRUE : JNI_FALSE;
 }
 
+JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeSendSaves(JNIEnv*, jclass)
+{
+    NetDataMgr::getInstance()->Uploaddata();
+}
+
 JNIEXPORT jobjectArray JNICALL Java_engine_host_EngineRenderer_nativeSentSections(JNIEnv* env, jclass)
 {
     jobjectArray lines = env->NewObjectArray(static_cast<jsize>(run.sections.size()), env->FindClass("java/lang/String"), nullptr);
