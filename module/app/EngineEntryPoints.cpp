@@ -242,6 +242,14 @@ std::string debugStep(const std::string& what, const std::string& value)
     return {};
 }
 
+/// A touch or key is handled as it comes, before the frame: on a fixed clock the replies to what it sent are
+/// in before the frame starts, so they land in that frame however fast the server answers.
+void awaitRepliesOnFixedClock()
+{
+    if (clockFixed)
+        engine::HttpClient::instance().waitUntilAnswered(20000);
+}
+
 engine::Vec2 designPoint(float x, float y)
 {
     return engine::Director::instance().getOpenGLView()->convertFramePointToDesign({x, y});
@@ -315,6 +323,11 @@ JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeEndFrame(JNIEnv
     return engine::HttpClient::instance().waitUntilAnswered(20000) ? JNI_TRUE : JNI_FALSE;
 }
 
+JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeSendSaves(JNIEnv*, jclass)
+{
+    NetDataMgr::getInstance()->Uploaddata();
+}
+
 JNIEXPORT jobjectArray JNICALL Java_engine_host_EngineRenderer_nativeSentSections(JNIEnv* env, jclass)
 {
     jobjectArray lines = env->NewObjectArray(static_cast<jsize>(run.sections.size()), env->FindClass("java/lang/String"), nullptr);
@@ -379,11 +392,13 @@ JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeTouch(JNIEnv*, jcla
     case 2: input.touchEnded(id, at); break;
     default: input.touchCancelled(id, at); break;
     }
+    awaitRepliesOnFixedClock();
 }
 
 JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeKey(JNIEnv*, jclass, jint code)
 {
     engine::Director::instance().getInputInjector()->keyPress(static_cast<engine::EventKeyboard::KeyCode>(code));
+    awaitRepliesOnFixedClock();
 }
 
 JNIEXPORT jobjectArray JNICALL Java_engine_host_EngineRenderer_nativeTakeNotes(JNIEnv* env, jclass)
@@ -404,6 +419,7 @@ JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosit
     const std::string control = hostcall::jstringToString(env, name, false);
     if (!MainMenu::controlWorldPosition(control, world) && !WorldMap::controlWorldPosition(control, world)
         && !HomeLand::controlWorldPosition(control, world) && !GameplayPopup::controlWorldPosition(control, world)
+        && !KioskScene::controlWorldPosition(control, world)
         && !namedControlWorldPosition(control, world))
         return nullptr;
     // Back to the surface's pixels, origin top left, as the host's touches come.

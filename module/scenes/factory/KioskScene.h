@@ -110,6 +110,11 @@ public:
             observerSlot()(note);
     }
 
+    /// The middle of a control a host script may press, in world coordinates, while it takes a tap:
+    /// "machine" (the first bought machine that is idle), and in the squeeze list over it "squeeze-zombie"
+    /// (the first row not chosen yet) and "squeeze-start".
+    static bool controlWorldPosition(const std::string& name, engine::Vec2& world);
+
     static KioskScene* create();
     ~KioskScene() override;
     bool init() override;

@@ -11,6 +11,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
 #include "module/data/AnalyticsHelper.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
@@ -35,6 +36,7 @@
 #include "module/scenes/factory/ZombieMachine.h"
 #include "module/scenes/map/WorldMap.h"
 #include "module/shop/ZombieListDialog.h"
+#include "module/shop/ZombieListScrollButton.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/KioskScrollBar.h"
@@ -100,7 +102,9 @@ bool KioskScene::onTouchBegan(engine::Touch* touch, engine::Event*)
     record->touch = touch;
     touchPoints.push_back(record);
     const bool someTarget = !touchedMachines.empty() || !touchedButtons.empty();
-    const auto machine = bgTouchEnabled ? touchableZombieMachineAtTouchPoint(point) : nullptr;
+    // A locked world still takes taps on its machines: the first squeeze tutorial points at one while the
+    // world may not be dragged.
+    const auto machine = touchableZombieMachineAtTouchPoint(point);
     const auto button = buttonAtTouchPosition(point);
     if (machine) {
         if (!touchedButtons.empty() || scrollTouch)
@@ -624,4 +628,62 @@ void KioskScene::showZombieAddedMessageWithMachine(const std::shared_ptr<ZombieM
                                                                      engine::EaseSineIn::create(engine::MoveBy::create(0.4f, {0.0f, 100.0f})),
                                                                      nullptr),
                                                engine::RemoveSelf::create(), nullptr));
+}
+
+// --- Controls a script may press ---
+
+bool KioskScene::controlWorldPosition(const std::string& name, engine::Vec2& world)
+{
+    engine::Director& director = engine::Director::instance();
+    auto* kiosk = dynamic_cast<KioskScene*>(director.getRunningScene());
+    if (!kiosk || director.isInTransition())
+        return false;
+    const engine::Size win = director.getWinSize();
+    const auto onScreen = [&win](const engine::Vec2& at) { return at.x >= 0 && at.y >= 0 && at.x <= win.width && at.y <= win.height; };
+    ZombieListDialog* list = nullptr;
+    bool popupOpen = false;
+    for (engine::Node* child : kiosk->getChildren()) {
+        if (auto* dialog = dynamic_cast<ZombieListDialog*>(child); dialog && dialog->viewType == ZOMBIE_LIST_SQUEEZER)
+            list = dialog;
+        popupOpen = popupOpen || (dynamic_cast<PopupController*>(child) && child->isVisible());
+    }
+    if (name == "machine") {
+        // Under a popup or while the view glides, a tap would not reach the machine.
+        if (popupOpen || !kiosk->uiTouchEnabled || kiosk->scrollTouch ||
+            (kiosk->scrollNode && kiosk->scrollNode->getNumberOfRunningActions() > 0))
+            return false;
+        for (const auto& machine : kiosk->machines) {
+            if (!machine->isShownAsBought || machine->isMachineRunning())
+                continue;
+            const engine::Rect& rect = machine->touchRect;
+            world = machine->convertToWorldSpace({rect.midX(), rect.midY()});
+            return onScreen(world) && kiosk->touchableZombieMachineAtTouchPoint(world) == machine;
+        }
+        return false;
+    }
+    if (!list || !list->ready || list->closing)
+        return false;
+    if (name == "squeeze-zombie") {
+        // The first in the list's own order, which a guided squeeze takes the rows in.
+        std::shared_ptr<ZombieListScrollButton> first;
+        for (const auto& row : list->rowPool) {
+            if (!row || !row->zombie || !row->isVisible() || row->selected || (first && first->getTag() <= row->getTag()))
+                continue;
+            const engine::Vec2 at = row->convertToWorldSpaceAR({0.0f, 0.0f});
+            if (onScreen(at) && list->zombieListScrollButtonAtTouchPoint(at) == row) {
+                first = row;
+                world = at;
+            }
+        }
+        return first != nullptr;
+    }
+    if (name == "squeeze-start") {
+        const auto button = list->buttonDataWithId(ZombieListDialog::kConfirmSqueezer);
+        if (!button || !button->getContainerNode() || !button->getContainerNode()->isVisible())
+            return false;
+        const engine::Rect& rect = button->touchRect;
+        world = button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()});
+        return button->isHitAtPoint(world);
+    }
+    return false;
 }

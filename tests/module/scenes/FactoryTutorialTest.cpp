@@ -99,6 +99,42 @@ TEST_F(FactoryTutorial, IntroductionLeadsToTheFirstHuntAndTheTipsFollowIt)
     EXPECT_EQ(factory->tutorialLayer->listId, TaskListIdZombieUsage);
 }
 
+TEST_F(FactoryTutorial, TheFirstSqueezeTakesATapOnTheMachineWhileTheWorldStaysLocked)
+{
+    data->updateTutorialAsCompleted('C');
+    data->updateTutorialAsCompleted('A');
+    // The bait hunt's three catches.
+    data->addZombieToStorageWithZombieID(1, 1, 3);
+    KioskScene* factory = enterFactory();
+    ASSERT_TRUE(factory && factory->tutorialLayer);
+    step(70);
+    ASSERT_TRUE(tapThrough(*factory->tutorialLayer));
+    step(200);
+    ASSERT_TRUE(tapThrough(*factory->tutorialLayer));
+    EXPECT_FALSE(factory->bgTouchEnabled) << "the world may not be dragged while the arrow points at the machine";
+    // Each tap through the factory's own touch handling, where a script would press it.
+    auto tapControl = [this](const char* name) {
+        engine::Vec2 at;
+        for (int i = 0; i < 120 && !KioskScene::controlWorldPosition(name, at); ++i)
+            step();
+        if (!KioskScene::controlWorldPosition(name, at))
+            return false;
+        director().getInputInjector()->tap(1, at);
+        step(2);
+        return true;
+    };
+    ASSERT_TRUE(tapControl("machine"));
+    // The guided squeeze takes the rows in order.
+    for (int row = 0; row < 3; ++row)
+        ASSERT_TRUE(tapControl("squeeze-zombie")) << "row " << row;
+    ASSERT_TRUE(tapControl("squeeze-start"));
+    step(60);
+    const auto first = factory->machineWithId(static_cast<MachineIds>(1));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isMachineRunning());
+    EXPECT_TRUE(factory->tutorialLayer->checkTaskId(static_cast<TaskId>(12))) << "production started in a machine";
+}
+
 TEST_F(FactoryTutorial, PlayersPastLevelOneSeeNoIntroduction)
 {
     data->getGeneralInfo()->playerLevel = 3;

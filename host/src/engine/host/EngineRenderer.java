@@ -45,6 +45,8 @@ public final class EngineRenderer {
     public static native boolean nativeEndFrame();
     /** What the run did: "hunts H, caught C, zombies Z, coins K, premium P, level L, sections saved N, digest D". */
     public static native String nativeRunSummary();
+    /** Sends the saves waiting for the next upload round now. */
+    public static native void nativeSendSaves();
     /** The last text of each save section this process put into an upload, as "KEY\tTEXT". */
     public static native String[] nativeSentSections();
     /** The surface pixel of a named control of the running screen, or null when none is shown. */

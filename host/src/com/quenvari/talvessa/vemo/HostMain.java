@@ -398,7 +398,13 @@ public final class HostMain {
         activity.awaitAnswers();
         final int ran = frame[0] - 1;
         if (!options.sections.isEmpty()) {
-            // The record sends its pending saves every ten seconds: the frames of one round take them out.
+            // Off to the background, as a player leaving the game, so a scene that goes on earning (the
+            // factory's cars) changes nothing more; what its leaving saved goes out at once, and the frames of
+            // one upload round bring the replies in.
+            EngineRenderer.nativeOnPause();
+            EngineRenderer.nativeRender();
+            EngineRenderer.nativeEndFrame();
+            EngineRenderer.nativeSendSaves();
             for (int i = 0; i < 11 * Math.max(fps, 60); ++i) {
                 EngineRenderer.nativeRender();
                 EngineRenderer.nativeEndFrame();
