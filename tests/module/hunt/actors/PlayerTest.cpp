@@ -9,6 +9,8 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/CoinCollectIndicator.h"
 #include "module/hunt/controls/Controls.h"
+#include "module/hunt/controls/HealthBar.h"
+#include "module/hunt/controls/InventoryItem.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
 #include "module/hunt/gear/Weapon.h"
 #include "module/hunt/gear/WeaponStateInfo.h"
@@ -291,6 +293,36 @@ TEST_F(PlayerTest, EachPickUpReachesThePlayerDataOnce)
     EXPECT_EQ(data->currentMachinePart1Amount(), parts + 2);
 }
 
+TEST_F(PlayerTest, PickUpsAndShotsReachTheHudCountersOnce)
+{
+    auto hunter = player();
+    input->addItemToInventory(EquipmentIdBrainBait, 1);
+    input->addItemToInventory(EquipmentIdGroundTrap, 2);
+    input->addItemToInventory(EquipmentIdTranquilizerGun, 2);
+    hunter->weapon->setAmmoToWeapon(EquipmentIdTranquilizerGun, 5);
+    hunter->weapon->weaponStates[EquipmentIdTranquilizerGun]->ammo = 2;
+
+    hunter->baitPickedUp(EquipmentIdBrainBait);
+    hunter->trapPickedUpWithId(EquipmentIdGroundTrap);
+    hunter->tranquilizerArrowPickedUp();
+    EXPECT_EQ(input->inventoryItemWithId(EquipmentIdBrainBait)->itemCount, 2);
+    EXPECT_EQ(input->inventoryItemWithId(EquipmentIdGroundTrap)->itemCount, 3);
+    EXPECT_EQ(input->inventoryItemWithId(EquipmentIdTranquilizerGun)->itemCount, 3);
+    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdTranquilizerGun]->ammo, 3);
+
+    // A use that did not start gives its pending slot back.
+    auto trap = input->inventoryItemWithId(EquipmentIdGroundTrap);
+    trap->pendingUseCount = 1;
+    hunter->itemUsageCountLoweredWithItemId(EquipmentIdGroundTrap);
+    EXPECT_EQ(trap->pendingUseCount, 0);
+
+    // The counter of the gun in hand follows its magazine after a shot or a reload.
+    ASSERT_TRUE(hunter->switchToWeapon(EquipmentIdTranquilizerGun));
+    hunter->weapon->weaponStates[EquipmentIdTranquilizerGun]->ammo = 1;
+    hunter->weaponLoaded();
+    EXPECT_EQ(input->inventoryItemWithId(EquipmentIdTranquilizerGun)->itemCount, 1);
+}
+
 TEST_F(PlayerTest, CoinsGatherOnTheFrontLayerOnce)
 {
     auto front = FrontGraphicsHolder::sharedHolder();
@@ -375,6 +407,36 @@ TEST_F(PlayerTest, StunsCostArmourAndTheIronDrugOnlyArmour)
     poisoned->setpoisons();
     EXPECT_TRUE(first);
     EXPECT_FALSE(poisoned->isStunned) << "a second poison within 2 seconds";
+}
+
+TEST_F(PlayerTest, HealthBarFollowsTheArmourPoints)
+{
+    auto hunter = player();
+    auto bar = HealthBar::create();
+    hunter->linkHealthBar(bar);
+    EXPECT_EQ(bar->maxHealth, 2);
+    EXPECT_EQ(bar->currentHealth, 2);
+    EXPECT_TRUE(bar->isVisible());
+
+    hunter->stunActor(StunReasonDefault);
+    EXPECT_EQ(bar->currentHealth, 1);
+    hunter->addHitPoint(3);
+    EXPECT_EQ(hunter->armorPoints, 2);
+    EXPECT_EQ(bar->currentHealth, 2);
+
+    hunter->armorPoints = 0;
+    hunter->armorDamageDone(2);
+    EXPECT_EQ(bar->currentHealth, 0);
+    EXPECT_FALSE(bar->isVisible());
+    hunter->Resurrection();
+    EXPECT_EQ(hunter->armorPoints, 2);
+    EXPECT_EQ(bar->currentHealth, 2);
+    EXPECT_TRUE(bar->isVisible());
+
+    // Linking again builds no second row and credits the extra lives only once.
+    hunter->linkHealthBar(bar);
+    EXPECT_EQ(hunter->maxArmorPoints, 2);
+    EXPECT_EQ(bar->maxHealth, 2);
 }
 
 TEST_F(PlayerTest, DamageCountsOnlyWhileVulnerable)
