@@ -440,8 +440,15 @@ void Player::playerTick(float dt)
         weaponChangeCooldown -= r;
     if (coinCollectFrames > 0.0f) {
         coinCollectFrames -= r;
-        if (coinCollectFrames <= 0.0f)
+        if (coinCollectFrames <= 0.0f && coinIndicator) {
+            // The batch flies to the HUD, which credits it; the next coin starts a new counter.
+            coinIndicator->tweenToCurrencyLabelStarted();
+            if (FrontGraphicsHolder::hasSharedHolder())
+                FrontGraphicsHolder::sharedHolder()->coinCollecDelayFinished();
+            if (input)
+                input->coinsCollected(coinIndicator);
             coinIndicator.reset();
+        }
     }
     if (coinIndicator && mainBody) {
         const engine::Vec2 target{getPositionX(), mainBody->GetPosition().y * 32.0f + 70.0f};

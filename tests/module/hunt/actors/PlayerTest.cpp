@@ -339,6 +339,20 @@ TEST_F(PlayerTest, CoinsGatherOnTheFrontLayerOnce)
     EXPECT_FLOAT_EQ(hunter->coinCollectFrames, 60.0f);
     frames(12); // each number flies into the total in 0.1 s
     EXPECT_EQ(front->coinCollectIndicator->coinTotal, 12);
+
+    // After the last coin the batch goes to the HUD, is credited once, and the next coin starts a new one.
+    scene->addChild(input.get());
+    auto data = GameData::sharedData();
+    const auto cash = data->currentCashAmount();
+    frames(90);
+    EXPECT_EQ(hunter->coinIndicator, nullptr);
+    EXPECT_EQ(front->coinCollectIndicator, nullptr);
+    EXPECT_EQ(data->currentCashAmount(), cash + 12);
+    frames(60);
+    EXPECT_EQ(data->currentCashAmount(), cash + 12) << "credited once";
+    hunter->coinPickedUpWithItemInfo(coin);
+    EXPECT_NE(hunter->coinIndicator, nullptr);
+    EXPECT_NE(hunter->coinIndicator, first);
 }
 
 TEST_F(PlayerTest, ThrowArcStopsAtTheFirstGroundItMeets)
