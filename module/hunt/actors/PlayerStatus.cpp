@@ -136,12 +136,19 @@ void Player::coinPickedUpWithItemInfo(const std::shared_ptr<PickableItemsInfo>& 
 }
 
 void Player::machinePartPickedUpWithType(const std::shared_ptr<PickableItemsInfo>& info,
-                                         const std::shared_ptr<engine::Node>&)
+                                         const std::shared_ptr<engine::Node>& node)
 {
     if (!info)
         return;
     auto data = GameData::sharedData();
     data->increaseChallengeScoreBy(1, 12, 0);
+    if (const auto input = getControls()) {
+        const engine::Vec2 at = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
+        if (info->partId > 3)
+            input->machinePartCollectedAtPosition(at, info->partId, info->partAmount);
+        else
+            input->resourceCollected(at, info, node);
+    }
     data->addMachinePartWithId(info->partId, info->partAmount, 1);
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("_squeezer_part_collect.aifc", 1.0f);
 }

@@ -289,8 +289,12 @@ TEST_F(PlayerTest, EachPickUpReachesThePlayerDataOnce)
     auto part = PickableItemsInfo::createWithPickableNet();
     part->partId = MachinePart1;
     part->partAmount = 2;
+    const auto hudPieces = input->getChildrenCount();
     hunter->machinePartPickedUpWithType(part, nullptr);
     EXPECT_EQ(data->currentMachinePart1Amount(), parts + 2);
+    part->partId = 5;
+    hunter->machinePartPickedUpWithType(part, nullptr);
+    EXPECT_GT(input->getChildrenCount(), hudPieces) << "the HUD shows the part flying in";
 }
 
 TEST_F(PlayerTest, PickUpsAndShotsReachTheHudCountersOnce)
