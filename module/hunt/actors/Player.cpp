@@ -125,6 +125,9 @@ void Player::updatePlayerBeforeSolve(float timeFactor, bool firstFlag, bool seco
             W = (0.45f * p + 0.3f) * 32.0f;
             G = (0.75f * p + 0.15f) * 6.0f;
         }
+        // The jetpack sounds muffled under water.
+        if (jetpackLoop)
+            jetpackLoop->setGain(isInWater ? 0.6f * jetpackLoopGain : jetpackLoopGain);
     }
     const bool skip = !firstFlag && secondFlag;
     if (!skip) {
