@@ -125,6 +125,9 @@ void Player::updatePlayerBeforeSolve(float timeFactor, bool firstFlag, bool seco
             W = (0.45f * p + 0.3f) * 32.0f;
             G = (0.75f * p + 0.15f) * 6.0f;
         }
+        // The jetpack sounds muffled under water.
+        if (jetpackLoop)
+            jetpackLoop->setGain(isInWater ? 0.6f * jetpackLoopGain : jetpackLoopGain);
     }
     const bool skip = !firstFlag && secondFlag;
     if (!skip) {
@@ -440,8 +443,15 @@ void Player::playerTick(float dt)
         weaponChangeCooldown -= r;
     if (coinCollectFrames > 0.0f) {
         coinCollectFrames -= r;
-        if (coinCollectFrames <= 0.0f)
+        if (coinCollectFrames <= 0.0f && coinIndicator) {
+            // The batch flies to the HUD, which credits it; the next coin starts a new counter.
+            coinIndicator->tweenToCurrencyLabelStarted();
+            if (FrontGraphicsHolder::hasSharedHolder())
+                FrontGraphicsHolder::sharedHolder()->coinCollecDelayFinished();
+            if (input)
+                input->coinsCollected(coinIndicator);
             coinIndicator.reset();
+        }
     }
     if (coinIndicator && mainBody) {
         const engine::Vec2 target{getPositionX(), mainBody->GetPosition().y * 32.0f + 70.0f};

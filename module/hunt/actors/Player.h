@@ -289,4 +289,6 @@ private:
     void updateThrowArc(float aim, bool canCharge);
     /// The stun's armour cost and the health bar; the long-range record follows.
     void loseArmorForStun(StunReasons reason);
+    /// The HUD's counter of the gun in hand follows its magazine.
+    void showAmmoOfCurrentWeapon();
 };

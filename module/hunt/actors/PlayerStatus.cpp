@@ -56,6 +56,11 @@ void hidePulsingIcon(const std::shared_ptr<engine::Sprite>& icon)
     icon->stopAllActions();
 }
 
+int magazineOf(const Weapon& gun)
+{
+    return gun.currentAmmo ? *gun.currentAmmo : 0;
+}
+
 } // namespace
 
 // --- pick-ups ---
@@ -94,11 +99,23 @@ void Player::teslaAmmoPickedUp()
 
 void Player::trapPickedUpWithId(EquipmentIds id)
 {
+    // The HUD's inventory is the count the next throw draws from.
+    if (const auto input = getControls())
+        input->equipmentPickedUp(id);
     ammoOrTrapPickedUpWithId(id);
 }
 
-void Player::baitPickedUp(EquipmentIds) {}
-void Player::itemUsageCountLoweredWithItemId(EquipmentIds) {}
+void Player::baitPickedUp(EquipmentIds id)
+{
+    if (const auto input = getControls())
+        input->equipmentPickedUp(id);
+}
+
+void Player::itemUsageCountLoweredWithItemId(EquipmentIds id)
+{
+    if (const auto input = getControls())
+        input->itemCountRaisedWithItemId(id);
+}
 
 void Player::coinPickedUpWithItemInfo(const std::shared_ptr<PickableItemsInfo>& info)
 {
@@ -119,12 +136,19 @@ void Player::coinPickedUpWithItemInfo(const std::shared_ptr<PickableItemsInfo>& 
 }
 
 void Player::machinePartPickedUpWithType(const std::shared_ptr<PickableItemsInfo>& info,
-                                         const std::shared_ptr<engine::Node>&)
+                                         const std::shared_ptr<engine::Node>& node)
 {
     if (!info)
         return;
     auto data = GameData::sharedData();
     data->increaseChallengeScoreBy(1, 12, 0);
+    if (const auto input = getControls()) {
+        const engine::Vec2 at = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
+        if (info->partId > 3)
+            input->machinePartCollectedAtPosition(at, info->partId, info->partAmount);
+        else
+            input->resourceCollected(at, info, node);
+    }
     data->addMachinePartWithId(info->partId, info->partAmount, 1);
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("_squeezer_part_collect.aifc", 1.0f);
 }
@@ -142,6 +166,8 @@ void Player::addWeaponWithId(EquipmentIds id, int count)
 void Player::addWeaponAmmoWithId(EquipmentIds id, int count)
 {
     HumanoidWithGuns::addWeaponAmmoWithId(id, count);
+    if (const auto input = getControls())
+        input->addAmmo(count, id);
 }
 
 bool Player::switchToWeapon(EquipmentIds id)
@@ -149,8 +175,11 @@ bool Player::switchToWeapon(EquipmentIds id)
     if (!HumanoidWithGuns::switchToWeapon(id))
         return false;
     // The HUD shows the gun in hand and takes shots only with one.
-    if (const auto input = getControls())
+    if (const auto input = getControls()) {
         input->weaponChanged(id);
+        if (id != EquipmentIdNoWeapon && weapon)
+            input->updateAmmo(magazineOf(*weapon), id);
+    }
     if (id == EquipmentIdMysteriousTranquilizerGun)
         fullChargeFrames = 30.0f;
     else if (id == EquipmentIdTeslaGun)
@@ -160,17 +189,29 @@ bool Player::switchToWeapon(EquipmentIds id)
     return true;
 }
 
-void Player::oneBulletAddedToCurrentWeapon() {}
+void Player::showAmmoOfCurrentWeapon()
+{
+    const auto input = getControls();
+    if (input && weapon)
+        input->updateAmmo(magazineOf(*weapon), currentWeaponId);
+}
+
+void Player::oneBulletAddedToCurrentWeapon()
+{
+    showAmmoOfCurrentWeapon();
+}
 
 void Player::weaponLoaded()
 {
     HumanoidWithGuns::weaponLoaded();
+    showAmmoOfCurrentWeapon();
 }
 
 void Player::gunOrTurretFired(EquipmentIds id)
 {
     HumanoidWithGuns::gunOrTurretFired(id);
     makeFace(static_cast<FaceTypes>(4));
+    showAmmoOfCurrentWeapon();
 }
 
 void Player::finalBulletShot()
@@ -179,12 +220,14 @@ void Player::finalBulletShot()
         weaponChangeCooldown = 30.0f;
     if (currentWeaponId == EquipmentIdPlainHarpoon)
         QVUtils::dispatchCustomEvent("EVENT_PLAYER_SHOT_LAST_HARPOOON", this);
+    if (const auto input = getControls())
+        input->switchToNextWeapon();
 }
 
 bool Player::hasWeaponWithWeaponId(EquipmentIds id)
 {
     const auto input = getControls();
-    return input && std::find(input->weapons.begin(), input->weapons.end(), id) != input->weapons.end();
+    return input && input->hasWeaponWithWeaponId(id);
 }
 
 // --- stuns ---
@@ -266,11 +309,18 @@ void Player::setpoisons()
 
 void Player::setpoisons_2()
 {
+    if (const auto input = getControls())
+        input->zombieThreatPlayer();
     showThreatIcon();
     scheduleOnce([this](float) { setpoisons_2over(); }, 5.0f, "player_threat_over");
 }
 
-void Player::setpoisons_2over() { hideThreatIcon(); }
+void Player::setpoisons_2over()
+{
+    if (const auto input = getControls())
+        input->zombieThreatOver();
+    hideThreatIcon();
+}
 
 void Player::showThreatIcon() { showPulsingIcon(threatIcon); }
 void Player::hideThreatIcon() { hidePulsingIcon(threatIcon); }
@@ -363,23 +413,31 @@ void Player::linkHealthBar(const std::shared_ptr<HealthBar>& bar)
     }
     maxArmorPoints = maximum;
     armorPoints = current;
-    if (healthBar && mainBody) {
+    if (!healthBar)
+        return;
+    healthBar->createHealhBarWithMaxHealth(maximum, false);
+    if (mainBody)
         healthBar->setPosition(getPositionX(), mainBody->GetPosition().y * 32.0f + kHealthBarHeight);
-        healthBar->setVisible(maximum > 0);
-    }
+    healthBar->updateCurrentHealthWithHealth(current);
+    healthBar->setVisible(maximum > 0);
 }
 
 void Player::armorDamageDone(int)
 {
-    if (healthBar && armorPoints <= 0)
+    if (!healthBar)
+        return;
+    healthBar->updateCurrentHealthWithHealth(armorPoints);
+    if (armorPoints <= 0)
         healthBar->setVisible(false);
 }
 
 void Player::Resurrection()
 {
     armorPoints = maxArmorPoints;
-    if (healthBar)
-        healthBar->setVisible(true);
+    if (!healthBar)
+        return;
+    healthBar->setVisible(true);
+    healthBar->Resurrection();
 }
 
 void Player::addHitPoint(int amount)
@@ -387,6 +445,8 @@ void Player::addHitPoint(int amount)
     if (isDead || armorPoints <= 0)
         return;
     armorPoints = std::min(armorPoints + amount, maxArmorPoints);
+    if (healthBar)
+        healthBar->updateCurrentHealthWithHealth(armorPoints);
 }
 
 void Player::startIronDrugEffect()

@@ -9,6 +9,8 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/CoinCollectIndicator.h"
 #include "module/hunt/controls/Controls.h"
+#include "module/hunt/controls/HealthBar.h"
+#include "module/hunt/controls/InventoryItem.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
 #include "module/hunt/gear/Weapon.h"
 #include "module/hunt/gear/WeaponStateInfo.h"
@@ -287,8 +289,42 @@ TEST_F(PlayerTest, EachPickUpReachesThePlayerDataOnce)
     auto part = PickableItemsInfo::createWithPickableNet();
     part->partId = MachinePart1;
     part->partAmount = 2;
+    const auto hudPieces = input->getChildrenCount();
     hunter->machinePartPickedUpWithType(part, nullptr);
     EXPECT_EQ(data->currentMachinePart1Amount(), parts + 2);
+    part->partId = 5;
+    hunter->machinePartPickedUpWithType(part, nullptr);
+    EXPECT_GT(input->getChildrenCount(), hudPieces) << "the HUD shows the part flying in";
+}
+
+TEST_F(PlayerTest, PickUpsAndShotsReachTheHudCountersOnce)
+{
+    auto hunter = player();
+    input->addItemToInventory(EquipmentIdBrainBait, 1);
+    input->addItemToInventory(EquipmentIdGroundTrap, 2);
+    input->addItemToInventory(EquipmentIdTranquilizerGun, 2);
+    hunter->weapon->setAmmoToWeapon(EquipmentIdTranquilizerGun, 5);
+    hunter->weapon->weaponStates[EquipmentIdTranquilizerGun]->ammo = 2;
+
+    hunter->baitPickedUp(EquipmentIdBrainBait);
+    hunter->trapPickedUpWithId(EquipmentIdGroundTrap);
+    hunter->tranquilizerArrowPickedUp();
+    EXPECT_EQ(input->inventoryItemWithId(EquipmentIdBrainBait)->itemCount, 2);
+    EXPECT_EQ(input->inventoryItemWithId(EquipmentIdGroundTrap)->itemCount, 3);
+    EXPECT_EQ(input->inventoryItemWithId(EquipmentIdTranquilizerGun)->itemCount, 3);
+    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdTranquilizerGun]->ammo, 3);
+
+    // A use that did not start gives its pending slot back.
+    auto trap = input->inventoryItemWithId(EquipmentIdGroundTrap);
+    trap->pendingUseCount = 1;
+    hunter->itemUsageCountLoweredWithItemId(EquipmentIdGroundTrap);
+    EXPECT_EQ(trap->pendingUseCount, 0);
+
+    // The counter of the gun in hand follows its magazine after a shot or a reload.
+    ASSERT_TRUE(hunter->switchToWeapon(EquipmentIdTranquilizerGun));
+    hunter->weapon->weaponStates[EquipmentIdTranquilizerGun]->ammo = 1;
+    hunter->weaponLoaded();
+    EXPECT_EQ(input->inventoryItemWithId(EquipmentIdTranquilizerGun)->itemCount, 1);
 }
 
 TEST_F(PlayerTest, CoinsGatherOnTheFrontLayerOnce)
@@ -307,6 +343,20 @@ TEST_F(PlayerTest, CoinsGatherOnTheFrontLayerOnce)
     EXPECT_FLOAT_EQ(hunter->coinCollectFrames, 60.0f);
     frames(12); // each number flies into the total in 0.1 s
     EXPECT_EQ(front->coinCollectIndicator->coinTotal, 12);
+
+    // After the last coin the batch goes to the HUD, is credited once, and the next coin starts a new one.
+    scene->addChild(input.get());
+    auto data = GameData::sharedData();
+    const auto cash = data->currentCashAmount();
+    frames(90);
+    EXPECT_EQ(hunter->coinIndicator, nullptr);
+    EXPECT_EQ(front->coinCollectIndicator, nullptr);
+    EXPECT_EQ(data->currentCashAmount(), cash + 12);
+    frames(60);
+    EXPECT_EQ(data->currentCashAmount(), cash + 12) << "credited once";
+    hunter->coinPickedUpWithItemInfo(coin);
+    EXPECT_NE(hunter->coinIndicator, nullptr);
+    EXPECT_NE(hunter->coinIndicator, first);
 }
 
 TEST_F(PlayerTest, ThrowArcStopsAtTheFirstGroundItMeets)
@@ -375,6 +425,36 @@ TEST_F(PlayerTest, StunsCostArmourAndTheIronDrugOnlyArmour)
     poisoned->setpoisons();
     EXPECT_TRUE(first);
     EXPECT_FALSE(poisoned->isStunned) << "a second poison within 2 seconds";
+}
+
+TEST_F(PlayerTest, HealthBarFollowsTheArmourPoints)
+{
+    auto hunter = player();
+    auto bar = HealthBar::create();
+    hunter->linkHealthBar(bar);
+    EXPECT_EQ(bar->maxHealth, 2);
+    EXPECT_EQ(bar->currentHealth, 2);
+    EXPECT_TRUE(bar->isVisible());
+
+    hunter->stunActor(StunReasonDefault);
+    EXPECT_EQ(bar->currentHealth, 1);
+    hunter->addHitPoint(3);
+    EXPECT_EQ(hunter->armorPoints, 2);
+    EXPECT_EQ(bar->currentHealth, 2);
+
+    hunter->armorPoints = 0;
+    hunter->armorDamageDone(2);
+    EXPECT_EQ(bar->currentHealth, 0);
+    EXPECT_FALSE(bar->isVisible());
+    hunter->Resurrection();
+    EXPECT_EQ(hunter->armorPoints, 2);
+    EXPECT_EQ(bar->currentHealth, 2);
+    EXPECT_TRUE(bar->isVisible());
+
+    // Linking again builds no second row and credits the extra lives only once.
+    hunter->linkHealthBar(bar);
+    EXPECT_EQ(hunter->maxArmorPoints, 2);
+    EXPECT_EQ(bar->maxHealth, 2);
 }
 
 TEST_F(PlayerTest, DamageCountsOnlyWhileVulnerable)
