@@ -569,7 +569,8 @@ private:
     /// The walk flag, the player as the target.
     void chasePlayer();
     void followChallengeIcon();
-    void followTail();
+    /// The three tail pieces follow the near leg, each the length from the one before.
+    void followTail(float first, float second, float third);
     void followUmbrella();
     void snoreWhileAsleep();
     /// A zombie spawned by an event or a split stands until the player comes within 1100 points.

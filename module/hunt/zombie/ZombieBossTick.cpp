@@ -412,7 +412,8 @@ void Zombie::runBossFrame(float dt, bool christmas)
     skipArmAnimationThisFrame = false;
 
     followChallengeIcon();
-    followTail();
+    // A boss frame spaces its tail pieces by fixed lengths, whatever its body set-up left.
+    followTail(14.0f, 18.0f, 4.0f);
     emitPlutoniumSparkles();
     if (isSwimming)
         swimTilt = std::min(swimTilt + 0.6f, 15.0f);

@@ -339,7 +339,7 @@ void Zombie::followChallengeIcon()
     }
 }
 
-void Zombie::followTail()
+void Zombie::followTail(float first, float second, float third)
 {
     if (tailSprite2 && tailSprite3 && tailSprite4 && thighSprites[0] && shinSprites[0]) {
         const auto& L = thighSprites[0];
@@ -358,9 +358,9 @@ void Zombie::followTail()
             const float rho = from->getRotation() * kPi / 180.0f;
             return from->getPosition() + Vec2{std::cos(rho), -std::sin(rho)} * length;
         };
-        tailSprite2->setPosition(along(L, tailSegmentLength1));
-        tailSprite3->setPosition(along(tailSprite2, tailSegmentLength2));
-        tailSprite4->setPosition(along(tailSprite3, tailSegmentLength3));
+        tailSprite2->setPosition(along(L, first));
+        tailSprite3->setPosition(along(tailSprite2, second));
+        tailSprite4->setPosition(along(tailSprite3, third));
     }
 }
 
@@ -513,7 +513,7 @@ void Zombie::zombieTick(float dt)
     // 1. The challenge icon.
     followChallengeIcon();
     // 2. The tail hangs between the near leg and the near foot.
-    followTail();
+    followTail(tailSegmentLength1, tailSegmentLength2, tailSegmentLength3);
     // 3. Tentacles sway with the body's speed and the walk.
     if (tentacleSprites[0] && mainBody) {
         const float a = std::pow(0.15f, 1.0f / r);

@@ -345,6 +345,18 @@ TEST_F(BossTest, ChaseSpeedFollowsTheBossItsDifficultyAndTheDistance)
     }
 }
 
+TEST_F(BossTest, ATailedBossSpacesItsTailPiecesFourteenEighteenAndFour)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto boss = zombieAt(0.0f, 62); // boss 21: a tail in place of legs
+    step(3);
+    ASSERT_TRUE(boss->tailSprite2 && boss->tailSprite3 && boss->tailSprite4 && boss->thighSprites[0]);
+    EXPECT_NEAR(boss->tailSprite2->getPosition().distance(boss->thighSprites[0]->getPosition()), 14.0f, 0.01f);
+    EXPECT_NEAR(boss->tailSprite3->getPosition().distance(boss->tailSprite2->getPosition()), 18.0f, 0.01f);
+    EXPECT_NEAR(boss->tailSprite4->getPosition().distance(boss->tailSprite3->getPosition()), 4.0f, 0.01f);
+}
+
 TEST_F(BossTest, TheBaitThiefAsksForABaitAsItBreaksFree)
 {
     ASSERT_NE(start(), nullptr);
