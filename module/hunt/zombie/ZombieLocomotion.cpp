@@ -433,6 +433,7 @@ bool Zombie::moveTowardsTarget(float dt)
         const bool ahead = (right && moveTarget.x > x) || (!right && moveTarget.x < x);
         if (framesWithoutProgress > 5.0f && mood == 2 && ahead && isGroundFrontOfActor())
             reason = true;
+        const bool stunnedOrStuck = reason;
         reason = reason || roofJump || cliffJump;
         if (replanWhenFleeStuck(ahead)) {
             framesWithoutProgress = 0.0f;
@@ -453,6 +454,21 @@ bool Zombie::moveTowardsTarget(float dt)
                 } else if (!reason) {
                     decideWhatToDoNext();
                 }
+            }
+        } else if (!isSwimming && !christmasFrame) {
+            // Mysterious zombies give up sooner and jump more readily, but never change their plan for it.
+            if (framesWithoutProgress > stuckLimit / 10.0f || reason || evadeJumpRequested) {
+                framesWithoutProgress = 0.0f;
+                directionStartX = x;
+                // Zombie 34 jumps only off roof edges, and always looks for its landing.
+                const bool roofOnly = info && static_cast<int>(info->zombieId) == 34;
+                const bool cliff = cliffJump && !roofOnly;
+                if (roofOnly)
+                    evadeJumpRequested = false;
+                const bool any = (stunnedOrStuck && !roofOnly) || roofJump || cliff || evadeJumpRequested;
+                const float chance = roofOnly ? 0.0f : 0.9f;
+                if ((uniform() < chance || any) && (!jumpRequested || cliff))
+                    startStuckJump(cliff, roofJump || roofOnly, true);
             }
         }
     }

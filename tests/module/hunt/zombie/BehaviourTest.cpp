@@ -376,4 +376,24 @@ TEST_F(KeepDistanceTest, MysteriousZombiesDrawTheirDistanceAndEaseTheirPaceToIt)
     }
 }
 
+TEST_F(KeepDistanceTest, MysteriousZombiesJumpWhenAskedButZombieThirtyFourOnlyOffRoofs)
+{
+    ASSERT_NE(start(), nullptr);
+    putPlayerAt(-1400.0f);
+    for (const int templ : {105, 109, 108}) {
+        SCOPED_TRACE(templ);
+        const auto zombie = zombieAt(600.0f, templ);
+        frames(30);
+        const bool roofOnly = static_cast<int>(zombie->info->zombieId) == 34;
+        zombie->jumpRequested = false;
+        zombie->evadeJumpRequested = true;
+        zombie->evadeJumpDelay = 100.0f;
+        frames(1);
+        EXPECT_EQ(zombie->jumpRequested, !roofOnly);
+        EXPECT_FALSE(zombie->evadeJumpRequested);
+        zombie->removeActorInstantly();
+        frames(1);
+    }
+}
+
 } // namespace
