@@ -490,4 +490,20 @@ TEST_F(EscapeTest, SwallowedZombieLeavesTheHuntAndABossNeverEscapes)
     EXPECT_FALSE(sleeper->escaped);
 }
 
+TEST_F(EscapeTest, AThiefThatEscapesTakesItsBaitOutOfTheHunt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto thief = zombieAt(0.0f, 20);
+    const auto bait =
+        Bait::createWithWorld(scene->world, {100.0f, groundY() + 20.0f}, true, EquipmentIdBrainBait, 1, false, 0.0f);
+    ASSERT_NE(bait, nullptr);
+    thief->carriedBait = bait;
+    thief->runningWithBait = true;
+    thief->touchedEscapeArea();
+    EXPECT_TRUE(thief->escaped);
+    EXPECT_EQ(thief->carriedBait, nullptr);
+    EXPECT_TRUE(bait->finished) << "no bait is left behind that nobody carries";
+}
+
 } // namespace
