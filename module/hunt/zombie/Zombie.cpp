@@ -166,7 +166,7 @@ void Zombie::removeActorInstantly()
     Humanoid::removeActorInstantly();
     flyingOrSwimmingAnimationStopped(false, false);
     if (healthBar) {
-        healthBar->removeFromParent();
+        healthBar->removeHealthBar();
         healthBar.reset();
     }
     removePossibleAwareMark();

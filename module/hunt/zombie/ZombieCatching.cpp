@@ -7,6 +7,7 @@
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/controls/CatchIndicator.h"
 #include "module/hunt/controls/ChallengeIndicator.h"
 #include "module/hunt/gear/Bait.h"
 #include "module/hunt/gear/Surfboard.h"
@@ -37,6 +38,9 @@ void Zombie::catchOnNetOrTrap()
         changeDefaultFace(static_cast<FaceTypes>(isAsleep ? 13 : 9));
         if (netStruggleFrames <= 0)
             netStruggleFrames = static_cast<int32_t>(info->netHoldSeconds * 60.0f);
+        // The mount holds still under its netted rider until the boss breaks free.
+        if (animalMount)
+            animalMount->riderHeld = true;
         return;
     }
     hitPoints = 0;
@@ -102,15 +106,17 @@ void Zombie::showActiveChallengeIcon(bool instant)
     if (!challengeIndicator)
         return;
     challengeIndicator->setVisible(true);
+    challengeIndicator->animateIn();
     challengeIndicator->activateIcon(instant);
 }
 
-void Zombie::showDeactiveChallengeIcon(bool)
+void Zombie::showDeactiveChallengeIcon(bool instant)
 {
     if (!challengeIndicator)
         return;
     challengeIndicator->setVisible(true);
-    challengeIndicator->isActive = false;
+    challengeIndicator->animateIn();
+    challengeIndicator->deactivateIcon(instant);
 }
 
 void Zombie::updateChallengeIconForEquipment()
@@ -162,35 +168,16 @@ void Zombie::linkedEquipmentWasMadeIneffective(EquipmentIds)
                                        engine::CallFunc::create([self] { self->removeChallengeIndicator(); })));
 }
 
-namespace {
-
-/// The bait thief (boss 4) asks for a bait and runs off with it when a stun or shock ends.
-void baitThiefRecovers(Zombie& zombie)
-{
-    if (!zombie.info || static_cast<int>(zombie.info->zombieId) != 560 || zombie.carriedBait)
-        return;
-    if (!zombie.baitOnGround) {
-        static int bait = 28;
-        QVUtils::dispatchCustomEvent("EVENT_PLAYER_THROW_BAIT", &bait);
-    }
-    if (zombie.baitOnGround) {
-        zombie.runningWithBait = true;
-        zombie.carriedBait = zombie.baitOnGround;
-    }
-}
-
-} // namespace
-
 void Zombie::stunEnded()
 {
     Humanoid::stunEnded();
-    baitThiefRecovers(*this);
+    thiefTakesBait();
 }
 
 void Zombie::electrocutingEnded()
 {
     Humanoid::electrocutingEnded();
-    baitThiefRecovers(*this);
+    thiefTakesBait();
 }
 
 void Zombie::linkCatchIndicator(const std::shared_ptr<CatchIndicator>& indicator)
@@ -198,6 +185,8 @@ void Zombie::linkCatchIndicator(const std::shared_ptr<CatchIndicator>& indicator
     catchIndicator = indicator;
     const float torsoY = torsoBody ? torsoBody->GetPosition().y * 32.0f : getPositionY();
     catchIndicatorPosition = engine::Vec2{getPositionX(), torsoY + catchIndicatorOffsetY};
+    if (indicator)
+        indicator->setPosition(catchIndicatorPosition);
 }
 
 void Zombie::dropItemsOnHand()

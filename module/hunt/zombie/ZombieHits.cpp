@@ -66,6 +66,10 @@ void Zombie::damageDone(int amount)
             QVUtils::dispatchCustomEvent(self->eventName("BOSS_SPLIT"), self);
         })));
     }
+    // Christmas zombies wear their hit points on the bar instead of armour.
+    const int templ = static_cast<int>(actorTemplate);
+    if (healthBar && templ >= 114 && templ <= 116)
+        healthBar->updateCurrentHealthWithHealth(hitPoints);
     if (kind == 580) {
         Zombie* self = this;
         runAction(engine::Sequence::create(engine::DelayTime::create(0.0f),
@@ -88,9 +92,12 @@ void Zombie::armorDamageDone(int amount)
         pendingArmorCoins = static_cast<int32_t>(std::lround(5.0f * static_cast<float>(amount)));
     if (head)
         head->armorGotDamaged();
-    if (healthBar && armorPoints <= 0) {
-        healthBar->removeFromParent();
-        healthBar.reset();
+    if (healthBar) {
+        healthBar->updateCurrentHealthWithHealth(armorPoints);
+        if (armorPoints <= 0) {
+            healthBar->removeHealthBar();
+            healthBar.reset();
+        }
     }
     if (armorPoints <= 0) {
         armAnimationTimer = 0.0f;
@@ -232,11 +239,14 @@ void Zombie::linkHealthBar(const std::shared_ptr<HealthBar>& bar)
         maximum = 24;
     maxArmorPoints = maximum;
     armorPoints = isMysterious ? debug->mysteriousZombieArmourLeft : maximum;
+    bar->createHealhBarWithMaxHealth(maximum, isMysterious);
     const float torsoY = torsoBody ? torsoBody->GetPosition().y * 32.0f : getPositionY();
     bar->setPosition(getPositionX(), torsoY + healthBarOffsetY);
     bar->setScale(isMysterious ? 1.4f : 1.25f);
     if (maximum <= 0)
         bar->setVisible(false);
+    if (isMysterious)
+        bar->updateCurrentHealthWithHealth(armorPoints);
 }
 
 void Zombie::harpoonHitAtPosition(const engine::Vec2& position, const std::shared_ptr<Bullet>& bullet, int mode)

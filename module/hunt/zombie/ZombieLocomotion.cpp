@@ -33,6 +33,42 @@ Actor::ActorData& containerSwitchData()
     return data;
 }
 
+
+/// A mysterious zombie keeps its distance to the player for a while, then draws a new distance and pace.
+void updateKeepDistance(Zombie& z, float distance, float dt)
+{
+    if (!z.keepDistanceReached && std::fabs(z.keepDistance - distance) < 20.0f) {
+        z.keepDistanceTimer = 0.2f + 0.5f * uniform();
+        z.keepDistanceReached = true;
+    }
+    z.keepDistanceTimer -= dt;
+    if (z.keepDistanceTimer > 0.0f)
+        return;
+    z.keepDistanceReached = false;
+    z.keepDistanceTimer = 2.0f + 2.0f * uniform();
+    const int kind = z.info ? static_cast<int>(z.info->zombieId) : 0;
+    if (kind == 35) {
+        z.keepDistance = uniform() < 0.4f ? (z.keepDistance < 600.0f ? 600.0f : 500.0f) + 100.0f * uniform()
+                                        : 500.0f + 250.0f * uniform();
+        z.speedRatioBeyondKeepDistance = 0.5f + 0.2f * uniform();
+        z.speedRatioWithinKeepDistance = 1.1f + 0.1f * uniform();
+    } else if (kind == 34 && z.flyAnimationOn) {
+        z.keepDistance = uniform() < 0.4f ? (z.keepDistance < 550.0f ? 600.0f : 400.0f) + 100.0f * uniform()
+                                        : 450.0f + 150.0f * uniform();
+        z.speedRatioBeyondKeepDistance = 0.5f + 0.2f * uniform();
+        z.speedRatioWithinKeepDistance = 1.2f + 0.3f * uniform();
+    } else if (kind == 34) {
+        z.keepDistance = 750.0f + 50.0f * uniform();
+        z.speedRatioBeyondKeepDistance = 0.9f + 0.1f * uniform();
+        z.speedRatioWithinKeepDistance = 1.4f + 0.1f * uniform();
+    } else {
+        z.keepDistance = uniform() < 0.4f ? (z.keepDistance < 700.0f ? 750.0f : 550.0f) + 100.0f * uniform()
+                                        : 550.0f + 300.0f * uniform();
+        z.speedRatioBeyondKeepDistance = 0.5f + 0.2f * uniform();
+        z.speedRatioWithinKeepDistance = 1.2f;
+    }
+}
+
 } // namespace
 
 void Zombie::sinkIntoEscapeSpawnPoint()
@@ -357,8 +393,23 @@ bool Zombie::moveTowardsTarget(float dt)
                 } else {
                     evadeJumpDelay -= r;
                 }
-                const float distance = getPosition().distance(nearestEnemyPosition);
+                const bool keepsDistance = isMysterious && !christmasFrame;
+                const float dxPlayer = std::fabs(nearestEnemyPosition.x - x);
+                float distance = getPosition().distance(nearestEnemyPosition);
+                if (keepsDistance) {
+                    distance = dxPlayer;
+                    updateKeepDistance(*this, distance, dt);
+                }
                 movementSpeed = runningSpeedTowardsPlayer(distance);
+                if (keepsDistance) {
+                    // Eased toward its ratio of the run speed, so it hovers around its distance instead of
+                    // bouncing at it.
+                    const float ratio =
+                        dxPlayer > keepDistance ? speedRatioBeyondKeepDistance : speedRatioWithinKeepDistance;
+                    keepDistanceSpeed += std::clamp((runSpeed * ratio - keepDistanceSpeed) * 0.05f, -0.15f, 0.15f);
+                    const int kind = info ? static_cast<int>(info->zombieId) : 0;
+                    movementSpeed = kind == 34 && flyAnimationOn ? 1.5f * runSpeed : keepDistanceSpeed;
+                }
                 isRunning = true;
             }
             // The speed limit follows the target speed.
@@ -382,6 +433,7 @@ bool Zombie::moveTowardsTarget(float dt)
         const bool ahead = (right && moveTarget.x > x) || (!right && moveTarget.x < x);
         if (framesWithoutProgress > 5.0f && mood == 2 && ahead && isGroundFrontOfActor())
             reason = true;
+        const bool stunnedOrStuck = reason;
         reason = reason || roofJump || cliffJump;
         if (replanWhenFleeStuck(ahead)) {
             framesWithoutProgress = 0.0f;
@@ -403,13 +455,29 @@ bool Zombie::moveTowardsTarget(float dt)
                     decideWhatToDoNext();
                 }
             }
+        } else if (!isSwimming && !christmasFrame) {
+            // Mysterious zombies give up sooner and jump more readily, but never change their plan for it.
+            if (framesWithoutProgress > stuckLimit / 10.0f || reason || evadeJumpRequested) {
+                framesWithoutProgress = 0.0f;
+                directionStartX = x;
+                // Zombie 34 jumps only off roof edges, and always looks for its landing.
+                const bool roofOnly = info && static_cast<int>(info->zombieId) == 34;
+                const bool cliff = cliffJump && !roofOnly;
+                if (roofOnly)
+                    evadeJumpRequested = false;
+                const bool any = (stunnedOrStuck && !roofOnly) || roofJump || cliff || evadeJumpRequested;
+                const float chance = roofOnly ? 0.0f : 0.9f;
+                if ((uniform() < chance || any) && (!jumpRequested || cliff))
+                    startStuckJump(cliff, roofJump || roofOnly, true);
+            }
         }
     }
     // 23.7 A swallow by the bottom fish, curves, then glides.
     if (followPathOrGlide(dt, !christmasFrame))
         return true;
     // 23.8 The push.
-    const float b = 0.95f;
+    const float b =
+        isMysterious && !christmasFrame && std::fabs(nearestEnemyPosition.x - x) < keepDistanceNear ? 0.8f : 0.95f;
     const float drive = 1.0f - std::cos(moveRamp * kPi / 2.0f);
     if (!DebugVariables::sharedVariables()->zombiesStayInPlace && direction != 0.0f) {
         addSpeed(b2Vec2(direction * (1.0f - b) * 6.0f * drive, 0.0f));

@@ -23,6 +23,7 @@
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
+#include "module/ui/VorbelUtil.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
@@ -380,7 +381,22 @@ void Zombie::followUmbrella()
         }
         if (umbrellaDropped) {
             umbrellaDropped = false;
+            // The dropped umbrella falls on as loose debris from where and how it was held.
+            const auto size = umbrellaSprite->getContentSize();
+            const Vec2 centre =
+                convertToGameSpace(umbrellaSprite->convertToWorldSpace(Vec2{size.width * 0.5f, size.height * 0.5f}));
+            float rotation = umbrellaSprite->getRotation();
+            if (const auto* holder = umbrellaSprite->getParent())
+                rotation = VorbelUtil::convertRotationToWorldSpace(rotation, holder);
+            if (const auto* parent = getParent())
+                rotation = VorbelUtil::convertRotationToNodeSpace(rotation, parent);
+            if (getScaleX() < 0.0f)
+                rotation -= 180.0f;
             umbrellaSprite->removeFromParent();
+            umbrellaSprite->setPosition(centre);
+            umbrellaSprite->setRotation(rotation);
+            if (FrontGraphicsHolder::hasSharedHolder())
+                FrontGraphicsHolder::sharedHolder()->addUmbrellaToPosition(centre, umbrellaSprite);
             umbrellaSprite.reset();
         }
     }
@@ -546,8 +562,20 @@ void Zombie::zombieTick(float dt)
     if (!christmasFrame)
         emitPlutoniumSparkles();
     // 7. Swim tilt (a christmas zombie's only fades).
-    if (isSwimming && !christmasFrame)
+    if (isSwimming && !christmasFrame) {
+        if (static_cast<int>(actorTemplate) == 41 && hasArmor && upperBodyNode && mainBody) {
+            bubbleTimer -= dt;
+            if (bubbleTimer <= 0.0f) {
+                const b2Vec2 v = mainBody->GetLinearVelocity();
+                const Vec2 at = convertToGameSpace(upperBodyNode->convertToWorldSpace(Vec2{-27.0f, -6.0f}));
+                if (FrontGraphicsHolder::hasSharedHolder())
+                    FrontGraphicsHolder::sharedHolder()->createJetPackBubbles(
+                        at, upperBodyNode->getRotation() - 90.0f, 1, Vec2{v.x * 32.0f / 60.0f * r, v.y * 32.0f / 60.0f * r});
+                bubbleTimer = 0.04f + 0.01f * uniform();
+            }
+        }
         swimTilt = std::min(swimTilt + 0.6f, 15.0f);
+    }
     else
         swimTilt *= 0.8f;
     // 8. Masks off.

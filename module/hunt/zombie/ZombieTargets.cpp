@@ -259,6 +259,9 @@ void Zombie::touchedEscapeArea()
         (info && info->isBoss))
         return;
     escaped = true;
+    // The bait leaves with its thief.
+    if (carriedBait)
+        carriedBait->zombieRanAwayWithBait();
     carriedBait.reset();
     if (surfboard)
         surfboard->zombieEscapedLevel();

@@ -87,6 +87,7 @@ TEST_P(RiddenGearTest, ABalloonRiderFallsWhenItsBalloonIsHit)
     EXPECT_EQ(zombie->balloon, balloon) << "a second call adds nothing";
     zombie->isFlying = true;
     frames(unitsToFrames(120.0f));
+    // A common zombie hangs 90 below its balloon (140 while its flight animation runs); only bosses hang lower.
     EXPECT_NEAR(balloon->getPositionY(), zombie->getPositionY() + 90.0f, 3.0f) << "the balloon floats above its zombie";
     EXPECT_NEAR(balloon->body->GetLinearVelocity().y, 0.0f, 0.5f) << "held, it gathers no fall";
     balloon->hitWithHarpoon();
@@ -117,6 +118,7 @@ TEST_P(RiddenGearTest, AZombieCarriesItsBoardBesideItUntilItDropsIt)
     const engine::Vec2 at = Box2dHelper::toPixels(board->body->GetPosition());
     const float side = zombie->facingRight ? 1.0f : -1.0f;
     if (zombie->surfboardPosition == 1) {
+        // A common zombie carries it 25 out and up; a boss 40.
         EXPECT_NEAR(at.x, zombie->getPositionX() + 25.0f * side, 1.0f) << "carried beside the zombie";
         EXPECT_NEAR(at.y, zombie->getPositionY() + 25.0f, 1.0f);
     }

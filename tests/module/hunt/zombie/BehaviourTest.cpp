@@ -334,3 +334,66 @@ TEST_F(BaitTest, BaitIsNoticedApproachedAndEaten)
 }
 
 } // namespace
+
+namespace {
+
+class KeepDistanceTest : public ZombieWorldTest {};
+
+TEST_F(KeepDistanceTest, MysteriousZombiesDrawTheirDistanceAndEaseTheirPaceToIt)
+{
+    ASSERT_NE(start(), nullptr);
+    putPlayerAt(-1400.0f);
+    // The distance each kind draws, and the pace ratios within it.
+    struct Case {
+        int templ;
+        float nearest, farthest, withinLow, withinHigh;
+    };
+    for (const Case c : {Case{105, 550, 850, 1.2f, 1.2f}, Case{106, 550, 850, 1.2f, 1.2f}, Case{107, 550, 850, 1.2f, 1.2f},
+                         Case{108, 750, 800, 1.4f, 1.5f}, Case{109, 500, 750, 1.1f, 1.2f}}) {
+        SCOPED_TRACE(c.templ);
+        const auto zombie = zombieAt(600.0f, c.templ);
+        ASSERT_NE(zombie, nullptr);
+        ASSERT_TRUE(zombie->isMysterious);
+        frames(20);
+        zombie->mood = 2;
+        zombie->keepDistanceReached = false;
+        zombie->keepDistance = 5000.0f;
+        zombie->keepDistanceTimer = 0.001f;
+        zombie->keepDistanceSpeed = 0.0f;
+        frames(1);
+        ASSERT_TRUE(zombie->isRunning) << "a mysterious zombie always runs";
+        EXPECT_GE(zombie->keepDistance, c.nearest);
+        EXPECT_LE(zombie->keepDistance, c.farthest);
+        EXPECT_GE(zombie->keepDistanceTimer, 1.9f);
+        EXPECT_LE(zombie->keepDistanceTimer, 4.0f);
+        EXPECT_GE(zombie->speedRatioWithinKeepDistance, c.withinLow);
+        EXPECT_LE(zombie->speedRatioWithinKeepDistance, c.withinHigh);
+        EXPECT_GT(zombie->keepDistanceSpeed, 0.0f);
+        EXPECT_LE(zombie->keepDistanceSpeed, 0.15f) << "the pace eases in, at most 0.15 a frame";
+        EXPECT_FLOAT_EQ(zombie->movementSpeed, zombie->keepDistanceSpeed);
+        zombie->removeActorInstantly();
+        frames(1);
+    }
+}
+
+TEST_F(KeepDistanceTest, MysteriousZombiesJumpWhenAskedButZombieThirtyFourOnlyOffRoofs)
+{
+    ASSERT_NE(start(), nullptr);
+    putPlayerAt(-1400.0f);
+    for (const int templ : {105, 109, 108}) {
+        SCOPED_TRACE(templ);
+        const auto zombie = zombieAt(600.0f, templ);
+        frames(30);
+        const bool roofOnly = static_cast<int>(zombie->info->zombieId) == 34;
+        zombie->jumpRequested = false;
+        zombie->evadeJumpRequested = true;
+        zombie->evadeJumpDelay = 100.0f;
+        frames(1);
+        EXPECT_EQ(zombie->jumpRequested, !roofOnly);
+        EXPECT_FALSE(zombie->evadeJumpRequested);
+        zombie->removeActorInstantly();
+        frames(1);
+    }
+}
+
+} // namespace

@@ -59,6 +59,26 @@ TEST_F(FrameExtrasTest, HealthBarFollowsAThirdOfTheWayAndIsRemovedWhenTheZombieI
     EXPECT_EQ(bar->getParent(), nullptr);
 }
 
+TEST_F(FrameExtrasTest, ADroppedUmbrellaFallsOnAsLooseDebrisFromTheHand)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 32); // the umbrella carrier
+    frames(30);
+    const auto umbrella = zombie->umbrellaSprite;
+    ASSERT_NE(umbrella, nullptr);
+    const auto& debris = FrontGraphicsHolder::sharedHolder()->frontBatchNode;
+    ASSERT_NE(debris, nullptr);
+    const auto before = debris->getChildrenCount();
+    zombie->hitPoints = 0;
+    zombie->dropItemsOnHand();
+    frames(1);
+    EXPECT_EQ(zombie->umbrellaSprite, nullptr);
+    EXPECT_EQ(umbrella->getParent(), nullptr) << "the hand lets go of it";
+    EXPECT_EQ(debris->getChildrenCount(), before + 1) << "it falls on as loose debris";
+    EXPECT_NEAR(umbrella->getPositionX(), zombie->getPositionX(), 80.0f) << "from where it was held";
+}
+
 TEST_F(FrameExtrasTest, TentaclesSwayInTheirSharesWhileTheBodyMovesAndSettleWhenItRests)
 {
     ASSERT_NE(start(), nullptr);

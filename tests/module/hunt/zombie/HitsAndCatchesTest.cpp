@@ -2,6 +2,9 @@
 // hunt.
 #include "engine/events/EventDispatcher.h"
 #include "module/data/GameState.h"
+#include "module/hunt/controls/ChallengeIndicator.h"
+#include "module/hunt/controls/HealthBar.h"
+#include "module/hunt/gear/Bait.h"
 #include "module/hunt/gear/Bullet.h"
 #include "module/util/DataNode.h"
 #include "module/util/QVUtils.h"
@@ -118,6 +121,63 @@ TEST_F(HitsTest, CrosshairHintAppearsOverZombieFifteenAfterThreeArmourHitsAndFol
     permanentArmorHitCount = 0;
 }
 
+TEST_F(HitsTest, TheLastBossSplitsOneStageAHitBelow120)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto boss = scene->addZombieWithCoords({0.0f, groundY() + 40.0f},
+                                                 ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(66)));
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(static_cast<int>(boss->info->zombieId), 980);
+    int splits = 0;
+    auto onSplit = QVUtils::addCustomEventListenerCallWithVoid(boss->eventName("BOSS_SPLIT"), [&splits] { ++splits; });
+    boss->maxHitPoints = boss->hitPoints = 130;
+    // Hit points left after each hit, the stage it reaches and the splits so far.
+    struct Step {
+        int left, stage, splits;
+    };
+    for (const Step step : {Step{125, 0, 0}, Step{100, 1, 1}, Step{95, 1, 1}, Step{90, 2, 2}, Step{20, 3, 3},
+                            Step{19, 4, 4}, Step{5, 4, 4}}) {
+        boss->damageDone(boss->hitPoints - step.left);
+        seconds(0.2f);
+        EXPECT_EQ(boss->hitsTaken, step.stage) << "at " << step.left;
+        EXPECT_EQ(splits, step.splits) << "at " << step.left;
+    }
+}
+
+TEST_F(HitsTest, HealthBarCountsTheArmourDownAndGoesWithIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 12, 0, 2);
+    const auto bar = zombie->healthBar;
+    ASSERT_NE(bar, nullptr);
+    const int points = zombie->armorPoints;
+    ASSERT_GT(points, 1);
+    EXPECT_TRUE(bar->isSetUp);
+    EXPECT_EQ(bar->maxHealth, points) << "one dot per armour point";
+    EXPECT_EQ(static_cast<int>(bar->healthDots.size()), points);
+    EXPECT_TRUE(bar->isVisible());
+    zombie->wasHitOnArmorWithBullet(harpoon(1));
+    EXPECT_EQ(bar->currentHealth, points - 1);
+    zombie->wasHitOnArmorWithBullet(harpoon(100));
+    EXPECT_TRUE(bar->isRemoved);
+    EXPECT_EQ(zombie->healthBar, nullptr);
+
+    // Without armour or shield there is nothing to show.
+    const auto bare = zombieAt(300.0f, 12);
+    ASSERT_NE(bare->healthBar, nullptr);
+    EXPECT_FALSE(bare->healthBar->isVisible());
+
+    // A christmas zombie shows its hit points instead.
+    const auto christmas = zombieAt(-300.0f, 114);
+    ASSERT_NE(christmas->healthBar, nullptr);
+    EXPECT_EQ(christmas->healthBar->maxHealth, christmas->startHitPoints);
+    ASSERT_GT(christmas->hitPoints, 1);
+    christmas->damageDone(1);
+    EXPECT_EQ(christmas->healthBar->currentHealth, christmas->hitPoints);
+}
+
 class CatchTest : public ZombieWorldTest {};
 
 TEST_F(CatchTest, EveryRoadEndsCaughtWithItsGear)
@@ -173,6 +233,40 @@ TEST_F(CatchTest, BossWithHitPointsIsHeldNotCaught)
     boss->hitPoints = 0;
     boss->catchOnNetOrTrap();
     EXPECT_TRUE(boss->isCaughtOnNetOrTrap);
+}
+
+TEST_F(CatchTest, ChallengeIconAnimatesInOnceAndTakesTheLookAsked)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 12);
+    const auto icon = ChallengeIndicator::createWithType(true);
+    zombie->challengeIndicator = icon;
+    zombie->showActiveChallengeIcon(true);
+    EXPECT_TRUE(icon->animatedIn);
+    EXPECT_TRUE(icon->isActive);
+    zombie->showDeactiveChallengeIcon(true);
+    EXPECT_FALSE(icon->isActive);
+    EXPECT_TRUE(icon->inactiveSprite->isVisible()) << "the grey look";
+    EXPECT_FALSE(icon->activeSprite->isVisible());
+    zombie->challengeIndicator.reset();
+}
+
+TEST_F(CatchTest, TheBaitThiefCarriesOffTheBaitWhenItsStunEnds)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto thief = zombieAt(0.0f, 45); // boss 4
+    const auto bait =
+        Bait::createWithWorld(scene->world, {100.0f, groundY() + 20.0f}, true, EquipmentIdBrainBait, 1, false, 0.0f);
+    ASSERT_NE(bait, nullptr);
+    thief->baitOnGround = bait;
+    thief->stunEnded();
+    EXPECT_TRUE(thief->runningWithBait);
+    EXPECT_EQ(thief->carriedBait, bait);
+    EXPECT_TRUE(bait->carried) << "the bait knows it is carried off";
+    thief->carriedBait.reset();
+    thief->baitOnGround.reset();
 }
 
 class ThrowTest : public ZombieWorldTest {};
@@ -394,6 +488,22 @@ TEST_F(EscapeTest, SwallowedZombieLeavesTheHuntAndABossNeverEscapes)
     sleeper->isAsleep = true;
     sleeper->touchedEscapeArea();
     EXPECT_FALSE(sleeper->escaped);
+}
+
+TEST_F(EscapeTest, AThiefThatEscapesTakesItsBaitOutOfTheHunt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto thief = zombieAt(0.0f, 20);
+    const auto bait =
+        Bait::createWithWorld(scene->world, {100.0f, groundY() + 20.0f}, true, EquipmentIdBrainBait, 1, false, 0.0f);
+    ASSERT_NE(bait, nullptr);
+    thief->carriedBait = bait;
+    thief->runningWithBait = true;
+    thief->touchedEscapeArea();
+    EXPECT_TRUE(thief->escaped);
+    EXPECT_EQ(thief->carriedBait, nullptr);
+    EXPECT_TRUE(bait->finished) << "no bait is left behind that nobody carries";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Balloons and boards in a real hunt: where each kind of zombie hangs its balloon and holds its board, how fast the
 // board poses change at 60 and 30 frames per second, and that the hands stay on the board's grips.
+#include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/gear/Surfboard.h"
 #include "module/hunt/gear/ZombieBalloon.h"
 #include "module/hunt/scene/Box2dHelper.h"
@@ -174,6 +175,38 @@ TEST_P(RidesTest, ACarriedBoardMovesWhenItsRiderPanicsOrAChristmasZombieTurnsWar
         zombie->mood = c.mood;
         frames(1);
         EXPECT_EQ(zombie->surfboardPosition != 1, c.moves);
+        zombie->removeActorInstantly();
+        frames(1);
+    }
+}
+
+TEST_P(RidesTest, ZombieSeventeenHoldsItsBoardUpOnlyWhileAirborne)
+{
+    ASSERT_NE(start(GetParam()), nullptr);
+    ASSERT_EQ(static_cast<int>(ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(33))->zombieId), 17);
+    struct Case {
+        int templ;
+        bool airborne;
+        int from, to;
+    };
+    const Case cases[] = {
+        {33, false, 2, 3}, {33, true, 3, 2},  // lowered on the ground, raised in flight
+        {33, false, 3, 3}, {33, true, 2, 2},  // already where it belongs
+        {28, false, 2, 2},                    // other riders wait for their timer
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.templ) + " from " + std::to_string(c.from) + (c.airborne ? " airborne" : ""));
+        const auto zombie = standingZombie(c.templ, 8);
+        ASSERT_NE(zombie->surfboard, nullptr);
+        zombie->surfboardPosition = c.from;
+        zombie->surfboardMoveTimer = 500.0f;
+        zombie->isGliding = c.airborne;
+        frames(1);
+        EXPECT_EQ(zombie->surfboardPosition, c.to);
+        if (c.templ == 33 && c.from == c.to) {
+            EXPECT_GT(zombie->surfboardMoveTimer, 900.0f) << "its own timer never runs out";
+        }
+        zombie->isGliding = false;
         zombie->removeActorInstantly();
         frames(1);
     }
