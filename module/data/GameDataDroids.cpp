@@ -4,6 +4,7 @@
 #include "module/data/GameData.h"
 
 #include <algorithm>
+#include <array>
 
 #include "module/data/AnalyticsHelper.h"
 #include "module/data/tables/DroidInfo.h"
@@ -263,17 +264,13 @@ void GameData::makeDroidFindOneZombie()
 {
     if (!_generalInfo)
         return;
+    // Newest area first; the lagoon and the city join the search order as the player's level opens them.
+    static constexpr std::array<WorldThemes, 5> kOrder = {WorldThemeLagoon, WorldThemeCity, WorldThemeSnow,
+                                                          WorldThemeBeach, WorldThemeSwamp};
     const int32_t level = playerLevel();
-    std::vector<WorldThemes> order;
-    if (level > 45) {
-        if (level > 67)
-            order.push_back(WorldThemeLagoon);
-        order.insert(order.end(), {WorldThemeCity, WorldThemeSnow});
-    } else {
-        order.push_back(WorldThemeSnow);
-    }
-    order.insert(order.end(), {WorldThemeBeach, WorldThemeSwamp});
-    for (const WorldThemes theme : order) {
+    const std::size_t first = level > 67 ? 0 : level > 45 ? 1 : 2;
+    for (std::size_t i = first; i < kOrder.size(); ++i) {
+        const WorldThemes theme = kOrder[i];
         if (currentSearchingDroidCountWithWorldTheme(theme) > 0) {
             _generalInfo->droidTimers[static_cast<std::size_t>(theme)].searchAdvance = findInterval(theme);
             saveGeneralData();

@@ -47,7 +47,7 @@ BlackMarkePtr copyOf(const BlackMarkePtr& row)
 
 std::string partProductId(int32_t kind, int32_t tier)
 {
-    char id[16];
+    char id[24]; // room for any int
     std::snprintf(id, sizeof id, "product%04d", 87 + (kind - 1) * 3 + tier);
     return id;
 }

@@ -7,6 +7,7 @@
 // not (PlayerDataReset.cpp), for the tests of other layers that touch the record.
 
 #include "module/data/GameData.h"
+#include "module/data/GameDataLonge.h"
 #include "module/data/GameState.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/net/NetDataMgr.h"
@@ -76,6 +77,9 @@ protected:
         data->updateGameProgressWithDictionary(json11::Json::object{});
         // Orders live beside the sections: an earlier test's in this process must not look pending here.
         data->clearOrderData();
+        // So does the long-range record (its batteries): an earlier test's must not carry over either.
+        data->loadLongData();
+        *data->longData() = GameDataLonge{};
         NetDataMgr::getInstance()->Uploaddata();
     }
     void TearDown() override

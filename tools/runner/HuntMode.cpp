@@ -221,7 +221,8 @@ std::string playableLevels()
         if (playable && first < 0)
             first = level;
         if (!playable && first >= 0) {
-            list += (list.empty() ? "" : ", ") + std::to_string(first) + (level - 1 > first ? "-" + std::to_string(level - 1) : "");
+            // '-' a char, not a string: GCC 12 at -O3 takes "-" + string for an overlapping copy.
+            list += (list.empty() ? "" : ", ") + std::to_string(first) + (level - 1 > first ? '-' + std::to_string(level - 1) : "");
             first = -1;
         }
     }
@@ -603,7 +604,10 @@ int runHuntMode(int argc, char** argv)
         std::printf("[frame %4llu] scene: change to id %d\n", static_cast<unsigned long long>(director.getTotalFrames() + 1), id);
     });
     constexpr int kButtonFinger = 8;
-    std::optional<std::pair<int, engine::Vec2>> buttonRelease;
+    // The button's finger lifts on the frame after it pressed; frame 0 is none pending. Two plain values, as
+    // GCC 12 at -O3 takes a pair held in an optional for uninitialised.
+    int buttonReleaseFrame = 0;
+    engine::Vec2 buttonReleasePoint;
     std::multimap<int, ScriptLine> byFrame;
     for (const auto& line : script)
         byFrame.emplace(line.frame, line);
@@ -616,9 +620,9 @@ int runHuntMode(int argc, char** argv)
     for (int frame = 1; frame <= options.frames; ++frame) {
         const auto range = byFrame.equal_range(frame);
         std::vector<ScriptLine> touches;
-        if (buttonRelease && buttonRelease->first == frame) {
-            director.getInputInjector()->touchesEnded({{kButtonFinger, buttonRelease->second}});
-            buttonRelease.reset();
+        if (buttonReleaseFrame == frame) {
+            director.getInputInjector()->touchesEnded({{kButtonFinger, buttonReleasePoint}});
+            buttonReleaseFrame = 0;
         }
         for (auto it = range.first; it != range.second; ++it) {
             if (isTouchCommand(it->second.command)) {
@@ -626,7 +630,8 @@ int runHuntMode(int argc, char** argv)
             } else if (it->second.command == "button") {
                 if (const auto point = popupButtonPoint(*scene, it->second.id)) {
                     director.getInputInjector()->touchesBegan({{kButtonFinger, *point}});
-                    buttonRelease = std::make_pair(frame + 1, *point);
+                    buttonReleaseFrame = frame + 1;
+                    buttonReleasePoint = *point;
                 } else {
                     std::printf("[frame %4d] button: no level-end popup is open\n", frame);
                 }

@@ -196,8 +196,9 @@ void PopupLucky::initVideoAwardWithQVStoreData(const rewards::RewardEntry& entry
         VorbelUtil::changeFrameForSprite(awardIcon.get(), entry->icon);
         awardIcon->setScale(entry->iconScale);
     }
+    // A char, not a one-letter string: GCC 12 at -O3 takes "x" + string for an overlapping copy.
     if (awardAmountLabel)
-        awardAmountLabel->updateText("x" + std::to_string(entry->num));
+        awardAmountLabel->updateText('x' + std::to_string(entry->num));
     if (awardDescription)
         awardDescription->updateText(rewards::localizedFormat(
             "TEXT_VIDEO_AWARD_DESC", "ds", {FyberHelper::sharedHelper()->videoAwardProgressMax, std::string(" ")}));

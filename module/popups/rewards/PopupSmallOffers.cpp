@@ -166,8 +166,9 @@ void PopupZombiesOnMap::catchRandomZombies()
     const auto gameplay = ZombieInfoForGameplay::createWithZombieTemplate(kind->actorTemplate);
     const int32_t drawn = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(1, 3));
     caughtCount = slot_prizes::isScarceKind(caughtKind) ? 1 : drawn;
+    // A char, not a one-letter string: GCC 12 at -O3 takes "x" + string for an overlapping copy.
     if (countLabel)
-        countLabel->updateText("+" + std::to_string(caughtCount));
+        countLabel->updateText('+' + std::to_string(caughtCount));
     if (auto head = QVUtils::createSprite(kind->headPicture))
         zombiePicture->setSpriteFrame(head->getSpriteFrame());
     data->addZombieToStorageWithZombieInfo(gameplay, caughtCount);

@@ -161,9 +161,10 @@ void PopupZombieWave::refresh()
     const std::shared_ptr<GameData> data = GameData::sharedData();
     const bool allWon = wave->waveNumber >= wavesAllowed();
     const std::vector<int32_t> counts = data->getZombieNumbersByCurrentWaveNumber(wave->waveNumber);
+    // A char, not a one-letter string: GCC 12 at -O3 takes "x" + string for an overlapping copy.
     for (std::size_t i = 0; i < 3; ++i)
         if (countLabels[i])
-            countLabels[i]->updateText(allWon ? "X?" : "X" + std::to_string(i < counts.size() ? counts[i] : 0));
+            countLabels[i]->updateText(allWon ? "X?" : 'X' + std::to_string(i < counts.size() ? counts[i] : 0));
     if (stateLabels[0])
         stateLabels[0]->updateText(pair(wave->waveNumber, wavesAllowed()));
     if (stateLabels[1])

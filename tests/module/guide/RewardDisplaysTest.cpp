@@ -98,7 +98,7 @@ TEST_F(RewardDisplaysTest, BlackMarketOffers)
     bool amountShown = false;
     for (engine::Node* node : layer->giftBagNode->getChildren()) {
         if (auto* label = dynamic_cast<engine::Label*>(node))
-            amountShown = label->getString() == "X" + std::to_string(credited);
+            amountShown = label->getString() == 'X' + std::to_string(credited);
     }
     EXPECT_TRUE(amountShown);
     EXPECT_EQ(tapThrough(), 1);

@@ -36,6 +36,11 @@ protected:
         // Zombies reseed their draws from the clock as they are built: a fixed clock keeps every run alike.
         qv::setClock([] { return 1700000000.0; });
         GameState::sharedState()->levelNumber = 2;
+        // A swamp level unless the test says otherwise: ranges and looks follow the theme an earlier test left.
+        GameState::sharedState()->levelTheme = 0;
+        // The controls retune the shared switches (the rope's length to the selected harpoon), and so do tests:
+        // every test starts from the defaults.
+        DebugVariables::sharedVariables()->_init();
         // The level's own zombies wait in their holes; one extra zombie walks in from the start. Extra zombies
         // are practice dummies unless a template is named, so it is an ordinary one.
         DebugVariables::sharedVariables()->extraInitialZombies = 1;

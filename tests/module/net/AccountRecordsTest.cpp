@@ -35,6 +35,7 @@ protected:
     void TearDown() override
     {
         netScreens() = NetScreens{};
+        record() = QVStorageCloud::userData{};
         engine::Director::instance().reset();
         NewPlayerTest::TearDown();
     }

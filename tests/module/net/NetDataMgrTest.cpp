@@ -19,7 +19,8 @@ protected:
         // Start from no batch: whatever earlier tests left is sent to a server that drops it.
         FakeServer drain;
         NetDataMgr::getInstance()->Uploaddata();
-        QVStorageCloud::sharedUtil()->userInfo.sessionToken = "";
+        // A fresh account record: under an earlier test's play-time limit each upload's reply saves a section.
+        QVStorageCloud::sharedUtil()->userInfo = QVStorageCloud::userData{};
         for (const NetDataMgr::Telegram& telegram : client().pendingTelegrams())
             pendingBefore.push_back(telegram->mid);
     }

@@ -83,4 +83,26 @@ TEST_F(DroidsTest, FinishingOneSearchPicksTheAreaByLevel)
     EXPECT_EQ(data->currentSearchingDroidCountWithWorldTheme(WorldThemeBeach), 1);
 }
 
+TEST_F(DroidsTest, FinishingOneSearchTakesTheNewestAreaTheLevelOpens)
+{
+    for (int i = 0; i < 4; ++i)
+        data->droidBoughtWithType(DroidTypeNormal, false);
+    ASSERT_EQ(data->normalDroids().size(), 5u);
+    for (int32_t theme = 0; theme < 5; ++theme)
+        data->normalDroids()[static_cast<std::size_t>(theme)]->updateCurrentTheme(theme);
+    const struct {
+        int32_t level;
+        WorldThemes finished;
+    } cases[] = {{45, WorldThemeSnow}, {46, WorldThemeCity}, {67, WorldThemeCity}, {68, WorldThemeLagoon}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        for (int32_t theme = 0; theme < 5; ++theme)
+            timer(theme).searchAdvance = 0;
+        setLevel(c.level);
+        data->makeDroidFindOneZombie();
+        for (int32_t theme = 0; theme < 5; ++theme)
+            EXPECT_DOUBLE_EQ(timer(theme).searchAdvance, theme == c.finished ? interval(theme) : 0) << theme;
+    }
+}
+
 } // namespace

@@ -33,7 +33,7 @@ TEST(SaveLoadWrapper, WritesAndReadsFilesDirectlyUnderTheWritableFolder)
 
     EXPECT_TRUE(SaveLoadWrapper::writeStringToFile("", "empty"));
     EXPECT_EQ(std::filesystem::file_size(folder.file("empty")), 0u);
-    back = "x";
+    back = 'x';
     EXPECT_TRUE(SaveLoadWrapper::loadStringFromFile(back, "empty"));
     EXPECT_EQ(back, "");
 

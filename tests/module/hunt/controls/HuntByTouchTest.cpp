@@ -1,6 +1,7 @@
 // A hunt steered only through the HUD's buttons.
 #include "engine/events/InputInjector.h"
 #include "engine/platform/FileUtils.h"
+#include "module/data/GameData.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/HudZombieIcon.h"
@@ -26,6 +27,9 @@ protected:
     void SetUp() override
     {
         HuntTest::SetUp();
+        // A new player's record: an earlier test's player level changes what the hunt's panels show and take.
+        GameData::sharedData()->resetCurrentGameProgressWithDefaultData();
+        GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
         hunt_trace::setWatcher([this](const std::string& kind, const std::string&) { happenings.push_back(kind); });
     }
     void TearDown() override

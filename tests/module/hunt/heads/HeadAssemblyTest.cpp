@@ -38,7 +38,7 @@ std::vector<engine::Sprite*> extrasOf(const ZombieHead& head)
 
 std::string describe(const engine::Vec2& v)
 {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
+    return '(' + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
 }
 
 /// The laugh slots are left empty by these two kinds only.

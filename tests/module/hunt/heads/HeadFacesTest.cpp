@@ -30,7 +30,7 @@ std::string shownFaces(const ZombieHead& head)
     for (const NamedSlot& named : kSlots) {
         const std::shared_ptr<engine::Sprite>& face = head.*named.slot;
         if (face && face->isVisible())
-            shown += (shown.empty() ? "" : "+") + std::string(named.name);
+            shown.append(shown.empty() ? "" : "+").append(named.name);
     }
     return shown;
 }

@@ -108,7 +108,7 @@ protected:
             const float y = p.y * 32.0f;
             if (!(x >= level.leftBorder - margin && x <= level.rightBorder + margin && y >= -512.0f && y <= 2048.0f)) {
                 if (which)
-                    *which = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                    *which = '(' + std::to_string(x) + ", " + std::to_string(y) + ")";
                 return false;
             }
         }

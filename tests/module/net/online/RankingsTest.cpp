@@ -105,7 +105,7 @@ TEST_F(Rankings, ALocalUpdateSortsNumbersAndCutsToFifty)
 {
     json11::Json::array page;
     for (int i = 0; i < 50; ++i)
-        page.push_back(row(i + 1, "p" + std::to_string(i), 10000 + 100 * i));
+        page.push_back(row(i + 1, 'p' + std::to_string(i), 10000 + 100 * i));
     mirror().RankingData(2, 2, json11::Json::object{{"rankingForClients", page}, {"self", json11::Json()}});
     mirror().mineRankupdate(2, 2, 12050);
     const auto& rows = mirror().rankings(2, 2);
