@@ -262,11 +262,20 @@ void refillShots(GameScene& scene)
     }
 }
 
+/// The boss's volley, the missile and the puddles wear the player down; at no armour the hunt would end and
+/// every later frame would measure a paused scene, so he is kept standing.
+void keepPlayerStanding(GameScene& scene)
+{
+    if (scene.player && scene.player->armorPoints < scene.player->maxArmorPoints)
+        scene.player->armorPoints = scene.player->maxArmorPoints;
+}
+
 void BM_HuntFrame(benchmark::State& state)
 {
     GameScene* scene = huntScene();
     for (auto _ : state) {
         keepSkillRunning();
+        keepPlayerStanding(*scene);
         scene->update(1.0f / 60.0f);
         // The zombies' own frames: behaviour, limbs and locomotion; the boss's with its skill.
         for (const auto& zombie : zombies())
@@ -278,6 +287,8 @@ void BM_HuntFrame(benchmark::State& state)
         if (fightingBoss)
             fightingBoss->update(1.0f / 60.0f);
     }
+    if (scene->isPaused)
+        state.SkipWithError("the hunt ended while it was measured");
 }
 BENCHMARK(BM_HuntFrame)->Unit(benchmark::kMicrosecond);
 
