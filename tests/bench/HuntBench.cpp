@@ -160,7 +160,7 @@ void refillParticles(GameScene& scene)
     }
 }
 
-/// A copy of the world's bodies, fixtures and revolute, prismatic and distance joints without user data.
+/// A copy of the world's bodies, fixtures and revolute, prismatic, distance and weld joints without user data.
 std::unique_ptr<b2World> copyOf(b2World* source)
 {
     auto copy = std::make_unique<b2World>(source->GetGravity());
@@ -211,6 +211,18 @@ std::unique_ptr<b2World> copyOf(b2World* source)
             def.maxLength = rope->GetMaxLength();
             def.stiffness = rope->GetStiffness();
             def.damping = rope->GetDamping();
+            def.collideConnected = joint->GetCollideConnected();
+            copy->CreateJoint(&def);
+            continue;
+        }
+        if (joint->GetType() == e_weldJoint) {
+            // A harpoon stuck in what it hit.
+            auto* weld = static_cast<b2WeldJoint*>(joint);
+            b2WeldJointDef def;
+            def.Initialize(bodies[joint->GetBodyA()], bodies[joint->GetBodyB()], joint->GetAnchorA());
+            def.referenceAngle = weld->GetReferenceAngle();
+            def.stiffness = weld->GetStiffness();
+            def.damping = weld->GetDamping();
             def.collideConnected = joint->GetCollideConnected();
             copy->CreateJoint(&def);
             continue;
