@@ -354,7 +354,8 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const double micros = run.GetAdjustedRealTime();
+            // CPU time: both sides run on one thread, and a busy machine stretches wall time more than work.
+            const double micros = run.GetAdjustedCPUTime();
             if (run.benchmark_name().find("BM_HuntFrame") == 0)
                 huntMicros = micros;
             else if (run.benchmark_name().find("BM_RawStep") == 0)
