@@ -6,6 +6,7 @@
 #include "module/hunt/gear/Weapon.h"
 #include "module/hunt/gear/WeaponStateInfo.h"
 #include "module/hunt/level/SceneryItem.h"
+#include "module/hunt/scene/CapturingNet.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/util/DebugVariables.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
@@ -168,6 +169,39 @@ TEST_F(ArmedTest, RecoilLastsTheGunsTimesScaledByTheShotsPower)
         ASSERT_NE(kick, nullptr);
         EXPECT_NEAR(rotation->getDuration(), c.rotation, 1e-4f) << c.power;
         EXPECT_NEAR(kick->getDuration(), c.kick, 1e-4f) << c.power;
+    }
+}
+
+TEST_F(ArmedTest, ShotsUnderWaterAreSlowerAndTheNetFaster)
+{
+    struct Case {
+        EquipmentIds gun;
+        bool underWater;
+        float speed; // metres per second
+    };
+    // A harpoon at charge 0.5 leaves at 20 × 1.3 + 20 × 0.5 × 0.8 = 34, under water 0.8 times that;
+    // the net leaves at 20, under water at 25.
+    for (const Case& c : {Case{EquipmentIdHarpoon1, false, 34.0f}, Case{EquipmentIdHarpoon1, true, 27.2f},
+                          Case{EquipmentIdNetGun, false, 20.0f}, Case{EquipmentIdNetGun, true, 25.0f}}) {
+        auto middle = qv_engine_allocator<MiddleGraphicsHolder>::allocWith([](MiddleGraphicsHolder& m) { return m.init(); });
+        nodes.push_back(middle);
+        scene->addChild(middle.get());
+        auto actor = armed();
+        actor->removeFromParentAndCleanup(false);
+        middle->addBatchNodeItem(actor, 10);
+        actor->switchToWeapon(c.gun);
+        actor->chargeRatio = 0.5f;
+        actor->levelHasWater = c.underWater;
+        actor->waterSurfaceY = 1000.0f; // far above the shooter
+        actor->gunOrTurretFired(c.gun);
+        float launched = -1.0f;
+        for (engine::Node* child : middle->batchNode->getChildren()) {
+            if (auto* bullet = dynamic_cast<Bullet*>(child); bullet && bullet->body)
+                launched = bullet->body->GetLinearVelocity().Length();
+            else if (auto* net = dynamic_cast<CapturingNet*>(child))
+                launched = net->launchSpeed;
+        }
+        EXPECT_NEAR(launched, c.speed, 1e-3f) << c.gun << (c.underWater ? " under water" : " in the air");
     }
 }
 
