@@ -102,12 +102,14 @@ TEST_F(ArmedTest, LaserLookDistanceFollowsTheWall)
         bool sight; // the laser sight accessory is worn
         float look;
         float scale; // the beam's scale; 0 when not checked
+        float aim = 0.0f; // the target rotation; between 120 and 270 the gun aims backwards
     };
     // The beam starts at the harpoon gun's muzzle, 29 pixels along the gun; the look distance follows the
     // beam whether or not the sight's dot is shown.
     constexpr float kMuzzle = 29.0f;
     for (const Case& c : {Case{100.0f, true, 100.0f, 2.0f}, Case{30.0f, true, 60.0f, 0.6f},
-                          Case{0.0f, true, 150.0f, 12.0f}, Case{100.0f, false, 100.0f, 0.0f}}) {
+                          Case{0.0f, true, 150.0f, 12.0f}, Case{100.0f, false, 100.0f, 0.0f},
+                          Case{100.0f, true, 60.0f, 2.0f, 200.0f}}) {
         SetUp();
         settle(60);
         auto actor = armed();
@@ -115,14 +117,15 @@ TEST_F(ArmedTest, LaserLookDistanceFollowsTheWall)
         actor->weapon->hasLaserSight = c.sight;
         actor->maxLookDistance = 150.0f;
         actor->gunAngleAndPositionWithAimingAngle(0.0f);
-        actor->weaponTargetRotation = 0.0f;
+        actor->weaponTargetRotation = c.aim;
         actor->weapon->setRotation(0.0f); // the beam runs along +x
         actor->weapon->setPosition(0.0f, 0.0f);
         actor->upperBodyNode->setRotation(0.0f);
         if (c.wall > 0.0f)
             wallAt(actor->getPositionX() + kMuzzle + c.wall);
         actor->humanoidWithGunsTick(0.016667f);
-        EXPECT_NEAR(actor->lookDistance, c.look, 1.0f) << c.wall << (c.sight ? " with" : " without") << " the sight";
+        EXPECT_NEAR(actor->lookDistance, c.look, 1.0f)
+            << c.wall << (c.sight ? " with" : " without") << " the sight, aim " << c.aim;
         if (c.scale > 0.0f) {
             EXPECT_NEAR(actor->weapon->laserLine->getScaleX(), c.scale, 0.03f) << c.wall;
         }
