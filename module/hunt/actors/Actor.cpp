@@ -347,33 +347,33 @@ void Actor::updateHarpoonRopes()
     const bool reeling = stuckHarpoon->isReelingIn;
     const float currentLength = ropeAnchorDistance(currentRopeJoint);
     if (harpoonRopes.size() >= 2) {
+        // A shorter rope met after the current one (or anywhere while reeling) takes over at once, so the
+        // walk goes on comparing against the new current rope; while reeling, the ropes behind it go.
         bool dropNext = false;
         bool currentSeen = false;
-        b2DistanceJoint* const walkCurrent = currentRopeJoint;
-        b2DistanceJoint* takeOver = nullptr;
         std::size_t i = 0;
         while (i < harpoonRopes.size()) {
-            auto rope = harpoonRopes[i];
-            b2DistanceJoint* joint = rope ? rope->ropeJoint : nullptr;
-            if (dropNext && joint && joint != walkCurrent) {
-                destroyHarpoonRope(joint);
+            b2DistanceJoint* joint = harpoonRopes[i] ? harpoonRopes[i]->ropeJoint : nullptr;
+            if (dropNext) {
+                if (joint)
+                    destroyHarpoonRope(joint);
+                else
+                    harpoonRopes.erase(harpoonRopes.begin() + static_cast<std::ptrdiff_t>(i));
                 continue; // the next rope moved into this place
             }
-            if (joint == walkCurrent) {
+            if (joint && joint == currentRopeJoint) {
                 currentSeen = true;
                 dropNext = reeling;
             } else if (joint) {
                 currentSeen = currentSeen || reeling;
-                if (ropeAnchorDistance(joint) < currentLength && currentSeen && !takeOver)
-                    takeOver = joint;
+                if (currentSeen && ropeAnchorDistance(joint) < currentLength) {
+                    setRopeMaxLength(currentRopeJoint, kSwitchedRopeLength);
+                    currentRopeJoint = joint;
+                    setRopeMaxLength(currentRopeJoint, kTakenOverRopeLength);
+                }
                 dropNext = false;
             }
             ++i;
-        }
-        if (takeOver && currentRopeJoint) {
-            setRopeMaxLength(currentRopeJoint, kSwitchedRopeLength);
-            currentRopeJoint = takeOver;
-            setRopeMaxLength(currentRopeJoint, kTakenOverRopeLength);
         }
     }
     if (!reeling || !currentRopeJoint)

@@ -34,8 +34,6 @@ constexpr float kBaseLookDistance = 60.0f;
 constexpr float kLaserLength = 600.0f;
 constexpr int kWeaponZOrder = 3;
 constexpr int kNetZOrder = 12;
-// Where the barrel ends along the gun's own axis until the gun tells it.
-constexpr float kBarrelLocalX = 20.0f;
 
 float uniform()
 {
@@ -118,12 +116,8 @@ engine::Vec2 HumanoidWithGuns::barrelPositionInActor() const
 {
     if (!weapon)
         return {};
-    const float rotation = -weapon->getRotation() * kDegToRad;
-    const engine::Vec2 local{weapon->getPositionX() + kBarrelLocalX * std::cos(rotation),
-                             weapon->getPositionY() + kBarrelLocalX * std::sin(rotation)};
-    if (!upperBodyNode)
-        return local;
-    return convertToNodeSpace(upperBodyNode->convertToWorldSpace(local));
+    // The gun's muzzle, as the gun's own barrel position gives it to a node.
+    return convertToNodeSpace(weapon->convertToWorldSpace(weapon->getLocalBarrelPosition()));
 }
 
 engine::Vec2 HumanoidWithGuns::barrelPositionForShot()
@@ -158,7 +152,7 @@ void HumanoidWithGuns::humanoidWithGunsTick(float)
     const float ahead = facingRight ? pivot.x - here.x : here.x - pivot.x;
     const float pullBack = ahead > 0.0f ? std::min(ahead, 15.0f) : 0.0f;
     const engine::Vec2 direction{std::cos(a), std::sin(a)};
-    const engine::Vec2 barrelEnd = pivot + direction * (kBarrelLocalX + 8.0f);
+    const engine::Vec2 barrelEnd = pivot + direction * (weapon->getLocalBarrelPosition().x + 8.0f);
     if (pullBack > 0.0f)
         pivot = pivot - direction * pullBack;
 
@@ -183,7 +177,8 @@ void HumanoidWithGuns::humanoidWithGunsTick(float)
         laserOn = false;
     weapon->laserPathClear = laserOn;
 
-    if (laserOn && weapon->hasLaserSight) {
+    // The camera's look distance follows the beam for every gun; the gun shows the dot only with the sight.
+    if (laserOn) {
         engine::Vec2 barrelPoint = barrelPositionInActor();
         if (!facingRight)
             barrelPoint.x = -barrelPoint.x;
@@ -376,8 +371,8 @@ void HumanoidWithGuns::gunOrTurretFired(EquipmentIds id)
 {
     if (!weapon || !mainBody)
         return;
-    // The gun's recoil tuning; its recoil time is one second until the gun gives its own.
-    const float T = 1.0f;
+    // The gun's recoil tuning; a weak shot's lower power shortens the recoil.
+    const float T = weapon->shotPower;
     const float D = weapon->upperBodyKickAngle;
     const float E = weapon->upperBodyKickTime;
     const float K = weapon->kickBackAmount;
@@ -442,7 +437,7 @@ void HumanoidWithGuns::shootBulletType(EquipmentIds id, const engine::Vec2& star
         if (underWater)
             FrontGraphicsHolder::sharedHolder()->shootBubbles(start, angle);
         else
-            FrontGraphicsHolder::sharedHolder()->shootBulletType(id, start, angle, actorKind);
+            FrontGraphicsHolder::sharedHolder()->shootBulletType(id, start, angle, actorKind, weakShot);
     }
     const float q = chargeRatio;
     const float r = uniform();

@@ -10,6 +10,7 @@
 #include "module/hunt/actors/HumanoidCallbacks.h"
 #include "module/hunt/controls/ChallengeIndicator.h"
 #include "module/hunt/controls/CoinCollectIndicator.h"
+#include "module/hunt/controls/PickUpIndicator.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/Crosshair.h"
 #include "module/hunt/controls/HealthBar.h"
@@ -453,9 +454,16 @@ void Player::playerTick(float dt)
             coinIndicator.reset();
         }
     }
-    if (coinIndicator && mainBody) {
-        const engine::Vec2 target{getPositionX(), mainBody->GetPosition().y * 32.0f + 70.0f};
-        coinIndicator->setPosition(coinIndicator->getPosition() + (target - coinIndicator->getPosition()) * 0.4f);
+    if (mainBody) {
+        auto drift = [this](engine::Node* sign, float height) {
+            if (!sign)
+                return;
+            const engine::Vec2 target{getPositionX(), mainBody->GetPosition().y * 32.0f + height};
+            sign->setPosition(sign->getPosition() + (target - sign->getPosition()) * 0.4f);
+        };
+        drift(coinIndicator.get(), 70.0f);
+        drift(pickUpIndicator.get(), 110.0f);
+        drift(weaponChangeIndicator.get(), 110.0f);
     }
 
     float a = input ? input->getGunAngle() : -1.0f;

@@ -15,6 +15,7 @@
 #include "module/data/tables/LevelInfo.h"
 #include "module/hunt/controls/ChallengeIndicator.h"
 #include "module/hunt/controls/Crosshair.h"
+#include "module/hunt/controls/PickUpIndicator.h"
 #include "module/hunt/gear/Weapon.h"
 #include "module/hunt/scene/AnimationPoint.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
@@ -246,12 +247,22 @@ bool Player::init()
     jetpackRampFrames = 20;
     jetpackCeilingY = kFlightCeiling;
     const auto misc = data->getMiscData();
-    const bool stationary = levelInfo && levelInfo->levelMode == 1;
-    wornAccessory = static_cast<AccessoryIds>(misc && !stationary ? misc->selectedAccessoryId : 0);
+    // A player kept in place wears no accessory; the actor read that from the level when it was made.
+    wornAccessory = static_cast<AccessoryIds>(misc && !isStationaryLevel ? misc->selectedAccessoryId : 0);
     screenSize = HardwareDetection::realWinSize();
     fullChargeFrames = std::round(kHarpoonChargeSeconds * 60.0f);
     speedHistory.clear();
     const bool front = FrontGraphicsHolder::hasSharedHolder();
+    pickUpIndicator = PickUpIndicator::create();
+    weaponChangeIndicator = WeaponChangeIndicator::create();
+    for (const std::shared_ptr<engine::Node>& sign : {std::shared_ptr<engine::Node>(pickUpIndicator),
+                                                     std::shared_ptr<engine::Node>(weaponChangeIndicator)}) {
+        if (!sign)
+            continue;
+        if (front)
+            FrontGraphicsHolder::sharedHolder()->addFrontUIItem(sign);
+        sign->setPosition(getPosition());
+    }
 
     buildRig();
     buildHeadAccessory();
@@ -274,7 +285,7 @@ bool Player::init()
             showDeactiveChallengeIcon(true);
     }
     if (front)
-        crosshair = FrontGraphicsHolder::sharedHolder()->createCrosshair(false);
+        crosshair = FrontGraphicsHolder::sharedHolder()->createCrosshair(DebugVariables::sharedVariables()->experimentalControls);
     changeDefaultFace(static_cast<FaceTypes>(0));
     scheduleUpdate();
     return true;

@@ -14,6 +14,7 @@
 #include "module/data/tables/LevelInfo.h"
 #include "module/hunt/controls/ChallengeIndicator.h"
 #include "module/hunt/controls/CoinCollectIndicator.h"
+#include "module/hunt/controls/PickUpIndicator.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/HealthBar.h"
 #include "module/data/GameDataLonge.h"
@@ -65,8 +66,10 @@ int magazineOf(const Weapon& gun)
 
 // --- pick-ups ---
 
-void Player::ammoOrTrapPickedUpWithId(EquipmentIds)
+void Player::ammoOrTrapPickedUpWithId(EquipmentIds id)
 {
+    if (pickUpIndicator)
+        pickUpIndicator->addPickedUpItemWithId(static_cast<int>(id));
     if (pickUpSoundCooldown > 0.0f)
         return;
     pickUpSoundCooldown = 25.0f;
@@ -174,6 +177,8 @@ bool Player::switchToWeapon(EquipmentIds id)
 {
     if (!HumanoidWithGuns::switchToWeapon(id))
         return false;
+    if (weaponChangeIndicator)
+        weaponChangeIndicator->weaponChanged(id);
     // The HUD shows the gun in hand and takes shots only with one.
     if (const auto input = getControls()) {
         input->weaponChanged(id);
@@ -216,8 +221,11 @@ void Player::gunOrTurretFired(EquipmentIds id)
 
 void Player::finalBulletShot()
 {
-    if (weaponChangeCooldown <= 0.0f)
+    if (weaponChangeCooldown <= 0.0f) {
+        if (weaponChangeIndicator)
+            weaponChangeIndicator->weaponChanged(EquipmentIdNoWeapon);
         weaponChangeCooldown = 30.0f;
+    }
     if (currentWeaponId == EquipmentIdPlainHarpoon)
         QVUtils::dispatchCustomEvent("EVENT_PLAYER_SHOT_LAST_HARPOOON", this);
     if (const auto input = getControls())

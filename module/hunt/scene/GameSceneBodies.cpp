@@ -643,6 +643,10 @@ void GameScene::handleBodyPart(b2Body* body)
     }
     if (actorLeavesHunt(actor, zombie) || actorPutIntoShip(actor))
         return;
+    // Hits only lower the player's hit points, inside the step or in the level's tick; the player is not
+    // killed at none but sent back to its start, here, outside the step.
+    if (actor->actorKind == ActorKindPlayer && actor->hitPoints < 1 && !actor->isDead)
+        actor->immortalActorHitpointsHitZero();
     showBrokenGear(*actor, zombie);
     pullCaughtZombie(*actor);
     harpoonCatch(actor, zombie);

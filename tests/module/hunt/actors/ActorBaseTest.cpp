@@ -10,7 +10,40 @@
 
 namespace {
 
-class ActorBaseTest : public ActorWorldTest {};
+class ActorBaseTest : public ActorWorldTest {
+protected:
+    /// A harpoon stuck in a weightless actor, reeling in or not.
+    std::shared_ptr<Bullet> stuckHarpoonIn(Humanoid& actor, bool reeling)
+    {
+        actor.mainBody->SetGravityScale(0.0f);
+        actor.torsoBody->SetGravityScale(0.0f);
+        auto harpoon = Bullet::createWithWorld(world.get(), EquipmentIdHarpoon1, 0.0f, {0.0f, 300.0f}, 0.0f, nullptr,
+                                               false, 0.0f);
+        harpoon->updateInitialSpeed(0.0f, 0.0f);
+        nodes.push_back(harpoon);
+        harpoon->isReelingIn = reeling;
+        actor.stuckHarpoon = harpoon;
+        return harpoon;
+    }
+    /// A rope from a rope piece straight above the actor, as long as its anchors are apart.
+    b2DistanceJoint* tieRope(Actor& actor, RopeDrawData& piece, float length)
+    {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = actor.mainBody->GetPosition() + b2Vec2(0.0f, length);
+        b2Body* end = world->CreateBody(&def);
+        Box2dHelper::setBodyNode(end, &piece);
+        ++piece.attachedRopeJoints;
+        b2DistanceJointDef rope;
+        rope.Initialize(end, actor.mainBody, end->GetPosition(), actor.mainBody->GetPosition());
+        rope.minLength = 0.0f;
+        rope.maxLength = length;
+        auto tie = HarpoonRopeJointData::create();
+        tie->ropeJoint = static_cast<b2DistanceJoint*>(world->CreateJoint(&rope));
+        actor.harpoonRopes.push_back(tie);
+        return tie->ropeJoint;
+    }
+};
 
 TEST_F(ActorBaseTest, WaterSlowsAndTintsThePlayer)
 {
@@ -101,39 +134,36 @@ TEST_F(ActorBaseTest, ReelingDropsTheRopesBehindAndHandsOver)
 {
     settle(60);
     auto actor = humanoidAt({0.0f, 100.0f});
-    actor->mainBody->SetGravityScale(0.0f);
-    actor->torsoBody->SetGravityScale(0.0f);
-    auto harpoon = Bullet::createWithWorld(world.get(), EquipmentIdHarpoon1, 0.0f, {0.0f, 300.0f}, 0.0f, nullptr,
-                                           false, 0.0f);
-    harpoon->updateInitialSpeed(0.0f, 0.0f);
-    nodes.push_back(harpoon);
-    harpoon->isReelingIn = true;
-    actor->stuckHarpoon = harpoon;
+    stuckHarpoonIn(*actor, true);
     auto piece = RopeDrawData::create();
     nodes.push_back(piece);
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    auto makeRope = [&](float length) {
-        def.position = actor->mainBody->GetPosition() + b2Vec2(0.0f, length);
-        b2Body* end = world->CreateBody(&def);
-        Box2dHelper::setBodyNode(end, piece.get());
-        ++piece->attachedRopeJoints;
-        b2DistanceJointDef rope;
-        rope.Initialize(end, actor->mainBody, end->GetPosition(), actor->mainBody->GetPosition());
-        rope.minLength = 0.0f;
-        rope.maxLength = length;
-        auto tie = HarpoonRopeJointData::create();
-        tie->ropeJoint = static_cast<b2DistanceJoint*>(world->CreateJoint(&rope));
-        actor->harpoonRopes.push_back(tie);
-        return tie->ropeJoint;
-    };
-    b2DistanceJoint* first = makeRope(3.0f);
-    makeRope(2.0f);
+    b2DistanceJoint* first = tieRope(*actor, *piece, 3.0f);
+    tieRope(*actor, *piece, 2.0f);
     actor->currentRopeJoint = first;
     frames(1);
     EXPECT_EQ(actor->harpoonRopes.size(), 1u) << "reeling drops the rope behind the current one";
     EXPECT_EQ(piece->attachedRopeJoints, 1);
     EXPECT_EQ(actor->currentRopeJoint, first);
+}
+
+TEST_F(ActorBaseTest, EachShorterRopeAfterTheCurrentTakesOverInTurn)
+{
+    settle(60);
+    auto actor = humanoidAt({0.0f, 100.0f});
+    stuckHarpoonIn(*actor, false);
+    auto piece = RopeDrawData::create();
+    nodes.push_back(piece);
+    b2DistanceJoint* first = tieRope(*actor, *piece, 3.0f);
+    b2DistanceJoint* second = tieRope(*actor, *piece, 2.0f);
+    b2DistanceJoint* third = tieRope(*actor, *piece, 1.0f);
+    actor->currentRopeJoint = first;
+    frames(1);
+    // Both later ropes are shorter than the current one was: the second takes over, then the third from it.
+    EXPECT_EQ(actor->currentRopeJoint, third);
+    EXPECT_FLOAT_EQ(third->GetMaxLength(), 1.25f);
+    EXPECT_FLOAT_EQ(second->GetMaxLength(), 15.625f);
+    EXPECT_FLOAT_EQ(first->GetMaxLength(), 15.625f);
+    EXPECT_EQ(actor->harpoonRopes.size(), 3u) << "without reeling no rope is dropped";
 }
 
 TEST_F(ActorBaseTest, GroundRiseBelowZeroRemovesTheActor)

@@ -1,10 +1,12 @@
 // The armed humanoid's aim, barrel and laser tests, weapon switch and trigger, and the long rope its
 // harpoons pull.
+#include "engine/actions/Action.h"
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/RopeDrawData.h"
 #include "module/hunt/gear/Weapon.h"
 #include "module/hunt/gear/WeaponStateInfo.h"
 #include "module/hunt/level/SceneryItem.h"
+#include "module/hunt/scene/CapturingNet.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/util/DebugVariables.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
@@ -96,31 +98,114 @@ TEST_F(ArmedTest, EmptyMagazineCallsTheFinalShotABusyGunNothing)
 TEST_F(ArmedTest, LaserLookDistanceFollowsTheWall)
 {
     struct Case {
-        float wall; // pixels ahead of the laser's start; 0 for none
+        float wall; // pixels ahead of the muzzle; 0 for none
+        bool sight; // the laser sight accessory is worn
         float look;
+        float scale; // the beam's scale; 0 when not checked
+        float aim = 0.0f; // the target rotation; between 120 and 270 the gun aims backwards
     };
-    // The beam starts at the barrel's end, 20 pixels ahead of the gun.
-    for (const Case& c : {Case{120.0f, 100.0f}, Case{50.0f, 60.0f}, Case{0.0f, 150.0f}}) {
+    // The beam starts at the harpoon gun's muzzle, 29 pixels along the gun; the look distance follows the
+    // beam whether or not the sight's dot is shown.
+    constexpr float kMuzzle = 29.0f;
+    for (const Case& c : {Case{100.0f, true, 100.0f, 2.0f}, Case{30.0f, true, 60.0f, 0.6f},
+                          Case{0.0f, true, 150.0f, 12.0f}, Case{100.0f, false, 100.0f, 0.0f},
+                          Case{100.0f, true, 60.0f, 2.0f, 200.0f}}) {
         SetUp();
         settle(60);
         auto actor = armed();
         actor->switchToWeapon(EquipmentIdHarpoon1);
-        actor->weapon->hasLaserSight = true;
+        actor->weapon->hasLaserSight = c.sight;
         actor->maxLookDistance = 150.0f;
         actor->gunAngleAndPositionWithAimingAngle(0.0f);
-        actor->weaponTargetRotation = 0.0f;
+        actor->weaponTargetRotation = c.aim;
         actor->weapon->setRotation(0.0f); // the beam runs along +x
         actor->weapon->setPosition(0.0f, 0.0f);
         actor->upperBodyNode->setRotation(0.0f);
-        // The laser starts at the barrel; place the wall relative to it.
-        const float start = actor->getPositionX() + 0.0f;
         if (c.wall > 0.0f)
-            wallAt(start + c.wall);
+            wallAt(actor->getPositionX() + kMuzzle + c.wall);
         actor->humanoidWithGunsTick(0.016667f);
-        EXPECT_NEAR(actor->lookDistance, c.look, 2.0f) << c.wall;
+        EXPECT_NEAR(actor->lookDistance, c.look, 1.0f)
+            << c.wall << (c.sight ? " with" : " without") << " the sight, aim " << c.aim;
+        if (c.scale > 0.0f) {
+            EXPECT_NEAR(actor->weapon->laserLine->getScaleX(), c.scale, 0.03f) << c.wall;
+        }
         TearDown();
     }
     SetUp();
+}
+
+TEST_F(ArmedTest, BarrelReachesEightPixelsPastTheMuzzleIntoAWall)
+{
+    settle(60);
+    auto actor = armed();
+    actor->switchToWeapon(EquipmentIdHarpoon1);
+    actor->gunAngleAndPositionWithAimingAngle(0.0f);
+    actor->weaponTargetRotation = 0.0f;
+    actor->upperBodyNode->setRotation(0.0f);
+    // The barrel test runs from the gun's pivot to 29 + 8 pixels along it; a wall 30 pixels ahead takes 7.
+    const float pivot = actor->getPositionX() + actor->weaponTargetPosition.x;
+    wallAt(pivot + 30.0f);
+    actor->humanoidWithGunsTick(0.016667f);
+    EXPECT_NEAR(actor->barrelBlockedLength, 7.0f, 0.5f);
+    EXPECT_FALSE(actor->weapon->laserPathClear);
+    EXPECT_FLOAT_EQ(actor->lookDistance, 60.0f) << "a wall in the barrel keeps the look short";
+}
+
+TEST_F(ArmedTest, RecoilLastsTheGunsTimesScaledByTheShotsPower)
+{
+    struct Case {
+        float power; // 1 for a full pull, 0.6 for a weak one
+        float rotation;
+        float kick;
+    };
+    // The harpoon gun's upper-body time factor is 0.75 and its kick-back time factor 0.2.
+    for (const Case& c : {Case{1.0f, 0.75f, 0.2f}, Case{0.6f, 0.45f, 0.12f}}) {
+        auto actor = armed();
+        actor->switchToWeapon(EquipmentIdHarpoon1);
+        actor->weapon->shotPower = c.power;
+        actor->gunOrTurretFired(EquipmentIdHarpoon1);
+        const auto* rotation =
+            dynamic_cast<const engine::FiniteTimeAction*>(actor->getActionByTag(HumanoidWithGuns::kShootingRotationTag));
+        const auto* kick =
+            dynamic_cast<const engine::FiniteTimeAction*>(actor->getActionByTag(HumanoidWithGuns::kKickBackTag));
+        ASSERT_NE(rotation, nullptr);
+        ASSERT_NE(kick, nullptr);
+        EXPECT_NEAR(rotation->getDuration(), c.rotation, 1e-4f) << c.power;
+        EXPECT_NEAR(kick->getDuration(), c.kick, 1e-4f) << c.power;
+    }
+}
+
+TEST_F(ArmedTest, ShotsUnderWaterAreSlowerAndTheNetFaster)
+{
+    struct Case {
+        EquipmentIds gun;
+        bool underWater;
+        float speed; // metres per second
+    };
+    // A harpoon at charge 0.5 leaves at 20 × 1.3 + 20 × 0.5 × 0.8 = 34, under water 0.8 times that;
+    // the net leaves at 20, under water at 25.
+    for (const Case& c : {Case{EquipmentIdHarpoon1, false, 34.0f}, Case{EquipmentIdHarpoon1, true, 27.2f},
+                          Case{EquipmentIdNetGun, false, 20.0f}, Case{EquipmentIdNetGun, true, 25.0f}}) {
+        auto middle = qv_engine_allocator<MiddleGraphicsHolder>::allocWith([](MiddleGraphicsHolder& m) { return m.init(); });
+        nodes.push_back(middle);
+        scene->addChild(middle.get());
+        auto actor = armed();
+        actor->removeFromParentAndCleanup(false);
+        middle->addBatchNodeItem(actor, 10);
+        actor->switchToWeapon(c.gun);
+        actor->chargeRatio = 0.5f;
+        actor->levelHasWater = c.underWater;
+        actor->waterSurfaceY = 1000.0f; // far above the shooter
+        actor->gunOrTurretFired(c.gun);
+        float launched = -1.0f;
+        for (engine::Node* child : middle->batchNode->getChildren()) {
+            if (auto* bullet = dynamic_cast<Bullet*>(child); bullet && bullet->body)
+                launched = bullet->body->GetLinearVelocity().Length();
+            else if (auto* net = dynamic_cast<CapturingNet*>(child))
+                launched = net->launchSpeed;
+        }
+        EXPECT_NEAR(launched, c.speed, 1e-3f) << c.gun << (c.underWater ? " under water" : " in the air");
+    }
 }
 
 class LongRopeTest : public ActorWorldTest {

@@ -11,6 +11,7 @@
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/HealthBar.h"
 #include "module/hunt/controls/InventoryItem.h"
+#include "module/hunt/controls/PickUpIndicator.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
 #include "module/hunt/gear/Weapon.h"
 #include "module/hunt/gear/WeaponStateInfo.h"
@@ -325,6 +326,37 @@ TEST_F(PlayerTest, PickUpsAndShotsReachTheHudCountersOnce)
     hunter->weapon->weaponStates[EquipmentIdTranquilizerGun]->ammo = 1;
     hunter->weaponLoaded();
     EXPECT_EQ(input->inventoryItemWithId(EquipmentIdTranquilizerGun)->itemCount, 1);
+}
+
+TEST_F(PlayerTest, PickUpAndWeaponSignsShowOnTheFrontLayerAndFollowThePlayer)
+{
+    auto front = FrontGraphicsHolder::sharedHolder();
+    groundAt(0.0f);
+    auto hunter = player();
+    ASSERT_NE(hunter->pickUpIndicator, nullptr);
+    ASSERT_NE(hunter->weaponChangeIndicator, nullptr);
+    EXPECT_EQ(hunter->pickUpIndicator->getParent(), hunter->weaponChangeIndicator->getParent());
+    EXPECT_NE(hunter->pickUpIndicator->getParent(), nullptr) << "on the front layer";
+
+    // Every pick-up shows its sign, also those close enough together to share one sound.
+    hunter->netPickedUp();
+    const auto oneSign = hunter->pickUpIndicator->getChildrenCount();
+    EXPECT_GT(oneSign, 0u);
+    hunter->trapPickedUpWithId(EquipmentIdGroundTrap);
+    EXPECT_EQ(hunter->pickUpIndicator->getChildrenCount(), 2 * oneSign);
+
+    // The first switch of a hunt is silent; later ones show the gun, and an empty magazine clears it.
+    ASSERT_TRUE(hunter->switchToWeapon(EquipmentIdHarpoon1));
+    ASSERT_TRUE(hunter->switchToWeapon(EquipmentIdTranquilizerGun));
+    EXPECT_NE(hunter->weaponChangeIndicator->weaponIcon, nullptr);
+    hunter->finalBulletShot();
+    EXPECT_EQ(hunter->weaponChangeIndicator->weaponIcon, nullptr);
+
+    hunter->teleportToPosition({300.0f, 30.0f});
+    frames(60); // landed and at rest
+    const engine::Vec2 above{hunter->getPositionX(), hunter->mainBody->GetPosition().y * 32.0f + 110.0f};
+    EXPECT_LT(hunter->pickUpIndicator->getPosition().distance(above), 2.0f);
+    EXPECT_LT(hunter->weaponChangeIndicator->getPosition().distance(above), 2.0f);
 }
 
 TEST_F(PlayerTest, CoinsGatherOnTheFrontLayerOnce)
