@@ -1,6 +1,7 @@
 // A humanoid standing, walking to a target, crouching and jumping in a stepped world, at 60 and at 30
 // frames per second.
 #include "module/hunt/actors/JointData.h"
+#include "module/hunt/scene/AnimationPoint.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,17 @@ protected:
         return result;
     }
 };
+
+/// The two leg targets a rig set-up would give, at the actor's rest points.
+void giveLegPoints(Humanoid& actor)
+{
+    for (std::size_t i = 0; i < 2; ++i) {
+        actor.legPoints[i] = AnimationPoint::createWithDefaultPosition(actor.defaultFootTargets[i], false,
+                                                                       i == 0 ? 0.0f : 0.5f);
+        actor.addChild(actor.legPoints[i]);
+        actor.legPoints[i]->setPosition(actor.defaultFootTargets[i]);
+    }
+}
 
 void expectSamePath(const std::vector<engine::Vec2>& a, const std::vector<engine::Vec2>& b, float tolerance)
 {
@@ -173,6 +185,81 @@ TEST_F(MotionTest, ZombieSetsOffOnTheFifthFrameThePlayerAtOnce)
     player->isStationaryLevel = true;
     player->updateMovementSpeed(-1.0f);
     EXPECT_FLOAT_EQ(player->movementSpeed, 2.0f) << "a player kept in place does not walk";
+}
+
+TEST_F(MotionTest, KickKnocksTheEnemyAheadBackWithinItsSpeedLimit)
+{
+    settle(60);
+    groundAt(0.0f);
+    auto kicker = humanoidAt({0.0f, 30.0f});
+    auto victim = humanoidAt({25.0f, 30.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    auto bystander = humanoidAt({-25.0f, 30.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    giveLegPoints(*kicker);
+    frames(30);
+    victim->updateMaxSpeed(4.0f);
+    kicker->performMeleeAttack(0);
+    EXPECT_TRUE(kicker->isMeleeAttacking);
+    kicker->performMeleeAttack(0); // a second kick while kicking is ignored
+    float fastest = 0.0f, bystanderFastest = 0.0f;
+    for (int i = 0; i < 12; ++i) {
+        frames(1);
+        fastest = std::max(fastest, victim->mainBody->GetLinearVelocity().x);
+        bystanderFastest = std::max(bystanderFastest, std::fabs(bystander->mainBody->GetLinearVelocity().x));
+    }
+    EXPECT_GT(fastest, 3.5f) << "knocked away from the kicker";
+    EXPECT_LE(fastest, 4.0f + 1e-3f) << "no faster than its limit";
+    EXPECT_FALSE(victim->hasRecoveredFromMelee);
+    EXPECT_LT(bystanderFastest, 0.1f) << "the kick reaches only ahead";
+    frames(24);
+    EXPECT_FALSE(kicker->isMeleeAttacking) << "the kick ends after 0.45 s";
+    EXPECT_NEAR(kicker->legPoints[1]->getPositionX(), 3.0f, 0.5f);
+    EXPECT_NEAR(kicker->legPoints[1]->getPositionY(), -40.0f, 0.5f);
+    frames(60);
+    EXPECT_TRUE(victim->hasRecoveredFromMelee) << "1.2 s after the kick";
+}
+
+TEST_F(MotionTest, AbortedKickStopsTheKickingLegWhereItIs)
+{
+    settle(60);
+    auto kicker = humanoidAt({0.0f, 500.0f});
+    giveLegPoints(*kicker);
+    kicker->performMeleeAttack(0);
+    frames(4);
+    kicker->abortMeleeAttack();
+    EXPECT_FALSE(kicker->isMeleeAttacking);
+    const engine::Vec2 stopped = kicker->legPoints[1]->getPosition();
+    frames(30);
+    EXPECT_NEAR(kicker->legPoints[1]->getPositionX(), stopped.x, 1e-3f);
+    EXPECT_NEAR(kicker->legPoints[1]->getPositionY(), stopped.y, 1e-3f);
+    EXPECT_FLOAT_EQ(kicker->upperBodyRotationFromMeleeAttack, 0.0f);
+}
+
+TEST_F(MotionTest, TheNextJumpTakesOverTheLandingSquash)
+{
+    settle(60);
+    groundAt(0.0f);
+    auto player = humanoidAt({0.0f, 30.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    frames(30);
+    player->showLandingAnimation(1.0f);
+    frames(6);
+    EXPECT_GT(player->upperBodyScaleOffset, 0.0f) << "the landing squashes the upper body";
+    // The jump stops the scale tweens by their tag before it runs its own.
+    player->stopActionsByIdSum(HumanoidTagJumpOffsets);
+    const float held = player->upperBodyScaleOffset;
+    frames(10);
+    EXPECT_FLOAT_EQ(player->upperBodyScaleOffset, held);
+}
+
+TEST_F(MotionTest, GroundUnderTheLegsIsALivingOtherActorNeverADeadOneOrItself)
+{
+    settle(60);
+    auto zombie = humanoidAt({0.0f, 500.0f});
+    // The player hovers 20 pixels above the zombie's head circle, within its ray's depth.
+    const float headTop = 500.0f + zombie->torsoHeight + zombie->torsoBaseOffsetY + zombie->halfWidth;
+    auto player = humanoidAt({0.0f, headTop + 20.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    EXPECT_TRUE(player->isGroundUnderLegs()) << "a living zombie carries the player";
+    zombie->isDead = true;
+    EXPECT_FALSE(player->isGroundUnderLegs()) << "a dead one does not, nor do the player's own bodies";
 }
 
 } // namespace
