@@ -2,10 +2,12 @@
 // frames per second.
 #include "module/hunt/actors/JointData.h"
 #include "module/hunt/scene/AnimationPoint.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -260,6 +262,45 @@ TEST_F(MotionTest, GroundUnderTheLegsIsALivingOtherActorNeverADeadOneOrItself)
     EXPECT_TRUE(player->isGroundUnderLegs()) << "a living zombie carries the player";
     zombie->isDead = true;
     EXPECT_FALSE(player->isGroundUnderLegs()) << "a dead one does not, nor do the player's own bodies";
+}
+
+TEST_F(MotionTest, EachLegSplashesOncePerStepAndOnlyOnTheGround)
+{
+    settle(60);
+    groundAt(0.0f);
+    auto front = FrontGraphicsHolder::sharedHolder();
+    auto walker = humanoidAt({0.0f, 30.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    auto flier = humanoidAt({200.0f, 600.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    for (auto* actor : {walker.get(), flier.get()}) {
+        giveLegPoints(*actor);
+        actor->updateMaxSpeed(3.0f);
+    }
+    frames(30);
+    // Counts the passes of the leg points through the footstep window and the splashes (each flips the
+    // front layer's foot), walking in place for two seconds.
+    auto walk = [&front](Humanoid& actor) {
+        int passes = 0, splashes = 0;
+        std::array<bool, 2> inWindow{};
+        bool foot = front->leftFootStep;
+        for (int i = 0; i < 120; ++i) {
+            actor.updateMovementSpeed(3.0f);
+            for (std::size_t leg = 0; leg < 2; ++leg) {
+                const float phase = actor.legPoints[leg]->phase;
+                const bool within = phase > 0.45f && phase < 0.55f;
+                passes += within && !inWindow[leg] ? 1 : 0;
+                inWindow[leg] = within;
+            }
+            splashes += front->leftFootStep != foot ? 1 : 0;
+            foot = front->leftFootStep;
+        }
+        return std::make_pair(passes, splashes);
+    };
+    const auto [walkerPasses, walkerSplashes] = walk(*walker);
+    EXPECT_GE(walkerPasses, 3);
+    EXPECT_EQ(walkerSplashes, walkerPasses) << "one splash per pass of each leg";
+    const auto [flierPasses, flierSplashes] = walk(*flier);
+    EXPECT_GE(flierPasses, 3);
+    EXPECT_EQ(flierSplashes, 0) << "no ground under the legs";
 }
 
 } // namespace

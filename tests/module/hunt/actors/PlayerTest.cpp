@@ -671,4 +671,22 @@ TEST_F(PlayerTest, CityJetpackFlameBurnsOnWhileItHovers)
     EXPECT_FLOAT_EQ(hunter->jetpackFlameIntensity, 0.0f) << "the flame dies after the hover";
 }
 
+TEST_F(PlayerTest, FallingBodyGetsThreeTimesTheThrust)
+{
+    settle(60);
+    auto hunter = player(9, 0, {0.0f, 300.0f});
+    hunter->addJetPack();
+    input->jumpInput = true;
+    hunter->rocketIgnition = 6.0f;
+    hunter->startRocket();
+    const float r = FPSManager::sharedManager()->FPSRatio();
+    for (const float vy : {-5.0f, 1.0f}) {
+        hunter->setSpeed(b2Vec2(0.0f, vy));
+        hunter->updatePlayerBeforeSolve(1.0f, false, false, nullptr);
+        ASSERT_TRUE(hunter->isRocketBurning);
+        const float lift = vy < 0.0f ? 0.02f + 3.0f * 0.8f : 0.02f + 0.8f;
+        EXPECT_NEAR(hunter->mainBody->GetLinearVelocity().y - vy, lift * r, 1e-4f) << vy;
+    }
+}
+
 } // namespace
