@@ -303,4 +303,58 @@ TEST_F(MotionTest, EachLegSplashesOncePerStepAndOnlyOnTheGround)
     EXPECT_EQ(flierSplashes, 0) << "no ground under the legs";
 }
 
+TEST_F(MotionTest, GroundPosesFollowTheHoleDepth)
+{
+    settle(60);
+    auto actor = humanoidAt({0.0f, 500.0f});
+    // Without a spawn point the hole is 50 deep.
+    const float deep = 50.0f - actor->lowestPointY;
+    EXPECT_NEAR(actor->actorGroundRiseRatioForOffset(10.0f), 1.0f - ((deep - 10.0f) * 0.65f / 200.0f + 0.35f), 1e-5f);
+
+    // Rising: up to the rim over the last fifth, from 200 below it before 0.65.
+    actor->spawnPosition = {100.0f, 200.0f};
+    struct Rise {
+        float ratio, y;
+    };
+    for (const Rise& c : {Rise{0.9f, 0.5f * 50.0f - actor->lowestPointY}, Rise{0.7f, deep},
+                          Rise{0.5f, deep - 0.15f / 0.65f * 200.0f}}) {
+        actor->setActorGroundRisePoseWithRatio(c.ratio, true);
+        EXPECT_NEAR(actor->getPositionX(), 100.0f, 1e-3f) << c.ratio;
+        EXPECT_NEAR(actor->getPositionY(), 200.0f + c.y, 1e-3f) << c.ratio;
+    }
+
+    // Hiding: a fifth of the way to the pose at each call.
+    actor->teleportToPosition({0.0f, 0.0f});
+    actor->upperBodyNode->setRotation(12.0f);
+    actor->setActorGroundHidePoseWithRatio(0.15f);
+    const float first = 0.2f * (0.5f * 50.0f - actor->lowestPointY);
+    EXPECT_NEAR(actor->getPositionY(), first, 1e-3f);
+    EXPECT_FLOAT_EQ(actor->upperBodyNode->getRotation(), 0.0f);
+    actor->setActorGroundHidePoseWithRatio(0.7f);
+    EXPECT_NEAR(actor->getPositionY(), first + 0.2f * (deep - 100.0f - first), 1e-3f);
+    actor->isDead = true;
+    actor->setActorGroundHidePoseWithRatio(1.0f);
+    EXPECT_NEAR(actor->getPositionY(), first + 0.2f * (deep - 100.0f - first), 1e-3f) << "the dead stay put";
+}
+
+TEST_F(MotionTest, StandingPoseIsTakenOnceWhileTheSpeedStaysLow)
+{
+    settle(60);
+    auto player = humanoidAt({0.0f, 500.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    giveLegPoints(*player);
+    player->upperBodyRotationFromRunning = 10.0f;
+    player->updateMovementSpeed(0.9f);
+    EXPECT_TRUE(player->isStandingPoseSet);
+    const std::size_t tweens = player->getNumberOfRunningActions();
+    const std::size_t legMoves = player->legPoints[0]->getNumberOfRunningActions();
+    EXPECT_EQ(legMoves, 1u) << "the leg heads back to rest";
+    player->updateMovementSpeed(0.9f);
+    EXPECT_EQ(player->getNumberOfRunningActions(), tweens) << "no second pose";
+    EXPECT_NEAR(player->upperBodyRotationFromRunning, 10.0f * 0.7f * 0.7f, 1e-4f) << "the lean still eases";
+    player->updateMovementSpeed(2.0f);
+    EXPECT_FALSE(player->isStandingPoseSet) << "walking again";
+    EXPECT_FLOAT_EQ(player->legPoints[1]->phase, 0.5f + 2.0f / 190.0f * FPSManager::sharedManager()->FPSRatio())
+        << "the second leg restarts half a step behind";
+}
+
 } // namespace
