@@ -602,6 +602,11 @@ TEST_F(PlayerTest, CrosshairShowsWhileAimingAChargingGunAndFillsWithTheCharge)
     ASSERT_NE(hunter->crosshair, nullptr);
     const auto crosshair = hunter->crosshair;
     steer(hunter);
+    // The level's frame counter paces the faces.
+    stepper->beforeStep = [steering = stepper->beforeStep] {
+        steering();
+        GameState::sharedState()->advanceOneFrame();
+    };
     hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
     input->gunAngle = -1.0f;
     frames(30);
@@ -621,6 +626,15 @@ TEST_F(PlayerTest, CrosshairShowsWhileAimingAChargingGunAndFillsWithTheCharge)
     frames(2);
     EXPECT_TRUE(crosshair->isGhost) << "a gun that may not shoot now keeps a faint crosshair";
     input->shootingEnabled = true;
+    frames(2);
+    EXPECT_TRUE(crosshair->isShown);
+    EXPECT_EQ(static_cast<int>(hunter->defaultFace), 4) << "the aiming face";
+    hunter->stunActor(StunReasonDefault);
+    ASSERT_TRUE(hunter->isStunned);
+    frames(2);
+    EXPECT_FALSE(crosshair->isShown) << "a stunned player lowers the gun";
+    EXPECT_EQ(static_cast<int>(hunter->defaultFace), 11);
+    hunter->stunEnded();
     input->gunAngle = -1.0f;
     frames(2);
     EXPECT_FALSE(crosshair->isShown);
