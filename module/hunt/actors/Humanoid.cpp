@@ -302,6 +302,7 @@ bool Humanoid::init()
     legFriction = 1.0f;
     armIKSmoothing = 1.0f;
     abortsMeleeWhenHit = true;
+    hasRecoveredFromMelee = true;
     auto makeLayer = [this](int z, float y) {
         auto node = hunt_sprites::spriteOrEmpty("empty.png");
         if (!node)
@@ -521,7 +522,8 @@ void Humanoid::updateMovementSpeed(float speed)
         for (const auto& arm : armIKSystems)
             if (arm)
                 arm->smoothingRatio = armIKSmoothing;
-    if (std::fabs(movementSpeed) < 1.0f && !hasRecoveredFromMelee)
+    // A kicked actor takes the standing pose again only once it has recovered.
+    if (std::fabs(movementSpeed) < 1.0f && hasRecoveredFromMelee)
         stand();
     else
         walk();

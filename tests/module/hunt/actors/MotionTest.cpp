@@ -357,4 +357,23 @@ TEST_F(MotionTest, StandingPoseIsTakenOnceWhileTheSpeedStaysLow)
         << "the second leg restarts half a step behind";
 }
 
+TEST_F(MotionTest, KickedActorStandsAgainOnceItHasRecovered)
+{
+    settle(60);
+    auto player = humanoidAt({0.0f, 500.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    giveLegPoints(*player);
+    player->updateMovementSpeed(2.0f);
+    EXPECT_FALSE(player->isStandingPoseSet);
+    player->meleeHitReceived(true, 0);
+    player->updateMovementSpeed(0.0f);
+    EXPECT_FALSE(player->isStandingPoseSet) << "still reeling from the kick";
+    frames(80);
+    EXPECT_TRUE(player->hasRecoveredFromMelee);
+    player->updateMovementSpeed(0.0f);
+    EXPECT_TRUE(player->isStandingPoseSet) << "recovered: it stands again";
+    player->updateMovementSpeed(2.0f);
+    player->updateMovementSpeed(0.0f);
+    EXPECT_TRUE(player->isStandingPoseSet) << "and goes on standing whenever it stops";
+}
+
 } // namespace
