@@ -62,6 +62,16 @@ protected:
         Player* raw = hunter.get();
         stepper->beforeStep = [raw] { raw->updatePlayerBeforeSolve(1.0f, false, false, nullptr); };
     }
+    /// A steered player that has stood on flat ground for half a second at 60 frames per second.
+    std::shared_ptr<Player> steeredOnGround()
+    {
+        settle(60);
+        groundAt(0.0f);
+        auto hunter = player();
+        steer(hunter);
+        frames(30);
+        return hunter;
+    }
     static std::string frameOf(const std::shared_ptr<engine::Sprite>& sprite)
     {
         return sprite ? sprite->getDrawName() : std::string();
@@ -161,11 +171,7 @@ TEST_F(PlayerTest, CostumeFramesAndUnknownAccessories)
 
 TEST_F(PlayerTest, WalksFromTheStick)
 {
-    settle(60);
-    groundAt(0.0f);
-    auto hunter = player();
-    steer(hunter);
-    frames(30);
+    auto hunter = steeredOnGround();
     const float start = hunter->mainBody->GetPosition().x;
     input->moveInput = 1.0f;
     frames(40);
@@ -183,11 +189,7 @@ TEST_F(PlayerTest, WalksFromTheStick)
 
 TEST_F(PlayerTest, JumpsOnTheTriggerOnlyFromTheGround)
 {
-    settle(60);
-    groundAt(0.0f);
-    auto hunter = player();
-    steer(hunter);
-    frames(30);
+    auto hunter = steeredOnGround();
     hunter->timeSinceJump = 1.0f;
     input->jumpInput = true;
     frames(1);
@@ -479,11 +481,7 @@ TEST_F(PlayerTest, DamageCountsOnlyWhileVulnerable)
 
 TEST_F(PlayerTest, SlowDownHoldsTheWalkForItsSecondsOnly)
 {
-    settle(60);
-    groundAt(0.0f);
-    auto hunter = player();
-    steer(hunter);
-    frames(30);
+    auto hunter = steeredOnGround();
     input->moveInput = 1.0f;
     hunter->PlayerShowly(0.5f, 1.0f);
     float fastest = 0.0f;
