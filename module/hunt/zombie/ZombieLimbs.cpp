@@ -285,8 +285,11 @@ void Zombie::updateGroundHidePose(float step)
     Humanoid::updateGroundHidePose(step * 0.9f);
     // A reserved closed spawn point takes the bait sooner.
     const float threshold = spawnPoint && spawnPoint->isDeepHole ? 0.53f : 0.7f;
-    if (carriedBait && before < threshold && groundPoseRatio >= threshold)
+    if (carriedBait && before < threshold && groundPoseRatio >= threshold) {
+        // The bait goes into the ground with the zombie and out of the hunt.
+        carriedBait->zombieRanAwayWithBait();
         carriedBait.reset();
+    }
 }
 
 void Zombie::disappearedToSpawnPosition(const std::shared_ptr<SpawnPoint>& point)

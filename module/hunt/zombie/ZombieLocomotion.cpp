@@ -289,9 +289,11 @@ bool Zombie::moveTowardsTarget(float dt)
             if (baitOnGround && std::fabs(baitOnGround->getPositionX() - x) <= 25.0f &&
                 std::fabs(baitOnGround->getPositionY() - getPositionY()) <= standingHeight + 20.0f) {
                 if (stealsBait) {
-                    if (!carriedBait) {
+                    if (!carriedBait && baitOnGround->canZombieTakeBait()) {
                         runningWithBait = true;
                         carriedBait = baitOnGround;
+                        // Carried, the bait no longer collides and nobody else can eat or take it.
+                        carriedBait->zombieRunningAwayWithBait();
                         findGoodHidingPlaceAndSetItAsMovingTarget(false);
                         makeZombieLaughWithVolume(1.0f);
                     }
@@ -449,9 +451,10 @@ bool Zombie::moveTowardsTarget(float dt)
             if (framesWithoutProgress > stuckLimit || reason || evadeJumpRequested) {
                 framesWithoutProgress = 0.0f;
                 directionStartX = x;
-                if ((uniform() < 0.7f || reason || evadeJumpRequested) && !jumpRequested) {
-                    startStuckJump(cliffJump, roofJump, true);
-                } else if (!reason) {
+                if (uniform() < 0.7f || reason || evadeJumpRequested) {
+                    if (!jumpRequested)
+                        startStuckJump(cliffJump, roofJump, true);
+                } else {
                     decideWhatToDoNext();
                 }
             }

@@ -346,11 +346,13 @@ void Zombie::removeCurrentAnimalMount()
 
 void Zombie::animateEatingByBottomFish(const std::shared_ptr<engine::Sprite>& fish, const engine::Vec2& mouth)
 {
+    // The scene puts the zombie into the fish, so it is drawn inside it as it is swallowed.
+    handOverContainer = fish;
     if (!isInMaskedContainer) {
         auto data = Actor::ActorData{shared_from_this(), 0.0f};
         QVUtils::dispatchCustomEvent(eventName("EVENT_SWITCH_CONTAINER"), &data);
     }
-    (void)fish;
+    handOverContainer.reset();
     eatenByBottomFish = true;
     bottomFishEatProgress = 0.0f;
     bottomFishEatStart = getPosition();
