@@ -232,6 +232,76 @@ TEST_F(SwimTargetTest, ARoofAreaCloseAheadEndsThePathThere)
     }
 }
 
+class AirBubbleTest : public FlightTest, public ::testing::WithParamInterface<int> {
+protected:
+    /// Zombie 22 running for x 5000 on the spot, with the water surface at the height.
+    std::shared_ptr<Zombie> runner(float surface)
+    {
+        auto zombie = still(38);
+        zombie->waterSurfaceY = surface;
+        zombie->runAwayFromLevel = true;
+        zombie->idleWithTimer = false;
+        zombie->targetMode = 0;
+        zombie->moveTarget = {5000.0f, 0.0f};
+        zombie->hidingPlacePosition = {-5000.0f, 0.0f};
+        return zombie;
+    }
+};
+
+TEST_P(AirBubbleTest, ZombieTwentyTwoBlowsItsBubbleUnderWaterBeforeAnEvasiveJump)
+{
+    ASSERT_NE(start(GetParam()), nullptr);
+    sendPlayerAway();
+    const auto diver = runner(1000.0f);
+    ASSERT_NE(diver->airBubbleSprite, nullptr);
+    DebugVariables::sharedVariables()->zombieNoReaction = false;
+    // Frames with the jump held off at the delay.
+    auto framesAt = [&](float delay, int count) {
+        for (int i = 0; i < count; ++i) {
+            diver->evadeJumpDelay = delay;
+            frames(1);
+        }
+    };
+    framesAt(100.0f, 5);
+    EXPECT_FALSE(diver->airBubbleSprite->isVisible()) << "only in the last 60 frames before the jump";
+    framesAt(60.0f, 10);
+    EXPECT_TRUE(diver->airBubbleSprite->isVisible());
+    EXPECT_NEAR(diver->airBubbleSprite->getScale(), 0.2f, 0.001f) << "0.02 a frame at any rate";
+    framesAt(60.0f, 50);
+    EXPECT_FLOAT_EQ(diver->airBubbleSprite->getScale(), 0.8f) << "it stops growing";
+    // Near the surface it shrinks by 0.1 a frame and goes.
+    // (Standing or jumping, it stays above the ground, within 80 points of this surface.)
+    diver->waterSurfaceY = groundY() + 50.0f;
+    framesAt(60.0f, 8);
+    EXPECT_FLOAT_EQ(diver->airBubbleSprite->getScale(), 0.0f);
+    EXPECT_FALSE(diver->airBubbleSprite->isVisible());
+}
+
+TEST_P(AirBubbleTest, AtTheSurfaceZombieTwentyTwoJumpsEvenWhileItHoldsItsThrow)
+{
+    ASSERT_NE(start(GetParam()), nullptr);
+    sendPlayerAway();
+    struct Case {
+        const char* what;
+        float surfaceAbove; // points above the zombie
+        bool keepsHold;
+    };
+    for (const Case c : {Case{"at the surface", 50.0f, true}, Case{"deep under", 1000.0f, false}}) {
+        const auto diver = runner(0.0f);
+        DebugVariables::sharedVariables()->zombieNoReaction = false;
+        diver->waterSurfaceY = diver->getPositionY() + c.surfaceAbove;
+        diver->instantThrow = diver->throwHeld = true;
+        diver->evadeJumpDelay = 0.0f;
+        frames(1);
+        EXPECT_EQ(diver->throwHeld, c.keepsHold) << c.what;
+        EXPECT_GT(diver->evadeJumpDelay, 0.0f) << "a new delay either way: " << c.what;
+        diver->teleportToPosition({diver->getPositionX() + 500.0f, diver->getPositionY()});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, AirBubbleTest, ::testing::Values(60, 30),
+                         [](const ::testing::TestParamInfo<int>& info) { return "fps" + std::to_string(info.param); });
+
 class MountTest : public ZombieWorldTest {};
 
 TEST_F(MountTest, ARiderHoldsOnToItsAnimalWithArmsAndLegs)
