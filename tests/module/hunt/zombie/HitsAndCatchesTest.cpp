@@ -515,6 +515,18 @@ TEST_F(RideTest, BoardPosesAlternateWithTheirDurations)
     surfer->surfboardPosition = 1;
     surfer->changeSurfBoardPosition();
     EXPECT_NE(surfer->surfboardPosition, 1);
+
+    // The beach's mysterious zombie takes its holds from the tuning values.
+    const auto shield = zombieAt(600.0f, 106);
+    ASSERT_EQ(static_cast<int>(shield->info->zombieId), 32);
+    const auto tuning = DebugVariables::sharedVariables();
+    tuning->surfboardWaitMin = tuning->surfboardWaitMax = 150;
+    tuning->surfboardMoveMin = tuning->surfboardMoveMax = 40;
+    shield->surfboardPosition = 3;
+    shield->changeSurfBoardPosition();
+    EXPECT_FLOAT_EQ(shield->surfboardMoveTimer, 150.0f);
+    shield->changeSurfBoardPosition();
+    EXPECT_FLOAT_EQ(shield->surfboardMoveTimer, 40.0f);
 }
 
 } // namespace
