@@ -13,7 +13,6 @@
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/level/ActionAreaRoofArea.h"
-#include "module/hunt/scene/AnimationPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
@@ -270,14 +269,7 @@ void Zombie::updateWalkAnimationForSwimming(bool force)
         points = {{0, 12 * b}, {-16 * a, 18 * b}, {0, 12 * b}};
         times = {0.0f, 0.5f, 1.0f};
     }
-    const std::vector<bool> flags(points.size(), false);
-    for (const auto& foot : legPoints) {
-        if (!foot)
-            continue;
-        foot->updateWaypointsArray(points);
-        foot->updateWaypointTimesArray(times);
-        foot->updateBezierArray(flags);
-    }
+    zombie_setup::setFootPath(*this, points, times);
 }
 
 void Zombie::flyingOrSwimmingAnimationStarted()
