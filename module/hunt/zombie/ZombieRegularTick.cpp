@@ -729,6 +729,10 @@ void Zombie::zombieTick(float dt)
             animalMount->zombiePaniced();
     } else if (rising) {
         redrawArms();
+        if (animalMount && animalMount->kind == kSharkKind)
+            updateAnimalMountStatusForShark();
+        else if (animalMount)
+            animalMount->spawningFromGroundWithZombiePosition(getPosition());
         updateGroundRisePose(static_cast<int>(info ? info->zombieId : 0) < 11 ? 0.015f : 0.022f);
         updateLegFrictionWithRatio(0.0f);
     } else if (waitingAtBait) {
