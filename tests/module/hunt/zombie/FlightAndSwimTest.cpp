@@ -163,6 +163,35 @@ TEST_F(FlightTest, ASwimmerTakesItsSwimmingLegCycleAndWalksAgainAfterItsPath)
     EXPECT_FLOAT_EQ(legs->legPoints[0]->waypoints[1].x, -16.0f * legs->stepLengthRatio);
 }
 
+TEST_F(FlightTest, RegularFliersBobOnTheirOwnWaves)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        int templ;
+        float lowA, highA, lowB, highB, cap;
+    };
+    // Zombies 16 (umbrella), 17 (wings), 18 (balloon), 19 (jetpack) and 1 (no flier of its own).
+    const Case cases[] = {{32, 30, 90, 10, 15, 6}, {33, 60, 60, 10, 10, 6}, {34, 30, 70, 10, 15, 6},
+                          {35, 50, 50, 100, 100, 11}, {12, 30, 30, 20, 20, 4}};
+    float x = -1200.0f;
+    for (const Case& c : cases) {
+        const auto flier = still(c.templ, x);
+        x += 500.0f;
+        flier->isFlying = true;
+        flier->flightCurveStart = flier->getPosition() - engine::Vec2{100.0f, 0.0f};
+        flier->flightCurveEnd = flier->getPosition() + engine::Vec2{400.0f, 0.0f};
+        flier->hoverWaveRestart = true;
+        flier->followCurve(1.0f / 60.0f);
+        EXPECT_GE(flier->hoverHeightA, c.lowA) << c.templ;
+        EXPECT_LE(flier->hoverHeightA, c.highA) << c.templ;
+        EXPECT_GE(flier->hoverHeightB, c.lowB) << c.templ;
+        EXPECT_LE(flier->hoverHeightB, c.highB) << c.templ;
+        EXPECT_FLOAT_EQ(flier->hoverSpeedCap, c.cap) << c.templ;
+        flier->isFlying = false;
+    }
+}
+
 class SwimTargetTest : public FlightTest {
 protected:
     /// A mysterious zombie that swims with the surface far above it and nothing in its way.
