@@ -189,6 +189,10 @@ public:
     void followCurve(float dt);
     /// A swimming path is being followed.
     bool followsSwimPath = false;
+    /// The swimming leg cycle, built unless it is already (or forced).
+    void updateWalkAnimationForSwimming(bool force);
+    /// The nearest roof area ahead within 2500 points of where the zombie last entered an action area.
+    std::shared_ptr<ActionAreaRoofArea> checkClosesLandingAreaForSwimming(bool right);
     void checkSuitableLandingArea();
     /// The roof part of the landing choice: true when the zombie took off for a roof.
     bool landOnRoof();
@@ -226,7 +230,8 @@ public:
     void throwWeaponToPlayer();
     /// The release of a throw.
     void weaponThrown();
-    static std::string randomSilverwareName();
+    /// A random piece of the silverware this kind throws.
+    std::string randomSilverwareName() const;
 
     // --- body set-up ---
     void resetZombieEvadeJumpDelay();
@@ -600,6 +605,10 @@ private:
     void sinkIntoEscapeSpawnPoint();
     /// Step 23 of the regular frame; true when the frame ends there.
     bool moveTowardsTarget(float dt);
+    /// The city's mysterious zombie ignores the ground early in its swoop.
+    bool swoopIgnoresGround() const;
+    /// The rider's arm and leg targets on its animal.
+    void holdOnToMount();
     /// Steps 13 and 14: the widgets over the zombie.
     void placeWidgets();
     /// Step 17: awareness of the player.

@@ -18,13 +18,6 @@
 #include "module/ui/VorbelUtil.h"
 #include "module/util/QVUtils.h"
 
-namespace {
-
-// The running level has no no-challenge flag yet: challenges always count.
-constexpr bool kNoChallengeLevel = false;
-
-} // namespace
-
 void Zombie::catchOnNetOrTrap()
 {
     const bool boss = info && (info->isBoss || info->isElite);
@@ -73,7 +66,8 @@ void Zombie::catchOnNetOrTrap()
 
 void Zombie::challengeCheckAfterCatch()
 {
-    if (kNoChallengeLevel)
+    // Challenges do not count in a zombie wave: no score and no icon flying to the HUD.
+    if (GameState::sharedState()->zombieWaveHunt)
         return;
     const auto data = GameData::sharedData();
     if (info && info->isSmallZombie) {

@@ -54,8 +54,13 @@ void Zombie::updateWalkAnimationForWalking(bool force)
         points = {{0, 0}, {-18 * a, 8 * b}, {-15 * a, 20 * b}, {-12 * a, 25 * b}, {15 * a, 10 * b}, {21 * a, 6 * b}, {0, 0}};
         times = {0.0f, 0.2f, 0.4f, 0.5f, 0.7f, 0.8f, 1.0f};
     }
+    zombie_setup::setFootPath(*this, points, times);
+}
+
+void zombie_setup::setFootPath(Humanoid& body, const std::vector<Vec2>& points, const std::vector<float>& times)
+{
     const std::vector<bool> flags(points.size(), false);
-    for (const auto& foot : legPoints) {
+    for (const auto& foot : body.legPoints) {
         if (!foot)
             continue;
         foot->updateWaypointsArray(points);
@@ -285,8 +290,11 @@ void Zombie::updateGroundHidePose(float step)
     Humanoid::updateGroundHidePose(step * 0.9f);
     // A reserved closed spawn point takes the bait sooner.
     const float threshold = spawnPoint && spawnPoint->isDeepHole ? 0.53f : 0.7f;
-    if (carriedBait && before < threshold && groundPoseRatio >= threshold)
+    if (carriedBait && before < threshold && groundPoseRatio >= threshold) {
+        // The bait goes into the ground with the zombie and out of the hunt.
+        carriedBait->zombieRanAwayWithBait();
         carriedBait.reset();
+    }
 }
 
 void Zombie::disappearedToSpawnPosition(const std::shared_ptr<SpawnPoint>& point)

@@ -289,9 +289,11 @@ bool Zombie::moveTowardsTarget(float dt)
             if (baitOnGround && std::fabs(baitOnGround->getPositionX() - x) <= 25.0f &&
                 std::fabs(baitOnGround->getPositionY() - getPositionY()) <= standingHeight + 20.0f) {
                 if (stealsBait) {
-                    if (!carriedBait) {
+                    if (!carriedBait && baitOnGround->canZombieTakeBait()) {
                         runningWithBait = true;
                         carriedBait = baitOnGround;
+                        // Carried, the bait no longer collides and nobody else can eat or take it.
+                        carriedBait->zombieRunningAwayWithBait();
                         findGoodHidingPlaceAndSetItAsMovingTarget(false);
                         makeZombieLaughWithVolume(1.0f);
                     }
@@ -376,10 +378,27 @@ bool Zombie::moveTowardsTarget(float dt)
                 movementSpeed = f * walkSpeed;
                 isRunning = false;
             } else {
+                const int templ = static_cast<int>(actorTemplate);
+                // Zombie 22 blows its air bubble under water in the last second before an evasive jump.
+                const bool surfaced = templ == 38 && getPositionY() > waterSurfaceY - 80.0f;
+                if (templ == 38 && airBubbleSprite && evadeJumpDelay <= 60.0f) {
+                    if (surfaced) {
+                        const float scale = airBubbleSprite->getScale() - 0.1f;
+                        airBubbleSprite->setScale(std::max(scale, 0.0f));
+                        if (scale < 0.0f)
+                            airBubbleSprite->setVisible(false);
+                    } else {
+                        if (!airBubbleSprite->isVisible()) {
+                            airBubbleSprite->setScale(0.0f);
+                            airBubbleSprite->setVisible(true);
+                        }
+                        airBubbleSprite->setScale(std::min(airBubbleSprite->getScale() + 0.02f, 0.8f));
+                    }
+                }
                 if (evadeJumpDelay <= 0.0f) {
                     const bool held = christmasFrame ? throwHeld : instantThrow && throwHeld;
-                    if (getPosition().distance(hidingPlacePosition) < 350.0f || !held) {
-                        if (!attackActionChosen) {
+                    if (surfaced || getPosition().distance(hidingPlacePosition) < 350.0f || !held) {
+                        if (templ != 34 && !attackActionChosen) {
                             evadeJumpRequested = true;
                             if (info && static_cast<int>(info->secondSpecialFeature) == 1 && !hidingStarted) {
                                 hidingStarted = true;
@@ -449,9 +468,10 @@ bool Zombie::moveTowardsTarget(float dt)
             if (framesWithoutProgress > stuckLimit || reason || evadeJumpRequested) {
                 framesWithoutProgress = 0.0f;
                 directionStartX = x;
-                if ((uniform() < 0.7f || reason || evadeJumpRequested) && !jumpRequested) {
-                    startStuckJump(cliffJump, roofJump, true);
-                } else if (!reason) {
+                if (uniform() < 0.7f || reason || evadeJumpRequested) {
+                    if (!jumpRequested)
+                        startStuckJump(cliffJump, roofJump, true);
+                } else {
                     decideWhatToDoNext();
                 }
             }

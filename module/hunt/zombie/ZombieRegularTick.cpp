@@ -63,6 +63,36 @@ void Zombie::goForPlayer()
     targetMode = 6;
 }
 
+void Zombie::holdOnToMount()
+{
+    auto aim = [](const std::shared_ptr<IKSystem>& limb, const Vec2& target) {
+        if (limb)
+            limb->setTargetPoint(target);
+    };
+    if (animalMount->kind == kSharkKind) {
+        if (isInWater) {
+            aim(armIKSystems[0], {25.0f, 5.0f});
+            aim(armIKSystems[1], {25.0f, 5.0f});
+            aim(legIKSystems[0], {2.0f, -16.0f});
+            aim(legIKSystems[1], {2.0f, -16.0f});
+        } else {
+            aim(armIKSystems[0], {15.0f, 35.0f});
+            aim(armIKSystems[1], {5.0f, 35.0f});
+        }
+    } else if (animalMount->hostileVariant == 9) {
+        // This animal keeps the rider's limbs shown: they sit astride it.
+        aim(armIKSystems[0], {25.0f, -10.0f});
+        aim(armIKSystems[1], {23.0f, -8.0f});
+        aim(legIKSystems[0], {-8.0f, -27.0f});
+        aim(legIKSystems[1], {-4.0f, -27.0f});
+    } else {
+        aim(armIKSystems[0], {25.0f, 5.0f});
+        aim(armIKSystems[1], {25.0f, 5.0f});
+        aim(legIKSystems[0], {2.0f, -9.0f});
+        aim(legIKSystems[1], {2.0f, -9.0f});
+    }
+}
+
 void Zombie::placeWidgets()
 {
     const float x = getPositionX();
@@ -446,17 +476,18 @@ void Zombie::runFlightEffects()
         return;
     const float r = frameRatio();
     // Rocket particles and now and then a motor cloud leave the flame at the body's speed.
-    auto exhaust = [this, r](const Vec2& point) {
+    // The glider's exhaust keeps pace with the frame rate, the plain jetpack's does not.
+    auto exhaust = [this](const Vec2& point, float scale) {
         if (!jetpackFlame || !mainBody || !FrontGraphicsHolder::hasSharedHolder() || !getParent())
             return;
         const Vec2 at = getParent()->convertToNodeSpace(jetpackFlame->convertToWorldSpace(point));
-        const float torso = torsoSprite ? torsoSprite->getRotation() : 0.0f;
+        const float tilt = upperBodyNode ? upperBodyNode->getRotation() : 0.0f;
         const b2Vec2 v = mainBody->GetLinearVelocity();
-        const Vec2 velocity{v.x * 32.0f * r / 60.0f, v.y * 32.0f * r / 60.0f};
+        const Vec2 velocity{v.x * 32.0f * scale / 60.0f, v.y * 32.0f * scale / 60.0f};
         const auto holder = FrontGraphicsHolder::sharedHolder();
-        holder->addRocketParticlesToPosition(at, torso - 90.0f, velocity);
+        holder->addRocketParticlesToPosition(at, tilt - 90.0f, velocity);
         if (uniform() < 0.2f)
-            holder->addMotorCloudToPosition(at, torso, velocity, false);
+            holder->addMotorCloudToPosition(at, tilt, velocity, false);
     };
     if (canGlide) {
         jetThrust = flightTimer > 0.0f ? std::min(jetThrust + 0.03f, 1.0f) : std::max(jetThrust - 0.03f, 0.0f);
@@ -476,14 +507,15 @@ void Zombie::runFlightEffects()
             tiltOffset = std::min(tiltOffset + 0.25f, 8.0f);
             if (jetpackFlame)
                 jetpackFlame->setScale(std::min(jetpackFlame->getScaleX() + 0.1f, limit));
-            exhaust(Vec2{0.0f, -5.0f});
+            exhaust(Vec2{0.0f, -5.0f}, r);
         }
     } else if (jetpackOn && mainBody) {
         if (jetpackFlame)
             jetpackFlame->setScale(std::min(jetpackFlame->getScaleX() + 0.1f, effectScaleLimit));
-        exhaust(Vec2{0.0f, 0.0f});
+        exhaust(Vec2{0.0f, 0.0f}, 1.0f);
+        // The strong lift is kept for a body 40 metres short of its height, so in practice it always rises gently.
         if (jetpackTargetY > mainBody->GetPosition().y && mainBody->GetLinearVelocity().y < 8.0f)
-            addSpeed(b2Vec2(0.0f, mainBody->GetPosition().y < jetpackTargetY - 40.0f / 32.0f ? 2.0f : 1.0f));
+            addSpeed(b2Vec2(0.0f, mainBody->GetPosition().y < jetpackTargetY - 40.0f ? 2.0f : 1.0f));
         jetpackTime += r;
         if (jetpackTime >= static_cast<float>(jetpackDuration))
             jetpackOn = false;
@@ -657,7 +689,8 @@ void Zombie::zombieTick(float dt)
     if (isStunned || isCaught || isHarpooned) {
         if (!isStunned)
             capturedTime += r;
-        carriedBait.reset();
+        // The bait falls free again, so it collides and can be eaten.
+        dropCarriedBait();
     } else if (inHidingPlace) {
         makeGrowlCheck();
         if (rising && !isMysterious) {
@@ -696,6 +729,10 @@ void Zombie::zombieTick(float dt)
             animalMount->zombiePaniced();
     } else if (rising) {
         redrawArms();
+        if (animalMount && animalMount->kind == kSharkKind)
+            updateAnimalMountStatusForShark();
+        else if (animalMount)
+            animalMount->spawningFromGroundWithZombiePosition(getPosition());
         updateGroundRisePose(static_cast<int>(info ? info->zombieId : 0) < 11 ? 0.015f : 0.022f);
         updateLegFrictionWithRatio(0.0f);
     } else if (waitingAtBait) {
@@ -708,12 +745,19 @@ void Zombie::zombieTick(float dt)
         } else {
             const float dx = bait->getPositionX() - getPositionX();
             const bool ahead = facingRight ? dx > 0.0f && std::fabs(dx) <= 35.0f : dx < 0.0f && std::fabs(dx) <= 35.0f;
-            if (!ahead) {
+            if (!ahead || bait->carried) {
                 waitingAtBait = false;
                 decideWhatToDoNext();
             } else if (awareness == 0.0f) {
                 noteState("eat");
-                const int id = bait->baitId;
+                if (bait->takeABite(info ? info->difficulty : ZombieDifficultyDrawn, actorTemplate) &&
+                    bait->baitId == EquipmentIdTranquilizerBait) {
+                    // A drugged brain is used up by its first bite.
+                    tranquilizerDartCount += 1;
+                    bait->finished = true;
+                }
+                // Baits are told apart by their serial number: two of one kind are two baits.
+                const int id = bait->serialNumber;
                 if (eatenBaitIds.size() < 5 && std::find(eatenBaitIds.begin(), eatenBaitIds.end(), id) == eatenBaitIds.end())
                     eatenBaitIds.push_back(id);
                 if (eatenBaitIds.size() == 5 && !baitAchievementReported) {
@@ -752,9 +796,14 @@ void Zombie::zombieTick(float dt)
     // 24. After moving.
     if (getPositionY() < -50.0f && !rising)
         makeZombieLaughWithVolume(0.7f);
-    if (!animalMount) {
+    if (animalMount) {
+        holdOnToMount();
+    } else {
         if (isMeleeAttacking || throwInProgress) {
             armTargetFollowRate = 1.0f;
+            for (const auto& arm : armIKSystems)
+                if (arm)
+                    arm->killSmoothingRatioTween();
             if (armIKSystems[0])
                 armIKSystems[0]->setTargetPoint(arm1AttackTarget);
             if (armIKSystems[1])
@@ -788,6 +837,22 @@ void Zombie::zombieTick(float dt)
     runFlightEffects();
     // 28. The mysterious zombies' extras.
     if (isMysterious) {
+        if (info && static_cast<int>(info->zombieId) == 34 && flyAnimationOn) {
+            if (legIKSystems[0])
+                legIKSystems[0]->setTargetPoint(flightLegTarget1);
+            if (legIKSystems[1])
+                legIKSystems[1]->setTargetPoint(flightLegTarget2);
+        }
+        if (ballModeDelay > 0.0f) {
+            ballModeDelay -= dt;
+            if (ballModeDelay <= 0.0f)
+                prepareToSwitchToBallMode();
+        }
+        if (isInBallMode) {
+            ballModeTime -= dt;
+            if (ballModeTime <= 0.0f)
+                switchFromBallMode();
+        }
         if (!hitSoundPlayed) {
             if (hitSoundDelay < 1) {
                 hitSoundPlayed = true;

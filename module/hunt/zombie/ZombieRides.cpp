@@ -13,6 +13,7 @@
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"
 
@@ -254,7 +255,12 @@ void Zombie::changeSurfBoardPosition()
         return;
     int aLow = 120, aHigh = 240, bLow = 90, bHigh = 240;
     float p = 0.4f;
-    if (kindOf(*this) == 12) {
+    if (kindOf(*this) == 32) {
+        // The beach's mysterious zombie holds its shield by the tuning values.
+        const auto tuning = DebugVariables::sharedVariables();
+        aLow = tuning->surfboardWaitMin; aHigh = tuning->surfboardWaitMax;
+        bLow = tuning->surfboardMoveMin; bHigh = tuning->surfboardMoveMax;
+    } else if (kindOf(*this) == 12) {
         p = 0.5f;
         if (hasArmor) {
             aLow = 180; aHigh = 300; bLow = 60; bHigh = 120;
@@ -346,11 +352,13 @@ void Zombie::removeCurrentAnimalMount()
 
 void Zombie::animateEatingByBottomFish(const std::shared_ptr<engine::Sprite>& fish, const engine::Vec2& mouth)
 {
+    // The scene puts the zombie into the fish, so it is drawn inside it as it is swallowed.
+    handOverContainer = fish;
     if (!isInMaskedContainer) {
         auto data = Actor::ActorData{shared_from_this(), 0.0f};
         QVUtils::dispatchCustomEvent(eventName("EVENT_SWITCH_CONTAINER"), &data);
     }
-    (void)fish;
+    handOverContainer.reset();
     eatenByBottomFish = true;
     bottomFishEatProgress = 0.0f;
     bottomFishEatStart = getPosition();

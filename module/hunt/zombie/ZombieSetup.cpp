@@ -268,7 +268,7 @@ bool Zombie::init()
         stealsBait = true;
     if (throwsWeaponAtPlayer && weaponSprite)
         hasThrowWeapon = true;
-    helmetSprite = nullptr;
+    helmetSprite = head ? head->headwearSprite : nullptr;
 
     const bool front = FrontGraphicsHolder::hasSharedHolder();
     auto frontItem = [front](const std::shared_ptr<engine::Node>& node) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Humanoid;
 class Zombie;
@@ -51,6 +52,9 @@ void reset();
 
 /// The far leg, foot, arm and shoulder tinted grey (190), so the far side reads as behind.
 void tintFarSide(Humanoid& body);
+
+/// Both feet follow the path of straight steps through the points at the times.
+void setFootPath(Humanoid& body, const std::vector<engine::Vec2>& points, const std::vector<float>& times);
 
 /// Flags a type's row raises; the row sets every flag it names and clears the others of the first group.
 enum TypeFlags : unsigned {

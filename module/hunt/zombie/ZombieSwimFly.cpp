@@ -2,6 +2,12 @@
 // flying or swimming animation, the jetpack start and the wing-flap.
 #include "module/hunt/zombie/Zombie.h"
 
+#include "engine/actions/ActionComposition.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionTransform.h"
+#include "engine/actions/ActionTween.h"
+#include "engine/render/Animation.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/ZombieEscapePlaceInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
@@ -42,6 +48,15 @@ public:
 
 int kindOf(const Zombie& zombie) { return zombie.info ? static_cast<int>(zombie.info->zombieId) : 0; }
 
+/// Where the zombie last came into an action area; its own x when it entered none.
+float lastEnteredAreaX(const Zombie& zombie)
+{
+    for (const auto* areas : {&zombie.actionAreas, &zombie.actionAreasTouched})
+        if (!areas->empty() && areas->back())
+            return areas->back()->areaPosition().x;
+    return zombie.getPositionX();
+}
+
 } // namespace
 
 bool Zombie::checkSwimPath(const Vec2& from, const Vec2& to, bool mayBreakSurface, Vec2& reached)
@@ -72,6 +87,13 @@ Vec2 Zombie::calculateRandomSwimTarget(const Vec2& s, bool right, float distance
     const float L = std::fabs(lowestPointY) + (static_cast<int>(actorTemplate) == 109 ? -20.0f : 10.0f);
     const float U = standingHeight + 10.0f;
     Vec2 reached;
+    if (const auto area = checkClosesLandingAreaForSwimming(right)) {
+        const Vec2 landing = area->areaPosition();
+        if (landing.distance(s) < 200.0f && checkSwimPath({s.x, s.y - 10.0f}, {landing.x, landing.y + L}, false, reached)) {
+            goesOn = false;
+            return landing;
+        }
+    }
     if (levelInfo) {
         const float border = right ? levelInfo->rightBorder : levelInfo->leftBorder;
         if (std::fabs(border - s.x) < 250.0f && checkSwimPath(s, {border, s.y}, false, reached)) {
@@ -89,13 +111,6 @@ Vec2 Zombie::calculateRandomSwimTarget(const Vec2& s, bool right, float distance
         if (a && b && c)
             candidates.push_back(DataNode::dataWithPoint(middle));
     }
-    if (isMysterious) {
-        swimTargetTries += 1;
-        if (swimTargetTries > swimTargetTriesLimit) {
-            swimTargetTries = 0;
-            swimTargetTriesLimit = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(5, 8));
-        }
-    }
     Vec2 answer{s.x, s.y + 100.0f};
     goesOn = true;
     if (!candidates.empty()) {
@@ -105,11 +120,41 @@ Vec2 Zombie::calculateRandomSwimTarget(const Vec2& s, bool right, float distance
         answer.y = waterSurfaceY - (swimDepth - 1.0f);
         goesOn = false;
     }
-    if (isMysterious && swimTargetTries == swimTargetTriesLimit) {
-        answer.y = waterSurfaceY - swimDepth;
-        goesOn = true;
+    if (isMysterious) {
+        // From the limit on it keeps to the top of its depth for three plans, then counts afresh.
+        const bool pastByOne = swimTargetTries == swimTargetTriesLimit + 1;
+        swimTargetTries += 1;
+        if (swimTargetTries >= swimTargetTriesLimit) {
+            answer.y = waterSurfaceY - swimDepth;
+            goesOn = true;
+        }
+        if (pastByOne) {
+            swimTargetTries = 0;
+            swimTargetTriesLimit = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(5, 8));
+        }
     }
     return answer;
+}
+
+std::shared_ptr<ActionAreaRoofArea> Zombie::checkClosesLandingAreaForSwimming(bool right)
+{
+    const float x = getPositionX();
+    const float entered = lastEnteredAreaX(*this);
+    std::shared_ptr<ActionAreaRoofArea> best;
+    float bestDistance = 2500.0f;
+    for (const auto& area : roofAreas) {
+        if (!area)
+            continue;
+        const float ax = area->areaPosition().x;
+        if (right ? ax < entered : ax > entered)
+            continue;
+        const float distance = right ? ax - x : x - ax;
+        if (distance < bestDistance) {
+            best = area;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 void Zombie::calculateSwimmingPath()
@@ -167,38 +212,121 @@ void Zombie::checkIfSwimmingPathEnded()
     swimPath.erase(swimPath.begin());
 }
 
+namespace {
+
+constexpr int kUmbrellaTag = 36000;
+
+/// The umbrella's four pictures once, opening (1 to 4) or closing (4 to 1).
+void playUmbrellaFrames(engine::Sprite& umbrella, bool boss, bool opening)
+{
+    umbrella.stopAllActions();
+    std::vector<engine::SpriteFrame*> frames;
+    for (int i = 1; i <= 4; ++i) {
+        const int n = opening ? i : 5 - i;
+        const std::string name = (boss ? "boss_16_umbrella_" : "zombie_umbrella_") + std::to_string(n) + ".png";
+        if (auto* frame = engine::SpriteFrameCache::instance().getSpriteFrameByName(name))
+            frames.push_back(frame);
+    }
+    if (!frames.empty())
+        umbrella.runAction(engine::Animate::create(engine::Animation::createWithSpriteFrames(frames, 0.04f)));
+}
+
+void showWings(Zombie& zombie, bool open)
+{
+    if (zombie.wingThird)
+        zombie.wingThird->setVisible(!open);
+    for (const auto& wing : {zombie.leftWing, zombie.rightWing})
+        if (wing)
+            wing->setVisible(open);
+    // Folded, the wings cover the body like armour.
+    zombie.hasShieldArmor = !open;
+}
+
+void stopLoop(std::shared_ptr<qv::SoundSource>& loop)
+{
+    if (!loop)
+        return;
+    loop->stop();
+    loop.reset();
+}
+
+} // namespace
+
+void Zombie::updateWalkAnimationForSwimming(bool force)
+{
+    const int templ = static_cast<int>(actorTemplate);
+    if (templ == 37 || templ == 62 || (walkAnimationForSwimming && !force))
+        return;
+    walkAnimationForSwimming = true;
+    const float a = stepLengthRatio;
+    const float b = stepHeightRatio;
+    std::vector<Vec2> points;
+    std::vector<float> times;
+    if (templ == 40) {
+        points = {{0, 0}, {-18 * a, 8 * b}, {-15 * a, 20 * b}, {-12 * a, 25 * b}, {15 * a, 10 * b}, {21 * a, 6 * b}, {0, 0}};
+        times = {0.0f, 0.2f, 0.4f, 0.5f, 0.7f, 0.8f, 1.0f};
+    } else {
+        points = {{0, 12 * b}, {-16 * a, 18 * b}, {0, 12 * b}};
+        times = {0.0f, 0.5f, 1.0f};
+    }
+    zombie_setup::setFootPath(*this, points, times);
+}
+
 void Zombie::flyingOrSwimmingAnimationStarted()
 {
     if (flyAnimationOn)
         return;
     flyAnimationOn = true;
+    auto* sounds = SoundPlayer::sharedPlayer().get();
+    const int kind = kindOf(*this);
     if (followsSwimPath) {
+        if (kind == 25 && hasArmor && !flyingLoopSound)
+            flyingLoopSound = sounds->playLoopingGlobalSoundWithFile("zombie_torpedo_loop.aifc", 0.2f);
         setArmsAnimationTargetForType(1);
-        walkAnimationForSwimming = true;
+        updateWalkAnimationForSwimming(false);
         return;
     }
-    switch (kindOf(*this)) {
+    switch (kind) {
     case 16:
+    case 800: {
         setArmsAnimationTargetForType(1);
-        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("umbrella_open_01.aifc", 0.5f, getPosition());
+        sounds->playGlobalSoundWithFile("umbrella_open_01.aifc", 0.5f, getPosition());
+        if (umbrellaSprite)
+            playUmbrellaFrames(*umbrellaSprite, kind == 800, true);
+        stopActionByTag(kUmbrellaTag);
+        auto* sway = engine::RepeatForever::create(engine::Sequence::create(
+            engine::EaseSineInOut::create(engine::ActionTween::create(0.2f, "_umbrellaScale", 0.0f, 1.0f)),
+            engine::EaseSineInOut::create(engine::ActionTween::create(0.35f, "_umbrellaScale", 1.0f, 0.0f))));
+        sway->setTag(kUmbrellaTag);
+        runAction(sway);
         break;
+    }
     case 17:
     case 29:
-        if (wingThird)
-            wingThird->setVisible(false);
-        for (const auto& wing : {leftWing, rightWing})
-            if (wing)
-                wing->setVisible(true);
+    case 820:
+        showWings(*this, true);
         break;
     case 18:
+    case 840:
         setArmsAnimationTargetForType(1);
         break;
     case 19:
-        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("zombie_jetpack_start.ogg", 0.25f);
+    case 3003:
+        sounds->playGlobalSoundWithFile("zombie_jetpack_start.ogg", 0.25f);
+        if (!flyingLoopSound)
+            flyingLoopSound = sounds->playLoopingGlobalSoundWithFile("zombie_jetpack_loop.ogg", 0.0f);
         break;
     case 20:
+    case 880:
+    case 881:
         if (head)
             head->startHatAnimation();
+        if (!flyingLoopSound)
+            flyingLoopSound = sounds->playLoopingGlobalSoundWithFile("propel_hat_01.aifc", 0.3f);
+        break;
+    case 34:
+        armAnimationTimer = 0.0f;
+        flapPhaseHandled = false;
         break;
     default:
         break;
@@ -212,37 +340,56 @@ void Zombie::flyingOrSwimmingAnimationStopped(bool caught, bool backToWalking)
     flyAnimationOn = false;
     if (backToWalking)
         updateWalkAnimationForWalking(false);
+    auto* sounds = SoundPlayer::sharedPlayer().get();
     switch (kindOf(*this)) {
     case 16:
-        if (!caught)
-            SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("umbrella_open_01.aifc", 0.5f, getPosition());
+    case 800:
+        // A caught zombie keeps its umbrella open and silent.
+        if (caught)
+            break;
+        sounds->playGlobalSoundWithFile("umbrella_open_01.aifc", 0.5f, getPosition());
+        if (umbrellaSprite)
+            playUmbrellaFrames(*umbrellaSprite, kindOf(*this) == 800, false);
+        stopActionByTag(kUmbrellaTag);
+        if (auto* fold = engine::EaseSineInOut::create(
+                engine::ActionTween::create(0.1f, "_umbrellaScale", umbrellaScale, 0.0f))) {
+            fold->setTag(kUmbrellaTag);
+            runAction(fold);
+        }
         break;
     case 17:
     case 29:
-        if (!caught) {
-            if (wingThird)
-                wingThird->setVisible(true);
-            for (const auto& wing : {leftWing, rightWing})
-                if (wing)
-                    wing->setVisible(false);
-        }
+    case 820:
+        if (!caught)
+            showWings(*this, false);
         break;
     case 18:
+    case 840:
         setArmsAnimationTargetForType(1);
         break;
     case 19:
-        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("zombie_jetpack_stop.ogg", 0.25f);
+    case 3003:
+        stopLoop(flyingLoopSound);
+        sounds->playGlobalSoundWithFile("zombie_jetpack_stop.ogg", 0.25f);
         break;
     case 20:
+    case 880:
+    case 881:
         if (head)
             head->stopHatAnimation();
+        stopLoop(flyingLoopSound);
+        break;
+    case 25:
+    case 882:
+        stopLoop(flyingLoopSound);
+        if (hasArmor)
+            sounds->playGlobalSoundWithFile("zombie_torpedo_stop.aifc", 0.3f);
+        break;
+    case 34:
+        armAnimationTimer = 0.0f;
         break;
     default:
         break;
-    }
-    if (flyingLoopSound) {
-        flyingLoopSound->stop();
-        flyingLoopSound.reset();
     }
 }
 
@@ -261,19 +408,6 @@ void Zombie::startJetpack()
     jetpackTargetY = torsoY + (bossNineteen ? 7.8125f : 4.6875f);
     jetpackOn = true;
 }
-
-namespace {
-
-/// Where the zombie last came into an action area; its own x when it entered none.
-float lastEnteredAreaX(const Zombie& zombie)
-{
-    for (const auto* areas : {&zombie.actionAreas, &zombie.actionAreasTouched})
-        if (!areas->empty() && areas->back())
-            return areas->back()->areaPosition().x;
-    return zombie.getPositionX();
-}
-
-} // namespace
 
 bool Zombie::landOnRoof()
 {
@@ -376,23 +510,94 @@ void Zombie::checkSuitableLandingArea()
     flightCurveControl1 = flightCurveControl2 = {x, std::max(h, y)};
 }
 
-void Zombie::clidingAnimationEnded() { glideEnded = true; }
+void Zombie::clidingAnimationEnded()
+{
+    glideEnded = true;
+    switch (kindOf(*this)) {
+    case 16:
+    case 19:
+    case 20:
+    case 800:
+    case 860:
+    case 880:
+        flyingOrSwimmingAnimationStopped(false, false);
+        break;
+    case 17:
+    case 29:
+    case 820: {
+        // The wings fold back along the body.
+        const std::pair<std::shared_ptr<engine::Sprite>, float> wings[] = {{rightWing, 80.0f}, {leftWing, 86.0f}};
+        for (const auto& [wing, angle] : wings) {
+            if (!wing)
+                continue;
+            wing->stopAllActions();
+            wing->runAction(engine::EaseSineInOut::create(
+                engine::Spawn::create(engine::RotateTo::create(0.4f, angle), engine::ScaleTo::create(0.4f, 1.0f))));
+        }
+        break;
+    }
+    case 18:
+    case 840:
+        dropItemsOnHand();
+        break;
+    default:
+        break;
+    }
+}
 
 void Zombie::wingFlapped()
 {
+    if (!rightWing || !rightWing->isVisible())
+        return;
+    SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(wingFlapToggle ? "wing_flap_03.aifc" : "wing_flap_04.aifc",
+                                                        VorbelMathUtil::randomFloatFrom(0.2f, 0.5f), getPosition());
     wingFlapToggle = !wingFlapToggle;
-    if (flyAnimationOn)
-        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(wingFlapToggle ? "wing_flap_01.aifc" : "wing_flap_02.aifc",
-                                                            0.3f, getPosition());
+}
+
+bool Zombie::swoopIgnoresGround() const
+{
+    // The city's mysterious zombie swoops low over its start and lands only well along its path.
+    return kindOf(*this) == 34 && isFlying && getPositionX() - flightCurveStart.x <= 350.0f;
 }
 
 void Zombie::resetGroundLiftoffTimer()
 {
+    if (swoopIgnoresGround())
+        return;
     Humanoid::resetGroundLiftoffTimer();
+    // A zombie's jump shows in its jumped flag until it lands; the ground under a take-off ends nothing.
+    const bool jumping = isJumping || hasJumped;
+    if (!jumping)
+        jetpackOn = false;
     liftoffTime = 0.0f;
+    // A swimmer on its path stops only once it is out of the water; off its path it has nothing to stop.
+    bool stops = true;
+    if (followsSwimPath) {
+        stops = !isInWater;
+        if (stops) {
+            flyingOrSwimmingAnimationStopped(false, true);
+            followsSwimPath = false;
+            isSwimming = false;
+        }
+    } else if (jumping) {
+        stops = false;
+    } else {
+        flyingOrSwimmingAnimationStopped(false, false);
+    }
+    if (stops)
+        isFlying = isGliding = false;
 }
 
-void Zombie::showLandingAnimation(float impact) { Humanoid::showLandingAnimation(impact); }
+void Zombie::showLandingAnimation(float impact)
+{
+    if (swoopIgnoresGround())
+        return;
+    Humanoid::showLandingAnimation(impact);
+    if (isDead || isHarpooned || isImmobilized || !isFlying)
+        return;
+    isFlying = isGliding = false;
+    flyingOrSwimmingAnimationStopped(false, false);
+}
 
 void Zombie::followCurve(float dt)
 {
@@ -429,6 +634,15 @@ void Zombie::followCurve(float dt)
     float h = VorbelMathUtil::bezierValAt(S.y, flightCurveControl1.y, flightCurveControl2.y, E.y, t);
     const float bodyY = mainBody->GetPosition().y * 32.0f;
     const int kind = info ? static_cast<int>(info->zombieId) : 0;
+    // The city's mysterious zombie flies its six points in five straight segments.
+    const bool swoops = kind == 34 && flightPath.size() >= 6;
+    const float u = 5.0f * t;
+    if (swoops) {
+        const int i = std::min(static_cast<int>(u), 4);
+        const float f = u - static_cast<float>(i);
+        h = flightPath[static_cast<std::size_t>(i)].y +
+            (flightPath[static_cast<std::size_t>(i) + 1].y - flightPath[static_cast<std::size_t>(i)].y) * f;
+    }
     // Boss 25 keeps to its curve however slowly it swims.
     if (isSwimming && kind != 980 && std::fabs(mainBody->GetPosition().x - lastBodyX) * 32.0f < 5.0f) {
         notMovingTime += dt;
@@ -468,13 +682,48 @@ void Zombie::followCurve(float dt)
     float vy = (h + hoverHeight - y) * 60.0f * 0.12f / 32.0f * std::pow(0.2f, 1.0f / r) +
                std::pow(0.9f, 1.0f / r) * mainBody->GetLinearVelocity().y;
     vy = std::clamp(vy, -hoverSpeedCapNow, hoverSpeedCapNow);
-    setSpeed(b2Vec2(mainBody->GetLinearVelocity().x, vy));
+    const float vx = mainBody->GetLinearVelocity().x;
+    if (!swoops) {
+        setSpeed(b2Vec2(vx, vy));
+        return;
+    }
+    // Between segments it stops in the air for a while, unless the player is near.
+    float pause = 0.1f;
+    if (std::fabs(getPositionX() - nearestEnemyPosition.x) < keepDistance)
+        lastFlightPathIndex = flightPathIndex;
+    else if (lastFlightPathIndex != flightPathIndex && flightPathIndex != 0)
+        pause = 3.0f;
+    else
+        lastFlightPathIndex = flightPathIndex;
+    const float frac = u - std::floor(u);
+    if (frac > 0.1f && frac < 0.6f && !flapPhaseHandled) {
+        flapPhaseHandled = true;
+        const float pick = uniform();
+        SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(
+            pick < 0.33f ? "kungfu_punch_1.ogg" : (pick < 0.66f ? "kungfu_punch_2.ogg" : "kungfu_punch_3.ogg"), 0.7f);
+    }
+    if (frac > 0.95f && static_cast<int>(u) == flightPathIndex) {
+        const int old = flightPathIndex;
+        flightPathIndex += 1;
+        armAnimationTimer = 10.0f;
+        flapPhaseHandled = false;
+        segmentPauseTimer = flightPathIndex > 4 || old == -1 ? -1.0f : pause;
+    }
+    if (segmentPauseTimer > 0.0f) {
+        segmentPauseTimer -= dt;
+        const float k = std::clamp((segmentPauseTimer - (pause - 0.1f)) / 0.1f, 0.0f, 1.0f);
+        setSpeed(b2Vec2(k * vx, k * vy));
+    } else {
+        setSpeed(b2Vec2(vx, vy));
+    }
 }
 
 void Zombie::drawHoverWave(int kind, float pathLength)
 {
     auto between = [](float low, float high) { return low + (high - low) * uniform(); };
+    // The regular fliers share their bosses' waves.
     switch (kind) {
+    case 18:
     case 840:
         hoverDurationA = between(0.4f, 0.6f);
         hoverDurationB = between(0.5f, 0.8f);
@@ -482,6 +731,8 @@ void Zombie::drawHoverWave(int kind, float pathLength)
         hoverHeightB = between(10.0f, 15.0f);
         hoverSpeedCap = 6.0f;
         break;
+    case 17:
+    case 29:
     case 820:
         hoverDurationA = between(0.4f, 0.6f);
         hoverDurationB = between(0.4f, 0.6f);
@@ -489,6 +740,7 @@ void Zombie::drawHoverWave(int kind, float pathLength)
         hoverHeightB = 10.0f;
         hoverSpeedCap = 6.0f;
         break;
+    case 16:
     case 800:
         hoverDurationA = between(0.3f, 0.6f);
         hoverDurationB = between(0.5f, 0.8f);
@@ -496,15 +748,18 @@ void Zombie::drawHoverWave(int kind, float pathLength)
         hoverHeightB = between(10.0f, 15.0f);
         hoverSpeedCap = 6.0f;
         break;
+    case 19:
+    case 3003:
     case 860:
+    case 34:
         hoverDurationA = between(0.5f, 0.6f);
         hoverDurationB = between(0.5f, 0.6f);
-        hoverHeightA = 50.0f;
+        hoverHeightA = kind == 34 ? 0.0f : 50.0f;
         if (pathLength < 150.0f) {
             hoverHeightB = 50.0f;
             hoverSpeedCap = 7.0f;
         } else {
-            hoverHeightB = hoverWaveRestart ? 100.0f : 10.0f;
+            hoverHeightB = hoverWaveRestart ? 100.0f : (kind == 34 ? 0.0f : 10.0f);
             hoverSpeedCap = 11.0f;
         }
         break;

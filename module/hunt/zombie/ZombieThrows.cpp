@@ -64,11 +64,13 @@ Step call(std::function<void()> f) { return Step{0.0f, 0.0f, std::move(f)}; }
 
 } // namespace
 
-std::string Zombie::randomSilverwareName()
+std::string Zombie::randomSilverwareName() const
 {
     const float u = uniform();
     const int piece = u < 0.25f ? 1 : (u < 0.5f ? 2 : (u < 0.75f ? 3 : 4));
-    return "zombie_18_silver_" + std::to_string(piece) + ".png";
+    const int templ = static_cast<int>(actorTemplate);
+    const char* set = templ == 59 ? "boss_18_silver_" : (templ == 78 ? "boss_20_split_silver_" : "zombie_18_silver_");
+    return set + std::to_string(piece) + ".png";
 }
 
 void Zombie::releaseThrow(const std::shared_ptr<engine::Sprite>& flying, engine::Node* from, const Vec2& point)

@@ -2,6 +2,7 @@
 // and sleeping, at 60 and at 30 frames per second; the decision maker, sight and moods.
 #include "engine/events/EventDispatcher.h"
 #include "module/data/tables/ZombieEscapePlaceInfo.h"
+#include "module/hunt/gear/Bait.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/util/Clock.h"
 #include "module/util/DebugVariables.h"
@@ -192,6 +193,42 @@ TEST_F(DecisionTest, ZombieSunkIntoItsSpawnPointCanComeOutOfItAgain)
     EXPECT_TRUE(zombie->removalRequested || zombie->isDecayed);
 }
 
+TEST_F(DecisionTest, AThiefSinkingIntoItsHoleTakesItsBaitOutOfTheHunt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        const char* what;
+        bool closedHole;
+        float from;
+        bool gone;
+    };
+    // Each step sinks it by 0.018 (0.02 at nine tenths): past 0.53 in a closed hole, past 0.7 in an open one.
+    const Case cases[] = {
+        {"closed hole, past 0.53", true, 0.52f, true},
+        {"open hole, not yet at 0.7", false, 0.52f, false},
+        {"open hole, past 0.7", false, 0.69f, true},
+        {"already past it", false, 0.71f, false},
+    };
+    float x = -1200.0f;
+    for (const Case& c : cases) {
+        const auto thief = zombieAt(x, 20);
+        x += 500.0f;
+        const auto hole = SpawnPoint::createWithPosition({thief->getPositionX(), 0.0f}, GroundSpawnTypeHole, false);
+        ASSERT_TRUE(hole);
+        hole->isDeepHole = c.closedHole;
+        thief->spawnPoint = hole;
+        const auto bait = Bait::createWithWorld(scene->world, thief->getPosition(), true, EquipmentIdBrainBait, 5, false, 0.0f);
+        ASSERT_NE(bait, nullptr);
+        bait->zombieRunningAwayWithBait();
+        thief->carriedBait = bait;
+        thief->groundPoseRatio = c.from;
+        thief->updateGroundHidePose(0.02f);
+        EXPECT_EQ(thief->carriedBait == nullptr, c.gone) << c.what;
+        EXPECT_EQ(bait->finished, c.gone) << "the level removes a finished bait: " << c.what;
+    }
+}
+
 TEST_F(DecisionTest, GroundBlocksTheSightButActorsDoNot)
 {
     ASSERT_NE(start(), nullptr);
@@ -301,9 +338,11 @@ TEST_F(BaitTest, BaitIsNoticedApproachedAndEaten)
         sendPlayerAway();
         const auto zombie = zombieAt(0.0f, 22);
         seconds(0.5f);
-        auto bait = qv_engine_allocator<Bait>::alloc();
-        bait->baitId = static_cast<EquipmentIds>(41);
-        bait->setPosition(zombie->getPositionX() + 250.0f, groundY() + 5.0f);
+        // Bites without their kicks, so the bait stays where it lies.
+        DebugVariables::sharedVariables()->baitBites = false;
+        const auto bait = Bait::createWithWorld(scene->world, {zombie->getPositionX() + 250.0f, groundY() + 5.0f}, true,
+                                                EquipmentIdBrainBait, 41, false, 0.0f);
+        ASSERT_NE(bait, nullptr);
         zombie->updateBaitOnGound(bait);
         zombie->targetMode = 0;
         zombie->idleWithTimer = false;
@@ -323,7 +362,9 @@ TEST_F(BaitTest, BaitIsNoticedApproachedAndEaten)
         EXPECT_TRUE(zombie->waitingAtBait);
         EXPECT_NEAR(zombie->getPositionX(), bait->getPositionX() - 10.0f, 25.0f);
         ASSERT_EQ(zombie->eatenBaitIds.size(), 1u);
-        EXPECT_EQ(zombie->eatenBaitIds[0], 41);
+        EXPECT_EQ(zombie->eatenBaitIds[0], 41) << "a bait is known by its serial number";
+        EXPECT_TRUE(bait->beingEaten);
+        EXPECT_TRUE(bait->finished) << "eaten up within the eight seconds";
         // The bait is gone: the next decision.
         zombie->updateBaitOnGoundToNil();
         frames(2);
@@ -331,6 +372,87 @@ TEST_F(BaitTest, BaitIsNoticedApproachedAndEaten)
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(BaitTest, AZombieAtItsBaitBitesOnlyWhileTheBaitLiesAheadAndFree)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    DebugVariables::sharedVariables()->zombiesStayInPlace = true;
+    struct Case {
+        const char* what;
+        EquipmentIds kind;
+        float ahead; // points in front of the zombie
+        bool carried;
+        bool keepsEating;
+        int darts;
+        bool usedUp;
+    };
+    const Case cases[] = {
+        {"a brain in reach", EquipmentIdBrainBait, 20.0f, false, true, 0, false},
+        {"a drugged brain: its first bite drugs and uses it up", EquipmentIdTranquilizerBait, 20.0f, false, true, 1, true},
+        {"a bait behind the zombie", EquipmentIdBrainBait, -20.0f, false, false, 0, false},
+        {"a bait just out of reach", EquipmentIdBrainBait, 36.0f, false, false, 0, false},
+        {"a bait a thief carries", EquipmentIdBrainBait, 20.0f, true, false, 0, false},
+    };
+    float x = -1200.0f;
+    for (const Case& c : cases) {
+        const auto zombie = zombieAt(x, 22);
+        x += 400.0f;
+        frames(2);
+        const float ahead = zombie->facingRight ? c.ahead : -c.ahead;
+        const auto bait = Bait::createWithWorld(scene->world, {zombie->getPositionX() + ahead, groundY() + 5.0f}, true,
+                                                c.kind, 7, false, 0.0f);
+        ASSERT_NE(bait, nullptr);
+        if (c.carried)
+            bait->zombieRunningAwayWithBait();
+        zombie->updateBaitOnGound(bait);
+        zombie->awareness = 0.0f;
+        zombie->waitingAtBait = true;
+        frames(1);
+        EXPECT_EQ(zombie->waitingAtBait, c.keepsEating) << c.what;
+        EXPECT_EQ(zombie->tranquilizerDartCount, c.darts) << c.what;
+        EXPECT_EQ(bait->finished, c.usedUp) << c.what;
+        EXPECT_EQ(bait->eaten > 0.0f, c.keepsEating) << c.what;
+    }
+}
+
+TEST_F(BaitTest, AThiefCarriesItsBaitOffAndDropsItWhenStunned)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto thief = zombieAt(0.0f, 12, 1);
+    ASSERT_TRUE(thief->stealsBait);
+    frames(2);
+    const auto bait = Bait::createWithWorld(scene->world, {thief->getPositionX() + 100.0f, groundY() + 5.0f}, true,
+                                            EquipmentIdBrainBait, 3, false, 0.0f);
+    ASSERT_NE(bait, nullptr);
+    thief->idleWithTimer = false;
+    thief->targetMode = 0;
+    thief->updateBaitOnGound(bait);
+    thief->decideWhatToDoNext();
+    ASSERT_EQ(thief->targetMode, 1);
+    for (int i = 0; i < 300 && !thief->carriedBait; ++i)
+        frames(1);
+    ASSERT_EQ(thief->carriedBait, bait);
+    EXPECT_TRUE(bait->carried) << "a carried bait collides with nothing and nobody else takes it";
+    EXPECT_FALSE(bait->canZombieTakeBait());
+
+    // A second thief at the carried bait takes nothing.
+    const auto other = zombieAt(thief->getPositionX() - 60.0f, 12, 1);
+    frames(2);
+    other->updateBaitOnGound(bait);
+    other->targetMode = 1;
+    other->moveTarget = bait->getPosition();
+    other->teleportToPosition({bait->getPositionX(), groundY() + 40.0f});
+    frames(2);
+    EXPECT_EQ(other->carriedBait, nullptr);
+
+    thief->stunActor(StunReasonDefault);
+    ASSERT_TRUE(thief->isStunned);
+    frames(1);
+    EXPECT_EQ(thief->carriedBait, nullptr);
+    EXPECT_FALSE(bait->carried) << "the stunned thief lets the bait fall free";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "module/hunt/controls/HealthBar.h"
 #include "module/hunt/gear/Bait.h"
 #include "module/hunt/gear/Bullet.h"
+#include "module/hunt/scene/HuntSprites.h"
 #include "module/util/DataNode.h"
 #include "module/util/QVUtils.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
@@ -252,6 +253,34 @@ TEST_F(CatchTest, ChallengeIconAnimatesInOnceAndTakesTheLookAsked)
     zombie->challengeIndicator.reset();
 }
 
+TEST_F(CatchTest, InAZombieWaveACatchScoresNoChallengeAndSendsNoIcon)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto data = GameData::sharedData();
+    const auto challenge = data->getCurrentChallengeData();
+    ASSERT_NE(challenge, nullptr);
+    challenge->type = 7; // catch small zombies
+    challenge->subType = 0;
+    challenge->target = 10;
+    data->acceptFirstChallenge();
+    ASSERT_TRUE(data->shouldAddChallengeIconForCatchingSmallZombies());
+    float x = -300.0f;
+    for (const bool wave : {true, false}) {
+        const auto zombie = zombieAt(x, 12);
+        x += 600.0f;
+        zombie->info->isSmallZombie = true;
+        zombie->challengeIndicator = ChallengeIndicator::createWithType(true);
+        const int before = challenge->score;
+        GameState::sharedState()->zombieWaveHunt = wave;
+        zombie->challengeCheckAfterCatch();
+        GameState::sharedState()->zombieWaveHunt = false;
+        EXPECT_EQ(zombie->challengeIndicator != nullptr, wave) << "the icon flies to the HUD only outside a wave";
+        EXPECT_EQ(challenge->score, before + (wave ? 0 : 1)) << wave;
+        zombie->challengeIndicator.reset();
+    }
+}
+
 TEST_F(CatchTest, TheBaitThiefCarriesOffTheBaitWhenItsStunEnds)
 {
     ASSERT_NE(start(), nullptr);
@@ -410,7 +439,11 @@ TEST_F(SwimTest, JetpackLiftsAFlierOffTheGround)
     ASSERT_NE(flier->jetpackFlame, nullptr);
     seconds(1.0f);
     const float y = flier->getPositionY();
+    // As a stuck jump starts it: with the jump, since touching the ground turns a jetpack off.
+    flier->jumpRequested = true;
+    flier->jumpForceApplied = false;
     flier->startJetpack();
+    flier->showJumpingAnimation();
     EXPECT_TRUE(flier->jetpackOn);
     seconds(0.5f);
     EXPECT_GT(flier->getPositionY(), y + 20.0f);
@@ -432,7 +465,7 @@ TEST_F(RideTest, SnowMysteriousRollsAsABallAndAHarpoonUnrollsIt)
     roller->prepareToSwitchToBallMode();
     seconds(0.4f);
     EXPECT_TRUE(roller->isInBallMode);
-    EXPECT_FLOAT_EQ(roller->ballModeTime, 4.0f);
+    EXPECT_NEAR(roller->ballModeTime, 4.0f - 0.15f, 0.03f) << "four seconds from the roll, counting down";
     EXPECT_FALSE(roller->upperBodyNode->isVisible());
     EXPECT_EQ(roller->outerCircleFixture->GetFilterData().maskBits, 0x6E47);
     roller->harpoonHitAtPosition(roller->getPosition(), nullptr, 0);
@@ -440,6 +473,30 @@ TEST_F(RideTest, SnowMysteriousRollsAsABallAndAHarpoonUnrollsIt)
     EXPECT_TRUE(roller->ballModeJustEnded);
     EXPECT_EQ(roller->outerCircleFixture->GetFilterData().maskBits, 0);
     EXPECT_TRUE(roller->upperBodyNode->isVisible());
+}
+
+TEST_F(RideTest, SnowMysteriousRollsUpAfterItsDelayAndUnrollsFourSecondsLaterAtEitherRate)
+{
+    for (const int fps : {60, 30}) {
+        ASSERT_NE(start(fps), nullptr);
+        sendPlayerAway();
+        DebugVariables::sharedVariables()->zombiesStayInPlace = true;
+        const auto roller = zombieAt(-1000.0f, 107);
+        frames(2);
+        // As a harpoon hit on its armour leaves it: rolled up 0.75 s later, after the 0.25 s squeeze.
+        roller->ballModeDelay = 0.75f;
+        seconds(0.9f);
+        EXPECT_FALSE(roller->isInBallMode) << fps;
+        seconds(0.2f);
+        EXPECT_TRUE(roller->isInBallMode) << fps;
+        seconds(3.8f);
+        EXPECT_TRUE(roller->isInBallMode) << fps;
+        seconds(0.4f);
+        EXPECT_FALSE(roller->isInBallMode) << "four seconds in the ball " << fps;
+        EXPECT_TRUE(roller->upperBodyNode->isVisible()) << fps;
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(RideTest, BoardPosesAlternateWithTheirDurations)
@@ -458,6 +515,18 @@ TEST_F(RideTest, BoardPosesAlternateWithTheirDurations)
     surfer->surfboardPosition = 1;
     surfer->changeSurfBoardPosition();
     EXPECT_NE(surfer->surfboardPosition, 1);
+
+    // The beach's mysterious zombie takes its holds from the tuning values.
+    const auto shield = zombieAt(600.0f, 106);
+    ASSERT_EQ(static_cast<int>(shield->info->zombieId), 32);
+    const auto tuning = DebugVariables::sharedVariables();
+    tuning->surfboardWaitMin = tuning->surfboardWaitMax = 150;
+    tuning->surfboardMoveMin = tuning->surfboardMoveMax = 40;
+    shield->surfboardPosition = 3;
+    shield->changeSurfBoardPosition();
+    EXPECT_FLOAT_EQ(shield->surfboardMoveTimer, 150.0f);
+    shield->changeSurfBoardPosition();
+    EXPECT_FLOAT_EQ(shield->surfboardMoveTimer, 40.0f);
 }
 
 } // namespace
@@ -471,7 +540,11 @@ TEST_F(EscapeTest, SwallowedZombieLeavesTheHuntAndABossNeverEscapes)
     ASSERT_NE(start(), nullptr);
     sendPlayerAway();
     const auto meal = zombieAt(0.0f, 22);
-    meal->animateEatingByBottomFish(nullptr, meal->getPosition() + engine::Vec2{0.0f, -60.0f});
+    const auto fish = hunt_sprites::spriteOrEmpty("empty.png");
+    scene->addChild(fish.get());
+    meal->animateEatingByBottomFish(fish, meal->getPosition() + engine::Vec2{0.0f, -60.0f});
+    EXPECT_EQ(meal->getParent(), fish.get()) << "it is drawn inside the fish that swallows it";
+    EXPECT_EQ(meal->handOverContainer, nullptr);
     // Walking somewhere far away, so the swallow runs in its moving step.
     meal->idleWithTimer = false;
     meal->targetMode = 0;
