@@ -124,6 +124,28 @@ TEST_F(BodyRowsTest, HitPointsOfEachFamily)
     }
 }
 
+TEST_F(BodyRowsTest, TheLongRangeChristmasPropTakesItsShareOffTheChristmasZombiesOnly)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        float weakening;
+        int templ;
+        int hitPoints;
+    };
+    // Each keeps the whole part of (1 - weakening) times its 6, 4 or 5.
+    for (const Case c : {Case{0.5f, 114, 3}, Case{0.5f, 115, 2}, Case{0.5f, 116, 2}, Case{0.25f, 114, 4},
+                         Case{0.25f, 116, 3}, Case{0.5f, 117, 100}, Case{0.5f, 12, 1}}) {
+        GameState::sharedState()->christmasWeakening = c.weakening;
+        const auto zombie = zombieAt(-1000.0f, c.templ);
+        GameState::sharedState()->christmasWeakening = 0.0f;
+        ASSERT_NE(zombie, nullptr) << c.templ;
+        EXPECT_EQ(zombie->maxHitPoints, c.hitPoints) << "template " << c.templ << " weakened by " << c.weakening;
+        scene->requestActorRemoval(zombie);
+        frames(1);
+    }
+}
+
 TEST_F(BodyRowsTest, BossOneIsWeakerDuringItsTutorialOnly)
 {
     ASSERT_NE(start(), nullptr);
