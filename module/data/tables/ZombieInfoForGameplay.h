@@ -4,6 +4,7 @@
 #include "module/data/tables/ActorTemplates.h"
 #include "module/data/tables/ZombieKinds.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -90,6 +91,10 @@ public:
     bool staysOutOfGroupLifts = false;
     /// A harpoon catch of this zombie goes up by balloon.
     bool liftsByBalloon = false;
+    /// The design's two cliff-return flags, told apart nowhere: either sends the zombie back up from a cliff
+    /// pit's bottom instead of out of the hunt. No template sets them.
+    std::array<bool, 2> cliffReturn{};
+    bool climbsBackFromCliff() const { return cliffReturn[0] || cliffReturn[1]; }
     /// Quality (1 to 5) and level of the stored zombie made for this catch, written by the storing rules.
     int32_t quality = 1;
     int32_t level = 1;

@@ -391,6 +391,8 @@ public:
     bool isHarpooned = false;
     bool isCaughtOnNetOrTrap = false;
     bool isDead = false;
+    /// On its way out of the hunt though not yet dead: the player's aim passes over it.
+    bool isDying = false;
     bool isDecayed = false;
     bool isInCageFinalPosition = false;
     float decayDelay = 4.0f;

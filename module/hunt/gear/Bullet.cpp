@@ -338,8 +338,8 @@ void Bullet::update(float)
         updateHarpoonGravityScale();
     }
     checkStall();
-    if (electrocuteTimer > 0.0f)
-        electrocuteTimer -= ratio;
+    if (shockDelay > 0.0f)
+        shockDelay -= ratio;
     drawChain(ratio);
     if (stuckGently) {
         gentleStickTimer -= ratio;
@@ -704,7 +704,7 @@ void Bullet::addElectrocuteTarget(const std::shared_ptr<engine::Node>& target)
         hasShockedTarget = true;
     }
     electrocuteTargets.push_back(target);
-    electrocuteTimer = 10.0f;
+    shockDelay = 10.0f;
 }
 
 engine::Vec2 Bullet::lastElectrocuteTargetPosition() const

@@ -123,8 +123,6 @@ public:
     bool bounced = false;
     /// The harpoon record calls it a harpoon.
     bool harpoonMarked = false;
-    /// Frames; 10 after each new target.
-    float electrocuteTimer = 0.0f;
     bool isNet = false;
     bool stretchWithSpeed = true;
     /// The record's net flag: the shot catches up to netCatchCapacity zombies.
@@ -172,6 +170,7 @@ public:
     /// The ball has had a first electrocution target.
     bool hasShockedTarget = false;
     std::vector<std::weak_ptr<engine::Node>> electrocuteTargets;
+    /// Frames the chain waits: 10 after each new target, 60 for the final shock; counted down by update.
     float shockDelay = 0.0f;
     bool shockSoundPlayed = false;
     bool multiCatchShown = false;

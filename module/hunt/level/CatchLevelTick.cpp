@@ -316,9 +316,13 @@ void CatchLevel::customActionAreaHit(const std::shared_ptr<LevelActionArea>& are
         if (auto player = std::dynamic_pointer_cast<Player>(actor)) {
             setVelocity(player->mainBody, b2Vec2(0.0f, 34.0f));
             player->touchedCliffBottomArea();
-        } else if (dynamic_cast<Zombie*>(actor.get()) && !actor->isHarpooned && !actor->hasFrozenLook) {
-            // The zombie record has no cliff-return flags yet, so every free zombie leaves here.
-            actor->touchedEscapeArea();
+        } else if (auto zombie = std::dynamic_pointer_cast<Zombie>(actor)) {
+            if (zombie->info && zombie->info->climbsBackFromCliff()) {
+                setVelocity(zombie->mainBody, b2Vec2(0.0f, 42.0f));
+                zombie->touchedCliffBottomArea();
+            } else if (!zombie->isHarpooned && !zombie->hasFrozenLook) {
+                zombie->touchedEscapeArea();
+            }
         }
         return;
     }

@@ -39,7 +39,10 @@ bool isHarpoonGun(EquipmentIds id)
 }
 
 /// The zombie is out of the gun's reach for good or for now.
-bool outOfPlay(const Zombie& zombie) { return zombie.isHarpooned || zombie.hasFrozenLook || zombie.isDead; }
+bool outOfPlay(const Zombie& zombie)
+{
+    return zombie.isHarpooned || zombie.hasFrozenLook || zombie.isDead || zombie.isDying;
+}
 
 float standingHeightOf(const Actor& actor)
 {

@@ -84,6 +84,8 @@ public:
     void performMeleeAttack(int kind) override;
     void abortMeleeAttack() override;
     void touchedEscapeArea() override;
+    /// The level threw the zombie back up from a cliff pit's bottom (its record says it climbs back).
+    void touchedCliffBottomArea();
     void updateBaitOnGound(const std::shared_ptr<Bait>& bait) override;
     void updateBaitOnGoundToNil() override;
     void actorHarpooned() override;
@@ -496,6 +498,7 @@ public:
     bool canTakeRestrictedJumps = false;
     bool isDummy = false;
     bool escaped = false;
+    bool touchedCliffBottom = false;
     bool idleFacingChoice = false;
     int32_t idleVariant = 0;
     bool throwHeld = false;

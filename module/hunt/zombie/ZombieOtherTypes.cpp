@@ -5,6 +5,7 @@
 #include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionTransform.h"
+#include "module/data/GameState.h"
 #include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
 #include "module/ui/VorbelUtil.h"
@@ -103,9 +104,6 @@ void tint(const std::shared_ptr<engine::Sprite>& sprite)
 
 engine::ActionInterval* sine(engine::ActionInterval* action) { return engine::EaseSineInOut::create(action); }
 
-/// The hit-point cut of the long-run props; no prop of that kind exists yet, so nothing is cut.
-constexpr float kLongRunHitPointReduction = 0.0f;
-
 } // namespace
 
 bool Zombie::isOtherBodyTemplate(int actorTemplate) { return otherRowOf(actorTemplate) != nullptr; }
@@ -131,7 +129,8 @@ void Zombie::setUpOtherType(int actorTemplate)
         isPlutoniumZombie = false;
     if (templ == 109)
         swimDepth = 120.0f;
-    const float r = kLongRunHitPointReduction;
+    // The long-range map's christmas prop weakens these three.
+    const float r = GameState::sharedState()->christmasWeakening;
     if (templ >= 114 && templ <= 116)
         startHitPoints = static_cast<int32_t>((1.0f - r) * (templ == 114 ? 6.0f : templ == 115 ? 4.0f : 5.0f));
     makeLimbSprites(*this, row);

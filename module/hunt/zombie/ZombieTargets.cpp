@@ -272,6 +272,8 @@ void Zombie::touchedEscapeArea()
     removeActorInstantly();
 }
 
+void Zombie::touchedCliffBottomArea() { touchedCliffBottom = true; }
+
 void Zombie::updateBaitOnGound(const std::shared_ptr<Bait>& bait)
 {
     Humanoid::updateBaitOnGound(bait);

@@ -443,7 +443,7 @@ TEST_P(BulletTest, ATeslaBallStopsDeadOnItsFirstTargetAndDrawsTheChain)
     EXPECT_EQ(ball->electrocuteTargets.front().lock(), first);
     EXPECT_EQ(ball->harpoonShaft->GetFilterData().maskBits, 0) << "it collides with nothing";
     EXPECT_FLOAT_EQ(ball->body->GetLinearVelocity().Length(), 0.0f) << "stopped dead";
-    EXPECT_NEAR(ball->electrocuteTimer, 10.0f - 60.0f / static_cast<float>(GetParam()), 1e-3f)
+    EXPECT_NEAR(ball->shockDelay, 10.0f - 60.0f / static_cast<float>(GetParam()), 1e-3f)
         << "10 frames from the hit, counted down by its own update since";
 
     // The level chains the next target; the ball only extends its chain.

@@ -212,6 +212,49 @@ TEST_F(CatchTickTest, OnlyTheFirstEntryAreaActs)
     EXPECT_TRUE(level->cageShip->inForeground || level->cageShip->movingBetweenLayers) << "no second move was scheduled";
 }
 
+TEST_F(CatchTickTest, TheCliffBottomThrowsUpThePlayerAndZombiesThatClimbBackAndLetsOtherFreeZombiesGo)
+{
+    level->addCustomActionAreaWithId(1501, engine::Rect{-10000.0f, -450.0f, 20000.0f, 50.0f}, true, false, false);
+    const auto bottom = level->getActionAreaById(1501);
+    ASSERT_TRUE(bottom);
+    struct Case {
+        const char* name;
+        int flag; // the cliff-return flag raised, -1 for none
+        bool harpooned;
+        bool frozen;
+        bool climbs;
+        bool escapes;
+    };
+    const Case cases[] = {
+        {"free", -1, false, false, false, true},
+        {"first flag", 0, false, false, true, false},
+        {"second flag", 1, false, false, true, false},
+        {"harpooned with a flag", 0, true, false, true, false},
+        {"harpooned", -1, true, false, false, false},
+        {"frozen", -1, false, true, false, false},
+    };
+    float x = -600.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(12));
+        if (c.flag >= 0)
+            info->cliffReturn[static_cast<std::size_t>(c.flag)] = true;
+        auto zombie = Zombie::createWithWorld(scene->world, {x += 200.0f, 100.0f}, info);
+        ASSERT_TRUE(zombie && zombie->mainBody);
+        scene->level->getGameBatchNode()->addBatchNodeItem(zombie, 11);
+        level->zombieAdded(zombie);
+        zombie->isHarpooned = c.harpooned;
+        zombie->hasFrozenLook = c.frozen;
+        level->customActionAreaHit(bottom, zombie);
+        EXPECT_EQ(zombie->touchedCliffBottom, c.climbs);
+        EXPECT_FLOAT_EQ(zombie->mainBody->GetLinearVelocity().y, c.climbs ? 42.0f : 0.0f);
+        EXPECT_EQ(zombie->escaped, c.escapes);
+        zombie->isHarpooned = zombie->hasFrozenLook = false;
+    }
+    level->customActionAreaHit(bottom, scene->player);
+    EXPECT_FLOAT_EQ(scene->player->mainBody->GetLinearVelocity().y, 34.0f);
+}
+
 TEST_F(CatchTickTest, AWeaponPickableOfAGunTheHudAlreadyListsAddsRounds)
 {
     const auto player = scene->player;

@@ -91,6 +91,20 @@ TEST_F(SightTest, TheGunAimsAtTheClosestZombieInFrontWithinTheRange)
     (void)atRange;
 }
 
+TEST_F(SightTest, TheGunPassesOverANearerZombieThatIsHarpoonedFrozenDeadOrDying)
+{
+    const auto near = addZombie({150.0f, 40.0f});
+    const auto far = addZombie({300.0f, 40.0f});
+    for (bool Actor::*state : {&Actor::isHarpooned, &Actor::hasFrozenLook, &Actor::isDead, &Actor::isDying}) {
+        (*near).*state = true;
+        level->updateClosestZombiePlayerCanShoot();
+        EXPECT_EQ(level->closestShootableZombie, far);
+        (*near).*state = false;
+        level->updateClosestZombiePlayerCanShoot();
+        EXPECT_EQ(level->closestShootableZombie, near);
+    }
+}
+
 TEST_F(SightTest, ATeslaChainSkipsCaughtFrozenAndRisingZombies)
 {
     const auto near = addZombie({100.0f, 40.0f});

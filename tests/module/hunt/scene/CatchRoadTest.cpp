@@ -398,4 +398,43 @@ TEST_F(CatchRoadTest, APlutoniumZombieKnockedOutRainsMachinePartsByThePlayersAnd
     }
 }
 
+/// A tesla shot at a zombie of the template, on the ground near the player.
+class TeslaShockTest : public CatchRoadTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TeslaShockTest, TheShockEndsAfterItsFinalSecondAndCatchesOnlyAZombieWithoutHitPoints)
+{
+    ASSERT_NE(startOnGround(), nullptr);
+    const auto zombie = zombieAt(-1250.0f, GetParam());
+    ASSERT_NE(zombie, nullptr);
+    frames(30);
+    const float groundedY = zombie->getPositionY();
+    shootAt(EquipmentIdTeslaGun, *zombie);
+    ASSERT_TRUE(within(120, [&] { return zombie->isElectrocuted; })) << "the ball never reached the zombie";
+    const bool spent = zombie->hitPoints < 1;
+    EXPECT_EQ(spent, GetParam() != 42) << "boss 1 outlives one shock";
+    // One target, no second in reach: 10 frames to look for the next, then the 60-frame final shock.
+    int shocked = 0;
+    float highest = zombie->getPositionY();
+    while (zombie->isElectrocuted && shocked < 600) {
+        frames(1);
+        ++shocked;
+        highest = std::max(highest, zombie->getPositionY());
+    }
+    EXPECT_GE(shocked, 60);
+    EXPECT_LE(shocked, 80) << "the shock ran on";
+    const std::string caught = "catch: actor " + std::to_string(zombie->actorNumber) + " by 7";
+    if (spent) {
+        frames(2);
+        EXPECT_EQ(count(caught), 1) << "the shocked zombie is caught with the shock's end";
+    } else {
+        // The shock's kicks lift it only for their while; it comes down and stays free.
+        EXPECT_LT(highest - groundedY, 400.0f);
+        EXPECT_TRUE(within(180, [&] { return zombie->getPositionY() < groundedY + 20.0f; })) << "it still floats";
+        EXPECT_FALSE(zombie->isCaught);
+        EXPECT_EQ(count(caught), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OrdinaryZombieAndBoss, TeslaShockTest, testing::Values(12, 42)); // regular zombie 1 and boss 1
+
 } // namespace

@@ -1,6 +1,9 @@
 // Every boss, split boss, elite, special, plutonium, mysterious, christmas and practice type builds its body,
 // stands on the ground and moves for ten seconds (a rider goes with its animal) and can be caught; and the rows
 // that set these types apart.
+#include "engine/render/PlaceholderAssets.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/scene/IKSystem.h"
@@ -121,6 +124,28 @@ TEST_F(BodyRowsTest, HitPointsOfEachFamily)
     }
 }
 
+TEST_F(BodyRowsTest, TheLongRangeChristmasPropTakesItsShareOffTheChristmasZombiesOnly)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        float weakening;
+        int templ;
+        int hitPoints;
+    };
+    // Each keeps the whole part of (1 - weakening) times its 6, 4 or 5.
+    for (const Case c : {Case{0.5f, 114, 3}, Case{0.5f, 115, 2}, Case{0.5f, 116, 2}, Case{0.25f, 114, 4},
+                         Case{0.25f, 116, 3}, Case{0.5f, 117, 100}, Case{0.5f, 12, 1}}) {
+        GameState::sharedState()->christmasWeakening = c.weakening;
+        const auto zombie = zombieAt(-1000.0f, c.templ);
+        GameState::sharedState()->christmasWeakening = 0.0f;
+        ASSERT_NE(zombie, nullptr) << c.templ;
+        EXPECT_EQ(zombie->maxHitPoints, c.hitPoints) << "template " << c.templ << " weakened by " << c.weakening;
+        scene->requestActorRemoval(zombie);
+        frames(1);
+    }
+}
+
 TEST_F(BodyRowsTest, BossOneIsWeakerDuringItsTutorialOnly)
 {
     ASSERT_NE(start(), nullptr);
@@ -222,6 +247,26 @@ TEST_F(BodyRowsTest, ZombieOneOhOneChangesColourLimbByLimbAndOnlyWhereThePicture
     EXPECT_EQ(corn->normalArmFrameName, "zombie_101R_arm_normal.png");
     EXPECT_EQ(corn->thighSprites[1]->getColor().r, tintBefore.r) << "the far side stays darkened";
     EXPECT_EQ(corn->weaponSprite->getParent(), corn->lowerArmSprites[0].get()) << "the corn stays in the hand";
+}
+
+TEST_F(BodyRowsTest, ZombieOneOhOneKeepsTheLookOfALimbWhoseColourPictureIsMissing)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto corn = zombieAt(-1000.0f, 110);
+    ASSERT_NE(corn, nullptr);
+    const engine::Rect legBefore = corn->thighSprites[0]->getTextureRect();
+    // Only the orange torso is in the sheet; the placeholder art would make up the others.
+    auto& cache = engine::SpriteFrameCache::instance();
+    const engine::Rect orangeTorso{3.0f, 5.0f, 40.0f, 60.0f};
+    cache.addSpriteFrame(engine::SpriteFrame::create("zombies.png", orangeTorso), "zombie_101O_torso.png");
+    engine::PlaceholderAssets::instance().setEnabled(false);
+    corn->ZombieSetOrange_101();
+    engine::PlaceholderAssets::instance().setEnabled(true);
+    cache.removeSpriteFrameByName("zombie_101O_torso.png");
+    EXPECT_EQ(corn->torsoSprite->getTextureRect(), orangeTorso);
+    EXPECT_EQ(corn->thighSprites[0]->getTextureRect(), legBefore) << "no orange leg in the sheet: it stays yellow";
+    EXPECT_EQ(corn->normalArmFrameName, "zombie_101O_arm_normal.png");
 }
 
 } // namespace
