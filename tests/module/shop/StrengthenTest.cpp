@@ -3,6 +3,7 @@
 
 #include "tests/module/shop/ShopFixture.h"
 
+#include "engine/events/EventCustom.h"
 #include "module/shop/PopupZombieUpgrade.h"
 #include "module/shop/StrengthenSlots.h"
 #include "module/shop/ZombieListDialog.h"
@@ -152,6 +153,49 @@ TEST_F(StrengthenTest, AQualityOneTargetIsNeverItsOwnFood)
     press(shopbutton::kStrengthenExecute);
     ASSERT_EQ(data->getStoredZombies().size(), 1u);
     EXPECT_EQ(data->getStoredZombies().front(), target);
+}
+
+TEST_F(StrengthenTest, APackHoldingTheTargetShowsAndCountsOnlyTheOthers)
+{
+    auto target = support::zombie(6, 1, 1);
+    std::vector<StoredZombiePtr> zombies{target};
+    for (int i = 0; i < 3; ++i)
+        zombies.push_back(support::zombie(6, 1, 1));
+    store(zombies);
+    openShop(SHOP_VIEW_STRENGTHEN);
+    shop->upgradeZombie = target;
+    target->plant = 10;
+    ASSERT_EQ(data->getQualityOneLevelOneZombieCount(6).front().front(), target);
+    target->listSelected = true;
+    shop->updateFeedZombies({});
+    const auto& slot = shop->feedZombieButtons.front();
+    EXPECT_NE(slot->zombie, target);
+    EXPECT_EQ(slot->countText->text(), "3");
+    EXPECT_EQ(target->plant, 10) << "the target is not marked as food";
+    EXPECT_EQ(shownGain(), QVUtils::sprintf("%d", data->ExGet(target, {zombies[1], zombies[2], zombies[3]})));
+}
+
+TEST_F(StrengthenTest, ATargetTakenFromTheFoodLeavesItsSlotAndThePrediction)
+{
+    auto first = support::zombie(4, 3, 1);
+    auto food = support::zombie(5, 2, 1);
+    store({first, food});
+    openShop(SHOP_VIEW_STRENGTHEN);
+    chooseTarget(first);
+    chooseFood([&](const StoredZombiesDataObject& z) { return &z == food.get(); });
+    ASSERT_EQ(shop->feedZombieButtons.front()->zombie, food);
+    ASSERT_NE(shownGain(), "0");
+    // A target confirmed from outside the list's rules: the food zombie itself.
+    auto dialog = ZombieListDialog::createWithListViewType(ZOMBIE_LIST_UPGRADE_TARGET, nullptr, ORDER_BY_LEVEL, first);
+    ASSERT_TRUE(dialog);
+    dialog->selectedZombies = {food};
+    engine::EventCustom confirmed(dialog->eventName("CONFIRM_UPGRADEZOMBIE"));
+    confirmed.setUserData(dialog.get());
+    shop->confirmUpgradeZombie(&confirmed);
+    EXPECT_EQ(shop->upgradeZombie, food);
+    EXPECT_TRUE(shop->feedZombies.empty());
+    EXPECT_FALSE(shop->feedZombieButtons.front()->zombie);
+    EXPECT_EQ(shownGain(), "0");
 }
 
 TEST_F(StrengthenTest, LeavingTheViewFreesTargetAndFoodButNotAWorker)
