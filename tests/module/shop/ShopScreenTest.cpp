@@ -2,6 +2,7 @@
 
 #include "tests/module/shop/ShopFixture.h"
 
+#include "engine/render/Label.h"
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/AccessoryInfo.h"
 #include "module/data/tables/DroidTypes.h"
@@ -251,6 +252,21 @@ TEST_F(ShopScreenTest, AConsumableAtFullStockIgnoresTouchesAndSendsNoOrder)
     EXPECT_TRUE(data->pendingOrders().empty());
     EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 0);
     EXPECT_EQ(equipment(20)->amount, most);
+}
+
+TEST_F(ShopScreenTest, ConsumableTabsShowThePremiumPriceTheirViewSellsAt)
+{
+    data->setPlayerLevel(60);
+    openShop(SHOP_VIEW_CONSUMABLES);
+    // The traps also have a coin price, which no view of the shop sells them at.
+    for (TabButtons tab : {8, 9, 13, 18}) {
+        const auto button = shop->tabButtonWithId(tab);
+        ASSERT_TRUE(button) << tab;
+        const auto info = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(button->equipmentId));
+        EXPECT_EQ(button->priceLabel->getString(), std::to_string(info->premiumPrice)) << "tab " << tab;
+        shop->changeSubView(tab);
+        EXPECT_EQ(shop->buyButtonWithButtonId(shopbutton::kBuy)->price, info->premiumPrice) << "tab " << tab;
+    }
 }
 
 TEST_F(ShopScreenTest, AmmunitionStaysLockedUntilItsGunIsOwned)
