@@ -75,6 +75,20 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return inFlight() == 0; }));
     }
 
+    /// 250 coins asked with 120 held: an exchange of 2 whose reply is lost, left pending for the recovery.
+    void loseAnExchangeOfTwo()
+    {
+        data->updateCurrentCashAmount(120);
+        auto popup = PopupNotEnoughResources::createWithPrice(250, 0, false);
+        open(popup);
+        EXPECT_EQ(popup->exchangePrice, 2);
+        relay->swallow("account/jewelConsume");
+        press(popup, PopupNotEnoughResources::kMainButton);
+        ASSERT_TRUE(waitUntil([&] { return !popup->inputDisabled; }));
+        EXPECT_EQ(data->currentCashAmount(), 120);
+        ASSERT_EQ(data->pendingOrders().size(), 1u) << "the exchange stays pending for the recovery";
+    }
+
     engine::Scene* scene = nullptr;
     std::vector<std::shared_ptr<PopupController>> popups;
 };
@@ -137,15 +151,7 @@ TEST_F(LiveShop, TheCapacityRaiseIsPricedByTheServerAndALostOneArrivesOnce)
 
 TEST_F(LiveShop, TheCoinExchangeGrantsItsCoinsOnceAlsoWhenTheReplyIsLost)
 {
-    data->updateCurrentCashAmount(120);
-    auto popup = PopupNotEnoughResources::createWithPrice(250, 0, false);
-    open(popup);
-    EXPECT_EQ(popup->exchangePrice, 2);
-    relay->swallow("account/jewelConsume");
-    press(popup, PopupNotEnoughResources::kMainButton);
-    ASSERT_TRUE(waitUntil([&] { return !popup->inputDisabled; }));
-    EXPECT_EQ(data->currentCashAmount(), 120);
-    ASSERT_EQ(data->pendingOrders().size(), 1u) << "the exchange stays pending for the recovery";
+    ASSERT_NO_FATAL_FAILURE(loseAnExchangeOfTwo());
     restartAndRecover();
     EXPECT_EQ(data->currentCashAmount(), 320);
     EXPECT_EQ(serverBalance(), 98);
@@ -154,13 +160,7 @@ TEST_F(LiveShop, TheCoinExchangeGrantsItsCoinsOnceAlsoWhenTheReplyIsLost)
 
 TEST_F(LiveShop, ARecoveredExchangeGrantsWhatTheServerChargedNotWhatTheOrderFileSays)
 {
-    data->updateCurrentCashAmount(120);
-    auto popup = PopupNotEnoughResources::createWithPrice(250, 0, false);
-    open(popup);
-    ASSERT_EQ(popup->exchangePrice, 2);
-    relay->swallow("account/jewelConsume");
-    press(popup, PopupNotEnoughResources::kMainButton);
-    ASSERT_TRUE(waitUntil([&] { return !popup->inputDisabled; }));
+    ASSERT_NO_FATAL_FAILURE(loseAnExchangeOfTwo());
     ASSERT_EQ(data->pendingOrders().size(), 1u);
     // The player raises the exchange in the order file before the next start.
     data->pendingOrders().front()->itemId = 50;

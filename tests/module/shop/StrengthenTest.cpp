@@ -57,6 +57,21 @@ protected:
         chooseInDialog(wanted, ZombieListDialog::kConfirmFeed);
     }
     std::string shownGain() const { return shop->exText->text(); }
+    /// A quality-1 target that heads the one food pack of its kind, with three more in it; the pack is chosen.
+    std::vector<StoredZombiePtr> targetHeadingItsOwnPack()
+    {
+        std::vector<StoredZombiePtr> zombies;
+        for (int i = 0; i < 4; ++i)
+            zombies.push_back(support::zombie(6, 1, 1));
+        store(zombies);
+        openShop(SHOP_VIEW_STRENGTHEN);
+        shop->upgradeZombie = zombies.front();
+        const auto packs = data->getQualityOneLevelOneZombieCount(6);
+        EXPECT_EQ(packs.size(), 1u);
+        EXPECT_EQ(packs.front().front(), zombies.front()) << "the target heads its own kind's pack";
+        zombies.front()->listSelected = true;
+        return zombies;
+    }
 };
 
 TEST_F(StrengthenTest, ThePredictedGainIsTheGainApplied)
@@ -135,19 +150,8 @@ TEST_F(StrengthenTest, ALevelTenTargetEatsNothing)
 
 TEST_F(StrengthenTest, AQualityOneTargetIsNeverItsOwnFood)
 {
-    auto target = support::zombie(6, 1, 1);
-    std::vector<StoredZombiePtr> zombies{target};
-    for (int i = 0; i < 3; ++i)
-        zombies.push_back(support::zombie(6, 1, 1));
-    store(zombies);
-    openShop(SHOP_VIEW_STRENGTHEN);
-    shop->upgradeZombie = target;
-    for (const auto& zombie : zombies)
-        zombie->listSelected = zombie == zombies[1];
-    const auto packs = data->getQualityOneLevelOneZombieCount(6);
-    ASSERT_EQ(packs.size(), 1u);
-    ASSERT_EQ(packs.front().front(), target) << "the target heads its own kind's pack";
-    target->listSelected = true;
+    const auto zombies = targetHeadingItsOwnPack();
+    const auto& target = zombies.front();
     shop->updateFeedZombies({});
     EXPECT_EQ(std::count(shop->feedZombies.begin(), shop->feedZombies.end(), target), 0);
     press(shopbutton::kStrengthenExecute);
@@ -157,16 +161,9 @@ TEST_F(StrengthenTest, AQualityOneTargetIsNeverItsOwnFood)
 
 TEST_F(StrengthenTest, APackHoldingTheTargetShowsAndCountsOnlyTheOthers)
 {
-    auto target = support::zombie(6, 1, 1);
-    std::vector<StoredZombiePtr> zombies{target};
-    for (int i = 0; i < 3; ++i)
-        zombies.push_back(support::zombie(6, 1, 1));
-    store(zombies);
-    openShop(SHOP_VIEW_STRENGTHEN);
-    shop->upgradeZombie = target;
+    const auto zombies = targetHeadingItsOwnPack();
+    const auto& target = zombies.front();
     target->plant = 10;
-    ASSERT_EQ(data->getQualityOneLevelOneZombieCount(6).front().front(), target);
-    target->listSelected = true;
     shop->updateFeedZombies({});
     const auto& slot = shop->feedZombieButtons.front();
     EXPECT_NE(slot->zombie, target);
