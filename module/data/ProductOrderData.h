@@ -23,6 +23,9 @@ public:
     int32_t itemId = -1;
     /// The pressed price button, or the value a caller passes.
     int32_t buttonId = -1;
+    /// The premium amount the server says the order charged, -1 while it has not said. Set from the answer
+    /// of an order query before the order is delivered; never saved, as the order file can be edited.
+    int32_t chargedAmount = -1;
 };
 
 using ProductOrderPtr = std::shared_ptr<ProductOrderData>;

@@ -360,9 +360,18 @@ void PopupNotEnoughResources::orderBoughtSucceed(const std::shared_ptr<ProductOr
 {
     if (!order)
         return;
-    if (order->buttonId == kMainButton && order->itemId > 0)
-        GameData::sharedData()->addCashWithAmount(order->itemId * kCoinsPerPremium, false);
-    else if (order->buttonId == kCapacityForPremium)
+    if (order->buttonId == kMainButton) {
+        // The order file can be edited: the coins follow what the server charged, not the file's amount.
+        if (order->chargedAmount < 1) {
+            qv::log("Shortage popup: the server did not say what exchange order %s charged; no coins granted",
+                    order->orderId.c_str());
+            return;
+        }
+        if (order->chargedAmount != order->itemId)
+            qv::log("Shortage popup: exchange order %s names %d in the order file but was charged %d; granting what was charged",
+                    order->orderId.c_str(), order->itemId, order->chargedAmount);
+        GameData::sharedData()->addCashWithAmount(order->chargedAmount * kCoinsPerPremium, false);
+    } else if (order->buttonId == kCapacityForPremium)
         raiseCapacity();
 }
 

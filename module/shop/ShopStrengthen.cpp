@@ -240,12 +240,19 @@ void ShopScreen::confirmUpgradeZombie(engine::EventCustom* event)
     if (!worksAtPlant(*upgradeZombie))
         upgradeZombie->plant = dialog->assignmentCode;
     upgradeZombie->selected = true;
-    // The target never feeds on itself.
-    feedZombies.erase(std::remove(feedZombies.begin(), feedZombies.end(), upgradeZombie), feedZombies.end());
+    // The target never feeds on itself, and no food slot goes on showing it.
+    const auto eaten = std::remove(feedZombies.begin(), feedZombies.end(), upgradeZombie);
+    const bool wasFood = eaten != feedZombies.end();
+    if (wasFood) {
+        feedZombies.erase(eaten, feedZombies.end());
+        for (const auto& slot : feedZombieButtons)
+            if (slot->zombie == upgradeZombie)
+                slot->clearButton();
+    }
     if (upgradeZombieButton)
         upgradeZombieButton->changeButtonWithData(upgradeZombie);
     const std::shared_ptr<GameData> data = GameData::sharedData();
-    if (!feedZombies.empty())
+    if (!feedZombies.empty() || wasFood)
         predictedEx = data->ExGet(upgradeZombie, feedZombies);
     predictedLevelUps = data->LevelGet(upgradeZombie, predictedEx);
     updateExAndLevel();
@@ -266,12 +273,17 @@ void ShopScreen::updateFeedZombies(const std::vector<StoredZombiePtr>& list)
     for (const auto& slot : feedZombieButtons)
         slot->clearButton();
     feedZombies = list;
+    // A quality-1 target can sit in a pack of its own kind: it is never its own food, nor shown or counted as food.
+    feedZombies.erase(std::remove(feedZombies.begin(), feedZombies.end(), upgradeZombie), feedZombies.end());
     const std::shared_ptr<GameData> data = GameData::sharedData();
     const int32_t kind = upgradeZombie ? upgradeZombie->zombieId : 0;
     std::vector<std::vector<StoredZombiePtr>> chosenPacks;
     std::size_t slot = 0;
-    for (const auto& pack : data->getQualityOneLevelOneZombieCount(kind)) {
+    for (auto pack : data->getQualityOneLevelOneZombieCount(kind)) {
         if (pack.empty() || !pack.front()->listSelected || chosenPacks.size() >= static_cast<std::size_t>(kFoodSlots))
+            continue;
+        pack.erase(std::remove(pack.begin(), pack.end(), upgradeZombie), pack.end());
+        if (pack.empty())
             continue;
         while (slot >= feedZombieButtons.size())
             addEmptyFeedZombieButton();
@@ -293,9 +305,6 @@ void ShopScreen::updateFeedZombies(const std::vector<StoredZombiePtr>& list)
             member->plant = zombieplace::kFood;
             feedZombies.push_back(member);
         }
-    // A quality-1 target can sit in a pack of its own kind: it is never its own food.
-    if (upgradeZombie)
-        feedZombies.erase(std::remove(feedZombies.begin(), feedZombies.end(), upgradeZombie), feedZombies.end());
     predictedEx = data->ExGet(upgradeZombie, feedZombies);
     if (upgradeZombie)
         predictedLevelUps = data->LevelGet(upgradeZombie, predictedEx);

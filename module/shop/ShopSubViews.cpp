@@ -57,9 +57,9 @@ std::shared_ptr<BuyButton> addPriceButton(ShopScreen& shop, int32_t buttonId, in
     return button;
 }
 
-void addTitle(ShopScreen& shop, const std::string& text, const engine::Vec2& at)
+void addTitle(ShopScreen& shop, const std::string& text, const engine::Vec2& at, float width)
 {
-    if (auto label = TextContainer::create(text, 3, 0.5f, true, 400)) {
+    if (auto label = TextContainer::create(text, 3, 0.5f, true, width)) {
         label->setPosition(at);
         shop.subViewContainer->addChild(label.get());
     }
@@ -190,7 +190,7 @@ void ShopScreen::createEquipmentSubView()
     useSlowGlow = false;
     if (auto picture = QVUtils::createSprite(info->icon, engine::Vec2(-240, 30), 1.1f))
         overlayNode->addChild(picture.get());
-    addTitle(*this, info->name, engine::Vec2(-240, 164));
+    addTitle(*this, info->name, engine::Vec2(-240, 164), 350);
     if (auto help = createButtonWithType(40, shopbutton::kEquipmentHelp))
         help->setPosition(-140, 164);
 
@@ -318,7 +318,7 @@ void ShopScreen::createConsumableSubView()
         box->removeFromParent();
         overlayNode->addChild(box.get());
     }
-    addTitle(*this, info->name, engine::Vec2(-240, 174));
+    addTitle(*this, info->name, engine::Vec2(-240, 174), 310);
     if (auto picture = QVUtils::createSprite(info->icon, engine::Vec2(-240, 30), 1.1f))
         overlayNode->addChild(picture.get());
 
@@ -486,7 +486,7 @@ void ShopScreen::createAccessorySubView()
     for (const std::string& frame : info->sprites)
         if (auto picture = QVUtils::createSprite(frame))
             inner->addChild(picture.get());
-    addTitle(*this, info->name, engine::Vec2(-200, 174));
+    addTitle(*this, info->name, engine::Vec2(-200, 174), 310);
 
     if (auto box = createNormalBoxedAreaAtPosition(engine::Vec2(190, 50), 350, 270, -1)) {
         box->removeFromParent();

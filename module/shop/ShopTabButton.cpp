@@ -171,7 +171,8 @@ void ShopTabButton::buildItemLook()
     if (isEquipmentType(subViewType) || subViewType == SHOP_SUBVIEW_CONSUMABLES || subViewType == SHOP_SUBVIEW_AMMO) {
         const auto info = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(equipmentId));
         pictureFrame = info->icon;
-        const bool premium = info->premiumPrice > 0 && !info->premiumProductId.empty() && info->coinPrice <= 0;
+        // Consumables are sold one unit at a time for the premium currency, also those with a coin price.
+        const bool premium = info->premiumPrice > 0 && !info->premiumProductId.empty();
         if (isEquipmentType(subViewType)) {
             currencyFrame = "popup_coin_icon.png";
             price = info->coinPrice;

@@ -17,19 +17,21 @@ constexpr std::size_t kLongestOrderId = 128;
 constexpr std::size_t kLongestProductId = 64;
 constexpr int64_t kLargestSpending = 1000000000;
 
-/// How an order was settled: 0 charged, else the refusal's code and text.
+/// How an order was settled: 0 charged, else the refusal's code and text; the premium amount it charged.
 struct Settlement {
     int64_t code = 0;
     std::string message;
+    int64_t amount = 0;
 };
 
 std::optional<Settlement> settlementOf(RequestContext& context, const std::string& orderId)
 {
-    Statement row = context.db.query("SELECT error_code, error_message FROM orders WHERE account_id = ? AND order_id = ?",
-                                     context.account.id, orderId);
+    Statement row = context.db.query(
+        "SELECT error_code, error_message, amount FROM orders WHERE account_id = ? AND order_id = ?", context.account.id,
+        orderId);
     if (!row.next())
         return std::nullopt;
-    return Settlement{row.integer(0), row.text(1)};
+    return Settlement{row.integer(0), row.text(1), row.integer(2)};
 }
 
 /// The answer to a settled order; the balance is the account's as it stands now.
@@ -81,7 +83,11 @@ JsonObject orderQuery(RequestContext& context)
     const std::optional<Settlement> settled = settlementOf(context, orderId);
     if (!settled)
         throw RequestError(errors::kUnknownOrder, "no such order");
-    return answer(context, *settled);
+    // What the order charged: a client that recovers the order grants by this, not by its own records.
+    JsonObject reply = answer(context, *settled);
+    if (settled->code == 0)
+        reply.set("order_nums", settled->amount);
+    return reply;
 }
 
 } // namespace

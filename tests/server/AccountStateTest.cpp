@@ -74,6 +74,21 @@ TEST_F(ServerTest, AnOrderIsChargedOnceAndAnsweredAgainWithoutCharging)
     EXPECT_EQ(number(ask("product/buy", withSession(buy)), "jewel_nums"), 85);
 }
 
+TEST_F(ServerTest, AnOrderQueryTellsWhatTheOrderCharged)
+{
+    login();
+    ask("product/buy", withSession("\"product_id\":\"product0033\",\"order_id\":\"bought\""));
+    ask("account/jewelConsume", withSession("\"jewel_nums\":2,\"order_id\":\"exchanged\""));
+    for (const auto& [orderId, charged] : {std::pair{"bought", 15}, std::pair{"exchanged", 2}}) {
+        const rapidjson::Document reply = ask("product/orderQuery", withSession(std::string("\"order_id\":\"") + orderId + "\""));
+        EXPECT_EQ(number(reply, "order_nums"), charged) << orderId;
+        EXPECT_EQ(number(reply, "jewel_nums"), 83) << orderId;
+    }
+    // A refused order charged nothing and says so by its refusal alone.
+    ask("account/jewelConsume", withSession("\"jewel_nums\":500,\"order_id\":\"too-dear\""));
+    EXPECT_EQ(errorCode(ask("product/orderQuery", withSession("\"order_id\":\"too-dear\""))), "1004");
+}
+
 TEST_F(ServerTest, GrantCodesPayTheSumOfTheirPositionsOnlyInTheIssuedAlphabet)
 {
     login();

@@ -16,6 +16,7 @@
 #include "module/ui/BuyButton.h"
 #include "module/ui/ButtonData.h"
 #include "module/util/QVAllocator.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -72,6 +73,20 @@ protected:
         GameDOrder::checkOrder();
         ASSERT_TRUE(settle());
         ASSERT_TRUE(waitUntil([&] { return inFlight() == 0; }));
+    }
+
+    /// 250 coins asked with 120 held: an exchange of 2 whose reply is lost, left pending for the recovery.
+    void loseAnExchangeOfTwo()
+    {
+        data->updateCurrentCashAmount(120);
+        auto popup = PopupNotEnoughResources::createWithPrice(250, 0, false);
+        open(popup);
+        EXPECT_EQ(popup->exchangePrice, 2);
+        relay->swallow("account/jewelConsume");
+        press(popup, PopupNotEnoughResources::kMainButton);
+        ASSERT_TRUE(waitUntil([&] { return !popup->inputDisabled; }));
+        EXPECT_EQ(data->currentCashAmount(), 120);
+        ASSERT_EQ(data->pendingOrders().size(), 1u) << "the exchange stays pending for the recovery";
     }
 
     engine::Scene* scene = nullptr;
@@ -136,19 +151,42 @@ TEST_F(LiveShop, TheCapacityRaiseIsPricedByTheServerAndALostOneArrivesOnce)
 
 TEST_F(LiveShop, TheCoinExchangeGrantsItsCoinsOnceAlsoWhenTheReplyIsLost)
 {
-    data->updateCurrentCashAmount(120);
-    auto popup = PopupNotEnoughResources::createWithPrice(250, 0, false);
-    open(popup);
-    EXPECT_EQ(popup->exchangePrice, 2);
-    relay->swallow("account/jewelConsume");
-    press(popup, PopupNotEnoughResources::kMainButton);
-    ASSERT_TRUE(waitUntil([&] { return !popup->inputDisabled; }));
-    EXPECT_EQ(data->currentCashAmount(), 120);
-    ASSERT_EQ(data->pendingOrders().size(), 1u) << "the exchange stays pending for the recovery";
+    ASSERT_NO_FATAL_FAILURE(loseAnExchangeOfTwo());
     restartAndRecover();
     EXPECT_EQ(data->currentCashAmount(), 320);
     EXPECT_EQ(serverBalance(), 98);
     EXPECT_TRUE(data->pendingOrders().empty());
+}
+
+TEST_F(LiveShop, ARecoveredExchangeGrantsWhatTheServerChargedNotWhatTheOrderFileSays)
+{
+    ASSERT_NO_FATAL_FAILURE(loseAnExchangeOfTwo());
+    ASSERT_EQ(data->pendingOrders().size(), 1u);
+    // The player raises the exchange in the order file before the next start.
+    data->pendingOrders().front()->itemId = 50;
+    ASSERT_TRUE(data->saveOrderData());
+    support::LogCapture log;
+    restartAndRecover();
+    EXPECT_EQ(data->currentCashAmount(), 320) << "2 charged, 200 coins";
+    EXPECT_EQ(serverBalance(), 98);
+    EXPECT_TRUE(data->pendingOrders().empty());
+    EXPECT_TRUE(log.contains("granting what was charged"));
+}
+
+TEST_F(LiveShop, AnExchangeWhoseChargeTheServerDidNotTellGrantsNothing)
+{
+    auto order = std::make_shared<ProductOrderData>();
+    order->orderId = "exchange";
+    order->buttonId = PopupNotEnoughResources::kMainButton;
+    order->itemId = 3;
+    const int32_t cash = data->currentCashAmount();
+    support::LogCapture log;
+    PopupNotEnoughResources::orderBoughtSucceed(order);
+    EXPECT_EQ(data->currentCashAmount(), cash);
+    EXPECT_TRUE(log.contains("no coins granted"));
+    order->chargedAmount = 3;
+    PopupNotEnoughResources::orderBoughtSucceed(order);
+    EXPECT_EQ(data->currentCashAmount(), cash + 300);
 }
 
 TEST_F(LiveShop, PaidRedrawsCostTheirStepsAndStopAtZeroLeft)

@@ -2,11 +2,13 @@
 
 #include "tests/module/shop/ShopFixture.h"
 
+#include "engine/render/Label.h"
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/AccessoryInfo.h"
 #include "module/data/tables/DroidTypes.h"
 #include "module/data/tables/MachineInfo.h"
 #include "module/net/GameDataNew.h"
+#include "module/popups/UpgradeBlock.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/ui/BuyButton.h"
 #include "module/util/GameSettings.h"
@@ -160,6 +162,75 @@ TEST_F(ShopScreenTest, EachUpgradeTrackRisesByOneAndTheRowsFollow)
     EXPECT_EQ(std::count(missions.begin(), missions.end(), standIn), 0) << "the second upgrade reached the missions";
 }
 
+TEST_F(ShopScreenTest, UpgradeRowsShowTheUnlockLevelBelowFourAndTheMaximumWithoutAGain)
+{
+    // The first harpoon gun is owned from the start; its first track is at its maximum.
+    ASSERT_TRUE(equipment(0)->bought);
+    equipment(0)->upgradeLevel1 = static_cast<int8_t>(ItemsInfo::infoWithEquipmentId(EquipmentIdHarpoon1)->maxUpgradeLevel1);
+    equipment(0)->upgradeLevel2 = 0;
+    struct Case {
+        int32_t playerLevel;
+        bool unlockShown;
+    };
+    for (const Case& c : {Case{3, true}, Case{4, false}}) {
+        data->setPlayerLevel(c.playerLevel);
+        openShop(SHOP_VIEW_EQUIPMENT, 1);
+        ASSERT_EQ(shop->upgradeBlocks.size(), 2u);
+        const auto& maxed = shop->upgradeBlocks[0];
+        const auto& open = shop->upgradeBlocks[1];
+        EXPECT_TRUE(maxed->addedNameLabel->text().empty()) << "no gain past the maximum";
+        EXPECT_FALSE(open->addedNameLabel->text().empty());
+        EXPECT_TRUE(maxed->buyButton->busy);
+        EXPECT_EQ(open->buyButton->busy, c.unlockShown) << "level " << c.playerLevel;
+        EXPECT_EQ(open->buyButton->unlockText->isVisible(), c.unlockShown) << "level " << c.playerLevel;
+        if (c.unlockShown)
+            EXPECT_NE(open->buyButton->unlockText->text().find('4'), std::string::npos);
+        else
+            EXPECT_EQ(open->buyButton->price, ItemsInfo::generalUpgrade2PriceForItemId(EquipmentIdHarpoon1, 0));
+    }
+}
+
+TEST_F(ShopScreenTest, ALockedItemIsOfferedForThePremiumCurrencyOnlyFromLevelSix)
+{
+    // The second harpoon gun unlocks at level 15 and has a premium price.
+    const auto info = ItemsInfo::infoWithEquipmentId(EquipmentIdHarpoon2);
+    ASSERT_GT(info->unlockLevel, 6);
+    ASSERT_GE(info->premiumPrice, 1);
+    for (int32_t level : {5, 6}) {
+        data->setPlayerLevel(level);
+        openShop(SHOP_VIEW_EQUIPMENT, 2);
+        const auto buy = shop->buttonWithId(shopbutton::kBuy);
+        ASSERT_EQ(static_cast<bool>(buy), level == 6) << "level " << level;
+        if (!buy)
+            continue;
+        EXPECT_EQ(shop->buyButtonWithButtonId(shopbutton::kBuy)->price, info->premiumPrice);
+        EXPECT_EQ(buy->serverProductId, info->premiumProductId);
+    }
+}
+
+TEST_F(ShopScreenTest, UnitsTakeASpaceWhereTheLanguageWantsOne)
+{
+    data->setPlayerLevel(30);
+    data->buyEquipmentWithId(5);
+    equipment(5)->upgradeLevel1 = 1;
+    const std::string kept = GameSettings::sharedSettings().savedLanguage();
+    for (const auto& [language, unit] : {std::pair{"en", "%"}, std::pair{"es", " %"}}) {
+        GameSettings::sharedSettings().updateLanguage(language);
+        openShop(SHOP_VIEW_EQUIPMENT, 5);
+        ASSERT_EQ(shop->upgradeBlocks.size(), 2u);
+        EXPECT_EQ(shop->upgradeBlocks[0]->currentNameLabel->text(), "150") << language;
+        EXPECT_EQ(shop->upgradeBlocks[0]->currentValueLabel->text(), unit) << language;
+        EXPECT_EQ(shop->upgradeBlocks[0]->addedNameLabel->text(), "+50") << language;
+    }
+    // A gun's ammunition row has no unit at all.
+    data->buyEquipmentWithId(4);
+    shop->changeSubView(4);
+    EXPECT_EQ(shop->upgradeBlocks[0]->currentValueLabel->text(), "");
+    EXPECT_EQ(shop->upgradeBlocks[0]->addedNameLabel->text(),
+              QVUtils::sprintf("+%d", ItemsInfo::infoWithEquipmentId(EquipmentIdNetGun)->ammoPerUpgrade));
+    GameSettings::sharedSettings().updateLanguage(kept);
+}
+
 TEST_F(ShopScreenTest, AConsumableAtFullStockIgnoresTouchesAndSendsNoOrder)
 {
     data->setPlayerLevel(60);
@@ -181,6 +252,21 @@ TEST_F(ShopScreenTest, AConsumableAtFullStockIgnoresTouchesAndSendsNoOrder)
     EXPECT_TRUE(data->pendingOrders().empty());
     EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 0);
     EXPECT_EQ(equipment(20)->amount, most);
+}
+
+TEST_F(ShopScreenTest, ConsumableTabsShowThePremiumPriceTheirViewSellsAt)
+{
+    data->setPlayerLevel(60);
+    openShop(SHOP_VIEW_CONSUMABLES);
+    // The traps also have a coin price, which no view of the shop sells them at.
+    for (TabButtons tab : {8, 9, 13, 18}) {
+        const auto button = shop->tabButtonWithId(tab);
+        ASSERT_TRUE(button) << tab;
+        const auto info = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(button->equipmentId));
+        EXPECT_EQ(button->priceLabel->getString(), std::to_string(info->premiumPrice)) << "tab " << tab;
+        shop->changeSubView(tab);
+        EXPECT_EQ(shop->buyButtonWithButtonId(shopbutton::kBuy)->price, info->premiumPrice) << "tab " << tab;
+    }
 }
 
 TEST_F(ShopScreenTest, AmmunitionStaysLockedUntilItsGunIsOwned)

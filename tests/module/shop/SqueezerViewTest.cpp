@@ -3,6 +3,7 @@
 #include "tests/module/shop/ShopFixture.h"
 
 #include "module/data/tables/MachineInfo.h"
+#include "module/data/tables/MachinePartsInfo.h"
 #include "module/scenes/factory/KioskZombieGraphics.h"
 #include "module/shop/MachinePartsProgress.h"
 #include "module/ui/BuyButton.h"
@@ -111,6 +112,33 @@ TEST_F(SqueezerViewTest, TheButtonFollowsTheMachinesState)
     const auto buy = shop->buyButtonWithButtonId(shopbutton::kBuy);
     EXPECT_EQ(buy->price, MachineInfo::buildCostWithId(static_cast<MachineIds>(2)));
     EXPECT_TRUE(buy->neededParts) << "the price check also asks for the parts";
+}
+
+TEST_F(SqueezerViewTest, TheButtonMovesBesideTheNeededPartsAndAtTheMaximumTheyGo)
+{
+    data->setPlayerLevel(60);
+    const auto machine = static_cast<MachineIds>(2);
+    const auto record = data->machineDataWithIdNumber(2);
+    ASSERT_TRUE(record);
+    record->bought = true;
+    const int best = MachineInfo::infoWithMachineId(machine)->maxProductLevel;
+    ASSERT_GT(best, 1);
+    record->productLevel = 1;
+    ASSERT_GT(MachineInfo::partsNeededForUpgradeWithId(machine, 1, true)->machinePart1, 0) << "the fixture needs a step with parts";
+    openShop(SHOP_VIEW_SQUEEZERS, 95);
+    auto buy = shop->buyButtonWithButtonId(shopbutton::kBuy);
+    EXPECT_FLOAT_EQ(buy->getPositionX(), 299);
+    EXPECT_FALSE(buy->busy);
+    EXPECT_EQ(buy->price, MachineInfo::upgradeCostWithId(machine, 1));
+    EXPECT_TRUE(shop->partItems[0]->isVisible());
+
+    record->productLevel = static_cast<uint8_t>(best);
+    shop->changeSubView(95);
+    buy = shop->buyButtonWithButtonId(shopbutton::kBuy);
+    EXPECT_FLOAT_EQ(buy->getPositionX(), 219);
+    EXPECT_TRUE(buy->busy) << "the maximum-level state";
+    for (const auto& item : shop->partItems)
+        EXPECT_FALSE(item->isVisible());
 }
 
 } // namespace

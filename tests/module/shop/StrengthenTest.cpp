@@ -3,6 +3,7 @@
 
 #include "tests/module/shop/ShopFixture.h"
 
+#include "engine/events/EventCustom.h"
 #include "module/shop/PopupZombieUpgrade.h"
 #include "module/shop/StrengthenSlots.h"
 #include "module/shop/ZombieListDialog.h"
@@ -56,6 +57,21 @@ protected:
         chooseInDialog(wanted, ZombieListDialog::kConfirmFeed);
     }
     std::string shownGain() const { return shop->exText->text(); }
+    /// A quality-1 target that heads the one food pack of its kind, with three more in it; the pack is chosen.
+    std::vector<StoredZombiePtr> targetHeadingItsOwnPack()
+    {
+        std::vector<StoredZombiePtr> zombies;
+        for (int i = 0; i < 4; ++i)
+            zombies.push_back(support::zombie(6, 1, 1));
+        store(zombies);
+        openShop(SHOP_VIEW_STRENGTHEN);
+        shop->upgradeZombie = zombies.front();
+        const auto packs = data->getQualityOneLevelOneZombieCount(6);
+        EXPECT_EQ(packs.size(), 1u);
+        EXPECT_EQ(packs.front().front(), zombies.front()) << "the target heads its own kind's pack";
+        zombies.front()->listSelected = true;
+        return zombies;
+    }
 };
 
 TEST_F(StrengthenTest, ThePredictedGainIsTheGainApplied)
@@ -134,24 +150,49 @@ TEST_F(StrengthenTest, ALevelTenTargetEatsNothing)
 
 TEST_F(StrengthenTest, AQualityOneTargetIsNeverItsOwnFood)
 {
-    auto target = support::zombie(6, 1, 1);
-    std::vector<StoredZombiePtr> zombies{target};
-    for (int i = 0; i < 3; ++i)
-        zombies.push_back(support::zombie(6, 1, 1));
-    store(zombies);
-    openShop(SHOP_VIEW_STRENGTHEN);
-    shop->upgradeZombie = target;
-    for (const auto& zombie : zombies)
-        zombie->listSelected = zombie == zombies[1];
-    const auto packs = data->getQualityOneLevelOneZombieCount(6);
-    ASSERT_EQ(packs.size(), 1u);
-    ASSERT_EQ(packs.front().front(), target) << "the target heads its own kind's pack";
-    target->listSelected = true;
+    const auto zombies = targetHeadingItsOwnPack();
+    const auto& target = zombies.front();
     shop->updateFeedZombies({});
     EXPECT_EQ(std::count(shop->feedZombies.begin(), shop->feedZombies.end(), target), 0);
     press(shopbutton::kStrengthenExecute);
     ASSERT_EQ(data->getStoredZombies().size(), 1u);
     EXPECT_EQ(data->getStoredZombies().front(), target);
+}
+
+TEST_F(StrengthenTest, APackHoldingTheTargetShowsAndCountsOnlyTheOthers)
+{
+    const auto zombies = targetHeadingItsOwnPack();
+    const auto& target = zombies.front();
+    target->plant = 10;
+    shop->updateFeedZombies({});
+    const auto& slot = shop->feedZombieButtons.front();
+    EXPECT_NE(slot->zombie, target);
+    EXPECT_EQ(slot->countText->text(), "3");
+    EXPECT_EQ(target->plant, 10) << "the target is not marked as food";
+    EXPECT_EQ(shownGain(), QVUtils::sprintf("%d", data->ExGet(target, {zombies[1], zombies[2], zombies[3]})));
+}
+
+TEST_F(StrengthenTest, ATargetTakenFromTheFoodLeavesItsSlotAndThePrediction)
+{
+    auto first = support::zombie(4, 3, 1);
+    auto food = support::zombie(5, 2, 1);
+    store({first, food});
+    openShop(SHOP_VIEW_STRENGTHEN);
+    chooseTarget(first);
+    chooseFood([&](const StoredZombiesDataObject& z) { return &z == food.get(); });
+    ASSERT_EQ(shop->feedZombieButtons.front()->zombie, food);
+    ASSERT_NE(shownGain(), "0");
+    // A target confirmed from outside the list's rules: the food zombie itself.
+    auto dialog = ZombieListDialog::createWithListViewType(ZOMBIE_LIST_UPGRADE_TARGET, nullptr, ORDER_BY_LEVEL, first);
+    ASSERT_TRUE(dialog);
+    dialog->selectedZombies = {food};
+    engine::EventCustom confirmed(dialog->eventName("CONFIRM_UPGRADEZOMBIE"));
+    confirmed.setUserData(dialog.get());
+    shop->confirmUpgradeZombie(&confirmed);
+    EXPECT_EQ(shop->upgradeZombie, food);
+    EXPECT_TRUE(shop->feedZombies.empty());
+    EXPECT_FALSE(shop->feedZombieButtons.front()->zombie);
+    EXPECT_EQ(shownGain(), "0");
 }
 
 TEST_F(StrengthenTest, LeavingTheViewFreesTargetAndFoodButNotAWorker)

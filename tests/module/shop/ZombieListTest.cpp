@@ -7,11 +7,14 @@
 #include "module/data/tables/MachineInfo.h"
 #include "module/popups/PopupWarning.h"
 #include "module/scenes/factory/ZombieMachine.h"
+#include "module/shop/FacWeaponsTabBtn.h"
 #include "module/shop/PopupZombieUpgrade.h"
 #include "module/shop/ZombieListDialog.h"
 #include "module/shop/ZombieListScrollButton.h"
+#include "module/ui/ScalableBgSprite.h"
 #include "module/ui/ScrollController.h"
 #include "module/util/TextContainer.h"
+#include "module/util/TextManager.h"
 #include "tests/support/StoredZombie.h"
 
 namespace {
@@ -78,6 +81,52 @@ protected:
 };
 
 using Sorter = std::vector<StoredZombiePtr> (GameData::*)() const;
+
+TEST_F(ZombieListTest, ARowShowsItsZombieAndFollowsItsMarkWithoutWritingIt)
+{
+    const auto row = ZombieListScrollButton::create();
+    ASSERT_TRUE(row);
+    // Skill ids 0 and 25 have no icon and take no place.
+    auto worker = support::zombie(3, 3, 4, 2, 0, {6, 0, 21, 25});
+    worker->atPlant = true;
+    worker->listSelected = true;
+    row->updeteInfo(worker, 1);
+    EXPECT_TRUE(row->selected);
+    EXPECT_TRUE(row->checkMark->isVisible());
+    for (std::size_t i = 0; i < row->stars.size(); ++i) {
+        EXPECT_EQ(row->stars[i]->isVisible(), i < 3) << "star " << i;
+        EXPECT_FLOAT_EQ(row->stars[i]->getPositionX(), 75 - 20.0f * static_cast<float>(i));
+    }
+    ASSERT_EQ(row->skillIcons.size(), 2u);
+    EXPECT_EQ(row->skillIcons[0]->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(row->skillIcons[1]->getPosition(), engine::Vec2(-25, 0));
+    EXPECT_EQ(row->skillHolder->getPosition(), engine::Vec2(70, 30));
+    EXPECT_TRUE(row->inWorkBox->isVisible());
+    EXPECT_EQ(row->inWorkText->text(), TextManager::sharedManager()->localizedStringForKey("TEXT_ARSENAL_ZOMBIE_IN_WORK_2"));
+    EXPECT_FALSE(row->countBadge->isVisible());
+
+    // Refilled with an unmarked zombie: the tick goes and neither record is written.
+    auto other = support::zombie(4, 1, 1);
+    row->updeteInfo(other, 5);
+    EXPECT_FALSE(row->selected);
+    EXPECT_FALSE(row->checkMark->isVisible());
+    EXPECT_TRUE(worker->listSelected);
+    EXPECT_FALSE(other->listSelected);
+    EXPECT_FALSE(row->inWorkBox->isVisible());
+    EXPECT_TRUE(row->skillIcons.empty());
+    EXPECT_EQ(row->countText->text(), "5");
+
+    // A toggle without writing, twice, leaves the row and the record as they were; a written one marks it.
+    row->select(false);
+    row->select(false);
+    EXPECT_FALSE(row->selected);
+    EXPECT_FALSE(other->listSelected);
+    row->select(true);
+    EXPECT_TRUE(other->listSelected);
+    const auto empty = ZombieListScrollButton::create();
+    empty->select(true);
+    EXPECT_TRUE(empty->selected) << "a row without a zombie only toggles";
+}
 
 TEST_F(ZombieListTest, EveryOrderFilesTheSortedRosterAndTheIndexCountsEachLevel)
 {
@@ -384,6 +433,45 @@ TEST_F(ZombieListTest, TheArsenalMapsEachItemToItsHighestUnlockedTier)
     tapButton(dialog->buttonWithId(ZombieListDialog::kArsenalProduce));
     EXPECT_EQ(chosen, 9) << "tranquilizer bait of tier 2";
     EXPECT_EQ(dialog->plantState, 2);
+}
+
+TEST_F(ZombieListTest, ALevelOneArsenalUnlocksOnlyTheNetGunAmmunitionAndItsTabsAreHitBySlot)
+{
+    data->getHomeData()->plants[4]->plantLevel = 1;
+    openDialog(ZombieListDialog::createWithListViewType(ZOMBIE_LIST_PLANT_WORKERS, layer, ORDER_BY_MASTER, 4));
+    const auto& tabs = ZombieListDialog::arsenalTabs();
+    ASSERT_EQ(tabs.size(), 7u);
+    const TextManager* texts = TextManager::sharedManager();
+    const int32_t unlockLevels[] = {0, 2, 3, 4, 5, 7, 9};
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        EXPECT_EQ(tabs[i]->locked, i != 0) << "tab " << i;
+        EXPECT_EQ(tabs[i]->ammoGroup->isVisible(), i == 0) << "tab " << i;
+        if (i != 0) {
+            EXPECT_NE(tabs[i]->plateText->text().find(texts->localizedStringWithNumber("TEXT_SHOP_UNLOCKS_AT_LEVEL", unlockLevels[i])),
+                      std::string::npos)
+                << "tab " << i;
+        }
+    }
+    EXPECT_FLOAT_EQ(dialog->tabStrip.scroll->scrollRange.x, 1180 - 820) << "seven tabs are 1180 wide";
+    // A point 2 beyond the slot's edge still hits its tab; the middle of the gap hits none.
+    const auto hit = [&](const engine::Vec2& local) {
+        return dialog->tabButtonAtTouchPoint(dialog->tabStrip.content->convertToWorldSpace(local));
+    };
+    const engine::Vec2 first = tabs[0]->getPosition();
+    EXPECT_EQ(hit(first + engine::Vec2(74 + 2, 0)), tabs[0]);
+    EXPECT_FALSE(hit(first + engine::Vec2(74 + 9, 0)));
+    EXPECT_EQ(hit(first + engine::Vec2(166, 0)), tabs[1]);
+
+    // A locked product cannot be pressed; a full stock is refused with its own label.
+    dialog->WeaponsSubViewWithEquipmentIds(12);
+    EXPECT_TRUE(dialog->arsenalBuyButton->busy);
+    dialog->WeaponsSubViewWithEquipmentIds(11);
+    EXPECT_FALSE(dialog->arsenalBuyButton->busy) << "the one produce button shows the next item's price";
+    EXPECT_FALSE(tabs[0]->shine->isVisible()) << "the shown tab has no shine";
+    EXPECT_TRUE(tabs[5]->shine->isVisible());
+    data->equipmentDataWithId(11)->amount = static_cast<int8_t>(data->getMaxAmmoForEquipmen(11));
+    dialog->WeaponsSubViewWithEquipmentIds(11);
+    EXPECT_TRUE(dialog->buttonWithId(ZombieListDialog::kArsenalProduce)->isDisabled());
 }
 
 } // namespace
