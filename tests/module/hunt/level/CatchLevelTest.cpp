@@ -1,3 +1,6 @@
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Label.h"
+#include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/InitialZombieInfo.h"
 #include "module/data/tables/LevelInfo.h"
@@ -6,10 +9,12 @@
 #include "module/data/tables/ZombieEscapePlaceInfo.h"
 #include "module/hunt/gear/CageShip.h"
 #include "module/hunt/level/ActionAreaWallBush.h"
+#include "module/hunt/level/BreakableSpawnObject.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelActionArea.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/util/DebugVariables.h"
 #include "tests/module/hunt/HuntFixture.h"
 #include "tests/support/LogCapture.h"
@@ -59,11 +64,13 @@ protected:
         state->zombiesToCatch = 0;
         HuntTest::TearDown();
     }
-    GameScene* start(int levelNumber, std::function<void(LevelInfo&)> edit = nullptr)
+    /// Builds the level in a running scene; the hunt's zombie count is the level's middle one unless given.
+    GameScene* start(int levelNumber, std::function<void(LevelInfo&)> edit = nullptr, int zombiesToCatch = -1)
     {
         GameState::sharedState()->updateLevelNumberWithNumber(levelNumber);
         const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(levelNumber));
-        GameState::sharedState()->zombiesToCatch = (info->minZombieCount + info->maxZombieCount + 1) / 2;
+        GameState::sharedState()->zombiesToCatch =
+            zombiesToCatch >= 0 ? zombiesToCatch : (info->minZombieCount + info->maxZombieCount + 1) / 2;
         // The catch level alone, without the theme's ground and walls.
         GameScene::setLevelFactory([edit](b2World* world, const std::shared_ptr<MiddleGraphicsHolder>& middle,
                                           const std::shared_ptr<LevelInfo>&) -> std::shared_ptr<Level> {
@@ -260,6 +267,106 @@ TEST_F(CatchLevelTest, DebugSwitchesOfTheConstruction)
         ASSERT_TRUE(level.cageShip);
         EXPECT_FALSE(level.cageShip->isVisible());
     }
+    {
+        // The level-number label: a red half-size number on the front layer, only with its switch.
+        const auto labelsOnTheFront = [] {
+            std::vector<engine::Label*> found;
+            for (engine::Node* holder : FrontGraphicsHolder::sharedHolder()->frontUINode->getChildren())
+                for (engine::Node* child : holder->getChildren())
+                    if (auto* label = dynamic_cast<engine::Label*>(child); label && label->getString() == "2")
+                        if (holder->getPosition() == engine::Vec2(0.0f, -80.0f))
+                            found.push_back(label);
+            return found;
+        };
+        // The number's font from the placeholder art; the paths are put back however the block ends.
+        struct FontPath {
+            const std::vector<std::string> original = engine::FileUtils::instance().getSearchPaths();
+            FontPath() { engine::FileUtils::instance().addSearchPath(ZH_SOURCE_DIR "/assets/placeholder"); }
+            ~FontPath() { engine::FileUtils::instance().setSearchPaths(original); }
+        } fonts;
+        engine::Director::instance().reset();
+        ASSERT_NE(start(2), nullptr);
+        EXPECT_TRUE(labelsOnTheFront().empty());
+        engine::Director::instance().reset();
+        const Switched on(variables->levelNumberLabel, true);
+        ASSERT_NE(start(2), nullptr);
+        const auto labels = labelsOnTheFront();
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels.front()->getColor(), (engine::Color3B{255, 0, 0}));
+        EXPECT_FLOAT_EQ(labels.front()->getScale(), 0.5f);
+    }
+    {
+        // A swamp level never draws a breakable object; the switch forces one, with a zombie inside.
+        const auto withAPumpkinPlace = [](LevelInfo& info) {
+            info.spawnPositions.push_back(
+                SpawnPositionInfo::createWithSpawnPositionType(SpawnPositionTypeSeasonal, {300.0f, 0.0f}));
+        };
+        for (const bool forced : {false, true}) {
+            const Switched force(variables->forceBreakableObjects, forced);
+            GameScene* scene = start(2, withAPumpkinPlace);
+            ASSERT_NE(scene, nullptr);
+            const auto& objects = scene->level->breakableSpawnObjects;
+            ASSERT_EQ(objects.size(), forced ? 1u : 0u) << (forced ? "forced" : "by chance");
+            if (forced) {
+                EXPECT_EQ(objects.front()->zombiesInside.size(), 1u);
+            }
+            engine::Director::instance().reset();
+        }
+    }
+    {
+        // The zombie-count override makes the hunt's count the level's middle one, whatever it was.
+        const int original = variables->zombieCountOverride;
+        variables->zombieCountOverride = 4;
+        GameScene* scene = start(2, nullptr, 1);
+        variables->zombieCountOverride = original;
+        ASSERT_NE(scene, nullptr);
+        const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(2));
+        const int middle = static_cast<int>(std::lround((info->minZombieCount + info->maxZombieCount) * 0.5));
+        ASSERT_GT(middle, 1) << "the case needs a level whose middle count is not the one given";
+        EXPECT_EQ(GameState::sharedState()->zombiesToCatch, middle);
+    }
+}
+
+TEST_F(CatchLevelTest, TheBuildDebugModePrintsThePlacedZombiesInOrder)
+{
+    auto& debug = DebugVariables::sharedVariables()->levelBuildDebug;
+    const bool original = debug;
+    for (const bool on : {false, true}) {
+        debug = on;
+        GameState::sharedState()->spawnedZombies.clear();
+        support::LogCapture log;
+        GameScene* scene = start(2);
+        debug = original;
+        ASSERT_NE(scene, nullptr);
+        const auto& placed = GameState::sharedState()->spawnedZombies;
+        ASSERT_FALSE(placed.empty());
+        if (!on) {
+            EXPECT_FALSE(log.contains("zombies: ")) << "printed only in the debug mode";
+            continue;
+        }
+        EXPECT_EQ(log.count("zombies: " + std::to_string(placed.size())), 1u);
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            EXPECT_EQ(log.count("zombie " + std::to_string(i + 1) + ": kind " + std::to_string(placed[i]->zombieId) +
+                                ", template " + std::to_string(placed[i]->actorTemplate) + ","),
+                      1u)
+                << "zombie " << i + 1;
+    }
+    // The line of each record, a missing one included.
+    auto boss = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(43));
+    ASSERT_TRUE(boss);
+    boss->updateArmor(ArmorTypeSwampMetal);
+    boss->updateSpecialFeature(ZombieSpecialFeatureThrowsHammer);
+    support::LogCapture log;
+    GameData::sharedData()->printZombieArrayDescription({boss, nullptr});
+    const std::string expected = "zombie 1: kind " + std::to_string(boss->zombieId) + ", template 43, difficulty " +
+                                 std::to_string(boss->difficulty) + ", health " + std::to_string(boss->healthLevel) +
+                                 ", armour 2, features 2 and 0" + (boss->isBoss ? ", boss" : "");
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("zombies: 2"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1].substr(lines[1].find("zombie 1:")), expected);
+    EXPECT_NE(lines[2].find("zombie 2: none"), std::string::npos) << lines[2];
+    EXPECT_TRUE(boss->isBoss) << "template 43 is a boss's";
 }
 
 TEST_F(CatchLevelTest, SnowAndCityLevelsKeepOneSpareSwamp)

@@ -1,9 +1,12 @@
+#include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/hunt/gear/Bait.h"
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/Trap.h"
 #include "module/hunt/gear/TrapFlyingNormal.h"
 #include "module/hunt/level/SpawnPoint.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/util/DebugVariables.h"
 #include "tests/module/hunt/level/LevelFixture.h"
 
 #include <algorithm>
@@ -156,6 +159,27 @@ TEST_F(EquipmentTest, RemovingTheLastBaitTurnsZombiesAwayAndBlindsTheHoles)
     level->baitRemoved(bait);
     EXPECT_FALSE(zombie->baitOnGround);
     EXPECT_FALSE(point->seesBait);
+}
+
+TEST_F(EquipmentTest, ABaitSmellsEverySixthFrameOrEveryThirdWithFastSmell)
+{
+    auto& fast = DebugVariables::sharedVariables()->fastSmell;
+    const bool original = fast;
+    level->actorUsedEquipment(player, EquipmentIdBrainBait, 0.5f, 0.1f);
+    ASSERT_EQ(level->baitsOnGround.size(), 1u);
+    for (const bool on : {false, true}) {
+        fast = on;
+        GameState::sharedState()->resetFrameNumber();
+        const std::size_t before = front->smellNode->getChildrenCount();
+        // 18 frames: the first puff still lives at the last (a puff lasts 0.4 s at least).
+        for (int frame = 0; frame < 18; ++frame) {
+            GameState::sharedState()->advanceOneFrame();
+            stepFrames(1);
+        }
+        EXPECT_EQ(front->smellNode->getChildrenCount() - before, on ? 6u : 3u) << (on ? "fast smell" : "plain");
+        stepFrames(60);
+    }
+    fast = original;
 }
 
 TEST_F(EquipmentTest, TrapsTriggeredWithoutACatchStayAndTrapsHoldingACatchDoNotBreak)
