@@ -302,6 +302,7 @@ bool Humanoid::init()
     legFriction = 1.0f;
     armIKSmoothing = 1.0f;
     abortsMeleeWhenHit = true;
+    hasRecoveredFromMelee = true;
     auto makeLayer = [this](int z, float y) {
         auto node = hunt_sprites::spriteOrEmpty("empty.png");
         if (!node)
@@ -521,7 +522,8 @@ void Humanoid::updateMovementSpeed(float speed)
         for (const auto& arm : armIKSystems)
             if (arm)
                 arm->smoothingRatio = armIKSmoothing;
-    if (std::fabs(movementSpeed) < 1.0f && !hasRecoveredFromMelee)
+    // A kicked actor takes the standing pose again only once it has recovered.
+    if (std::fabs(movementSpeed) < 1.0f && hasRecoveredFromMelee)
         stand();
     else
         walk();
@@ -799,9 +801,12 @@ void Humanoid::showLandingAnimation(float strength)
         a = 0.04f;
         d = 0.23f;
         k = 8.0f;
-        runAction(engine::Sequence::create(
+        // Tagged with the other scale tweens, so that the next jump takes the scale over.
+        auto* squash = engine::Sequence::create(
             engine::ActionTween::create(0.2f, "upperBodyScaleOffset", upperBodyScaleOffset, 0.1f * strength),
-            engine::ActionTween::create(0.1f, "upperBodyScaleOffset", 0.1f * strength, 0.0f)));
+            engine::ActionTween::create(0.1f, "upperBodyScaleOffset", 0.1f * strength, 0.0f));
+        squash->setTag(HumanoidTagJumpOffsets);
+        runAction(squash);
     }
     auto* landing = engine::Spawn::create(
         engine::Sequence::create(engine::ActionTween::create(a, "spriteOffsetYFromJumpingAndLanding", 0.0f, -k * strength),
@@ -906,21 +911,20 @@ void Humanoid::performMeleeAttack(int kind)
         first->setTag(HumanoidTagKickLegs);
         legPoints[0]->runAction(first);
     }
+    // The kicking leg's moves carry the kick's tag too, so that an aborted kick stops the leg where it is.
+    auto kickLeg = [this](float duration, const engine::Vec2& to) {
+        if (!legPoints[1])
+            return;
+        auto* move = engine::MoveTo::create(duration, to);
+        move->setTag(HumanoidTagKickLegs);
+        legPoints[1]->runAction(move);
+    };
     auto* second = engine::Sequence::create(
-        engine::CallFunc::create([this] {
-            if (legPoints[1])
-                legPoints[1]->runAction(engine::MoveTo::create(0.1f, engine::Vec2{5.0f, -20.0f}));
-        }),
+        engine::CallFunc::create([kickLeg] { kickLeg(0.1f, engine::Vec2{5.0f, -20.0f}); }),
         engine::DelayTime::create(0.1f),
-        engine::CallFunc::create([this] {
-            if (legPoints[1])
-                legPoints[1]->runAction(engine::MoveTo::create(0.05f, engine::Vec2{50.0f, -10.0f}));
-        }),
+        engine::CallFunc::create([kickLeg] { kickLeg(0.05f, engine::Vec2{50.0f, -10.0f}); }),
         engine::DelayTime::create(0.05f), engine::CallFunc::create([this, kind] { checkObjectsInsideMeleeAttackArea(kind); }),
-        engine::CallFunc::create([this] {
-            if (legPoints[1])
-                legPoints[1]->runAction(engine::MoveTo::create(0.3f, engine::Vec2{3.0f, -40.0f}));
-        }),
+        engine::CallFunc::create([kickLeg] { kickLeg(0.3f, engine::Vec2{3.0f, -40.0f}); }),
         engine::DelayTime::create(0.3f), engine::CallFunc::create([this] { meleeAttackFinished(); }));
     // The kick's sequence runs on the actor so that one tag stops it whatever the leg points hold.
     second->setTag(HumanoidTagKickLegs);

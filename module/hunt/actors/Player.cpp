@@ -277,10 +277,12 @@ void Player::updateJetpack(const std::shared_ptr<Controls>& input)
         afterburnFrames = 0.0f;
         return;
     }
+    bool hovering = false;
     if (hasCityJetpack) {
         const float limit = isInWater ? 50.0f : 30.0f;
         afterburnFrames = std::min(afterburnFrames + r, std::max(afterburnFrames, limit));
         if (afterburnFrames < limit) {
+            hovering = true;
             if (afterburnFrames >= limit - 2.1f)
                 stopRocketSound();
             const float h = isInWater ? 8.0f : 30.0f;
@@ -301,7 +303,9 @@ void Player::updateJetpack(const std::shared_ptr<Controls>& input)
     boostFrames = std::max(boostFrames - r, 0.0f);
     if (flyingPoseFrames > 0.0f)
         flyingPoseFrames -= r;
-    jetpackFlameIntensity = std::max(jetpackFlameIntensity - 0.1f, 0.0f);
+    // The city jetpack's flame keeps burning while it hovers.
+    if (!hovering)
+        jetpackFlameIntensity = std::max(jetpackFlameIntensity - 0.1f, 0.0f);
     if (jetpackFlame)
         jetpackFlame->setScale(jetpackFlameIntensity * ((1.0f - jetpackFuelUsed / capacity) * 0.5f + 0.5f));
 }
@@ -398,7 +402,8 @@ void Player::updateMaxSpeed(float speed) { maxSpeed = speed; }
 
 void Player::PlayerShowly(float factor, float seconds)
 {
-    speedFactor = factor;
+    // The effect's own factor: the steering sets `speedFactor` from the jetpack boost every frame.
+    effectSpeedFactor = factor;
     showlySeconds = seconds;
 }
 
@@ -418,7 +423,7 @@ void Player::playerTick(float dt)
     if (showlySeconds > 0.0f) {
         showlySeconds -= r / static_cast<float>(std::max(FPSManager::sharedManager()->getTargetFPS(), 1));
         if (showlySeconds < 0.0f) {
-            speedFactor = 1.0f;
+            effectSpeedFactor = 1.0f;
             showlySeconds = 0.0f;
         }
     }
@@ -533,7 +538,7 @@ void Player::playerTick(float dt)
         const engine::Vec2 target{getPositionX(), mainBody->GetPosition().y * 32.0f + kHealthBarHeight};
         healthBar->setPosition(healthBar->getPosition() + (target - healthBar->getPosition()) * 0.3f);
         if (isHarpooned || hasFrozenLook || isDead) {
-            healthBar->removeFromParentAndCleanup(true);
+            healthBar->removeHealthBar();
             healthBar.reset();
         }
     }
@@ -558,14 +563,25 @@ void Player::updateCrosshair(float a, bool canCharge)
     const float dx = distance * std::cos(crosshairAngle);
     crosshair->setPosition(facingRight ? getPositionX() + dx : getPositionX() - dx,
                            y + distance * std::sin(crosshairAngle));
-    if (a != -1.0f && weaponAimed && weapon->canShootOrReload()) {
+    const auto input = getControls();
+    const bool shootingDisabled = input && !input->shootingEnabled;
+    const bool canShoot = weapon->canShootOrReload();
+    if (a != -1.0f && weaponAimed && canShoot && !shootingDisabled) {
         crosshairFadeFrames = std::min(crosshairFadeFrames + r, 6.0f);
         if (canCharge)
-            crosshair->setVisible(true);
+            crosshair->showCrosshair();
     } else {
         touchAimFrames = 0.0f;
-        crosshair->hideCrosshair(true);
+        // A gun that could charge but may not shoot now keeps a faint crosshair.
+        if (canCharge && canShoot && shootingDisabled)
+            crosshair->showCrosshairGhost();
+        else
+            crosshair->hideCrosshair(true);
         crosshairFadeFrames = std::max(crosshairFadeFrames - r, 0.0f);
+    }
+    if (canCharge) {
+        crosshair->setVisible(true);
+        crosshair->updateRatio(chargeRatio);
     }
 }
 
@@ -580,7 +596,14 @@ void Player::calculateWeaponAngleForShooting()
 
 void Player::gunShot()
 {
-    // The power and weak shot signs of a harpoon are the controls'; the gun's own state needs nothing here.
+    // The controls count strong and weak harpoon shots for their hints and tutorials.
+    if (Bullet::isHarpoon(currentWeaponId))
+        if (const auto input = getControls()) {
+            if (chargeRatio > 0.75f)
+                input->powerShotWithHarpoon();
+            else if (chargeRatio < 0.15f)
+                input->weakShotWithHarpoon();
+        }
     HumanoidWithGuns::gunShot();
     if (currentWeaponId == EquipmentIdTeslaGun) {
         chargeRatio = 0.0f;

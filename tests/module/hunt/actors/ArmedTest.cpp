@@ -282,6 +282,34 @@ TEST_F(LongRopeTest, TuningBelowFivePiecesAndTheFilterSwitch)
     EXPECT_FLOAT_EQ(rope.harpoon->ropePieces[1]->body->GetAngle(), 0.0f) << "facing left";
 }
 
+TEST_F(LongRopeTest, ShortPiecesKeepTheirSizeWhenTheTunedLengthChanges)
+{
+    DebugVariables::sharedVariables()->ropePieceLength = 0.3f;
+    auto rope = build();
+    DebugVariables::sharedVariables()->_init();
+    ASSERT_NE(rope.tie, nullptr);
+    const auto& pieces = rope.harpoon->ropePieces;
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_NEAR(halfWidth(pieces[i]->body) - b2_polygonRadius, i < 5 ? 0.5f : 0.3f, 1e-4f) << i;
+        EXPECT_NEAR(pieces[i]->body->GetMass(), 0.085f, 1e-5f) << "one weight whatever the size: " << i;
+    }
+    // Each hinge ties the earlier piece near its negative end to the later one near its positive end.
+    struct Hinge {
+        std::size_t piece;
+        float anchorA, anchorB;
+    };
+    for (const Hinge& h : {Hinge{1, -0.45f, 0.45f}, Hinge{4, -0.45f, 0.45f}, Hinge{5, -0.45f, 0.27f},
+                           Hinge{6, -0.27f, 0.27f}, Hinge{9, -0.27f, 0.27f}}) {
+        b2RevoluteJoint* joint = pieces[h.piece]->joint;
+        ASSERT_NE(joint, nullptr) << h.piece;
+        EXPECT_EQ(joint->GetBodyA(), pieces[h.piece - 1]->body);
+        EXPECT_NEAR(joint->GetLocalAnchorA().x, h.anchorA, 1e-5f) << h.piece;
+        EXPECT_NEAR(joint->GetLocalAnchorB().x, h.anchorB, 1e-5f) << h.piece;
+    }
+    EXPECT_EQ(rope.tie->GetBodyB(), pieces[9]->body);
+    EXPECT_NEAR(rope.tie->GetLocalAnchorB().x, -0.15f, 1e-5f) << "half the tuned half-length";
+}
+
 TEST_F(LongRopeTest, RopeStaysConnectedUnderLoadAndCutsCleanly)
 {
     settle(60);

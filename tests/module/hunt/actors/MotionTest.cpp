@@ -1,10 +1,13 @@
 // A humanoid standing, walking to a target, crouching and jumping in a stepped world, at 60 and at 30
 // frames per second.
 #include "module/hunt/actors/JointData.h"
+#include "module/hunt/scene/AnimationPoint.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -42,6 +45,17 @@ protected:
         return result;
     }
 };
+
+/// The two leg targets a rig set-up would give, at the actor's rest points.
+void giveLegPoints(Humanoid& actor)
+{
+    for (std::size_t i = 0; i < 2; ++i) {
+        actor.legPoints[i] = AnimationPoint::createWithDefaultPosition(actor.defaultFootTargets[i], false,
+                                                                       i == 0 ? 0.0f : 0.5f);
+        actor.addChild(actor.legPoints[i]);
+        actor.legPoints[i]->setPosition(actor.defaultFootTargets[i]);
+    }
+}
 
 void expectSamePath(const std::vector<engine::Vec2>& a, const std::vector<engine::Vec2>& b, float tolerance)
 {
@@ -173,6 +187,193 @@ TEST_F(MotionTest, ZombieSetsOffOnTheFifthFrameThePlayerAtOnce)
     player->isStationaryLevel = true;
     player->updateMovementSpeed(-1.0f);
     EXPECT_FLOAT_EQ(player->movementSpeed, 2.0f) << "a player kept in place does not walk";
+}
+
+TEST_F(MotionTest, KickKnocksTheEnemyAheadBackWithinItsSpeedLimit)
+{
+    settle(60);
+    groundAt(0.0f);
+    auto kicker = humanoidAt({0.0f, 30.0f});
+    auto victim = humanoidAt({25.0f, 30.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    auto bystander = humanoidAt({-25.0f, 30.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    giveLegPoints(*kicker);
+    frames(30);
+    victim->updateMaxSpeed(4.0f);
+    kicker->performMeleeAttack(0);
+    EXPECT_TRUE(kicker->isMeleeAttacking);
+    kicker->performMeleeAttack(0); // a second kick while kicking is ignored
+    float fastest = 0.0f, bystanderFastest = 0.0f;
+    for (int i = 0; i < 12; ++i) {
+        frames(1);
+        fastest = std::max(fastest, victim->mainBody->GetLinearVelocity().x);
+        bystanderFastest = std::max(bystanderFastest, std::fabs(bystander->mainBody->GetLinearVelocity().x));
+    }
+    EXPECT_GT(fastest, 3.5f) << "knocked away from the kicker";
+    EXPECT_LE(fastest, 4.0f + 1e-3f) << "no faster than its limit";
+    EXPECT_FALSE(victim->hasRecoveredFromMelee);
+    EXPECT_LT(bystanderFastest, 0.1f) << "the kick reaches only ahead";
+    frames(24);
+    EXPECT_FALSE(kicker->isMeleeAttacking) << "the kick ends after 0.45 s";
+    EXPECT_NEAR(kicker->legPoints[1]->getPositionX(), 3.0f, 0.5f);
+    EXPECT_NEAR(kicker->legPoints[1]->getPositionY(), -40.0f, 0.5f);
+    frames(60);
+    EXPECT_TRUE(victim->hasRecoveredFromMelee) << "1.2 s after the kick";
+}
+
+TEST_F(MotionTest, AbortedKickStopsTheKickingLegWhereItIs)
+{
+    settle(60);
+    auto kicker = humanoidAt({0.0f, 500.0f});
+    giveLegPoints(*kicker);
+    kicker->performMeleeAttack(0);
+    frames(4);
+    kicker->abortMeleeAttack();
+    EXPECT_FALSE(kicker->isMeleeAttacking);
+    const engine::Vec2 stopped = kicker->legPoints[1]->getPosition();
+    frames(30);
+    EXPECT_NEAR(kicker->legPoints[1]->getPositionX(), stopped.x, 1e-3f);
+    EXPECT_NEAR(kicker->legPoints[1]->getPositionY(), stopped.y, 1e-3f);
+    EXPECT_FLOAT_EQ(kicker->upperBodyRotationFromMeleeAttack, 0.0f);
+}
+
+TEST_F(MotionTest, TheNextJumpTakesOverTheLandingSquash)
+{
+    settle(60);
+    groundAt(0.0f);
+    auto player = humanoidAt({0.0f, 30.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    frames(30);
+    player->showLandingAnimation(1.0f);
+    frames(6);
+    EXPECT_GT(player->upperBodyScaleOffset, 0.0f) << "the landing squashes the upper body";
+    // The jump stops the scale tweens by their tag before it runs its own.
+    player->stopActionsByIdSum(HumanoidTagJumpOffsets);
+    const float held = player->upperBodyScaleOffset;
+    frames(10);
+    EXPECT_FLOAT_EQ(player->upperBodyScaleOffset, held);
+}
+
+TEST_F(MotionTest, GroundUnderTheLegsIsALivingOtherActorNeverADeadOneOrItself)
+{
+    settle(60);
+    auto zombie = humanoidAt({0.0f, 500.0f});
+    // The player hovers 20 pixels above the zombie's head circle, within its ray's depth.
+    const float headTop = 500.0f + zombie->torsoHeight + zombie->torsoBaseOffsetY + zombie->halfWidth;
+    auto player = humanoidAt({0.0f, headTop + 20.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    EXPECT_TRUE(player->isGroundUnderLegs()) << "a living zombie carries the player";
+    zombie->isDead = true;
+    EXPECT_FALSE(player->isGroundUnderLegs()) << "a dead one does not, nor do the player's own bodies";
+}
+
+TEST_F(MotionTest, EachLegSplashesOncePerStepAndOnlyOnTheGround)
+{
+    settle(60);
+    groundAt(0.0f);
+    auto front = FrontGraphicsHolder::sharedHolder();
+    auto walker = humanoidAt({0.0f, 30.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    auto flier = humanoidAt({200.0f, 600.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    for (auto* actor : {walker.get(), flier.get()}) {
+        giveLegPoints(*actor);
+        actor->updateMaxSpeed(3.0f);
+    }
+    frames(30);
+    // Counts the passes of the leg points through the footstep window and the splashes (each flips the
+    // front layer's foot), walking in place for two seconds.
+    auto walk = [&front](Humanoid& actor) {
+        int passes = 0, splashes = 0;
+        std::array<bool, 2> inWindow{};
+        bool foot = front->leftFootStep;
+        for (int i = 0; i < 120; ++i) {
+            actor.updateMovementSpeed(3.0f);
+            for (std::size_t leg = 0; leg < 2; ++leg) {
+                const float phase = actor.legPoints[leg]->phase;
+                const bool within = phase > 0.45f && phase < 0.55f;
+                passes += within && !inWindow[leg] ? 1 : 0;
+                inWindow[leg] = within;
+            }
+            splashes += front->leftFootStep != foot ? 1 : 0;
+            foot = front->leftFootStep;
+        }
+        return std::make_pair(passes, splashes);
+    };
+    const auto [walkerPasses, walkerSplashes] = walk(*walker);
+    EXPECT_GE(walkerPasses, 3);
+    EXPECT_EQ(walkerSplashes, walkerPasses) << "one splash per pass of each leg";
+    const auto [flierPasses, flierSplashes] = walk(*flier);
+    EXPECT_GE(flierPasses, 3);
+    EXPECT_EQ(flierSplashes, 0) << "no ground under the legs";
+}
+
+TEST_F(MotionTest, GroundPosesFollowTheHoleDepth)
+{
+    settle(60);
+    auto actor = humanoidAt({0.0f, 500.0f});
+    // Without a spawn point the hole is 50 deep.
+    const float deep = 50.0f - actor->lowestPointY;
+    EXPECT_NEAR(actor->actorGroundRiseRatioForOffset(10.0f), 1.0f - ((deep - 10.0f) * 0.65f / 200.0f + 0.35f), 1e-5f);
+
+    // Rising: up to the rim over the last fifth, from 200 below it before 0.65.
+    actor->spawnPosition = {100.0f, 200.0f};
+    struct Rise {
+        float ratio, y;
+    };
+    for (const Rise& c : {Rise{0.9f, 0.5f * 50.0f - actor->lowestPointY}, Rise{0.7f, deep},
+                          Rise{0.5f, deep - 0.15f / 0.65f * 200.0f}}) {
+        actor->setActorGroundRisePoseWithRatio(c.ratio, true);
+        EXPECT_NEAR(actor->getPositionX(), 100.0f, 1e-3f) << c.ratio;
+        EXPECT_NEAR(actor->getPositionY(), 200.0f + c.y, 1e-3f) << c.ratio;
+    }
+
+    // Hiding: a fifth of the way to the pose at each call.
+    actor->teleportToPosition({0.0f, 0.0f});
+    actor->upperBodyNode->setRotation(12.0f);
+    actor->setActorGroundHidePoseWithRatio(0.15f);
+    const float first = 0.2f * (0.5f * 50.0f - actor->lowestPointY);
+    EXPECT_NEAR(actor->getPositionY(), first, 1e-3f);
+    EXPECT_FLOAT_EQ(actor->upperBodyNode->getRotation(), 0.0f);
+    actor->setActorGroundHidePoseWithRatio(0.7f);
+    EXPECT_NEAR(actor->getPositionY(), first + 0.2f * (deep - 100.0f - first), 1e-3f);
+    actor->isDead = true;
+    actor->setActorGroundHidePoseWithRatio(1.0f);
+    EXPECT_NEAR(actor->getPositionY(), first + 0.2f * (deep - 100.0f - first), 1e-3f) << "the dead stay put";
+}
+
+TEST_F(MotionTest, StandingPoseIsTakenOnceWhileTheSpeedStaysLow)
+{
+    settle(60);
+    auto player = humanoidAt({0.0f, 500.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    giveLegPoints(*player);
+    player->upperBodyRotationFromRunning = 10.0f;
+    player->updateMovementSpeed(0.9f);
+    EXPECT_TRUE(player->isStandingPoseSet);
+    const std::size_t tweens = player->getNumberOfRunningActions();
+    const std::size_t legMoves = player->legPoints[0]->getNumberOfRunningActions();
+    EXPECT_EQ(legMoves, 1u) << "the leg heads back to rest";
+    player->updateMovementSpeed(0.9f);
+    EXPECT_EQ(player->getNumberOfRunningActions(), tweens) << "no second pose";
+    EXPECT_NEAR(player->upperBodyRotationFromRunning, 10.0f * 0.7f * 0.7f, 1e-4f) << "the lean still eases";
+    player->updateMovementSpeed(2.0f);
+    EXPECT_FALSE(player->isStandingPoseSet) << "walking again";
+    EXPECT_FLOAT_EQ(player->legPoints[1]->phase, 0.5f + 2.0f / 190.0f * FPSManager::sharedManager()->FPSRatio())
+        << "the second leg restarts half a step behind";
+}
+
+TEST_F(MotionTest, KickedActorStandsAgainOnceItHasRecovered)
+{
+    settle(60);
+    auto player = humanoidAt({0.0f, 500.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    giveLegPoints(*player);
+    player->updateMovementSpeed(2.0f);
+    EXPECT_FALSE(player->isStandingPoseSet);
+    player->meleeHitReceived(true, 0);
+    player->updateMovementSpeed(0.0f);
+    EXPECT_FALSE(player->isStandingPoseSet) << "still reeling from the kick";
+    frames(80);
+    EXPECT_TRUE(player->hasRecoveredFromMelee);
+    player->updateMovementSpeed(0.0f);
+    EXPECT_TRUE(player->isStandingPoseSet) << "recovered: it stands again";
+    player->updateMovementSpeed(2.0f);
+    player->updateMovementSpeed(0.0f);
+    EXPECT_TRUE(player->isStandingPoseSet) << "and goes on standing whenever it stops";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/CoinCollectIndicator.h"
 #include "module/hunt/controls/Controls.h"
+#include "module/hunt/controls/Crosshair.h"
 #include "module/hunt/controls/HealthBar.h"
 #include "module/hunt/controls/InventoryItem.h"
 #include "module/hunt/controls/PickUpIndicator.h"
@@ -61,6 +62,16 @@ protected:
     {
         Player* raw = hunter.get();
         stepper->beforeStep = [raw] { raw->updatePlayerBeforeSolve(1.0f, false, false, nullptr); };
+    }
+    /// A steered player that has stood on flat ground for half a second at 60 frames per second.
+    std::shared_ptr<Player> steeredOnGround()
+    {
+        settle(60);
+        groundAt(0.0f);
+        auto hunter = player();
+        steer(hunter);
+        frames(30);
+        return hunter;
     }
     static std::string frameOf(const std::shared_ptr<engine::Sprite>& sprite)
     {
@@ -161,11 +172,7 @@ TEST_F(PlayerTest, CostumeFramesAndUnknownAccessories)
 
 TEST_F(PlayerTest, WalksFromTheStick)
 {
-    settle(60);
-    groundAt(0.0f);
-    auto hunter = player();
-    steer(hunter);
-    frames(30);
+    auto hunter = steeredOnGround();
     const float start = hunter->mainBody->GetPosition().x;
     input->moveInput = 1.0f;
     frames(40);
@@ -183,11 +190,7 @@ TEST_F(PlayerTest, WalksFromTheStick)
 
 TEST_F(PlayerTest, JumpsOnTheTriggerOnlyFromTheGround)
 {
-    settle(60);
-    groundAt(0.0f);
-    auto hunter = player();
-    steer(hunter);
-    frames(30);
+    auto hunter = steeredOnGround();
     hunter->timeSinceJump = 1.0f;
     input->jumpInput = true;
     frames(1);
@@ -508,6 +511,23 @@ TEST_F(PlayerTest, DamageCountsOnlyWhileVulnerable)
     EXPECT_EQ(hunter->armorPoints, 0);
 }
 
+TEST_F(PlayerTest, SlowDownHoldsTheWalkForItsSecondsOnly)
+{
+    auto hunter = steeredOnGround();
+    input->moveInput = 1.0f;
+    hunter->PlayerShowly(0.5f, 1.0f);
+    float fastest = 0.0f;
+    for (int i = 0; i < 50; ++i) {
+        frames(1);
+        fastest = std::max(fastest, hunter->mainBody->GetLinearVelocity().x);
+    }
+    EXPECT_GT(fastest, 3.0f);
+    EXPECT_LE(fastest, 4.0f + 0.5f) << "half the limit of 8";
+    frames(40);
+    EXPECT_FLOAT_EQ(hunter->effectSpeedFactor, 1.0f);
+    EXPECT_GT(hunter->mainBody->GetLinearVelocity().x, 6.0f) << "the full limit again";
+}
+
 TEST_F(PlayerTest, SpeedHistoryKeepsFourteenVelocityChanges)
 {
     auto hunter = player(9, 0, {0.0f, 300.0f});
@@ -560,6 +580,157 @@ TEST_F(PlayerTest, CostumeSpringsSettleAndStayInBounds)
     EXPECT_FLOAT_EQ(wealth->rightAntennaStalk->getRotation(), stalkRotation);
     EXPECT_TRUE(wealth->rightAntennaStalk->isVisible());
     EXPECT_FALSE(wealth->rightAntennaBall->isVisible());
+}
+
+TEST_F(PlayerTest, HeadAccessoryRowsKeepTheirPiecesAndHideWhatTheySay)
+{
+    struct Row {
+        int accessory;
+        std::size_t kept;
+        bool antennas, belt;
+    };
+    const Row rows[] = {
+        {0, 0, true, true},  {20, 0, true, true}, {25, 0, true, true},  {1, 2, false, true},
+        {3, 1, true, true},  {10, 2, false, true}, {19, 3, true, true}, {24, 0, false, true},
+        {27, 1, false, false}, {38, 4, false, true},
+    };
+    float x = 0.0f;
+    for (const Row& row : rows) {
+        auto hunter = player(9, row.accessory, {x, 300.0f});
+        x += 100.0f;
+        ASSERT_NE(hunter, nullptr) << row.accessory;
+        EXPECT_EQ(hunter->accessoryParts.size(), row.kept) << row.accessory;
+        EXPECT_EQ(hunter->leftAntennaStalk->isVisible(), row.antennas) << row.accessory;
+        EXPECT_EQ(hunter->weaponBelt->isVisible(), row.belt) << row.accessory;
+    }
+
+    // Pieces placed on or after another piece.
+    auto sausage = player(9, 19, {x, 300.0f});
+    const auto link = sausage->accessoryPart("accessories_sausage_2.png");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->getParent(), sausage->accessoryPart("accessories_sausage_1.png").get());
+    EXPECT_EQ(link->getPosition(), (engine::Vec2{47.0f, 18.0f})) << "24 below the third piece";
+    EXPECT_EQ(sausage->sausageRest, link->getPosition());
+    auto dragon = player(9, 14, {x + 100.0f, 300.0f});
+    EXPECT_EQ(dragon->accessoryPart("accessories_dragon_3.png")->getPosition(), (engine::Vec2{5.0f, 44.0f}));
+    EXPECT_EQ(dragon->accessoryPart("accessories_dragon_4.png")->getPosition(), (engine::Vec2{-5.0f, 43.0f}));
+    auto wolf = player(9, 10, {x + 200.0f, 300.0f});
+    const auto tail = wolf->accessoryPart("accessories_wolf_2.png");
+    EXPECT_EQ(tail->getParent(), wolf->backNode.get());
+    EXPECT_EQ(tail->getLocalZOrder(), -4);
+    auto nazha = player(9, 37, {x + 300.0f, 300.0f});
+    EXPECT_EQ(nazha->rightAntennaStalk->getLocalZOrder(), -2);
+    EXPECT_EQ(nazha->leftAntennaStalk->getLocalZOrder(), 0);
+}
+
+TEST_F(PlayerTest, CrosshairShowsWhileAimingAChargingGunAndFillsWithTheCharge)
+{
+    settle(60);
+    groundAt(0.0f);
+    FrontGraphicsHolder::sharedHolder(); // the crosshair lives on the front layer
+    auto hunter = player();
+    ASSERT_NE(hunter->crosshair, nullptr);
+    const auto crosshair = hunter->crosshair;
+    steer(hunter);
+    // The level's frame counter paces the faces.
+    stepper->beforeStep = [steering = stepper->beforeStep] {
+        steering();
+        GameState::sharedState()->advanceOneFrame();
+    };
+    hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
+    input->gunAngle = -1.0f;
+    frames(30);
+    EXPECT_FALSE(crosshair->isShown) << "lowered hands";
+
+    input->gunAngle = 30.0f;
+    input->chargingWeapon = true;
+    frames(20);
+    EXPECT_TRUE(crosshair->isShown);
+    EXPECT_TRUE(crosshair->isVisible());
+    EXPECT_GT(hunter->chargeRatio, 0.1f);
+    EXPECT_FLOAT_EQ(crosshair->chargeRatio, hunter->chargeRatio) << "the ring fills with the charge";
+    // On the right of a player facing right, 200 out along the aim.
+    EXPECT_GT(crosshair->getPositionX(), hunter->getPositionX() + 100.0f);
+
+    input->shootingEnabled = false;
+    frames(2);
+    EXPECT_TRUE(crosshair->isGhost) << "a gun that may not shoot now keeps a faint crosshair";
+    input->shootingEnabled = true;
+    frames(2);
+    EXPECT_TRUE(crosshair->isShown);
+    EXPECT_EQ(static_cast<int>(hunter->defaultFace), 4) << "the aiming face";
+    hunter->stunActor(StunReasonDefault);
+    ASSERT_TRUE(hunter->isStunned);
+    frames(2);
+    EXPECT_FALSE(crosshair->isShown) << "a stunned player lowers the gun";
+    EXPECT_EQ(static_cast<int>(hunter->defaultFace), 11);
+    hunter->stunEnded();
+    input->gunAngle = -1.0f;
+    frames(2);
+    EXPECT_FALSE(crosshair->isShown);
+    EXPECT_FALSE(crosshair->isGhost);
+}
+
+TEST_F(PlayerTest, HarpoonShotsCountAsStrongOrWeakOnTheControls)
+{
+    settle(60);
+    auto hunter = player(9, 0, {0.0f, 300.0f});
+    hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
+    hunter->switchToWeapon(EquipmentIdHarpoon1);
+    ASSERT_EQ(hunter->currentWeaponId, EquipmentIdHarpoon1);
+    struct Case {
+        float charge;
+        int power, weak;
+    };
+    for (const Case& c : {Case{0.9f, 1, 0}, Case{0.75f, 0, 0}, Case{0.5f, 0, 0}, Case{0.15f, 0, 0}, Case{0.1f, 0, 1}}) {
+        Controls::powerShotCount = 0;
+        Controls::weakShotCount = 0;
+        hunter->chargeRatio = c.charge;
+        hunter->gunShot();
+        EXPECT_EQ(Controls::powerShotCount, c.power) << c.charge;
+        EXPECT_EQ(Controls::weakShotCount, c.weak) << c.charge;
+    }
+    Controls::powerShotCount = 0;
+    Controls::weakShotCount = 0;
+}
+
+TEST_F(PlayerTest, CityJetpackFlameBurnsOnWhileItHovers)
+{
+    settle(60);
+    auto hunter = player(9, 0, {0.0f, 300.0f});
+    steer(hunter);
+    hunter->hasCityJetpack = true;
+    hunter->addJetPack();
+    input->jumpInput = true;
+    frames(20);
+    ASSERT_TRUE(hunter->isRocketBurning);
+    EXPECT_FLOAT_EQ(hunter->jetpackFlameIntensity, 1.0f);
+    input->jumpInput = false;
+    frames(5);
+    ASSERT_FALSE(hunter->isRocketBurning);
+    frames(10);
+    EXPECT_LT(hunter->afterburnFrames, 30.0f) << "still hovering";
+    EXPECT_FLOAT_EQ(hunter->jetpackFlameIntensity, 1.0f);
+    frames(40);
+    EXPECT_FLOAT_EQ(hunter->jetpackFlameIntensity, 0.0f) << "the flame dies after the hover";
+}
+
+TEST_F(PlayerTest, FallingBodyGetsThreeTimesTheThrust)
+{
+    settle(60);
+    auto hunter = player(9, 0, {0.0f, 300.0f});
+    hunter->addJetPack();
+    input->jumpInput = true;
+    hunter->rocketIgnition = 6.0f;
+    hunter->startRocket();
+    const float r = FPSManager::sharedManager()->FPSRatio();
+    for (const float vy : {-5.0f, 1.0f}) {
+        hunter->setSpeed(b2Vec2(0.0f, vy));
+        hunter->updatePlayerBeforeSolve(1.0f, false, false, nullptr);
+        ASSERT_TRUE(hunter->isRocketBurning);
+        const float lift = vy < 0.0f ? 0.02f + 3.0f * 0.8f : 0.02f + 0.8f;
+        EXPECT_NEAR(hunter->mainBody->GetLinearVelocity().y - vy, lift * r, 1e-4f) << vy;
+    }
 }
 
 } // namespace
