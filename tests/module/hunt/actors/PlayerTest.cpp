@@ -793,6 +793,30 @@ TEST_F(PlayerTest, AnAutoAimedCrosshairSitsOnTheTarget)
     EXPECT_GT(hunter->crosshair->getPositionX(), hunter->getPositionX() + 150.0f) << "back along the aim";
 }
 
+TEST_F(PlayerTest, AnAutoAimedThrowArcLeavesAlongTheLevelsAim)
+{
+    auto front = FrontGraphicsHolder::sharedHolder();
+    auto hunter = steeredOnGround();
+    hunter->addWeaponWithId(EquipmentIdNetGun, 3);
+    input->gunAngle = 20.0f;
+    frames(20);
+    ASSERT_TRUE(hunter->weapon->showsThrowPreview);
+    ASSERT_TRUE(hunter->weaponAimed);
+    for (const float autoAim : {-1.0f, 90.0f}) {
+        hunter->autoAimAngle = autoAim;
+        hunter->throwArcPhase = 0.5f;
+        hunter->playerTick(1.0f / 60.0f);
+        ASSERT_TRUE(front->throwIndicatorContainer->isVisible());
+        const engine::Vec2 first = front->throwIndicatorDots[0]->getPosition() - engine::Vec2{0.0f, hunter->weapon->previewYOffset};
+        if (autoAim == -1.0f) {
+            EXPECT_GT(first.x, 2.0f * std::fabs(first.y)) << "along the controls' aim of 20 degrees";
+        } else {
+            EXPECT_NEAR(first.x, 0.0f, 1e-3f) << "straight up, as the level aims";
+            EXPECT_GT(first.y, 0.0f);
+        }
+    }
+}
+
 TEST_F(PlayerTest, CrosshairFollowsTheShootingAngleOrTheGunsRotation)
 {
     FrontGraphicsHolder::sharedHolder();
@@ -966,6 +990,26 @@ TEST_F(OneTouchTest, ATapNearTheTargetShootsOnceTheAimHasRested)
     frames(1);
     EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 2);
     EXPECT_GT(hunter->tapShotBlockFrames, 0.0f) << "a tap shot blocks jumping for a moment";
+}
+
+TEST_F(OneTouchTest, TheRocketPushesWithTheFingersHeightAboveThePlayer)
+{
+    settle(60);
+    auto hunter = player(9, 0, {0.0f, 300.0f});
+    input->oneTouchMode = true;
+    hunter->addJetPack();
+    input->jumpInput = true;
+    hunter->rocketIgnition = 6.0f;
+    hunter->startRocket();
+    const float r = FPSManager::sharedManager()->FPSRatio();
+    for (const float height : {50.0f, 150.0f, -30.0f}) {
+        hunter->setSpeed(b2Vec2(0.0f, 1.0f));
+        holdFingerAt(hunter, {0.0f, height});
+        hunter->updatePlayerBeforeSolve(1.0f, false, false, nullptr);
+        ASSERT_TRUE(hunter->isRocketBurning);
+        const float lift = 0.02f + std::max(height / 100.0f, 0.0f) * 0.5f;
+        EXPECT_NEAR(hunter->mainBody->GetLinearVelocity().y - 1.0f, lift * r, 1e-4f) << height;
+    }
 }
 
 } // namespace
