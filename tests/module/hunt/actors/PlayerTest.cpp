@@ -859,6 +859,21 @@ TEST_F(PlayerTest, ChargeFollowsTheTuningAndThePlainHarpoonsAmmunition)
     EXPECT_FLOAT_EQ(hunter->chargeFrames, hunter->fullChargeFrames);
     tuning->weaponCharging = true;
 
+    // A gun that aims by itself charges by itself only with the auto-charge switch (no gun in the tables
+    // both aims by itself and charges, so the harpoon gun stands in).
+    input->chargingWeapon = false;
+    hunter->weapon->hasAutoaim = true;
+    hunter->autoAimAngle = 15.0f;
+    for (const bool autoCharge : {false, true}) {
+        tuning->autoCharge = autoCharge;
+        hunter->chargeFrames = 10.0f;
+        hunter->playerTick(1.0f / 60.0f);
+        EXPECT_EQ(hunter->chargeFrames > 10.0f, autoCharge) << autoCharge;
+    }
+    hunter->weapon->hasAutoaim = false;
+    hunter->autoAimAngle = -1.0f;
+    input->chargingWeapon = true;
+
     // Straight through the tick: the steering would switch back to the controls' selected gun.
     for (const int ammo : {0, 2}) {
         hunter->addWeaponWithId(EquipmentIdPlainHarpoon, ammo);
