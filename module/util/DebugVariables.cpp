@@ -58,6 +58,11 @@ void DebugVariables::_initHuntTuning()
     harpoonCountBase = 1.0f;
     harpoonCountScale = 1.0f;
     harpoonCountRounded = false;
+    harpoonChargeTime = 0.8f;
+    autoAimRangeUnits = 10;
+    autoAimRangeUnitLength = 0.5f;
+    harpoonLiftStart = 0.2f;
+    harpoonLiftPerUnit = 260.0f;
     ropePieceCount = 10;
     ropePieceLength = 0.5f;
     ropeCollides = true;
@@ -114,6 +119,12 @@ void DebugVariables::_initFixedHuntSwitches()
     zombieExtraMove = true;
     zombieHideDebug = false;
     aimAssist = true;
+    weaponCharging = true;
+    autoCharge = false;
+    oneTouchControls = false;
+    buttonShooting = false;
+    leftMirror = true;
+    hideCrosshair = false;
     aimGuide = true;
     aimDebug = false;
     crosshairDebug = false;

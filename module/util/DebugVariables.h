@@ -62,6 +62,14 @@ public:
     /// Run-time: the hunt controls write the selected harpoon's values on every weapon change.
     float harpoonBaseSpeed;
     float harpoonChargeSpeed;
+    /// Seconds a harpoon takes to charge fully.
+    float harpoonChargeTime;
+    /// The gun's auto-aim reach: units x unit length x 64 + 200 pixels, kept within 400..700.
+    int autoAimRangeUnits;
+    float autoAimRangeUnitLength;
+    /// The auto-aim raises a harpoon's aim by (flight time - start) x per unit pixels.
+    float harpoonLiftStart;
+    float harpoonLiftPerUnit;
     float harpoonReload;
     float harpoonCountBase;
     float harpoonCountScale;
@@ -137,7 +145,19 @@ public:
     std::array<bool, 2> spawnPointsActive;
     bool zombieExtraMove;
     bool zombieHideDebug;
+    /// Guns that can aim by themselves follow the level's auto-aim.
     bool aimAssist;
+    /// Off: every charging gun shoots at half charge.
+    bool weaponCharging;
+    /// An auto-aimed gun charges by itself.
+    bool autoCharge;
+    /// The one-touch scheme: tap near a target to shoot, hold a finger to walk and fly toward it.
+    bool oneTouchControls;
+    /// The fire button shoots in the one-touch scheme too.
+    bool buttonShooting;
+    /// A player facing left mirrors the controls' gun angle.
+    bool leftMirror;
+    bool hideCrosshair;
     bool aimGuide;
     bool aimDebug;
     bool crosshairDebug;

@@ -101,6 +101,8 @@ public:
     /// A zombie that escapes ends the hunt; the catalogue sets it for no level.
     bool escapeEndsHunt = false;
     int playerInPlace = 0;
+    /// Pixels: the city jetpack's thrust fades below it.
+    float flightCeiling = 600.0f;
 
 protected:
     LevelInfo() = default;

@@ -268,8 +268,8 @@ void HumanoidWithGuns::gunAngleAndPositionWithAimingAngle(float angle)
             y = weapon->offHandPose.y + 0.5f * spriteOffsetYFromRunning;
             rot = weapon->offHandPose.rotation - 2.0f * spriteOffsetYFromRunning;
         } else {
-            x = 14.0f;
-            y = 15.0f + 0.5f * spriteOffsetYFromRunning;
+            x = weapon->shortGrip ? 20.0f : 14.0f;
+            y = (weapon->shortGrip ? 18.0f : 15.0f) + 0.5f * spriteOffsetYFromRunning;
             rot = -58.0f - 2.0f * spriteOffsetYFromRunning;
         }
         weaponTargetPosition = {x, y};
@@ -392,8 +392,7 @@ void HumanoidWithGuns::gunOrTurretFired(EquipmentIds id)
         else
             degrees = straight ? weaponTargetRotation : 180.0f - weaponTargetRotation - u;
     } else {
-        // The gun's shooting angle, counter-clockwise as seen facing right.
-        const float shooting = id == EquipmentIdMysteriousHarpoonGun ? weaponTargetRotation : -(weapon->getRotation() + u);
+        const float shooting = id == EquipmentIdMysteriousHarpoonGun ? weaponTargetRotation : shootingAngle();
         degrees = facingRight ? -shooting : shooting + 180.0f;
     }
     const engine::Vec2 start{facingRight ? m.x + barrel.x : m.x - barrel.x, m.y + barrel.y};
@@ -544,6 +543,13 @@ void HumanoidWithGuns::setLimitLookDistanceToZero(bool limited)
         lookDistanceLimited = false;
 }
 
+float HumanoidWithGuns::shootingAngle() const
+{
+    // The gun was just turned to its aim, so a harpoon leaves along the aim the crosshair shows.
+    const float u = upperBodyNode ? upperBodyNode->getRotation() : 0.0f;
+    return weapon ? -(weapon->getRotation() + u) : -u;
+}
+
 bool HumanoidWithGuns::weaponHasAutoaim() { return weapon && weapon->hasAutoaim; }
 float HumanoidWithGuns::distanceCompensationAmountFromWeapon() { return weapon ? weapon->distanceCompensationAmount : 0.0f; }
 float HumanoidWithGuns::distanceCompensationStartDistanceFromWeapon()
@@ -553,7 +559,7 @@ float HumanoidWithGuns::distanceCompensationStartDistanceFromWeapon()
 
 float HumanoidWithGuns::aimingRatioFromRawAimingAngle(float a)
 {
-    const float m = kLowestAimingAngle;
+    const float m = weapon ? weapon->lowestAimingAngle : -90.0f;
     return a <= m ? (a + 360.0f) / (m + 360.0f) : a / (m + 360.0f);
 }
 

@@ -56,6 +56,8 @@ public:
     bool weaponHasAutoaim();
     float distanceCompensationAmountFromWeapon();
     float distanceCompensationStartDistanceFromWeapon();
+    /// Degrees counter-clockwise as seen facing right: where the gun points now, upper body included.
+    float shootingAngle() const;
     float aimingRatioFromCurrentWeaponRotation();
     void setWeaponRotationAndPositionForPickingUpWeapon();
     void gunAngleAndPositionWhenOffHand();
@@ -90,9 +92,8 @@ public:
     b2RevoluteJoint* currentLongRope = nullptr;
     /// The aim stored by the player's tick and applied by the next step.
     float aimAngle = 0.0f;
-
-    /// The gun's lowest aiming angle (degrees), below which aiming turns backwards.
-    static constexpr float kLowestAimingAngle = -90.0f;
+    /// Degrees, written by the level's auto-aim each frame; -1 while it has no target.
+    float autoAimAngle = -1.0f;
     /// The action tags of the recoil and the death.
     static constexpr int kKickBackTag = 4;
     static constexpr int kShootingRotationTag = 8;

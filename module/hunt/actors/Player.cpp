@@ -19,6 +19,8 @@
 #include "module/hunt/scene/AnimationPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/ui/TouchPointInfo.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
@@ -88,9 +90,12 @@ void Player::associateControls(const std::shared_ptr<Controls>& playerControls)
 void Player::updatePlayerBeforeSolve(float timeFactor, bool firstFlag, bool secondFlag,
                                      const std::shared_ptr<Player>& otherPlayer)
 {
+    const auto input = getControls();
+    const bool oneTouch = inOneTouchMode(input);
+    if (oneTouch)
+        readOneTouchInput(input);
     if (isDead || !mainBody)
         return;
-    const auto input = getControls();
     const float r = frameRatio();
     float m = input ? input->moveRatio() : 0.0f;
     if (moveRatioOverride != 0.0f)
@@ -130,6 +135,9 @@ void Player::updatePlayerBeforeSolve(float timeFactor, bool firstFlag, bool seco
         if (jetpackLoop)
             jetpackLoop->setGain(isInWater ? 0.6f * jetpackLoopGain : jetpackLoopGain);
     }
+    // Button mode leaves the walking ratio to the scene's poll before the steering.
+    if (oneTouch)
+        steerOneTouchWalk(input, r);
     const bool skip = !firstFlag && secondFlag;
     if (!skip) {
         if (m > 0.0f)
@@ -141,7 +149,9 @@ void Player::updatePlayerBeforeSolve(float timeFactor, bool firstFlag, bool seco
     rotateHeadMatchingAimingAngle(aimAngle);
     if (!isStunned && input) {
         switchToWeapon(input->selectedWeapon());
-        if (input->isShooting())
+        const bool fire = oneTouch && !DebugVariables::sharedVariables()->buttonShooting ? tapShotRequested
+                                                                                        : input->isShooting();
+        if (fire)
             pullGunTriggerOrDoMeleeAttack();
     }
     float k = isMeleeAttacking ? 0.0f : m * timeFactor;
@@ -190,8 +200,9 @@ void Player::updatePlayerBeforeSolve(float timeFactor, bool firstFlag, bool seco
             QVUtils::dispatchCustomEvent("EVENT_PLAYER_THROW_BAIT", &id);
         }
     }
+    const bool stuck = oneTouch && oneTouchStuck();
     saveCurrentPlayerSpeed();
-    const bool wantsJump = input && input->isJumping();
+    const bool wantsJump = (input && input->isJumping()) || stuck;
     if (wantsJump && !isStunned && tapShotBlockFrames <= 0.0f && !isInMidAirPose && !isJumping && !isMeleeAttacking &&
         isGroundUnderLegs() && timeSinceJump > 0.25f) {
         isJumping = true;
@@ -249,7 +260,8 @@ void Player::updateJetpack(const std::shared_ptr<Controls>& input)
         else
             rocketMaxUpSpeed += std::clamp(8.0f - rocketMaxUpSpeed, -0.2f * r, 0.2f * r);
         const b2Vec2 v = mainBody->GetLinearVelocity();
-        float n = input && input->isOneTouchMode() ? 0.5f : 0.8f;
+        float n = inOneTouchMode(input) ? 0.5f : 0.8f;
+        const float t = inOneTouchMode(input) ? std::max(touchDy / 100.0f, 0.0f) : 1.0f;
         if (v.y < 0.0f)
             n *= 3.0f; // a falling body gets three times the thrust
         float b = 0.02f;
@@ -263,7 +275,7 @@ void Player::updateJetpack(const std::shared_ptr<Controls>& input)
             n *= 0.5f;
             cap *= 0.75f;
         }
-        addSpeed(b2Vec2(0.0f, (b + n) * r));
+        addSpeed(b2Vec2(0.0f, (b + t * n) * r));
         const b2Vec2 after = mainBody->GetLinearVelocity();
         if (after.y > cap && mainBody->GetType() != b2_staticBody) {
             mainBody->SetLinearVelocity(b2Vec2(after.x, cap));
@@ -420,6 +432,9 @@ void Player::playerTick(float dt)
 {
     const float r = frameRatio();
     const auto input = getControls();
+    const auto tuning = DebugVariables::sharedVariables();
+    if (input)
+        input->playerStunned = isStunned;
     if (showlySeconds > 0.0f) {
         showlySeconds -= r / static_cast<float>(std::max(FPSManager::sharedManager()->getTargetFPS(), 1));
         if (showlySeconds < 0.0f) {
@@ -472,8 +487,10 @@ void Player::playerTick(float dt)
     }
 
     float a = input ? input->getGunAngle() : -1.0f;
-    if (!facingRight && a != -1.0f)
+    if (tuning->leftMirror && !facingRight && a != -1.0f)
         a = 180.0f - a;
+    if (autoAimApplies())
+        a = autoAimAngle;
     if (isStunned || (weapon && weapon->reloadDelayRatio() > 0.0f)) {
         a = -1.0f;
         weaponAimed = false;
@@ -492,14 +509,17 @@ void Player::playerTick(float dt)
     }
 
     const int id = currentWeaponId;
-    const bool canCharge = chargesWithHarpoon(id) || chargesWithSound(id);
+    // The plain harpoon gun charges only while it has a harpoon to shoot.
+    const bool loaded = weapon && weapon->currentAmmo && *weapon->currentAmmo > 0;
+    const bool canCharge = (chargesWithHarpoon(id) && (id != EquipmentIdPlainHarpoon || loaded)) || chargesWithSound(id);
     chargeRatio = fullChargeFrames > 0.0f
                       ? std::clamp(1.0f - std::cos(chargeFrames / fullChargeFrames * kPi / 2.0f), 0.0f, 1.0f)
                       : 0.0f;
     if (teslaChargeSoundCooldown > 0.0f)
         teslaChargeSoundCooldown -= r;
     const bool canShoot = weapon && weapon->canShootOrReload();
-    if (canCharge && canShoot && input && input->isChargingWeapon()) {
+    const bool charging = input && input->isChargingWeapon();
+    if (canCharge && canShoot && (charging || (autoAimApplies() && tuning->autoCharge))) {
         if (id == EquipmentIdTeslaGun && chargeFrames > 8.0f && chargeFrames < 12.0f && teslaChargeSoundCooldown <= 0.0f) {
             stopPossibleChargeSound();
             chargeSound = SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("wpn_tesla_reload_1.aifc", 1.0f);
@@ -517,6 +537,10 @@ void Player::playerTick(float dt)
             chargeSound->stop();
         chargeSound.reset();
         chargeFrames = std::max(chargeFrames - 2.0f * r, 0.0f);
+    }
+    if (!tuning->weaponCharging) {
+        chargeRatio = 0.5f;
+        chargeFrames = fullChargeFrames;
     }
     if (!canCharge)
         chargeRatio = 0.0f;
@@ -556,37 +580,144 @@ void Player::updateCrosshair(float a, bool canCharge)
     if (!crosshair || !mainBody || !weapon)
         return;
     const float r = frameRatio();
+    const auto input = getControls();
+    const auto tuning = DebugVariables::sharedVariables();
+    const bool oneTouch = inOneTouchMode(input);
     const float distance = isStationaryLevel ? 280.0f : 200.0f;
     const float height = chargesWithSound(currentWeaponId) ? 12.0f : 6.0f;
-    crosshairAngle = -weapon->getRotation() * Box2dHelper::kRadiansPerDegree;
-    const float y = height + mainBody->GetPosition().y * 32.0f + (upperBodyNode ? upperBodyNode->getPositionY() : 0.0f);
-    const float dx = distance * std::cos(crosshairAngle);
-    crosshair->setPosition(facingRight ? getPositionX() + dx : getPositionX() - dx,
-                           y + distance * std::sin(crosshairAngle));
-    const auto input = getControls();
+    if (!oneTouch) {
+        if (input && input->gunAngleFollow) {
+            crosshair->setRotation(weapon->getRotation());
+            crosshairAngle = -weapon->getRotation() * Box2dHelper::kRadiansPerDegree;
+        } else {
+            crosshairAngle = shootingAngle() * Box2dHelper::kRadiansPerDegree;
+        }
+    }
+    const auto placeAlongTheAim = [&] {
+        const float y = height + mainBody->GetPosition().y * 32.0f + (upperBodyNode ? upperBodyNode->getPositionY() : 0.0f);
+        const float dx = distance * std::cos(crosshairAngle);
+        crosshair->setPosition(facingRight ? getPositionX() + dx : getPositionX() - dx,
+                               y + distance * std::sin(crosshairAngle));
+    };
+    const auto placeOnTheTarget = [&] {
+        crosshair->setPosition(closestTargetPosition + engine::Vec2{0.0f, closestTargetHeight * 0.5f});
+    };
     const bool shootingDisabled = input && !input->shootingEnabled;
     const bool canShoot = weapon->canShootOrReload();
     if (a != -1.0f && weaponAimed && canShoot && !shootingDisabled) {
         crosshairFadeFrames = std::min(crosshairFadeFrames + r, 6.0f);
-        if (canCharge)
+        if (oneTouch) {
+            crosshairAngle = a * Box2dHelper::kRadiansPerDegree;
+            touchAimFrames += r;
+            placeOnTheTarget();
+        } else if (autoAimApplies()) {
+            placeOnTheTarget();
+        } else {
+            placeAlongTheAim();
+        }
+        if (oneTouch || canCharge)
             crosshair->showCrosshair();
     } else {
         touchAimFrames = 0.0f;
         // A gun that could charge but may not shoot now keeps a faint crosshair.
-        if (canCharge && canShoot && shootingDisabled)
+        if (!oneTouch && canCharge && canShoot && shootingDisabled)
             crosshair->showCrosshairGhost();
         else
             crosshair->hideCrosshair(true);
+        if (!oneTouch)
+            placeAlongTheAim();
         crosshairFadeFrames = std::max(crosshairFadeFrames - r, 0.0f);
     }
-    if (canCharge) {
-        crosshair->setVisible(true);
-        crosshair->updateRatio(chargeRatio);
+    if (canCharge || currentWeaponId == EquipmentIdMysteriousTranquilizerGun) {
+        crosshair->setVisible(!tuning->hideCrosshair);
+        crosshair->updateRatio(tuning->weaponCharging ? chargeRatio : 1.0f);
     }
+}
+
+float Player::harpoonFullChargeFrames()
+{
+    return std::round(60.0f * DebugVariables::sharedVariables()->harpoonChargeTime);
+}
+
+bool Player::inOneTouchMode(const std::shared_ptr<Controls>& input) const
+{
+    return input && input->isOneTouchMode() && DebugVariables::sharedVariables()->oneTouchControls;
+}
+
+bool Player::autoAimApplies() const
+{
+    return weapon && weapon->hasAutoaim && DebugVariables::sharedVariables()->aimAssist && autoAimAngle != -1.0f;
+}
+
+void Player::readOneTouchInput(const std::shared_ptr<Controls>& input)
+{
+    tapShotRequested = false;
+    hasMovingTouch = false;
+    if (!mainBody)
+        return;
+    if (const auto tap = input->lastTouchPosition()) {
+        const engine::Vec2 at = convertToGameSpace(tap->currentPoint);
+        if (at.distance(closestTargetPosition) <= 100.0f && weapon && weapon->canShootOrReload() &&
+            touchAimFrames >= static_cast<float>(weapon->triggerThresholdFrames)) {
+            tapShotRequested = true;
+            tapShotBlockFrames = 10.0f;
+        }
+    }
+    if (const auto moving = input->latestTouchPointForMovingPlayer()) {
+        const engine::Vec2 body = Box2dHelper::toPixels(mainBody->GetPosition());
+        const engine::Vec2 at = convertToGameSpace(moving->currentPoint);
+        hasMovingTouch = true;
+        touchDx = std::round(at.x - body.x);
+        touchDy = std::round(at.y - body.y);
+    }
+}
+
+void Player::steerOneTouchWalk(const std::shared_ptr<Controls>& input, float r)
+{
+    // A finger above the player jumps, and keeps the rocket burning while it stays about level.
+    input->touchJumpRequested = hasMovingTouch && (touchDy > 50.0f || (isRocketBurning && touchDy > -5.0f));
+    if (hasMovingTouch && std::fabs(touchDx) > 50.0f) {
+        float direction = 1.0f;
+        if (touchDx < 0.0f) {
+            direction = -1.0f;
+            if (touchMoveDirection >= 0.5f) {
+                touchMoveDirection = -1.0f;
+                touchHoldFrames = 0.0f;
+            } else {
+                touchHoldFrames += r;
+            }
+        } else {
+            touchHoldFrames = touchMoveDirection > 0.5f ? touchHoldFrames + 1.0f : 0.0f;
+            touchMoveDirection = 1.0f;
+        }
+        // A long hold keeps walking a little after the finger lifts.
+        if (touchHoldFrames > 80.0f)
+            touchMoveHoldFrames = 20.0f;
+        input->updateMovingDirections(direction);
+        return;
+    }
+    touchHoldFrames = 0.0f;
+    if (touchMoveHoldFrames > 0.0f) {
+        input->updateMovingDirections(touchMoveDirection);
+        touchMoveHoldFrames -= r;
+    } else {
+        input->updateMovingDirections(0.0f);
+    }
+}
+
+bool Player::oneTouchStuck()
+{
+    if (std::fabs(touchMoveDirection) <= 0.5f || touchHoldFrames <= 25.0f || !isGroundFrontOfActor())
+        return false;
+    const engine::Vec2 change = averageSpeedWithFrameCount(3);
+    return touchMoveDirection > 0.0f ? change.x <= 5.0f : change.x >= -5.0f;
 }
 
 void Player::calculateWeaponAngleForShooting()
 {
+    // An auto-aimed gun already holds the level's aim.
+    if (autoAimApplies())
+        return;
     const auto input = getControls();
     float a = input ? input->getGunAngle() : -1.0f;
     if (!facingRight && a != -1.0f)
@@ -685,7 +816,9 @@ void Player::updateThrowArc(float a, bool canCharge)
         hideThrowGraphics();
         return;
     }
-    const float angle = facingRight ? crosshairAngle : kPi - crosshairAngle;
+    float angle = facingRight ? crosshairAngle : kPi - crosshairAngle;
+    if (weapon->hasAutoaim && autoAimAngle != -1.0f)
+        angle = autoAimAngle * Box2dHelper::kRadiansPerDegree;
     const engine::Vec2 speed = engine::Vec2{std::cos(angle), std::sin(angle)} * weapon->previewLaunchSpeed;
     drawThrowGraphicsWithThrowSpeed(speed, barrelPositionForShot() + Box2dHelper::toPixels(mainBody->GetPosition()),
                                     false);

@@ -32,8 +32,8 @@ public:
     ~Player() override;
     /// The health bar's height above the main body, pixels.
     static constexpr float kHealthBarHeight = 75.0f;
-    /// The harpoon's full charge time in seconds (the tuning value the controls leave at its default).
-    static constexpr float kHarpoonChargeSeconds = 0.8f;
+    /// Frames a harpoon takes to charge fully, from the tuned charge time.
+    static float harpoonFullChargeFrames();
 
     // --- overrides, in slot order ---
     bool init() override;
@@ -86,6 +86,8 @@ public:
     void playerTick(float dt);
     void associateControls(const std::shared_ptr<Controls>& controls);
     std::shared_ptr<Controls> getControls() const { return controls.lock(); }
+    /// The one-touch scheme is on: the tuning switch and the controls' own flag.
+    bool inOneTouchMode(const std::shared_ptr<Controls>& input) const;
     std::shared_ptr<Crosshair> getCrosshair() const { return crosshair; }
     void stopPossibleChargeSound();
     void updateJetpackWithJetpackInfo(const std::shared_ptr<JetpackInfo>& info);
@@ -165,6 +167,11 @@ public:
     float touchMoveDirection = 0.0f;
     float touchHoldFrames = 0.0f;
     float touchMoveHoldFrames = 0.0f;
+    /// One-touch mode: this frame's moving touch relative to the main body (rounded pixels), and its tap shot.
+    bool hasMovingTouch = false;
+    float touchDx = 0.0f;
+    float touchDy = 0.0f;
+    bool tapShotRequested = false;
     std::shared_ptr<engine::Sprite> jetpackSprite;
     std::shared_ptr<engine::Sprite> jetpackFlame;
     float jetpackFlameIntensity = 0.0f;
@@ -285,6 +292,11 @@ protected:
 
 private:
     void updateJetpack(const std::shared_ptr<Controls>& input);
+    /// The gun aims by itself this frame: its flag, the switch and a target.
+    bool autoAimApplies() const;
+    void readOneTouchInput(const std::shared_ptr<Controls>& input);
+    void steerOneTouchWalk(const std::shared_ptr<Controls>& input, float r);
+    bool oneTouchStuck();
     void updateCrosshair(float aim, bool canCharge);
     void updateThrowArc(float aim, bool canCharge);
     /// The stun's armour cost and the health bar; the long-range record follows.

@@ -245,12 +245,12 @@ bool Player::init()
     jetpackThrust = hasCityJetpack ? 0.2f : 0.5f;
     jetpackFuel = hasCityJetpack ? 300.0f : 60.0f;
     jetpackRampFrames = 20;
-    jetpackCeilingY = kFlightCeiling;
+    jetpackCeilingY = levelInfo ? levelInfo->flightCeiling : kFlightCeiling;
     const auto misc = data->getMiscData();
     // A player kept in place wears no accessory; the actor read that from the level when it was made.
     wornAccessory = static_cast<AccessoryIds>(misc && !isStationaryLevel ? misc->selectedAccessoryId : 0);
     screenSize = HardwareDetection::realWinSize();
-    fullChargeFrames = std::round(kHarpoonChargeSeconds * 60.0f);
+    fullChargeFrames = harpoonFullChargeFrames();
     speedHistory.clear();
     const bool front = FrontGraphicsHolder::hasSharedHolder();
     pickUpIndicator = PickUpIndicator::create();
@@ -287,6 +287,8 @@ bool Player::init()
     if (front)
         crosshair = FrontGraphicsHolder::sharedHolder()->createCrosshair(DebugVariables::sharedVariables()->experimentalControls);
     changeDefaultFace(static_cast<FaceTypes>(0));
+    if (crosshair && DebugVariables::sharedVariables()->hideCrosshair)
+        crosshair->setVisible(false);
     scheduleUpdate();
     return true;
 }

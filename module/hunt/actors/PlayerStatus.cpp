@@ -190,7 +190,7 @@ bool Player::switchToWeapon(EquipmentIds id)
     else if (id == EquipmentIdTeslaGun)
         fullChargeFrames = 45.0f;
     else
-        fullChargeFrames = std::round(60.0f * kHarpoonChargeSeconds);
+        fullChargeFrames = harpoonFullChargeFrames();
     return true;
 }
 

@@ -391,6 +391,12 @@ public:
          secondaryWeaponHeld = false, weaponChangeHeld = false, pauseHeld = false, debugHeld = false;
     bool chargingWeapon = false;
     bool oneTouchMode = false;
+    /// Written by the player each frame.
+    bool playerStunned = false;
+    /// The player's one-touch steering asks for the rocket.
+    bool touchJumpRequested = false;
+    /// The crosshair follows the gun's own rotation rather than its shooting angle.
+    bool gunAngleFollow = false;
     bool shootPressed = false;
     bool shootPressShown = false;
     float lastShootValue = 0.0f;

@@ -291,7 +291,7 @@ void Controls::updateMovingDirections(float direction)
         return;
     movePollFrame = currentFrame();
     bool rampUp = false;
-    if (experimentalControls) {
+    if (experimentalControls || oneTouchMode) {
         currentMoveRatio = direction;
         rampUp = direction != 0.0f;
     } else if (leftHeld && !rightHeld) {
@@ -313,7 +313,7 @@ void Controls::updateMovingDirections(float direction)
 
 bool Controls::tryingToJump() const
 {
-    return (!experimentalControls && jumpHeld) || jumpInput;
+    return (!experimentalControls && jumpHeld) || jumpInput || (oneTouchMode && touchJumpRequested);
 }
 
 bool Controls::isJumping()

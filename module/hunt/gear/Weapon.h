@@ -118,6 +118,10 @@ public:
     float previewLaunchSpeed = 1.0f;
     bool previewSmallDots = false;
     bool hasAutoaim = false;
+    /// Degrees: an aim at or below it counts as turned backwards. The gun tables give no other value.
+    float lowestAimingAngle = -90.0f;
+    /// The owner holds the lowered gun further forward and lower; no gun in the tables is held so.
+    bool shortGrip = false;
     float distanceCompensationAmount = 0.0f;
     float distanceCompensationStartDistance = 100.0f;
     float lookDistance = 60.0f;

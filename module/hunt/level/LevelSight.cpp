@@ -25,10 +25,6 @@ constexpr float kPlayerSightRangeFar = 450.0f;
 constexpr float kBushSightRange = 80.0f;
 constexpr float kBushRunSpeed = 5.0f;
 constexpr float kTeslaChainRange = 250.0f;
-constexpr float kAutoAimRangeUnits = 10.0f;
-constexpr float kAutoAimRangeUnitLength = 0.5f;
-constexpr float kHarpoonLiftStart = 0.2f;
-constexpr float kHarpoonLiftPerUnit = 260.0f;
 /// The boss runner never takes a tesla chain.
 constexpr int kBossRunnerMovement = 4;
 
@@ -128,7 +124,10 @@ bool Level::sendRayCastFromPlayerToZombie(const std::shared_ptr<Zombie>& zombie)
 
 float Level::autoAimShootingRange()
 {
-    const float range = kAutoAimRangeUnits * kAutoAimRangeUnitLength * 2.0f * Box2dHelper::kPixelsPerMetre + 200.0f;
+    const auto tuning = DebugVariables::sharedVariables();
+    const float range = static_cast<float>(tuning->autoAimRangeUnits) * tuning->autoAimRangeUnitLength * 2.0f *
+                            Box2dHelper::kPixelsPerMetre +
+                        200.0f;
     return std::clamp(range, 400.0f, 700.0f);
 }
 
@@ -169,7 +168,7 @@ void Level::autoAimForPlayer(const std::shared_ptr<Player>& player)
     const auto target = closestShootableZombie;
     if (!target || !player) {
         if (player)
-            player->aimAngle = -1.0f;
+            player->autoAimAngle = -1.0f;
         smoothedAimPoint = {-10000.0f, 0.0f};
         return;
     }
@@ -190,8 +189,8 @@ void Level::autoAimForPlayer(const std::shared_ptr<Player>& player)
         if (smoothedAimPoint.x == -10000.0f)
             smoothedAimPoint = predictedAimPoint;
         smoothedAimPoint += (predictedAimPoint - smoothedAimPoint) * 0.3f;
-        const float lift = std::max(0.0f, t - kHarpoonLiftStart) * kHarpoonLiftPerUnit;
-        player->aimAngle = std::atan2(smoothedAimPoint.y + height * 0.3f + lift - from.y, smoothedAimPoint.x - from.x) *
+        const float lift = std::max(0.0f, t - tuning->harpoonLiftStart) * tuning->harpoonLiftPerUnit;
+        player->autoAimAngle = std::atan2(smoothedAimPoint.y + height * 0.3f + lift - from.y, smoothedAimPoint.x - from.x) *
                            Box2dHelper::kDegreesPerRadian;
         return;
     }
@@ -199,7 +198,7 @@ void Level::autoAimForPlayer(const std::shared_ptr<Player>& player)
     float compensation = 0.0f;
     if (d > start && shootingRange > start)
         compensation = player->distanceCompensationAmountFromWeapon() * (d - start) / (shootingRange - start);
-    player->aimAngle = std::atan2(bodyAt.y + height * 0.7f + compensation - from.y, bodyAt.x - from.x) *
+    player->autoAimAngle = std::atan2(bodyAt.y + height * 0.7f + compensation - from.y, bodyAt.x - from.x) *
                        Box2dHelper::kDegreesPerRadian;
 }
 

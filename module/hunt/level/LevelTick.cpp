@@ -280,7 +280,7 @@ void Level::tickPlayers()
         if (!player || player->isDead)
             break;
         if (zombies.empty()) {
-            player->aimAngle = -1.0f;
+            player->autoAimAngle = -1.0f;
             player->closestTargetPosition = {-10000.0f, -10000.0f};
         } else {
             autoAimForPlayer(player);

@@ -123,8 +123,9 @@ bool GameScene::checkTimeOutsAndDefeat()
 void GameScene::pollControlsForPlayer(Player& hunter)
 {
     // The player reads the walking ratio but does not update it: the scene does, once a frame, before the
-    // player's steering. The player polls the jump and the shot itself.
-    if (const auto input = hunter.getControls())
+    // player's steering. The player polls the jump and the shot itself; in the one-touch scheme it also
+    // sets the walking ratio from the finger.
+    if (const auto input = hunter.getControls(); input && !hunter.inOneTouchMode(input))
         input->updateMovingDirections(0.0f);
 }
 
@@ -272,8 +273,7 @@ void GameScene::runEndOfLevelSequence()
     const int total = level->totalZombieCount;
     const bool accountedFor = level->caughtZombieCount + level->escapedZombieCount >= total && total >= 1;
     const bool escaped = level->escapedZombieCount > 0;
-    // The level definition has no player-in-place value yet, so no level counts as stationary.
-    const bool stationary = false;
+    const bool stationary = levelInfo && levelInfo->playerInPlace == 1;
     bool done = false;
     if (levelInfo && levelInfo->delayedHuntEnd) {
         // Once every zombie is accounted for, such a level ends when nothing caught waits for the lift, or after

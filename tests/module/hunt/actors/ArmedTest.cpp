@@ -62,6 +62,32 @@ TEST_F(ArmedTest, AimOfZeroFacingRightGivesAFullTurn)
     EXPECT_FLOAT_EQ(actor->aimingRatioFromRawAimingAngle(-100.0f), 260.0f / 270.0f);
 }
 
+TEST_F(ArmedTest, AimingRatioTurnsAtTheGunsLowestAngle)
+{
+    auto actor = armed();
+    actor->weapon->lowestAimingAngle = -60.0f;
+    struct Case {
+        float angle, ratio;
+    };
+    for (const Case c : {Case{-45.0f, -45.0f / 300.0f}, Case{-60.0f, 300.0f / 300.0f}, Case{-80.0f, 280.0f / 300.0f}}) {
+        EXPECT_FLOAT_EQ(actor->aimingRatioFromRawAimingAngle(c.angle), c.ratio) << c.angle;
+    }
+}
+
+TEST_F(ArmedTest, AShortGripHoldsTheLoweredGunFurtherOut)
+{
+    // Only bodies other than the player's own hold the gun by its grip.
+    auto actor = humanoidAt<TestArmed>({0.0f, 200.0f}, ActorKindPlayer, static_cast<ActorTemplates>(10));
+    ASSERT_TRUE(actor->switchToWeapon(EquipmentIdHarpoon1));
+    for (const bool shortGrip : {false, true}) {
+        actor->weapon->shortGrip = shortGrip;
+        actor->gunAngleAndPositionWithAimingAngle(-1.0f);
+        const engine::Vec2 expected = shortGrip ? engine::Vec2{20.0f, 18.0f} : engine::Vec2{14.0f, 15.0f};
+        EXPECT_NEAR(actor->weaponTargetPosition.x, expected.x, 1e-4f) << shortGrip;
+        EXPECT_NEAR(actor->weaponTargetPosition.y, expected.y + 0.5f * actor->spriteOffsetYFromRunning, 1e-4f) << shortGrip;
+    }
+}
+
 TEST_F(ArmedTest, SwitchIsRefusedForTheSameGunOrABusyOne)
 {
     auto actor = armed();

@@ -19,6 +19,7 @@
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
+#include "module/ui/TouchPointInfo.h"
 #include "module/util/DebugVariables.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 
@@ -730,6 +731,299 @@ TEST_F(PlayerTest, FallingBodyGetsThreeTimesTheThrust)
         ASSERT_TRUE(hunter->isRocketBurning);
         const float lift = vy < 0.0f ? 0.02f + 3.0f * 0.8f : 0.02f + 0.8f;
         EXPECT_NEAR(hunter->mainBody->GetLinearVelocity().y - vy, lift * r, 1e-4f) << vy;
+    }
+}
+
+TEST_F(PlayerTest, OnlyAGunThatAimsByItselfTakesTheLevelsAim)
+{
+    auto hunter = steeredOnGround();
+    hunter->addWeaponWithId(EquipmentIdNetGun, 3);
+    hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
+    const auto tuning = DebugVariables::sharedVariables();
+    input->gunAngle = 30.0f;
+    struct Case {
+        EquipmentIds gun;
+        float autoAim;
+        bool assist, facingRight, leftMirror;
+        float aim;
+    };
+    const Case cases[] = {
+        {EquipmentIdNetGun, 12.0f, true, true, true, 12.0f},
+        {EquipmentIdNetGun, -1.0f, true, true, true, 30.0f},  // the level has no target
+        {EquipmentIdNetGun, 12.0f, false, true, true, 30.0f}, // the auto-aim switch is off
+        {EquipmentIdHarpoon1, 12.0f, true, true, true, 30.0f},
+        {EquipmentIdHarpoon1, -1.0f, true, false, true, 150.0f},
+        {EquipmentIdHarpoon1, -1.0f, true, false, false, 30.0f},
+        {EquipmentIdNetGun, 170.0f, true, false, true, 170.0f}, // the level's aim is not mirrored again
+    };
+    for (const Case& c : cases) {
+        hunter->switchToWeapon(c.gun);
+        ASSERT_EQ(hunter->currentWeaponId, c.gun);
+        tuning->aimAssist = c.assist;
+        tuning->leftMirror = c.leftMirror;
+        hunter->updateMovingDirectionInstantlyToRight(c.facingRight);
+        hunter->autoAimAngle = c.autoAim;
+        hunter->playerTick(1.0f / 60.0f);
+        EXPECT_FLOAT_EQ(hunter->aimAngle, c.aim) << c.gun << " auto " << c.autoAim << " assist " << c.assist;
+    }
+    tuning->_init();
+}
+
+TEST_F(PlayerTest, AnAutoAimedCrosshairSitsOnTheTarget)
+{
+    FrontGraphicsHolder::sharedHolder();
+    auto hunter = steeredOnGround();
+    ASSERT_NE(hunter->crosshair, nullptr);
+    hunter->addWeaponWithId(EquipmentIdNetGun, 3);
+    input->gunAngle = 20.0f;
+    frames(20);
+    ASSERT_EQ(hunter->currentWeaponId, EquipmentIdNetGun);
+    ASSERT_TRUE(hunter->weaponAimed);
+    const engine::Vec2 alongTheAim = hunter->crosshair->getPosition();
+    EXPECT_GT(alongTheAim.x, hunter->getPositionX() + 150.0f);
+
+    hunter->closestTargetPosition = {90.0f, 60.0f};
+    hunter->closestTargetHeight = 40.0f;
+    hunter->autoAimAngle = 10.0f;
+    frames(2);
+    EXPECT_FLOAT_EQ(hunter->aimAngle, 10.0f);
+    EXPECT_EQ(hunter->crosshair->getPosition(), (engine::Vec2{90.0f, 80.0f})) << "raised by half the target's height";
+    hunter->autoAimAngle = -1.0f;
+    frames(2);
+    EXPECT_GT(hunter->crosshair->getPositionX(), hunter->getPositionX() + 150.0f) << "back along the aim";
+}
+
+TEST_F(PlayerTest, AnAutoAimedThrowArcLeavesAlongTheLevelsAim)
+{
+    auto front = FrontGraphicsHolder::sharedHolder();
+    auto hunter = steeredOnGround();
+    hunter->addWeaponWithId(EquipmentIdNetGun, 3);
+    input->gunAngle = 20.0f;
+    frames(20);
+    ASSERT_TRUE(hunter->weapon->showsThrowPreview);
+    ASSERT_TRUE(hunter->weaponAimed);
+    for (const float autoAim : {-1.0f, 90.0f}) {
+        hunter->autoAimAngle = autoAim;
+        hunter->throwArcPhase = 0.5f;
+        hunter->playerTick(1.0f / 60.0f);
+        ASSERT_TRUE(front->throwIndicatorContainer->isVisible());
+        const engine::Vec2 first = front->throwIndicatorDots[0]->getPosition() - engine::Vec2{0.0f, hunter->weapon->previewYOffset};
+        if (autoAim == -1.0f) {
+            EXPECT_GT(first.x, 2.0f * std::fabs(first.y)) << "along the controls' aim of 20 degrees";
+        } else {
+            EXPECT_NEAR(first.x, 0.0f, 1e-3f) << "straight up, as the level aims";
+            EXPECT_GT(first.y, 0.0f);
+        }
+    }
+}
+
+TEST_F(PlayerTest, CrosshairFollowsTheShootingAngleOrTheGunsRotation)
+{
+    FrontGraphicsHolder::sharedHolder();
+    auto hunter = steeredOnGround();
+    hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
+    input->gunAngle = 25.0f;
+    frames(20);
+    ASSERT_TRUE(hunter->weaponAimed);
+    hunter->upperBodyNode->setRotation(-8.0f);
+    for (const bool follow : {false, true}) {
+        input->gunAngleFollow = follow;
+        hunter->playerTick(1.0f / 60.0f);
+        const float rotation = hunter->weapon->getRotation();
+        const float expected = follow ? -rotation : -(rotation - 8.0f);
+        EXPECT_NEAR(hunter->crosshairAngle, expected * 0.017453292f, 1e-5f) << follow;
+        if (follow) {
+            EXPECT_FLOAT_EQ(hunter->crosshair->getRotation(), rotation);
+        }
+    }
+}
+
+TEST_F(PlayerTest, ChargeFollowsTheTuningAndThePlainHarpoonsAmmunition)
+{
+    auto hunter = steeredOnGround();
+    const auto tuning = DebugVariables::sharedVariables();
+    tuning->harpoonChargeTime = 1.0f;
+    hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
+    hunter->addWeaponWithId(EquipmentIdPlainHarpoon, 0);
+    frames(2);
+    ASSERT_EQ(hunter->currentWeaponId, EquipmentIdHarpoon1);
+    EXPECT_FLOAT_EQ(hunter->fullChargeFrames, 60.0f) << "the tuned charge time";
+    input->gunAngle = 20.0f;
+    input->chargingWeapon = true;
+    frames(10);
+    EXPECT_GT(hunter->chargeRatio, 0.0f);
+
+    tuning->weaponCharging = false;
+    frames(1);
+    EXPECT_FLOAT_EQ(hunter->chargeRatio, 0.5f) << "without charging every shot is a half charge";
+    EXPECT_FLOAT_EQ(hunter->chargeFrames, hunter->fullChargeFrames);
+    tuning->weaponCharging = true;
+
+    // A gun that aims by itself charges by itself only with the auto-charge switch (no gun in the tables
+    // both aims by itself and charges, so the harpoon gun stands in).
+    input->chargingWeapon = false;
+    hunter->weapon->hasAutoaim = true;
+    hunter->autoAimAngle = 15.0f;
+    for (const bool autoCharge : {false, true}) {
+        tuning->autoCharge = autoCharge;
+        hunter->chargeFrames = 10.0f;
+        hunter->playerTick(1.0f / 60.0f);
+        EXPECT_EQ(hunter->chargeFrames > 10.0f, autoCharge) << autoCharge;
+    }
+    hunter->weapon->hasAutoaim = false;
+    hunter->autoAimAngle = -1.0f;
+    input->chargingWeapon = true;
+
+    // Straight through the tick: the steering would switch back to the controls' selected gun.
+    for (const int ammo : {0, 2}) {
+        hunter->addWeaponWithId(EquipmentIdPlainHarpoon, ammo);
+        ASSERT_TRUE(hunter->switchToWeapon(EquipmentIdPlainHarpoon));
+        hunter->chargeFrames = 10.0f;
+        hunter->playerTick(1.0f / 60.0f);
+        if (ammo == 0) {
+            EXPECT_FLOAT_EQ(hunter->chargeRatio, 0.0f) << "an empty plain harpoon gun does not charge";
+        } else {
+            EXPECT_GT(hunter->chargeRatio, 0.0f);
+        }
+        hunter->switchToWeapon(EquipmentIdHarpoon1);
+    }
+    tuning->_init();
+}
+
+TEST_F(PlayerTest, ControlsLearnWhetherThePlayerIsStunned)
+{
+    auto hunter = steeredOnGround();
+    EXPECT_FALSE(input->playerStunned);
+    hunter->stunActor(StunReasonDefault);
+    ASSERT_TRUE(hunter->isStunned);
+    frames(1);
+    EXPECT_TRUE(input->playerStunned);
+    hunter->stunEnded();
+    frames(1);
+    EXPECT_FALSE(input->playerStunned);
+}
+
+TEST_F(PlayerTest, HiddenCrosshairStaysHidden)
+{
+    FrontGraphicsHolder::sharedHolder();
+    DebugVariables::sharedVariables()->hideCrosshair = true;
+    auto hunter = steeredOnGround();
+    ASSERT_NE(hunter->crosshair, nullptr);
+    EXPECT_FALSE(hunter->crosshair->isVisible());
+    hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
+    input->gunAngle = 20.0f;
+    input->chargingWeapon = true;
+    frames(10);
+    EXPECT_FALSE(hunter->crosshair->isVisible()) << "not even for a charging gun";
+    DebugVariables::sharedVariables()->_init();
+}
+
+class OneTouchTest : public PlayerTest {
+protected:
+    void SetUp() override
+    {
+        PlayerTest::SetUp();
+        DebugVariables::sharedVariables()->oneTouchControls = true;
+    }
+    void TearDown() override
+    {
+        DebugVariables::sharedVariables()->_init();
+        PlayerTest::TearDown();
+    }
+    std::shared_ptr<Player> oneTouchPlayer()
+    {
+        FrontGraphicsHolder::sharedHolder(); // the crosshair counts the frames the aim rests
+        auto hunter = steeredOnGround();
+        input->oneTouchMode = true;
+        return hunter;
+    }
+    /// A finger held at this offset from the player's body.
+    void holdFingerAt(const std::shared_ptr<Player>& hunter, const engine::Vec2& offset)
+    {
+        input->freeTouchPoints.clear();
+        input->freeTouchPoints.push_back(TouchPointInfo::create(hunter->getParent()->convertToWorldSpace(at(hunter) + offset)));
+    }
+    static engine::Vec2 at(const std::shared_ptr<Player>& hunter) { return Box2dHelper::toPixels(hunter->mainBody->GetPosition()); }
+    void tapAt(const std::shared_ptr<Player>& hunter, const engine::Vec2& point)
+    {
+        input->lastFreeTouch = TouchPointInfo::create(hunter->getParent()->convertToWorldSpace(point));
+    }
+};
+
+TEST_F(OneTouchTest, AFingerBesideThePlayerWalksItThereAndAboveItJumps)
+{
+    auto hunter = oneTouchPlayer();
+    const float start = at(hunter).x;
+    holdFingerAt(hunter, {200.0f, 0.0f});
+    frames(30);
+    EXPECT_GT(at(hunter).x, start + 20.0f);
+    EXPECT_TRUE(hunter->facingRight);
+
+    holdFingerAt(hunter, {-200.0f, 0.0f});
+    frames(40);
+    EXPECT_FALSE(hunter->facingRight);
+    const float turned = at(hunter).x;
+    frames(20);
+    EXPECT_LT(at(hunter).x, turned - 10.0f) << "walking left";
+
+    holdFingerAt(hunter, {0.0f, 20.0f});
+    frames(30);
+    const float still = at(hunter).x;
+    frames(10);
+    EXPECT_NEAR(at(hunter).x, still, 3.0f) << "a finger right at the player stops it";
+    EXPECT_FALSE(input->tryingToJump());
+
+    const float ground = hunter->mainBody->GetPosition().y;
+    hunter->timeSinceJump = 1.0f;
+    holdFingerAt(hunter, {0.0f, 120.0f});
+    frames(10);
+    EXPECT_TRUE(input->tryingToJump());
+    EXPECT_GT(hunter->mainBody->GetPosition().y, ground + 0.1f) << "a finger above jumps";
+    input->freeTouchPoints.clear();
+    frames(1);
+    EXPECT_FALSE(input->tryingToJump());
+}
+
+TEST_F(OneTouchTest, ATapNearTheTargetShootsOnceTheAimHasRested)
+{
+    auto hunter = oneTouchPlayer();
+    hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
+    input->gunAngle = 10.0f;
+    hunter->closestTargetPosition = at(hunter) + engine::Vec2{250.0f, 10.0f};
+    frames(20);
+    ASSERT_TRUE(hunter->weaponAimed);
+    EXPECT_GT(hunter->touchAimFrames, 1.0f);
+    input->shootInput = true;
+    frames(1);
+    input->shootInput = false;
+    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 3) << "the fire button does not shoot here";
+
+    tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{150.0f, 0.0f});
+    frames(1);
+    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 3) << "too far from the target";
+    tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{60.0f, 0.0f});
+    frames(1);
+    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 2);
+    EXPECT_GT(hunter->tapShotBlockFrames, 0.0f) << "a tap shot blocks jumping for a moment";
+}
+
+TEST_F(OneTouchTest, TheRocketPushesWithTheFingersHeightAboveThePlayer)
+{
+    settle(60);
+    auto hunter = player(9, 0, {0.0f, 300.0f});
+    input->oneTouchMode = true;
+    hunter->addJetPack();
+    input->jumpInput = true;
+    hunter->rocketIgnition = 6.0f;
+    hunter->startRocket();
+    const float r = FPSManager::sharedManager()->FPSRatio();
+    for (const float height : {50.0f, 150.0f, -30.0f}) {
+        hunter->setSpeed(b2Vec2(0.0f, 1.0f));
+        holdFingerAt(hunter, {0.0f, height});
+        hunter->updatePlayerBeforeSolve(1.0f, false, false, nullptr);
+        ASSERT_TRUE(hunter->isRocketBurning);
+        const float lift = 0.02f + std::max(height / 100.0f, 0.0f) * 0.5f;
+        EXPECT_NEAR(hunter->mainBody->GetLinearVelocity().y - 1.0f, lift * r, 1e-4f) << height;
     }
 }
 

@@ -101,10 +101,10 @@ TEST_F(LevelCoreTest, WithoutZombiesThePlayerAimsAtNothing)
 {
     const auto player = makePlayer(world.get(), {0.0f, 40.0f});
     level->addPlayer(player, true);
-    player->aimAngle = 30.0f;
+    player->autoAimAngle = 30.0f;
     player->closestTargetPosition = {5.0f, 5.0f};
     runFrames(1);
-    EXPECT_FLOAT_EQ(player->aimAngle, -1.0f);
+    EXPECT_FLOAT_EQ(player->autoAimAngle, -1.0f);
     EXPECT_EQ(player->closestTargetPosition, engine::Vec2(-10000.0f, -10000.0f));
 }
 

@@ -1,6 +1,7 @@
 #include "module/hunt/effects/HitAnimation.h"
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/util/DebugVariables.h"
 #include "tests/module/hunt/level/LevelFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -69,6 +70,22 @@ TEST_F(SightTest, ABaitBehindTheWatcherIsSeenOnlyNearOrWithLongSight)
     EXPECT_FALSE(level->sendBaitVisibilityRayCastFromPosition({0.0f, 500.0f}, {0.0f, 560.0f}, false, false));
 }
 
+TEST(AutoAimRange, FollowsTheTuningWithinItsBounds)
+{
+    const auto tuning = DebugVariables::sharedVariables();
+    struct Case {
+        int units;
+        float unitLength;
+        float range;
+    };
+    for (const Case c : {Case{10, 0.5f, 520.0f}, Case{3, 0.5f, 400.0f}, Case{22, 0.5f, 700.0f}, Case{5, 1.0f, 520.0f}}) {
+        tuning->autoAimRangeUnits = c.units;
+        tuning->autoAimRangeUnitLength = c.unitLength;
+        EXPECT_FLOAT_EQ(Level::autoAimShootingRange(), c.range) << c.units << " x " << c.unitLength;
+    }
+    tuning->_init();
+}
+
 TEST_F(SightTest, TheGunAimsAtTheClosestZombieInFrontWithinTheRange)
 {
     EXPECT_FLOAT_EQ(Level::autoAimShootingRange(), 520.0f);
@@ -77,13 +94,13 @@ TEST_F(SightTest, TheGunAimsAtTheClosestZombieInFrontWithinTheRange)
     stepFrames(1);
     EXPECT_FALSE(level->closestShootableZombie) << "behind the player, or exactly at the range";
     EXPECT_EQ(player->closestTargetPosition, engine::Vec2(-10000.0f, -10000.0f));
-    EXPECT_FLOAT_EQ(player->aimAngle, -1.0f);
+    EXPECT_FLOAT_EQ(player->autoAimAngle, -1.0f);
 
     const auto inRange = addZombie({300.0f, 40.0f});
     level->levelTick(0.0f);
     EXPECT_EQ(level->closestShootableZombie, inRange);
     EXPECT_EQ(player->closestTargetPosition, inRange->getPosition());
-    EXPECT_NE(player->aimAngle, -1.0f) << "the level aims before the player's own frame";
+    EXPECT_NE(player->autoAimAngle, -1.0f) << "the level aims before the player's own frame";
     addGroundBox({100.0f, 0.0f, 20.0f, 400.0f});
     stepFrames(1);
     EXPECT_FALSE(level->closestShootableZombie) << "no shot through the ground";

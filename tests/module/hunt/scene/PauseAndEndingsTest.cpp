@@ -299,6 +299,31 @@ TEST_F(PauseAndEndingsTest, LoseAndTimeOutScreensPauseAndOpenOnce)
     }
 }
 
+TEST_F(PauseAndEndingsTest, APlayerKeptInPlaceWaitsLongerForTheEnd)
+{
+    // Below the leaderboard level the end comes after 180 frames, on a level that keeps the player in place
+    // after 240.
+    for (const bool inPlace : {false, true}) {
+        ASSERT_NE(start(), nullptr);
+        sendPlayerAway();
+        ASSERT_NE(scene->levelInfo, nullptr);
+        scene->levelInfo->playerInPlace = inPlace ? 1 : 0;
+        const auto zombie = zombieAt(-1000.0f, kOrdinaryZombieTemplate);
+        scene->level->totalZombieCount = 1;
+        zombie->vanishesWhenHit = true;
+        zombie->catchType = EquipmentIdHarpoon1;
+        zombie->wasCaughtByHit = true;
+        zombie->removeActorInstantly();
+        seconds(3.5f);
+        EXPECT_EQ(scene->level->caughtZombieCount, 1);
+        EXPECT_EQ(scene->endSequenceStarted, !inPlace) << inPlace;
+        seconds(1.0f);
+        EXPECT_TRUE(scene->endSequenceStarted) << inPlace;
+        engine::Director::instance().reset();
+        engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
+    }
+}
+
 TEST_F(PauseAndEndingsTest, AnEscapeEndsTheHuntOnlyWhereEscapesDo)
 {
     for (bool ends : {false, true}) {
