@@ -384,7 +384,9 @@ std::shared_ptr<engine::Sprite> Controls::addSimpleButtonToPosition(const Vec2& 
     case 12:
     case 13: {
         hud_pieces::sprite("weapon_changing_button.png", root.get());
-        hud_pieces::sprite("weapon_changing_button.png", root.get())->setVisible(false);
+        auto& active = kind == 12 ? primaryWeaponActiveBackground : secondaryWeaponActiveBackground;
+        active = hud_pieces::sprite("weapon_changing_button.png", root.get());
+        active->setVisible(false);
         auto& icons = kind == 12 ? primaryWeaponIcons : secondaryWeaponIcons;
         icons.clear();
         for (int i = 0; i < (kind == 12 ? 3 : 5); ++i) {
