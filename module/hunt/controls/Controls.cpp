@@ -526,6 +526,11 @@ void Controls::buildWeaponButtons(float y0)
     primaryWeaponButton = addSimpleButtonToPosition(at, 12);
     secondaryWeaponButton = addSimpleButtonToPosition(at, 13);
     weaponChangeButton = addSimpleButtonToPosition(at, 14);
+    if (experimentalControls) {
+        // Side by side in the scheme's change area at the bottom left, instead of stacked over the shoot button.
+        primaryWeaponButton->setPosition(Vec2(290 * s / 4, 70 * s));
+        secondaryWeaponButton->setPosition(Vec2(290 * s * 3 / 4, 70 * s));
+    }
     for (const auto& button : {primaryWeaponButton, secondaryWeaponButton, weaponChangeButton}) {
         button->setScale(s);
         if (restrictedControls)

@@ -40,6 +40,13 @@ TEST_F(SchemesTest, TheSelectedGunsButtonShowsItsActivePlateAndTheChangeAreaSits
     EXPECT_FALSE(hud.weaponChangeButton->isVisible()) << "the generic change button belongs to the default scheme";
     EXPECT_TRUE(hud.primaryWeaponActiveBackground->isVisible()) << "the harpoon is in hand";
     EXPECT_FALSE(hud.secondaryWeaponActiveBackground->isVisible());
+    // Both buttons stand side by side inside the area that takes the taps.
+    const Vec2 primaryAt = hud.primaryWeaponButton->getPosition();
+    const Vec2 secondaryAt = hud.secondaryWeaponButton->getPosition();
+    EXPECT_TRUE(hud.weaponChangeRect.containsPoint(primaryAt));
+    EXPECT_TRUE(hud.weaponChangeRect.containsPoint(secondaryAt));
+    EXPECT_LT(primaryAt.x, secondaryAt.x);
+    EXPECT_FLOAT_EQ(primaryAt.y, secondaryAt.y);
 
     // A finger in the change area presses the button of the gun it would switch to.
     const Vec2 at = centre(hud.weaponChangeRect);
