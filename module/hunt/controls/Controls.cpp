@@ -384,7 +384,9 @@ std::shared_ptr<engine::Sprite> Controls::addSimpleButtonToPosition(const Vec2& 
     case 12:
     case 13: {
         hud_pieces::sprite("weapon_changing_button.png", root.get());
-        hud_pieces::sprite("weapon_changing_button.png", root.get())->setVisible(false);
+        auto& active = kind == 12 ? primaryWeaponActiveBackground : secondaryWeaponActiveBackground;
+        active = hud_pieces::sprite("weapon_changing_button.png", root.get());
+        active->setVisible(false);
         auto& icons = kind == 12 ? primaryWeaponIcons : secondaryWeaponIcons;
         icons.clear();
         for (int i = 0; i < (kind == 12 ? 3 : 5); ++i) {
@@ -524,6 +526,11 @@ void Controls::buildWeaponButtons(float y0)
     primaryWeaponButton = addSimpleButtonToPosition(at, 12);
     secondaryWeaponButton = addSimpleButtonToPosition(at, 13);
     weaponChangeButton = addSimpleButtonToPosition(at, 14);
+    if (experimentalControls) {
+        // Side by side in the scheme's change area at the bottom left, instead of stacked over the shoot button.
+        primaryWeaponButton->setPosition(Vec2(290 * s / 4, 70 * s));
+        secondaryWeaponButton->setPosition(Vec2(290 * s * 3 / 4, 70 * s));
+    }
     for (const auto& button : {primaryWeaponButton, secondaryWeaponButton, weaponChangeButton}) {
         button->setScale(s);
         if (restrictedControls)

@@ -431,6 +431,8 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> shootFaces;
     std::vector<std::shared_ptr<TextContainer>> chargeTexts;
     std::vector<std::shared_ptr<engine::Sprite>> primaryWeaponIcons, secondaryWeaponIcons;
+    /// The second plate of each weapon button: shown on the selected one in the experimental scheme.
+    std::shared_ptr<engine::Sprite> primaryWeaponActiveBackground, secondaryWeaponActiveBackground;
     std::shared_ptr<ChallengeIndicator> weaponChallengeIndicator;
 
     // Inventory.

@@ -257,6 +257,8 @@ void Controls::updateWeaponChangeButtons()
         setShown(weaponChangeButton, twoArmed && !restrictedControls);
         setShown(weaponCountBox, twoArmed && selected == secondaryWeaponId);
     } else {
+        setShown(primaryWeaponActiveBackground, primaryWeaponActive);
+        setShown(secondaryWeaponActiveBackground, !primaryWeaponActive);
         setShown(weaponChangeButton, false);
     }
     if (DebugVariables::sharedVariables()->hideHuntControls)
