@@ -7,6 +7,9 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace engine {
 
 namespace {
@@ -109,6 +112,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
         return;
     frame->retain();
     frame->setName(name);
+    ++_revision;
     auto [it, inserted] = _frames.try_emplace(name, frame);
     if (!inserted) {
         it->second->release();
@@ -126,6 +130,7 @@ void SpriteFrameCache::eraseFrame(std::map<std::string, SpriteFrame*>& frames,
         _loadedFiles.erase(source->second);
         _frameSource.erase(source);
     }
+    ++_revision;
     it->second->release();
     frames.erase(it);
 }
@@ -148,6 +153,7 @@ void SpriteFrameCache::removeSpriteFrames()
     _placeholders.clear();
     _frameSource.clear();
     _loadedFiles.clear();
+    ++_revision;
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames()
@@ -188,6 +194,49 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name)
     _placeholders[name] = frame;
     placeholders.noteSupplied("frame", name, size);
     return frame;
+}
+
+NumberedSpriteFrames::NumberedSpriteFrames(std::string pattern, int first, int last)
+    : _pattern(std::move(pattern)), _first(first)
+{
+    const std::size_t count = last >= first ? static_cast<std::size_t>(last - first) + 1 : 0;
+    _frames.assign(count, nullptr);
+    _known.assign(count, false);
+}
+
+std::string NumberedSpriteFrames::nameFor(int number) const
+{
+    char name[256];
+    const int length = std::snprintf(name, sizeof name, _pattern.c_str(), number);
+    if (length < 0)
+        return {};
+    if (static_cast<std::size_t>(length) < sizeof name)
+        return std::string(name, static_cast<std::size_t>(length));
+    std::string longer(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(longer.data(), longer.size(), _pattern.c_str(), number);
+    longer.pop_back();
+    return longer;
+}
+
+SpriteFrame* NumberedSpriteFrames::frame(int number)
+{
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    // Unsigned, as number - first may overflow an int.
+    if (number < _first || static_cast<std::size_t>(number) - static_cast<std::size_t>(_first) >= _frames.size())
+        return cache.getSpriteFrameByName(nameFor(number));
+    const bool placeholders = PlaceholderAssets::instance().isEnabled();
+    if (cache.revision() != _revision || placeholders != _placeholders) {
+        std::fill(_known.begin(), _known.end(), false);
+        _revision = cache.revision();
+        _placeholders = placeholders;
+    }
+    const std::size_t slot = static_cast<std::size_t>(number) - static_cast<std::size_t>(_first);
+    if (!_known[slot]) {
+        // A placeholder made by this lookup answers only its own name, so the kept answers stay valid.
+        _frames[slot] = cache.getSpriteFrameByName(nameFor(number));
+        _known[slot] = true;
+    }
+    return _frames[slot];
 }
 
 } // namespace engine

@@ -3,9 +3,11 @@
 
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -48,6 +50,9 @@ public:
     std::size_t frameCount() const { return _frames.size(); }
     /// How many made-up frames the cache holds: one per name asked for, so bounded by the names in use.
     std::size_t placeholderCount() const { return _placeholders.size(); }
+    /// Changes whenever a name may answer otherwise (a frame added, replaced or removed), so an answer kept
+    /// since an equal revision, with the placeholder mode as it was, is still the cache's answer.
+    std::uint64_t revision() const { return _revision; }
 
 private:
     SpriteFrameCache();
@@ -60,6 +65,28 @@ private:
     /// Which description loaded each frame, so removal by file removes only its own.
     std::map<std::string, std::string> _frameSource;
     std::set<std::string> _loadedFiles;
+    std::uint64_t _revision = 0;
+};
+
+/// The frames of a name pattern with one number ("mark_%d.png") over a range, each looked up by name once
+/// while the cache keeps its answers: a picture stepped through its frames every frame pays neither the
+/// formatting nor the search for it. A number outside the range is looked up every time.
+class NumberedSpriteFrames {
+public:
+    NumberedSpriteFrames(std::string pattern, int first, int last);
+
+    /// What SpriteFrameCache::getSpriteFrameByName answers for the pattern with the number.
+    SpriteFrame* frame(int number);
+
+private:
+    std::string nameFor(int number) const;
+
+    std::string _pattern;
+    int _first;
+    std::vector<SpriteFrame*> _frames;
+    std::vector<bool> _known;
+    std::uint64_t _revision = 0;
+    bool _placeholders = false;
 };
 
 } // namespace engine

@@ -15,7 +15,7 @@ constexpr float kLongestFrame = 0.033333f;
 
 } // namespace
 
-std::shared_ptr<FPSManager> FPSManager::sharedManager()
+const std::shared_ptr<FPSManager>& FPSManager::sharedManager()
 {
     static std::shared_ptr<FPSManager> shared;
     if (!shared) {

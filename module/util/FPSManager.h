@@ -9,8 +9,9 @@
 /// The shared frame-rate tracker; updated every frame before every other update.
 class FPSManager : public QVBase<engine::Node> {
 public:
-    /// The shared tracker; the first call creates it and schedules its update at priority -10.
-    static std::shared_ptr<FPSManager> sharedManager();
+    /// The shared tracker; the first call creates it and schedules its update at priority -10. By reference:
+    /// actors read the ratio many times a frame, and a copy would count references each time.
+    static const std::shared_ptr<FPSManager>& sharedManager();
 
     /// Takes the frame's time step and publishes the new frame time and ratio.
     void update(float dt) override;

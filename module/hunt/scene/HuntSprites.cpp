@@ -28,4 +28,11 @@ std::shared_ptr<engine::Sprite> spriteOrEmpty(const std::string& frameName)
     return qv_adopt(engine::Sprite::createWithSpriteFrameName(frameName));
 }
 
+engine::SpriteFrame* awareMarkFrame(int step)
+{
+    // Per thread, like the frame cache's users: hunts of tests on two threads never share it.
+    static thread_local engine::NumberedSpriteFrames frames("zombie_aware_%d.png", 0, 18);
+    return frames.frame(step);
+}
+
 } // namespace hunt_sprites

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Sprite;
+class SpriteFrame;
 }
 
 namespace hunt_sprites {
@@ -16,5 +17,8 @@ namespace hunt_sprites {
 bool initWithFrameOrEmpty(engine::Sprite& sprite, const std::string& frameName);
 /// A retained sprite of the frame, or empty with the log line when the frame is missing.
 std::shared_ptr<engine::Sprite> spriteOrEmpty(const std::string& frameName);
+/// The awareness mark's frame for a step from 0 to 18 ("zombie_aware_N.png"), or nullptr when there is none.
+/// Every zombie sets it every frame, so the names are looked up once, not formatted and searched each time.
+engine::SpriteFrame* awareMarkFrame(int step);
 
 } // namespace hunt_sprites

@@ -16,6 +16,7 @@
 #include "module/hunt/scene/CapturingNet.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
 #include "module/net/GameCenterHelper.h"
@@ -140,8 +141,7 @@ void Zombie::bossAwareness()
     }
     if (awareMarkSprite) {
         const int frame = static_cast<int>(std::floor(awareness * 18.999f));
-        if (auto* picture = engine::SpriteFrameCache::instance().getSpriteFrameByName(
-                QVUtils::sprintf("zombie_aware_%d.png", frame)))
+        if (auto* picture = hunt_sprites::awareMarkFrame(frame))
             awareMarkSprite->setSpriteFrame(picture);
     }
 }

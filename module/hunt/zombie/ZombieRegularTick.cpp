@@ -200,8 +200,7 @@ void Zombie::updateAwareness()
     }
     if (awareMarkSprite) {
         const int frame = static_cast<int>(std::floor(awareness * 18.999f));
-        if (auto* picture = engine::SpriteFrameCache::instance().getSpriteFrameByName(
-                QVUtils::sprintf("zombie_aware_%d.png", frame)))
+        if (auto* picture = hunt_sprites::awareMarkFrame(frame))
             awareMarkSprite->setSpriteFrame(picture);
     }
 }

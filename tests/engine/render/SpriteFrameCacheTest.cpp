@@ -7,7 +7,9 @@
 
 #include "tests/engine/render/RenderTestSupport.h"
 
+#include <climits>
 #include <set>
+#include <string>
 
 namespace engine {
 namespace {
@@ -286,6 +288,48 @@ TEST_F(SpriteFrameCacheTest, TextureCacheReadsPngSizesAndSuppliesPlaceholders)
     real->release();
     textures.removeUnusedTextures();
     EXPECT_EQ(textures.count(), 0u);
+}
+
+// A kept answer is only as good as the cache's: every change to a name, and the placeholder mode, shows at once.
+TEST_F(SpriteFrameCacheTest, NumberedFramesAnswerAsTheCacheDoes)
+{
+    SpriteFrameCache& cache = SpriteFrameCache::instance();
+    PlaceholderAssets& placeholders = PlaceholderAssets::instance();
+    placeholders.setEnabled(false);
+    cache.addSpriteFrame(SpriteFrame::create("marks.png", Rect(0, 0, 8, 8)), "mark_0.png");
+    cache.addSpriteFrame(SpriteFrame::create("marks.png", Rect(8, 0, 8, 8)), "mark_1.png");
+    NumberedSpriteFrames marks("mark_%d.png", 0, 2);
+    const auto agrees = [&](int number) {
+        return marks.frame(number) == cache.getSpriteFrameByName("mark_" + std::to_string(number) + ".png");
+    };
+
+    ASSERT_NE(marks.frame(0), nullptr);
+    EXPECT_EQ(marks.frame(1)->getRect(), Rect(8, 0, 8, 8));
+    EXPECT_EQ(marks.frame(2), nullptr);
+    for (int number : {-1, 3, INT_MIN, INT_MAX}) // outside the range: asked every time
+        EXPECT_EQ(marks.frame(number), nullptr) << number;
+
+    // Each change on its own, asked after it.
+    cache.addSpriteFrame(SpriteFrame::create("marks.png", Rect(16, 0, 8, 8)), "mark_0.png"); // replaced
+    EXPECT_EQ(marks.frame(0)->getRect(), Rect(16, 0, 8, 8));
+    cache.addSpriteFrame(SpriteFrame::create("marks.png", Rect(24, 0, 8, 8)), "mark_2.png"); // added
+    ASSERT_NE(marks.frame(2), nullptr);
+    EXPECT_EQ(marks.frame(2)->getRect(), Rect(24, 0, 8, 8));
+    cache.removeSpriteFrameByName("mark_1.png");
+    EXPECT_EQ(marks.frame(1), nullptr);
+
+    placeholders.setEnabled(true);
+    ASSERT_NE(marks.frame(1), nullptr);
+    EXPECT_TRUE(marks.frame(1)->isPlaceholder());
+    EXPECT_TRUE(agrees(1));
+    EXPECT_TRUE(agrees(7));
+
+    cache.removeSpriteFrames();
+    for (int number : {0, 1, 2})
+        EXPECT_TRUE(agrees(number)) << number;
+    placeholders.setEnabled(false);
+    for (int number : {0, 1, 2})
+        EXPECT_EQ(marks.frame(number), nullptr) << number;
 }
 
 } // namespace
