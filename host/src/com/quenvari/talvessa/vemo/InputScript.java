@@ -129,7 +129,7 @@ public final class InputScript {
         "hold +80 bait 20",
         "hold +140 right 45",
         "hold +55 shoot 30",
-        "hold +110 jump 15",
+        "hold +80 jump 15",
         "hold +60 jump 15",
         "hold +60 jump 15",
         "# Over the hill to the far hole, a bait, up to the zombie it brings out, and the harpoon.",
