@@ -2,6 +2,9 @@
 #include "engine/events/InputInjector.h"
 #include "engine/platform/FileUtils.h"
 #include "module/data/GameData.h"
+#include "module/data/GameState.h"
+#include "module/guide/LevelProgressionInfo.h"
+#include "module/guide/MissionData.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/HudZombieIcon.h"
@@ -10,6 +13,7 @@
 #include "module/hunt/zombie/Zombie.h"
 #include "tests/module/hunt/HuntFixture.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +97,51 @@ TEST_F(HuntByTouchTest, TouchesOnTheButtonsWalkAndShootAndCatchAZombie)
     }
     EXPECT_GE(shots, 1);
     EXPECT_GE(count("catch"), 1) << "a harpoon fired from the shoot button caught a zombie";
+}
+
+TEST_F(HuntByTouchTest, AHarpoonedZombieCountsOnceForTheMissionsUntilTheHuntEnds)
+{
+    // The actors named by the catch notes: a catch reported again names its actor again.
+    std::set<std::string> caughtActors;
+    hunt_trace::setWatcher([&](const std::string& kind, const std::string& text) {
+        happenings.push_back(kind);
+        if (kind == "catch")
+            caughtActors.insert(text.substr(0, text.find(" by ")));
+    });
+    auto progression = LevelProgressionInfo::sharedInfo();
+    auto mission = MissionData::missionDataForSellAnyProductsWithCount(100);
+    mission->missionType = MissionTypeCatchZombies;
+    const auto keptMissions = progression->missions;
+    progression->missions = {mission};
+    progression->updateMissionScoreWithIndex(0, 0);
+    ASSERT_NE(start(), nullptr);
+    Controls& hud = *scene->controls;
+    const auto player = scene->player;
+    ASSERT_TRUE(player);
+    harpoonOnTheShootButton(hud);
+    hud.weaponChanged(EquipmentIdHarpoon1);
+
+    fingers().touchBegan(1, centre(hud.rightMoveRect));
+    runFrames(400);
+    fingers().touchEnded(1, centre(hud.rightMoveRect));
+    runFrames(30);
+    for (int attempt = 0; attempt < 10 && count("catch") == 0; ++attempt) {
+        fingers().touchBegan(2, centre(hud.shootRect));
+        runFrames(6);
+        fingers().touchEnded(2, centre(hud.shootRect));
+        runFrames(90);
+    }
+    ASSERT_GE(count("catch"), 1) << "the harpoon caught a zombie";
+    // The caught zombie is held and reeled in, and every stage looks at it again, until the hunt sees every
+    // zombie accounted for (it stops there, before the results popup reports to the server).
+    for (int i = 0; i < 900 && count("end") == 0; ++i)
+        runFrames(1);
+    EXPECT_GE(count("end"), 1);
+    const int caught = static_cast<int>(caughtActors.size());
+    EXPECT_EQ(count("catch"), caught) << "no actor's catch noted twice";
+    EXPECT_EQ(mission->score, caught);
+    EXPECT_EQ(static_cast<int>(GameState::sharedState()->caughtZombies.size()), caught);
+    progression->missions = keptMissions;
 }
 
 TEST_F(HuntByTouchTest, ThePlayersGunSwitchArmsTheShootButton)
