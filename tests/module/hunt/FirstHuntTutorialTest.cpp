@@ -17,6 +17,7 @@
 #include "module/util/QVAllocator.h"
 #include "tests/module/hunt/HuntFixture.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -140,7 +141,7 @@ TEST_F(FirstHuntTutorialTest, GuideTasksAndEndConversationRunOnTheScenesOverlay)
 }
 
 // The swamp level itself, not a stand-in: its ride-in brings the guide, its walk area ticks the first row when
-// the player walks onto it through the HUD, and its catch ticks the last.
+// the player walks onto it through the HUD, and a harpoon shot from the HUD catches and ticks the last.
 TEST_F(FirstHuntTutorialTest, TheRealFirstLevelLeadsFromTheRideInThroughItsAreasToTheCatch)
 {
     GameScene::setLevelFactory(nullptr);
@@ -204,11 +205,36 @@ TEST_F(FirstHuntTutorialTest, TheRealFirstLevelLeadsFromTheRideInThroughItsAreas
     EXPECT_FALSE(level->walkArrow);
     EXPECT_TRUE(level->huntArrow);
 
-    // The catch ticks the last row and takes the hunt mark away.
-    ASSERT_FALSE(level->zombies.empty());
-    const auto zombie = level->zombies.front();
-    level->zombiesCaught({zombie}, CatchTypeHarpoon, EquipmentIdHarpoon1);
-    runFrames(2);
+    // Harpoon shots from the shoot button until one catches: the catch ticks the last row and takes the hunt
+    // mark away.
+    controls->addWeaponWithId(EquipmentIdHarpoon1);
+    controls->switchToWeaponWithId(EquipmentIdHarpoon1);
+    controls->weaponChanged(EquipmentIdHarpoon1);
+    // The nearest zombie, walking up to it first: which way the walking one goes depends on earlier draws.
+    const auto nearest = [&] {
+        std::shared_ptr<Zombie> best;
+        for (const auto& zombie : level->zombies)
+            if (!best || std::fabs(zombie->getPositionX() - player->getPositionX()) <
+                             std::fabs(best->getPositionX() - player->getPositionX()))
+                best = zombie;
+        return best;
+    };
+    for (int attempt = 0; attempt < 12 && !overlay.checkTaskId(static_cast<TaskId>(3)); ++attempt) {
+        const auto target = nearest();
+        ASSERT_TRUE(target);
+        const auto gap = [&] { return target->getPositionX() - player->getPositionX(); };
+        const engine::Rect& toward = gap() > 0.0f ? controls->rightMoveRect : controls->leftMoveRect;
+        fingers.touchBegan(walking, centre(toward));
+        for (int i = 0; i < 600 && std::fabs(gap()) > 250.0f; ++i)
+            runFrames(1);
+        runFrames(10); // facing it
+        fingers.touchEnded(walking, centre(toward));
+        runFrames(20);
+        fingers.touchBegan(++touchId, centre(controls->shootRect));
+        runFrames(6);
+        fingers.touchEnded(touchId, centre(controls->shootRect));
+        runFrames(60);
+    }
     EXPECT_TRUE(overlay.checkTaskId(static_cast<TaskId>(3)));
     EXPECT_FALSE(level->huntArrow);
 
