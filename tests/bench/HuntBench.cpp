@@ -1,11 +1,13 @@
-// One hunt frame (the scene's update: steering, the step, the actor pass, the body pass, the camera, then
-// every zombie's own frame) of a hunt with 20 regular zombies, a boss using its skill and two of the player's
+// One hunt frame as the engine runs it, without the drawing (the scheduler: the scene's update with the steering,
+// the step, the actor and body passes and the camera, then every actor's, effect's and the level's own frames and
+// the running actions; then the release pool) of a hunt with 20 regular zombies, a boss using its skill and two of the player's
 // rigs knocked into ten-body ragdolls, against the raw Box2D step of a copy of the same world. Goal: at most 1.5 times the raw step and
 // under 1 ms. Figures only; nothing fails on them.
 // A net lies over the zombies, two harpoon ropes hang in them, and the effects frame times the net's update with
 // 200 flying particles'. The projectiles' frame times the own frames of 30 shots of every flying kind kept in the
 // air (a spent one is removed and fired again) and the drawing of a harpoon's long rope. A boss missile homes on the player (a new one once it has gone off) and a row of poison
 // puddles bubbles beside him.
+#include "engine/base/Ref.h"
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -288,16 +290,11 @@ void BM_HuntFrame(benchmark::State& state)
     for (auto _ : state) {
         keepSkillRunning();
         keepPlayerStanding(*scene);
-        scene->update(1.0f / 60.0f);
-        // The zombies' own frames: behaviour, limbs and locomotion; the boss's with its skill.
-        for (const auto& zombie : zombies())
-            zombie->update(1.0f / 60.0f);
         keepMissileFlying(*scene);
-        benchMissile->update(1.0f / 60.0f);
-        for (const auto& puddle : benchPoisons)
-            puddle->update(1.0f / 60.0f);
-        if (fightingBoss)
-            fightingBoss->update(1.0f / 60.0f);
+        // The engine's frame without the drawing: the scene's update, every actor's, effect's and the level's own
+        // frames, the running actions, then the release pool, so what one frame leaves behind goes as in play.
+        engine::Director::instance().getScheduler()->update(1.0f / 60.0f);
+        engine::ReleasePool::shared().clear();
     }
     if (scene->isPaused)
         state.SkipWithError("the hunt ended while it was measured");

@@ -21,6 +21,9 @@
 
 namespace {
 
+/// The running state's hunt kind of the long-range mode.
+constexpr int32_t kLongRangeLevelKind = 6;
+
 bool isPrimaryId(EquipmentIds id)
 {
     return id == EquipmentIdHarpoon1 || id == EquipmentIdHarpoon2 || id == EquipmentIdHarpoon3 ||
@@ -183,11 +186,17 @@ void Controls::updatePrimaryWeaponFeatures()
 
 void Controls::updateWeaponFeaturesWithId(EquipmentIds weaponId)
 {
-    if (!isPrimaryId(weaponId))
-        return;
-    const auto record = GameData::sharedData()->equipmentDataWithId(weaponId);
-    const auto harpoon = ItemsInfo::harpoonInfoWithId(weaponId, record ? record->upgradeLevel1 : 0,
-                                                      record ? record->upgradeLevel2 : 0);
+    // The long-range mode tunes every gun from its own run's upgrades, not the player's equipment records.
+    std::shared_ptr<HarpoonInfo> harpoon;
+    if (GameState::sharedState()->levelKind == kLongRangeLevelKind) {
+        harpoon = ItemsInfo::harpoonInfLonge(weaponId);
+    } else {
+        if (!isPrimaryId(weaponId))
+            return;
+        const auto record = GameData::sharedData()->equipmentDataWithId(weaponId);
+        harpoon = ItemsInfo::harpoonInfoWithId(weaponId, record ? record->upgradeLevel1 : 0,
+                                               record ? record->upgradeLevel2 : 0);
+    }
     if (!harpoon)
         return;
     auto* tuning = DebugVariables::sharedVariables().get();

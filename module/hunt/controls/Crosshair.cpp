@@ -8,6 +8,7 @@
 #include "module/data/tables/LevelInfo.h"
 #include "module/hunt/controls/HudPieces.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 
 #include <algorithm>
@@ -28,8 +29,15 @@ bool Crosshair::init()
     const bool bright = level && (level->theme == WorldThemeCity || level->theme == WorldThemeLagoon);
     crosshairScale = level && level->levelMode == 1 ? 1.1f : 0.9f;
     setScale(crosshairScale);
-    crosshairBase = hud_pieces::sprite(bright ? "crosshair_bg_50_white.png" : "crosshair_bg_50.png", this);
-    ringSprite = hud_pieces::sprite("crosshair_full_50.png");
+    // The experimental scheme aims with a full-strength mark; the usual one is half-transparent, lightened on
+    // the city's and the lagoon's bright backgrounds.
+    if (DebugVariables::sharedVariables()->experimentalControls) {
+        crosshairBase = hud_pieces::sprite("crosshair_bg.png", this);
+        ringSprite = hud_pieces::sprite("crosshair_full.png");
+    } else {
+        crosshairBase = hud_pieces::sprite(bright ? "crosshair_bg_50_white.png" : "crosshair_bg_50.png", this);
+        ringSprite = hud_pieces::sprite("crosshair_full_50.png");
+    }
     chargeRing = qv_adopt(engine::ProgressTimer::create(ringSprite.get()));
     if (chargeRing) {
         chargeRing->setPercentage(100.0f);

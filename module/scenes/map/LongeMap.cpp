@@ -403,6 +403,8 @@ void LongeMap::playerWentToDroidLevel(int32_t)
     const auto state = GameState::sharedState();
     if (bossStopIsCurrent == 1) {
         state->bossHunt = true;
+        // A world-map hunt may have run since the stage's earlier hunts: the boss fight is long-range all the same.
+        state->levelKind = kLongeTheme;
         const auto boss = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(117));
         state->zombiesToSpawn.clear();
         if (boss)

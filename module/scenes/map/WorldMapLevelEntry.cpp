@@ -179,6 +179,8 @@ void WorldMap::playerWentStraitToLevelNumber(int32_t levelNumber)
     state->updateLevelNumberWithNumber(levelNumber);
     if (const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(state->levelNumber)))
         state->levelTheme = static_cast<int32_t>(info->theme);
+    // Only the long-range map starts long-range hunts: a run played before must not carry its kind over here.
+    state->levelKind = 0;
     reportLevel(state->levelNumber, state->zombiesToCatch);
     DebugVariables::sharedVariables()->stopRecording();
     sceneChanged();

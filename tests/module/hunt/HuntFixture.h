@@ -6,7 +6,10 @@
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "module/data/GameData.h"
 #include "module/data/GameState.h"
+#include "module/guide/LevelProgressionInfo.h"
+#include "module/guide/MissionData.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/util/Clock.h"
@@ -18,6 +21,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 class HuntTest : public ::testing::Test {
 protected:
@@ -68,4 +72,24 @@ protected:
 
 private:
     std::optional<support::WritableFolder> _folder;
+};
+
+/// One catch mission in place of the player level's own for as long as it lives, with its score at 0.
+struct OnlyCatchMission {
+    OnlyCatchMission()
+    {
+        // The mission scores live in the general record, which a bare hunt does not load.
+        if (!GameData::sharedData()->getGeneralInfo())
+            GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
+        mission->missionType = MissionTypeCatchZombies;
+        progression->missions = {mission};
+        progression->updateMissionScoreWithIndex(0, 0);
+    }
+    ~OnlyCatchMission() { progression->missions = kept; }
+    OnlyCatchMission(const OnlyCatchMission&) = delete;
+    OnlyCatchMission& operator=(const OnlyCatchMission&) = delete;
+
+    std::shared_ptr<LevelProgressionInfo> progression = LevelProgressionInfo::sharedInfo();
+    std::vector<MissionDataPtr> kept = progression->missions;
+    MissionDataPtr mission = MissionData::missionDataForSellAnyProductsWithCount(100);
 };

@@ -2,6 +2,7 @@
 #include "engine/events/InputInjector.h"
 #include "engine/platform/FileUtils.h"
 #include "module/data/GameData.h"
+#include "module/data/GameState.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/HudZombieIcon.h"
@@ -10,6 +11,7 @@
 #include "module/hunt/zombie/Zombie.h"
 #include "tests/module/hunt/HuntFixture.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,24 @@ protected:
         hud.addWeaponWithId(EquipmentIdHarpoon1);
         hud.switchToWeaponWithId(EquipmentIdHarpoon1);
     }
+    /// Holds the right move button for 400 frames, then lets go.
+    void walkRight(const Controls& hud)
+    {
+        fingers().touchBegan(1, centre(hud.rightMoveRect));
+        runFrames(400);
+        fingers().touchEnded(1, centre(hud.rightMoveRect));
+        runFrames(30);
+    }
+    /// Taps the shoot button, a shot every 96 frames, until a catch is noted or the attempts run out.
+    void shootUntilACatch(const Controls& hud, int attempts)
+    {
+        for (int attempt = 0; attempt < attempts && count("catch") == 0; ++attempt) {
+            fingers().touchBegan(2, centre(hud.shootRect));
+            runFrames(6);
+            fingers().touchEnded(2, centre(hud.shootRect));
+            runFrames(90);
+        }
+    }
     int count(const std::string& kind) const { return static_cast<int>(std::count(happenings.begin(), happenings.end(), kind)); }
 
     GameScene* scene = nullptr;
@@ -78,21 +98,42 @@ TEST_F(HuntByTouchTest, TouchesOnTheButtonsWalkAndShootAndCatchAZombie)
         }
 
     const float startX = player->getPositionX();
-    fingers().touchBegan(1, centre(hud.rightMoveRect));
-    runFrames(400);
+    walkRight(hud);
     EXPECT_GT(player->getPositionX(), startX + 500.0f) << "the right button walks";
-    fingers().touchEnded(1, centre(hud.rightMoveRect));
-    runFrames(30);
-    int shots = 0;
-    for (int attempt = 0; attempt < 6 && count("catch") == 0; ++attempt) {
-        fingers().touchBegan(2, centre(hud.shootRect));
-        runFrames(6);
-        fingers().touchEnded(2, centre(hud.shootRect));
-        runFrames(90);
-        shots = count("shot");
-    }
-    EXPECT_GE(shots, 1);
+    shootUntilACatch(hud, 6);
+    EXPECT_GE(count("shot"), 1);
     EXPECT_GE(count("catch"), 1) << "a harpoon fired from the shoot button caught a zombie";
+}
+
+TEST_F(HuntByTouchTest, AHarpoonedZombieCountsOnceForTheMissionsUntilTheHuntEnds)
+{
+    // The actors named by the catch notes: a catch reported again names its actor again.
+    std::set<std::string> caughtActors;
+    hunt_trace::setWatcher([&](const std::string& kind, const std::string& text) {
+        happenings.push_back(kind);
+        if (kind == "catch")
+            caughtActors.insert(text.substr(0, text.find(" by ")));
+    });
+    const OnlyCatchMission catches;
+    const auto& mission = catches.mission;
+    ASSERT_NE(start(), nullptr);
+    Controls& hud = *scene->controls;
+    ASSERT_TRUE(scene->player);
+    harpoonOnTheShootButton(hud);
+    hud.weaponChanged(EquipmentIdHarpoon1);
+
+    walkRight(hud);
+    shootUntilACatch(hud, 10);
+    ASSERT_GE(count("catch"), 1) << "the harpoon caught a zombie";
+    // The caught zombie is held and reeled in, and every stage looks at it again, until the hunt sees every
+    // zombie accounted for (it stops there, before the results popup reports to the server).
+    for (int i = 0; i < 900 && count("end") == 0; ++i)
+        runFrames(1);
+    EXPECT_GE(count("end"), 1);
+    const int caught = static_cast<int>(caughtActors.size());
+    EXPECT_EQ(count("catch"), caught) << "no actor's catch noted twice";
+    EXPECT_EQ(mission->score, caught);
+    EXPECT_EQ(static_cast<int>(GameState::sharedState()->caughtZombies.size()), caught);
 }
 
 TEST_F(HuntByTouchTest, ThePlayersGunSwitchArmsTheShootButton)

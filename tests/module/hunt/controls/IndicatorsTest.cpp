@@ -1,9 +1,13 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "module/hunt/controls/CatchIndicator.h"
 #include "module/hunt/controls/Crosshair.h"
 #include "module/hunt/controls/HealthBar.h"
 #include "module/hunt/controls/PickUpIndicator.h"
+#include "module/data/GameState.h"
+#include "module/data/tables/LevelInfo.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/TextContainer.h"
 #include "tests/module/hunt/controls/ControlsFixture.h"
 
@@ -61,6 +65,40 @@ TEST_F(IndicatorsTest, TheCrosshairFadesGhostsAndPulsesWhenFull)
     crosshair->updateRatio(-0.2f);
     EXPECT_FALSE(crosshair->isHighlighted);
     EXPECT_FLOAT_EQ(crosshair->chargeRing->getPercentage(), 0.0f);
+}
+
+TEST_F(IndicatorsTest, TheCrosshairsPicturesFollowTheSchemeAndTheLevelsTheme)
+{
+    struct Case {
+        bool experimental;
+        WorldThemes theme;
+        const char* base;
+        const char* ring;
+    };
+    // The first level of each theme in the catalogue.
+    const auto levelOfTheme = [](WorldThemes theme) {
+        for (int number = 1; number < 400; ++number)
+            if (const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(number)); info && info->theme == theme)
+                return number;
+        return 0;
+    };
+    auto state = GameState::sharedState();
+    const int kept = state->levelNumber;
+    for (const Case& c : {Case{false, WorldThemeSwamp, "crosshair_bg_50.png", "crosshair_full_50.png"},
+                          Case{false, WorldThemeCity, "crosshair_bg_50_white.png", "crosshair_full_50.png"},
+                          Case{false, WorldThemeLagoon, "crosshair_bg_50_white.png", "crosshair_full_50.png"},
+                          Case{true, WorldThemeCity, "crosshair_bg.png", "crosshair_full.png"},
+                          Case{true, WorldThemeSwamp, "crosshair_bg.png", "crosshair_full.png"}}) {
+        DebugVariables::sharedVariables()->experimentalControls = c.experimental;
+        state->levelNumber = levelOfTheme(c.theme);
+        ASSERT_NE(state->levelNumber, 0) << c.theme;
+        auto crosshair = onStage(Crosshair::create());
+        ASSERT_TRUE(crosshair && crosshair->crosshairBase && crosshair->ringSprite);
+        EXPECT_EQ(crosshair->crosshairBase->getSpriteFrame()->getName(), c.base) << c.experimental << " " << c.theme;
+        EXPECT_EQ(crosshair->ringSprite->getSpriteFrame()->getName(), c.ring) << c.experimental << " " << c.theme;
+    }
+    state->levelNumber = kept;
+    DebugVariables::sharedVariables()->experimentalControls = false;
 }
 
 TEST_F(IndicatorsTest, HealthDotsLayOutInRowsAndFollowTheHealth)

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 #include "module/data/GameDataRecords.h"
+#include "module/data/GameState.h"
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/PlayerInventoryItem.h"
 #include "module/data/tables/WeaponInfo.h"
@@ -51,6 +52,33 @@ TEST_F(SwitchesTest, TheHarpoonPowersCarryTheUpgradesAndTheWornAccessorysBonus)
     tuning().harpoonCountBase = -1.0f;
     hud.updateWeaponFeaturesWithId(EquipmentIdNetGun);
     EXPECT_FLOAT_EQ(tuning().harpoonCountBase, -1.0f);
+}
+
+TEST_F(SwitchesTest, TheLongRangeModeTunesEveryGunFromTheRunNotThePlayersUpgrades)
+{
+    auto data = GameData::sharedData();
+    auto gun = data->equipmentDataWithId(EquipmentIdHarpoon1);
+    ASSERT_TRUE(gun);
+    gun->upgradeLevel1 = 3;
+    gun->upgradeLevel2 = 3;
+    const auto upgraded = ItemsInfo::harpoonInfoWithId(EquipmentIdHarpoon1, 3, 3);
+    const auto run = ItemsInfo::harpoonInfLonge(EquipmentIdHarpoon1);
+    ASSERT_NE(upgraded->baseSpeed + upgraded->baseSpeedBonus, run->baseSpeed + run->baseSpeedBonus);
+    GameState::sharedState()->levelKind = 6;
+
+    Controls& hud = build();
+    hud.addItemsToInventoryWithArray({PlayerInventoryItem::createWithId(EquipmentIdHarpoon1, 1000)});
+    hud.addWeaponWithId(EquipmentIdHarpoon1);
+    EXPECT_FLOAT_EQ(tuning().harpoonBaseSpeed, run->baseSpeed + run->baseSpeedBonus) << "the run's table, not 3/3";
+    EXPECT_FLOAT_EQ(tuning().harpoonChargeSpeed, run->chargeSpeed + run->chargeSpeedBonus);
+    EXPECT_EQ(tuning().ropePieceCount, run->ropePieces + run->ropePiecesBonus);
+    EXPECT_FLOAT_EQ(tuning().harpoonCountScale, static_cast<float>(run->chargePower));
+
+    // Any gun passed is tuned from the table, where outside the mode only harpoons are.
+    tuning().harpoonCountBase = -1.0f;
+    hud.updateWeaponFeaturesWithId(EquipmentIdNetGun);
+    EXPECT_FLOAT_EQ(tuning().harpoonCountBase, static_cast<float>(run->basePower));
+    GameState::sharedState()->levelKind = 0;
 }
 
 TEST_F(SwitchesTest, ForcingSixteenByNineLaysTheHudOutForTheRealWidth)

@@ -104,15 +104,8 @@ TEST_F(CatchTickTest, ACatchReachesTheShipTheRecordsAndTheCountsOnce)
 
 TEST_F(CatchTickTest, EachZombieCountsOnceForTheMissionsHoweverOftenItsCatchIsReported)
 {
-    // The mission scores live in the general record, which the bare hunt does not load.
-    if (!GameData::sharedData()->getGeneralInfo())
-        GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
-    auto progression = LevelProgressionInfo::sharedInfo();
-    auto mission = MissionData::missionDataForSellAnyProductsWithCount(100);
-    mission->missionType = MissionTypeCatchZombies;
-    const auto keptMissions = progression->missions;
-    progression->missions = {mission};
-    progression->updateMissionScoreWithIndex(0, 0);
+    const OnlyCatchMission catches;
+    const auto& mission = catches.mission;
     auto indicators = [this] {
         std::vector<int32_t> counts;
         for (engine::Node* child : scene->frontGraphics->getChildren())
@@ -134,7 +127,6 @@ TEST_F(CatchTickTest, EachZombieCountsOnceForTheMissionsHoweverOftenItsCatchIsRe
     EXPECT_EQ(GameState::sharedState()->caughtZombies.size(), 4u);
     EXPECT_EQ(level->cageShip->catchQueue.size() - before, 4u) << "one ship record per zombie, each once";
     EXPECT_EQ(indicators(), (std::vector<int32_t>{3, 1}));
-    progression->missions = keptMissions;
 }
 
 TEST_F(CatchTickTest, TeslaCatchesGiveOneShipRecordPerZombieAndOthersOneForAll)

@@ -123,6 +123,18 @@ TEST_F(LevelEntryTest, ABossDroneHuntsOneBossAndAnAreaOfEightCountsAsTheSwamp)
     EXPECT_FALSE(boss->hasFoundZombies) << "the drone goes searching again";
 }
 
+TEST_F(LevelEntryTest, AHuntFromTheMapAfterALongRangeRunIsAnOrdinaryOne)
+{
+    // The long-range map marks its hunts so; a wave and a direct level from the world map must not keep it.
+    state().levelKind = 6;
+    map()->playerWentToZombieWaveLevel();
+    EXPECT_EQ(state().levelKind, 0);
+    state().levelKind = 6;
+    map()->playerWentStraitToLevelNumber(3);
+    EXPECT_EQ(state().levelKind, 0);
+    EXPECT_EQ(scenes, (std::vector<int32_t>{SCENE_HUNT, SCENE_HUNT}));
+}
+
 TEST_F(LevelEntryTest, ADroneIdTheMapDoesNotKnowStartsNothing)
 {
     state().bossHunt = true;

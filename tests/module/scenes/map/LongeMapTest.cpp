@@ -156,9 +156,11 @@ TEST_F(LongeMapTest, TheLongRangeDroneStartsTheBossHunt)
     ASSERT_TRUE(built);
     EXPECT_EQ(built->longeDroid->state, LongeStopCurrent);
     EXPECT_EQ(built->bossStopIsCurrent, 1);
-    built->playerWentToDroidLevel(0);
     const auto state = GameState::sharedState();
+    state->levelKind = 0; // as a world-map hunt leaves it
+    built->playerWentToDroidLevel(0);
     EXPECT_TRUE(state->bossHunt);
+    EXPECT_EQ(state->levelKind, 6) << "the stage's boss is fought under the long-range rules";
     EXPECT_EQ(state->zombiesToCatch, 1);
     EXPECT_EQ(state->zombiesToSpawn.size(), 1u);
 }
