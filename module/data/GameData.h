@@ -448,6 +448,8 @@ public:
     /// Counts chances of the challenge in progress when it has the type and sub-type.
     void increaseOpportunityCountBy(int32_t count, int32_t type, int32_t subType);
     void printCurrentRandomZombieArrayWithTheme(WorldThemes theme);
+    /// Logs the zombies one line each (kind, template and what each carries); the level builder's debug print.
+    void printZombieArrayDescription(const std::vector<std::shared_ptr<ZombieInfoForGameplay>>& zombies) const;
     void printAllZombieCountVariations() const;
 
     // Summons.

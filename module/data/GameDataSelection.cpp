@@ -15,6 +15,7 @@
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/util/DebugVariables.h"
+#include "module/util/QVLog.h"
 #include "module/util/VorbelMathUtil.h"
 
 namespace {
@@ -750,6 +751,24 @@ void GameData::printCurrentRandomZombieArrayWithTheme(WorldThemes theme)
 {
     for (const auto& zombie : arrayOfRandomZombiesWithTheme(theme))
         zombie->printDescription();
+}
+
+void GameData::printZombieArrayDescription(const std::vector<std::shared_ptr<ZombieInfoForGameplay>>& zombies) const
+{
+    qv::log("zombies: %zu", zombies.size());
+    for (std::size_t i = 0; i < zombies.size(); ++i) {
+        const auto& zombie = zombies[i];
+        if (!zombie) {
+            qv::log("zombie %zu: none", i + 1);
+            continue;
+        }
+        qv::log("zombie %zu: kind %d, template %d, difficulty %d, health %d, armour %d, features %d and %d%s%s%s", i + 1,
+                static_cast<int>(zombie->zombieId), static_cast<int>(zombie->actorTemplate),
+                static_cast<int>(zombie->difficulty), static_cast<int>(zombie->healthLevel),
+                static_cast<int>(zombie->armorType), static_cast<int>(zombie->specialFeature),
+                static_cast<int>(zombie->secondSpecialFeature), zombie->isBoss ? ", boss" : "",
+                zombie->isElite ? ", elite" : "", zombie->hasHalloweenMask ? ", mask" : "");
+    }
 }
 
 void GameData::printAllZombieCountVariations() const

@@ -240,6 +240,8 @@ void CatchLevel::addLevelObjectsAndShipToLevel()
             if (area)
                 FrontGraphicsHolder::sharedHolder()->addDebugAreaToPosition(area->position, {area->areaWidth, 40.0f},
                                                                             engine::Color3B{0, 0, 255}, "zom");
+    if (drawDebugAreas)
+        GameData::sharedData()->printZombieArrayDescription(GameState::sharedState()->spawnedZombies);
     VorbelMathUtil::shuffleArray(spawnPoints);
     zombiesInPlayCount = totalZombieCount + static_cast<int32_t>(levelInfo->initialZombies.size()) +
                          DebugVariables::sharedVariables()->extraInitialZombies;

@@ -505,8 +505,9 @@ void SpawnPoint::bubble(float ratio)
         const float a = VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
         const float b = VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
         const float c = VorbelMathUtil::randomFloatFrom(0.0f, 1.0f);
-        bubbleTimer = b < 0.7f ? static_cast<float>(static_cast<int>(20.0f + 50.0f * c))
-                               : static_cast<float>(static_cast<int>(50.0f + 50.0f * c));
+        const bool soon = b < 0.7f;
+        bubbleTimer = soon ? static_cast<float>(static_cast<int>(20.0f + 50.0f * c))
+                           : static_cast<float>(static_cast<int>(50.0f + 50.0f * c));
         if (active && !isInUse && !peeking) {
             std::string file;
             float volume;
@@ -522,6 +523,9 @@ void SpawnPoint::bubble(float ratio)
                 file = QVUtils::sprintf("mud_gulb_%02d.aifc", number);
             }
             SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(file, volume, spawnPosition);
+            if (FrontGraphicsHolder::hasSharedHolder())
+                FrontGraphicsHolder::sharedHolder()->addZombieSpawnAreaSplashToPoint(spawnPosition + engine::Vec2{0.0f, 3.0f},
+                                                                                     soon ? 2 : 1);
         }
     }
     bubbleTimer -= ratio;

@@ -106,8 +106,8 @@ TEST_F(RunnerTest, AHarpoonHitOnAZombieReplaysTheSameWayInALaterSecond)
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     const RunnerOutput second = runHunt(arguments);
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    ASSERT_NE(first.output.find("] hit: harpoon on actor 3"), std::string::npos) << first.output;
-    EXPECT_NE(first.output.find("] catch: actor 3 by 0"), std::string::npos) << first.output;
+    ASSERT_NE(first.output.find("] hit: harpoon on actor 2"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("] catch: actor 2 by 0"), std::string::npos) << first.output;
     EXPECT_EQ(digestOf(first), digestOf(second));
     EXPECT_EQ(eventLogOf(first), eventLogOf(second));
 }

@@ -1,3 +1,4 @@
+#include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/InitialZombieInfo.h"
 #include "module/data/tables/LevelInfo.h"
@@ -260,6 +261,48 @@ TEST_F(CatchLevelTest, DebugSwitchesOfTheConstruction)
         ASSERT_TRUE(level.cageShip);
         EXPECT_FALSE(level.cageShip->isVisible());
     }
+}
+
+TEST_F(CatchLevelTest, TheBuildDebugModePrintsThePlacedZombiesInOrder)
+{
+    auto& debug = DebugVariables::sharedVariables()->levelBuildDebug;
+    const bool original = debug;
+    for (const bool on : {false, true}) {
+        debug = on;
+        GameState::sharedState()->spawnedZombies.clear();
+        support::LogCapture log;
+        GameScene* scene = start(2);
+        debug = original;
+        ASSERT_NE(scene, nullptr);
+        const auto& placed = GameState::sharedState()->spawnedZombies;
+        ASSERT_FALSE(placed.empty());
+        if (!on) {
+            EXPECT_FALSE(log.contains("zombies: ")) << "printed only in the debug mode";
+            continue;
+        }
+        EXPECT_EQ(log.count("zombies: " + std::to_string(placed.size())), 1u);
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            EXPECT_EQ(log.count("zombie " + std::to_string(i + 1) + ": kind " + std::to_string(placed[i]->zombieId) +
+                                ", template " + std::to_string(placed[i]->actorTemplate) + ","),
+                      1u)
+                << "zombie " << i + 1;
+    }
+    // The line of each record, a missing one included.
+    auto boss = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(43));
+    ASSERT_TRUE(boss);
+    boss->updateArmor(ArmorTypeSwampMetal);
+    boss->updateSpecialFeature(ZombieSpecialFeatureThrowsHammer);
+    support::LogCapture log;
+    GameData::sharedData()->printZombieArrayDescription({boss, nullptr});
+    const std::string expected = "zombie 1: kind " + std::to_string(boss->zombieId) + ", template 43, difficulty " +
+                                 std::to_string(boss->difficulty) + ", health " + std::to_string(boss->healthLevel) +
+                                 ", armour 2, features 2 and 0" + (boss->isBoss ? ", boss" : "");
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("zombies: 2"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1].substr(lines[1].find("zombie 1:")), expected);
+    EXPECT_NE(lines[2].find("zombie 2: none"), std::string::npos) << lines[2];
+    EXPECT_TRUE(boss->isBoss) << "template 43 is a boss's";
 }
 
 TEST_F(CatchLevelTest, SnowAndCityLevelsKeepOneSpareSwamp)

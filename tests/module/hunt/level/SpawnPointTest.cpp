@@ -112,6 +112,26 @@ TEST_F(SpawnPointTest, CityHatchShowsNoIndicatorAndNeverBubbles)
     EXPECT_LT(ground->bubbleTimer, groundTimer);
 }
 
+TEST_F(SpawnPointTest, AGroundHoleSplashesAsItBubblesUnlessAZombieIsStillRisingFromIt)
+{
+    ASSERT_TRUE(front->frontBatchNode);
+    const struct {
+        GroundSpawnTypes type;
+        bool occupied;
+        bool splashes;
+    } cases[] = {{GroundSpawnTypeHole, false, true}, {GroundSpawnTypeHole, true, false}, {GroundSpawnTypeHatch, false, false}};
+    for (const auto& c : cases) {
+        const auto point = hole(c.type);
+        point->isInUse = c.occupied;
+        point->bubbleTimer = -1.0f;
+        const std::size_t before = front->frontBatchNode->getChildrenCount();
+        runFrames(1);
+        EXPECT_EQ(front->frontBatchNode->getChildrenCount() > before, c.splashes)
+            << "type " << c.type << (c.occupied ? ", occupied" : "");
+        point->disableSpawnPoint();
+    }
+}
+
 TEST_F(SpawnPointTest, RisingZombieStartsFromTheHeadsExitPoint)
 {
     const auto point = hole();
