@@ -34,11 +34,10 @@ std::vector<const Node*> pathFromRoot(const Node* node)
     return path;
 }
 
-// True when the node at the end of path a is drawn after the one at the end of path b, so it is on top.
+// True when the node at the end of path a is drawn after the one at the end of path b, so it is on top; both
+// paths start at the same root.
 bool drawnAfter(const std::vector<const Node*>& a, const std::vector<const Node*>& b)
 {
-    if (a.front() != b.front())
-        return a.front() < b.front(); // separate trees: any fixed order will do
     std::size_t i = 1;
     while (i < a.size() && i < b.size() && a[i] == b[i])
         ++i;
@@ -290,12 +289,19 @@ void EventDispatcher::sortGroup(Group& group)
         EventListener* listener;
         int band;
         std::vector<const Node*> path;
+        std::size_t tree; // where its tree's first listener stands in the order so far
     };
     std::vector<Keyed> keyed;
     keyed.reserve(group.listeners.size());
-    for (EventListener* listener : group.listeners)
-        keyed.push_back({listener, band(listener),
-                         band(listener) == 1 ? pathFromRoot(listener->_node) : std::vector<const Node*>{}});
+    std::unordered_map<const Node*, std::size_t> trees;
+    for (EventListener* listener : group.listeners) {
+        Keyed key{listener, band(listener), {}, 0};
+        if (key.band == 1) {
+            key.path = pathFromRoot(listener->_node);
+            key.tree = trees.emplace(key.path.front(), trees.size()).first->second;
+        }
+        keyed.push_back(std::move(key));
+    }
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.band != b.band)
             return a.band < b.band;
@@ -306,6 +312,14 @@ void EventDispatcher::sortGroup(Group& group)
         const float za = a.listener->_node->getGlobalZOrder(), zb = b.listener->_node->getGlobalZOrder();
         if (za != zb)
             return za > zb;
+        if (a.path.front() != b.path.front()) {
+            // Separate trees, never by where they were allocated: the running scene's first, then the trees
+            // off the stage in the order their listeners first came.
+            const bool runningA = a.path.front()->isRunning(), runningB = b.path.front()->isRunning();
+            if (runningA != runningB)
+                return runningA;
+            return a.tree < b.tree;
+        }
         return drawnAfter(a.path, b.path);
     });
     for (std::size_t i = 0; i < keyed.size(); ++i)

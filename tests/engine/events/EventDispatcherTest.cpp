@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 using engine::EventCustom;
@@ -152,6 +157,38 @@ TEST_F(EventDispatch, NodeListenersPauseWithTheirNodeAndGoWithIt)
     scene->addChild(offStage);
     dispatcher().dispatchCustomEvent("ping");
     EXPECT_EQ(calls, (std::vector<std::string>{"offStage"}));
+}
+
+TEST_F(EventDispatch, TreesOffTheStageComeAfterItInTheOrderTheyFirstListenedWhereverTheyLie)
+{
+    // Layers kept off the stage, their listeners resumed by hand, still hear events: after the stage's, and
+    // among themselves never by their addresses, or a run would follow the allocator. Registered here from
+    // the highest address down.
+    std::vector<Node*> offStage;
+    for (int i = 0; i < 6; ++i) {
+        offStage.push_back(Node::create());
+        offStage.back()->retain();
+    }
+    std::sort(offStage.begin(), offStage.end(), std::greater<>());
+    std::vector<std::string> expected{"stage", "child of off 0"};
+    for (std::size_t i = 0; i < offStage.size(); ++i) {
+        dispatcher().addEventListenerWithSceneGraphPriority(recorder("off " + std::to_string(i)), offStage[i]);
+        dispatcher().resumeEventListenersForTarget(offStage[i]);
+        expected.push_back("off " + std::to_string(i));
+    }
+    // A later listener in the first tree stays with its tree, on top of its parent.
+    Node* child = addNode(offStage[0], 0);
+    dispatcher().addEventListenerWithSceneGraphPriority(recorder("child of off 0"), child);
+    dispatcher().resumeEventListenersForTarget(child);
+    dispatcher().addEventListenerWithSceneGraphPriority(recorder("stage"), addNode(scene, 0));
+
+    dispatcher().dispatchCustomEvent("ping");
+    EXPECT_EQ(calls, expected);
+    calls.clear();
+    dispatcher().dispatchCustomEvent("ping");
+    EXPECT_EQ(calls, expected) << "the same order again";
+    for (Node* node : offStage)
+        node->release();
 }
 
 TEST_F(EventDispatch, DisabledListenersAndDispatcherDeliverNothing)

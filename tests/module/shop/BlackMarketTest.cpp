@@ -253,6 +253,8 @@ TEST_F(BlackMarketTest, ACoinPartOfferRefusedByTheServerGivesTheCoinsBack)
     EXPECT_FALSE(offer->isGet);
     EXPECT_TRUE(market->buttonWithId(3)) << "the offer is on sale again";
 
+    // The parts' reward display came up with the first tap and holds the touches until it is closed.
+    ASSERT_TRUE(closeConversation());
     tapButton(market->buttonWithId(3));
     const std::size_t granted = lastGrant();
     ASSERT_GT(granted, refused);

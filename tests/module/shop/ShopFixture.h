@@ -19,7 +19,11 @@ protected:
         LevelProgressionInfo::sharedInfo()->missions.clear();
         // A grant of an earlier test would put the next summon popup in granted mode.
         GameDataNew::sharedData()->setShowGrantedZombies(false);
+        // On the scene above the popups, as the scenes keep theirs: a layer off the scene would take
+        // touches before or after the popup by where the two happened to be allocated.
         layer = TutorialLayer::create();
+        ASSERT_TRUE(layer);
+        scene->addChild(layer.get(), 2000);
     }
     void TearDown() override
     {
@@ -42,6 +46,18 @@ protected:
         const auto button = shop->buttonWithId(buttonId);
         ASSERT_TRUE(button) << "no button " << buttonId;
         tapButton(button);
+    }
+    /// Taps the tutorial layer's conversation away, as a player must before the popup below takes touches
+    /// again; false when none was running or it did not end.
+    bool closeConversation()
+    {
+        if (!layer->conversationRunning)
+            return false;
+        for (int i = 0; i < 180 && !layer->bubbleClickable; ++i)
+            frames(1);
+        tap(engine::Vec2(10, 10));
+        seconds(0.5);
+        return !layer->conversationRunning && !layer->bubblesShown;
     }
     /// A tap on the strip's tab.
     void tapTab(TabButtons tab)
