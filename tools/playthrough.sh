@@ -11,7 +11,8 @@ BUILD_DIR as it is configured) and plays the script on a new account of a server
   --script FILE    the road to play (default tools/scripts/playthrough.txt)
   --work DIR       the folder of the run's writable folder, server database and logs (default: a new
                    temporary folder, removed at the end); it must be empty or missing
-  --kill-at FRAME  the host is killed (SIGKILL) after that frame and started again where it was
+  --kill-at FRAME  the host is killed (SIGKILL) at that frame, once its input is in and before it runs, and
+                   started again where it was
   --outages        plays the script's outage steps: the game server stopped, or the writable folder made
                    read-only, for the frames they name, while the run goes on
   --png-dir DIR    a picture of each scene and popup the run passes through

@@ -16,6 +16,7 @@
 #include "module/scenes/factory/KioskScene.h"
 #include "module/scenes/home/HomeLand.h"
 #include "module/scenes/map/WorldMap.h"
+#include "module/shop/ShopScreen.h"
 #include "module/util/Clock.h"
 #include "module/util/VorbelMathUtil.h"
 
@@ -237,6 +238,8 @@ std::string debugStep(const std::string& what, const std::string& value)
     }
     if (what == "level" && data && whole >= 1 && static_cast<double>(whole) == number) {
         data->setPlayerLevel(whole);
+        // Sent at once, so a run killed soon after starts again at this level.
+        NetDataMgr::getInstance()->Uploaddata();
         return "player level " + std::to_string(data->playerLevel());
     }
     return {};
@@ -419,7 +422,7 @@ JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosit
     const std::string control = hostcall::jstringToString(env, name, false);
     if (!MainMenu::controlWorldPosition(control, world) && !WorldMap::controlWorldPosition(control, world)
         && !HomeLand::controlWorldPosition(control, world) && !GameplayPopup::controlWorldPosition(control, world)
-        && !KioskScene::controlWorldPosition(control, world)
+        && !KioskScene::controlWorldPosition(control, world) && !ShopScreen::controlWorldPosition(control, world)
         && !namedControlWorldPosition(control, world))
         return nullptr;
     // Back to the surface's pixels, origin top left, as the host's touches come.

@@ -108,6 +108,7 @@ void GameData::resetCurrentGameProgressWithDefaultData()
     _machines.clear();
     _completedTutorials = std::make_shared<std::set<uint8_t>>();
     _pendingOrders.clear();
+    _ordersAwaitingSave.clear();
     _generalInfo.reset();
     _kiosk.reset();
     _miscData.reset();

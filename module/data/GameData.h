@@ -324,6 +324,14 @@ public:
     bool addOrderData(const std::shared_ptr<ProductOrderData>& order, bool flag);
     /// Removes the first order with the id and rewrites the file; nothing when none matches.
     void removeOrderDaataById(const std::string& orderId);
+    /// The server confirmed the order and its delivery is being made: it leaves the pending list, but stays
+    /// in the order file until `ordersSaved` says the save carrying the delivery reached the server, so a
+    /// run that ends before that gets the delivery again through the recovery of its next start.
+    void settleOrderOnceSaved(const std::string& orderId);
+    /// The ids of settled orders whose delivery has not reached the server yet.
+    std::vector<std::string> ordersAwaitingSave() const;
+    /// The saves carrying these orders' deliveries reached the server: they leave the order file.
+    void ordersSaved(const std::vector<std::string>& orderIds);
     std::shared_ptr<ProductOrderData> getProductOrderByid(const std::string& orderId) const;
     std::shared_ptr<ProductOrderData> getProductOrderProductId(const std::string& productId) const;
     const std::vector<std::shared_ptr<ProductOrderData>>& pendingOrders() const { return _pendingOrders; }
@@ -918,6 +926,7 @@ private:
     int32_t _storedZombieSerial = 0;
     std::shared_ptr<GameDataForHome> _home;
     std::vector<std::shared_ptr<ProductOrderData>> _pendingOrders;
+    std::vector<std::shared_ptr<ProductOrderData>> _ordersAwaitingSave;
     /// The last write of the order file failed; the upload tick tries again.
     bool _orderFileUnwritten = false;
 

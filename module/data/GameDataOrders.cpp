@@ -37,6 +37,37 @@ void GameData::removeOrderDaataById(const std::string& orderId)
     saveOrderData();
 }
 
+void GameData::settleOrderOnceSaved(const std::string& orderId)
+{
+    const auto found = std::find_if(_pendingOrders.begin(), _pendingOrders.end(),
+                                    [&](const ProductOrderPtr& order) { return order->orderId == orderId; });
+    if (found == _pendingOrders.end())
+        return;
+    _ordersAwaitingSave.push_back(*found);
+    _pendingOrders.erase(found);
+    saveOrderData();
+}
+
+std::vector<std::string> GameData::ordersAwaitingSave() const
+{
+    std::vector<std::string> ids;
+    for (const ProductOrderPtr& order : _ordersAwaitingSave)
+        ids.push_back(order->orderId);
+    return ids;
+}
+
+void GameData::ordersSaved(const std::vector<std::string>& orderIds)
+{
+    const auto saved = [&](const ProductOrderPtr& order) {
+        return std::find(orderIds.begin(), orderIds.end(), order->orderId) != orderIds.end();
+    };
+    const auto kept = std::remove_if(_ordersAwaitingSave.begin(), _ordersAwaitingSave.end(), saved);
+    if (kept == _ordersAwaitingSave.end())
+        return;
+    _ordersAwaitingSave.erase(kept, _ordersAwaitingSave.end());
+    saveOrderData();
+}
+
 ProductOrderPtr GameData::getProductOrderByid(const std::string& orderId) const
 {
     for (const ProductOrderPtr& order : _pendingOrders) {
@@ -57,7 +88,7 @@ ProductOrderPtr GameData::getProductOrderProductId(const std::string& productId)
 
 void GameData::loadOrderData()
 {
-    if (!_pendingOrders.empty())
+    if (!_pendingOrders.empty() || !_ordersAwaitingSave.empty())
         return;
     const engine::ValueMap dictionary = qv::SaveLoadWrapper::loadDictionary(kOrderFileName);
     const auto found = dictionary.find(kOrderFileName);
@@ -81,6 +112,9 @@ engine::ValueMap GameData::createOrderDataDictionary() const
 {
     engine::ValueVector rows;
     for (const ProductOrderPtr& order : _pendingOrders)
+        rows.emplace_back(orderRow(*order));
+    // A settled order whose delivery is not saved yet reads as pending at the next start.
+    for (const ProductOrderPtr& order : _ordersAwaitingSave)
         rows.emplace_back(orderRow(*order));
     engine::ValueMap dictionary;
     dictionary[kOrderFileName] = engine::Value(std::move(rows));
@@ -109,5 +143,6 @@ void GameData::updateOrderDataWithDictionary(const engine::ValueVector& values)
 void GameData::clearOrderData()
 {
     _pendingOrders.clear();
+    _ordersAwaitingSave.clear();
     saveOrderData();
 }

@@ -241,6 +241,8 @@ private:
     json11::Json _errorTexts;
     bool _errorTextsRead = false;
     Telegram _uploadBatch;
+    /// Settled orders by the message id of the upload batch that carries their deliveries.
+    std::map<int, std::vector<std::string>> _ordersInBatches;
     std::vector<Telegram> _lostGrants;
     /// Grants sent and not yet answered, by grant id: their path and body without the session token.
     std::map<std::string, json11::Json> _unsettledGrants;

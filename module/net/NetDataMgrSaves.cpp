@@ -1,6 +1,8 @@
 // Save sections travel in one pending upload batch; the download restores them all. The long-range
 // record travels on its own.
 
+#include <algorithm>
+
 #include "module/data/GameData.h"
 #include "module/data/GameDataLonge.h"
 #include "module/platform/AntiIndulgence.h"
@@ -45,15 +47,30 @@ void NetDataMgr::Uploaddata()
     if (!ChartboostHelper::sharedHelper()->checHasNetwork())
         return;
     resendLostGrants();
-    if (!_uploadBatch)
+    // Settled orders whose deliveries are in this batch leave their file when it is answered; with no batch
+    // waiting, their deliveries went out with an earlier one or saved nothing.
+    std::vector<std::string> settled;
+    for (const std::string& orderId : GameData::sharedData()->ordersAwaitingSave())
+        if (std::none_of(_ordersInBatches.begin(), _ordersInBatches.end(),
+                         [&](const auto& sent) { return std::find(sent.second.begin(), sent.second.end(), orderId) != sent.second.end(); }))
+            settled.push_back(orderId);
+    if (!_uploadBatch) {
+        GameData::sharedData()->ordersSaved(settled);
         return;
+    }
     Telegram batch = std::move(_uploadBatch);
     _uploadBatch.reset();
+    if (!settled.empty())
+        _ordersInBatches[batch->mid] = std::move(settled);
     sendHttpPostTelegram(batch);
 }
 
-void NetDataMgr::dataUploadSucceed(const json11::Json& reply, const Telegram&)
+void NetDataMgr::dataUploadSucceed(const json11::Json& reply, const Telegram& telegram)
 {
+    if (const auto sent = _ordersInBatches.find(telegram->mid); sent != _ordersInBatches.end()) {
+        GameData::sharedData()->ordersSaved(sent->second);
+        _ordersInBatches.erase(sent);
+    }
     if (!QVStorageCloud::sharedUtil()->userInfo.playTimeLimited)
         return;
     const std::string text = reply["sysTime"].string_value();
@@ -66,6 +83,8 @@ bool NetDataMgr::dataUploadFail(const ErrorNetMsg& error, const Telegram& telegr
     // A lost batch would lose saves: its sections go back into the pending batch unless a newer copy waits
     // there. The new batch takes the session token of now, so a batch refused for an old token goes through.
     qv::log("upload batch failed (kind %d), kept for the next send", error.kind);
+    // Its orders go with the next batch, which carries their deliveries again.
+    _ordersInBatches.erase(telegram->mid);
     const json11::Json::object failedPairs = telegram->body["pairs"].object_items();
     if (!_uploadBatch) {
         _uploadBatch = request("data/upload", {{"pairs", json11::Json(failedPairs)}}, &NetDataMgr::dataUploadSucceed,

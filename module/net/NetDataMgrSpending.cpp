@@ -40,7 +40,8 @@ void NetDataMgr::productBuy(const std::string& productId, const std::string& ord
 void NetDataMgr::productBuySucceed(const json11::Json& reply, const Telegram& telegram)
 {
     applyOrderReply(reply);
-    GameData::sharedData()->removeOrderDaataById(orderIdOf(telegram));
+    // The completion delivers next; the order stays in its file until that delivery's save is on the server.
+    GameData::sharedData()->settleOrderOnceSaved(orderIdOf(telegram));
 }
 
 void NetDataMgr::removeRefusedOrder(const ErrorNetMsg& error, const Telegram& telegram)
@@ -72,7 +73,7 @@ void NetDataMgr::productOrderQuerySucceed(const json11::Json& reply, const Teleg
     // A query of the placing popup grants through its completion; the start-up check delivers here.
     if (!telegram->onComplete && !GameDOrder::compensation(orderId))
         return;
-    GameData::sharedData()->removeOrderDaataById(orderId);
+    GameData::sharedData()->settleOrderOnceSaved(orderId);
 }
 
 bool NetDataMgr::productOrderQueryFail(const ErrorNetMsg& error, const Telegram& telegram)

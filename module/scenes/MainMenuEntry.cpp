@@ -101,6 +101,9 @@ void MainMenu::_sessionOpened(const ErrorNetMsg& result)
         displayTipsMsg(result.message.empty() ? kLoginFailedTip : result.message);
         return;
     }
+    // A fresh start logs in here: the orders a killed run left pending are asked about now, not only when
+    // Play is pressed again with the session open.
+    GameDOrder::checkOrder();
     enterClick();
     GameData::sharedData()->loadLongData();
     NetDataMgr::getInstance()->longeDownload();

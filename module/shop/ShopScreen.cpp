@@ -12,6 +12,8 @@
 #include "engine/actions/ActionTween.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/tables/MachineInfo.h"
@@ -20,6 +22,7 @@
 #include "module/guide/TutorialLayer.h"
 #include "module/scenes/menu/SettingsPopup.h"
 #include "module/shop/PopupNotEnoughResources.h"
+#include "module/shop/PopupZombieConjure.h"
 #include "module/shop/ShopLayout.h"
 #include "module/shop/ShopTabButton.h"
 #include "module/ui/ButtonData.h"
@@ -798,4 +801,35 @@ void ShopScreen::animateOutComplete()
     }
     clearZombieUpgradeData();
     PopupController::animateOutComplete();
+}
+
+bool ShopScreen::controlWorldPosition(const std::string& name, engine::Vec2& world)
+{
+    const bool result = name == "summon-confirm";
+    const int32_t id = name == "shop-summon" ? shopbutton::kSectionSummon
+                       : name == "summon-once" ? shopbutton::kSummonOnce
+                       : result                ? PopupZombieConjure::kConfirm
+                                               : -1;
+    engine::Director& director = engine::Director::instance();
+    engine::Node* scene = director.getRunningScene();
+    if (id < 0 || !scene || director.isInTransition())
+        return false;
+    for (engine::Node* child : scene->getChildren()) {
+        const auto* shop = dynamic_cast<const ShopScreen*>(child);
+        if (!shop || !shop->isVisible() || !shop->ready || shop->closing)
+            continue;
+        // The summon's result opens over the shop; the shop itself takes no tap while it or a reply is awaited.
+        const PopupController* popup = shop;
+        if (result)
+            popup = dynamic_cast<const PopupZombieConjure*>(shop->childPopup.get());
+        if (!popup || !popup->ready || popup->closing || popup->inputDisabled || (!result && shop->childPopup))
+            return false;
+        const auto button = popup->buttonWithId(id);
+        if (!button || !button->getContainerNode() || !button->getContainerNode()->isVisible())
+            return false;
+        const engine::Rect& rect = button->touchRect;
+        world = button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()});
+        return popup->buttonAtTouchPosition(world) == button;
+    }
+    return false;
 }

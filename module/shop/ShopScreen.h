@@ -60,6 +60,10 @@ public:
 
     /// Delivers a confirmed shop order at a later start, with no shop on screen.
     static void orderBoughtSucceed(const std::shared_ptr<ProductOrderData>& order);
+    /// The world point of a named control of the shop open over the running scene, for the host's scripts,
+    /// while it takes a tap: "shop-summon" (the main menu's summon tile), "summon-once" (the single summon) and
+    /// "summon-confirm" (the summon result's button back to the shop).
+    static bool controlWorldPosition(const std::string& name, engine::Vec2& world);
 
     // --- Navigation ---
     void changeView(ShopViews view);

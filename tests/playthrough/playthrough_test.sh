@@ -7,6 +7,14 @@
 #   outages REF         the server stopped and the writable folder read-only for a minute each: the same
 #                       possessions as the reference, the server keeps what the device has, and every file of
 #                       the writable folder is whole
+#   kill REF FRAME CHECKPOINT
+#                       the same, for a road whose later part a restart plays otherwise (a hunt, whose draws
+#                       follow the clock): the restarted run reaches CHECKPOINT holding what the reference held
+#   forfeit REF FRAME CHECKPOINT
+#                       kills the host at FRAME inside a hunt: the game does not play a hunt cut off again
+#                       (the script goes on after the checkpoint its hunt's checkpoint names), so the player
+#                       keeps what the reference held at CHECKPOINT, nothing more and nothing less
+# ZH_PLAYTHROUGH_SCRIPT names another road than the default one.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 mode="$1"
@@ -15,12 +23,19 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 play() {
-    ZH_SKIP_BUILD=1 "$root/tools/playthrough.sh" --work "$work/run" "$@" >"$work/out.txt" 2>&1 || {
+    ZH_SKIP_BUILD=1 "$root/tools/playthrough.sh" --work "$work/run" ${ZH_PLAYTHROUGH_SCRIPT:+--script "$ZH_PLAYTHROUGH_SCRIPT"} "$@" \
+        >"$work/out.txt" 2>&1 || {
         cat "$work/out.txt"
         echo "FAIL: the run failed"
         exit 1
     }
-    grep '^playthrough: ' "$work/out.txt"
+    # The checkpoints with what the player held there, then the closing lines.
+    grep -E '^playthrough: |  checkpoint  ' "$work/out.txt"
+}
+
+# What the player held at a checkpoint: caught, zombies, coins, premium and level.
+held_at() {
+    sed -n "s/.*  checkpoint  $2: hunts [0-9]*, \(caught .*\), sections saved .*/\1/p" "$1" | tail -1
 }
 
 # The fields a restart must keep: what the player owns and the agreement with the server.
@@ -56,11 +71,32 @@ case "$mode" in
     kill)
         play --kill-at "$2" >"$work/killed.txt"
         grep -q "killed at frame $2" "$work/out.txt" || { cat "$work/out.txt"; echo "FAIL: no kill at frame $2"; exit 1; }
-        if ! diff <(kept "$1") <(kept "$work/killed.txt"); then
+        if [ $# -ge 3 ]; then
+            [ -n "$(held_at "$1" "$3")" ] || { echo "FAIL: the reference passed no checkpoint $3"; exit 1; }
+            if [ "$(held_at "$work/killed.txt" "$3")" != "$(held_at "$1" "$3")" ]; then
+                echo "FAIL: started again after the kill at frame $2, the player reached $3 holding" \
+                    "\"$(held_at "$work/killed.txt" "$3")\", not \"$(held_at "$1" "$3")\""
+                exit 1
+            fi
+        elif ! diff <(kept "$1") <(kept "$work/killed.txt"); then
             echo "FAIL: the run killed at frame $2 kept other possessions than the run that went through"
             exit 1
         fi ;;
+    forfeit)
+        play --kill-at "$2" >"$work/killed.txt"
+        grep -q "killed at frame $2" "$work/out.txt" || { cat "$work/out.txt"; echo "FAIL: no kill at frame $2"; exit 1; }
+        grep -q "  hunt end " "$work/run/host-1.log" && { echo "FAIL: the hunt had ended before frame $2"; exit 1; }
+        held="$(held_at "$1" "$3")"
+        [ -n "$held" ] || { echo "FAIL: the reference passed no checkpoint $3"; exit 1; }
+        now="$(sed -n 's/^playthrough: scenes [0-9]*, hunts [0-9]*, \(caught .*\), sections saved .*/\1/p' "$work/killed.txt")"
+        zombies="$(sed -n 's/^playthrough: zombies \([0-9]*\), server and device agree$/\1/p' "$work/killed.txt")"
+        # The summary's own order: caught, zombies, coins, premium, level; the closing line leaves zombies out.
+        if [ "$now" != "$(sed 's/, zombies [0-9]*//' <<<"$held")" ] || [ "zombies $zombies" != "$(grep -o 'zombies [0-9]*' <<<"$held")" ]; then
+            echo "FAIL: killed in the hunt, the player holds \"$now, zombies $zombies\", not \"$held\" as at $3"
+            exit 1
+        fi ;;
     *)
-        echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME | outages REF" >&2
+        echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME [CHECKPOINT] | outages REF |" \
+            "forfeit REF FRAME CHECKPOINT" >&2
         exit 2 ;;
 esac

@@ -193,6 +193,8 @@ void KioskScene::buildInterface()
     if (IAPHelper::isShowAd())
         createUIButtonWithId(kAutoStartButton, 211);
     if (auto shop = createUIButtonWithId(kShopButton, 36)) {
+        // The host's scripted runs press it by this name.
+        shop->setName("control:shop");
         const float w = shop->lookRect.size.width;
         const float h = shop->lookRect.size.height;
         shopHelperIcon = pointerIcon(shop.get(), "mission_pointer_icon_hud.png", {w / 2 - 10, h / 2 - 10}, 1.0f);

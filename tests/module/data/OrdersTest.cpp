@@ -196,6 +196,10 @@ TEST_F(Orders, ALostReplyKeepsTheOrderAndTheNextStartDeliversIt)
     EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 90);
     EXPECT_EQ(GameDataNew::sharedData()->cumulativeConsumption(), 110);
     EXPECT_TRUE(data->pendingOrders().empty());
+    // The file lets the order go with the next upload round, once the delivery's save is out.
+    NetDataMgr::getInstance()->Uploaddata();
+    if (server.count() > 2)
+        server.reply(server.count() - 1, "{}");
     EXPECT_TRUE(fileRows().empty());
 
     // A second check in the same run does not read the file again.
@@ -225,6 +229,8 @@ TEST_F(Orders, ARecoveredOrderStaysPendingOnlyWhileTheHookThatGrantsItIsMissing)
         server.reply(i, R"({"jewel_nums":5,"cum_consume":0})");
         EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 5);
         EXPECT_EQ(data->getProductOrderByid(order->orderId) != nullptr, cases[i].staysPending);
+        NetDataMgr::getInstance()->Uploaddata();
+        ASSERT_EQ(server.count(), i + 1) << "the hooks here save nothing";
         EXPECT_EQ(fileRows().size(), cases[i].staysPending ? 1u : 0u);
     }
 }

@@ -7,6 +7,7 @@
 #include "module/data/ProductOrderData.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/QVStorageCloud.h"
+#include "module/util/SaveLoadWrapper.h"
 
 namespace {
 
@@ -31,6 +32,18 @@ protected:
         PlayerDataTest::TearDown();
     }
     NetDataMgr& client() { return *NetDataMgr::getInstance(); }
+
+    /// The order ids the order file holds, as the next start reads them.
+    static std::vector<std::string> orderIdsInFile()
+    {
+        std::vector<std::string> ids;
+        const engine::ValueMap file = qv::SaveLoadWrapper::loadDictionary(GameData::kOrderFileName);
+        const auto rows = file.find(GameData::kOrderFileName);
+        if (rows != file.end() && rows->second.getType() == engine::Value::Type::VECTOR)
+            for (const engine::Value& row : rows->second.asValueVector())
+                ids.push_back(row.asString().substr(0, row.asString().find(',')));
+        return ids;
+    }
 
     std::unique_ptr<FakeServer> server;
     std::vector<ErrorNetMsg> told;
@@ -141,4 +154,62 @@ TEST_F(Spending, AnOrderEndsOnTheServersAnswerAboutItAndNotOnARefusedSession)
                 << c.name << (query ? " (query)" : " (buy)");
         }
     }
+}
+
+// A delivery is saved in the next upload batch: until the server has that batch, a run that ends must find the
+// order again at its next start, or the premium spent would buy nothing.
+TEST_F(Spending, AConfirmedOrderStaysInItsFileUntilTheSaveOfItsDeliveryIsAnswered)
+{
+    const std::vector<std::string> order{kOrderId};
+    for (const bool query : {false, true}) {
+        for (const bool firstUploadLost : {false, true}) {
+            const std::string name = std::string(query ? "query" : "buy") + (firstUploadLost ? ", first upload lost" : "");
+            GameData::sharedData()->clearOrderData();
+            ProductOrderPtr placed = GameDOrder::getProductOrderData(1, 20);
+            placed->orderId = kOrderId;
+            ASSERT_TRUE(GameData::sharedData()->addOrderData(placed, false));
+            // What a delivery saves goes into the upload batch.
+            const auto deliver = [this](const ErrorNetMsg& outcome) {
+                if (outcome.kind == 0)
+                    client().dataUpload("delivered", "GENERAL_INFO");
+            };
+            if (query)
+                client().productOrderQuery(kOrderId, deliver);
+            else
+                client().productBuy("product0061", kOrderId, deliver, 60);
+            server->reply(server->count() - 1, R"({"jewel_nums":40,"cum_consume":60})");
+            EXPECT_FALSE(GameData::sharedData()->getProductOrderByid(kOrderId)) << name << ": settled for this run";
+            EXPECT_EQ(orderIdsInFile(), order) << name << ": kept for a start before the delivery is saved";
+
+            client().Uploaddata();
+            ASSERT_EQ(server->path(server->count() - 1), "data/upload") << name;
+            EXPECT_EQ(orderIdsInFile(), order) << name << ": the save is on its way";
+            if (firstUploadLost) {
+                server->lose(server->count() - 1);
+                EXPECT_EQ(orderIdsInFile(), order) << name;
+                client().Uploaddata();
+                ASSERT_EQ(server->path(server->count() - 1), "data/upload") << name;
+            }
+            server->reply(server->count() - 1, "{}");
+            EXPECT_TRUE(orderIdsInFile().empty()) << name;
+        }
+    }
+}
+
+TEST_F(Spending, AConfirmedOrderWhoseDeliverySavedNothingLeavesItsFileAtTheNextUploadRound)
+{
+    ProductOrderPtr placed = GameDOrder::getProductOrderData(1, 20);
+    placed->orderId = kOrderId;
+    ASSERT_TRUE(GameData::sharedData()->addOrderData(placed, false));
+    // Anything saved before the purchase goes out first.
+    client().Uploaddata();
+    if (server->count() > 0)
+        server->reply(server->count() - 1, "{}");
+    client().productBuy("product0061", kOrderId, record, 60);
+    server->reply(server->count() - 1, R"({"jewel_nums":40,"cum_consume":60})");
+    ASSERT_FALSE(client().pendingUploadBatch());
+    const std::size_t sent = server->count();
+    client().Uploaddata();
+    EXPECT_EQ(server->count(), sent) << "nothing to upload";
+    EXPECT_TRUE(orderIdsInFile().empty());
 }

@@ -5,6 +5,7 @@
 #include "tests/module/scenes/FrontEndFixture.h"
 
 #include "module/data/GameDOrder.h"
+#include "module/data/ProductOrderData.h"
 #include "engine/events/EventListenerTouch.h"
 #include "module/scenes/menu/FrontPopups.h"
 #include "module/scenes/menu/SettingsPopup.h"
@@ -164,6 +165,36 @@ TEST_F(MainMenuTest, WithASessionOpenPlayEntersAtOnce)
     ASSERT_TRUE(press("play"));
     EXPECT_EQ(sessionRequest(), -1);
     EXPECT_EQ(SceneInfo::sharedInfo()->targetScene, SCENE_FACTORY);
+}
+
+// An order whose reply a killed run never saw is asked about at the next entry into the game, which on a
+// fresh start is the first login.
+TEST_F(MainMenuTest, EveryEntryIntoTheGameAsksAboutTheOrdersAnEarlierRunLeftPending)
+{
+    for (const bool sessionOpen : {false, true}) {
+        SCOPED_TRACE(sessionOpen ? "session open" : "fresh login");
+        GameDOrder::resetRunState();
+        data->clearOrderData();
+        ProductOrderPtr order = GameDOrder::getProductOrderData(5053, 21);
+        order->orderId = sessionOpen ? "u1-order-open" : "u1-order-fresh";
+        order->productId = "product0061";
+        ASSERT_TRUE(data->addOrderData(order, true));
+        record().sessionOpened = sessionOpen;
+        const std::size_t before = server->count();
+        acceptedMenu();
+        ASSERT_TRUE(press("play"));
+        if (!sessionOpen) {
+            const int session = sessionRequest(before);
+            ASSERT_GE(session, 0);
+            server->reply(session, kSessionReply);
+        }
+        const int query = requestTo("product/orderQuery", before);
+        ASSERT_GE(query, 0);
+        EXPECT_EQ(server->body(query)["order_id"].string_value(), order->orderId);
+        EXPECT_EQ(SceneInfo::sharedInfo()->targetScene, SCENE_FACTORY);
+        SceneInfo::sharedInfo()->targetScene = 0;
+    }
+    data->clearOrderData();
 }
 
 TEST_F(MainMenuTest, TheAnnouncementShowsOnlyOnItsChannel)

@@ -153,7 +153,8 @@ public final class HostMain {
             System.out.printf("frame %4d  clock       +%s s%n", frame, w[0]);
             EngineRenderer.nativeAdvanceClock(Double.parseDouble(w[0]));
         }
-        case "checkpoint" -> System.out.printf("frame %4d  checkpoint  %s%n", frame, w[0]);
+        // What the player holds there, to set against a run that went on from it.
+        case "checkpoint" -> System.out.printf("frame %4d  checkpoint  %s: %s%n", frame, w[0], EngineRenderer.nativeRunSummary());
         case "end" -> ended = true;
         case "outage" -> {
             if (outageCommand.isEmpty())
@@ -255,8 +256,9 @@ public final class HostMain {
                 steps.add(step);
         }
         if (progress.checkpoint >= 0) {
-            System.out.printf("host: going on after checkpoint %d%n", progress.checkpoint);
-            for (int i = progress.checkpoint + 1; i < input.steps.size(); ++i)
+            final int after = input.resumeAfter(progress.checkpoint);
+            System.out.printf("host: going on after checkpoint %d%n", after);
+            for (int i = after + 1; i < input.steps.size(); ++i)
                 if (!input.steps.get(i).onRestart)
                     steps.add(input.steps.get(i));
         }
@@ -341,6 +343,10 @@ public final class HostMain {
                 if (i + 1 < steps.size() && steps.get(i + 1).after >= 0)
                     steps.get(i + 1).frame = steps.get(i + 1).planned = frame[0] + steps.get(i + 1).after;
             }
+            // Killed once the frame's input is in and before the frame runs: a request that input sent has been
+            // answered by the server, and its reply is not handled yet (a purchase sent, and the device gone).
+            if (frame[0] == options.killAt)
+                killSelf(frame[0]);
             final long began = System.nanoTime();
             EngineRenderer.nativeRender();
             final long spent = System.nanoTime() - began;
@@ -385,8 +391,6 @@ public final class HostMain {
                 progress.clock = EngineRenderer.nativeClock();
                 progress.write();
             }
-            if (frame[0] == options.killAt)
-                killSelf(frame[0]);
             if (frame[0] == stopAt || ended) {
                 ++frame[0];
                 break;

@@ -35,7 +35,7 @@ public final class HostOptions {
             "                      goes unpaced (as the built-in run does) and gives what a paced one gives",
             "  --progress FILE     keeps the script's last checkpoint and the clock in FILE; a run that finds a",
             "                      checkpoint there goes on after it, through the script's restart steps",
-            "  --kill-at N         the process kills itself (SIGKILL) after frame N",
+            "  --kill-at N         the process kills itself (SIGKILL) at frame N, once its input is in, before it runs",
             "  --outage-command F  runs \"F server|folder down|up\" for the script's outage steps, and waits for it",
             "  --sections FILE     at the end, sends the pending saves and writes the last text of each save",
             "                      section sent, one \"KEY<tab>TEXT\" line each",

@@ -21,7 +21,9 @@ import java.util.List;
  * Steps for a long run: "hold FRAME CONTROL FRAMES" (a touch held that long on a named control; the next
  * step's "+N" counts from its start, so holds may overlap),
  * "wait FRAME SCENE" (until that scene runs), "advance FRAME SECONDS" (a fixed clock moves on),
- * "checkpoint FRAME NAME" (a point a restarted run goes on from), "end FRAME" (the run ends there),
+ * "checkpoint FRAME NAME [NEXT]" (a point a restarted run goes on from; with NEXT it goes on after the
+ * checkpoint of that name instead, as after a hunt cut off, which the game does not play again),
+ * "end FRAME" (the run ends there),
  * "outage FRAME server|folder FRAMES" (the host's outage command takes the game server or the writable
  * folder away for that many frames while the run goes on; without a command the step does nothing). A FRAME of "+N" is N frames after the step
  * before it was done, so a script keeps its order however long a step waits. A step line that starts with
@@ -165,7 +167,27 @@ public final class InputScript {
 
     /** Reads the input lines of a script file; other lines are the host answers' own. */
     public static InputScript load(Path file) throws IOException {
-        return parse(Files.readAllLines(file, StandardCharsets.UTF_8));
+        InputScript script = parse(Files.readAllLines(file, StandardCharsets.UTF_8));
+        for (Step step : script.steps)
+            if (step.kind.equals("checkpoint") && step.words.length == 2 && script.checkpointNamed(step.words[1]) < 0)
+                throw new IOException("no checkpoint " + step.words[1] + " for checkpoint " + step.words[0] + " to go on after");
+        return script;
+    }
+
+    /** The index of the checkpoint step of that name, or -1. */
+    int checkpointNamed(String name) {
+        for (int i = 0; i < steps.size(); ++i)
+            if (steps.get(i).kind.equals("checkpoint") && steps.get(i).words[0].equals(name))
+                return i;
+        return -1;
+    }
+
+    /** The index of the step a run started again after the checkpoint at `index` goes on after. */
+    int resumeAfter(int index) {
+        if (index < 0 || index >= steps.size())
+            return index;
+        Step checkpoint = steps.get(index);
+        return checkpoint.words.length == 2 ? checkpointNamed(checkpoint.words[1]) : index;
     }
 
     private static InputScript parse(List<String> lines) throws IOException {
@@ -209,7 +231,7 @@ public final class InputScript {
             java.util.Map.entry("key", "key FRAME back|CODE"), java.util.Map.entry("press", "press FRAME CONTROL"),
             java.util.Map.entry("debug", "debug FRAME clock SECONDS|level N|seed N"), java.util.Map.entry("hold", "hold FRAME CONTROL FRAMES"),
             java.util.Map.entry("wait", "wait FRAME SCENE"), java.util.Map.entry("advance", "advance FRAME SECONDS"),
-            java.util.Map.entry("checkpoint", "checkpoint FRAME NAME"), java.util.Map.entry("end", "end FRAME"),
+            java.util.Map.entry("checkpoint", "checkpoint FRAME NAME [NEXT]"), java.util.Map.entry("end", "end FRAME"),
             java.util.Map.entry("outage", "outage FRAME server|folder FRAMES"));
 
     private static boolean isNumber(String word) {
@@ -233,6 +255,7 @@ public final class InputScript {
         case "advance" -> w.length == 1 && w[0].matches("[0-9]{1,8}");
         case "end" -> w.length == 0;
         case "outage" -> w.length == 2 && w[0].matches("server|folder") && w[1].matches("[0-9]{1,6}");
+        case "checkpoint" -> w.length == 1 || w.length == 2;
         default -> w.length == 1;
         };
     }
