@@ -119,6 +119,7 @@ void GameData::startMachineProduction(const MachinePtr& machine)
     machine->producing = true;
     machine->productionStart = machine->boosted ? 0 : TimerController::currentTimeStamp();
     machine->machineValueA = 0;
+    machine->unsoldProducts = 0;
     saveMachineDataWithObject(machine, true);
     const auto running = std::count_if(_machines.begin(), _machines.end(), [](const MachinePtr& each) { return each->producing; });
     if (running >= 10)
@@ -133,6 +134,7 @@ void GameData::machineProductionFinished(const MachinePtr& machine)
     machine->boosted = false;
     emptySlots(*machine);
     machine->productCount += 1;
+    machine->unsoldProducts = 0;
     saveMachineDataWithObject(machine, true);
     if (_generalInfo) {
         _generalInfo->productionsFinished += 1;

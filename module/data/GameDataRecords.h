@@ -425,6 +425,9 @@ struct GameDataForMachine {
     int32_t machineCounterB = 0;
     int32_t machineCounterC = 0;
     int32_t machineCounterD = 0;
+    /// Released products not yet sold (in the pipes or on the counter). Not saved: the saved released
+    /// count leaves them out, so a restart makes them again instead of losing or paying them twice.
+    int32_t unsoldProducts = 0;
 
     /// The product type among the design values.
     int32_t productType() const { return designValues[5]; }

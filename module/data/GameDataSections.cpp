@@ -2,6 +2,8 @@
 
 #include "module/data/GameData.h"
 
+#include <algorithm>
+
 #include "engine/base/Base64.h"
 #include "module/data/PlayerDataServer.h"
 #include "module/data/SaveImage.h"
@@ -169,8 +171,16 @@ void GameData::saveMachineData()
 {
     SaveImageWriter writer(SectionBufferSizes::kMachine);
     for (const auto& machine : _machines) {
-        if (machine->machineId != MachineIdPlaceholder)
+        if (machine->machineId == MachineIdPlaceholder)
+            continue;
+        if (machine->producing && machine->unsoldProducts > 0) {
+            // Only what was paid counts as released on disk; coins are saved at each sale.
+            GameDataForMachine paid = *machine;
+            paid.machineValueA = static_cast<uint8_t>(std::max(machine->machineValueA - machine->unsoldProducts, 0));
+            createMachineDataDictionaryWithData(paid, writer);
+        } else {
             createMachineDataDictionaryWithData(*machine, writer);
+        }
     }
     uploadPackedSection(kMachineDataKey, writer);
     if (_generalInfo && !_generalInfo->machineDataExtended) {

@@ -19,6 +19,9 @@ public:
     std::shared_ptr<engine::Sprite> picture;
     ProductIds productId = ProductIdNone;
     ProductTypes productType = ProductTypeNone;
+    /// The machine that released it (0 for none) and that machine's finished-batch count then.
+    int32_t machineId = 0;
+    int32_t batch = 0;
     /// The rest of the pipe path, next point first; the scene consumes it as the product moves.
     std::vector<engine::Vec2> path;
 
@@ -34,6 +37,9 @@ public:
     std::shared_ptr<engine::Sprite> picture;
     ProductIds productId = ProductIdNone;
     ProductTypes productType = ProductTypeNone;
+    /// The machine that released it (0 for none) and that machine's finished-batch count then.
+    int32_t machineId = 0;
+    int32_t batch = 0;
 
 protected:
     ProductOnCounter() = default;

@@ -224,7 +224,7 @@ public:
     // --- Products and selling (KioskSceneProducts.cpp) ---
     void productReady(ZombieMachine* machine);
     void startProductAnimationStep(const std::shared_ptr<ProductInTube>& product);
-    void addProductToKiosk(ProductIds productId, bool sound);
+    void addProductToKiosk(ProductIds productId, bool sound, int32_t machineId = 0, int32_t batch = 0);
     void sellCurrentProductsToCustomer(bool sellAll);
     void tweenCoinsToPlayer(int amount);
     void TryAutoStartAllMachines();

@@ -799,7 +799,7 @@ void KioskScene::saveCurrentStateToFile()
 {
     // Products still in the pipes count as arrived: nothing that left a machine is lost.
     for (const auto& product : std::vector<std::shared_ptr<ProductInTube>>(productsInPipes)) {
-        addProductToKiosk(product->productId, false);
+        addProductToKiosk(product->productId, false, product->machineId, product->batch);
         product->removeFromParent();
     }
     productsInPipes.clear();

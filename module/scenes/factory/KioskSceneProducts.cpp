@@ -45,6 +45,11 @@ void KioskScene::productReady(ZombieMachine* machine)
     auto product = ProductInTube::createWithProductId(productId);
     if (!product)
         return;
+    product->machineId = machine->machineId;
+    if (record) {
+        product->batch = record->productCount;
+        record->unsoldProducts += 1;
+    }
     product->path = movePointArrayWithMachineId(machine->machineId);
     if (pipeProductLayer)
         pipeProductLayer->addChild(product.get(), 1);
@@ -70,7 +75,7 @@ void KioskScene::startProductAnimationStep(const std::shared_ptr<ProductInTube>&
         const auto found = std::find(productsInPipes.begin(), productsInPipes.end(), product);
         if (found != productsInPipes.end())
             productsInPipes.erase(found);
-        addProductToKiosk(product->productId, true);
+        addProductToKiosk(product->productId, true, product->machineId, product->batch);
         product->removeFromParent();
         return;
     }
@@ -88,11 +93,13 @@ void KioskScene::startProductAnimationStep(const std::shared_ptr<ProductInTube>&
     product->path.erase(product->path.begin());
 }
 
-void KioskScene::addProductToKiosk(ProductIds productId, bool sound)
+void KioskScene::addProductToKiosk(ProductIds productId, bool sound, int32_t machineId, int32_t batch)
 {
     auto product = ProductOnCounter::createWithProductId(productId);
     if (!product)
         return;
+    product->machineId = machineId;
+    product->batch = batch;
     productsOnCounter.push_back(product);
     if (kioskGraphics)
         kioskGraphics->addProductToCounter(product);
@@ -126,8 +133,16 @@ void KioskScene::sellCurrentProductsToCustomer(bool sellAll)
     std::vector<std::pair<ProductIds, int>> tally;
     tally.reserve(5);
     int total = 0;
+    bool machineSold = false;
+    const auto data = GameData::sharedData();
     for (int i = 0; i < toSell && !productsOnCounter.empty(); ++i) {
         const auto product = productsOnCounter.front();
+        const auto record = product->machineId ? data->machineDataWithIdNumber(product->machineId) : nullptr;
+        // A product of an ended batch no longer counts against the running one.
+        if (record && record->producing && record->productCount == product->batch && record->unsoldProducts > 0) {
+            record->unsoldProducts -= 1;
+            machineSold = true;
+        }
         lastSoldPrice = ProductsInfo::infoWithProductId(product->productId)->price;
         total += lastSoldPrice;
         productsOnCounter.erase(productsOnCounter.begin());
@@ -152,10 +167,13 @@ void KioskScene::sellCurrentProductsToCustomer(bool sellAll)
     else if (soldCount > 0)
         report("factory sold " + std::to_string(soldCount) + " on leaving for " + std::to_string(introRunning ? 0 : total) + " coins");
     if (!introRunning && total > 0) {
-        GameData::sharedData()->addCashWithAmount(total, true);
+        data->addCashWithAmount(total, true);
         if (!sellAll)
             tweenCoinsToPlayer(total);
     }
+    // The machines' paid counts go to disk with the coins, so a restart neither pays nor loses a sale.
+    if (machineSold)
+        data->saveMachineData();
     updateMissionGhostValues();
     if (!productsOnCounter.empty())
         driveFirstCarToKiosk();

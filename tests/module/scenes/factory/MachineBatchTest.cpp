@@ -232,3 +232,44 @@ TEST_F(MachineBatch, TheFigureSpringSqueezesOncePerPress)
 }
 
 } // namespace
+
+TEST_F(MachineBatch, ARestartInTheMiddleOfABatchNeitherPaysNorLosesAProduct)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    auto first = machine(1);
+    const int n = first->getMachineInfo()->productAmount;
+    const double perProduct = static_cast<double>(first->getMachineInfo()->productionSeconds) / n;
+    const int price = ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(first->machineId, first->record->productLevel))->price;
+    ASSERT_GT(price, 0);
+    const int cash = data->currentCashAmount();
+    listenForProducts(1);
+    fill(*first);
+    ASSERT_TRUE(first->isMachineRunning());
+
+    // Run until a car has paid for some products while others are still on their way or on the counter.
+    now += perProduct * (n / 2);
+    for (int i = 0; i < 600 && data->currentCashAmount() == cash; ++i)
+        frames(6);
+    seconds(1.0);
+    const int paid = (data->currentCashAmount() - cash) / price;
+    ASSERT_GE(paid, 1);
+    ASSERT_LT(paid, n);
+    const int releasedBeforeKill = released;
+    ASSERT_GT(releasedBeforeKill, paid) << "the fixture needs products released but not yet sold";
+
+    // The process dies here: a new factory starts from what is on disk.
+    data->updateGameProgressWithDictionary(support::SavedSections::pairs());
+    EXPECT_EQ(data->currentCashAmount(), cash + paid * price);
+    EXPECT_EQ(data->machineDataWithIdNumber(1)->machineValueA, paid) << "unsold products are made again, sold ones not";
+    released = 0;
+    ASSERT_TRUE(enter());
+    listenForProducts(1);
+    now += perProduct * n;
+    for (int i = 0; i < 200 && machine(1)->isMachineRunning(); ++i)
+        seconds(1.0);
+    EXPECT_FALSE(machine(1)->isMachineRunning());
+    EXPECT_EQ(released, n - paid);
+    factory->leftFromScene(); // sells what is left on the counter
+    EXPECT_EQ(data->currentCashAmount(), cash + n * price) << "every product of the batch paid exactly once";
+}
