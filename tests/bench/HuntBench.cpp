@@ -47,12 +47,6 @@ constexpr int kRiggedRagdolls = 2;
 constexpr int kParticles = 200;
 constexpr int kProjectiles = 30;
 
-std::vector<std::shared_ptr<Zombie>>& zombies()
-{
-    static std::vector<std::shared_ptr<Zombie>> made;
-    return made;
-}
-
 /// Boss 17 in its attack cycle, its volley kept running.
 std::shared_ptr<Zombie> fightingBoss;
 
@@ -73,7 +67,6 @@ std::vector<std::shared_ptr<Player>> fallenRigs;
 std::shared_ptr<CapturingNet> benchNet;
 std::vector<std::shared_ptr<Box2dParticle>> benchParticles;
 std::shared_ptr<ZombieMissile> benchMissile;
-std::vector<std::shared_ptr<Poisons>> benchPoisons;
 
 /// Keeps one missile in flight, launched high above the player's left.
 void keepMissileFlying(GameScene& scene)
@@ -107,10 +100,7 @@ GameScene* huntScene()
     const int regular[] = {12, 15, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
     for (int i = 0; i < kZombies; ++i) {
         const engine::Vec2 at{scene->player->getPositionX() + 150.0f + 60.0f * i, scene->player->getPositionY() + 40.0f};
-        auto zombie = scene->addZombieWithCoords(
-            at, ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(regular[i])));
-        if (zombie)
-            zombies().push_back(zombie);
+        scene->addZombieWithCoords(at, ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(regular[i])));
     }
     fightingBoss = scene->addZombieWithCoords(
         {scene->player->getPositionX() + 1500.0f, scene->player->getPositionY() + 40.0f},
@@ -137,10 +127,8 @@ GameScene* huntScene()
     const engine::Vec2 beside{scene->player->getPositionX() - 60.0f, scene->player->getPositionY() + 20.0f};
     for (int i = 0; i < 3; ++i) {
         auto puddle = Poisons::createWithWorld(scene->world, beside + engine::Vec2{-50.0f * i, 0.0f}, 0.0f);
-        if (puddle) {
+        if (puddle)
             scene->middleGraphics->addBatchNodeItem(puddle, 6);
-            benchPoisons.push_back(puddle);
-        }
     }
     keepMissileFlying(*scene);
     for (int i = 0; i < 60; ++i)
