@@ -202,10 +202,12 @@ TEST_F(Orders, ALostReplyKeepsTheOrderAndTheNextStartDeliversIt)
         server.reply(server.count() - 1, "{}");
     EXPECT_TRUE(fileRows().empty());
 
-    // A second check in the same run does not read the file again.
+    // A second check in the same run does not read the file again. Whether the upload round sent a save
+    // depends on what else is unsaved in the process, so count from after it.
+    const size_t sent = server.count();
     writeFileRows(saved);
     GameDOrder::checkOrder();
-    EXPECT_EQ(server.count(), 2u);
+    EXPECT_EQ(server.count(), sent);
 }
 
 TEST_F(Orders, ARecoveredOrderStaysPendingOnlyWhileTheHookThatGrantsItIsMissing)
