@@ -25,6 +25,7 @@
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/util/CachedCast.h"
 #include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
 
@@ -76,7 +77,7 @@ void keepMissileFlying(GameScene& scene)
     const engine::Vec2 from{scene.player->getPositionX() - 400.0f, scene.player->getPositionY() + 500.0f};
     scene.level->addThrownMissile(from);
     for (b2Body* body = scene.world->GetBodyList(); body; body = body->GetNext())
-        if (auto* missile = dynamic_cast<ZombieMissile*>(Box2dHelper::nodeFromBody(body)); missile && !missile->removeRequested)
+        if (auto* missile = qv::cachedCast<ZombieMissile>(Box2dHelper::nodeFromBody(body)); missile && !missile->removeRequested)
             benchMissile = qv_adopt(missile);
 }
 
