@@ -2,11 +2,13 @@
 // the step, the actor and body passes and the camera, then every actor's, effect's and the level's own frames and
 // the running actions; then the release pool) of a hunt with 20 regular zombies, a boss using its skill and two of the player's
 // rigs knocked into ten-body ragdolls, against the raw Box2D step of a copy of the same world. Goal: at most 1.5 times the raw step and
-// under 1 ms. Figures only; nothing fails on them.
+// under 1 ms. Figures only; nothing fails on them. Every run plays the same hunt (chance and the clock fixed) and
+// measures the same frames of it, after the start has settled; a zombie that leaves is replaced.
 // A net lies over the zombies, two harpoon ropes hang in them, and the effects frame times the net's update with
 // 200 flying particles'. The projectiles' frame times the own frames of 30 shots of every flying kind kept in the
 // air (a spent one is removed and fired again) and the drawing of a harpoon's long rope. A boss missile homes on the player (a new one once it has gone off) and a row of poison
 // puddles bubbles beside him.
+#include "engine/base/Random.h"
 #include "engine/base/Ref.h"
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
@@ -25,17 +27,22 @@
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/util/CachedCast.h"
+#include "module/util/Clock.h"
 #include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/VorbelMathUtil.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -76,8 +83,45 @@ void keepMissileFlying(GameScene& scene)
     const engine::Vec2 from{scene.player->getPositionX() - 400.0f, scene.player->getPositionY() + 500.0f};
     scene.level->addThrownMissile(from);
     for (b2Body* body = scene.world->GetBodyList(); body; body = body->GetNext())
-        if (auto* missile = dynamic_cast<ZombieMissile*>(Box2dHelper::nodeFromBody(body)); missile && !missile->removeRequested)
+        if (auto* missile = qv::cachedCast<ZombieMissile>(Box2dHelper::nodeFromBody(body)); missile && !missile->removeRequested)
             benchMissile = qv_adopt(missile);
+}
+
+/// Twenty regular zombies, one of each type in turn, beside the player. One that leaves the hunt (it fled out
+/// of the level, was caught or decayed) is replaced in its place, so every measured frame has twenty.
+void keepZombiesHunting(GameScene& scene)
+{
+    static const int regular[kZombies] = {12, 15, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
+    static std::vector<std::weak_ptr<Zombie>> slots(kZombies);
+    for (int i = 0; i < kZombies; ++i) {
+        const auto zombie = slots[static_cast<std::size_t>(i)].lock();
+        if (zombie && std::find(scene.level->zombies.begin(), scene.level->zombies.end(), zombie) != scene.level->zombies.end())
+            continue;
+        const engine::Vec2 at{scene.player->getPositionX() + 150.0f + 60.0f * i, scene.player->getPositionY() + 40.0f};
+        slots[static_cast<std::size_t>(i)] =
+            scene.addZombieWithCoords(at, ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(regular[i])));
+    }
+}
+
+/// How many engine frames run before the measured ones, and how many are measured.
+constexpr int kSettleFrames = 600;
+constexpr int kMeasuredFrames = 2000;
+
+std::unique_ptr<b2World> copyOf(b2World* source);
+void keepPlayerStanding(GameScene& scene);
+/// The raw copy of the hunt's world, made when the measured frames begin.
+std::unique_ptr<b2World> rawWorld;
+
+/// The engine's frame without the drawing: the scene's update, every actor's, effect's and the level's own
+/// frames, the running actions, then the release pool, so what one frame leaves behind goes as in play.
+void huntFrame(GameScene& scene)
+{
+    keepSkillRunning();
+    keepZombiesHunting(scene);
+    keepPlayerStanding(scene);
+    keepMissileFlying(scene);
+    engine::Director::instance().getScheduler()->update(1.0f / 60.0f);
+    engine::ReleasePool::shared().clear();
 }
 
 GameScene* huntScene()
@@ -88,7 +132,13 @@ GameScene* huntScene()
     engine::Director& director = engine::Director::instance();
     director.reset();
     engine::PlaceholderAssets::instance().setEnabled(true);
+    // Every source of chance fixed, as the hunt runner fixes them, so each run plays the same hunt: zombies
+    // reseed from the clock as they are made, and the level's shuffles draw from their own source.
     srand48(1);
+    engine::setRandomSeed(1);
+    static std::mt19937 shuffleDraws(1);
+    VorbelMathUtil::setArc4randomSource([] { return static_cast<uint32_t>(shuffleDraws()); });
+    qv::setClock([] { return 1700000001.0; });
     GameState::sharedState()->levelNumber = 2;
     FPSManager::sharedManager();
     scene = GameScene::create();
@@ -96,12 +146,7 @@ GameScene* huntScene()
     director.runWithScene(scene);
     // Every body stays awake in both worlds, so the two steps do the same work for ever.
     scene->world->SetAllowSleeping(false);
-    // Twenty regular zombies, one of each type in turn, standing beside the player.
-    const int regular[] = {12, 15, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
-    for (int i = 0; i < kZombies; ++i) {
-        const engine::Vec2 at{scene->player->getPositionX() + 150.0f + 60.0f * i, scene->player->getPositionY() + 40.0f};
-        scene->addZombieWithCoords(at, ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(regular[i])));
-    }
+    keepZombiesHunting(*scene);
     fightingBoss = scene->addZombieWithCoords(
         {scene->player->getPositionX() + 1500.0f, scene->player->getPositionY() + 40.0f},
         ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(58)));
@@ -133,6 +178,12 @@ GameScene* huntScene()
     keepMissileFlying(*scene);
     for (int i = 0; i < 60; ++i)
         scene->update(1.0f / 60.0f);
+    // The first seconds are the start's own: the rigs and the net fall, the zombies meet the player and the
+    // first volleys land. The measured frames are those of the running hunt after them, from the same frame
+    // on in every run, and the raw world is the hunt's world as that first measured frame finds it.
+    for (int i = 0; i < kSettleFrames; ++i)
+        huntFrame(*scene);
+    rawWorld = copyOf(scene->world);
     return scene;
 }
 
@@ -275,29 +326,23 @@ void keepPlayerStanding(GameScene& scene)
 void BM_HuntFrame(benchmark::State& state)
 {
     GameScene* scene = huntScene();
-    for (auto _ : state) {
-        keepSkillRunning();
-        keepPlayerStanding(*scene);
-        keepMissileFlying(*scene);
-        // The engine's frame without the drawing: the scene's update, every actor's, effect's and the level's own
-        // frames, the running actions, then the release pool, so what one frame leaves behind goes as in play.
-        engine::Director::instance().getScheduler()->update(1.0f / 60.0f);
-        engine::ReleasePool::shared().clear();
-    }
+    for (auto _ : state)
+        huntFrame(*scene);
     if (scene->isPaused)
         state.SkipWithError("the hunt ended while it was measured");
 }
-BENCHMARK(BM_HuntFrame)->Unit(benchmark::kMicrosecond);
+// A fixed count, so every run measures the same frames of the same hunt.
+BENCHMARK(BM_HuntFrame)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 
 void BM_RawStep(benchmark::State& state)
 {
-    GameScene* scene = huntScene();
-    static std::unique_ptr<b2World> raw = copyOf(scene->world);
+    huntScene();
+    b2World* raw = rawWorld.get();
     const GameScene::StepSettings step = GameScene::stepSettingsForRatio(FPSManager::sharedManager()->FPSRatio());
     for (auto _ : state)
         raw->Step(step.timeStep, step.velocityIterations, step.positionIterations);
 }
-BENCHMARK(BM_RawStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawStep)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 
 void BM_EffectsFrame(benchmark::State& state)
 {

@@ -27,6 +27,7 @@
 #include "module/util/FPSManager.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
+#include "module/util/CachedCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -585,7 +586,7 @@ std::shared_ptr<Actor> Actor::actorFromFixture(b2Fixture* fixture)
 {
     if (!fixture)
         return nullptr;
-    auto* part = dynamic_cast<ActorBodyPart*>(Box2dHelper::nodeFromBody(fixture->GetBody()));
+    auto* part = qv::cachedCast<ActorBodyPart>(Box2dHelper::nodeFromBody(fixture->GetBody()));
     return part ? part->getOwner() : nullptr;
 }
 
@@ -596,12 +597,12 @@ int Actor::obstacleTypeFromFixture(b2Fixture* fixture) const
     engine::Node* node = Box2dHelper::nodeFromBody(fixture->GetBody());
     if (!node)
         return 0;
-    if (auto* object = dynamic_cast<LevelObject*>(node)) {
+    if (auto* object = qv::cachedCast<LevelObject>(node)) {
         if (object->objectKind == 6)
             return 0;
         return object->breakable ? 3 : 4;
     }
-    if (auto* part = dynamic_cast<ActorBodyPart*>(node)) {
+    if (auto* part = qv::cachedCast<ActorBodyPart>(node)) {
         const auto owner = part->getOwner();
         if (owner && owner.get() != this && !owner->isDead && !owner->isImmobilized && owner->actorKind != actorKind)
             return 1;

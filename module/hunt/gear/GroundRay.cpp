@@ -5,14 +5,15 @@
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/SceneryItem.h"
 #include "module/hunt/scene/Box2dHelper.h"
+#include "module/util/CachedCast.h"
 
 float GroundRay::ReportFixture(b2Fixture* fixture, const b2Vec2& at, const b2Vec2&, float fraction)
 {
     if (fixture->GetFilterData().maskBits == 0)
         return -1.0f;
     engine::Node* node = Box2dHelper::nodeFromBody(fixture->GetBody());
-    const bool ground = dynamic_cast<Level*>(node) || dynamic_cast<BreakableSpawnObject*>(node) ||
-        dynamic_cast<CustomObstacle*>(node) || (_sceneryToo && dynamic_cast<SceneryItem*>(node));
+    const bool ground = qv::cachedCast<Level>(node) || qv::cachedCast<BreakableSpawnObject>(node) ||
+        qv::cachedCast<CustomObstacle>(node) || (_sceneryToo && qv::cachedCast<SceneryItem>(node));
     if (!ground)
         return -1.0f;
     hit = true;

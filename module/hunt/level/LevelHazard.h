@@ -319,7 +319,8 @@ private:
     void runnerBranch(float dt);
     void bossRunnerBranch();
     bool wantsJumpAtPlayer(float threshold);
-    void groundPush();
+    /// The lift a runner gets while on the ground; `grounded` is this frame's answer of isGroundUnderLegs.
+    void groundPush(bool grounded);
     void runnerTurn();
     void landingSquash(float step, float k);
     void jumpTilt();

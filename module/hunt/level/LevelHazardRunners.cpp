@@ -59,9 +59,9 @@ bool LevelHazard::wantsJumpAtPlayer(float threshold)
     return true;
 }
 
-void LevelHazard::groundPush()
+void LevelHazard::groundPush(bool grounded)
 {
-    if (isGroundUnderLegs())
+    if (grounded)
         body->ApplyForceToCenter(b2Vec2(0.0f, 60.0f * body->GetMass()), true);
 }
 
@@ -230,7 +230,9 @@ void LevelHazard::runnerBranch(float dt)
             s = pigSpeed;
         }
         const float vx0 = body->GetLinearVelocity().x;
-        if (isGroundUnderLegs())
+        // Nothing below moves the body before the push, so the push reuses this answer.
+        const bool grounded = isGroundUnderLegs();
+        if (grounded)
             jumpsSinceGround = 0;
         bool wanted = !pig && wantsJumpAtPlayer(30.0f);
         if (level_pieces::matchesFrameNumber(4) && cliffAhead())
@@ -262,7 +264,7 @@ void LevelHazard::runnerBranch(float dt)
         const float ax = s > std::abs(vx0) ? (facingRight ? acceleration : -acceleration) : 0.0f;
         runnerTurn();
         body->SetAwake(true);
-        groundPush();
+        groundPush(grounded);
         b2Vec2 v = body->GetLinearVelocity();
         v.x = std::clamp(v.x + ax, -std::abs(s), std::abs(s));
         body->SetLinearVelocity(v);

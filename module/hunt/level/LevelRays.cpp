@@ -5,6 +5,7 @@
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/SceneryItem.h"
 #include "module/hunt/scene/Box2dHelper.h"
+#include "module/util/CachedCast.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ protected:
         if (candidate->GetFilterData().maskBits == 0)
             return false;
         engine::Node* node = Box2dHelper::nodeFromBody(candidate->GetBody());
-        return dynamic_cast<Level*>(node) || dynamic_cast<BreakableSpawnObject*>(node) ||
-               dynamic_cast<CustomObstacle*>(node) || dynamic_cast<SceneryItem*>(node);
+        return qv::cachedCast<Level>(node) || qv::cachedCast<BreakableSpawnObject>(node) ||
+               qv::cachedCast<CustomObstacle>(node) || qv::cachedCast<SceneryItem>(node);
     }
 };
 
@@ -47,13 +48,13 @@ bool LevelRayHit::clearBetween(b2World& world, const engine::Vec2& from, const e
 
 bool RayCastCallbackForExplosions::accepts(b2Fixture* candidate) const
 {
-    return dynamic_cast<Level*>(Box2dHelper::nodeFromBody(candidate->GetBody())) != nullptr;
+    return qv::cachedCast<Level>(Box2dHelper::nodeFromBody(candidate->GetBody())) != nullptr;
 }
 
 bool RayCastCallbackForBalloon::accepts(b2Fixture* candidate) const
 {
     engine::Node* node = Box2dHelper::nodeFromBody(candidate->GetBody());
-    return dynamic_cast<Level*>(node) || dynamic_cast<BreakableSpawnObject*>(node) || dynamic_cast<CustomObstacle*>(node);
+    return qv::cachedCast<Level>(node) || qv::cachedCast<BreakableSpawnObject>(node) || qv::cachedCast<CustomObstacle>(node);
 }
 
 namespace level_rays {

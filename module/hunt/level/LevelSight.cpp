@@ -11,6 +11,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/util/CachedCast.h"
 #include "module/util/DebugVariables.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ bool outOfPlay(const Zombie& zombie)
 
 float standingHeightOf(const Actor& actor)
 {
-    const auto* humanoid = dynamic_cast<const Humanoid*>(&actor);
+    const auto* humanoid = qv::cachedCast<const Humanoid>(&actor);
     return humanoid ? humanoid->standingHeight : 0.0f;
 }
 

@@ -24,6 +24,7 @@
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/SoundEmitter.h"
+#include "module/util/CachedCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,9 +101,9 @@ void Level::tickDoorAreas()
         const float d = area->facingRight ? 1.0f : -1.0f;
         for (const auto& item : pickableItems) {
             b2Body* body = nullptr;
-            if (auto* graphic = dynamic_cast<GraphicItem*>(item.get()))
+            if (auto* graphic = qv::cachedCast<GraphicItem>(item.get()))
                 body = graphic->body;
-            else if (auto* trap = dynamic_cast<Trap*>(item.get()))
+            else if (auto* trap = qv::cachedCast<Trap>(item.get()))
                 body = trap->trapBody;
             if (!body || body->GetType() == b2_staticBody || !holds(area->actionRect, Box2dHelper::toPixels(body->GetPosition())))
                 continue;
@@ -118,7 +119,7 @@ void Level::tickDoorAreas()
         for (const auto& actor : std::vector<std::shared_ptr<Actor>>(actors)) {
             if (!actor || !holds(area->actionRect, actor->getPosition()))
                 continue;
-            if (dynamic_cast<Zombie*>(actor.get())) {
+            if (qv::cachedCast<Zombie>(actor.get())) {
                 if (actor->hasFrozenLook || actor->isHarpooned)
                     actor->addSpeed(b2Vec2(3.125f * d, 0.0f));
             } else {

@@ -10,6 +10,7 @@
 #include "module/util/QVAllocator.h"
 #include "module/util/QVLog.h"
 #include "module/util/SoundPlayer.h"
+#include "module/util/CachedCast.h"
 
 
 #include <cmath>
@@ -519,9 +520,9 @@ void CapturingNet::removeBodies()
 CapturingNet* CapturingNet::ownerOfBody(b2Body* body)
 {
     engine::Node* node = body ? Box2dHelper::nodeFromBody(body) : nullptr;
-    if (auto* net = dynamic_cast<CapturingNet*>(node))
+    if (auto* net = qv::cachedCast<CapturingNet>(node))
         return net;
-    if (auto* sensor = dynamic_cast<CapturingNetSensor*>(node))
+    if (auto* sensor = qv::cachedCast<CapturingNetSensor>(node))
         return sensor->net;
     return nullptr;
 }

@@ -221,6 +221,9 @@ public:
     /// Set by the lose and time-out screens.
     int32_t activePopupType = -1;
 
+    /// The number of rope pieces the reel must leave hanging.
+    int harpoonKeepCount(const Bullet& bullet) const;
+
 protected:
     GameScene() = default;
 
@@ -294,8 +297,6 @@ private:
     void drawHarpoonRope(const std::shared_ptr<Bullet>& bullet);
     /// Hands the reeled rope from the player to the cage hook.
     void handRopeToHook(const std::shared_ptr<Bullet>& bullet);
-    /// The number of rope pieces the reel must leave hanging.
-    int harpoonKeepCount(const Bullet& bullet) const;
     /// Records the ending the level-end screen opens with, and stores the catches.
     void openEndPopup(int type);
     void openPopup(int type, bool defeat = false);

@@ -169,14 +169,25 @@ void GameScene::handleTrap(b2Body* body)
 
 void GameScene::handleGraphicItem(b2Body* body)
 {
-    auto item = held(qv::cachedCast<GraphicItem>(Box2dHelper::nodeFromBody(body)));
-    if (auto* balloon = qv::cachedCast<ZombieBalloon>(item.get()); balloon && balloon->harpooned && balloon->attached) {
+    auto* found = qv::cachedCast<GraphicItem>(Box2dHelper::nodeFromBody(body));
+    const auto* balloon = qv::cachedCast<ZombieBalloon>(found);
+    const bool pops = balloon && balloon->harpooned && balloon->attached;
+    auto follow = [body](GraphicItem& item) {
+        item.setPosition(Box2dHelper::toPixels(body->GetPosition()));
+        if (!item.keepGraphicUpright && item.graphic)
+            item.graphic->setRotation(-body->GetAngle() * Box2dHelper::kDegreesPerRadian);
+    };
+    // Most items only follow their body; the hold that outlives a removal (and its allocation) is for the rest.
+    if (!pops && !found->splashPending && !found->removeRequested) {
+        follow(*found);
+        return;
+    }
+    auto item = held(found);
+    if (pops) {
         item->removeRequested = true;
         frontGraphics->addBalloonPopToPosition(item->getPosition());
     }
-    item->setPosition(Box2dHelper::toPixels(body->GetPosition()));
-    if (!item->keepGraphicUpright && item->graphic)
-        item->graphic->setRotation(-body->GetAngle() * Box2dHelper::kDegreesPerRadian);
+    follow(*item);
     if (item->splashPending) {
         level->makeWaterSplashToPosition(qv::cachedCast<Bait>(item.get()) ? WaterSplashTypeBait : WaterSplashTypeItem,
                                          item->getPosition(), item->splashVelocity, false);

@@ -4,6 +4,7 @@
 #include "module/hunt/scene/GameScene.h"
 
 #include "module/data/GameState.h"
+#include "module/data/tables/WorldThemes.h"
 #include "module/hunt/actors/Humanoid.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/gear/Bait.h"
@@ -166,7 +167,8 @@ int GameScene::harpoonKeepCount(const Bullet& bullet) const
         return 3;
     if (bullet.weaponId == EquipmentIdHarpoon3 || bullet.weaponId == EquipmentIdMysteriousHarpoonGun)
         return bullet.ropePieceCount;
-    const float limit = GameState::sharedState()->levelKind == 3 ? 130.0f : 190.0f;
+    // City hunts hand a long-held harpoon's whole rope to the reel sooner.
+    const float limit = GameState::sharedState()->levelTheme == WorldThemeCity ? 130.0f : 190.0f;
     return bullet.lifeFrames > limit ? bullet.ropePieceCount : 4;
 }
 

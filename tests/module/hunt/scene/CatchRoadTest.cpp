@@ -2,6 +2,7 @@
 // with their catch type and gear, each catch counted once.
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
+#include "module/data/tables/WorldThemes.h"
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/PickableItems.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
@@ -323,6 +324,36 @@ TEST_F(CatchRoadTest, TheReelShortensARopeByAtMostItsStepAndNeverBelowItsAnchors
             EXPECT_NE(harpoon->ropePieces[static_cast<std::size_t>(i)]->body, nullptr) << "a piece a zombie hangs on stays";
         }
     }
+}
+
+TEST_F(CatchRoadTest, ALongHeldHarpoonKeepsItsWholeRopeSoonerInTheCity)
+{
+    ASSERT_NE(start(), nullptr);
+    b2World world(b2Vec2(0.0f, -10.0f));
+    const auto harpoon = Bullet::createWithWorld(&world, EquipmentIdHarpoon1, 1.0f, {0.0f, 0.0f}, 0.0f, nullptr, false, 0.0f);
+    ASSERT_NE(harpoon, nullptr);
+    harpoon->ropePieceCount = 12;
+    harpoon->piercedCount = 1;
+    struct Case {
+        int theme;
+        int kind;
+        float lifeFrames;
+        int keep;
+    };
+    // The city's threshold goes by the level's theme; the level kind (6: long range) plays no part.
+    const Case cases[] = {
+        {WorldThemeCity, 0, 129.0f, 4},     {WorldThemeCity, 0, 131.0f, 12},  {WorldThemeSwamp, 0, 131.0f, 4},
+        {WorldThemeSwamp, 0, 191.0f, 12},   {WorldThemeSnow, 3, 131.0f, 4},   {WorldThemeSnow, 3, 191.0f, 12},
+        {6, 6, 131.0f, 4},                  {6, 6, 191.0f, 12},               {WorldThemeCity, 6, 131.0f, 12},
+    };
+    const auto state = GameState::sharedState();
+    for (const Case& c : cases) {
+        state->levelTheme = c.theme;
+        state->levelKind = c.kind;
+        harpoon->lifeFrames = c.lifeFrames;
+        EXPECT_EQ(scene->harpoonKeepCount(*harpoon), c.keep) << "theme " << c.theme << ", kind " << c.kind << ", " << c.lifeFrames << " frames";
+    }
+    state->levelKind = 0;
 }
 
 TEST_F(CatchRoadTest, AMissedHarpoonNearThePlayerComesBackOnTheThirdFrameAndRefundsItsHarpoon)
