@@ -425,9 +425,16 @@ TEST_F(MountTest, ARiderRisingFromTheGroundBringsItsAnimalUpWithIt)
         ASSERT_TRUE(hole);
         rider->spawnFromGroundAtSpawnPoint(hole);
         rider->groundPoseRatio = 0.2f; // deep in the hole, with a way to rise
+        // A shark's side eases a quarter of the way toward its rider's side of the water surface with every
+        // frame, and once more while its rider rises.
+        const float water = rider->getPositionY() < rider->waterSurfaceY ? 1.0f : 0.0f;
+        rider->mountSide = 1.0f - water;
         float lowest = rider->getPositionY(), highest = lowest;
         for (int i = 0; i < 20; ++i) {
             frames(1);
+            if (i == 0 && mount->kind == HazardKindShark) {
+                EXPECT_NEAR(rider->mountSide, water + (1.0f - 2.0f * water) * 0.75f * 0.75f, 1e-4f);
+            }
             ASSERT_TRUE(rider->isSpawning && rider->isRisingFromGround) << templ;
             EXPECT_TRUE(mount->risingFromGround) << templ << " frame " << i;
             EXPECT_NEAR(mount->getPositionX(), rider->getPositionX(), 0.5f) << templ << " frame " << i;
