@@ -120,6 +120,9 @@ public:
     const std::vector<StoredZombiePtr>& getStoredZombies() const { return _storedZombies; }
     int32_t zombiesStoredTotal() const { return _zombiesStoredTotal; }
     int32_t zombiesStoredFromHunts() const { return _zombiesStoredFromHunts; }
+    /// Little owls the owl boss has let out with its throws; held in memory only, no section saves it.
+    int32_t owlReleaseCounter() const { return _owlReleaseCounter; }
+    void addOwlRelease() { ++_owlReleaseCounter; }
     /// The player level from the general record (0 before the first restore).
     int32_t playerLevel() const;
     /// The player levels at which the areas and the leaderboards open.
@@ -932,6 +935,7 @@ private:
 
     // Run-time values of single rules.
     int32_t _zombiesUntilPartDrop = 0;
+    int32_t _owlReleaseCounter = 0;
     std::shared_ptr<MachinePartsInfo> _partsNeededTotal;
     std::shared_ptr<MachinePartsInfo> _partsSpentTotal;
     std::shared_ptr<MachinePartsInfo> _partsAffordable;

@@ -133,8 +133,8 @@ void Level::animalMountRemovedFromWorld(const std::shared_ptr<LevelHazard>& haza
     if (!hazard)
         return;
     for (const auto& zombie : std::vector<std::shared_ptr<Zombie>>(zombies))
-        if (zombie && zombie->animalMount == hazard)
-            zombie->removeCurrentAnimalMount();
+        if (zombie)
+            zombie->animalMountRemovedFromWorld(hazard);
 }
 
 void Level::dropItemsFromLevelHazard(const std::shared_ptr<LevelHazard>& hazard)

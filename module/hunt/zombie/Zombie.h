@@ -203,6 +203,11 @@ public:
 
     // --- rides ---
     void removeCurrentAnimalMount();
+    /// Told by the level about every animal that leaves it; only the zombie's own mount counts, and the rider of
+    /// an animal killed under it jumps clear before it dismounts.
+    void animalMountRemovedFromWorld(const std::shared_ptr<LevelHazard>& hazard);
+    /// True while the mount is scared; false without one.
+    bool animalMountScared() const;
     void addPossibleSurfBoard();
     void addPossibleBalloon();
     /// Pulls the balloon to its place above the zombie and stretches its rope to the hand; a burst balloon is let
@@ -612,6 +617,8 @@ private:
     bool swoopIgnoresGround() const;
     /// The rider's arm and leg targets on its animal.
     void holdOnToMount();
+    /// One bite at the bait ahead, counted toward the five-baits achievement.
+    void biteBait(Bait& bait);
     /// Steps 13 and 14: the widgets over the zombie.
     void placeWidgets();
     /// Step 17: awareness of the player.

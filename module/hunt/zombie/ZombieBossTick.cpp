@@ -19,7 +19,6 @@
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
-#include "module/net/GameCenterHelper.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"
@@ -534,21 +533,7 @@ void Zombie::runBossFrame(float dt, bool christmas)
             decideWhatToDoNext();
         } else if (awareness == 0.0f) {
             noteState("eat");
-            if (bait->takeABite(info ? info->difficulty : ZombieDifficultyDrawn, actorTemplate) &&
-                static_cast<int>(bait->baitId) == 18) {
-                tranquilizerDartCount += 1;
-                bait->beingEaten = true;
-            }
-            const int serial = bait->serialNumber;
-            if (eatenBaitIds.size() <= 4 &&
-                std::find(eatenBaitIds.begin(), eatenBaitIds.end(), serial) == eatenBaitIds.end())
-                eatenBaitIds.push_back(serial);
-            if (eatenBaitIds.size() == 5 && !baitAchievementReported) {
-                baitAchievementReported = true;
-                GameCenterHelper::sharedHelper()->updateAchievementScoreWithId(static_cast<AchievementIds>(29), 1);
-            }
-            if (!(head && head->isMakingFace))
-                makeFace(static_cast<FaceTypes>(3));
+            biteBait(*bait);
         }
     } else if (waitingAtBait) {
         waitingAtBait = false;

@@ -63,6 +63,26 @@ void Zombie::goForPlayer()
     targetMode = 6;
 }
 
+void Zombie::biteBait(Bait& bait)
+{
+    if (bait.takeABite(info ? info->difficulty : ZombieDifficultyDrawn, actorTemplate) &&
+        bait.baitId == EquipmentIdTranquilizerBait) {
+        // A drugged brain is used up by its first bite.
+        tranquilizerDartCount += 1;
+        bait.finished = true;
+    }
+    // Baits are told apart by their serial number: two of one kind are two baits.
+    const int id = bait.serialNumber;
+    if (eatenBaitIds.size() < 5 && std::find(eatenBaitIds.begin(), eatenBaitIds.end(), id) == eatenBaitIds.end())
+        eatenBaitIds.push_back(id);
+    if (eatenBaitIds.size() == 5 && !baitAchievementReported) {
+        baitAchievementReported = true;
+        GameCenterHelper::sharedHelper()->updateAchievementScoreWithId(static_cast<AchievementIds>(29), 1);
+    }
+    if (!(head && head->isMakingFace))
+        makeFace(static_cast<FaceTypes>(3));
+}
+
 void Zombie::holdOnToMount()
 {
     auto aim = [](const std::shared_ptr<IKSystem>& limb, const Vec2& target) {
@@ -749,22 +769,7 @@ void Zombie::zombieTick(float dt)
                 decideWhatToDoNext();
             } else if (awareness == 0.0f) {
                 noteState("eat");
-                if (bait->takeABite(info ? info->difficulty : ZombieDifficultyDrawn, actorTemplate) &&
-                    bait->baitId == EquipmentIdTranquilizerBait) {
-                    // A drugged brain is used up by its first bite.
-                    tranquilizerDartCount += 1;
-                    bait->finished = true;
-                }
-                // Baits are told apart by their serial number: two of one kind are two baits.
-                const int id = bait->serialNumber;
-                if (eatenBaitIds.size() < 5 && std::find(eatenBaitIds.begin(), eatenBaitIds.end(), id) == eatenBaitIds.end())
-                    eatenBaitIds.push_back(id);
-                if (eatenBaitIds.size() == 5 && !baitAchievementReported) {
-                    baitAchievementReported = true;
-                    GameCenterHelper::sharedHelper()->updateAchievementScoreWithId(static_cast<AchievementIds>(29), 1);
-                }
-                if (!(head && head->isMakingFace))
-                    makeFace(static_cast<FaceTypes>(3));
+                biteBait(*bait);
             }
         }
     } else if (idleWithTimer) {

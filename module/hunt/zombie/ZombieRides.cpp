@@ -350,6 +350,26 @@ void Zombie::removeCurrentAnimalMount()
     }
 }
 
+void Zombie::animalMountRemovedFromWorld(const std::shared_ptr<LevelHazard>& hazard)
+{
+    if (!hazard || hazard != animalMount)
+        return;
+    // A killed animal drops away under its rider; one that ran off just leaves it standing.
+    if (hazard->killed) {
+        isJumping = true;
+        jumpRequested = false;
+        hasJumped = true;
+        showJumpingAnimation();
+    }
+    removeCurrentAnimalMount();
+}
+
+bool Zombie::animalMountScared() const
+{
+    // The animal answers with the share of its scare time left: at or below 0 before any scare and after one.
+    return animalMount && animalMount->isScared() > 0.0f;
+}
+
 void Zombie::animateEatingByBottomFish(const std::shared_ptr<engine::Sprite>& fish, const engine::Vec2& mouth)
 {
     // The scene puts the zombie into the fish, so it is drawn inside it as it is swallowed.

@@ -702,7 +702,9 @@ void Zombie::followCurve(float dt)
         SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(
             pick < 0.33f ? "kungfu_punch_1.ogg" : (pick < 0.66f ? "kungfu_punch_2.ogg" : "kungfu_punch_3.ogg"), 0.7f);
     }
-    if (frac > 0.95f && static_cast<int>(u) == flightPathIndex) {
+    // At 30 frames per second one step can jump over a segment's last twentieth: passing it ends the segment too.
+    const int segment = static_cast<int>(u);
+    if ((frac > 0.95f && segment == flightPathIndex) || (segment > flightPathIndex && flightPathIndex < 5)) {
         const int old = flightPathIndex;
         flightPathIndex += 1;
         armAnimationTimer = 10.0f;

@@ -150,6 +150,7 @@ void Zombie::weaponThrown()
     case 860:
         throwInProgress = false;
         QVUtils::dispatchCustomEvent(eventName("EVENT_ZOMBIE_OWL_HARPOOON"), const_cast<Vec2*>(&here));
+        GameData::sharedData()->addOwlRelease();
         return;
     case 940:
         throwInProgress = false;

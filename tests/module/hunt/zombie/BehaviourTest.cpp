@@ -387,6 +387,7 @@ TEST_F(BaitTest, AZombieAtItsBaitBitesOnlyWhileTheBaitLiesAheadAndFree)
         bool keepsEating;
         int darts;
         bool usedUp;
+        int templ = 22;
     };
     const Case cases[] = {
         {"a brain in reach", EquipmentIdBrainBait, 20.0f, false, true, 0, false},
@@ -394,11 +395,13 @@ TEST_F(BaitTest, AZombieAtItsBaitBitesOnlyWhileTheBaitLiesAheadAndFree)
         {"a bait behind the zombie", EquipmentIdBrainBait, -20.0f, false, false, 0, false},
         {"a bait just out of reach", EquipmentIdBrainBait, 36.0f, false, false, 0, false},
         {"a bait a thief carries", EquipmentIdBrainBait, 20.0f, true, false, 0, false},
+        {"a boss at a brain", EquipmentIdBrainBait, 20.0f, false, true, 0, false, 42},
+        {"a boss at a drugged brain: used up as well", EquipmentIdTranquilizerBait, 20.0f, false, true, 1, true, 42},
     };
     float x = -1200.0f;
     for (const Case& c : cases) {
-        const auto zombie = zombieAt(x, 22);
-        x += 400.0f;
+        const auto zombie = zombieAt(x, c.templ);
+        x += 300.0f;
         frames(2);
         const float ahead = zombie->facingRight ? c.ahead : -c.ahead;
         const auto bait = Bait::createWithWorld(scene->world, {zombie->getPositionX() + ahead, groundY() + 5.0f}, true,

@@ -2,6 +2,7 @@
 // the ground contact that ends a flight, the swimming leg cycle and the swim targets of mysterious zombies.
 #include "engine/actions/ActionComposition.h"
 #include "module/hunt/level/ActionAreaRoofArea.h"
+#include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/AnimationPoint.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
@@ -360,6 +361,99 @@ TEST_F(MountTest, ARiderHoldsOnToItsAnimalWithArmsAndLegs)
             EXPECT_EQ(rider->legIKSystems[0]->targetPoint, c.legs) << c.what;
             EXPECT_EQ(rider->legIKSystems[1]->targetPoint, c.legs) << c.what;
         }
+    }
+}
+
+TEST_F(MountTest, AnAnimalKilledUnderItsRiderThrowsItClearAndOneThatRunsOffLeavesItStanding)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        const char* what;
+        bool killed;
+    };
+    float x = -1200.0f;
+    for (const Case& c : {Case{"shot dead", true}, Case{"out of the level", false}}) {
+        const auto rider = zombieAt(x, 30);
+        const auto other = zombieAt(x + 400.0f, 30);
+        x += 1000.0f;
+        const auto mount = rider->animalMount;
+        ASSERT_NE(mount, nullptr) << c.what;
+        ASSERT_NE(other->animalMount, nullptr) << c.what;
+        frames(3);
+        ASSERT_TRUE(rider->limbsHiddenForMount) << c.what;
+        rider->isJumping = rider->hasJumped = false;
+        (c.killed ? mount->killed : mount->finished) = true;
+        frames(1);
+        EXPECT_EQ(rider->animalMount, nullptr) << c.what;
+        EXPECT_FALSE(rider->limbsHiddenForMount) << c.what;
+        EXPECT_EQ(rider->hasJumped, c.killed) << c.what << ": only a killed animal throws its rider";
+        EXPECT_NE(other->animalMount, nullptr) << c.what << ": another rider keeps its own animal";
+    }
+}
+
+TEST_F(MountTest, ARiderKnowsWhileItsAnimalIsScared)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto rider = zombieAt(-1000.0f, 105);
+    ASSERT_NE(rider->animalMount, nullptr);
+    ASSERT_EQ(rider->animalMount->kind, HazardKindMysteriousPig);
+    frames(2);
+    EXPECT_FALSE(rider->animalMountScared()) << "never scared yet";
+    rider->animalMount->hazardScared();
+    frames(1);
+    EXPECT_TRUE(rider->animalMountScared());
+    seconds(3.2f);
+    EXPECT_FALSE(rider->animalMountScared()) << "the scare is over";
+    const auto walker = zombieAt(0.0f, 20);
+    EXPECT_FALSE(walker->animalMountScared()) << "no animal, no scare";
+}
+
+TEST_F(MountTest, ARiderRisingFromTheGroundBringsItsAnimalUpWithIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    float x = -1000.0f;
+    for (const int templ : {30, 40}) {
+        const auto rider = zombieAt(x, templ);
+        x += 900.0f;
+        const auto mount = rider->animalMount;
+        ASSERT_NE(mount, nullptr) << templ;
+        frames(3);
+        const auto hole = SpawnPoint::createWithPosition({rider->getPositionX(), groundY()}, GroundSpawnTypeHole, false);
+        ASSERT_TRUE(hole);
+        rider->spawnFromGroundAtSpawnPoint(hole);
+        rider->groundPoseRatio = 0.2f; // deep in the hole, with a way to rise
+        // A shark's side eases a quarter of the way toward its rider's side of the water surface with every
+        // frame, and once more while its rider rises.
+        const float water = rider->getPositionY() < rider->waterSurfaceY ? 1.0f : 0.0f;
+        rider->mountSide = 1.0f - water;
+        float lowest = rider->getPositionY(), highest = lowest;
+        for (int i = 0; i < 20; ++i) {
+            frames(1);
+            if (i == 0 && mount->kind == HazardKindShark) {
+                EXPECT_NEAR(rider->mountSide, water + (1.0f - 2.0f * water) * 0.75f * 0.75f, 1e-4f);
+            }
+            ASSERT_TRUE(rider->isSpawning && rider->isRisingFromGround) << templ;
+            EXPECT_TRUE(mount->risingFromGround) << templ << " frame " << i;
+            EXPECT_NEAR(mount->getPositionX(), rider->getPositionX(), 0.5f) << templ << " frame " << i;
+            // A wolf waits under its rider at its seat height; a shark is placed by the rider's side of the water
+            // before the rider's last move of the frame.
+            if (mount->kind == HazardKindShark) {
+                const float side = rider->mountSide;
+                EXPECT_NEAR(mount->getPositionY(), rider->getPositionY() - 10.0f * side + 50.0f * (1.0f - side), 15.0f)
+                    << "frame " << i;
+            } else {
+                EXPECT_NEAR(mount->getPositionY(), rider->getPositionY() - mount->riderHeight, 0.5f) << "frame " << i;
+            }
+            lowest = std::min(lowest, rider->getPositionY());
+            highest = std::max(highest, rider->getPositionY());
+        }
+        EXPECT_GT(highest - lowest, 5.0f) << templ << " rises while its animal follows";
+        seconds(1.0f);
+        EXPECT_FALSE(rider->isSpawning) << templ;
+        EXPECT_FALSE(mount->risingFromGround) << templ << " the animal goes its own way again";
     }
 }
 

@@ -2,6 +2,7 @@
 // carried accessory, and a glider's jetpack.
 #include "module/hunt/controls/CatchIndicator.h"
 #include "module/hunt/controls/HealthBar.h"
+#include "module/hunt/scene/Box2dParticle.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/util/QVAllocator.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
@@ -9,12 +10,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
 class FrameExtrasTest : public ZombieWorldTest {
 protected:
     float bodyY(const Zombie& zombie) const { return zombie.mainBody->GetPosition().y * 32.0f; }
+    static void moveEveryBody(Zombie& zombie, const b2Vec2& velocity)
+    {
+        for (const auto& part : zombie.bodyParts)
+            if (part && part->body)
+                part->body->SetLinearVelocity(velocity);
+    }
 };
 
 TEST_F(FrameExtrasTest, CatchWordFollowsTheBodyAndGoesWhenItsAnimationEnds)
@@ -160,6 +168,115 @@ TEST_P(GlideJetpackTest, BoostRaisesThrustTiltAndFlameThenEverythingWindsDownAft
     EXPECT_FLOAT_EQ(glider->jetThrust, 0.0f);
     EXPECT_FLOAT_EQ(glider->flightTimer, 0.0f);
     EXPECT_FLOAT_EQ(glider->jetpackFlame->getScaleX(), 0.0f);
+}
+
+TEST_P(GlideJetpackTest, TheExhaustLeavesAgainstTheBodysTiltAndOnlyTheGlidersKeepsPaceWithTheRate)
+{
+    const int fps = GetParam();
+    const float r = 60.0f / static_cast<float>(fps);
+    ASSERT_NE(start(fps), nullptr);
+    sendPlayerAway();
+    const auto holder = FrontGraphicsHolder::sharedHolder();
+    ASSERT_NE(holder->frontBatchNode, nullptr);
+    struct Case {
+        const char* what;
+        int templ;
+        bool glides;
+    };
+    float x = -1400.0f;
+    for (const Case& c : {Case{"a glider", 35, true}, Case{"a plain jetpack", 25, false}}) {
+        SCOPED_TRACE(c.what);
+        const auto flier = zombieAt(x, c.templ);
+        x += 1100.0f;
+        ASSERT_TRUE(flier && flier->canFly && flier->jetpackFlame);
+        ASSERT_EQ(flier->canGlide, c.glides);
+        frames(2);
+        flier->teleportToPosition({flier->getPositionX(), groundY() + 600.0f});
+        if (c.glides) {
+            flier->isGliding = true;
+            flier->glideClock = 0.0f;
+            flier->flightTimer = 1000.0f;
+        } else {
+            flier->jetpackOn = true;
+            flier->jetpackTime = 0.0f;
+            flier->jetpackDuration = 100000;
+            flier->jetpackTargetY = 0.0f; // no lift, so the speed stays as set
+        }
+        std::set<engine::Node*> seen;
+        for (engine::Node* child : holder->frontBatchNode->getChildren())
+            seen.insert(child);
+        int sparks = 0;
+        float angleError = 0.0f;
+        for (int i = 0; i < 60; ++i) {
+            moveEveryBody(*flier, b2Vec2(15.0f, 0.0f));
+            // Leaning well forward, so the body's heading differs from its torso's own turn (none).
+            flier->flightTilt = 30.0f;
+            frames(1);
+            ASSERT_NE(flier->mainBody, nullptr) << "still in the level";
+            const b2Vec2 v = flier->mainBody->GetLinearVelocity();
+            // The carrier's share of a spark's speed, in points per frame.
+            const float scale = c.glides ? r : 1.0f;
+            const engine::Vec2 carrier{v.x * 32.0f * scale / 60.0f, v.y * 32.0f * scale / 60.0f};
+            const float tilt = flier->upperBodyNode->getRotation();
+            for (engine::Node* child : holder->frontBatchNode->getChildren()) {
+                if (!seen.insert(child).second)
+                    continue;
+                auto* spark = dynamic_cast<Box2dParticle*>(child);
+                if (!spark || spark->particleType != ParticleTypeSquareSpark)
+                    continue;
+                ++sparks;
+                EXPECT_NEAR(spark->velocity.x, carrier.x, 2.5f) << "frame " << i;
+                // Sparks fly back from the body's heading (its tilt less 90 degrees), spread by 23 degrees.
+                const float angle = std::atan2(spark->acceleration.y, spark->acceleration.x) * 180.0f / 3.14159265f;
+                float error = std::remainder(angle - (270.0f - tilt), 360.0f);
+                angleError += error;
+            }
+        }
+        ASSERT_GE(sparks, 8);
+        EXPECT_NEAR(angleError / static_cast<float>(sparks), 0.0f, 8.0f) << sparks << " sparks";
+        flier->isGliding = false;
+        flier->jetpackOn = false;
+        flier->flightTimer = 0.0f;
+    }
+}
+
+TEST_P(GlideJetpackTest, TheJetpackLiftsGentlyUpToItsHeightAndNotAboveIt)
+{
+    const int fps = GetParam();
+    ASSERT_NE(start(fps), nullptr);
+    sendPlayerAway();
+    const auto flier = zombieAt(0.0f, 25);
+    ASSERT_TRUE(flier && flier->canFly && !flier->canGlide);
+    frames(2);
+    // The speed one frame gives the body from rest high in the air, with the jetpack on or off.
+    auto riseInOneFrame = [&](bool on, float targetAbove, float fromSpeed) {
+        flier->teleportToPosition({0.0f, groundY() + 600.0f});
+        moveEveryBody(*flier, b2Vec2(0.0f, fromSpeed));
+        flier->jetpackOn = on;
+        flier->jetpackTime = 0.0f;
+        flier->jetpackDuration = 100000;
+        flier->jetpackTargetY = flier->mainBody->GetPosition().y + targetAbove;
+        frames(1);
+        return flier->mainBody->GetLinearVelocity().y - fromSpeed;
+    };
+    const float fall = riseInOneFrame(false, 0.0f, 0.0f);
+    struct Case {
+        const char* what;
+        float targetAbove; // metres
+        float fromSpeed;
+        float lift;        // metres per second, each frame whatever the rate
+    };
+    const Case cases[] = {
+        {"below its height", 2.0f, 0.0f, 1.0f},
+        {"far below: still the gentle lift, the strong one waits for 40 metres more", 30.0f, 0.0f, 1.0f},
+        {"forty metres short of it", 45.0f, 0.0f, 2.0f},
+        {"above its height", -1.0f, 0.0f, 0.0f},
+        {"already rising at 8 metres a second or more", 2.0f, 9.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        const float base = c.fromSpeed == 0.0f ? fall : riseInOneFrame(false, 0.0f, c.fromSpeed);
+        EXPECT_NEAR(riseInOneFrame(true, c.targetAbove, c.fromSpeed) - base, c.lift, 0.1f) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, GlideJetpackTest, ::testing::Values(60, 30),

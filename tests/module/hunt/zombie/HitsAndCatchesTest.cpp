@@ -358,6 +358,50 @@ TEST_F(ThrowTest, SnowballThrowerHoldsItsNextThrowAndBubblesLeaveAtOnce)
     EXPECT_FALSE(bubbler->throwInProgress);
 }
 
+TEST_F(ThrowTest, BossesThatCallCreaturesSendOnlyTheirEventAndTheOwlBossCountsItsOwls)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        int templ;
+        int kind;
+        const char* word; // sent with the zombie's number
+        int times;
+        int owls;
+    };
+    const Case cases[] = {
+        {55, 760, "EVENT_ZOMBIE_WOLF_HARPOOON", 1, 0},
+        {56, 780, nullptr, 0, 0}, // the flying ice trap goes through the player's equipment
+        {60, 860, "EVENT_ZOMBIE_OWL_HARPOOON", 1, 1},
+        {64, 940, "EVENT_ZOMBIE_JELLYFISH_HARPOOON", 5, 0},
+    };
+    for (const Case& c : cases) {
+        const auto boss = zombieAt(0.0f, c.templ);
+        ASSERT_NE(boss, nullptr) << c.templ;
+        ASSERT_EQ(static_cast<int>(boss->info->zombieId), c.kind);
+        int heard = 0, thrown = 0, bait = 0;
+        CustomListenerHandle own;
+        if (c.word)
+            own = QVUtils::addCustomEventListenerCallWithVoid(boss->eventName(c.word), [&heard] { ++heard; });
+        auto throws = QVUtils::addCustomEventListenerCallWithVoid(boss->eventName("THROW_WEAPON"), [&thrown] { ++thrown; });
+        auto baits = QVUtils::addCustomEventListenerCallWithVoid("EVENT_PLAYER_THROW_BAIT", [&bait] { ++bait; });
+        const bool held = boss->hasThrowWeapon;
+        const auto weapon = boss->weaponSprite;
+        const int owlsBefore = GameData::sharedData()->owlReleaseCounter();
+        boss->throwInProgress = true;
+        boss->weaponThrown();
+        EXPECT_EQ(heard, c.times) << c.templ;
+        EXPECT_EQ(bait, c.kind == 780 ? 1 : 0) << c.templ;
+        EXPECT_EQ(thrown, 0) << c.templ << " throws nothing of its own";
+        EXPECT_FALSE(boss->throwInProgress) << c.templ;
+        EXPECT_EQ(boss->hasThrowWeapon, held) << c.templ;
+        EXPECT_EQ(boss->weaponSprite, weapon) << c.templ;
+        EXPECT_EQ(GameData::sharedData()->owlReleaseCounter() - owlsBefore, c.owls) << c.templ;
+        scene->requestActorRemoval(boss);
+        frames(2);
+    }
+}
+
 TEST_F(ThrowTest, MeleeStrikesThePlayerBesideIt)
 {
     ASSERT_NE(start(), nullptr);

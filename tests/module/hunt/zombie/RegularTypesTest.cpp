@@ -198,6 +198,30 @@ TEST_F(TypeRowsTest, WingedTypeHidesItsArmsAndDrawsItsNearLegBehind)
     EXPECT_LE(winged->roofJumpsLeft, 5);
 }
 
+TEST_F(TypeRowsTest, TheHelmetIsTheHeadsHeadwear)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        const char* what;
+        int templ, armour;
+        bool wears;
+    };
+    const Case cases[] = {
+        {"type 7 under a metal helmet", 23, 2, true},
+        {"type 4 wears no helmet whatever its armour", 20, 3, false},
+        {"type 7 bare-headed", 23, 0, false},
+    };
+    float x = -1200.0f;
+    for (const Case& c : cases) {
+        const auto zombie = zombieAt(x, c.templ, 0, c.armour);
+        x += 300.0f;
+        ASSERT_NE(zombie->head, nullptr) << c.what;
+        EXPECT_EQ(zombie->helmetSprite != nullptr, c.wears) << c.what;
+        EXPECT_EQ(zombie->helmetSprite, zombie->head->headwearSprite) << c.what;
+    }
+}
+
 TEST_F(TypeRowsTest, UnknownTemplateGetsThePracticeDummy)
 {
     ASSERT_NE(start(), nullptr);

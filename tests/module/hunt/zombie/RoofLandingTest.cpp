@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -112,6 +114,57 @@ TEST_F(RoofLandingTest, ABossKeepsARoofJumpAndTheCitysMysteriousZombieSwoopsOnSi
     }
     EXPECT_EQ(mysterious->flightPathIndex, 0);
     EXPECT_EQ(mysterious->lastFlightPathIndex, -1);
+}
+
+TEST_F(RoofLandingTest, TheCitysMysteriousZombieStopsBetweenItsSegmentsWhileThePlayerIsFar)
+{
+    for (const int fps : {60, 30}) {
+        SCOPED_TRACE(fps);
+        ASSERT_NE(start(fps), nullptr);
+        putPlayerAt(-1550.0f);
+        auto swooper = flier({{900, 250, 100}}, 1600, 0, 108);
+        ASSERT_EQ(static_cast<int>(swooper->info->zombieId), 34);
+        swooper->checkSuitableLandingArea();
+        ASSERT_TRUE(swooper->isFlying);
+        ASSERT_EQ(swooper->flightPath.size(), 6u);
+        const float startX = swooper->flightCurveStart.x;
+        const float span = swooper->flightCurveEnd.x - startX;
+        // Per segment: how far along the curve it ended (in segments), and how long the zombie then hung still.
+        std::vector<float> endsAt;
+        std::vector<float> stillFor;
+        int index = swooper->flightPathIndex;
+        float still = 0.0f;
+        auto along = [&] { return (swooper->getPositionX() - startX) / span * 5.0f; };
+        for (int frame = 0; frame < 20 * fps && swooper->isFlying; ++frame) {
+            const float before = along();
+            frames(1);
+            if (swooper->flightPathIndex != index) {
+                ASSERT_EQ(swooper->flightPathIndex, index + 1) << "one segment after the other";
+                index = swooper->flightPathIndex;
+                if (!endsAt.empty())
+                    stillFor.push_back(still);
+                // The segment ends in the frame that passes its last twentieth, however long the frame's step.
+                const float end = static_cast<float>(index) - 0.05f;
+                EXPECT_LE(before, end + 0.01f) << "segment " << index - 1;
+                EXPECT_GT(along(), end - 0.01f) << "segment " << index - 1;
+                endsAt.push_back(along());
+                still = 0.0f;
+            } else if (!endsAt.empty() && std::fabs(swooper->mainBody->GetLinearVelocity().x) < 0.5f) {
+                still += 1.0f / static_cast<float>(fps);
+            }
+        }
+        stillFor.push_back(still);
+        ASSERT_EQ(endsAt.size(), 5u) << "five segments";
+        // The first pause is short, the next three last three seconds (the first tenth of it slowing down),
+        // and after the last segment it flies straight on to its roof.
+        const float frame = 1.0f / static_cast<float>(fps);
+        EXPECT_NEAR(stillFor[0], 0.1f, 2.0f * frame);
+        for (std::size_t i = 1; i <= 3; ++i)
+            EXPECT_NEAR(stillFor[i], 2.9f, 3.0f * frame) << "after segment " << i;
+        EXPECT_LT(stillFor[4], 2.0f * frame);
+        TearDown();
+        SetUp();
+    }
 }
 
 } // namespace
