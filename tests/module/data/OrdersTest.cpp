@@ -24,6 +24,12 @@ protected:
         data->clearOrderData();
         std::filesystem::remove(file(GameData::kOrderFileName));
         GameDOrder::resetRunState();
+        // Sections an earlier case in this process saved may wait in the upload batch; these cases count
+        // their own requests, so that batch goes out, unanswered, before they begin.
+        {
+            FakeServer earlier;
+            NetDataMgr::getInstance()->Uploaddata();
+        }
         QVStorageCloud::sharedUtil()->userInfo.mineuserid = "u42";
         for (int code : {11, 12, 13, 17, 19, 20, 21, 22, 23, 24, -1})
             GameDOrder::setDeliveryHook(code, nullptr);
