@@ -106,6 +106,7 @@ void GameData::resetCurrentGameProgressWithDefaultData()
     _normalDroids.clear();
     _bossDroids.clear();
     _machines.clear();
+    _unsoldCoinsSavedAsPaid = 0;
     _completedTutorials = std::make_shared<std::set<uint8_t>>();
     _pendingOrders.clear();
     _ordersAwaitingSave.clear();

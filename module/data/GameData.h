@@ -151,7 +151,8 @@ public:
     void saveKioskData();
     void saveCompetitionData();
     void saveBossChallengeTimeData();
-    /// Sets `machineDataExtended` and saves "GENERAL_INFO" the first time.
+    /// Sets `machineDataExtended` and saves "GENERAL_INFO" the first time. A machine that takes its next
+    /// load while its last batch's products wait has those products' coins saved as paid.
     void saveMachineData();
     void saveZombieWaveData();
     void saveDroidData();
@@ -484,8 +485,14 @@ public:
     void buyUpgradeForProductionAmount(const std::shared_ptr<GameDataForMachine>& machine);
     /// Starts a batch unless one runs; the tenth running machine raises achievement 33.
     void startMachineProduction(const std::shared_ptr<GameDataForMachine>& machine);
-    /// Ends the running batch: slots emptied, the finished batches counted.
+    /// Ends the running batch: slots emptied, the finished batches counted. Products of it still unsold
+    /// keep it saved as running until they are sold (`WaitingMachineBatch`).
     void machineProductionFinished(const std::shared_ptr<GameDataForMachine>& machine);
+    /// A product of the running batch left for the counter, worth `coins`; returns the batch tag its sale names.
+    int32_t machineProductReleased(GameDataForMachine& machine, int32_t coins);
+    /// A product of the machine's batch `batch` was sold for `coins` (credited by the caller); true when
+    /// "MACHINE_DATA" must be saved after the coins.
+    bool machineProductSold(int32_t machineId, int32_t batch, int32_t coins);
     /// The running batch counts as finished at the next pay-out.
     void machineBoosted(const std::shared_ptr<GameDataForMachine>& machine);
     /// Pays the products running machines finished while the factory was not shown.
@@ -908,6 +915,9 @@ private:
     std::vector<std::shared_ptr<GameDataForDroids>> _normalDroids;
     std::vector<std::shared_ptr<GameDataForDroids>> _bossDroids;
     std::vector<std::shared_ptr<GameDataForMachine>> _machines;
+    /// Coins of products still on the counter whose batch a newer one replaced in "MACHINE_DATA": the
+    /// general section is saved with them already credited, so a restart loses none. Not saved.
+    int32_t _unsoldCoinsSavedAsPaid = 0;
     std::shared_ptr<std::set<uint8_t>> _completedTutorials = std::make_shared<std::set<uint8_t>>();
     int32_t _zombiesStoredTotal = 0;
     int32_t _zombiesStoredFromHunts = 0;

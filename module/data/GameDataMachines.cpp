@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "module/data/SaturatedCounts.h"
 #include "module/data/SaveImage.h"
 #include "module/data/tables/MachineInfo.h"
 #include "module/util/Clock.h"
@@ -120,6 +121,7 @@ void GameData::startMachineProduction(const MachinePtr& machine)
     machine->productionStart = machine->boosted ? 0 : TimerController::currentTimeStamp();
     machine->machineValueA = 0;
     machine->unsoldProducts = 0;
+    machine->unsoldCoins = 0;
     saveMachineDataWithObject(machine, true);
     const auto running = std::count_if(_machines.begin(), _machines.end(), [](const MachinePtr& each) { return each->producing; });
     if (running >= 10)
@@ -130,16 +132,60 @@ void GameData::machineProductionFinished(const MachinePtr& machine)
 {
     if (!machine || !machine->producing)
         return;
+    if (machine->unsoldProducts > 0) {
+        auto waiting = std::make_shared<WaitingMachineBatch>();
+        waiting->boosted = machine->boosted;
+        waiting->productionStart = machine->productionStart;
+        waiting->released = machine->machineValueA;
+        waiting->zombieSlots = machine->zombieSlots;
+        waiting->productCount = machine->productCount;
+        waiting->unsoldProducts = machine->unsoldProducts;
+        waiting->unsoldCoins = machine->unsoldCoins;
+        machine->waitingBatch = std::move(waiting);
+    }
     machine->producing = false;
     machine->boosted = false;
     emptySlots(*machine);
     machine->productCount += 1;
     machine->unsoldProducts = 0;
+    machine->unsoldCoins = 0;
     saveMachineDataWithObject(machine, true);
     if (_generalInfo) {
         _generalInfo->productionsFinished += 1;
         saveGeneralData();
     }
+}
+
+int32_t GameData::machineProductReleased(GameDataForMachine& machine, int32_t coins)
+{
+    machine.unsoldProducts += 1;
+    machine.unsoldCoins = saturatedSum(machine.unsoldCoins, coins);
+    return machine.productCount;
+}
+
+bool GameData::machineProductSold(int32_t machineId, int32_t batch, int32_t coins)
+{
+    const auto machine = machineDataWithIdNumber(machineId);
+    if (!machine)
+        return false;
+    if (machine->producing && machine->productCount == batch) {
+        if (machine->unsoldProducts <= 0)
+            return false;
+        machine->unsoldProducts -= 1;
+        machine->unsoldCoins = std::max(machine->unsoldCoins - coins, 0);
+        return true;
+    }
+    if (const auto& waiting = machine->waitingBatch; waiting && waiting->productCount == batch) {
+        waiting->unsoldProducts -= 1;
+        waiting->unsoldCoins = std::max(waiting->unsoldCoins - coins, 0);
+        // Its last product: the batch ends on disk as well.
+        if (waiting->unsoldProducts <= 0)
+            machine->waitingBatch.reset();
+        return true;
+    }
+    // A batch a newer one replaced: its coins are on disk already, now they are in the record too.
+    _unsoldCoinsSavedAsPaid = std::max(_unsoldCoinsSavedAsPaid - coins, 0);
+    return false;
 }
 
 void GameData::machineBoosted(const MachinePtr& machine)

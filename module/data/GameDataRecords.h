@@ -399,6 +399,21 @@ struct ZombieDataObject {
     int32_t zombieId = 0;
 };
 
+/// A machine's ended batch whose last products still wait in the pipes or on the counter, as it stood at
+/// its last release. Not saved as such: the machine's entry is written as this batch still running, with
+/// only the paid products released, until the last of them is sold or the machine takes its next load; a
+/// restart then makes the unsold ones again instead of losing them.
+struct WaitingMachineBatch {
+    bool boosted = false;
+    double productionStart = 0;
+    uint8_t released = 0;
+    std::array<std::vector<std::shared_ptr<ZombieDataObject>>, 3> zombieSlots;
+    /// The machine's finished-batch count before this batch ended; the products of the batch carry it.
+    int32_t productCount = 0;
+    int32_t unsoldProducts = 0;
+    int32_t unsoldCoins = 0;
+};
+
 /// The player's record of one juice machine (its entry of "MACHINE_DATA" is 31 or 47 bytes).
 struct GameDataForMachine {
     static constexpr std::size_t kShortEntrySize = 31;
@@ -425,9 +440,13 @@ struct GameDataForMachine {
     int32_t machineCounterB = 0;
     int32_t machineCounterC = 0;
     int32_t machineCounterD = 0;
-    /// Released products not yet sold (in the pipes or on the counter). Not saved: the saved released
-    /// count leaves them out, so a restart makes them again instead of losing or paying them twice.
+    /// Released products of the running batch not yet sold (in the pipes or on the counter), and their
+    /// coins. Not saved: the saved released count leaves them out, so a restart makes them again instead
+    /// of losing or paying them twice.
     int32_t unsoldProducts = 0;
+    int32_t unsoldCoins = 0;
+    /// Set from the end of a batch with unsold products until they are sold or the next load. Not saved.
+    std::shared_ptr<WaitingMachineBatch> waitingBatch;
 
     /// The product type among the design values.
     int32_t productType() const { return designValues[5]; }

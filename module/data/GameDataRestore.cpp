@@ -86,6 +86,7 @@ bool readPackedSection(const json11::Json& pairs, const char* key, std::size_t f
 
 void GameData::updateGameProgressWithDictionary(const json11::Json& pairs)
 {
+    _unsoldCoinsSavedAsPaid = 0;
     _completedTutorials = std::make_shared<std::set<uint8_t>>();
     if (const std::string* text = sectionText(pairs, kTutorialsKey))
         updateCompletedTutorialsWithDictionary(*text);

@@ -6,11 +6,21 @@
 
 #include "engine/base/Base64.h"
 #include "module/data/PlayerDataServer.h"
+#include "module/data/SaturatedCounts.h"
 #include "module/data/SaveImage.h"
 #include "module/data/SectionPacking.h"
 #include "module/data/StoredZombiesSection.h"
 #include "module/data/tables/MachineIds.h"
 #include "module/util/Clock.h"
+
+namespace {
+
+bool isEmpty(const std::array<std::vector<std::shared_ptr<ZombieDataObject>>, GameDataForMachine::kSlotCount>& slots)
+{
+    return std::all_of(slots.begin(), slots.end(), [](const auto& slot) { return slot.empty(); });
+}
+
+} // namespace
 
 void GameData::uploadPackedSection(const char* key, const SaveImageWriter& image)
 {
@@ -35,7 +45,19 @@ void GameData::createMiscDataDictionary(SaveImageWriter& writer) const
 
 void GameData::createGeneralDataDictionary(SaveImageWriter& writer) const
 {
-    _generalInfo->writeImage(writer);
+    const auto waiting = std::count_if(_machines.begin(), _machines.end(), [](const auto& machine) { return machine->waitingBatch != nullptr; });
+    if (waiting == 0 && _unsoldCoinsSavedAsPaid == 0) {
+        _generalInfo->writeImage(writer);
+        return;
+    }
+    // On disk a batch ends with the sale of its last product (its entry still runs until then), and the
+    // products of replaced batches count as sold.
+    GameDataForGeneralInfo saved = *_generalInfo;
+    saved.productionsFinished = std::max(saved.productionsFinished - static_cast<int32_t>(waiting), 0);
+    saved.cash = saturatedSum(saved.cash, _unsoldCoinsSavedAsPaid);
+    saved.cashEarnedTotal += _unsoldCoinsSavedAsPaid;
+    saved.cashEarnedSinceLevelUp += _unsoldCoinsSavedAsPaid;
+    saved.writeImage(writer);
 }
 
 void GameData::createHomeDataDictionary(SaveImageWriter& writer) const
@@ -170,20 +192,40 @@ void GameData::saveBossChallengeTimeData()
 void GameData::saveMachineData()
 {
     SaveImageWriter writer(SectionBufferSizes::kMachine);
+    bool credited = false;
     for (const auto& machine : _machines) {
         if (machine->machineId == MachineIdPlaceholder)
             continue;
-        if (machine->producing && machine->unsoldProducts > 0) {
-            // Only what was paid counts as released on disk; coins are saved at each sale.
-            GameDataForMachine paid = *machine;
-            paid.machineValueA = static_cast<uint8_t>(std::max(machine->machineValueA - machine->unsoldProducts, 0));
-            createMachineDataDictionaryWithData(paid, writer);
-        } else {
-            createMachineDataDictionaryWithData(*machine, writer);
+        if (machine->waitingBatch && (machine->producing || !isEmpty(machine->zombieSlots))) {
+            // The entry now holds the machine's next load: the last batch's products still on the counter
+            // go to disk as paid, since a restart can no longer make them again.
+            _unsoldCoinsSavedAsPaid = saturatedSum(_unsoldCoinsSavedAsPaid, machine->waitingBatch->unsoldCoins);
+            machine->waitingBatch.reset();
+            credited = true;
         }
+        const auto& waiting = machine->waitingBatch;
+        if (!(machine->producing && machine->unsoldProducts > 0) && !waiting) {
+            createMachineDataDictionaryWithData(*machine, writer);
+            continue;
+        }
+        // Only what was paid counts as released on disk (coins are saved at each sale), and an ended batch
+        // with products still unsold stays running there, so a restart makes those again.
+        GameDataForMachine paid = *machine;
+        int32_t unsold = machine->unsoldProducts;
+        if (waiting) {
+            paid.producing = true;
+            paid.boosted = waiting->boosted;
+            paid.productionStart = waiting->productionStart;
+            paid.machineValueA = waiting->released;
+            paid.zombieSlots = waiting->zombieSlots;
+            paid.productCount = waiting->productCount;
+            unsold = waiting->unsoldProducts;
+        }
+        paid.machineValueA = static_cast<uint8_t>(std::max(paid.machineValueA - unsold, 0));
+        createMachineDataDictionaryWithData(paid, writer);
     }
     uploadPackedSection(kMachineDataKey, writer);
-    if (_generalInfo && !_generalInfo->machineDataExtended) {
+    if (_generalInfo && (credited || !_generalInfo->machineDataExtended)) {
         _generalInfo->machineDataExtended = true;
         saveGeneralData();
     }

@@ -19,7 +19,7 @@ public:
     std::shared_ptr<engine::Sprite> picture;
     ProductIds productId = ProductIdNone;
     ProductTypes productType = ProductTypeNone;
-    /// The machine that released it (0 for none) and that machine's finished-batch count then.
+    /// The machine whose batch it is paid against (0 for none: the introduction's) and that batch's tag.
     int32_t machineId = 0;
     int32_t batch = 0;
     /// The rest of the pipe path, next point first; the scene consumes it as the product moves.
@@ -37,7 +37,7 @@ public:
     std::shared_ptr<engine::Sprite> picture;
     ProductIds productId = ProductIdNone;
     ProductTypes productType = ProductTypeNone;
-    /// The machine that released it (0 for none) and that machine's finished-batch count then.
+    /// The machine whose batch it is paid against (0 for none: the introduction's) and that batch's tag.
     int32_t machineId = 0;
     int32_t batch = 0;
 

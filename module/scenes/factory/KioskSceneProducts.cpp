@@ -45,10 +45,10 @@ void KioskScene::productReady(ZombieMachine* machine)
     auto product = ProductInTube::createWithProductId(productId);
     if (!product)
         return;
-    product->machineId = machine->machineId;
-    if (record) {
-        product->batch = record->productCount;
-        record->unsoldProducts += 1;
+    // The introduction's products pay nothing, so nothing of theirs needs to survive a restart.
+    if (record && !introRunning) {
+        product->machineId = machine->machineId;
+        product->batch = GameData::sharedData()->machineProductReleased(*record, ProductsInfo::infoWithProductId(productId)->price);
     }
     product->path = movePointArrayWithMachineId(machine->machineId);
     if (pipeProductLayer)
@@ -137,13 +137,9 @@ void KioskScene::sellCurrentProductsToCustomer(bool sellAll)
     const auto data = GameData::sharedData();
     for (int i = 0; i < toSell && !productsOnCounter.empty(); ++i) {
         const auto product = productsOnCounter.front();
-        const auto record = product->machineId ? data->machineDataWithIdNumber(product->machineId) : nullptr;
-        // A product of an ended batch no longer counts against the running one.
-        if (record && record->producing && record->productCount == product->batch && record->unsoldProducts > 0) {
-            record->unsoldProducts -= 1;
-            machineSold = true;
-        }
         lastSoldPrice = ProductsInfo::infoWithProductId(product->productId)->price;
+        if (product->machineId && data->machineProductSold(product->machineId, product->batch, lastSoldPrice))
+            machineSold = true;
         total += lastSoldPrice;
         productsOnCounter.erase(productsOnCounter.begin());
         if (kioskGraphics)

@@ -3,6 +3,8 @@
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
+#include "module/data/SaveImage.h"
+#include "module/data/SectionPacking.h"
 #include "module/data/tables/ProductsInfo.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/scenes/SceneChanger.h"
@@ -21,6 +23,75 @@ protected:
     {
         counter = QVUtils::addCustomEventListenerCallWithVoid(ZombieMachine::kProductReadyEvent + std::to_string(machineId),
                                                              [this] { ++released; });
+    }
+
+    /// The image of a section as last saved.
+    static std::vector<uint8_t> savedImage(const char* key)
+    {
+        const auto pairs = support::SavedSections::pairs();
+        const auto found = pairs.find(key);
+        if (found == pairs.end())
+            return {};
+        return unpackSectionText(found->second.string_value(), 0, key).value_or(std::vector<uint8_t>{});
+    }
+    /// The saved entry of the machine at `index` in table order ("mA" is 0).
+    static GameDataForMachine savedMachine(int index)
+    {
+        GameDataForMachine machine;
+        const auto image = savedImage(GameData::kMachineDataKey);
+        const std::size_t start = static_cast<std::size_t>(index) * GameDataForMachine::kExtendedEntrySize;
+        if (image.size() < start + GameDataForMachine::kExtendedEntrySize)
+            return machine;
+        SaveImageReader reader(std::span<const uint8_t>(image).subspan(start));
+        machine.readEntry(reader, true);
+        return machine;
+    }
+    static GameDataForGeneralInfo savedGeneral()
+    {
+        GameDataForGeneralInfo general;
+        const auto image = savedImage(GameData::kGeneralInfoKey);
+        SaveImageReader reader(image);
+        general.readImage(reader);
+        return general;
+    }
+    static int loaded(const GameDataForMachine& machine)
+    {
+        int count = 0;
+        for (const auto& slot : machine.zombieSlots)
+            count += static_cast<int>(slot.size());
+        return count;
+    }
+
+    /// Machine 1 with every product of a batch due: it releases them one per press while the cars buy one
+    /// at a time, so at its last release products wait on the counter and the last one is in the pipe.
+    struct EndedBatch {
+        int n = 0;
+        int price = 0;
+        int cash = 0;
+        int batches = 0;
+        int finished = 0;
+        int paid = 0;
+    };
+    EndedBatch endBatchWithProductsWaiting()
+    {
+        EndedBatch batch;
+        data->setPlayerLevel(5);
+        if (!enter())
+            return batch;
+        auto first = machine(1);
+        const auto& info = first->getMachineInfo();
+        batch.n = info->productAmount;
+        batch.price = ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(first->machineId, first->record->productLevel))->price;
+        batch.cash = data->currentCashAmount();
+        batch.batches = first->record->productCount;
+        batch.finished = data->getGeneralInfo()->productionsFinished;
+        listenForProducts(1);
+        fill(*first);
+        now += info->productionSeconds;
+        for (int i = 0; i < 3600 && first->isMachineRunning(); ++i)
+            frames(1);
+        batch.paid = (data->currentCashAmount() - batch.cash) / std::max(batch.price, 1);
+        return batch;
     }
 };
 
@@ -272,4 +343,166 @@ TEST_F(MachineBatch, ARestartInTheMiddleOfABatchNeitherPaysNorLosesAProduct)
     EXPECT_EQ(released, n - paid);
     factory->leftFromScene(); // sells what is left on the counter
     EXPECT_EQ(data->currentCashAmount(), cash + n * price) << "every product of the batch paid exactly once";
+}
+
+TEST_F(MachineBatch, ARestartAfterTheLastReleaseMakesTheUnsoldProductsAgain)
+{
+    const EndedBatch batch = endBatchWithProductsWaiting();
+    auto first = machine(1);
+    ASSERT_TRUE(first);
+    ASSERT_GT(batch.price, 0);
+    ASSERT_FALSE(first->isMachineRunning());
+    ASSERT_EQ(released, batch.n);
+    ASSERT_GE(factory->productsInPipes.size(), 1u) << "the fixture needs the last product in the pipe";
+    ASSERT_GE(factory->productsOnCounter.size(), 1u) << "and others on the counter";
+    EXPECT_EQ(batch.paid + static_cast<int>(factory->productsInPipes.size() + factory->productsOnCounter.size()), batch.n);
+    // The player sees the machine as any finished one.
+    EXPECT_EQ(loaded(*first->record), 0);
+    EXPECT_TRUE(first->allFigures.empty());
+    EXPECT_EQ(first->currentProductAmount(), 0);
+    EXPECT_EQ(first->productsLabel->getString(), std::to_string(batch.n)) << "the plate shows a whole batch again";
+    EXPECT_FALSE(first->countdownGroup->isVisible());
+    EXPECT_EQ(first->record->productCount, batch.batches + 1);
+    EXPECT_EQ(data->getGeneralInfo()->productionsFinished, batch.finished + 1);
+
+    // The process dies here: a new factory starts from what is on disk.
+    data->updateGameProgressWithDictionary(support::SavedSections::pairs());
+    const auto record = data->machineDataWithIdNumber(1);
+    EXPECT_EQ(data->currentCashAmount(), batch.cash + batch.paid * batch.price);
+    EXPECT_TRUE(record->producing) << "the batch is not over while its products are unpaid";
+    EXPECT_EQ(record->machineValueA, batch.paid);
+    EXPECT_EQ(loaded(*record), first->getMachineInfo()->zombieCapacity1 + first->getMachineInfo()->zombieCapacity2
+                                   + first->getMachineInfo()->zombieCapacity3);
+    EXPECT_EQ(record->productCount, batch.batches);
+    EXPECT_EQ(data->getGeneralInfo()->productionsFinished, batch.finished);
+
+    released = 0;
+    ASSERT_TRUE(enter());
+    listenForProducts(1);
+    for (int i = 0; i < 3600 && machine(1)->isMachineRunning(); ++i)
+        frames(1);
+    EXPECT_FALSE(machine(1)->isMachineRunning());
+    EXPECT_EQ(released, batch.n - batch.paid);
+    factory->leftFromScene(); // sells what is left on the counter
+    EXPECT_EQ(data->currentCashAmount(), batch.cash + batch.n * batch.price) << "every product of the batch paid exactly once";
+    EXPECT_EQ(record->productCount, batch.batches + 1) << "and the batch counted once";
+    EXPECT_EQ(data->getGeneralInfo()->productionsFinished, batch.finished + 1);
+}
+
+TEST_F(MachineBatch, ABatchWhoseProductsAreAllSoldIsSavedIdle)
+{
+    const EndedBatch batch = endBatchWithProductsWaiting();
+    auto first = machine(1);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(savedMachine(0).producing) << "still waiting for its last sales";
+    for (int i = 0; i < 600 && !(factory->productsInPipes.empty() && factory->productsOnCounter.empty()); ++i)
+        frames(6);
+    ASSERT_TRUE(factory->productsOnCounter.empty());
+    EXPECT_EQ(data->currentCashAmount(), batch.cash + batch.n * batch.price);
+
+    // On disk exactly as the record stands: idle, empty, the batch counted.
+    const auto image = savedImage(GameData::kMachineDataKey);
+    SaveImageWriter direct;
+    first->record->writeEntry(direct);
+    ASSERT_GE(image.size(), GameDataForMachine::kExtendedEntrySize);
+    EXPECT_TRUE(std::equal(direct.bytes().begin(), direct.bytes().end(), image.begin()));
+    const auto saved = savedMachine(0);
+    EXPECT_FALSE(saved.producing);
+    EXPECT_EQ(loaded(saved), 0);
+    EXPECT_EQ(saved.productCount, batch.batches + 1);
+    const auto general = savedGeneral();
+    EXPECT_EQ(general.productionsFinished, batch.finished + 1);
+    EXPECT_EQ(general.cash, batch.cash + batch.n * batch.price);
+}
+
+TEST_F(MachineBatch, ANextBatchBeforeTheLastProductsAreSoldPaysThemOnDiskOnce)
+{
+    const EndedBatch batch = endBatchWithProductsWaiting();
+    auto first = machine(1);
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(factory->productsOnCounter.empty());
+    const int capacity = first->getMachineInfo()->zombieCapacity1 + first->getMachineInfo()->zombieCapacity2
+                         + first->getMachineInfo()->zombieCapacity3;
+    ASSERT_TRUE(first->addZombieWithId(first->getMachineInfo()->zombieId1)) << "a finished machine takes its next load at once";
+    data->saveMachineData(); // as loading from the stored zombies saves it
+
+    // A kill now finds the zombie in the machine, and the last batch's waiting products paid.
+    auto saved = savedMachine(0);
+    EXPECT_FALSE(saved.producing);
+    EXPECT_EQ(loaded(saved), 1);
+    EXPECT_EQ(savedGeneral().cash, batch.cash + batch.n * batch.price);
+    EXPECT_EQ(savedGeneral().cashEarnedTotal - data->getGeneralInfo()->cashEarnedTotal, (batch.n - batch.paid) * batch.price);
+
+    // And after the batch started, the new batch whole.
+    fill(*first);
+    ASSERT_TRUE(first->isMachineRunning());
+    saved = savedMachine(0);
+    EXPECT_TRUE(saved.producing);
+    EXPECT_EQ(saved.machineValueA, 0);
+    EXPECT_EQ(loaded(saved), capacity);
+    EXPECT_EQ(saved.productCount, batch.batches + 1);
+    EXPECT_EQ(savedGeneral().cash, batch.cash + batch.n * batch.price);
+    EXPECT_EQ(savedGeneral().productionsFinished, batch.finished + 1);
+
+    // Without a kill the cars pay them in memory, and the disk does not pay them again.
+    for (int i = 0; i < 600 && data->currentCashAmount() < batch.cash + batch.n * batch.price; ++i)
+        frames(6);
+    EXPECT_EQ(data->currentCashAmount(), batch.cash + batch.n * batch.price);
+    EXPECT_EQ(savedGeneral().cash, data->currentCashAmount());
+
+    data->updateGameProgressWithDictionary(support::SavedSections::pairs());
+    const int paidOfNext = (data->currentCashAmount() - batch.cash) / batch.price - batch.n;
+    ASSERT_GE(paidOfNext, 0);
+    EXPECT_EQ(data->machineDataWithIdNumber(1)->machineValueA, paidOfNext);
+    const int batchSeconds = first->getMachineInfo()->productionSeconds;
+    ASSERT_TRUE(enter());
+    now += batchSeconds;
+    for (int i = 0; i < 3600 && machine(1)->isMachineRunning(); ++i)
+        frames(1);
+    factory->leftFromScene();
+    EXPECT_EQ(data->currentCashAmount(), batch.cash + 2 * batch.n * batch.price);
+}
+
+TEST_F(MachineBatch, AnOldSaveOfAFinishedMachineLoadsAndSavesAsBefore)
+{
+    // The entry of a machine whose batch ended, as earlier versions wrote it: bought, idle, its last start
+    // stamp and released count kept, no zombies, three finished batches.
+    const uint8_t finished[GameDataForMachine::kExtendedEntrySize] = {
+        1,    0,    0,                                        // bought, product level, speed level
+        0,    0,    0,    0,    0,    0,    0x59, 0x40,       // state time 100.0
+        0,    0,                                              // boosted, producing
+        0,    0,    0,    0,    0,    0,    0x49, 0x40,       // production start 50.0
+        10,   0,    'm',  'A',                                // released, paid away, id
+        0,    0,    0,    0,    0,    0,                      // three empty slots
+        3,    0,    0,    0,    0,    0,    0,    0,          // finished batches, counter B
+        0,    0,    0,    0,    0,    0,    0,    0,          // counters C and D
+    };
+    const auto table = data->machineDataArray();
+    ASSERT_GE(table.size(), 50u);
+    SaveImageWriter image;
+    for (std::size_t b = 0; b < sizeof finished; ++b)
+        image.writeUInt8(finished[b]);
+    for (std::size_t i = 1; i < 50; ++i)
+        table[i]->writeEntry(image);
+    auto pairs = support::SavedSections::saveEverySection(*data);
+    pairs[GameData::kMachineDataKey] = packSectionImage(image.bytes()).value();
+
+    data->updateGameProgressWithDictionary(pairs);
+    const auto record = data->machineDataWithIdNumber(1);
+    EXPECT_TRUE(record->bought);
+    EXPECT_FALSE(record->producing);
+    EXPECT_EQ(record->productCount, 3);
+    EXPECT_EQ(loaded(*record), 0);
+    data->saveMachineData();
+    const auto again = savedImage(GameData::kMachineDataKey);
+    ASSERT_GE(again.size(), image.bytes().size());
+    EXPECT_TRUE(std::equal(image.bytes().begin(), image.bytes().end(), again.begin())) << "written back byte for byte";
+
+    ASSERT_TRUE(enter());
+    auto first = machine(1);
+    EXPECT_FALSE(first->isMachineRunning());
+    EXPECT_EQ(first->currentProductAmount(), 0);
+    fill(*first);
+    EXPECT_TRUE(first->isMachineRunning()) << "it takes a new load as any idle machine";
+    EXPECT_EQ(savedMachine(0).machineValueA, 0);
 }
