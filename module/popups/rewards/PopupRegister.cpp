@@ -241,6 +241,7 @@ bool PopupRegister::init()
             cell->hasGetButton();
             button->disableButton();
         } else if (d == today) {
+            holder->setName("control:sign-in-day");
             cell->highlightButton();
             todayOpen = true;
         } else if (d < today) {
