@@ -151,7 +151,7 @@ bool popupCloseWorldPosition(engine::Scene& scene, engine::Vec2& world)
     const PopupController* top = nullptr;
     for (engine::Node* child : scene.getChildren())
         if (const auto* popup = dynamic_cast<const PopupController*>(child);
-            popup && popup->isVisible() && popup->ready && !popup->closing && (!top || child->getLocalZOrder() >= top->getLocalZOrder()))
+            popup && popup->isVisible() && popup->ready && !popup->closing && !popup->inputDisabled && (!top || child->getLocalZOrder() >= top->getLocalZOrder()))
             top = popup;
     const auto button = top ? top->buttonWithId(PopupController::kCloseButtonId) : nullptr;
     if (!button || !button->getContainerNode() || !button->getContainerNode()->isVisible())
@@ -190,6 +190,11 @@ bool namedControlWorldPosition(const std::string& name, engine::Vec2& world)
             if (controls->controlWorldPosition(name, world))
                 return true;
         if (node->getName() == wanted) {
+            // A popup's control takes no tap while the popup animates or waits for a reply.
+            for (engine::Node* up = node->getParent(); up; up = up->getParent())
+                if (const auto* popup = dynamic_cast<const PopupController*>(up);
+                    popup && (!popup->ready || popup->closing || popup->inputDisabled))
+                    return false;
             world = node->convertToWorldSpaceAR({0, 0});
             // A control slid out of view (an interface hidden while a conversation runs) is not shown yet.
             const engine::Size win = director.getWinSize();
@@ -211,9 +216,10 @@ double deviceSeconds()
 }
 
 /// A test step of a host script: "clock SECONDS" moves the clock ahead, "level N" sets the player level,
-/// "seed N" makes the draws that cannot be seeded (the shuffles of a hunt's spawn points) come from a generator
-/// seeded with N, so a scripted hunt plays the same each run. The note the host prints, or an empty text when
-/// refused.
+/// "coins N" the coins, "zombies N" stores N regular zombies of quality 2, "tutorials 1" marks every tutorial
+/// done, "seed N" makes the draws that cannot be seeded (the shuffles of a hunt's spawn points) come from a
+/// generator seeded with N, so a scripted hunt plays the same each run. The note the host prints, or an empty
+/// text when refused.
 std::string debugStep(const std::string& what, const std::string& value)
 {
     char* end = nullptr;
@@ -241,6 +247,27 @@ std::string debugStep(const std::string& what, const std::string& value)
         // Sent at once, so a run killed soon after starts again at this level.
         NetDataMgr::getInstance()->Uploaddata();
         return "player level " + std::to_string(data->playerLevel());
+    }
+    if (what == "coins" && data && static_cast<double>(whole) == number) {
+        data->updateCurrentCashAmount(whole);
+        NetDataMgr::getInstance()->Uploaddata();
+        return "coins " + std::to_string(data->currentCashAmount());
+    }
+    // "zombies N": that many regular zombies stored, as caught in the hunts before; of quality 2, so that they
+    // may work in the plants too.
+    if (what == "zombies" && data && whole >= 1 && whole <= 100 && static_cast<double>(whole) == number) {
+        data->addZombieToStorageWithZombieID(1, 2, 1, whole);
+        NetDataMgr::getInstance()->Uploaddata();
+        return "zombies stored " + std::to_string(data->getStoredZombies().size());
+    }
+    // "tutorials 1": every tutorial and conversation counts as done, as for a player long past them.
+    if (what == "tutorials" && data && whole == 1 && static_cast<double>(whole) == number) {
+        for (const char* ids : {"0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz"})
+            for (const char* id = ids; *id; ++id)
+                data->updateTutorialAsCompleted(static_cast<uint8_t>(*id));
+        TutorialLayer::setCurrentTutorial(0);
+        NetDataMgr::getInstance()->Uploaddata();
+        return "tutorials done";
     }
     return {};
 }

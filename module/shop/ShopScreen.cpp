@@ -806,10 +806,14 @@ void ShopScreen::animateOutComplete()
 bool ShopScreen::controlWorldPosition(const std::string& name, engine::Vec2& world)
 {
     const bool result = name == "summon-confirm";
-    const int32_t id = name == "shop-summon" ? shopbutton::kSectionSummon
-                       : name == "summon-once" ? shopbutton::kSummonOnce
-                       : result                ? PopupZombieConjure::kConfirm
-                                               : -1;
+    const int32_t id = name == "shop-summon"      ? shopbutton::kSectionSummon
+                       : name == "summon-once"    ? shopbutton::kSummonOnce
+                       : name == "shop-equipment" ? shopbutton::kSectionEquipment
+                       : name == "shop-machines"  ? shopbutton::kSectionSqueezers
+                       : name == "shop-upgrade"   ? shopbutton::kUpgradeTrack1
+                       : name == "shop-buy"       ? shopbutton::kBuy
+                       : result                   ? PopupZombieConjure::kConfirm
+                                                  : -1;
     engine::Director& director = engine::Director::instance();
     engine::Node* scene = director.getRunningScene();
     if (id < 0 || !scene || director.isInTransition())

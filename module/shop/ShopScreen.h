@@ -61,8 +61,9 @@ public:
     /// Delivers a confirmed shop order at a later start, with no shop on screen.
     static void orderBoughtSucceed(const std::shared_ptr<ProductOrderData>& order);
     /// The world point of a named control of the shop open over the running scene, for the host's scripts,
-    /// while it takes a tap: "shop-summon" (the main menu's summon tile), "summon-once" (the single summon) and
-    /// "summon-confirm" (the summon result's button back to the shop).
+    /// while it takes a tap: "shop-summon", "shop-equipment" and "shop-machines" (the main menu's tiles),
+    /// "summon-once" (the single summon), "summon-confirm" (the summon result's button back to the shop),
+    /// "shop-buy" and "shop-upgrade" (the shown item's buy and first upgrade buttons).
     static bool controlWorldPosition(const std::string& name, engine::Vec2& world);
 
     // --- Navigation ---

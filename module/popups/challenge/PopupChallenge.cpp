@@ -18,6 +18,8 @@
 #include "module/util/QVAllocator.h"
 #include "module/util/TimerController.h"
 
+#include <utility>
+
 using challenge_pieces::localized;
 using popup_pieces::spriteOrEmpty;
 
@@ -274,6 +276,10 @@ bool PopupChallenge::init()
         if (button->buttonKind == kClaimKind)
             button->highlightButton();
     changeButton = actionButton(32, kChangeKind, engine::Vec2(200, kCardY + 140));
+    // The host's scripted runs press them by these names; a hidden one is not shown to them.
+    for (const auto& [look, name] : {std::pair{acceptButton, "control:challenge-accept"}, std::pair{claimButton, "control:challenge-claim"}})
+        if (look)
+            look->setName(name);
     helpButton = createButtonWithType(40, kHelpButtonId);
     if (helpButton)
         helpButton->setPosition(-w / 2 + 56, h / 2 - 100);

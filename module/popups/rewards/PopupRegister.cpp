@@ -9,6 +9,7 @@
 #include "module/guide/TutorialLayer.h"
 #include "module/net/FyberHelper.h"
 #include "module/net/IAPHelper.h"
+#include "module/net/NetDataMgr.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/PopupPieces.h"
 #include "module/popups/rewards/RewardTables.h"
@@ -241,6 +242,7 @@ bool PopupRegister::init()
             cell->hasGetButton();
             button->disableButton();
         } else if (d == today) {
+            holder->setName("control:sign-in-day");
             cell->highlightButton();
             todayOpen = true;
         } else if (d < today) {
@@ -298,6 +300,10 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
     if (today == 3 || today == 6) {
         claimPending = true;
         disPlayLoader(1);
+        // Marked, and the mark sent, before the grant goes out: a grant whose answer a closed game never heard
+        // is sent again at the next start and paid once, so that start must not offer the day a second time.
+        markClaimed(today);
+        NetDataMgr::getInstance()->Uploaddata();
         std::weak_ptr<PopupRegister> self = std::static_pointer_cast<PopupRegister>(shared_from_this());
         rewards::grantPremium(m * (today == 3 ? 100 : 150), rewards::kinds::kSignIn, [self, today](const ErrorNetMsg& outcome) {
             disPlayLoader(0);
@@ -307,19 +313,16 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
                 popup->claimingButton.reset();
             }
             if (outcome.kind != 0) {
+                // Refused: nothing was paid, so the day may be claimed again.
+                GameData::sharedData()->getMiscData()->signInDay &= ~(1 << today);
+                GameData::sharedData()->saveMiscData();
                 displayTipsMsg(outcome.message);
                 return;
             }
-            if (!popup) {
-                // Paid while the calendar closed: the day is still marked, so it is not paid again.
-                const auto& misc = GameData::sharedData()->getMiscData();
-                misc->signInDay |= 1 << today;
-                GameData::sharedData()->saveMiscData();
+            if (!popup)
                 return;
-            }
             QVUtils::dispatchCustomEvent(popup->eventName("CASH_AMOUNT_UPDATED"), popup.get());
             popup->claimEnding(today);
-            popup->markClaimed(today);
         });
         return;
     }

@@ -373,6 +373,7 @@ void KioskScene::buildBoards()
         levelUpButton->setPosition(levelUpAt);
         levelUpButtonPosition = levelUpAt;
         levelUpButton->setVisible(false);
+        levelUpButton->setName("control:level-up");
         scrollNode->addChild(levelUpButton.get());
         if (auto button = ButtonData::create()) {
             button->updateButtonWithSize(ButtonGraphics::KioskIconButtonSize(), levelUpButton, levelUpButton, kLevelUpButton, kSceneButton);

@@ -111,8 +111,9 @@ public:
     }
 
     /// The middle of a control a host script may press, in world coordinates, while it takes a tap:
-    /// "machine" (the first bought machine that is idle), and in the squeeze list over it "squeeze-zombie"
-    /// (the first row not chosen yet) and "squeeze-start".
+    /// "machine" (the first bought machine that is idle), "machine-upgrade" (the first bought machine's upgrade
+    /// button), and in the squeeze list over it "squeeze-zombie" (the first row not chosen yet) and
+    /// "squeeze-start". The interface's buttons are named nodes ("control:shop", "control:sign-in"...).
     static bool controlWorldPosition(const std::string& name, engine::Vec2& world);
 
     static KioskScene* create();

@@ -231,6 +231,7 @@ void KioskScene::buildInterface()
                 online->addChild(onlineCountLabel.get());
             }
     if (auto sign = createUIButtonWithId(kRegisterButton, 208)) {
+        sign->setName("control:sign-in");
         if (auto glow = QVUtils::createSprite("big_icon_glow.png", {0.0f, 0.0f}, 0.55f)) {
             glow->setColor({240, 240, 80});
             glow->setOpacity(178);
@@ -245,6 +246,7 @@ void KioskScene::buildInterface()
         topRowOrder[kChallengeButton] = static_cast<int>(slot);
         challengeBarPosition = {n + m + (slot + 0.2f) * activityWidth, activityAt.y};
         challengeBar->setPosition(challengeBarPosition);
+        challengeBar->setName("control:challenge");
         uiNode->addChild(challengeBar.get());
         if (auto button = ButtonData::create()) {
             button->updateButtonWithSize({-100.0f, -30.0f, 200.0f, 60.0f}, challengeBar, challengeBar, kChallengeButton, kSceneButton);

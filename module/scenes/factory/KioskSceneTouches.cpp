@@ -661,6 +661,25 @@ bool KioskScene::controlWorldPosition(const std::string& name, engine::Vec2& wor
         }
         return false;
     }
+    if (name == "machine-upgrade") {
+        // The first bought machine's upgrade button (its build button once it stands) that a tap reaches.
+        if (popupOpen)
+            return false;
+        for (const auto& machine : kiosk->machines) {
+            if (!machine->isShownAsBought)
+                continue;
+            for (const int id : {kiosk->machineBuildButtonIdWithMachineId(machine->machineId), kiosk->machineUpgradeButtonIdWithMachineId(machine->machineId)}) {
+                const auto button = kiosk->buttonDataWithId(id);
+                if (!button || !button->getContainerNode())
+                    continue;
+                const engine::Rect& rect = button->touchRect;
+                world = button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()});
+                if (onScreen(world) && kiosk->buttonAtTouchPosition(world) == button && !kiosk->touchableZombieMachineAtTouchPoint(world))
+                    return true;
+            }
+        }
+        return false;
+    }
     if (!list || !list->ready || list->closing)
         return false;
     if (name == "squeeze-zombie") {

@@ -454,6 +454,17 @@ bool WorldMap::controlWorldPosition(const std::string& name, engine::Vec2& world
         world = {win.width / 2, win.height / 2};
         return true;
     }
+    // "launch-area-N": the launch popup's area N (1 beach, 2 snow...), where the drone moves to search instead.
+    if (name.rfind("launch-area-", 0) == 0 && name.size() == 13 && name[12] >= '0' && name[12] <= '4') {
+        if (!map->droidPopup || !map->droidPopup->ready || map->droidPopup->closing || map->droidPopup->inputDisabled)
+            return false;
+        const auto button = map->droidPopup->buttonWithId(10015 + (name[12] - '0'));
+        if (!button || !button->getContainerNode())
+            return false;
+        const engine::Rect& rect = button->touchRect;
+        world = button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()});
+        return map->droidPopup->buttonAtTouchPosition(world) == button;
+    }
     if (name == "launch-go") {
         if (!map->droidPopup || !map->droidPopup->ready || map->droidPopup->closing)
             return false;

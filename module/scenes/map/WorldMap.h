@@ -87,7 +87,8 @@ public:
     /// Hears the level and zombies of every hunt the map starts (the host's run prints them).
     static void setLevelObserver(std::function<void(int32_t level, int32_t theme, int32_t zombies)> observer);
     /// The world point of a named control of the running map ("drone": a drone that can be tapped, found
-    /// zombies first; "launch-go": the go button of the open hunt launch popup; "conversation": the middle of the
+    /// zombies first; "launch-go": the go button of the open hunt launch popup; "launch-area-N": its button that
+    /// moves the drone to area N; "conversation": the middle of the
     /// screen while a conversation step waits for a tap); false when none shows.
     static bool controlWorldPosition(const std::string& name, engine::Vec2& world);
 

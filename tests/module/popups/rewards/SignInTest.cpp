@@ -1,5 +1,6 @@
 // The seven-day sign-in: the day of the player's cycle is granted once a day, missed days stay lost, a new
-// cycle clears the claims, a video doubles, and the premium days stand only once the server has paid.
+// cycle clears the claims, a video doubles, and a premium day is marked before its grant goes out and freed
+// again only when the server refuses it.
 
 #include "tests/module/popups/rewards/RewardPopupFixture.h"
 
@@ -135,6 +136,33 @@ TEST_F(SignIn, ARefusedPremiumDayStaysClaimable)
     ASSERT_EQ(grants.size(), 2u);
     payGrant(grants[1]);
     EXPECT_EQ(mask(), 1 << 6);
+}
+
+TEST_F(SignIn, APremiumDayIsMarkedAndSavedBeforeItsGrantGoesOut)
+{
+    // A game closed before the grant's answer sends the same grant again at its next start, and the server
+    // pays it once; that start must not offer the day again, or a second grant would pay it twice.
+    for (const int day : {3, 6}) {
+        data->getMiscData()->signInDay = 0;
+        onDay(day);
+        auto popup = openCalendar();
+        const std::size_t sent = server->count();
+        press(popup, day);
+        const std::vector<std::size_t> grants = requestsOf("titan/zeus", sent);
+        ASSERT_EQ(grants.size(), 1u) << "day " << day;
+        EXPECT_EQ(mask(), 1 << day) << "marked while the grant is out, day " << day;
+        const std::vector<std::size_t> saves = requestsOf("data/upload", sent);
+        ASSERT_FALSE(saves.empty()) << "the mark is sent at once, day " << day;
+        EXPECT_LT(saves.front(), grants[0]) << "the mark goes out before the grant, day " << day;
+
+        popup->removeFromParent();
+        auto again = openCalendar();
+        EXPECT_TRUE(again->buttonWithId(day)->isDisabled()) << "day " << day;
+        EXPECT_FALSE(PopupRegister::todayClaimable()) << "day " << day;
+        payGrant(grants[0]);
+        EXPECT_EQ(mask(), 1 << day) << "day " << day;
+        again->removeFromParent();
+    }
 }
 
 TEST_F(SignIn, TheThirdDayGivesTheCostumeUntilItIsOwned)
