@@ -202,9 +202,16 @@ TEST_P(GlideJetpackTest, TheExhaustLeavesAgainstTheBodysTiltAndOnlyTheGlidersKee
             flier->jetpackDuration = 100000;
             flier->jetpackTargetY = 0.0f; // no lift, so the speed stays as set
         }
+        // Each node seen is held until the end: a spark made where a spent one was freed must not pass for it.
         std::set<engine::Node*> seen;
+        const auto see = [&seen](engine::Node* child) {
+            if (!seen.insert(child).second)
+                return false;
+            child->retain();
+            return true;
+        };
         for (engine::Node* child : holder->frontBatchNode->getChildren())
-            seen.insert(child);
+            see(child);
         int sparks = 0;
         float angleError = 0.0f;
         for (int i = 0; i < 60; ++i) {
@@ -219,7 +226,7 @@ TEST_P(GlideJetpackTest, TheExhaustLeavesAgainstTheBodysTiltAndOnlyTheGlidersKee
             const engine::Vec2 carrier{v.x * 32.0f * scale / 60.0f, v.y * 32.0f * scale / 60.0f};
             const float tilt = flier->upperBodyNode->getRotation();
             for (engine::Node* child : holder->frontBatchNode->getChildren()) {
-                if (!seen.insert(child).second)
+                if (!see(child))
                     continue;
                 auto* spark = dynamic_cast<Box2dParticle*>(child);
                 if (!spark || spark->particleType != ParticleTypeSquareSpark)
@@ -232,6 +239,8 @@ TEST_P(GlideJetpackTest, TheExhaustLeavesAgainstTheBodysTiltAndOnlyTheGlidersKee
                 angleError += error;
             }
         }
+        for (engine::Node* node : seen)
+            node->release();
         ASSERT_GE(sparks, 8);
         EXPECT_NEAR(angleError / static_cast<float>(sparks), 0.0f, 8.0f) << sparks << " sparks";
         flier->isGliding = false;
