@@ -410,6 +410,31 @@ TEST_F(MountTest, AnAnimalKilledUnderItsRiderThrowsItClearAndOneThatRunsOffLeave
     }
 }
 
+TEST_F(MountTest, ASharksSideStartsFromItsRidersPlaceAgainstTheSurface)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto rider = zombieAt(-1000.0f, 40);
+    const auto shark = rider->animalMount;
+    ASSERT_NE(shark, nullptr);
+    ASSERT_EQ(shark->kind, HazardKindShark);
+    // Mounted before any frame, so the rider's in-water flag is not known yet: its place against the surface
+    // decides. The side starts at 0 below the surface and 1 above it, then eases a quarter toward its target.
+    struct Case {
+        const char* what;
+        float surfaceAbove; // points above the rider
+        float side;
+    };
+    const Case cases[] = {{"below the surface", 100.0f, 0.25f}, {"above the surface", -100.0f, 0.75f}};
+    for (const Case& c : cases) {
+        rider->levelHasWater = true;
+        rider->waterSurfaceY = rider->getPositionY() + c.surfaceAbove;
+        rider->isInWater = false;
+        rider->addAnimalMount(shark);
+        EXPECT_FLOAT_EQ(rider->mountSide, c.side) << c.what;
+    }
+}
+
 TEST_F(MountTest, ARiderKnowsWhileItsAnimalIsScared)
 {
     ASSERT_NE(start(), nullptr);
