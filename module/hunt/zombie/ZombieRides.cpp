@@ -367,7 +367,7 @@ void Zombie::animalMountRemovedFromWorld(const std::shared_ptr<LevelHazard>& haz
 
 bool Zombie::animalMountScared() const
 {
-    // The animal answers with the share of its scare time left, below 0 once a scare is over or before any.
+    // The animal answers with the share of its scare time left: at or below 0 before any scare and after one.
     return animalMount && animalMount->isScared() > 0.0f;
 }
 
