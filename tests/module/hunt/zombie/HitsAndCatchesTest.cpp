@@ -6,6 +6,8 @@
 #include "module/hunt/controls/HealthBar.h"
 #include "module/hunt/gear/Bait.h"
 #include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/Surfboard.h"
+#include "module/hunt/gear/ZombieBalloon.h"
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/util/DataNode.h"
 #include "module/util/QVUtils.h"
@@ -557,6 +559,30 @@ TEST_F(RideTest, SnowMysteriousRollsUpAfterItsDelayAndUnrollsFourSecondsLaterAtE
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(RideTest, AZombieOffTheStageGetsNoBoardOrBalloonUntilItIsBackOnIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 20);
+    ASSERT_FALSE(zombie->surfboard || zombie->balloon);
+    zombie->maySurf = zombie->mayUseBalloon = true;
+    engine::Node* parent = zombie->getParent();
+    ASSERT_NE(parent, nullptr);
+    const int z = zombie->getLocalZOrder();
+    zombie->removeFromParentAndCleanup(false);
+    zombie->addPossibleSurfBoard();
+    zombie->addPossibleBalloon();
+    EXPECT_FALSE(zombie->surfboard || zombie->balloon) << "nothing to hang them on";
+    EXPECT_FALSE(zombie->surfboardAdded || zombie->balloonAdded) << "so the chance is not spent";
+    parent->addChild(zombie.get(), z);
+    zombie->addPossibleSurfBoard();
+    zombie->addPossibleBalloon();
+    ASSERT_TRUE(zombie->surfboard && zombie->balloon);
+    EXPECT_EQ(zombie->surfboard->getParent(), parent);
+    EXPECT_EQ(zombie->balloon->getParent(), parent);
+    frames(2);
 }
 
 TEST_F(RideTest, BoardPosesAlternateWithTheirDurations)
