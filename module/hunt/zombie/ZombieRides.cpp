@@ -293,7 +293,8 @@ void Zombie::addAnimalMount(const std::shared_ptr<LevelHazard>& hazard)
         upperBodyRotationExtras[5] = 10.0f;
     else
         hideLimbsForDismount();
-    mountSide = isInWater ? 0.0f : 1.0f;
+    // A rider is mounted as it is made, before its first frame has told it whether it is in the water.
+    mountSide = levelHasWater && getPositionY() < waterSurfaceY ? 0.0f : 1.0f;
     updateAnimalMountStatusForShark();
 }
 

@@ -370,25 +370,68 @@ TEST_F(MountTest, AnAnimalKilledUnderItsRiderThrowsItClearAndOneThatRunsOffLeave
     sendPlayerAway();
     struct Case {
         const char* what;
+        int templ;
         bool killed;
+        bool mysterious;
+    };
+    const Case cases[] = {
+        {"shot dead", 30, true, false},
+        {"out of the level", 30, false, false},
+        {"a mysterious rider's pig shot dead", 105, true, true},
     };
     float x = -1200.0f;
-    for (const Case& c : {Case{"shot dead", true}, Case{"out of the level", false}}) {
-        const auto rider = zombieAt(x, 30);
+    for (const Case& c : cases) {
+        const auto rider = zombieAt(x, c.templ);
         const auto other = zombieAt(x + 400.0f, 30);
         x += 1000.0f;
         const auto mount = rider->animalMount;
         ASSERT_NE(mount, nullptr) << c.what;
         ASSERT_NE(other->animalMount, nullptr) << c.what;
+        ASSERT_EQ(rider->isMysterious, c.mysterious) << c.what;
         frames(3);
-        ASSERT_TRUE(rider->limbsHiddenForMount) << c.what;
+        if (!c.mysterious) {
+            ASSERT_TRUE(rider->limbsHiddenForMount) << c.what;
+        }
         rider->isJumping = rider->hasJumped = false;
+        rider->isChasingPlayer = false;
         (c.killed ? mount->killed : mount->finished) = true;
         frames(1);
         EXPECT_EQ(rider->animalMount, nullptr) << c.what;
         EXPECT_FALSE(rider->limbsHiddenForMount) << c.what;
         EXPECT_EQ(rider->hasJumped, c.killed) << c.what << ": only a killed animal throws its rider";
         EXPECT_NE(other->animalMount, nullptr) << c.what << ": another rider keeps its own animal";
+        // A mysterious zombie left on foot makes off far to the right; the others look for a hiding place.
+        EXPECT_EQ(rider->isChasingPlayer, c.mysterious) << c.what;
+        if (c.mysterious) {
+            EXPECT_FLOAT_EQ(rider->moveTarget.x, 20000.0f) << c.what;
+        } else {
+            EXPECT_EQ(rider->targetMode, 4) << c.what;
+        }
+    }
+}
+
+TEST_F(MountTest, ASharksSideStartsFromItsRidersPlaceAgainstTheSurface)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto rider = zombieAt(-1000.0f, 40);
+    const auto shark = rider->animalMount;
+    ASSERT_NE(shark, nullptr);
+    ASSERT_EQ(shark->kind, HazardKindShark);
+    // Mounted before any frame, so the rider's in-water flag is not known yet: its place against the surface
+    // decides. The side starts at 0 below the surface and 1 above it, then eases a quarter toward its target.
+    struct Case {
+        const char* what;
+        float surfaceAbove; // points above the rider
+        float side;
+    };
+    const Case cases[] = {{"below the surface", 100.0f, 0.25f}, {"above the surface", -100.0f, 0.75f}};
+    for (const Case& c : cases) {
+        rider->levelHasWater = true;
+        rider->waterSurfaceY = rider->getPositionY() + c.surfaceAbove;
+        rider->isInWater = false;
+        rider->addAnimalMount(shark);
+        EXPECT_FLOAT_EQ(rider->mountSide, c.side) << c.what;
     }
 }
 

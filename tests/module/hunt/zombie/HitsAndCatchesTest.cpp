@@ -6,6 +6,8 @@
 #include "module/hunt/controls/HealthBar.h"
 #include "module/hunt/gear/Bait.h"
 #include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/Surfboard.h"
+#include "module/hunt/gear/ZombieBalloon.h"
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/util/DataNode.h"
 #include "module/util/QVUtils.h"
@@ -379,19 +381,35 @@ TEST_F(ThrowTest, BossesThatCallCreaturesSendOnlyTheirEventAndTheOwlBossCountsIt
         const auto boss = zombieAt(0.0f, c.templ);
         ASSERT_NE(boss, nullptr) << c.templ;
         ASSERT_EQ(static_cast<int>(boss->info->zombieId), c.kind);
-        int heard = 0, thrown = 0, bait = 0;
+        int thrown = 0, bait = 0, equipment = -1;
+        std::vector<engine::Vec2> points;
         CustomListenerHandle own;
         if (c.word)
-            own = QVUtils::addCustomEventListenerCallWithVoid(boss->eventName(c.word), [&heard] { ++heard; });
+            own = QVUtils::addCustomEventListenerCallWithEventCustom(boss->eventName(c.word), [&points](engine::EventCustom* e) {
+                points.push_back(*static_cast<const engine::Vec2*>(e->getUserData()));
+            });
         auto throws = QVUtils::addCustomEventListenerCallWithVoid(boss->eventName("THROW_WEAPON"), [&thrown] { ++thrown; });
-        auto baits = QVUtils::addCustomEventListenerCallWithVoid("EVENT_PLAYER_THROW_BAIT", [&bait] { ++bait; });
+        auto baits = QVUtils::addCustomEventListenerCallWithEventCustom("EVENT_PLAYER_THROW_BAIT", [&](engine::EventCustom* e) {
+            ++bait;
+            equipment = *static_cast<const int*>(e->getUserData());
+        });
         const bool held = boss->hasThrowWeapon;
         const auto weapon = boss->weaponSprite;
         const int owlsBefore = GameData::sharedData()->owlReleaseCounter();
         boss->throwInProgress = true;
         boss->weaponThrown();
-        EXPECT_EQ(heard, c.times) << c.templ;
+        ASSERT_EQ(static_cast<int>(points.size()), c.times) << c.templ;
+        // One creature where the boss stands, or five jellyfish in a fan over it from its left toward its right.
+        const engine::Vec2 fan[] = {{-200.0f, 0.0f}, {-161.8f, 117.6f}, {-61.8f, 190.2f}, {61.8f, 190.2f}, {161.8f, 117.6f}};
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const engine::Vec2 expected = boss->getPosition() + (c.times == 5 ? fan[i] : engine::Vec2{});
+            EXPECT_NEAR(points[i].x, expected.x, 0.1f) << c.templ << " point " << i;
+            EXPECT_NEAR(points[i].y, expected.y, 0.1f) << c.templ << " point " << i;
+        }
         EXPECT_EQ(bait, c.kind == 780 ? 1 : 0) << c.templ;
+        if (c.kind == 780) {
+            EXPECT_EQ(equipment, 29) << "the flying ice trap";
+        }
         EXPECT_EQ(thrown, 0) << c.templ << " throws nothing of its own";
         EXPECT_FALSE(boss->throwInProgress) << c.templ;
         EXPECT_EQ(boss->hasThrowWeapon, held) << c.templ;
@@ -541,6 +559,30 @@ TEST_F(RideTest, SnowMysteriousRollsUpAfterItsDelayAndUnrollsFourSecondsLaterAtE
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(RideTest, AZombieOffTheStageGetsNoBoardOrBalloonUntilItIsBackOnIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 20);
+    ASSERT_FALSE(zombie->surfboard || zombie->balloon);
+    zombie->maySurf = zombie->mayUseBalloon = true;
+    engine::Node* parent = zombie->getParent();
+    ASSERT_NE(parent, nullptr);
+    const int z = zombie->getLocalZOrder();
+    zombie->removeFromParentAndCleanup(false);
+    zombie->addPossibleSurfBoard();
+    zombie->addPossibleBalloon();
+    EXPECT_FALSE(zombie->surfboard || zombie->balloon) << "nothing to hang them on";
+    EXPECT_FALSE(zombie->surfboardAdded || zombie->balloonAdded) << "so the chance is not spent";
+    parent->addChild(zombie.get(), z);
+    zombie->addPossibleSurfBoard();
+    zombie->addPossibleBalloon();
+    ASSERT_TRUE(zombie->surfboard && zombie->balloon);
+    EXPECT_EQ(zombie->surfboard->getParent(), parent);
+    EXPECT_EQ(zombie->balloon->getParent(), parent);
+    frames(2);
 }
 
 TEST_F(RideTest, BoardPosesAlternateWithTheirDurations)

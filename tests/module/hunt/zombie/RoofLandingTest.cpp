@@ -116,6 +116,31 @@ TEST_F(RoofLandingTest, ABossKeepsARoofJumpAndTheCitysMysteriousZombieSwoopsOnSi
     EXPECT_EQ(mysterious->lastFlightPathIndex, -1);
 }
 
+TEST_F(RoofLandingTest, TheCitysMysteriousZombieJumpsOnlyOffRoofEdges)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    // Asked to dodge on flat ground: another mysterious zombie jumps, the city's one drops the request.
+    struct Case {
+        int templ;
+        int kind;
+        bool jumps;
+    };
+    float x = -1200.0f;
+    for (const Case& c : {Case{106, 32, true}, Case{108, 34, false}}) {
+        const auto zombie = zombieAt(x, c.templ);
+        x += 600.0f;
+        ASSERT_EQ(static_cast<int>(zombie->info->zombieId), c.kind);
+        frames(30);
+        ASSERT_FALSE(zombie->inRoofArea) << c.kind;
+        zombie->jumpRequested = false;
+        zombie->evadeJumpRequested = true;
+        frames(1);
+        EXPECT_EQ(zombie->jumpRequested, c.jumps) << c.kind;
+        EXPECT_FALSE(zombie->evadeJumpRequested) << c.kind;
+    }
+}
+
 TEST_F(RoofLandingTest, TheCitysMysteriousZombieStopsBetweenItsSegmentsWhileThePlayerIsFar)
 {
     for (const int fps : {60, 30}) {
