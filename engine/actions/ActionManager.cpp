@@ -52,8 +52,8 @@ void ActionManager::Entry::compactSlots()
 
 std::size_t ActionManager::entryFor(const Node* target) const
 {
-    const auto it = _entryByTarget.find(target);
-    return it == _entryByTarget.end() ? kNoEntry : it->second;
+    const std::size_t* entry = _entryByTarget.find(target);
+    return entry ? *entry : kNoEntry;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
@@ -73,13 +73,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         Entry& created = _entries.emplace_back();
         created.target = target;
         created.paused = paused;
-        _entryByTarget.emplace(target, index);
+        _entryByTarget.set(target, index);
     }
     Entry& entry = _entries[index];
     action->retain();
     action->_managed = true;
     entry.addSlot({action, _updating});
-    _needsCompaction = _needsCompaction || _updating; // to clear the fresh mark after the update
+    if (_updating)
+        noteChanged(index); // to clear the fresh mark after the update
     ++entry.running;
     action->startWithTarget(target);
 }
@@ -90,7 +91,7 @@ void ActionManager::removeSlot(std::size_t entry, std::size_t index)
     Action* action = slot.action;
     slot.action = nullptr;
     --_entries[entry].running;
-    _needsCompaction = true;
+    noteChanged(entry);
     action->_managed = false;
     action->stop();
     // An action removed during its own step lives until the step returns; the update releases it then.
@@ -104,11 +105,21 @@ void ActionManager::removeSlot(std::size_t entry, std::size_t index)
         dropEntry(after);
 }
 
+void ActionManager::noteChanged(std::size_t index)
+{
+    _needsCompaction = true;
+    Entry& entry = _entries[index];
+    if (!entry.listedForCompaction) {
+        entry.listedForCompaction = true;
+        _changedEntries.push_back(index);
+    }
+}
+
 void ActionManager::dropEntry(Entry& entry)
 {
-    const auto it = _entryByTarget.find(entry.target);
-    if (it != _entryByTarget.end() && it->second == static_cast<std::size_t>(&entry - _entries.data()))
-        _entryByTarget.erase(it);
+    const std::size_t* indexed = _entryByTarget.find(entry.target);
+    if (indexed && *indexed == static_cast<std::size_t>(&entry - _entries.data()))
+        _entryByTarget.erase(entry.target);
     Node* target = entry.target;
     entry.target = nullptr;
     ++_droppedEntries;
@@ -276,14 +287,18 @@ void ActionManager::compact()
 {
     if (_updating || !_needsCompaction)
         return;
-    for (Entry& entry : _entries)
+    for (const std::size_t index : _changedEntries) {
+        Entry& entry = _entries[index];
+        entry.listedForCompaction = false;
         if (entry.target)
             entry.compactSlots();
+    }
+    _changedEntries.clear();
     // Emptied entries wait until they are half the list, so that dropping one does not renumber all.
     if (_droppedEntries * 2 >= _entries.size()) {
         std::erase_if(_entries, [](const Entry& entry) { return !entry.target; });
         for (std::size_t i = 0; i < _entries.size(); ++i)
-            _entryByTarget[_entries[i].target] = i;
+            _entryByTarget.set(_entries[i].target, i);
         _droppedEntries = 0;
     }
     _needsCompaction = false;

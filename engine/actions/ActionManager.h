@@ -1,11 +1,11 @@
 #pragma once
 // Runs the actions of every node: the director owns one and steps it once a frame.
 
+#include "engine/base/PointerMap.h"
 #include "engine/base/Ref.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -70,6 +70,7 @@ private:
         std::uint32_t slotCount = 0;
         std::uint32_t running = 0;
         bool paused = false;
+        bool listedForCompaction = false;
 
         Slot& slot(std::size_t index) { return index == 0 ? first : more[index - 1]; }
         const Slot& slot(std::size_t index) const { return index == 0 ? first : more[index - 1]; }
@@ -87,11 +88,15 @@ private:
     /// Forgets the entry's target and hands its reference to the release pool, so that a node whose last
     /// holder was this manager is not destroyed in the middle of a call of its own.
     void dropEntry(Entry& entry);
+    /// Lists the entry for compaction after the update.
+    void noteChanged(std::size_t entry);
     /// Erases removed slots, and emptied entries once they make up half the list; only outside an update.
     void compact();
 
     std::vector<Entry> _entries;
-    std::unordered_map<const Node*, std::size_t> _entryByTarget;
+    PointerMap<std::size_t> _entryByTarget;
+    /// The entries whose slots changed since the last compaction, so that it does not walk them all.
+    std::vector<std::size_t> _changedEntries;
     std::size_t _droppedEntries = 0;
     /// The action being stepped, and how many of its references were dropped meanwhile: the step may
     /// remove its own action (a callback stopping its node), which must outlive the step.

@@ -61,10 +61,20 @@ void ReleasePool::add(Ref* object)
 void ReleasePool::clear()
 {
     // Releasing may free objects that autorelease others; those wait for the next frame.
-    std::vector<Ref*> pending;
-    pending.swap(_objects);
-    for (Ref* object : pending)
+    if (_clearing) {
+        // Cleared from a release: the outer clear owns _releasing.
+        std::vector<Ref*> pending;
+        pending.swap(_objects);
+        for (Ref* object : pending)
+            object->release();
+        return;
+    }
+    _clearing = true;
+    _releasing.swap(_objects);
+    for (Ref* object : _releasing)
         object->release();
+    _releasing.clear();
+    _clearing = false;
 }
 
 bool ReleasePool::contains(const Ref* object) const

@@ -46,6 +46,9 @@ public:
 
 private:
     std::vector<Ref*> _objects;
+    /// The objects being released by clear(); kept between frames for its capacity.
+    std::vector<Ref*> _releasing;
+    bool _clearing = false;
 };
 
 /// The usual end of a create function: the object goes to the release pool when its init succeeded;

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -121,11 +122,12 @@ void Node::detachChild(Node* child, bool cleanup)
     }
     if (cleanup)
         child->cleanup();
-    // The exit callbacks may have changed the children; find the child again.
-    const auto it = std::find(_children.begin(), _children.end(), child);
-    if (it == _children.end())
+    // The exit callbacks may have changed the children; find the child again. From the back: a child is
+    // listed once, and the short-lived ones (effects, particles) are the late ones of long lists.
+    const auto it = std::find(_children.rbegin(), _children.rend(), child);
+    if (it == _children.rend())
         return;
-    _children.erase(it);
+    _children.erase(std::next(it).base());
     child->_parent = nullptr;
     child->release();
 }

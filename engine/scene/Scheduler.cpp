@@ -1,5 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
+#include "engine/base/Prefetch.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -30,6 +32,9 @@ struct Scheduler::TargetEntry {
     std::vector<std::unique_ptr<Timer>> timers;
     std::size_t liveTimers = 0;
     bool listedForTimers = false;
+    bool listedWithDeadTimers = false;
+    /// Order of making: the order of _targets.
+    std::uint64_t serial = 0;
 };
 
 Scheduler::UpdateCallback::UpdateCallback(std::function<void(float)> callback)
@@ -46,8 +51,8 @@ Scheduler::~Scheduler() = default;
 
 Scheduler::TargetEntry* Scheduler::findTarget(const void* target) const
 {
-    const auto it = _targetIndex.find(target);
-    return it == _targetIndex.end() ? nullptr : it->second;
+    TargetEntry* const* entry = _targetIndex.find(target);
+    return entry ? *entry : nullptr;
 }
 
 Scheduler::TargetEntry& Scheduler::targetEntry(void* target, bool paused)
@@ -57,9 +62,10 @@ Scheduler::TargetEntry& Scheduler::targetEntry(void* target, bool paused)
     auto entry = std::make_unique<TargetEntry>();
     entry->target = target;
     entry->paused = paused;
+    entry->serial = _nextSerial++;
     TargetEntry& result = *entry;
     _targets.push_back(std::move(entry));
-    _targetIndex.emplace(target, &result);
+    _targetIndex.set(target, &result);
     return result;
 }
 
@@ -116,7 +122,7 @@ void Scheduler::unschedule(const std::string& key, void* target)
         return;
     timer->dead = true;
     --entry->liveTimers;
-    _hasDeadEntries = true;
+    noteDeadTimer(*entry);
     dropTargetIfEmpty(*entry);
 }
 
@@ -149,6 +155,7 @@ void Scheduler::dropUpdate(TargetEntry& entry)
         update->dead = true;
     entry.hasUpdate = false;
     _hasDeadEntries = true;
+    _hasDeadUpdates = true;
 }
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, std::function<void(float)> callback)
@@ -205,6 +212,8 @@ void Scheduler::unscheduleAllForTarget(void* target)
     for (auto& timer : entry->timers)
         timer->dead = true;
     entry->liveTimers = 0;
+    if (!entry->timers.empty())
+        noteDeadTimer(*entry);
     if (entry->hasUpdate)
         dropUpdate(*entry);
     _hasDeadEntries = true;
@@ -214,7 +223,7 @@ void Scheduler::unscheduleAllForTarget(void* target)
 void Scheduler::unscheduleAll()
 {
     std::vector<void*> targets;
-    targets.reserve(_targetIndex.size());
+    targets.reserve(_targets.size());
     for (const auto& target : _targets)
         if (!target->dead)
             targets.push_back(target->target);
@@ -229,9 +238,21 @@ void Scheduler::dropTargetIfEmpty(TargetEntry& entry)
         return;
     entry.dead = true;
     // A callback may have emptied this entry and scheduled the target anew: keep the new entry's index.
-    if (const auto it = _targetIndex.find(entry.target); it != _targetIndex.end() && it->second == &entry)
-        _targetIndex.erase(it);
+    if (TargetEntry* const* indexed = _targetIndex.find(entry.target); indexed && *indexed == &entry)
+        _targetIndex.erase(entry.target);
+    _deadTargets.push_back(&entry);
     _hasDeadEntries = true;
+}
+
+void Scheduler::noteDeadTimer(TargetEntry& entry)
+{
+    _hasDeadEntries = true;
+    if (entry.liveTimers == 0)
+        _timerTargetsStale = true;
+    if (!entry.listedWithDeadTimers) {
+        entry.listedWithDeadTimers = true;
+        _targetsWithDeadTimers.push_back(&entry);
+    }
 }
 
 void Scheduler::pauseTarget(void* target)
@@ -280,7 +301,7 @@ void Scheduler::fireTimer(TargetEntry& entry, Timer& timer, float dt)
     if (last) {
         timer.dead = true;
         --entry.liveTimers;
-        _hasDeadEntries = true;
+        noteDeadTimer(entry);
     }
     std::function<void(float)> callback = std::move(timer.callback);
     timer.callback = nullptr;
@@ -349,7 +370,11 @@ void Scheduler::update(float dt)
     ++_pass;
     // By index and without a reference kept across calls: the list does not grow during the walk.
     const std::size_t count = _updates.size();
+    // The targets lie apart on the heap and most updates are short: ask for a target a few entries on.
+    constexpr std::size_t kPrefetchAhead = 4;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count)
+            prefetchObject(_updates[i + kPrefetchAhead].callback.argument, 1);
         UpdateEntry& entry = _updates[i];
         if (!entry.dead && !entry.paused)
             runUpdate(entry, dt);
@@ -370,14 +395,48 @@ void Scheduler::removeDeadEntries()
     if (!_hasDeadEntries)
         return;
     _hasDeadEntries = false;
-    std::erase_if(_updates, [](const UpdateEntry& entry) { return entry.dead; });
-    std::erase_if(_timerTargets, [](TargetEntry* target) {
-        target->listedForTimers = !target->dead && target->liveTimers > 0;
-        return !target->listedForTimers;
-    });
-    for (auto& target : _targets)
-        std::erase_if(target->timers, [](const std::unique_ptr<Timer>& timer) { return timer->dead; });
-    std::erase_if(_targets, [](const std::unique_ptr<TargetEntry>& target) { return target->dead; });
+    if (_hasDeadUpdates) {
+        _hasDeadUpdates = false;
+        std::erase_if(_updates, [](const UpdateEntry& entry) { return entry.dead; });
+    }
+    // Dropping a timer drops what its callback holds, which may unschedule more: sweep until none is left,
+    // each round in the order of _targets, then of the timers.
+    const auto bySerial = [](const TargetEntry* a, const TargetEntry* b) { return a->serial < b->serial; };
+    while (!_targetsWithDeadTimers.empty()) {
+        _sweeping.swap(_targetsWithDeadTimers);
+        std::sort(_sweeping.begin(), _sweeping.end(), bySerial);
+        for (TargetEntry* target : _sweeping) {
+            target->listedWithDeadTimers = false;
+            std::erase_if(target->timers, [](const std::unique_ptr<Timer>& timer) { return timer->dead; });
+        }
+        _sweeping.clear();
+    }
+    // After the sweep, which may have emptied more targets.
+    if (_timerTargetsStale) {
+        _timerTargetsStale = false;
+        std::erase_if(_timerTargets, [](TargetEntry* target) {
+            target->listedForTimers = !target->dead && target->liveTimers > 0;
+            return !target->listedForTimers;
+        });
+    }
+    if (_deadTargets.empty())
+        return;
+    // _targets is in serial order: one pass along the sorted dead list finds them without reading each entry.
+    // Their timers are swept already, so dropping them runs nothing.
+    std::sort(_deadTargets.begin(), _deadTargets.end(), bySerial);
+    std::size_t kept = 0;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < _targets.size(); ++i) {
+        if (next < _deadTargets.size() && _targets[i].get() == _deadTargets[next]) {
+            ++next;
+            continue;
+        }
+        if (kept != i)
+            _targets[kept] = std::move(_targets[i]);
+        ++kept;
+    }
+    _targets.resize(kept);
+    _deadTargets.clear();
 }
 
 } // namespace engine

@@ -6,8 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/base/PointerMap.h"
 
 namespace engine {
 
@@ -107,6 +108,8 @@ private:
     void runTimers(TargetEntry& entry, float dt);
     void fireTimer(TargetEntry& entry, Timer& timer, float dt);
     void dropTargetIfEmpty(TargetEntry& entry);
+    /// Lists the target for the sweep of dead timers after the frame.
+    void noteDeadTimer(TargetEntry& entry);
     /// Moves the updates scheduled since the last merge into the sorted list.
     void mergePendingUpdates();
     void removeDeadEntries();
@@ -114,10 +117,17 @@ private:
     std::vector<UpdateEntry> _updates;
     /// Updates scheduled since the last merge, in order of scheduling; merged before and after a frame.
     std::vector<UpdateEntry> _pendingUpdates;
+    /// Every target entry, in the order made (by serial), until it is dead and swept.
     std::vector<std::unique_ptr<TargetEntry>> _targets;
     /// The targets with keyed callbacks, in the order they got their first one.
     std::vector<TargetEntry*> _timerTargets;
-    std::unordered_map<const void*, TargetEntry*> _targetIndex;
+    PointerMap<TargetEntry*> _targetIndex;
+    /// What the sweep after a frame visits, so that it does not walk every target: entries that died, and
+    /// entries with dead timers. Swept in the order of _targets, as before there were lists.
+    std::vector<TargetEntry*> _deadTargets;
+    std::vector<TargetEntry*> _targetsWithDeadTimers;
+    std::vector<TargetEntry*> _sweeping;
+    std::uint64_t _nextSerial = 0;
     /// The update whose callback runs, and a callback it scheduled to replace itself meanwhile.
     UpdateEntry* _runningUpdate = nullptr;
     UpdateCallback _replacementCallback;
@@ -126,6 +136,9 @@ private:
     float _timeScale = 1.0f;
     bool _updating = false;
     bool _hasDeadEntries = false;
+    bool _hasDeadUpdates = false;
+    /// A target listed for timers has none left (or died): the list drops it at the sweep.
+    bool _timerTargetsStale = false;
 };
 
 } // namespace engine

@@ -32,6 +32,41 @@ TEST(ReleasePool, ReleasesOnceAtClearAndKeepsRetainedObjects)
     EXPECT_EQ(deaths, 2);
 }
 
+// Dies pooling another object, or clearing the pool itself, as a node's destructor may through what it releases.
+struct PoolingOnDeath : engine::Ref {
+    PoolingOnDeath(int* deaths, bool clearsPool) : deaths(deaths), clearsPool(clearsPool) {}
+    ~PoolingOnDeath() override
+    {
+        ++*deaths;
+        (new Counted(deaths))->autorelease();
+        if (clearsPool)
+            engine::ReleasePool::shared().clear();
+    }
+    int* deaths;
+    bool clearsPool;
+};
+
+TEST(ReleasePool, ObjectsPooledWhileClearingWaitForTheNextClearUnlessAReleaseClearsAgain)
+{
+    engine::ReleasePool& pool = engine::ReleasePool::shared();
+    for (const bool clearsPool : {false, true}) {
+        SCOPED_TRACE(clearsPool ? "a release clears the pool" : "plain releases");
+        int deaths = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            (new PoolingOnDeath(&deaths, clearsPool))->autorelease();
+            (new Counted(&deaths))->autorelease();
+            pool.clear();
+        }
+        // Each frame: the two pooled objects die; the object pooled by the dying one waits a frame, unless the
+        // dying one cleared the pool again, which releases it at once.
+        EXPECT_EQ(deaths, clearsPool ? 9 : 8);
+        EXPECT_EQ(pool.size(), clearsPool ? 0u : 1u);
+        pool.clear();
+        EXPECT_EQ(deaths, 9);
+        EXPECT_EQ(pool.size(), 0u);
+    }
+}
+
 TEST(MainThreadQueue, RunsPostsFromOtherThreadsInArrivalOrder)
 {
     std::vector<int> order;

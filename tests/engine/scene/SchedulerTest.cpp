@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -345,6 +349,103 @@ TEST_F(SchedulerTest, AnUpdateCancelledInItsOwnCallRunsNoMoreAndDropsTheReplacem
     });
     director().stepFrames(3);
     EXPECT_EQ(calls, (std::vector<std::string>{"plain", "replaced", "again", "successor", "successor"}));
+}
+
+// Targets come and go every frame in a hunt; the keyed callbacks left must keep their order and their timing.
+TEST_F(SchedulerTest, KeyedCallbacksKeepTheirTargetsOrderWhileTargetsComeAndGoEveryFrame)
+{
+    engine::Scheduler& scheduler = *director().getScheduler();
+    constexpr int kTargets = 40;
+    int targets[kTargets];
+    struct Model {
+        bool scheduled = false;
+        std::uint64_t entry = 0;    // when the target got its entry: keyed callbacks run in this order
+        int firstFrame = 0;         // counts in the frame after scheduling, runs from the one after that
+        unsigned callsLeft = 0;     // kRepeatForever: no end
+    };
+    Model model[kTargets];
+    std::uint64_t entries = 0;
+    std::vector<int> calls;
+    std::mt19937 random(7);
+    for (int frame = 1; frame <= 300; ++frame) {
+        for (int op = 0; op < 5; ++op) {
+            const int t = static_cast<int>(random() % kTargets);
+            if (model[t].scheduled) {
+                scheduler.unschedule("k", &targets[t]);
+                model[t].scheduled = false;
+                continue;
+            }
+            const unsigned repeats[] = {0, 1, 3, engine::kRepeatForever};
+            const unsigned repeat = repeats[random() % 4];
+            scheduler.schedule([&calls, t](float) { calls.push_back(t); }, &targets[t], 0.0f, repeat, 0.0f, false, "k");
+            model[t] = {true, entries++, frame + 1, repeat == engine::kRepeatForever ? repeat : repeat + 1};
+        }
+        std::vector<std::pair<std::uint64_t, int>> due;
+        for (int t = 0; t < kTargets; ++t)
+            if (model[t].scheduled && frame >= model[t].firstFrame)
+                due.emplace_back(model[t].entry, t);
+        std::sort(due.begin(), due.end());
+        std::vector<int> expected;
+        for (const auto& [entry, t] : due) {
+            expected.push_back(t);
+            if (model[t].callsLeft != engine::kRepeatForever && --model[t].callsLeft == 0)
+                model[t].scheduled = false;
+        }
+        calls.clear();
+        director().stepFrames(1);
+        ASSERT_EQ(calls, expected) << "frame " << frame;
+        for (int t = 0; t < kTargets; ++t)
+            ASSERT_EQ(scheduler.isScheduled("k", &targets[t]), model[t].scheduled) << "frame " << frame << ", target " << t;
+    }
+}
+
+// What a cancelled callback holds is dropped after the frame, target by target in the order they were first
+// scheduled, and may itself cancel other targets' callbacks.
+TEST_F(SchedulerTest, ACancelledCallbacksHeldObjectsGoInTargetOrderAndMayCancelOthers)
+{
+    engine::Scheduler& scheduler = *director().getScheduler();
+    std::vector<std::string> events;
+    struct Held {
+        Held(std::string name, std::vector<std::string>* events, engine::Scheduler* scheduler, void* cancels)
+            : name(std::move(name)), events(events), scheduler(scheduler), cancels(cancels)
+        {
+        }
+        Held(const Held&) = delete;
+        std::string name;
+        std::vector<std::string>* events;
+        engine::Scheduler* scheduler;
+        void* cancels;
+        ~Held()
+        {
+            events->push_back("drop " + name);
+            if (cancels)
+                scheduler->unscheduleAllForTarget(cancels);
+        }
+    };
+    int first = 0, second = 0, third = 0, other = 0;
+    const auto holding = [&](const std::string& name, void* cancels) {
+        auto held = std::make_shared<Held>(name, &events, &scheduler, cancels);
+        return [held](float) { held->events->push_back("run " + held->name); };
+    };
+    scheduler.schedule(holding("first", nullptr), &first, 0.0f, false, "k");
+    scheduler.schedule(holding("second", &other), &second, 0.0f, false, "k");
+    scheduler.schedule(holding("third", nullptr), &third, 0.0f, false, "k");
+    scheduler.schedule([&events](float) { events.push_back("run other"); }, &other, 0.0f, false, "k");
+    scheduler.scheduleUpdate(&other, 0, false, [&events](float) { events.push_back("update other"); });
+    director().stepFrames(2);
+    ASSERT_EQ(events, (std::vector<std::string>{"update other", "update other", "run first", "run second", "run third",
+                                                "run other"}));
+    events.clear();
+    // Cancelled in the reverse order; dropped after the next frame in the order of their targets.
+    scheduler.unschedule("k", &third);
+    scheduler.unschedule("k", &second);
+    scheduler.unschedule("k", &first);
+    director().stepFrames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"update other", "run other", "drop first", "drop second", "drop third"}));
+    EXPECT_FALSE(scheduler.isScheduled("k", &other));
+    events.clear();
+    director().stepFrames(2);
+    EXPECT_TRUE(events.empty());
 }
 
 } // namespace
