@@ -831,8 +831,7 @@ bool ShopScreen::controlWorldPosition(const std::string& name, engine::Vec2& wor
         const auto button = popup->buttonWithId(id);
         if (!button || !button->getContainerNode() || !button->getContainerNode()->isVisible())
             return false;
-        const engine::Rect& rect = button->touchRect;
-        world = button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()});
+        world = button->touchMiddleInWorld();
         return popup->buttonAtTouchPosition(world) == button;
     }
     return false;

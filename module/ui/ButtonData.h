@@ -36,6 +36,11 @@ public:
         return containerNode && !disabled && containerNode->isVisible()
                && touchRect.containsPoint(containerNode->convertToNodeSpace(point));
     }
+    /// The world point at the middle of the touch rectangle, where a tap on the button lands; needs a container.
+    engine::Vec2 touchMiddleInWorld() const
+    {
+        return containerNode->convertToWorldSpace({touchRect.midX(), touchRect.midY()});
+    }
     /// Only the flag changes: a running highlight pulse keeps running.
     void disableButton() { disabled = true; }
     void enableButton() { disabled = false; }

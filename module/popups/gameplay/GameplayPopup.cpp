@@ -316,8 +316,7 @@ bool GameplayPopup::controlWorldPosition(const std::string& name, engine::Vec2& 
         // Still sliding in: a tap now could land beside it.
         if (!button || !button->getContainerNode() || button->getContainerNode()->getNumberOfRunningActions() > 0)
             return false;
-        const engine::Rect& rect = button->touchRect;
-        world = button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()});
+        world = button->touchMiddleInWorld();
         return popup->buttonAtTouchPosition(world) == button;
     }
     return false;

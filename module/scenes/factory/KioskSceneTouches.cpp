@@ -672,8 +672,7 @@ bool KioskScene::controlWorldPosition(const std::string& name, engine::Vec2& wor
                 const auto button = kiosk->buttonDataWithId(id);
                 if (!button || !button->getContainerNode())
                     continue;
-                const engine::Rect& rect = button->touchRect;
-                world = button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()});
+                world = button->touchMiddleInWorld();
                 if (onScreen(world) && kiosk->buttonAtTouchPosition(world) == button && !kiosk->touchableZombieMachineAtTouchPoint(world))
                     return true;
             }
@@ -700,8 +699,7 @@ bool KioskScene::controlWorldPosition(const std::string& name, engine::Vec2& wor
         const auto button = list->buttonDataWithId(ZombieListDialog::kConfirmSqueezer);
         if (!button || !button->getContainerNode() || !button->getContainerNode()->isVisible())
             return false;
-        const engine::Rect& rect = button->touchRect;
-        world = button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()});
+        world = button->touchMiddleInWorld();
         return button->isHitAtPoint(world);
     }
     return false;

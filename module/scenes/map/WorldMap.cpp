@@ -461,8 +461,7 @@ bool WorldMap::controlWorldPosition(const std::string& name, engine::Vec2& world
         const auto button = map->droidPopup->buttonWithId(10015 + (name[12] - '0'));
         if (!button || !button->getContainerNode())
             return false;
-        const engine::Rect& rect = button->touchRect;
-        world = button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()});
+        world = button->touchMiddleInWorld();
         return map->droidPopup->buttonAtTouchPosition(world) == button;
     }
     if (name == "launch-go") {
