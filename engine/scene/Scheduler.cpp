@@ -154,7 +154,6 @@ void Scheduler::dropUpdate(TargetEntry& entry)
     if (UpdateEntry* update = findUpdate(entry))
         update->dead = true;
     entry.hasUpdate = false;
-    _hasDeadEntries = true;
     _hasDeadUpdates = true;
 }
 
@@ -216,7 +215,6 @@ void Scheduler::unscheduleAllForTarget(void* target)
         noteDeadTimer(*entry);
     if (entry->hasUpdate)
         dropUpdate(*entry);
-    _hasDeadEntries = true;
     dropTargetIfEmpty(*entry);
 }
 
@@ -241,12 +239,10 @@ void Scheduler::dropTargetIfEmpty(TargetEntry& entry)
     if (TargetEntry* const* indexed = _targetIndex.find(entry.target); indexed && *indexed == &entry)
         _targetIndex.erase(entry.target);
     _deadTargets.push_back(&entry);
-    _hasDeadEntries = true;
 }
 
 void Scheduler::noteDeadTimer(TargetEntry& entry)
 {
-    _hasDeadEntries = true;
     if (entry.liveTimers == 0)
         _timerTargetsStale = true;
     if (!entry.listedWithDeadTimers) {
@@ -392,9 +388,7 @@ void Scheduler::update(float dt)
 
 void Scheduler::removeDeadEntries()
 {
-    if (!_hasDeadEntries)
-        return;
-    _hasDeadEntries = false;
+    // Each list says whether it has anything to sweep.
     if (_hasDeadUpdates) {
         _hasDeadUpdates = false;
         std::erase_if(_updates, [](const UpdateEntry& entry) { return entry.dead; });

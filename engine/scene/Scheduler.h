@@ -135,7 +135,6 @@ private:
     std::uint64_t _pass = 0;
     float _timeScale = 1.0f;
     bool _updating = false;
-    bool _hasDeadEntries = false;
     bool _hasDeadUpdates = false;
     /// A target listed for timers has none left (or died): the list drops it at the sweep.
     bool _timerTargetsStale = false;
