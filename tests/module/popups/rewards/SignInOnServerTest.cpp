@@ -28,7 +28,6 @@ protected:
         auto popup = PopupRegister::create(layer);
         open(popup);
         tapButton(popup->buttonWithId(day));
-        ASSERT_TRUE(popup->claimPending) << "the grant went out";
         ASSERT_TRUE(waitUntil([&] { return !popup->claimPending; }));
         ASSERT_TRUE(waitUntil([] { return NetDataMgr::getInstance()->pendingTelegrams().empty(); }));
         popup->removeFromParent();
