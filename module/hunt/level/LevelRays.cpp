@@ -5,6 +5,7 @@
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/SceneryItem.h"
 #include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/RaySurfaces.h"
 #include "module/util/CachedCast.h"
 
 namespace {
@@ -41,14 +42,28 @@ bool LevelRayHit::clearBetween(b2World& world, const engine::Vec2& from, const e
     const b2Vec2 start = Box2dHelper::toMeters(from);
     const b2Vec2 end = Box2dHelper::toMeters(to);
     // Box2D asserts on a ray of no length; such a ray sees everything.
-    if ((end - start).LengthSquared() > 0.0f)
+    if ((end - start).LengthSquared() <= 0.0f)
+        return fraction < 0.0001f;
+    if (const unsigned kinds = surfaceKinds())
+        ray_surfaces::rayCast(&world, this, start, end, kinds);
+    else
         world.RayCast(this, start, end);
     return fraction < 0.0001f;
+}
+
+unsigned RayCastCallbackForExplosions::surfaceKinds() const
+{
+    return ray_surfaces::kLevel;
 }
 
 bool RayCastCallbackForExplosions::accepts(b2Fixture* candidate) const
 {
     return qv::cachedCast<Level>(Box2dHelper::nodeFromBody(candidate->GetBody())) != nullptr;
+}
+
+unsigned RayCastCallbackForBalloon::surfaceKinds() const
+{
+    return ray_surfaces::kSightKinds;
 }
 
 bool RayCastCallbackForBalloon::accepts(b2Fixture* candidate) const

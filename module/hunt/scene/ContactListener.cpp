@@ -40,8 +40,11 @@
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <typeinfo>
 
 namespace {
 
@@ -994,6 +997,49 @@ void graphicItemTouch(GraphicItem& item, b2Contact* contact, bool withActor)
     }
 }
 
+/// What the solve callbacks ask of a body's node. They run for every touching contact in every step, so the
+/// answers are kept per dynamic type: one look-up per node instead of a cast per question.
+struct SolveKinds {
+    bool bodyPart = false;
+    bool bullet = false;
+    bool graphicItem = false;
+    bool level = false;
+    bool surfboard = false;
+    bool balloon = false;
+};
+
+/// The answers for a type not met before, or met in another's slot: the casts the callbacks used to make.
+[[gnu::noinline]] SolveKinds askSolveKinds(engine::Node* node)
+{
+    SolveKinds kinds;
+    kinds.bodyPart = dynamic_cast<ActorBodyPart*>(node) != nullptr;
+    kinds.bullet = dynamic_cast<Bullet*>(node) != nullptr;
+    kinds.graphicItem = dynamic_cast<GraphicItem*>(node) != nullptr;
+    kinds.level = dynamic_cast<Level*>(node) != nullptr;
+    kinds.surfboard = dynamic_cast<Surfboard*>(node) != nullptr;
+    kinds.balloon = dynamic_cast<ZombieBalloon*>(node) != nullptr;
+    return kinds;
+}
+
+inline SolveKinds solveKindsOf(engine::Node* node)
+{
+    if (!node)
+        return {};
+    // A small table indexed by the type's address; a type that lands on another's slot is asked again.
+    struct Slot {
+        const std::type_info* type = nullptr;
+        SolveKinds kinds;
+    };
+    static thread_local std::array<Slot, 64> slots;
+    const std::type_info* type = &typeid(*node);
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % slots.size()];
+    if (slot.type != type) {
+        slot.type = type;
+        slot.kinds = askSolveKinds(node);
+    }
+    return slot.kinds;
+}
+
 } // namespace
 
 void ContactListener::BeginContact(b2Contact* contact)
@@ -1047,20 +1093,28 @@ void ContactListener::PreSolve(b2Contact* contact, const b2Manifold*)
 {
     engine::Node* a = nodeOf(contact->GetFixtureA());
     engine::Node* b = nodeOf(contact->GetFixtureB());
-    Bullet* bullet = qv::cachedCast<Bullet>(a);
-    engine::Node* other = b;
-    if (!bullet) {
-        bullet = qv::cachedCast<Bullet>(b);
+    const SolveKinds kindsA = solveKindsOf(a);
+    const SolveKinds kindsB = solveKindsOf(b);
+    Bullet* bullet = nullptr;
+    engine::Node* other = nullptr;
+    SolveKinds otherKinds;
+    if (kindsA.bullet) {
+        bullet = static_cast<Bullet*>(a);
+        other = b;
+        otherKinds = kindsB;
+    } else if (kindsB.bullet) {
+        bullet = static_cast<Bullet*>(b);
         other = a;
+        otherKinds = kindsA;
     }
     if (!bullet || !other)
         return;
-    if (qv::cachedCast<Surfboard>(other)) {
+    if (otherKinds.surfboard) {
         if (bullet->weaponId == EquipmentIdTeslaGun || bullet->weaponId == EquipmentIdFreezerGun)
             contact->SetEnabled(false);
-    } else if (auto* balloon = qv::cachedCast<ZombieBalloon>(other)) {
+    } else if (otherKinds.balloon) {
         contact->SetEnabled(false);
-        balloon->hitWithHarpoon();
+        static_cast<ZombieBalloon*>(other)->hitWithHarpoon();
     }
 }
 
@@ -1070,34 +1124,46 @@ void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*)
     engine::Node* b = nodeOf(contact->GetFixtureB());
     if (!a && !b)
         return;
-    auto* part = qv::cachedCast<ActorBodyPart>(a);
-    engine::Node* other = b;
-    if (!part) {
-        part = qv::cachedCast<ActorBodyPart>(b);
+    const SolveKinds kindsA = solveKindsOf(a);
+    const SolveKinds kindsB = solveKindsOf(b);
+    ActorBodyPart* part = nullptr;
+    engine::Node* other = nullptr;
+    SolveKinds otherKinds;
+    if (kindsA.bodyPart) {
+        part = static_cast<ActorBodyPart*>(a);
+        other = b;
+        otherKinds = kindsB;
+    } else if (kindsB.bodyPart) {
+        part = static_cast<ActorBodyPart*>(b);
         other = a;
+        otherKinds = kindsA;
     }
     GraphicItem* item = nullptr;
     bool withActor = false;
     if (part) {
         // Called for every touching contact each step: the owner is looked up only when it is needed.
-        if (qv::cachedCast<Bullet>(other))
+        if (otherKinds.bullet)
             return;
         const std::shared_ptr<Actor> actor = part->getOwner();
         if (!actor)
             return;
         actorTouchesGround(contact, *actor);
-        item = qv::cachedCast<GraphicItem>(other);
-        if (!item)
+        if (!otherKinds.graphicItem)
             return;
+        item = static_cast<GraphicItem*>(other);
         withActor = true;
-    } else if ((item = qv::cachedCast<GraphicItem>(a))) {
+    } else if (kindsA.graphicItem) {
+        item = static_cast<GraphicItem*>(a);
         other = b;
-    } else if ((item = qv::cachedCast<GraphicItem>(b))) {
+        otherKinds = kindsB;
+    } else if (kindsB.graphicItem) {
+        item = static_cast<GraphicItem*>(b);
         other = a;
+        otherKinds = kindsA;
     } else {
         return;
     }
-    if (!item->body || (!withActor && !qv::cachedCast<Level>(other)))
+    if (!item->body || (!withActor && !otherKinds.level))
         return;
     graphicItemTouch(*item, contact, withActor);
 }
