@@ -42,13 +42,17 @@ bool LevelRayHit::clearBetween(b2World& world, const engine::Vec2& from, const e
     const b2Vec2 start = Box2dHelper::toMeters(from);
     const b2Vec2 end = Box2dHelper::toMeters(to);
     // Box2D asserts on a ray of no length; such a ray sees everything.
-    if ((end - start).LengthSquared() <= 0.0f)
-        return fraction < 0.0001f;
+    if ((end - start).LengthSquared() > 0.0f)
+        cast(world, start, end);
+    return fraction < 0.0001f;
+}
+
+void LevelRayHit::cast(b2World& world, const b2Vec2& start, const b2Vec2& end)
+{
     if (const unsigned kinds = surfaceKinds())
         ray_surfaces::rayCast(&world, this, start, end, kinds);
     else
         world.RayCast(this, start, end);
-    return fraction < 0.0001f;
 }
 
 unsigned RayCastCallbackForExplosions::surfaceKinds() const

@@ -13,6 +13,8 @@ public:
                         float hitFraction) override;
     /// Casts between two pixel points; true when nothing accepted lies between them.
     bool clearBetween(b2World& world, const engine::Vec2& from, const engine::Vec2& to);
+    /// Casts between two metre points, which must differ, as Box2D's own cast would.
+    void cast(b2World& world, const b2Vec2& start, const b2Vec2& end);
 
     b2Fixture* fixture = nullptr;
     b2Vec2 point{0.0f, 0.0f};
