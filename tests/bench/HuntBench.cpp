@@ -205,6 +205,19 @@ void refillParticles(GameScene& scene)
     }
 }
 
+/// A copied joint's bodies, anchors and collide flag, which every kind has.
+template <typename Def, typename Joint>
+Def jointDefLike(const Joint* joint, b2Body* a, b2Body* b)
+{
+    Def def;
+    def.bodyA = a;
+    def.bodyB = b;
+    def.localAnchorA = joint->GetLocalAnchorA();
+    def.localAnchorB = joint->GetLocalAnchorB();
+    def.collideConnected = joint->GetCollideConnected();
+    return def;
+}
+
 /// A copy of the world as Box2D holds it, without user data or listeners: every body with its state, mass and
 /// damping; every fixture with its material and filter; the revolute, prismatic, distance and weld joints with
 /// their anchors, reference angles, limits, motors and springs. Contacts and the solver's warm starts are not
@@ -269,11 +282,7 @@ std::unique_ptr<b2World> copyOf(b2World* source)
         b2Body* b = bodies[joint->GetBodyB()];
         if (joint->GetType() == e_revoluteJoint) {
             auto* revolute = static_cast<b2RevoluteJoint*>(joint);
-            b2RevoluteJointDef def;
-            def.bodyA = a;
-            def.bodyB = b;
-            def.localAnchorA = revolute->GetLocalAnchorA();
-            def.localAnchorB = revolute->GetLocalAnchorB();
+            auto def = jointDefLike<b2RevoluteJointDef>(revolute, a, b);
             def.referenceAngle = revolute->GetReferenceAngle();
             def.enableLimit = revolute->IsLimitEnabled();
             def.lowerAngle = revolute->GetLowerLimit();
@@ -281,15 +290,10 @@ std::unique_ptr<b2World> copyOf(b2World* source)
             def.enableMotor = revolute->IsMotorEnabled();
             def.motorSpeed = revolute->GetMotorSpeed();
             def.maxMotorTorque = revolute->GetMaxMotorTorque();
-            def.collideConnected = joint->GetCollideConnected();
             copy->CreateJoint(&def);
         } else if (joint->GetType() == e_prismaticJoint) {
             auto* slide = static_cast<b2PrismaticJoint*>(joint);
-            b2PrismaticJointDef def;
-            def.bodyA = a;
-            def.bodyB = b;
-            def.localAnchorA = slide->GetLocalAnchorA();
-            def.localAnchorB = slide->GetLocalAnchorB();
+            auto def = jointDefLike<b2PrismaticJointDef>(slide, a, b);
             def.localAxisA = slide->GetLocalAxisA();
             def.referenceAngle = slide->GetReferenceAngle();
             def.enableLimit = slide->IsLimitEnabled();
@@ -298,35 +302,24 @@ std::unique_ptr<b2World> copyOf(b2World* source)
             def.enableMotor = slide->IsMotorEnabled();
             def.motorSpeed = slide->GetMotorSpeed();
             def.maxMotorForce = slide->GetMaxMotorForce();
-            def.collideConnected = joint->GetCollideConnected();
             copy->CreateJoint(&def);
         } else if (joint->GetType() == e_distanceJoint) {
             // The net's rope and the catch links.
             auto* rope = static_cast<b2DistanceJoint*>(joint);
-            b2DistanceJointDef def;
-            def.bodyA = a;
-            def.bodyB = b;
-            def.localAnchorA = rope->GetLocalAnchorA();
-            def.localAnchorB = rope->GetLocalAnchorB();
+            auto def = jointDefLike<b2DistanceJointDef>(rope, a, b);
             def.length = rope->GetLength();
             def.minLength = rope->GetMinLength();
             def.maxLength = rope->GetMaxLength();
             def.stiffness = rope->GetStiffness();
             def.damping = rope->GetDamping();
-            def.collideConnected = joint->GetCollideConnected();
             copy->CreateJoint(&def);
         } else if (joint->GetType() == e_weldJoint) {
             // A harpoon stuck in what it hit.
             auto* weld = static_cast<b2WeldJoint*>(joint);
-            b2WeldJointDef def;
-            def.bodyA = a;
-            def.bodyB = b;
-            def.localAnchorA = weld->GetLocalAnchorA();
-            def.localAnchorB = weld->GetLocalAnchorB();
+            auto def = jointDefLike<b2WeldJointDef>(weld, a, b);
             def.referenceAngle = weld->GetReferenceAngle();
             def.stiffness = weld->GetStiffness();
             def.damping = weld->GetDamping();
-            def.collideConnected = joint->GetCollideConnected();
             copy->CreateJoint(&def);
         } else {
             ++uncopiedJoints;

@@ -1040,6 +1040,36 @@ inline SolveKinds solveKindsOf(engine::Node* node)
     return slot.kinds;
 }
 
+/// One side of a contact that is of a kind, with the other side and its kinds; no node when neither side is.
+struct SolveSide {
+    engine::Node* node = nullptr;
+    engine::Node* other = nullptr;
+    SolveKinds otherKinds;
+};
+
+/// The two nodes of a contact and their kinds.
+struct SolvePair {
+    explicit SolvePair(b2Contact* contact)
+        : a(nodeOf(contact->GetFixtureA())), b(nodeOf(contact->GetFixtureB())), kindsA(solveKindsOf(a)),
+          kindsB(solveKindsOf(b))
+    {
+    }
+    /// A when it is of the kind, else B when it is.
+    SolveSide sideOfKind(bool SolveKinds::*kind) const
+    {
+        if (kindsA.*kind)
+            return {a, b, kindsB};
+        if (kindsB.*kind)
+            return {b, a, kindsA};
+        return {};
+    }
+
+    engine::Node* a;
+    engine::Node* b;
+    SolveKinds kindsA;
+    SolveKinds kindsB;
+};
+
 } // namespace
 
 void ContactListener::BeginContact(b2Contact* contact)
@@ -1091,79 +1121,47 @@ void ContactListener::BeginContact(b2Contact* contact)
 
 void ContactListener::PreSolve(b2Contact* contact, const b2Manifold*)
 {
-    engine::Node* a = nodeOf(contact->GetFixtureA());
-    engine::Node* b = nodeOf(contact->GetFixtureB());
-    const SolveKinds kindsA = solveKindsOf(a);
-    const SolveKinds kindsB = solveKindsOf(b);
-    Bullet* bullet = nullptr;
-    engine::Node* other = nullptr;
-    SolveKinds otherKinds;
-    if (kindsA.bullet) {
-        bullet = static_cast<Bullet*>(a);
-        other = b;
-        otherKinds = kindsB;
-    } else if (kindsB.bullet) {
-        bullet = static_cast<Bullet*>(b);
-        other = a;
-        otherKinds = kindsA;
-    }
-    if (!bullet || !other)
+    const SolvePair pair(contact);
+    const SolveSide projectile = pair.sideOfKind(&SolveKinds::bullet);
+    if (!projectile.node || !projectile.other)
         return;
-    if (otherKinds.surfboard) {
+    auto* bullet = static_cast<Bullet*>(projectile.node);
+    if (projectile.otherKinds.surfboard) {
         if (bullet->weaponId == EquipmentIdTeslaGun || bullet->weaponId == EquipmentIdFreezerGun)
             contact->SetEnabled(false);
-    } else if (otherKinds.balloon) {
+    } else if (projectile.otherKinds.balloon) {
         contact->SetEnabled(false);
-        static_cast<ZombieBalloon*>(other)->hitWithHarpoon();
+        static_cast<ZombieBalloon*>(projectile.other)->hitWithHarpoon();
     }
 }
 
 void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*)
 {
-    engine::Node* a = nodeOf(contact->GetFixtureA());
-    engine::Node* b = nodeOf(contact->GetFixtureB());
-    if (!a && !b)
+    const SolvePair pair(contact);
+    if (!pair.a && !pair.b)
         return;
-    const SolveKinds kindsA = solveKindsOf(a);
-    const SolveKinds kindsB = solveKindsOf(b);
-    ActorBodyPart* part = nullptr;
-    engine::Node* other = nullptr;
-    SolveKinds otherKinds;
-    if (kindsA.bodyPart) {
-        part = static_cast<ActorBodyPart*>(a);
-        other = b;
-        otherKinds = kindsB;
-    } else if (kindsB.bodyPart) {
-        part = static_cast<ActorBodyPart*>(b);
-        other = a;
-        otherKinds = kindsA;
-    }
     GraphicItem* item = nullptr;
     bool withActor = false;
-    if (part) {
+    bool onLevel = false;
+    if (const SolveSide part = pair.sideOfKind(&SolveKinds::bodyPart); part.node) {
         // Called for every touching contact each step: the owner is looked up only when it is needed.
-        if (otherKinds.bullet)
+        if (part.otherKinds.bullet)
             return;
-        const std::shared_ptr<Actor> actor = part->getOwner();
+        const std::shared_ptr<Actor> actor = static_cast<ActorBodyPart*>(part.node)->getOwner();
         if (!actor)
             return;
         actorTouchesGround(contact, *actor);
-        if (!otherKinds.graphicItem)
+        if (!part.otherKinds.graphicItem)
             return;
-        item = static_cast<GraphicItem*>(other);
+        item = static_cast<GraphicItem*>(part.other);
         withActor = true;
-    } else if (kindsA.graphicItem) {
-        item = static_cast<GraphicItem*>(a);
-        other = b;
-        otherKinds = kindsB;
-    } else if (kindsB.graphicItem) {
-        item = static_cast<GraphicItem*>(b);
-        other = a;
-        otherKinds = kindsA;
+    } else if (const SolveSide loose = pair.sideOfKind(&SolveKinds::graphicItem); loose.node) {
+        item = static_cast<GraphicItem*>(loose.node);
+        onLevel = loose.otherKinds.level;
     } else {
         return;
     }
-    if (!item->body || (!withActor && !otherKinds.level))
+    if (!item->body || (!withActor && !onLevel))
         return;
     graphicItemTouch(*item, contact, withActor);
 }
