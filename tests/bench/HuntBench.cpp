@@ -1,7 +1,7 @@
 // One hunt frame as the engine runs it, without the drawing (the scheduler: the scene's update with the steering,
 // the step, the actor and body passes and the camera, then every actor's, effect's and the level's own frames and
 // the running actions; then the release pool) of a hunt with 20 regular zombies, a boss using its skill and two of the player's
-// rigs knocked into ten-body ragdolls, against the raw Box2D step of a copy of the same world. Goal: at most 1.5 times the raw step and
+// rigs knocked into ten-body ragdolls, against the raw Box2D step of copies of the same world, taken as it runs. Goal: at most 1.5 times the raw step and
 // under 1 ms. Figures only; nothing fails on them. Every run plays the same hunt (chance and the clock fixed) and
 // measures the same frames of it, after the start has settled; a zombie that leaves is replaced.
 // A net lies over the zombies, two harpoon ropes hang in them, and the effects frame times the net's update with
@@ -109,8 +109,13 @@ constexpr int kMeasuredFrames = 2000;
 
 std::unique_ptr<b2World> copyOf(b2World* source);
 void keepPlayerStanding(GameScene& scene);
-/// The raw copy of the hunt's world, made when the measured frames begin.
-std::unique_ptr<b2World> rawWorld;
+/// Copies of the hunt's world, one as every kCopyEvery-th measured frame begins. Each is stepped that many times
+/// for the raw figure: one copy for all the frames would settle away from the running hunt, whose zombies keep
+/// walking and whose bodies keep coming and going.
+constexpr int kCopyEvery = 20;
+std::vector<std::unique_ptr<b2World>> rawWorlds;
+/// Joints of kinds the copy does not make; reported, since the copies would then be lighter than the hunt.
+int uncopiedJoints = 0;
 
 /// The engine's frame without the drawing: the scene's update, every actor's, effect's and the level's own
 /// frames, the running actions, then the release pool, so what one frame leaves behind goes as in play.
@@ -183,7 +188,6 @@ GameScene* huntScene()
     // on in every run, and the raw world is the hunt's world as that first measured frame finds it.
     for (int i = 0; i < kSettleFrames; ++i)
         huntFrame(*scene);
-    rawWorld = copyOf(scene->world);
     return scene;
 }
 
@@ -201,82 +205,125 @@ void refillParticles(GameScene& scene)
     }
 }
 
-/// A copy of the world's bodies, fixtures and revolute, prismatic, distance and weld joints without user data.
+/// A copied joint's bodies, anchors and collide flag, which every kind has.
+template <typename Def, typename Joint>
+Def jointDefLike(const Joint* joint, b2Body* a, b2Body* b)
+{
+    Def def;
+    def.bodyA = a;
+    def.bodyB = b;
+    def.localAnchorA = joint->GetLocalAnchorA();
+    def.localAnchorB = joint->GetLocalAnchorB();
+    def.collideConnected = joint->GetCollideConnected();
+    return def;
+}
+
+/// A copy of the world as Box2D holds it, without user data or listeners: every body with its state, mass and
+/// damping; every fixture with its material and filter; the revolute, prismatic, distance and weld joints with
+/// their anchors, reference angles, limits, motors and springs. Contacts and the solver's warm starts are not
+/// copied; Box2D finds and warms them again in the copy's first step.
 std::unique_ptr<b2World> copyOf(b2World* source)
 {
     auto copy = std::make_unique<b2World>(source->GetGravity());
-    copy->SetAllowSleeping(false);
+    copy->SetAllowSleeping(source->GetAllowSleeping());
     copy->SetContinuousPhysics(source->GetContinuousPhysics());
+    copy->SetWarmStarting(source->GetWarmStarting());
+    copy->SetSubStepping(source->GetSubStepping());
     std::map<const b2Body*, b2Body*> bodies;
-    for (b2Body* body = source->GetBodyList(); body; body = body->GetNext()) {
+    // Box2D puts what is made first at the end of its lists: made from the back, the copy keeps their order.
+    std::vector<b2Body*> sourceBodies;
+    for (b2Body* body = source->GetBodyList(); body; body = body->GetNext())
+        sourceBodies.push_back(body);
+    for (auto at = sourceBodies.rbegin(); at != sourceBodies.rend(); ++at) {
+        b2Body* body = *at;
         b2BodyDef def;
         def.type = body->GetType();
         def.position = body->GetPosition();
         def.angle = body->GetAngle();
         def.linearVelocity = body->GetLinearVelocity();
         def.angularVelocity = body->GetAngularVelocity();
+        def.linearDamping = body->GetLinearDamping();
+        def.angularDamping = body->GetAngularDamping();
+        def.allowSleep = body->IsSleepingAllowed();
+        def.awake = body->IsAwake();
         def.fixedRotation = body->IsFixedRotation();
         def.bullet = body->IsBullet();
+        def.enabled = body->IsEnabled();
         def.gravityScale = body->GetGravityScale();
         b2Body* made = copy->CreateBody(&def);
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        std::vector<b2Fixture*> fixtures;
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            fixtures.push_back(fixture);
+        for (auto fixture = fixtures.rbegin(); fixture != fixtures.rend(); ++fixture) {
             b2FixtureDef fixtureDef;
-            fixtureDef.shape = fixture->GetShape();
-            fixtureDef.density = fixture->GetDensity();
-            fixtureDef.friction = fixture->GetFriction();
-            fixtureDef.restitution = fixture->GetRestitution();
-            fixtureDef.isSensor = fixture->IsSensor();
-            fixtureDef.filter = fixture->GetFilterData();
+            fixtureDef.shape = (*fixture)->GetShape();
+            fixtureDef.density = (*fixture)->GetDensity();
+            fixtureDef.friction = (*fixture)->GetFriction();
+            fixtureDef.restitution = (*fixture)->GetRestitution();
+            fixtureDef.restitutionThreshold = (*fixture)->GetRestitutionThreshold();
+            fixtureDef.isSensor = (*fixture)->IsSensor();
+            fixtureDef.filter = (*fixture)->GetFilterData();
             made->CreateFixture(&fixtureDef);
+        }
+        // The game sets some masses itself; the densities alone would give others.
+        if (def.type == b2_dynamicBody) {
+            b2MassData mass;
+            body->GetMassData(&mass);
+            made->SetMassData(&mass);
         }
         bodies[body] = made;
     }
-    for (b2Joint* joint = source->GetJointList(); joint; joint = joint->GetNext()) {
-        if (joint->GetType() == e_prismaticJoint) {
-            auto* height = static_cast<b2PrismaticJoint*>(joint);
-            b2PrismaticJointDef def;
-            def.Initialize(bodies[joint->GetBodyA()], bodies[joint->GetBodyB()], joint->GetAnchorA(), b2Vec2(0.0f, 1.0f));
-            def.enableLimit = height->IsLimitEnabled();
-            def.lowerTranslation = height->GetLowerLimit();
-            def.upperTranslation = height->GetUpperLimit();
+    std::vector<b2Joint*> joints;
+    for (b2Joint* joint = source->GetJointList(); joint; joint = joint->GetNext())
+        joints.push_back(joint);
+    for (auto at = joints.rbegin(); at != joints.rend(); ++at) {
+        b2Joint* joint = *at;
+        b2Body* a = bodies[joint->GetBodyA()];
+        b2Body* b = bodies[joint->GetBodyB()];
+        if (joint->GetType() == e_revoluteJoint) {
+            auto* revolute = static_cast<b2RevoluteJoint*>(joint);
+            auto def = jointDefLike<b2RevoluteJointDef>(revolute, a, b);
+            def.referenceAngle = revolute->GetReferenceAngle();
+            def.enableLimit = revolute->IsLimitEnabled();
+            def.lowerAngle = revolute->GetLowerLimit();
+            def.upperAngle = revolute->GetUpperLimit();
+            def.enableMotor = revolute->IsMotorEnabled();
+            def.motorSpeed = revolute->GetMotorSpeed();
+            def.maxMotorTorque = revolute->GetMaxMotorTorque();
             copy->CreateJoint(&def);
-            continue;
-        }
-        if (joint->GetType() == e_distanceJoint) {
-            // The net's rope and the catch links: the raw world must hold them too to be the same world.
+        } else if (joint->GetType() == e_prismaticJoint) {
+            auto* slide = static_cast<b2PrismaticJoint*>(joint);
+            auto def = jointDefLike<b2PrismaticJointDef>(slide, a, b);
+            def.localAxisA = slide->GetLocalAxisA();
+            def.referenceAngle = slide->GetReferenceAngle();
+            def.enableLimit = slide->IsLimitEnabled();
+            def.lowerTranslation = slide->GetLowerLimit();
+            def.upperTranslation = slide->GetUpperLimit();
+            def.enableMotor = slide->IsMotorEnabled();
+            def.motorSpeed = slide->GetMotorSpeed();
+            def.maxMotorForce = slide->GetMaxMotorForce();
+            copy->CreateJoint(&def);
+        } else if (joint->GetType() == e_distanceJoint) {
+            // The net's rope and the catch links.
             auto* rope = static_cast<b2DistanceJoint*>(joint);
-            b2DistanceJointDef def;
-            def.Initialize(bodies[joint->GetBodyA()], bodies[joint->GetBodyB()], joint->GetAnchorA(), joint->GetAnchorB());
+            auto def = jointDefLike<b2DistanceJointDef>(rope, a, b);
             def.length = rope->GetLength();
             def.minLength = rope->GetMinLength();
             def.maxLength = rope->GetMaxLength();
             def.stiffness = rope->GetStiffness();
             def.damping = rope->GetDamping();
-            def.collideConnected = joint->GetCollideConnected();
             copy->CreateJoint(&def);
-            continue;
-        }
-        if (joint->GetType() == e_weldJoint) {
+        } else if (joint->GetType() == e_weldJoint) {
             // A harpoon stuck in what it hit.
             auto* weld = static_cast<b2WeldJoint*>(joint);
-            b2WeldJointDef def;
-            def.Initialize(bodies[joint->GetBodyA()], bodies[joint->GetBodyB()], joint->GetAnchorA());
+            auto def = jointDefLike<b2WeldJointDef>(weld, a, b);
             def.referenceAngle = weld->GetReferenceAngle();
             def.stiffness = weld->GetStiffness();
             def.damping = weld->GetDamping();
-            def.collideConnected = joint->GetCollideConnected();
             copy->CreateJoint(&def);
-            continue;
+        } else {
+            ++uncopiedJoints;
         }
-        if (joint->GetType() != e_revoluteJoint)
-            continue;
-        auto* revolute = static_cast<b2RevoluteJoint*>(joint);
-        b2RevoluteJointDef def;
-        def.Initialize(bodies[joint->GetBodyA()], bodies[joint->GetBodyB()], joint->GetAnchorA());
-        def.enableLimit = revolute->IsLimitEnabled();
-        def.lowerAngle = revolute->GetLowerLimit();
-        def.upperAngle = revolute->GetUpperLimit();
-        copy->CreateJoint(&def);
     }
     return copy;
 }
@@ -323,11 +370,23 @@ void keepPlayerStanding(GameScene& scene)
         scene.player->armorPoints = scene.player->maxArmorPoints;
 }
 
+bool copyDue(int measuredFrame)
+{
+    return measuredFrame % kCopyEvery == 0;
+}
+
 void BM_HuntFrame(benchmark::State& state)
 {
     GameScene* scene = huntScene();
-    for (auto _ : state)
+    int frame = 0;
+    for (auto _ : state) {
+        if (copyDue(frame++)) {
+            state.PauseTiming();
+            rawWorlds.push_back(copyOf(scene->world));
+            state.ResumeTiming();
+        }
         huntFrame(*scene);
+    }
     if (scene->isPaused)
         state.SkipWithError("the hunt ended while it was measured");
 }
@@ -336,11 +395,27 @@ BENCHMARK(BM_HuntFrame)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFram
 
 void BM_RawStep(benchmark::State& state)
 {
-    huntScene();
-    b2World* raw = rawWorld.get();
+    GameScene* scene = huntScene();
+    // Run without the hunt's figure: its frames are played for their copies.
+    for (int frame = 0; rawWorlds.empty() && frame < kMeasuredFrames; ++frame) {
+        if (copyDue(frame))
+            rawWorlds.push_back(copyOf(scene->world));
+        huntFrame(*scene);
+    }
     const GameScene::StepSettings step = GameScene::stepSettingsForRatio(FPSManager::sharedManager()->FPSRatio());
-    for (auto _ : state)
+    std::size_t next = 0;
+    b2World* raw = nullptr;
+    int steps = 0;
+    for (auto _ : state) {
+        if (copyDue(steps++)) {
+            state.PauseTiming();
+            raw = rawWorlds[next++ % rawWorlds.size()].get();
+            // The copy's first step finds its contacts and warms them; the hunt's world holds both already.
+            raw->Step(step.timeStep, step.velocityIterations, step.positionIterations);
+            state.ResumeTiming();
+        }
         raw->Step(step.timeStep, step.velocityIterations, step.positionIterations);
+    }
 }
 BENCHMARK(BM_RawStep)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 
@@ -410,6 +485,8 @@ int main(int argc, char** argv)
                 rawMicros > 0.0 ? effectsMicros / rawMicros : 0.0, effectsMicros);
     std::printf("%d projectiles and a rope / raw step: %.2f (projectiles %.1f us)\n", kProjectiles,
                 rawMicros > 0.0 ? bulletsMicros / rawMicros : 0.0, bulletsMicros);
+    if (uncopiedJoints > 0)
+        std::printf("the raw copies left out %d joints of other kinds\n", uncopiedJoints);
     // The hunt's figure is the last line, where the goal is read.
     std::printf("hunt frame / raw step: %.2f (hunt %.1f us, raw %.1f us)\n",
                 rawMicros > 0.0 ? huntMicros / rawMicros : 0.0, huntMicros, rawMicros);

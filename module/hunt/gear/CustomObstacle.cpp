@@ -9,6 +9,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/hunt/scene/RaySurfaces.h"
 #include "module/util/QVAllocator.h"
 
 #include <vector>
@@ -145,7 +146,10 @@ std::shared_ptr<CustomObstacle> CustomObstacle::create()
     return qv_engine_allocator<CustomObstacle>::allocWith([](CustomObstacle& made) { return made.init(); });
 }
 
-CustomObstacle::~CustomObstacle() = default;
+CustomObstacle::~CustomObstacle()
+{
+    ray_surfaces::nodeGone(this);
+}
 
 bool CustomObstacle::init() { return hunt_sprites::initWithFrameOrEmpty(*this, "empty.png"); }
 

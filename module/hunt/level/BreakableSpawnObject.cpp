@@ -8,6 +8,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/hunt/scene/RaySurfaces.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/VorbelMathUtil.h"
 
@@ -107,6 +108,7 @@ std::shared_ptr<BreakableSpawnObject> BreakableSpawnObject::create()
 
 BreakableSpawnObject::~BreakableSpawnObject()
 {
+    ray_surfaces::nodeGone(this);
     if (zombieIconHolder)
         zombieIconHolder->removeFromParent();
 }

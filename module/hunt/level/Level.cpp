@@ -24,6 +24,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/scene/RaySurfaces.h"
 #include "module/hunt/effects/MaskedActorContainer.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/util/QVAllocator.h"
@@ -197,6 +198,7 @@ void Level::configureLevelWithWorld(b2World* physicsWorld, const std::shared_ptr
 // Everything the level made in the world belongs to the world, which the scene may already have deleted.
 Level::~Level()
 {
+    ray_surfaces::nodeGone(this);
     camera.reset();
     players.clear();
     actors.clear();

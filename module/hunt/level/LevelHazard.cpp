@@ -800,7 +800,7 @@ bool LevelHazard::isGroundUnderLegsWithDebug(bool)
     bool ground = false;
     for (const b2Vec2& end : ends) {
         level_rays::VisionRay ray;
-        world->RayCast(&ray, centre, centre + end);
+        ray.cast(*world, centre, centre + end);
         ground = ground || ray.fraction > 0.0001f;
     }
     return ground;
@@ -813,9 +813,9 @@ bool LevelHazard::isGroundFrontOfHazard()
     const float c = (bodyRadius + 10.0f) / 32.0f * (getScaleX() < 0.0f ? -1.0f : 1.0f);
     const b2Vec2 centre = body->GetWorldCenter();
     level_rays::VisionRay low;
-    world->RayCast(&low, centre, centre + b2Vec2(c, 0.0f));
+    low.cast(*world, centre, centre + b2Vec2(c, 0.0f));
     level_rays::VisionRay high;
-    world->RayCast(&high, centre + b2Vec2(0.0f, 0.625f), centre + b2Vec2(c, 0.625f));
+    high.cast(*world, centre + b2Vec2(0.0f, 0.625f), centre + b2Vec2(c, 0.625f));
     return low.fraction > 0.0001f || high.fraction > 0.0001f;
 }
 

@@ -5,6 +5,7 @@
 #include "module/hunt/level/Level.h"
 #include "module/hunt/level/SceneryItem.h"
 #include "module/hunt/scene/Box2dHelper.h"
+#include "module/hunt/scene/RaySurfaces.h"
 #include "module/util/CachedCast.h"
 
 namespace {
@@ -42,13 +43,31 @@ bool LevelRayHit::clearBetween(b2World& world, const engine::Vec2& from, const e
     const b2Vec2 end = Box2dHelper::toMeters(to);
     // Box2D asserts on a ray of no length; such a ray sees everything.
     if ((end - start).LengthSquared() > 0.0f)
-        world.RayCast(this, start, end);
+        cast(world, start, end);
     return fraction < 0.0001f;
+}
+
+void LevelRayHit::cast(b2World& world, const b2Vec2& start, const b2Vec2& end)
+{
+    if (const unsigned kinds = surfaceKinds())
+        ray_surfaces::rayCast(&world, this, start, end, kinds);
+    else
+        world.RayCast(this, start, end);
+}
+
+unsigned RayCastCallbackForExplosions::surfaceKinds() const
+{
+    return ray_surfaces::kLevel;
 }
 
 bool RayCastCallbackForExplosions::accepts(b2Fixture* candidate) const
 {
     return qv::cachedCast<Level>(Box2dHelper::nodeFromBody(candidate->GetBody())) != nullptr;
+}
+
+unsigned RayCastCallbackForBalloon::surfaceKinds() const
+{
+    return ray_surfaces::kSightKinds;
 }
 
 bool RayCastCallbackForBalloon::accepts(b2Fixture* candidate) const

@@ -13,6 +13,8 @@ public:
                         float hitFraction) override;
     /// Casts between two pixel points; true when nothing accepted lies between them.
     bool clearBetween(b2World& world, const engine::Vec2& from, const engine::Vec2& to);
+    /// Casts between two metre points, which must differ, as Box2D's own cast would.
+    void cast(b2World& world, const b2Vec2& start, const b2Vec2& end);
 
     b2Fixture* fixture = nullptr;
     b2Vec2 point{0.0f, 0.0f};
@@ -21,18 +23,23 @@ public:
 
 protected:
     virtual bool accepts(b2Fixture* candidate) const = 0;
+    /// The surface kinds (ray_surfaces) that hold every fixture accepts takes, so a ray that meets none of them
+    /// skips the world's tree; 0 when it takes others too.
+    virtual unsigned surfaceKinds() const { return 0; }
 };
 
 /// Stops only at the level's own fixtures (ground and borders).
 class RayCastCallbackForExplosions : public LevelRayHit {
 protected:
     bool accepts(b2Fixture* candidate) const override;
+    unsigned surfaceKinds() const override;
 };
 
 /// Stops at the level's ground, breakable spawn objects and custom obstacles.
 class RayCastCallbackForBalloon : public LevelRayHit {
 protected:
     bool accepts(b2Fixture* candidate) const override;
+    unsigned surfaceKinds() const override;
 };
 
 /// The flying and swimming hazards' probes stop where the balloon's ray stops.

@@ -1,6 +1,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 
 #include "engine/scene/Node.h"
+#include "module/hunt/scene/RaySurfaces.h"
 #include "module/util/QVLog.h"
 
 #include <cmath>
@@ -96,8 +97,10 @@ engine::Node* Box2dHelper::nodeFromBody(b2Body* body)
 
 void Box2dHelper::setBodyNode(b2Body* body, engine::Node* node)
 {
-    if (body)
-        body->GetUserData().pointer = reinterpret_cast<uintptr_t>(node);
+    if (!body)
+        return;
+    body->GetUserData().pointer = reinterpret_cast<uintptr_t>(node);
+    ray_surfaces::bodyNodeChanged(body, node);
 }
 
 void* Box2dHelper::fixtureData(b2Fixture* fixture)

@@ -6,6 +6,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/hunt/scene/RaySurfaces.h"
 #include "module/hunt/effects/EffectRandom.h"
 #include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
@@ -337,7 +338,12 @@ void Box2dParticle::move()
         return;
     }
     ParticleRayCastCallback ray(collidesWithActors);
-    world->RayCast(&ray, Box2dHelper::toMeters(from), Box2dHelper::toMeters(next));
+    const b2Vec2 start = Box2dHelper::toMeters(from);
+    const b2Vec2 end = Box2dHelper::toMeters(next);
+    if (collidesWithActors)
+        world->RayCast(&ray, start, end);
+    else
+        ray_surfaces::rayCast(world, &ray, start, end, ray_surfaces::kParticleKinds);
     if (!ray.fixture) {
         setPosition(next);
         return;

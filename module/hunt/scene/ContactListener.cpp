@@ -40,8 +40,11 @@
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <typeinfo>
 
 namespace {
 
@@ -994,6 +997,79 @@ void graphicItemTouch(GraphicItem& item, b2Contact* contact, bool withActor)
     }
 }
 
+/// What the solve callbacks ask of a body's node. They run for every touching contact in every step, so the
+/// answers are kept per dynamic type: one look-up per node instead of a cast per question.
+struct SolveKinds {
+    bool bodyPart = false;
+    bool bullet = false;
+    bool graphicItem = false;
+    bool level = false;
+    bool surfboard = false;
+    bool balloon = false;
+};
+
+/// The answers for a type not met before, or met in another's slot: the casts the callbacks used to make.
+[[gnu::noinline]] SolveKinds askSolveKinds(engine::Node* node)
+{
+    SolveKinds kinds;
+    kinds.bodyPart = dynamic_cast<ActorBodyPart*>(node) != nullptr;
+    kinds.bullet = dynamic_cast<Bullet*>(node) != nullptr;
+    kinds.graphicItem = dynamic_cast<GraphicItem*>(node) != nullptr;
+    kinds.level = dynamic_cast<Level*>(node) != nullptr;
+    kinds.surfboard = dynamic_cast<Surfboard*>(node) != nullptr;
+    kinds.balloon = dynamic_cast<ZombieBalloon*>(node) != nullptr;
+    return kinds;
+}
+
+inline SolveKinds solveKindsOf(engine::Node* node)
+{
+    if (!node)
+        return {};
+    // A small table indexed by the type's address; a type that lands on another's slot is asked again.
+    struct Slot {
+        const std::type_info* type = nullptr;
+        SolveKinds kinds;
+    };
+    static thread_local std::array<Slot, 64> slots;
+    const std::type_info* type = &typeid(*node);
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % slots.size()];
+    if (slot.type != type) {
+        slot.type = type;
+        slot.kinds = askSolveKinds(node);
+    }
+    return slot.kinds;
+}
+
+/// One side of a contact that is of a kind, with the other side and its kinds; no node when neither side is.
+struct SolveSide {
+    engine::Node* node = nullptr;
+    engine::Node* other = nullptr;
+    SolveKinds otherKinds;
+};
+
+/// The two nodes of a contact and their kinds.
+struct SolvePair {
+    explicit SolvePair(b2Contact* contact)
+        : a(nodeOf(contact->GetFixtureA())), b(nodeOf(contact->GetFixtureB())), kindsA(solveKindsOf(a)),
+          kindsB(solveKindsOf(b))
+    {
+    }
+    /// A when it is of the kind, else B when it is.
+    SolveSide sideOfKind(bool SolveKinds::*kind) const
+    {
+        if (kindsA.*kind)
+            return {a, b, kindsB};
+        if (kindsB.*kind)
+            return {b, a, kindsA};
+        return {};
+    }
+
+    engine::Node* a;
+    engine::Node* b;
+    SolveKinds kindsA;
+    SolveKinds kindsB;
+};
+
 } // namespace
 
 void ContactListener::BeginContact(b2Contact* contact)
@@ -1045,59 +1121,47 @@ void ContactListener::BeginContact(b2Contact* contact)
 
 void ContactListener::PreSolve(b2Contact* contact, const b2Manifold*)
 {
-    engine::Node* a = nodeOf(contact->GetFixtureA());
-    engine::Node* b = nodeOf(contact->GetFixtureB());
-    Bullet* bullet = qv::cachedCast<Bullet>(a);
-    engine::Node* other = b;
-    if (!bullet) {
-        bullet = qv::cachedCast<Bullet>(b);
-        other = a;
-    }
-    if (!bullet || !other)
+    const SolvePair pair(contact);
+    const SolveSide projectile = pair.sideOfKind(&SolveKinds::bullet);
+    if (!projectile.node || !projectile.other)
         return;
-    if (qv::cachedCast<Surfboard>(other)) {
+    auto* bullet = static_cast<Bullet*>(projectile.node);
+    if (projectile.otherKinds.surfboard) {
         if (bullet->weaponId == EquipmentIdTeslaGun || bullet->weaponId == EquipmentIdFreezerGun)
             contact->SetEnabled(false);
-    } else if (auto* balloon = qv::cachedCast<ZombieBalloon>(other)) {
+    } else if (projectile.otherKinds.balloon) {
         contact->SetEnabled(false);
-        balloon->hitWithHarpoon();
+        static_cast<ZombieBalloon*>(projectile.other)->hitWithHarpoon();
     }
 }
 
 void ContactListener::PostSolve(b2Contact* contact, const b2ContactImpulse*)
 {
-    engine::Node* a = nodeOf(contact->GetFixtureA());
-    engine::Node* b = nodeOf(contact->GetFixtureB());
-    if (!a && !b)
+    const SolvePair pair(contact);
+    if (!pair.a && !pair.b)
         return;
-    auto* part = qv::cachedCast<ActorBodyPart>(a);
-    engine::Node* other = b;
-    if (!part) {
-        part = qv::cachedCast<ActorBodyPart>(b);
-        other = a;
-    }
     GraphicItem* item = nullptr;
     bool withActor = false;
-    if (part) {
+    bool onLevel = false;
+    if (const SolveSide part = pair.sideOfKind(&SolveKinds::bodyPart); part.node) {
         // Called for every touching contact each step: the owner is looked up only when it is needed.
-        if (qv::cachedCast<Bullet>(other))
+        if (part.otherKinds.bullet)
             return;
-        const std::shared_ptr<Actor> actor = part->getOwner();
+        const std::shared_ptr<Actor> actor = static_cast<ActorBodyPart*>(part.node)->getOwner();
         if (!actor)
             return;
         actorTouchesGround(contact, *actor);
-        item = qv::cachedCast<GraphicItem>(other);
-        if (!item)
+        if (!part.otherKinds.graphicItem)
             return;
+        item = static_cast<GraphicItem*>(part.other);
         withActor = true;
-    } else if ((item = qv::cachedCast<GraphicItem>(a))) {
-        other = b;
-    } else if ((item = qv::cachedCast<GraphicItem>(b))) {
-        other = a;
+    } else if (const SolveSide loose = pair.sideOfKind(&SolveKinds::graphicItem); loose.node) {
+        item = static_cast<GraphicItem*>(loose.node);
+        onLevel = loose.otherKinds.level;
     } else {
         return;
     }
-    if (!item->body || (!withActor && !qv::cachedCast<Level>(other)))
+    if (!item->body || (!withActor && !onLevel))
         return;
     graphicItemTouch(*item, contact, withActor);
 }

@@ -512,6 +512,7 @@ GameScene::~GameScene()
     }
     delete contactListener;
     contactListener = nullptr;
+    ray_surfaces::worldGone(world);
     delete world;
     world = nullptr;
     delete debugDraw;

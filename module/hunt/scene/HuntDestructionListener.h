@@ -2,6 +2,8 @@
 // Box2D destroys a body's joints and fixtures with the body. This listener hears of each so that no game
 // object keeps a pointer to one that is gone.
 
+#include "module/hunt/scene/RaySurfaces.h"
+
 #include <box2d/box2d.h>
 
 #include <functional>
@@ -20,6 +22,7 @@ public:
     }
     void SayGoodbye(b2Fixture* fixture) override
     {
+        ray_surfaces::bodyGone(fixture->GetBody());
         if (fixtureGone)
             fixtureGone(fixture);
     }

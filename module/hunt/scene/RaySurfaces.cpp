@@ -1,0 +1,133 @@
+#include "module/hunt/scene/RaySurfaces.h"
+
+#include "module/hunt/gear/CustomObstacle.h"
+#include "module/hunt/level/BreakableSpawnObject.h"
+#include "module/hunt/level/Level.h"
+#include "module/util/CachedCast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace ray_surfaces {
+namespace {
+
+struct Surface {
+    const b2World* world;
+    b2Body* body;
+    const engine::Node* node;
+    unsigned kind;
+};
+
+/// Per thread, as the hunts that tests run side by side each have their own world.
+std::vector<Surface>& surfaces()
+{
+    static thread_local std::vector<Surface> table;
+    return table;
+}
+
+template <typename Match>
+void drop(Match match)
+{
+    auto& table = surfaces();
+    table.erase(std::remove_if(table.begin(), table.end(), match), table.end());
+}
+
+/// Whether the segment may meet what lies in the box: the tree's own test (boxes, then the segment's normal as a
+/// separating axis) on the fixture's box grown by a centimetre, so rounding never hides a fixture the shape's
+/// cast would report.
+bool mayCross(const b2AABB& box, const b2Vec2& p1, const b2Vec2& p2)
+{
+    constexpr float kSlack = 0.01f;
+    const b2Vec2 lower = box.lowerBound - b2Vec2(kSlack, kSlack);
+    const b2Vec2 upper = box.upperBound + b2Vec2(kSlack, kSlack);
+    if (std::max(p1.x, p2.x) < lower.x || std::min(p1.x, p2.x) > upper.x || std::max(p1.y, p2.y) < lower.y ||
+        std::min(p1.y, p2.y) > upper.y)
+        return false;
+    const b2Vec2 normal = b2Cross(1.0f, p2 - p1);
+    const b2Vec2 centre = 0.5f * (lower + upper);
+    const b2Vec2 half = 0.5f * (upper - lower);
+    return std::fabs(b2Dot(normal, p1 - centre)) <= b2Dot(b2Abs(normal), half);
+}
+
+/// Whether any fixture of the world's surfaces of the kinds reports a hit on the whole segment; known says
+/// whether the world has any surface at all.
+bool anySurfaceHit(const b2World* world, const b2Vec2& p1, const b2Vec2& p2, unsigned kinds, bool& known)
+{
+    b2RayCastInput input;
+    input.p1 = p1;
+    input.p2 = p2;
+    input.maxFraction = 1.0f;
+    for (const Surface& surface : surfaces()) {
+        if (surface.world != world)
+            continue;
+        known = true;
+        if (!(surface.kind & kinds))
+            continue;
+        // A disabled body has no proxies in the tree, so the world's cast never meets it.
+        if (!surface.body->IsEnabled())
+            continue;
+        for (b2Fixture* fixture = surface.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            // Only a chain has more than one child; asked without the virtual call, as this runs per particle.
+            const int32 children = fixture->GetType() == b2Shape::e_chain
+                                       ? static_cast<const b2ChainShape*>(fixture->GetShape())->m_count - 1
+                                       : 1;
+            for (int32 child = 0; child < children; ++child) {
+                b2RayCastOutput output;
+                if (mayCross(fixture->GetAABB(child), p1, p2) && fixture->RayCast(&output, input, child))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void bodyNodeChanged(b2Body* body, engine::Node* node)
+{
+    if (!body)
+        return;
+    bodyGone(body);
+    unsigned kind = 0;
+    if (qv::cachedCast<Level>(node))
+        kind = kLevel;
+    else if (qv::cachedCast<CustomObstacle>(node))
+        kind = kObstacle;
+    else if (qv::cachedCast<BreakableSpawnObject>(node))
+        kind = kBreakable;
+    if (kind)
+        surfaces().push_back({body->GetWorld(), body, node, kind});
+}
+
+void bodyGone(const b2Body* body)
+{
+    drop([body](const Surface& surface) { return surface.body == body; });
+}
+
+void nodeGone(const engine::Node* node)
+{
+    drop([node](const Surface& surface) { return surface.node == node; });
+}
+
+void worldGone(const b2World* world)
+{
+    drop([world](const Surface& surface) { return surface.world == world; });
+}
+
+bool holds(const b2Body* body)
+{
+    const auto& table = surfaces();
+    return std::any_of(table.begin(), table.end(), [body](const Surface& surface) { return surface.body == body; });
+}
+
+void rayCast(b2World* world, b2RayCastCallback* callback, const b2Vec2& p1, const b2Vec2& p2, unsigned kinds)
+{
+    // Nothing but a surface of the kinds changes the callback, and one that misses the whole segment misses
+    // every part of it the world's cast would try, however the callback clipped it.
+    bool known = false;
+    if (anySurfaceHit(world, p1, p2, kinds, known) || !known)
+        world->RayCast(callback, p1, p2);
+}
+
+} // namespace ray_surfaces
