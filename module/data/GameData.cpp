@@ -1,6 +1,7 @@
 #include "module/data/GameData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/events/EventDispatcher.h"
@@ -67,7 +68,9 @@ void GameData::update(float)
     const double now = qv::clockNow();
     const auto elapsed = static_cast<float>(now - _lastUpdateTime);
     _secondAccumulator += elapsed;
-    _saveAccumulator += elapsed;
+    // A clock set back or moved on (a changed device time, a new day) makes one upload due, not a backlog:
+    // owed uploads would go out one a frame, and while the server is down every one of them would fail.
+    _saveAccumulator += std::max(elapsed, 0.0f);
     _lastUpdateTime = now;
     if (_secondAccumulator > 1) {
         _secondAccumulator -= 1;
@@ -75,7 +78,7 @@ void GameData::update(float)
             _miscData->onlineCountdown -= 1;
     }
     if (_saveAccumulator > 10) {
-        _saveAccumulator -= 10;
+        _saveAccumulator = std::fmod(_saveAccumulator, 10.0f);
         if (_miscData && _miscData->onlineCountdown >= -5)
             saveMiscData();
         if (_orderFileUnwritten)

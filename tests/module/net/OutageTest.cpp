@@ -1,0 +1,138 @@
+// A server that is down for a while: the player data's timer retries the save sections and the lost grants
+// at its own pace, and once the server is back every one of them is settled once.
+
+#include "module/data/GameDataRecords.h"
+#include "module/data/PlayerDataServer.h"
+#include "tests/support/PlayerDataFixture.h"
+
+#include "module/net/GameDataNew.h"
+#include "module/net/QVStorageCloud.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFps = 60;
+constexpr double kUploadSeconds = 10;
+
+class Outage : public NewPlayerTest {
+protected:
+    void SetUp() override
+    {
+        NewPlayerTest::SetUp();
+        QVStorageCloud::sharedUtil()->userInfo = QVStorageCloud::userData{};
+        QVStorageCloud::sharedUtil()->userInfo.sessionToken = "token";
+        // The online-reward countdown over: the timer itself saves nothing, so every upload here is ours.
+        data->getMiscData()->onlineCountdown = -6;
+        NetDataMgr::getInstance()->loadUnsettledGrants();
+        // The timer starts from now, and a few seconds with the server up send what set-up left.
+        data->update(0);
+        for (int i = 0; i < 2 * kUploadSeconds * kFps; ++i)
+            frame();
+        sentBefore = server->count();
+        settled.clear();
+    }
+
+    /// One frame on the fixed clock; at its end every request is answered, or fails while the server is down.
+    void frame()
+    {
+        now += 1.0 / kFps;
+        data->update(1.0f / kFps);
+        for (; answered < server->count(); ++answered) {
+            if (down) {
+                server->lose(answered);
+                continue;
+            }
+            const std::string path = server->path(answered);
+            const json11::Json body = server->body(answered);
+            server->reply(answered, path == "titan/zeus" ? R"({"jewel_nums":130})" : "{}");
+            settled.push_back({path, body});
+        }
+    }
+    void frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            frame();
+    }
+    /// The requests of the path sent since `from`.
+    std::size_t sent(const std::string& path, std::size_t from) const
+    {
+        std::size_t count = 0;
+        for (std::size_t i = from; i < server->count(); ++i)
+            count += server->path(i) == path ? 1 : 0;
+        return count;
+    }
+
+    struct Settled {
+        std::string path;
+        json11::Json body;
+    };
+    bool down = false;
+    std::size_t answered = 0;
+    std::size_t sentBefore = 0;
+    std::vector<Settled> settled;
+};
+
+} // namespace
+
+// A day on the clock (the next sign-in day), then a minute without the server: sections saved and a grant
+// claimed meanwhile are retried every upload interval, not every frame, and reach the server once after.
+TEST_F(Outage, FailedUploadsAndGrantsWaitForTheNextIntervalAndSettleOnceAfter)
+{
+    constexpr int kOutageFrames = 60 * kFps;
+    now += 24 * 3600;
+    down = true;
+    std::vector<ErrorNetMsg> told;
+    const std::map<int, std::pair<std::string, std::string>> saves = {
+        {0, {"MISC_DATA", "misc-1"}}, {700, {"GENERAL_INFO", "general"}}, {2500, {"MISC_DATA", "misc-2"}}};
+    for (int i = 0; i < kOutageFrames; ++i) {
+        if (const auto save = saves.find(i); save != saves.end())
+            NetDataMgr::getInstance()->dataUpload(save->second.second, save->second.first);
+        if (i == 100)
+            NetDataMgr::getInstance()->titanHermes([&](const ErrorNetMsg& e) { told.push_back(e); }, 30,
+                                                   premium_kinds::kSignIn, "sign-in-4");
+        frame();
+    }
+    // Once when the day came in, then once an interval.
+    const auto allowed = static_cast<std::size_t>(kOutageFrames / kFps / kUploadSeconds) + 1;
+    EXPECT_LE(sent("data/upload", sentBefore), allowed);
+    EXPECT_GE(sent("data/upload", sentBefore), allowed - 1) << "the batch is retried all the same";
+    EXPECT_LE(sent("titan/zeus", sentBefore), allowed);
+    EXPECT_GE(sent("titan/zeus", sentBefore), 2u) << "the lost grant is sent again";
+    EXPECT_TRUE(settled.empty());
+    EXPECT_TRUE(told.empty()) << "a lost grant is not the grant's answer";
+
+    down = false;
+    frames(3 * kUploadSeconds * kFps);
+    std::map<std::string, std::vector<std::string>> uploaded;
+    std::size_t grants = 0;
+    for (const Settled& request : settled) {
+        if (request.path == "titan/zeus") {
+            ++grants;
+            EXPECT_EQ(request.body["grant_id"].string_value(), "sign-in-4");
+            continue;
+        }
+        for (const auto& [key, text] : request.body["pairs"].object_items())
+            uploaded[key].push_back(text.string_value());
+    }
+    // The day also saved sections of its own (the day's challenges): every section goes up once, the newest text.
+    for (const auto& [key, texts] : uploaded)
+        EXPECT_EQ(texts.size(), 1u) << key;
+    EXPECT_EQ(uploaded["MISC_DATA"], std::vector<std::string>{"misc-2"});
+    EXPECT_EQ(uploaded["GENERAL_INFO"], std::vector<std::string>{"general"});
+    EXPECT_EQ(grants, 1u);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, 0);
+    EXPECT_FALSE(NetDataMgr::getInstance()->pendingUploadBatch());
+}
+
+// A clock set back (the device's time changed) must not hold the uploads back for as long as it went back.
+TEST_F(Outage, AClockSetBackKeepsTheUploadInterval)
+{
+    now -= 24 * 3600;
+    NetDataMgr::getInstance()->dataUpload("misc", "MISC_DATA");
+    frames(static_cast<int>(kUploadSeconds * kFps) + 2);
+    EXPECT_EQ(sent("data/upload", sentBefore), 1u);
+}
