@@ -36,6 +36,7 @@
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/scene/QueryCallbackForNet.h"
+#include "module/hunt/scene/RaySurfaces.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/GameCenterHelper.h"
 #include "module/util/CachedCast.h"
@@ -781,6 +782,8 @@ void GameScene::destroyBody(b2Body* body)
         for (const auto& actor : level->actors)
             actor->bodyDestroyed(body);
     bodyGoing(body);
+    // The fixtures' goodbyes drop it from the rays' table too, but a body without fixtures gets none.
+    ray_surfaces::bodyGone(body);
     // Box2D tells the destruction listener of each joint and fixture it destroys with the body, while the
     // body still carries its node.
     world->DestroyBody(body);

@@ -7,6 +7,7 @@
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/InventoryItem.h"
 #include "module/hunt/gear/Bullet.h"
+#include "module/hunt/gear/CustomObstacle.h"
 #include "module/hunt/gear/RopeDrawData.h"
 #include "module/hunt/level/BreakableSpawnObject.h"
 #include "module/hunt/level/CatchLevel.h"
@@ -17,6 +18,7 @@
 #include "module/hunt/scene/HarpoonRopeJointData.h"
 #include "module/hunt/scene/HuntDebugDraw.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
+#include "module/hunt/scene/RaySurfaces.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/GameCenterHelper.h"
 #include "module/net/QVStorageCloud.h"
@@ -392,6 +394,30 @@ b2Body* addPartBody(GameScene& scene, const std::shared_ptr<Actor>& owner, const
     Box2dHelper::setBodyNode(body, part.get());
     owner->bodyParts.push_back(part);
     return body;
+}
+
+// Box2D says goodbye only to fixtures, so a surface body that has none when it goes must still leave the rays'
+// table: left listed, the next ray would read the pooled memory as whatever Box2D puts there next.
+TEST_F(SceneTest, DestroyedSurfaceBodyLeavesTheRayTableWithOrWithoutFixtures)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    auto obstacle = CustomObstacle::create();
+    ASSERT_NE(obstacle, nullptr);
+    const engine::Vec2 at = scene->player->getPosition();
+    // An unknown id makes a body with no fixtures; a known one loses its fixtures one by one.
+    b2Body* bare = obstacle->b2BodyToWorld(scene->world, static_cast<CustomObstacleItemIds>(99), at, false);
+    b2Body* stripped = obstacle->b2BodyToWorld(scene->world, static_cast<CustomObstacleItemIds>(0), at, false);
+    ASSERT_EQ(bare->GetFixtureList(), nullptr);
+    ASSERT_NE(stripped->GetFixtureList(), nullptr);
+    while (b2Fixture* fixture = stripped->GetFixtureList())
+        stripped->DestroyFixture(fixture);
+    for (b2Body* body : {bare, stripped}) {
+        ASSERT_TRUE(ray_surfaces::holds(body));
+        scene->destroyBody(body);
+        EXPECT_FALSE(ray_surfaces::holds(body));
+    }
 }
 
 TEST_F(SceneTest, BodyPassStepsOverTheBodiesItDestroys)
