@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Builds the hunt runner and plays a scripted hunt of a first-world level end to end: the zombies it catches are
-# registered with the level and the cage ship, and the hunt ends with the result the level-end screen is given.
+# Builds the hunt runner and plays a scripted hunt of a first-world level end to end: the zombies it catches by
+# harpoon, net and trap are lifted into the cage ship, and the hunt ends with the result the level-end screen is given.
 # It prints the hunt's events and ends with "caught N, escaped M, result R, digest D".
 set -euo pipefail
-zh_usage="tools/hunt.sh [--level N] [--seed S] [--frames F] [--script FILE] [--png-every K --out DIR] [--verbose]
+zh_usage="tools/hunt.sh [--level N] [--zombies N] [--seed S] [--frames F] [--script FILE] [--equip ID]... [--png-every K --out DIR] [--verbose]
 Builds zh_runner (preset \"run\", or the build folder BUILD_DIR as it is configured) and plays the hunt.
   --level N       a first-world level with an entry (default 3)
-  --zombies N     the hunt's zombie count (default 1)
+  --zombies N     the hunt's zombie count (default 3)
   --seed S        the run's seed (default 1)
-  --frames F      frames to play at 60 per second (default 1600)
-  --script FILE   the script to play (default tools/scripts/hunt_first_world.txt)
+  --frames F      frames to play at 60 per second (default 3200)
+  --script FILE   the script to play (default tools/scripts/hunt_three_catches.txt)
+  --equip ID      a secondary gun (4 to 9) or the jetpack (22) for the player (default the net gun 4 and the
+                  jetpack 22; the first --equip replaces them)
   --png-every K   writes every K-th frame as DIR/hunt_FRAME.png (with --out DIR)
   --verbose       the engine's and the game's log lines too
 Environment: BUILD_DIR (default build/run), JOBS (default: every core)."
@@ -18,13 +20,15 @@ zh_help "$@"
 
 level=3
 seed=1
-frames=1600
-zombies=1
-script="$zh_root/tools/scripts/hunt_first_world.txt"
+frames=3200
+zombies=3
+script="$zh_root/tools/scripts/hunt_three_catches.txt"
+equip=(--equip 4 --equip 22)
+equip_given=0
 extra=()
 while [ $# -gt 0 ]; do
     case "$1" in
-        --level | --seed | --frames | --zombies | --script | --png-every | --out)
+        --level | --seed | --frames | --zombies | --script | --equip | --png-every | --out)
             [ $# -ge 2 ] || zh_refuse "$1 needs a value"
             case "$1" in
                 --level) zh_number --level "$2" 1; level="$2" ;;
@@ -32,6 +36,11 @@ while [ $# -gt 0 ]; do
                 --frames) zh_number --frames "$2" 1; frames="$2" ;;
                 --zombies) zh_number --zombies "$2" 1; zombies="$2" ;;
                 --script) [ -f "$2" ] || zh_refuse "--script needs a file, not \"$2\""; script="$(zh_absolute "$2")" ;;
+                --equip)
+                    zh_number --equip "$2" 1
+                    [ "$equip_given" -eq 1 ] || equip=()
+                    equip_given=1
+                    equip+=(--equip "$2") ;;
                 --png-every) zh_number --png-every "$2" 1; extra+=(--png-every "$2") ;;
                 --out) extra+=(--out "$(zh_absolute "$2")") ;;
             esac
@@ -55,7 +64,7 @@ trap 'rm -f "$log"' EXIT
 status=0
 # The zombies stay where they come up, so that the script finds them.
 "$build/tools/zh_runner" hunt --level "$level" --seed "$seed" --frames "$frames" --zombies "$zombies" --still-zombies \
-    --script "$script" \
+    --script "$script" "${equip[@]}" \
     ${extra[@]+"${extra[@]}"} >"$log" || status=$?
 [ "$status" -eq 0 ] || { cat "$log" >&2; zh_fail "the hunt did not run (status $status)"; }
 # The events, then the summary of the catches, the ending and the world's digest.
