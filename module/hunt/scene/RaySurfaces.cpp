@@ -33,27 +33,46 @@ void drop(Match match)
     table.erase(std::remove_if(table.begin(), table.end(), match), table.end());
 }
 
-/// Whether the segment may meet what lies in the box: the tree's own test (boxes, then the segment's normal as a
-/// separating axis) on the fixture's box grown by a centimetre, so rounding never hides a fixture the shape's
-/// cast would report.
-bool mayCross(const b2AABB& box, const b2Vec2& p1, const b2Vec2& p2)
-{
-    constexpr float kSlack = 0.01f;
-    const b2Vec2 lower = box.lowerBound - b2Vec2(kSlack, kSlack);
-    const b2Vec2 upper = box.upperBound + b2Vec2(kSlack, kSlack);
-    if (std::max(p1.x, p2.x) < lower.x || std::min(p1.x, p2.x) > upper.x || std::max(p1.y, p2.y) < lower.y ||
-        std::min(p1.y, p2.y) > upper.y)
-        return false;
-    const b2Vec2 normal = b2Cross(1.0f, p2 - p1);
-    const b2Vec2 centre = 0.5f * (lower + upper);
-    const b2Vec2 half = 0.5f * (upper - lower);
-    return std::fabs(b2Dot(normal, p1 - centre)) <= b2Dot(b2Abs(normal), half);
-}
+/// The segment with what a fixture's box test needs of it, worked out once per cast rather than per box.
+struct Segment {
+    Segment(const b2Vec2& from, const b2Vec2& to) : p1(from), p2(to)
+    {
+        // Grown by a centimetre, so rounding never hides a fixture the shape's cast would report.
+        constexpr float kSlack = 0.01f;
+        lower = b2Min(p1, p2) - b2Vec2(kSlack, kSlack);
+        upper = b2Max(p1, p2) + b2Vec2(kSlack, kSlack);
+        normal = b2Cross(1.0f, p2 - p1);
+        absNormal = b2Abs(normal);
+    }
+
+    /// Whether the segment may meet what lies in the box: the tree's own test (boxes, then the segment's normal
+    /// as a separating axis), the boxes' overlap first as it turns away nearly every fixture.
+    bool mayCross(const b2AABB& box) const
+    {
+        if (upper.x < box.lowerBound.x || lower.x > box.upperBound.x || upper.y < box.lowerBound.y ||
+            lower.y > box.upperBound.y)
+            return false;
+        constexpr float kSlack = 0.01f;
+        const b2Vec2 boxLower = box.lowerBound - b2Vec2(kSlack, kSlack);
+        const b2Vec2 boxUpper = box.upperBound + b2Vec2(kSlack, kSlack);
+        const b2Vec2 centre = 0.5f * (boxLower + boxUpper);
+        const b2Vec2 half = 0.5f * (boxUpper - boxLower);
+        return std::fabs(b2Dot(normal, p1 - centre)) <= b2Dot(absNormal, half);
+    }
+
+    b2Vec2 p1;
+    b2Vec2 p2;
+    b2Vec2 lower;
+    b2Vec2 upper;
+    b2Vec2 normal;
+    b2Vec2 absNormal;
+};
 
 /// Whether any fixture of the world's surfaces of the kinds reports a hit on the whole segment; known says
 /// whether the world has any surface at all.
 bool anySurfaceHit(const b2World* world, const b2Vec2& p1, const b2Vec2& p2, unsigned kinds, bool& known)
 {
+    const Segment segment(p1, p2);
     b2RayCastInput input;
     input.p1 = p1;
     input.p2 = p2;
@@ -74,7 +93,7 @@ bool anySurfaceHit(const b2World* world, const b2Vec2& p1, const b2Vec2& p2, uns
                                        : 1;
             for (int32 child = 0; child < children; ++child) {
                 b2RayCastOutput output;
-                if (mayCross(fixture->GetAABB(child), p1, p2) && fixture->RayCast(&output, input, child))
+                if (segment.mayCross(fixture->GetAABB(child)) && fixture->RayCast(&output, input, child))
                     return true;
             }
         }
