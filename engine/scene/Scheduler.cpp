@@ -6,6 +6,14 @@
 
 namespace engine {
 
+namespace {
+
+/// Dead plain updates, or dead targets, gathered before one pass erases them from their list: each pass moves
+/// the whole list behind the first of them.
+constexpr std::size_t kDeadEntriesPerSweep = 64;
+
+} // namespace
+
 struct Scheduler::Timer {
     std::string key;
     std::function<void(float)> callback;
@@ -151,10 +159,13 @@ Scheduler::UpdateEntry* Scheduler::findUpdate(const TargetEntry& entry)
 
 void Scheduler::dropUpdate(TargetEntry& entry)
 {
-    if (UpdateEntry* update = findUpdate(entry))
+    if (UpdateEntry* update = findUpdate(entry)) {
         update->dead = true;
+        ++_deadUpdates;
+        if (update->callback.function)
+            _deadUpdateHoldsClosure = true;
+    }
     entry.hasUpdate = false;
-    _hasDeadUpdates = true;
 }
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, std::function<void(float)> callback)
@@ -388,9 +399,13 @@ void Scheduler::update(float dt)
 
 void Scheduler::removeDeadEntries()
 {
-    // Each list says whether it has anything to sweep.
-    if (_hasDeadUpdates) {
-        _hasDeadUpdates = false;
+    // Each list says whether it has anything to sweep. A dead plain update holds nothing and the walk skips
+    // it, so the finished particles and effects of a few frames gather before one erase moves the list;
+    // one holding a closure goes after its frame, as what the closure holds must.
+    const std::size_t gathered = std::max(kDeadEntriesPerSweep, _updates.size() / 4);
+    if (_deadUpdates > 0 && (_deadUpdateHoldsClosure || _deadUpdates >= gathered)) {
+        _deadUpdates = 0;
+        _deadUpdateHoldsClosure = false;
         std::erase_if(_updates, [](const UpdateEntry& entry) { return entry.dead; });
     }
     // Dropping a timer drops what its callback holds, which may unschedule more: sweep until none is left,
@@ -413,10 +428,11 @@ void Scheduler::removeDeadEntries()
             return !target->listedForTimers;
         });
     }
-    if (_deadTargets.empty())
+    // A dead target is out of the index and its timers are swept already, so dropping it runs nothing: the
+    // dead ones gather like the updates. _targets is in serial order, so one pass along the sorted dead list
+    // finds them without reading each entry.
+    if (_deadTargets.size() < std::max(kDeadEntriesPerSweep, _targets.size() / 4))
         return;
-    // _targets is in serial order: one pass along the sorted dead list finds them without reading each entry.
-    // Their timers are swept already, so dropping them runs nothing.
     std::sort(_deadTargets.begin(), _deadTargets.end(), bySerial);
     std::size_t kept = 0;
     std::size_t next = 0;

@@ -135,7 +135,9 @@ private:
     std::uint64_t _pass = 0;
     float _timeScale = 1.0f;
     bool _updating = false;
-    bool _hasDeadUpdates = false;
+    /// Dead entries still in _updates, and whether one of them holds a closure.
+    std::size_t _deadUpdates = 0;
+    bool _deadUpdateHoldsClosure = false;
     /// A target listed for timers has none left (or died): the list drops it at the sweep.
     bool _timerTargetsStale = false;
 };

@@ -15,7 +15,7 @@ constexpr float kLongestFrame = 0.033333f;
 
 } // namespace
 
-const std::shared_ptr<FPSManager>& FPSManager::sharedManager()
+const std::shared_ptr<FPSManager>& FPSManager::makeShared()
 {
     static std::shared_ptr<FPSManager> shared;
     if (!shared) {
@@ -25,6 +25,8 @@ const std::shared_ptr<FPSManager>& FPSManager::sharedManager()
         engine::Director::instance().getScheduler()->scheduleUpdate(tracker, kUpdatePriority, false,
                                                                     [tracker](float dt) { tracker->update(dt); });
     }
+    if (shared)
+        made.store(&shared, std::memory_order_release);
     return shared;
 }
 

@@ -4,6 +4,7 @@
 
 #include "module/util/QVBase.h"
 
+#include <atomic>
 #include <memory>
 
 /// The shared frame-rate tracker; updated every frame before every other update.
@@ -11,7 +12,12 @@ class FPSManager : public QVBase<engine::Node> {
 public:
     /// The shared tracker; the first call creates it and schedules its update at priority -10. By reference:
     /// actors read the ratio many times a frame, and a copy would count references each time.
-    static const std::shared_ptr<FPSManager>& sharedManager();
+    static const std::shared_ptr<FPSManager>& sharedManager()
+    {
+        if (const auto* tracker = made.load(std::memory_order_acquire)) [[likely]]
+            return *tracker;
+        return makeShared();
+    }
 
     /// Takes the frame's time step and publishes the new frame time and ratio.
     void update(float dt) override;
@@ -27,6 +33,10 @@ protected:
     FPSManager() = default;
 
 private:
+    static const std::shared_ptr<FPSManager>& makeShared();
+    /// The tracker once made, so the many reads a frame need no guard of a local static.
+    static inline std::atomic<const std::shared_ptr<FPSManager>*> made{nullptr};
+
     /// The middle one of the three recent frame times.
     float medianOfRecent() const;
 

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -1531,17 +1532,19 @@ bool Humanoid::allowSpriteTint(const std::shared_ptr<engine::Sprite>& sprite)
 
 void Humanoid::updateTweenAction(float value, const std::string& key)
 {
-    if (key == "spriteOffsetYFromRunning")
+    // Tweens deliver every frame; a view compares the lengths first, and the keys mostly differ in length.
+    const std::string_view name = key;
+    if (name == "spriteOffsetYFromRunning")
         spriteOffsetYFromRunning = value;
-    else if (key == "currentHeightRatio")
+    else if (name == "currentHeightRatio")
         currentHeightRatio = value;
-    else if (key == "spriteOffsetYFromJumpingAndLanding")
+    else if (name == "spriteOffsetYFromJumpingAndLanding")
         spriteOffsetYFromJumpingAndLanding = value;
-    else if (key == "upperBodyScaleOffset")
+    else if (name == "upperBodyScaleOffset")
         upperBodyScaleOffset = value;
-    else if (key == "upperBodyRotationFromMeleeAttack")
+    else if (name == "upperBodyRotationFromMeleeAttack")
         upperBodyRotationFromMeleeAttack = value;
-    else if (key == "legOffsetYFromLanding")
+    else if (name == "legOffsetYFromLanding")
         legOffsetYFromLanding = value;
 }
 

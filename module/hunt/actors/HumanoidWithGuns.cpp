@@ -26,6 +26,7 @@
 #include "module/util/SoundPlayer.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -621,10 +622,11 @@ void HumanoidWithGuns::updateDebugVariables()
 
 void HumanoidWithGuns::updateTweenAction(float value, const std::string& key)
 {
+    const std::string_view name = key;
     Humanoid::updateTweenAction(value, key);
-    if (key == "upperBodyRotationFromShooting")
+    if (name == "upperBodyRotationFromShooting")
         upperBodyRotationExtras[kShootingTerm] = value;
-    else if (key == "currentWeaponKickBackAmount")
+    else if (name == "currentWeaponKickBackAmount")
         currentWeaponKickBackAmount = value;
 }
 

@@ -21,6 +21,7 @@
 #include "module/util/SoundWrapper.h"
 
 #include <algorithm>
+#include <string_view>
 
 bool throwsWeaponAtPlayer = false;
 float defaultTranquilizerRatio = 6.0f;
@@ -121,28 +122,29 @@ void Zombie::update(float dt)
 
 void Zombie::updateTweenAction(float value, const std::string& key)
 {
+    const std::string_view name = key;
     Humanoid::updateTweenAction(value, key);
-    if (key == "upperBodyRotationFromEating")
+    if (name == "upperBodyRotationFromEating")
         upperBodyRotationFromEating = value;
-    else if (key == "_umbrellaScale")
+    else if (name == "_umbrellaScale")
         umbrellaScale = value;
-    else if (key == "_noticeMarkOffset")
+    else if (name == "_noticeMarkOffset")
         noticeMarkOffset = value;
-    else if (key == "upperBodyRotationFromMeleeAttack")
+    else if (name == "upperBodyRotationFromMeleeAttack")
         upperBodyRotationFromMeleeAttack = value;
-    else if (key == "upperBodyRotationFromHit")
+    else if (name == "upperBodyRotationFromHit")
         upperBodyRotationExtras[5] = value;
-    else if (key == "_arm1AttackTargetX")
+    else if (name == "_arm1AttackTargetX")
         arm1AttackTarget.x = value;
-    else if (key == "_arm1AttackTargetY")
+    else if (name == "_arm1AttackTargetY")
         arm1AttackTarget.y = value;
-    else if (key == "_arm2AttackTargetX")
+    else if (name == "_arm2AttackTargetX")
         arm2AttackTarget.x = value;
-    else if (key == "_arm2AttackTargetY")
+    else if (name == "_arm2AttackTargetY")
         arm2AttackTarget.y = value;
-    else if (key == "_surfbaordAnimationPhase")
+    else if (name == "_surfbaordAnimationPhase")
         surfboardAnimationPhase = value;
-    else if (key == "upperBodyScaleOffsetFromBallTransform")
+    else if (name == "upperBodyScaleOffsetFromBallTransform")
         upperBodyScaleOffset = value;
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -365,6 +366,10 @@ public:
     std::shared_ptr<engine::Sprite> jetpackFlame;
     std::shared_ptr<engine::Sprite> crosshairHint;
     std::shared_ptr<engine::Sprite> bossCrosshairHint;
+    /// Whether the kind ever shows its crosshair hint (kind 15) or the boss's (780 and 5500); the others'
+    /// stay hidden for life.
+    bool kindShowsCrosshairHint() const;
+    bool kindShowsBossCrosshairHint() const;
     std::shared_ptr<engine::Sprite> noticeMark;
     std::shared_ptr<engine::Sprite> awareMark;
     std::shared_ptr<engine::Sprite> awareMarkSprite;
@@ -600,10 +605,22 @@ private:
     int limitActionByDifficulty(int action) const;
     /// How long a throw action lasts, by the thrown kind.
     float throwActionFrames() const;
+    /// Whether there is ground in front, asked at most once in one move: nothing between the move's
+    /// questions moves a body, and each asks the world's broad phase.
+    struct GroundAhead {
+        Zombie& zombie;
+        std::optional<bool> answer;
+        bool operator()()
+        {
+            if (!answer)
+                answer = zombie.isGroundFrontOfActor();
+            return *answer;
+        }
+    };
     /// Frames without 5 points of progress toward the facing.
-    void countFramesWithoutProgress();
+    void countFramesWithoutProgress(GroundAhead& groundAhead);
     /// A panicking zombie stuck for 100 frames with its target ahead plans a new hiding place; true when it did.
-    bool replanWhenFleeStuck(bool targetAhead);
+    bool replanWhenFleeStuck(bool targetAhead, GroundAhead& groundAhead);
     /// A jump out of being stuck (strength 15 off a cliff); the animation either only from the ground or always.
     void startStuckJump(bool cliffJump, bool roofJump, bool animateOnlyFromGround);
     /// A swallow by the bottom fish and the flight or swim curve (when asked), else a glide; true when the

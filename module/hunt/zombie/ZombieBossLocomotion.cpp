@@ -266,7 +266,8 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
             }
             // Progress checks and jump reasons.
             const bool right = facingRight;
-            countFramesWithoutProgress();
+            GroundAhead groundAhead{*this, std::nullopt};
+            countFramesWithoutProgress(groundAhead);
             const bool ahead = (right && moveTarget.x > x) || (!right && moveTarget.x < x);
             bool roofJump = false;
             if (inRoofArea)
@@ -278,9 +279,9 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
             const bool stunnedAhead = enemy && enemy->isStunned && !jumpRequested &&
                                       std::fabs(nearestEnemyPosition.x - x) < 100.0f &&
                                       ((right && nearestEnemyPosition.x > x) || (!right && nearestEnemyPosition.x < x));
-            const bool blocked = framesWithoutProgress > 5.0f && mood == 2 && ahead && isGroundFrontOfActor();
+            const bool blocked = framesWithoutProgress > 5.0f && mood == 2 && ahead && groundAhead();
             const bool reason = roofJump || cliffJump || stunnedAhead || blocked;
-            replanWhenFleeStuck(ahead);
+            replanWhenFleeStuck(ahead, groundAhead);
             bool decideJump = !isSwimming;
             if (levelHasWater) {
                 if (swimPathTimer <= 0.0f) {

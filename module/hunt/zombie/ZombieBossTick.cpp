@@ -44,6 +44,14 @@ bool walksDuringSkill(int id)
 
 bool Zombie::hasBossSkill() const { return info && info->isBoss; }
 
+bool Zombie::kindShowsCrosshairHint() const { return idOf(*this) == 15; }
+
+bool Zombie::kindShowsBossCrosshairHint() const
+{
+    const int id = idOf(*this);
+    return id == 780 || id == 5500;
+}
+
 void Zombie::chasePlayer()
 {
     if (!eatingBait)
@@ -405,7 +413,6 @@ void Zombie::bossFeast(float dt)
 void Zombie::runBossFrame(float dt, bool christmas)
 {
     const float r = frameRatio();
-    const int id = idOf(*this);
     const int templ = static_cast<int>(actorTemplate);
     const bool rising = isSpawning && isRisingFromGround;
     skipArmAnimationThisFrame = false;
@@ -424,7 +431,7 @@ void Zombie::runBossFrame(float dt, bool christmas)
     aliveTime += r / 60.0f;
     armAnimationTimer -= r;
     placeWidgets();
-    if ((id == 780 || id == 5500) && crosshairHintShown && bossCrosshairHint && upperBodyNode) {
+    if (kindShowsBossCrosshairHint() && crosshairHintShown && bossCrosshairHint && upperBodyNode) {
         const float bodyY = mainBody ? mainBody->GetPosition().y * 32.0f : getPositionY();
         const Vec2 at = convertToGameSpace(upperBodyNode->convertToWorldSpace(Vec2{0.0f, standingHeight - 4.0f}));
         bossCrosshairHint->setPosition(at - Vec2{0.0f, getPositionY() - bodyY});

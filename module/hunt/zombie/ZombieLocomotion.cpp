@@ -90,30 +90,30 @@ void Zombie::sinkIntoEscapeSpawnPoint()
     }
 }
 
-void Zombie::countFramesWithoutProgress()
+void Zombie::countFramesWithoutProgress(GroundAhead& groundAhead)
 {
     const float x = getPositionX();
     if ((facingRight && x - directionStartX > 5.0f) || (!facingRight && x - directionStartX < -5.0f)) {
         framesWithoutProgress = 0.0f;
         directionStartX = x;
-    } else if ((tranquilizerDartCount > 0 && !isGroundFrontOfActor()) || isMeleeAttacking) {
+    } else if ((tranquilizerDartCount > 0 && !groundAhead()) || isMeleeAttacking) {
         framesWithoutProgress = 0.0f;
     } else {
         framesWithoutProgress += frameRatio();
     }
 }
 
-bool Zombie::replanWhenFleeStuck(bool targetAhead)
+bool Zombie::replanWhenFleeStuck(bool targetAhead, GroundAhead& groundAhead)
 {
     const float x = getPositionX();
     if ((facingRight && x - progressCheckX > 30.0f) || (!facingRight && x - progressCheckX < -30.0f) ||
-        (tranquilizerDartCount > 0 && !isGroundFrontOfActor()) || isMeleeAttacking || attackActionChosen) {
+        (tranquilizerDartCount > 0 && !groundAhead()) || isMeleeAttacking || attackActionChosen) {
         fleeStuckFrames = 0;
         progressCheckX = x;
     } else if (mood == 2) {
         fleeStuckFrames = static_cast<int32_t>(static_cast<float>(fleeStuckFrames) + frameRatio());
     }
-    if (fleeStuckFrames <= 100 || !targetAhead || !isGroundFrontOfActor())
+    if (fleeStuckFrames <= 100 || !targetAhead || !groundAhead())
         return false;
     hidingStarted = !hidingStarted;
     findGoodHidingPlaceAndSetItAsMovingTarget(true);
@@ -436,7 +436,8 @@ bool Zombie::moveTowardsTarget(float dt)
         }
         // 23.6 Stuck checks and jumps.
         const bool right = facingRight;
-        countFramesWithoutProgress();
+        GroundAhead groundAhead{*this, std::nullopt};
+        countFramesWithoutProgress(groundAhead);
         const auto enemy = getNearestEnemyActor();
         bool reason = false;
         if (enemy && enemy->isStunned && !jumpRequested && std::fabs(nearestEnemyPosition.x - x) < 100.0f &&
@@ -450,11 +451,11 @@ bool Zombie::moveTowardsTarget(float dt)
         const bool cliffJump = !christmasFrame && (jumpOverChance == 0.0f || isMysterious) && atCliff &&
                                (cliffTowardsRight ? moveTarget.x - x > 200.0f : x - moveTarget.x > 200.0f);
         const bool ahead = (right && moveTarget.x > x) || (!right && moveTarget.x < x);
-        if (framesWithoutProgress > 5.0f && mood == 2 && ahead && isGroundFrontOfActor())
+        if (framesWithoutProgress > 5.0f && mood == 2 && ahead && groundAhead())
             reason = true;
         const bool stunnedOrStuck = reason;
         reason = reason || roofJump || cliffJump;
-        if (replanWhenFleeStuck(ahead)) {
+        if (replanWhenFleeStuck(ahead, groundAhead)) {
             framesWithoutProgress = 0.0f;
             directionStartX = x;
         }

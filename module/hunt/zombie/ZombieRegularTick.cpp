@@ -648,7 +648,7 @@ void Zombie::zombieTick(float dt)
     // 13. Widgets.
     placeWidgets();
     // 14. The crosshair hint over kind 15's armour, once three harpoons have glanced off it.
-    if (info && static_cast<int>(info->zombieId) == 15 && (crosshairHint || crosshairHintShown)) {
+    if (kindShowsCrosshairHint() && (crosshairHint || crosshairHintShown)) {
         if (!crosshairHintShown && permanentArmorHitCount >= 3)
             crosshairHintShown = true;
         if (crosshairHintShown && crosshairHint && upperBodyNode) {

@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace zombie_setup {
 
@@ -316,12 +317,15 @@ bool Zombie::init()
     }
     crosshairHint = sprite("zombie_hint_crosshair.png");
     bossCrosshairHint = sprite("zombie_hint_crosshair_boss.png");
-    for (const auto& hint : {crosshairHint, bossCrosshairHint}) {
+    for (const auto& [hint, shown] : {std::pair{crosshairHint, kindShowsCrosshairHint()},
+                                      std::pair{bossCrosshairHint, kindShowsBossCrosshairHint()}}) {
         if (!hint)
             continue;
         frontItem(hint);
         hint->setOpacity(153);
-        hint->runAction(hintPulse());
+        // A hint its kind never shows would pulse unseen every frame of the zombie's life.
+        if (shown)
+            hint->runAction(hintPulse());
         hint->setVisible(false);
     }
     awareMarkSprite = sprite("empty.png");

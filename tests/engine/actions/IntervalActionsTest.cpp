@@ -286,6 +286,46 @@ TEST_F(IntervalActions, TweenOnANodeWithoutDelegateDoesNothing)
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
+/// A delegate whose tween base comes before its node base, so it sits at another offset than TestNode's.
+class DelegateFirst : public ActionTweenDelegate, public Node {
+public:
+    static DelegateFirst* create()
+    {
+        auto* made = new DelegateFirst();
+        made->autorelease();
+        return made;
+    }
+    void updateTweenAction(float value, const std::string& key) override { tweens.emplace_back(key, value); }
+    std::vector<std::pair<std::string, float>> tweens;
+};
+
+// Repeating tweens restart on each pass; targets of three kinds take turns, so each start must find its own
+// target's delegate (or none) whatever kinds started before it.
+TEST_F(IntervalActions, RepeatingTweensReachEachKindOfTargetsDelegateOnEveryPass)
+{
+    auto* first = DelegateFirst::create();
+    auto* plain = Node::create();
+    auto* second = TestNode::create();
+    const auto pass = [] { return RepeatForever::create(ActionTween::create(2 * kFrame60, "k", 0.0f, 1.0f)); };
+    run(pass(), plain);
+    run(pass(), first);
+    run(pass());
+    run(pass(), second);
+    frames(6);
+    // Each frame delivers its step's value; a pass that ends starts the next one at once, at 0.
+    const std::vector<float> expected = {0.5f, 1.0f, 0.0f, 0.5f, 1.0f, 0.0f, 0.5f, 1.0f, 0.0f};
+    for (const auto* tweens : {&first->tweens, &node->tweens, &second->tweens}) {
+        ASSERT_EQ(tweens->size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ((*tweens)[i].first, "k");
+            EXPECT_NEAR((*tweens)[i].second, expected[i], 1e-4f) << i;
+        }
+    }
+    // The plain node's first start and its three restarts each log and deliver nothing.
+    EXPECT_EQ(log.lines().size(), 4u);
+    EXPECT_EQ(running(plain), 1u);
+}
+
 // A card turn: the back turns edge-on and hides, the front shows edge-on and turns face up.
 TEST_F(IntervalActions, OrbitFlipTurnsAboutTheVerticalAxis)
 {

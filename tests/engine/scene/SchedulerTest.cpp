@@ -448,4 +448,73 @@ TEST_F(SchedulerTest, ACancelledCallbacksHeldObjectsGoInTargetOrderAndMayCancelO
     EXPECT_TRUE(events.empty());
 }
 
+
+// Finished particles and effects cancel their plain updates every frame, and the list is erased only once
+// enough of them have gathered: a cancelled update must never run again meanwhile, a target scheduled again
+// runs once a frame in its new place and can be cancelled again, and a cancelled closure still lets go of what
+// it holds after its frame.
+TEST_F(SchedulerTest, CancelledUpdatesNeverRunAgainWhileTheyWaitToBeErased)
+{
+    engine::Scheduler& scheduler = *director().getScheduler();
+    struct Counter {
+        std::vector<int>* calls;
+        int id;
+    };
+    std::vector<int> calls;
+    std::vector<Counter> counters;
+    for (int i = 0; i < 100; ++i)
+        counters.push_back(Counter{&calls, i});
+    const auto count = [](void* target, float) {
+        auto* counter = static_cast<Counter*>(target);
+        counter->calls->push_back(counter->id);
+    };
+    for (Counter& counter : counters)
+        scheduler.scheduleUpdate(&counter, 0, false, count);
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = held;
+    int closureRuns = 0;
+    scheduler.scheduleUpdate(&closureRuns, 1, false, [&closureRuns, held](float) { ++closureRuns; });
+    held.reset();
+    director().stepFrames(1);
+    const auto frameCalls = [&] {
+        calls.clear();
+        director().stepFrames(1);
+        return calls;
+    };
+
+    // Every tenth is cancelled, and every twentieth scheduled again at once, behind the others.
+    std::vector<int> expected;
+    for (int i = 0; i < 100; ++i)
+        if (i % 10 != 0)
+            expected.push_back(i);
+    for (int i = 0; i < 100; i += 10) {
+        scheduler.unscheduleUpdate(&counters[i]);
+        if (i % 20 == 0) {
+            scheduler.scheduleUpdate(&counters[i], 0, false, count);
+            expected.push_back(i);
+        }
+    }
+    EXPECT_EQ(frameCalls(), expected);
+    EXPECT_EQ(frameCalls(), expected);
+    // The new entries are cancelled while the old ones of the same targets still wait.
+    for (int i = 0; i < 100; i += 20)
+        scheduler.unscheduleUpdate(&counters[i]);
+    expected.resize(expected.size() - 5);
+    EXPECT_EQ(frameCalls(), expected);
+
+    scheduler.unscheduleUpdate(&closureRuns);
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(frameCalls(), expected);
+    EXPECT_TRUE(watch.expired()) << "dropped after the frame it was cancelled in";
+    EXPECT_EQ(closureRuns, 4);
+
+    // Enough cancelled at once to erase the list; the rest run on in their order.
+    for (int i = 0; i < 80; ++i)
+        if (i % 10 != 0)
+            scheduler.unscheduleUpdate(&counters[i]);
+    expected.erase(expected.begin(), expected.begin() + 72);
+    EXPECT_EQ(expected.front(), 81);
+    EXPECT_EQ(frameCalls(), expected);
+    EXPECT_EQ(frameCalls(), expected);
+}
 } // namespace
