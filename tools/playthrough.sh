@@ -12,7 +12,7 @@ BUILD_DIR as it is configured) and plays the script on a new account of a server
   --work DIR       the folder of the run's writable folder, server database and logs (default: a new
                    temporary folder, removed at the end); it must be empty or missing
   --kill-at FRAME  the host is killed (SIGKILL) at that frame, once its input is in and before it runs, and
-                   started again where it was
+                   started again where it was (with --outages, on a server and folder back from any outage)
   --outages        plays the script's outage steps: the game server stopped, or the writable folder made
                    read-only, for the frames they name, while the run goes on
   --png-dir DIR    a picture of each scene and popup the run passes through
@@ -165,6 +165,13 @@ run_host "$work/host-1.log" ${kill_at:+--kill-at "$kill_at"} --sections "$work/s
 if [ -n "$kill_at" ]; then
     grep -q "  killed$" "$work/host-1.log" || zh_fail "the host ended before frame $kill_at (status $status)"
     echo "$zh_name: the host was killed at frame $kill_at; starting it again"
+    if [ "$outages" -eq 1 ]; then
+        # Killed inside an outage, whose end died with the host: the server and the folder come back for the
+        # restarted run, as the network and the storage of a device come back.
+        kill -0 "$(cat "$work/server.pid")" 2>/dev/null || "$work/outage.sh" server up ||
+            zh_fail "the game server did not start again after the kill"
+        [ ! -d "$folder" ] || "$work/outage.sh" folder up 2>/dev/null || true
+    fi
     logs+=("$work/host-2.log")
     status=0
     run_host "$work/host-2.log" --sections "$work/sections.txt" || status=$?

@@ -196,9 +196,7 @@ bool namedControlWorldPosition(const std::string& name, engine::Vec2& world)
                     popup && (!popup->ready || popup->closing || popup->inputDisabled))
                     return false;
             world = node->convertToWorldSpaceAR({0, 0});
-            // A control slid out of view (an interface hidden while a conversation runs) is not shown yet.
-            const engine::Size win = director.getWinSize();
-            return world.x >= 0 && world.y >= 0 && world.x <= win.width && world.y <= win.height;
+            return true;
         }
         for (engine::Node* child : node->getChildren())
             open.push_back(child);
@@ -458,6 +456,10 @@ JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosit
     const engine::Size design = engine::Director::instance().getWinSize();
     const float scale = design.height > 0 ? frame.height / design.height : 1.0f;
     const jfloat pixels[2] = {world.x * scale, frame.height - world.y * scale};
+    // No finger reaches a control off the screen (a drone far along the map, an interface slid away while a
+    // conversation runs): it is not shown until the player brings it into view.
+    if (!(pixels[0] >= 0 && pixels[0] < frame.width && pixels[1] >= 0 && pixels[1] < frame.height))
+        return nullptr;
     jfloatArray result = env->NewFloatArray(2);
     env->SetFloatArrayRegion(result, 0, 2, pixels);
     return result;

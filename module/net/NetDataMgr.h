@@ -169,8 +169,10 @@ public:
     void titanHades();
     void titanHadesSucceed(const json11::Json& reply, const Telegram& telegram);
     /// Asks the server to grant premium currency, naming the kind of reward the amount comes from ("reward",
-    /// `premium_kinds`), which the server checks it against; the caller adds nothing locally.
-    void titanHermes(Completion completion, int amount, const std::string& rewardKind);
+    /// `premium_kinds`), which the server checks it against; the caller adds nothing locally. A grant that
+    /// stands for one thing the player may claim once names it by `grantId`, so claimed again it pays nothing;
+    /// without one every grant gets a new id.
+    void titanHermes(Completion completion, int amount, const std::string& rewardKind, const std::string& grantId = {});
     void titanHermesSucceed(const json11::Json& reply, const Telegram& telegram);
     /// A refusal ends the grant; a lost reply keeps it for sending again, so no award is lost.
     bool titanHermesFail(const ErrorNetMsg& error, const Telegram& telegram);

@@ -93,10 +93,10 @@ std::string NetDataMgr::grantCode(int amount) const
     return code;
 }
 
-void NetDataMgr::titanHermes(Completion completion, int amount, const std::string& rewardKind)
+void NetDataMgr::titanHermes(Completion completion, int amount, const std::string& rewardKind, const std::string& grantId)
 {
     // The grant id lets the server pay a grant sent again after a lost reply only once.
-    json11::Json::object members{{"code", grantCode(amount)}, {"grant_id", newGrantId()}};
+    json11::Json::object members{{"code", grantCode(amount)}, {"grant_id", grantId.empty() ? newGrantId() : grantId}};
     if (!rewardKind.empty())
         members["reward"] = rewardKind;
     sendHttpPostTelegram(grantTelegram("titan/zeus", std::move(members), std::move(completion)));

@@ -7,6 +7,9 @@
 #   outages REF         the server stopped and the writable folder read-only for a minute each: the same
 #                       possessions as the reference, the server keeps what the device has, and every file of
 #                       the writable folder is whole
+#   kill-offline REF FRAME
+#                       the same with the script's outages played, killed inside one: the restarted run finds
+#                       the server back, and what the device sent offline never reached it
 #   kill REF FRAME CHECKPOINT
 #                       the same, for a road whose later part a restart plays otherwise (a hunt, whose draws
 #                       follow the clock): the restarted run reaches CHECKPOINT holding what the reference held
@@ -68,8 +71,17 @@ case "$mode" in
                     { echo "FAIL: $(basename "$file") is cut"; exit 1; } ;;
             esac
         done ;;
-    kill)
-        play --kill-at "$2" >"$work/killed.txt"
+    kill | kill-offline)
+        if [ "$mode" = kill-offline ]; then
+            play --kill-at "$2" --outages >"$work/killed.txt"
+            # A road re-timed so that the kill misses the outage would test an ordinary kill.
+            if ! grep -q "  outage      server down" "$work/run/host-1.log" || grep -q "  outage      server up" "$work/run/host-1.log"; then
+                echo "FAIL: the kill at frame $2 came outside the script's server outage"
+                exit 1
+            fi
+        else
+            play --kill-at "$2" >"$work/killed.txt"
+        fi
         grep -q "killed at frame $2" "$work/out.txt" || { cat "$work/out.txt"; echo "FAIL: no kill at frame $2"; exit 1; }
         if [ $# -ge 3 ]; then
             [ -n "$(held_at "$1" "$3")" ] || { echo "FAIL: the reference passed no checkpoint $3"; exit 1; }
@@ -96,7 +108,7 @@ case "$mode" in
             exit 1
         fi ;;
     *)
-        echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME [CHECKPOINT] | outages REF |" \
-            "forfeit REF FRAME CHECKPOINT" >&2
+        echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME [CHECKPOINT] | kill-offline REF FRAME |" \
+            "outages REF | forfeit REF FRAME CHECKPOINT" >&2
         exit 2 ;;
 esac

@@ -21,6 +21,9 @@
 #include "module/util/TextContainer.h"
 #include "module/util/TextManager.h"
 
+#include <cinttypes>
+#include <cstdio>
+
 namespace {
 
 constexpr int32_t kDays = 7;
@@ -32,6 +35,17 @@ bool nazhaOwned()
 {
     const auto accessory = GameData::sharedData()->accessoryDataWithId(kNazhaAccessory);
     return accessory && accessory->bought;
+}
+
+/// The grant id of a premium day: the player's calendar (its start), the cycle and the day. However often the
+/// day is claimed (a game closed before the day's mark reached the server offers it again), the server pays it
+/// once; it keeps grant ids per account, so the id need not name the player.
+std::string dayGrantId(int32_t dayIndex)
+{
+    const std::shared_ptr<GameDataForMiscData> misc = GameData::sharedData()->getMiscData();
+    char id[64];
+    std::snprintf(id, sizeof id, "sign-in-%" PRId32 "-%" PRId32 "-%" PRId32, misc->createdTime, misc->signInValueB, dayIndex);
+    return id;
 }
 
 } // namespace
@@ -302,6 +316,7 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
         disPlayLoader(1);
         // Marked, and the mark sent, before the grant goes out: a grant whose answer a closed game never heard
         // is sent again at the next start and paid once, so that start must not offer the day a second time.
+        // Should the mark still not reach the server, the day's own grant id keeps a second claim unpaid.
         markClaimed(today);
         NetDataMgr::getInstance()->Uploaddata();
         std::weak_ptr<PopupRegister> self = std::static_pointer_cast<PopupRegister>(shared_from_this());
@@ -323,7 +338,7 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
                 return;
             QVUtils::dispatchCustomEvent(popup->eventName("CASH_AMOUNT_UPDATED"), popup.get());
             popup->claimEnding(today);
-        });
+        }, dayGrantId(today));
         return;
     }
     markClaimed(today);

@@ -176,9 +176,10 @@ std::string localizedFormat(const std::string& key, const std::string& signature
     return formatChecked(TextManager::sharedManager()->localizedStringForKey(key), signature, args);
 }
 
-void grantPremium(int32_t amount, const char* rewardKind, std::function<void(const ErrorNetMsg&)> completion)
+void grantPremium(int32_t amount, const char* rewardKind, std::function<void(const ErrorNetMsg&)> completion,
+                  const std::string& grantId)
 {
-    NetDataMgr::getInstance()->titanHermes(std::move(completion), amount, rewardKind ? rewardKind : "");
+    NetDataMgr::getInstance()->titanHermes(std::move(completion), amount, rewardKind ? rewardKind : "", grantId);
 }
 
 void logGrantOutcome(const ErrorNetMsg& outcome)

@@ -70,7 +70,9 @@ std::string formatChecked(const std::string& format, const std::string& signatur
 std::string localizedFormat(const std::string& key, const std::string& signature, const std::vector<FormatArg>& args);
 
 /// Asks the server for a premium grant of the amount, naming the reward kind; the completion gets the outcome.
-void grantPremium(int32_t amount, const char* rewardKind, std::function<void(const ErrorNetMsg&)> completion);
+/// A reward the player may claim only once passes its own `grantId` (`NetDataMgr::titanHermes`).
+void grantPremium(int32_t amount, const char* rewardKind, std::function<void(const ErrorNetMsg&)> completion,
+                  const std::string& grantId = {});
 /// The grant answer's log line.
 void logGrantOutcome(const ErrorNetMsg& outcome);
 /// The server's message as a floating tip.

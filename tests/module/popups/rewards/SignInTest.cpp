@@ -165,6 +165,40 @@ TEST_F(SignIn, APremiumDayIsMarkedAndSavedBeforeItsGrantGoesOut)
     }
 }
 
+TEST_F(SignIn, APremiumDayIsOneGrantHoweverOftenItIsClaimed)
+{
+    // Killed before the day's mark reached the server, the game starts again with the day unmarked and offers it
+    // again; the second claim must be the same grant, which the server pays once.
+    const auto grantIdOfClaim = [&](int day) {
+        onDay(day);
+        auto popup = openCalendar();
+        const std::size_t sent = server->count();
+        press(popup, day % 7);
+        const std::vector<std::size_t> grants = requestsOf("titan/zeus", sent);
+        popup->removeFromParent();
+        if (grants.size() != 1u)
+            return std::string("(") + std::to_string(grants.size()) + " grants)";
+        payGrant(grants[0]);
+        return server->body(grants[0])["grant_id"].string_value();
+    };
+    const std::string first = grantIdOfClaim(3);
+    ASSERT_EQ(mask(), 1 << 3);
+    data->getMiscData()->signInDay = 0; // the server's copy from before the claim
+    EXPECT_EQ(grantIdOfClaim(3), first) << "claimed again after a restart";
+
+    // Every other premium day is a grant of its own: the other day of the cycle, the same day of the next
+    // cycle, and the same day of a calendar started a week later (a progress reset).
+    std::vector<std::string> ids{first, grantIdOfClaim(6), grantIdOfClaim(10), grantIdOfClaim(13)};
+    data->getMiscData()->createdTime += 7 * 86400;
+    ids.push_back(grantIdOfClaim(10));
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_FALSE(ids[i].empty() || ids[i][0] == '(') << "claim " << i << ": " << ids[i];
+        EXPECT_LE(ids[i].size(), 64u) << "the server takes grant ids of up to 64 characters";
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(ids[i], ids[j]) << "claims " << j << " and " << i;
+    }
+}
+
 TEST_F(SignIn, TheThirdDayGivesTheCostumeUntilItIsOwned)
 {
     onDay(2);

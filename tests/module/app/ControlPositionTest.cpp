@@ -1,0 +1,122 @@
+// Where the host's scripted press lands: a named control's point in surface pixels, and no point at all for a
+// control that lies off the screen, where no finger can reach it.
+
+#include "tests/module/platform/HostJvm.h"
+
+#include "engine/platform/FileUtils.h"
+#include "engine/render/PlaceholderAssets.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "module/popups/PopupController.h"
+#include "module/ui/ButtonData.h"
+#include "module/util/QVAllocator.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+extern "C" JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosition(JNIEnv* env, jclass,
+                                                                                                jstring name);
+
+namespace {
+
+class PlainPopup : public PopupController {
+public:
+    static std::shared_ptr<PlainPopup> create()
+    {
+        return qv_engine_allocator<PlainPopup>::allocWith([](PlainPopup& popup) {
+            popup.popupType = 6;
+            popup.popupScale = 1.0f;
+            return popup.init();
+        });
+    }
+
+protected:
+    PlainPopup() = default;
+};
+
+class ControlPosition : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(hosttest::env(), nullptr);
+        engine::FileUtils::instance().setSearchPaths({ZH_SOURCE_DIR "/assets/placeholder", ZH_SOURCE_DIR "/assets/values"});
+        engine::Director& director = engine::Director::instance();
+        director.reset();
+        // A surface twice the design size: the answer is in the surface's pixels.
+        director.getOpenGLView()->setFrameSize(2732, 1536);
+        director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
+        scene = engine::Scene::create();
+        director.runWithScene(scene);
+        director.stepFrames(1);
+        popup = PlainPopup::create();
+        ASSERT_TRUE(popup);
+        scene->addChild(popup.get(), 800);
+        popup->animateIn();
+        director.stepFrames(60);
+        ASSERT_TRUE(popup->ready);
+        ASSERT_TRUE(popup->buttonWithId(PopupController::kCloseButtonId));
+    }
+    void TearDown() override
+    {
+        popup.reset();
+        engine::Director::instance().reset();
+        engine::PlaceholderAssets::instance().reset();
+    }
+
+    /// The host's answer for the control: its surface pixel, or nothing.
+    static std::optional<engine::Vec2> hostPosition(const char* control)
+    {
+        JNIEnv* env = hosttest::env();
+        jstring name = env->NewStringUTF(control);
+        jfloatArray at = Java_engine_host_EngineRenderer_nativeControlPosition(env, nullptr, name);
+        env->DeleteLocalRef(name);
+        if (!at)
+            return std::nullopt;
+        jfloat pixels[2];
+        env->GetFloatArrayRegion(at, 0, 2, pixels);
+        env->DeleteLocalRef(at);
+        return engine::Vec2(pixels[0], pixels[1]);
+    }
+    /// The close button's middle on the design screen.
+    engine::Vec2 closeMiddle() const
+    {
+        const auto button = popup->buttonWithId(PopupController::kCloseButtonId);
+        const engine::Rect& rect = button->touchRect;
+        return button->getContainerNode()->convertToWorldSpace(
+            {rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2});
+    }
+
+    engine::Scene* scene = nullptr;
+    std::shared_ptr<PlainPopup> popup;
+};
+
+TEST_F(ControlPosition, AControlOnTheScreenIsPressedAtItsPixel)
+{
+    const engine::Vec2 middle = closeMiddle();
+    const std::optional<engine::Vec2> at = hostPosition("popup-close");
+    ASSERT_TRUE(at);
+    EXPECT_NEAR(at->x, middle.x * 2, 0.5f);
+    EXPECT_NEAR(at->y, 1536 - middle.y * 2, 0.5f) << "from the top, as the host's touches come";
+    EXPECT_FALSE(hostPosition("no-such-control"));
+}
+
+TEST_F(ControlPosition, AControlOffTheScreenIsNotShown)
+{
+    // The popup moved so far that its close button lies beyond each edge in turn.
+    const engine::Vec2 home = popup->getPosition();
+    const engine::Vec2 middle = closeMiddle();
+    struct Case {
+        const char* where;
+        engine::Vec2 buttonAt;
+    };
+    for (const Case& c : {Case{"left", {-40, 400}}, Case{"right", {1366 + 40, 400}}, Case{"below", {700, -40}},
+                          Case{"above", {700, 768 + 40}}, Case{"far along, as a drone down the map", {-1761, 400}}}) {
+        popup->setPosition(home + (c.buttonAt - middle));
+        EXPECT_FALSE(hostPosition("popup-close")) << c.where;
+    }
+    popup->setPosition(home + (engine::Vec2(20, 20) - middle));
+    EXPECT_TRUE(hostPosition("popup-close")) << "just inside the corner";
+}
+
+} // namespace
