@@ -303,7 +303,10 @@ std::shared_ptr<ButtonData> GameplayPopup::buttonAtTouchPosition(const engine::V
 
 bool GameplayPopup::controlWorldPosition(const std::string& name, engine::Vec2& world)
 {
-    const int32_t id = name == "results-map" ? kToMapButton : name == "results-factory" ? kToKioskButton : -1;
+    const int32_t id = name == "results-map"       ? kToMapButton
+                       : name == "results-factory" ? kToKioskButton
+                       : name == "pause-exit"      ? kExitButton
+                                                   : -1;
     engine::Director& director = engine::Director::instance();
     engine::Node* scene = director.getRunningScene();
     if (id < 0 || !scene || director.isInTransition())

@@ -287,6 +287,12 @@ TEST_F(Buttons, AScriptFindsTheWayOutOnlyOnceItCanBeTapped)
     engine::Vec2 at;
     EXPECT_FALSE(GameplayPopup::controlWorldPosition("results-map", at)) << "a pause has no such button";
     EXPECT_FALSE(GameplayPopup::controlWorldPosition("results", at));
+    // The pause's way out leaves the hunt for the map, once.
+    sent.clear();
+    ASSERT_TRUE(GameplayPopup::controlWorldPosition("pause-exit", at));
+    tap(at);
+    EXPECT_EQ(sent["GAMEPLAY_POPUP_LEAVE_TO_MAP"], 1);
+    EXPECT_FALSE(GameplayPopup::controlWorldPosition("pause-exit", at)) << "gone once left";
 }
 
 class RankUp : public GameplayPopupTest {
