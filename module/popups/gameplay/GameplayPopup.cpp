@@ -303,6 +303,7 @@ std::shared_ptr<ButtonData> GameplayPopup::buttonAtTouchPosition(const engine::V
 
 bool GameplayPopup::controlWorldPosition(const std::string& name, engine::Vec2& world)
 {
+    // "pause-exit": the pause screen's way out of the hunt, back to the world map.
     const int32_t id = name == "results-map"       ? kToMapButton
                        : name == "results-factory" ? kToKioskButton
                        : name == "pause-exit"      ? kExitButton

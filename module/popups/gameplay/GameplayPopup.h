@@ -107,7 +107,7 @@ public:
     std::shared_ptr<ButtonData> buttonAtTouchPosition(const engine::Vec2& point) const;
     /// The world point of a named control of the level-end popup over the running scene, for the host's
     /// scripts: "results-map" and "results-factory", its way out to the world map or the factory, and the
-    /// pause's "pause-exit" to the world map, once the button has slid in and takes taps.
+    /// pause screen's "pause-exit", once the button has slid in and takes taps.
     static bool controlWorldPosition(const std::string& name, engine::Vec2& world);
     void update(float dt) override;
 

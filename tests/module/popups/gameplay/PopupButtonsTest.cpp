@@ -281,15 +281,14 @@ TEST_F(Buttons, AScriptFindsTheWayOutOnlyOnceItCanBeTapped)
         EXPECT_FALSE(GameplayPopup::controlWorldPosition(c.control, at)) << "gone once left";
         popup->removeFromParentAndCleanup(true);
     }
+    sent.clear();
     auto pause = showType(GameplayPopup::kPaused);
     ASSERT_TRUE(pause);
     seconds(3);
     engine::Vec2 at;
     EXPECT_FALSE(GameplayPopup::controlWorldPosition("results-map", at)) << "a pause has no such button";
     EXPECT_FALSE(GameplayPopup::controlWorldPosition("results", at));
-    // The pause's way out leaves the hunt for the map, once.
-    sent.clear();
-    ASSERT_TRUE(GameplayPopup::controlWorldPosition("pause-exit", at));
+    ASSERT_TRUE(GameplayPopup::controlWorldPosition("pause-exit", at)) << "the pause's way out";
     tap(at);
     EXPECT_EQ(sent["GAMEPLAY_POPUP_LEAVE_TO_MAP"], 1);
     EXPECT_FALSE(GameplayPopup::controlWorldPosition("pause-exit", at)) << "gone once left";
