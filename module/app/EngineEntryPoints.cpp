@@ -128,7 +128,7 @@ void observeForHost()
         run.sections[key] = text;
     });
     hunt_trace::setWatcher([](const std::string& kind, const std::string& detail) {
-        if (kind == "spawn" || kind == "shot" || kind == "catch" || kind == "escape") {
+        if (kind == "spawn" || kind == "shot" || kind == "catch" || kind == "escape" || kind == "armour") {
             notes.push_back("hunt " + kind + std::string(10 - std::min<std::size_t>(kind.size(), 9), ' ') + detail);
             return;
         }

@@ -618,6 +618,7 @@ void GameScene::showBrokenGear(Actor& actor, Zombie* zombie)
         const int armour = zombie && zombie->info ? zombie->info->armorType : ArmorTypeNone;
         const int id = zombie && zombie->info ? zombie->info->zombieId : ZombieIdNone;
         frontGraphics->addBeakingArmorToPosition(actor.getPosition(), armour, id);
+        hunt_trace::note("armour", QVUtils::sprintf("actor %d lost armour %d", actor.actorNumber, armour));
         if (zombie)
             zombie->removeArmorFromZombieInfo();
         actor.armorBrokeThisStep = false;

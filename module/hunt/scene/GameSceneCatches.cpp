@@ -412,6 +412,10 @@ void GameScene::liftToCage(const std::shared_ptr<Actor>& actor)
         lifted.push_back(actor);
     ship->zombiesLiftedToCageWithArray(lifted);
     if (harpoon) {
+        // A catch lifted straight from the ship never went by the hook, which is where the gun gets its shot back.
+        const auto shooter = harpoon->shooter.lock();
+        if (!harpoon->attachedToCage && !harpoon->balloon && !harpoon->liftsWithBalloon && shooter && shooter == player)
+            player->enableShootingAndChangingWeapon();
         removeBullet(harpoon, false);
         actor->stuckHarpoon.reset();
     }

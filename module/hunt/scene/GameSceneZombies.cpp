@@ -162,8 +162,9 @@ std::shared_ptr<Zombie> GameScene::addZombieWithCoords(const engine::Vec2& posit
             input->createZombieIconForZombie(zombie);
     if (const auto bar = frontGraphics->addHealthBar())
         zombie->linkHealthBar(bar);
-    hunt_trace::note("spawn", QVUtils::sprintf("actor %d, template %d at (%.1f, %.1f)", zombie->actorNumber,
-                                               static_cast<int>(info->actorTemplate), position.x, position.y));
+    hunt_trace::note("spawn", QVUtils::sprintf("actor %d, template %d at (%.1f, %.1f), armour %d", zombie->actorNumber,
+                                               static_cast<int>(info->actorTemplate), position.x, position.y,
+                                               static_cast<int>(info->armorType)));
     return zombie;
 }
 

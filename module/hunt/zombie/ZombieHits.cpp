@@ -342,6 +342,8 @@ void Zombie::armorBroken()
     Humanoid::armorBroken();
     if (head)
         head->armorBroken();
+    // The scene shows the falling pieces and scores the armour challenge after the step.
+    armorBrokeThisStep = true;
 }
 
 void Zombie::actorHarpooned()

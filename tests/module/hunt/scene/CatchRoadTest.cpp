@@ -208,6 +208,29 @@ TEST_F(CatchRoadTest, AHarpoonedZombieGoesUpToTheCageWhenThePlayerBringsItToTheH
     EXPECT_EQ(scene->level->caughtZombieCount, 1);
 }
 
+// A catch that lands in the cage by itself never goes through the hook, and the gun must still get its shot back.
+TEST_F(CatchRoadTest, AHarpoonCatchLiftedStraightFromTheShipLeavesTheGunFreeToShoot)
+{
+    ASSERT_NE(startOnGround(), nullptr);
+    const auto zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
+    frames(30);
+    Weapon* gun = scene->player->weapon.get();
+    ASSERT_NE(gun, nullptr);
+    // The trigger's state while its harpoon is out, as a pulled trigger leaves it.
+    gun->shooting = true;
+    shootAt(EquipmentIdHarpoon1, *zombie);
+    ASSERT_TRUE(within(200, [&] { return zombie->catchRegistered; }));
+    EXPECT_FALSE(gun->canShootOrReload()) << "the harpoon is still out";
+    const auto& ship = scene->level->cageShip;
+    ASSERT_TRUE(within(1200, [&] {
+        if (!zombie->isLiftedToCage && !zombie->isReeledToShip)
+            zombie->teleportToPosition(ship->getPosition() + engine::Vec2{0.0f, ship->cageBottomOffset + 30.0f});
+        return zombie->isLiftedToCage;
+    })) << "never lifted";
+    EXPECT_FALSE(zombie->isReeledToShip) << "the catch went by the hook";
+    EXPECT_TRUE(within(60, [&] { return gun->canShootOrReload(); })) << "the gun stays in its shot for the rest of the hunt";
+}
+
 TEST_F(CatchRoadTest, ANetRegistersItsZombiesOnceAsOneGroupOfTheNetGun)
 {
     ASSERT_NE(startOnGround(), nullptr);

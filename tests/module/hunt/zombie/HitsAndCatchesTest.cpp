@@ -55,6 +55,38 @@ TEST_F(HitsTest, ArmourWearsDownForCoinsAndBreaksAtZero)
     EXPECT_FLOAT_EQ(zombie->armAnimationTimer, 0.0f);
 }
 
+TEST_F(HitsTest, EachBrokenArmourScoresTheArmourChallengeOnceAfterTheStep)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto data = GameData::sharedData();
+    const auto challenge = data->getCurrentChallengeData();
+    ASSERT_NE(challenge, nullptr);
+    challenge->type = 4; // break zombie armours
+    challenge->subType = 0;
+    challenge->target = 5;
+    data->acceptFirstChallenge();
+    // Wooden swamp armour (one point) breaks at the first hit; metal (eight) only wears down.
+    const auto wooden = zombieAt(-300.0f, 12, 0, 1);
+    const auto metal = zombieAt(300.0f, 12, 0, 2);
+    ASSERT_TRUE(wooden->hasArmor);
+    ASSERT_TRUE(metal->hasArmor);
+    wooden->wasHitOnArmorWithBullet(harpoon(1));
+    metal->wasHitOnArmorWithBullet(harpoon(1));
+    EXPECT_EQ(challenge->score, 0) << "scored by the scene after the step, not inside it";
+    frames(2);
+    EXPECT_EQ(challenge->score, 1) << "the wooden armour broke; the metal one still holds";
+    EXPECT_EQ(wooden->info->armorType, ArmorTypeNone) << "the zombie's record lost its armour";
+    EXPECT_FALSE(wooden->armorBrokeThisStep);
+    frames(30);
+    wooden->wasHitOnArmorWithBullet(harpoon(1));
+    frames(2);
+    EXPECT_EQ(challenge->score, 1) << "a zombie without armour breaks none";
+    metal->wasHitOnArmorWithBullet(harpoon(100));
+    frames(2);
+    EXPECT_EQ(challenge->score, 2);
+}
+
 TEST_F(HitsTest, SplittingBossSplitsWhenItsHitPointsCrossAMultipleOfForty)
 {
     ASSERT_NE(start(), nullptr);
