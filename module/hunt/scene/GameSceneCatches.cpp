@@ -82,6 +82,13 @@ const ZombieInfoForGameplay* infoOf(const Actor& actor)
     return zombie ? zombie->info.get() : nullptr;
 }
 
+/// The player's own harpoon without a balloon: the player's gun stays in its shot until the catch leaves the rope.
+bool holdsPlayersGun(const Bullet& harpoon, const std::shared_ptr<Player>& player)
+{
+    const auto shooter = harpoon.shooter.lock();
+    return shooter && shooter == player && !harpoon.balloon && !harpoon.liftsWithBalloon;
+}
+
 } // namespace
 
 void GameScene::machinePartRain(const engine::Vec2& position)
@@ -336,8 +343,7 @@ void GameScene::startReelingToShip(const std::shared_ptr<Actor>& actor)
     if (const auto harpoon = actor->stuckHarpoon) {
         harpoon->attachedToCage = true;
         harpoon->cageHook = ship->hook;
-        const auto shooter = harpoon->shooter.lock();
-        if (!harpoon->balloon && shooter && shooter == player && !harpoon->liftsWithBalloon) {
+        if (holdsPlayersGun(*harpoon, player)) {
             player->enableShootingAndChangingWeapon();
             handRopeToHook(harpoon);
         }
@@ -413,8 +419,7 @@ void GameScene::liftToCage(const std::shared_ptr<Actor>& actor)
     ship->zombiesLiftedToCageWithArray(lifted);
     if (harpoon) {
         // A catch lifted straight from the ship never went by the hook, which is where the gun gets its shot back.
-        const auto shooter = harpoon->shooter.lock();
-        if (!harpoon->attachedToCage && !harpoon->balloon && !harpoon->liftsWithBalloon && shooter && shooter == player)
+        if (!harpoon->attachedToCage && holdsPlayersGun(*harpoon, player))
             player->enableShootingAndChangingWeapon();
         removeBullet(harpoon, false);
         actor->stuckHarpoon.reset();
