@@ -145,13 +145,19 @@ void observeForHost()
     });
 }
 
+/// Whether a popup takes taps: not while it animates in, closes or waits for a reply.
+bool takesTaps(const PopupController& popup)
+{
+    return popup.ready && !popup.closing && !popup.inputDisabled;
+}
+
 /// "popup-close": the close button of the topmost popup over the running scene that takes taps.
 bool popupCloseWorldPosition(engine::Scene& scene, engine::Vec2& world)
 {
     const PopupController* top = nullptr;
     for (engine::Node* child : scene.getChildren())
         if (const auto* popup = dynamic_cast<const PopupController*>(child);
-            popup && popup->isVisible() && popup->ready && !popup->closing && !popup->inputDisabled && (!top || child->getLocalZOrder() >= top->getLocalZOrder()))
+            popup && popup->isVisible() && takesTaps(*popup) && (!top || child->getLocalZOrder() >= top->getLocalZOrder()))
             top = popup;
     const auto button = top ? top->buttonWithId(PopupController::kCloseButtonId) : nullptr;
     if (!button || !button->getContainerNode() || !button->getContainerNode()->isVisible())
@@ -192,8 +198,7 @@ bool namedControlWorldPosition(const std::string& name, engine::Vec2& world)
         if (node->getName() == wanted) {
             // A popup's control takes no tap while the popup animates or waits for a reply.
             for (engine::Node* up = node->getParent(); up; up = up->getParent())
-                if (const auto* popup = dynamic_cast<const PopupController*>(up);
-                    popup && (!popup->ready || popup->closing || popup->inputDisabled))
+                if (const auto* popup = dynamic_cast<const PopupController*>(up); popup && !takesTaps(*popup))
                     return false;
             world = node->convertToWorldSpaceAR({0, 0});
             return true;
