@@ -9,6 +9,7 @@
 #include "module/net/NetDataMgr.h"
 #include "module/popups/PopupController.h"
 #include "module/popups/gameplay/GameplayPopup.h"
+#include "module/popups/rewards/PopupSlotMachine.h"
 #include "module/platform/HostCall.h"
 #include "module/ui/ButtonData.h"
 #include "module/scenes/MainMenu.h"
@@ -123,6 +124,7 @@ void observeForHost()
     TutorialLayer::setObserver([](const std::string& note) { notes.push_back(note); });
     KioskScene::setObserver([](const std::string& note) { notes.push_back(note); });
     HomeLand::setObserver([](const std::string& note) { notes.push_back(note); });
+    SlotMachineBase::setObserver([](const std::string& note) { notes.push_back(note); });
     NetDataMgr::getInstance()->setSectionObserver([](const std::string& key, const std::string& text) {
         ++run.sectionsSaved;
         run.sections[key] = text;

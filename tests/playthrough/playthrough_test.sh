@@ -17,6 +17,9 @@
 #                       kills the host at FRAME inside a hunt: the game does not play a hunt cut off again
 #                       (the script goes on after the checkpoint its hunt's checkpoint names), so the player
 #                       keeps what the reference held at CHECKPOINT, nothing more and nothing less
+#   claim BEFORE AFTER  plays a road that claims the daily challenge between the checkpoints BEFORE and AFTER:
+#                       one slot machine spin, its coins counted once (and not again by the end of the run),
+#                       and the challenge reached, succeeded and claimed in the device's and the server's data
 # ZH_PLAYTHROUGH_SCRIPT names another road than the default one.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -107,8 +110,54 @@ case "$mode" in
             echo "FAIL: killed in the hunt, the player holds \"$now, zombies $zombies\", not \"$held\" as at $3"
             exit 1
         fi ;;
+    claim)
+        play >"$work/claim.txt"
+        log="$work/run/host-1.log"
+        coins_at() { held_at "$work/claim.txt" "$1" | grep -o 'coins [0-9]*' | cut -d' ' -f2; }
+        before="$(coins_at "$1")"
+        after="$(coins_at "$2")"
+        [ -n "$before" ] && [ -n "$after" ] || { echo "FAIL: the run passed no checkpoint $1 or $2"; exit 1; }
+        spins="$(grep -c '  popup       PopupSlotMachine$' "$log" || true)"
+        [ "$spins" = 1 ] || { echo "FAIL: the slot machine opened $spins times, not once"; exit 1; }
+        grep -q '  slot machine granted ' "$log" || { echo "FAIL: the slot machine granted nothing"; exit 1; }
+        granted="$(sed -n 's/.*  slot machine granted coins \([0-9]*\)$/\1/p' "$log" | awk '{ s += $1 } END { print s + 0 }')"
+        if [ "$((after - before))" != "$granted" ]; then
+            echo "FAIL: the claim took the coins from $before to $after, but the slot machine granted $granted"
+            exit 1
+        fi
+        final="$(sed -n 's/^playthrough: .*, coins \([0-9]*\), .*/\1/p' "$work/claim.txt")"
+        [ "$final" = "$after" ] || { echo "FAIL: the coins went on from $after to $final after the claim"; exit 1; }
+        # The competition section as the device saved it last and as the server keeps it.
+        device="$(sed -n 's/^COMPETITION_INFO\t//p' "$work/run/sections.txt")"
+        server="$(sqlite3 "$work/run/server.db" "SELECT text FROM sections WHERE name = 'COMPETITION_INFO' AND account_id = \
+            (SELECT MAX(account_id) FROM sections)")"
+        for where in device server; do
+            python3 - "$where" "${!where}" <<'DECODE' || exit 1
+import base64, struct, sys, zlib
+where, text = sys.argv[1], sys.argv[2]
+try:
+    image = zlib.decompress(base64.b64decode(text))
+except Exception:
+    sys.exit(f"FAIL: the {where}'s competition section does not unpack")
+# Win streak and success count, then past the day stamp, the rank values and their flag to the history.
+streak, successes = struct.unpack_from("<ii", image, 4)
+at = 41
+count, = struct.unpack_from("<i", image, at)
+at += 4 + 56 * count
+if not image[at]:
+    sys.exit(f"FAIL: the {where} keeps no current challenge")
+item = at + 1
+kind, = struct.unpack_from("<i", image, item)
+target, score = struct.unpack_from("<ii", image, item + 20)
+claimed = image[item + 28]
+status, = struct.unpack_from("<i", image, item + 29)
+if (kind, score, status, claimed, successes) != (4, target, 2, 1, 1):
+    sys.exit(f"FAIL: the {where} keeps challenge type {kind} at {score}/{target}, status {status}, "
+             f"claimed {claimed}, successes {successes}; not the armour challenge done, succeeded once and claimed")
+DECODE
+        done ;;
     *)
         echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME [CHECKPOINT] | kill-offline REF FRAME |" \
-            "outages REF | forfeit REF FRAME CHECKPOINT" >&2
+            "outages REF | forfeit REF FRAME CHECKPOINT | claim BEFORE AFTER" >&2
         exit 2 ;;
 esac

@@ -464,10 +464,25 @@ void PopupSlotMachine::buttonClicked(int32_t buttonId, const std::shared_ptr<Tou
     });
 }
 
+void SlotMachineBase::reportGrant(const SlotPrizeInfo& prize, int32_t amount)
+{
+    if (!observerSlot())
+        return;
+    std::string what;
+    switch (prize.prizeType) {
+    case SlotPrizeZombies: what = "zombies of kind " + std::to_string(prize.zombieId) + " " + std::to_string(amount); break;
+    case SlotPrizeMachinePart: what = "machine part " + std::to_string(prize.machinePartId) + " " + std::to_string(amount); break;
+    case SlotPrizeCoins: what = "coins " + std::to_string(amount); break;
+    default: what = "prize of kind " + std::to_string(prize.prizeType) + " " + std::to_string(amount); break;
+    }
+    observerSlot()("slot machine granted " + what);
+}
+
 void PopupSlotMachine::addDelayedPrize(const SlotPrizePtr& prize)
 {
     const std::shared_ptr<GameData> data = GameData::sharedData();
     const int32_t m = prizeMultiplier;
+    reportGrant(*prize, m * prize->amount);
     switch (prize->prizeType) {
     case SlotPrizeZombies: {
         const auto kind = ZombieInfoForProducts::infoWithZombieId(static_cast<ZombieIds>(prize->zombieId));
@@ -646,6 +661,7 @@ void PopupSlotNewYear::pullHandle()
 void PopupSlotNewYear::addDelayedPrize(const SlotPrizePtr& prize)
 {
     const std::shared_ptr<GameData> data = GameData::sharedData();
+    reportGrant(*prize, prize->amount);
     switch (prize->prizeType) {
     case SlotPrizeZombies:
         data->addZombieToStorageWithZombieID(prize->zombieId, prize->quality, prize->amount);

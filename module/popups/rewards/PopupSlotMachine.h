@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     static constexpr const char* kLeverKey = "_leverAnimationPhase";
 
     ~SlotMachineBase() override;
+    /// Hears each result as it is granted ("slot machine granted coins 250"); the host prints what it hears.
+    /// Empty for none.
+    static void setObserver(std::function<void(const std::string& note)> observer) { observerSlot() = std::move(observer); }
     void update(float dt) override;
     void updateTweenAction(float value, const std::string& key) override;
     void touchBeganWithTouchInfo(const std::shared_ptr<TouchPointInfo>&) override {}
@@ -84,6 +88,13 @@ public:
 
 protected:
     SlotMachineBase() = default;
+    static std::function<void(const std::string&)>& observerSlot()
+    {
+        static std::function<void(const std::string&)> observer;
+        return observer;
+    }
+    /// Tells the observer what a result granted: its kind and the amount given.
+    static void reportGrant(const SlotPrizeInfo& prize, int32_t amount);
     /// The machine's pictures; the new-year machine names its own frames.
     bool buildMachine(bool newYear);
     /// New rolls on the results, left to right.

@@ -231,6 +231,23 @@ TEST_F(SlotMachine, ClosingAfterThePullStillGrantsTheResultsOnce)
     EXPECT_EQ(data->currentCashAmount(), coins + 300) << "granted once";
 }
 
+TEST_F(SlotMachine, TheObserverHearsEachResultOnceWithTheAmountGiven)
+{
+    std::vector<std::string> heard;
+    SlotMachineBase::setObserver([&heard](const std::string& note) { heard.push_back(note); });
+    auto machine = openMachine();
+    rigResults(machine, {prizeOf(SlotPrizeCoins, 100), prizeOf(SlotPrizeNoWin), prizeOf(SlotPrizeCoins, 300)});
+    seconds(1.3);
+    tapAnywhere();
+    seconds(3);
+    machine->animateOut();
+    seconds(6);
+    SlotMachineBase::setObserver(nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"slot machine granted coins 100", "slot machine granted prize of kind 3 0",
+                                               "slot machine granted coins 300"}))
+        << "a spin closed before its collecting tap is heard once, as it is granted";
+}
+
 TEST_F(SlotMachine, TheNewYearMachineNeedsItsPartsAndClosesOnlyBetweenSpins)
 {
     auto machine = PopupSlotNewYear::create();
