@@ -24,6 +24,7 @@
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/Box2dParticle.h"
 #include "module/hunt/scene/CapturingNet.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/zombie/Zombie.h"
@@ -379,6 +380,11 @@ void BM_HuntFrame(benchmark::State& state)
 {
     GameScene* scene = huntScene();
     int frame = 0;
+    // What the measured frames held, so that a change meant to leave the hunt alone can show it did: the front
+    // effects node's children (the particles and effects) and the world's bodies.
+    const engine::Node* effects = scene->frontGraphics ? scene->frontGraphics->frontBatchNode.get() : nullptr;
+    std::size_t mostEffects = 0;
+    double effectsSum = 0.0;
     for (auto _ : state) {
         if (copyDue(frame++)) {
             state.PauseTiming();
@@ -386,7 +392,13 @@ void BM_HuntFrame(benchmark::State& state)
             state.ResumeTiming();
         }
         huntFrame(*scene);
+        const std::size_t held = effects ? effects->getChildrenCount() : 0;
+        mostEffects = std::max(mostEffects, held);
+        effectsSum += static_cast<double>(held);
     }
+    state.counters["effects_max"] = static_cast<double>(mostEffects);
+    state.counters["effects_mean"] = frame > 0 ? effectsSum / frame : 0.0;
+    state.counters["bodies"] = scene->world->GetBodyCount();
     if (scene->isPaused)
         state.SkipWithError("the hunt ended while it was measured");
 }

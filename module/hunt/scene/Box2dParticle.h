@@ -74,50 +74,53 @@ public:
     /// Starts a gust unless one runs; only fluttering particles feel it.
     void addWindWithRatio(float strength, bool toRight);
 
-    bool isWhite = false;
-    int fadeKind = 0;
-    b2World* world = nullptr;
+    // The fields every frame reads come first and together, in the order the frame reads them, so that a
+    // frame over a few thousand particles touches as few cache lines of each as it can.
+    bool isFinished = false;
     bool hasLanded = false;
-    float life = 0.0f;
-    engine::Vec2 velocity;
-    engine::Vec2 acceleration;
-    ParticleTypes particleType = ParticleTypeBlood;
-    float alpha = 1.0f;
-    float alphaStep = 0.0f;
-    float baseScale = 1.0f;
-    float age = 0.0f;
-    float fadeProgress = 1.0f;
-    float fadeSpeed = 0.1f;
-    float scaleGrowth = 0.01f;
-    float colourChangeTime = 0.2f;
-    float waterLineY = 0.0f;
-    bool hasWater = false;
-    float bounce = 0.0f;
-    float dampingX = 1.0f;
-    float dampingY = 1.0f;
-    float spinRange = 0.0f;
-    float spin = 0.0f;
-    float spinDamping = 1.0f;
-    bool orientsToVelocity = false;
-    float fadeTime = 0.0f;
-    float fadeInTime = 0.0f;
-    float fadeInDuration = 0.0f;
-    bool isPersistent = false;
-    bool collidesWithActors = false;
     bool flutters = false;
-    float flutterPhase = 0.0f;
-    float flutterVariation = 0.0f;
+    bool collidesWithActors = false;
+    bool orientsToVelocity = false;
+    bool hasWater = false;
     bool isAirBubble = false;
     bool isWaterDrop = false;
+    bool isWhite = false;
     bool fadesIn = false;
+    bool hasWind = false;
     bool isPopped = false;
+    float life = 0.0f;
+    engine::Vec2 velocity;
+    b2World* world = nullptr;
+    engine::Vec2 acceleration;
+    float spin = 0.0f;
+    float spinDamping = 1.0f;
+    float waterLineY = 0.0f;
+    float dampingX = 1.0f;
+    float dampingY = 1.0f;
+    float age = 0.0f;
+    int fadeKind = 0;
+    float fadeTime = 0.0f;
+    float scaleGrowth = 0.01f;
+    float colourChangeTime = 0.2f;
+    float alpha = 1.0f;
+    float alphaStep = 0.0f;
+    float fadeProgress = 1.0f;
+    float fadeSpeed = 0.1f;
+    float baseScale = 1.0f;
+    float bounce = 0.0f;
+    bool isPersistent = false;
+    // Read when a particle bounces, flutters, fades in or is set up.
     bool windToRight = false;
+    bool hasNoWorld = false;
+    ParticleTypes particleType = ParticleTypeBlood;
+    float spinRange = 0.0f;
+    float fadeInTime = 0.0f;
+    float fadeInDuration = 0.0f;
+    float flutterPhase = 0.0f;
+    float flutterVariation = 0.0f;
     float windStrength = 0.0f;
     float windTime = 0.0f;
-    bool hasWind = false;
-    bool hasNoWorld = false;
     float groundY = 0.0f;
-    bool isFinished = false;
 
 protected:
     Box2dParticle() = default;
