@@ -45,8 +45,12 @@ TEST_F(ActivitiesOnServer, ADoubledClaimFinishesTheEventOnceAndPaysTwice)
 
     tapButton(popup->buttonWithId(PopupOpenActivity_NET::kFirstVideoButtonId));
     endVideo(1);
-    tapButton(claimButtonOf(popup, "event10001"));
-    tapButton(claimButtonOf(popup, "event10001")); // busy: not sent again
+    // The same button tapped twice: a fast reply may take it away between the taps, and then the second tap
+    // lands on nothing.
+    const auto claim = claimButtonOf(popup, "event10001");
+    ASSERT_TRUE(claim) << "the video left the claim in place";
+    tapButton(claim);
+    tapButton(claim); // busy: not sent again
     ASSERT_TRUE(waitUntil([&] { return GameDataNew::sharedData()->activityEveentIsOk("event10001"); }));
     EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), before + 40) << "20 premium, doubled by the video";
     EXPECT_FALSE(claimButtonOf(popup, "event10001")) << "finished once";
