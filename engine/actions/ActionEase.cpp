@@ -116,6 +116,7 @@ bool ActionEase::initWithAction(ActionInterval* action)
     }
     _inner = action;
     _inner->retain();
+    _steppedInner = action;
     return initWithDuration(action->getDuration());
 }
 
