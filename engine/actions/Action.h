@@ -49,9 +49,6 @@ protected:
 
     Node* _target = nullptr;
     Node* _originalTarget = nullptr;
-    /// The action a step of this one goes on into (a repeat's, an ease's, a sequence's running one), or null.
-    /// Only read to ask for its memory early: a running chain is several objects apart on the heap.
-    Action* _steppedInner = nullptr;
 
 private:
     friend class ActionManager;

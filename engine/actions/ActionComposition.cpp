@@ -105,7 +105,6 @@ void Sequence::selectCurrent()
 {
     const bool inRange = _finished < _actions.size();
     _current = inRange ? _actions[_finished] : nullptr;
-    _steppedInner = _current;
     _currentBegin = _finished == 0 ? 0.0f : _ends[_finished - 1];
     _currentEnd = inRange ? _ends[_finished] : 0.0f;
     _currentDuration = inRange ? _current->getDuration() : 0.0f;
@@ -177,7 +176,6 @@ bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions)
 {
     if (!collectActions(actions, _actions, "spawn"))
         return false;
-    _steppedInner = _actions.empty() ? nullptr : _actions.front();
     float longest = 0.0f;
     for (const FiniteTimeAction* action : _actions)
         longest = std::max(longest, action->getDuration());
@@ -265,7 +263,6 @@ bool Repeat::initWithAction(FiniteTimeAction* action, unsigned times)
     }
     _inner = action;
     _inner->retain();
-    _steppedInner = action;
     _times = times;
     return initWithDuration(action->getDuration() * static_cast<float>(times));
 }
@@ -356,7 +353,6 @@ RepeatForever* RepeatForever::create(ActionInterval* action)
     }
     auto* repeat = new RepeatForever();
     repeat->_inner = action;
-    repeat->_steppedInner = action;
     action->retain();
     repeat->autorelease();
     return repeat;

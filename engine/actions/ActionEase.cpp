@@ -116,7 +116,6 @@ bool ActionEase::initWithAction(ActionInterval* action)
     }
     _inner = action;
     _inner->retain();
-    _steppedInner = action;
     return initWithDuration(action->getDuration());
 }
 

@@ -249,23 +249,13 @@ void ActionManager::update(float dt)
     _updating = true;
     // Entries and slots are visited by index: steps may append to both, and move the entries.
     const std::size_t entryCount = _entries.size();
-    // Targets and actions lie apart on the heap: ask for those a few entries on while this one steps. A
-    // repeat runs a sequence that runs an ease that runs a move, each its own object: each level is asked for
-    // two entries nearer than the one above it, whose memory has arrived by then.
-    constexpr std::size_t kPrefetchAhead = 8;
+    // Targets and actions lie apart on the heap: ask for those a few entries on while this one steps.
+    constexpr std::size_t kPrefetchAhead = 4;
     for (std::size_t e = 0; e < entryCount; ++e) {
         if (e + kPrefetchAhead < entryCount) {
             const Entry& ahead = _entries[e + kPrefetchAhead];
             prefetchObject(ahead.target, 2);
             prefetchObject(ahead.first.action, 1);
-        }
-        for (std::size_t level = 1, ahead = kPrefetchAhead - 2; level <= 3 && ahead > 0; ++level, ahead -= 2) {
-            if (e + ahead >= entryCount)
-                continue;
-            const Action* inner = _entries[e + ahead].first.action;
-            for (std::size_t k = 0; k < level && inner; ++k)
-                inner = inner->_steppedInner;
-            prefetchObject(inner, 2);
         }
         for (std::size_t i = 0; i < _entries[e].slotCount; ++i) {
             const Entry& entry = _entries[e];
