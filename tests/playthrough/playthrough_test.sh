@@ -17,6 +17,10 @@
 #                       kills the host at FRAME inside a hunt: the game does not play a hunt cut off again
 #                       (the script goes on after the checkpoint its hunt's checkpoint names), so the player
 #                       keeps what the reference held at CHECKPOINT, nothing more and nothing less
+#   results REF RESULT...
+#                       the reference's hunts ended with these level-end results, in order; each popup was
+#                       left for the factory, and each hunt's catches reached the player's storage once (what
+#                       the player holds next, at a checkpoint or at the end, has grown by them)
 # ZH_PLAYTHROUGH_SCRIPT names another road than the default one.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -32,8 +36,9 @@ play() {
         echo "FAIL: the run failed"
         exit 1
     }
-    # The checkpoints with what the player held there, then the closing lines.
-    grep -E '^playthrough: |  checkpoint  ' "$work/out.txt"
+    # The checkpoints with what the player held there, the hunts' results and the scene changes, then the
+    # closing lines.
+    grep -E '^playthrough: |  checkpoint  |  hunt end  |  scene change ' "$work/out.txt"
 }
 
 # What the player held at a checkpoint: caught, zombies, coins, premium and level.
@@ -107,8 +112,42 @@ case "$mode" in
             echo "FAIL: killed in the hunt, the player holds \"$now, zombies $zombies\", not \"$held\" as at $3"
             exit 1
         fi ;;
+    results)
+        ref="$1"
+        shift
+        ended="$(sed -n 's/.*  hunt end    //p' "$ref")"
+        if [ "$ended" != "$(printf '%s\n' "$@")" ]; then
+            printf 'FAIL: the hunts ended with\n%s\nnot with\n%s\n' "$ended" "$(printf '%s\n' "$@")"
+            exit 1
+        fi
+        # The factory is scene 3; the pause screen's way out leads to the world map (4).
+        awk '
+            function fail(why) { print "FAIL: " why; bad = 1; exit 1 }
+            function holds(line, what,    m) { return match(line, what " [0-9]+") ? substr(line, RSTART + length(what) + 1, RLENGTH - length(what) - 1) + 0 : -1 }
+            function grown(caught, zombies, where) {
+                if (caught - caught0 != sum || zombies - zombies0 != sum)
+                    fail(where " the player holds caught " caught ", zombies " zombies ", not " caught0 + sum ", " zombies0 + sum)
+                waiting = 0
+            }
+            /  checkpoint  / {
+                if (!started) { caught0 = holds($0, "caught"); zombies0 = holds($0, "zombies"); started = 1 }
+                else if (waiting) grown(holds($0, "caught"), holds($0, "zombies"), "after hunt " hunts ",")
+            }
+            /  hunt end    / { ++hunts; sum += holds($0, "caught"); leaving = waiting = 1 }
+            /  scene change to id / && leaving {
+                if ($NF != 3) fail("hunt " hunts "\047s results popup led to scene " $NF ", not to the factory")
+                leaving = 0
+            }
+            /^playthrough: scenes / { caught = holds($0, "caught") }
+            /^playthrough: zombies / { zombies = holds($0, "zombies") }
+            END {
+                if (bad) exit 1
+                if (!started) fail("the reference passed no checkpoint")
+                if (leaving) fail("hunt " hunts "\047s results popup was not left")
+                if (waiting) grown(caught, zombies, "at the end")
+            }' "$ref" ;;
     *)
         echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME [CHECKPOINT] | kill-offline REF FRAME |" \
-            "outages REF | forfeit REF FRAME CHECKPOINT" >&2
+            "outages REF | forfeit REF FRAME CHECKPOINT | results REF RESULT..." >&2
         exit 2 ;;
 esac

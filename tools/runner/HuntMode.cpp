@@ -7,9 +7,11 @@
 
 #include "engine/base/Random.h"
 #include "engine/events/InputInjector.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "module/app/GameApplication.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
@@ -479,6 +481,18 @@ uint64_t worldDigest(b2World* world, int& bodies)
     return hash;
 }
 
+/// The hunt's files as the app's package lays them out: the source tree's assets folder is the package's root,
+/// and the placeholder files (the frame-size manifest among them) lie beside the resources, where the package
+/// puts them. Without this the run would see only what its working folder happens to hold.
+void useSourceAssets()
+{
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setResourceRoot(ZH_SOURCE_DIR "/assets");
+    std::vector<std::string> paths = GameApplication::assetSearchPaths();
+    paths.insert(paths.begin() + 1, "placeholder");
+    files.setSearchPaths(paths);
+}
+
 /// The level as built: its ground, borders, spawn holes and the zombies waiting in them.
 void printLevelLine(const GameScene& scene)
 {
@@ -511,6 +525,7 @@ int runHuntMode(int argc, char** argv)
         return command_line::kRefused;
     if (!options.verbose)
         engine::setLogSink([](const std::string&, const std::string&) {});
+    useSourceAssets();
 
     Director& director = Director::instance();
     director.getOpenGLView()->setFrameSize(1920, 1080);

@@ -249,6 +249,39 @@ TEST_F(RunnerTest, TouchLinesOnTheHudsButtonsWalkAndShoot)
     EXPECT_EQ(run.output.find("[frame   50] shot: "), std::string::npos) << run.output;
 }
 
+TEST_F(RunnerTest, PlaceholderPicturesTakeTheManifestsSizesWhateverTheWorkingFolder)
+{
+    // The frame-size manifest; a later row for a name replaces an earlier one.
+    std::map<std::string, std::pair<float, float>> listed;
+    std::ifstream manifest(ZH_SOURCE_DIR "/assets/placeholder/placeholder_frames.txt");
+    for (std::string line; std::getline(manifest, line);) {
+        std::istringstream row(line.substr(0, line.find('#')));
+        std::string name;
+        float width = 0.0f, height = 0.0f;
+        if (row >> name >> width >> height)
+            listed[name] = {width, height};
+    }
+    ASSERT_FALSE(listed.empty());
+    // Started in a folder without assets, as the tests and tools/hunt.sh start it.
+    const std::string command = "cd " + folder.path() + " && " + ZH_BINARY_DIR +
+                                "/tools/zh_runner hunt --level 3 --seed 1 --frames 900 --zombies 3 --still-zombies --verbose 2>&1";
+    const RunnerOutput run = finishHunt(popen(command.c_str(), "r"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::regex supplied(R"(placeholder frame (\S+) \(([0-9.]+) x ([0-9.]+)\))");
+    int faces = 0;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), supplied); it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[1].str();
+        const auto row = listed.find(name);
+        if (row == listed.end())
+            continue;
+        if (name.rfind("zombie_", 0) == 0 && name.find("_head_") != std::string::npos)
+            ++faces;
+        EXPECT_FLOAT_EQ(std::stof((*it)[2].str()), row->second.first) << (*it)[0];
+        EXPECT_FLOAT_EQ(std::stof((*it)[3].str()), row->second.second) << (*it)[0];
+    }
+    EXPECT_GT(faces, 0) << "the zombies' faces are among the listed pictures\n" << run.output;
+}
+
 TEST_F(RunnerTest, BadInputIsRefusedWithAMessage)
 {
     std::ofstream(folder.path() + "/bad.txt") << "10 dance 3\n";
