@@ -82,8 +82,9 @@ bool anySurfaceHit(const b2World* world, const b2Vec2& p1, const b2Vec2& p2, uns
     for (const Surface& surface : surfaces()) {
         if (surface.world != world)
             continue;
-        // Only the kinds rays stop on tell that the world is known, as before the ground kinds were listed.
-        known = known || (surface.kind & kSightKinds) != 0;
+        // Any listed body tells that the world's bodies are listed: one with none of the ray's kinds leaves
+        // the callback as it is, as the world's cast would.
+        known = true;
         if (!(surface.kind & kinds))
             continue;
         // A disabled body has no proxies in the tree, so the world's cast never meets it.
