@@ -12,8 +12,7 @@ std::shared_ptr<ActorBodyPart> makePart(const std::shared_ptr<Actor>& owner, b2B
     auto part = qv_engine_allocator<ActorBodyPart>::allocWith([](ActorBodyPart& made) { return made.init(); });
     if (!part)
         return nullptr;
-    part->owner = owner;
-    part->affectingContainer = node;
+    part->setOwnerAndContainer(owner, node);
     part->bodyKind = kind;
     part->body = body;
     part->parentBody = parentBody;
@@ -21,6 +20,14 @@ std::shared_ptr<ActorBodyPart> makePart(const std::shared_ptr<Actor>& owner, b2B
 }
 
 } // namespace
+
+void ActorBodyPart::setOwnerAndContainer(const std::shared_ptr<Actor>& actor, const std::shared_ptr<engine::Node>& node)
+{
+    owner = actor;
+    ownerActor = actor.get();
+    affectingContainer = node;
+    containerNode = node.get();
+}
 
 std::shared_ptr<ActorBodyPart> ActorBodyPart::createActorBodyPartRootWithOwner(const std::shared_ptr<Actor>& owner,
                                                                                b2Body* body,

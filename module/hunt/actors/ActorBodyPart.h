@@ -35,6 +35,12 @@ public:
     std::shared_ptr<Actor> getOwner() const { return owner.lock(); }
     /// The node this body moves, empty once it is gone.
     std::shared_ptr<engine::Node> getAffectingContainer() const { return affectingContainer.lock(); }
+    /// The same two without taking a reference, for the body pass's look at every part each frame: null once
+    /// gone.
+    Actor* liveOwner() const { return owner.expired() ? nullptr : ownerActor; }
+    engine::Node* liveAffectingContainer() const { return affectingContainer.expired() ? nullptr : containerNode; }
+    /// Sets the owner and the node together with what the two lookups above answer.
+    void setOwnerAndContainer(const std::shared_ptr<Actor>& actor, const std::shared_ptr<engine::Node>& node);
 
     /// Forwards to Box2dCallbackHelper.
     static bool actorsAreSameType(const std::shared_ptr<Actor>& first, const std::shared_ptr<Actor>& second);
@@ -52,4 +58,8 @@ public:
 
 protected:
     ActorBodyPart() = default;
+
+private:
+    Actor* ownerActor = nullptr;
+    engine::Node* containerNode = nullptr;
 };

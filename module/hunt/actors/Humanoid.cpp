@@ -24,6 +24,7 @@
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/scene/IKSystem.h"
+#include "module/hunt/scene/RaySurfaces.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
@@ -859,6 +860,16 @@ bool Humanoid::isGroundFrontOfActor()
     } else {
         box.lowerBound = b2Vec2(p.x - inset - 1.25f, p.y);
         box.upperBound = b2Vec2(p.x - inset, p.y + 0.3125f);
+    }
+    // Asked by walkers every frame in the crowd's part of the tree, where most proxies are actors': the few
+    // ground bodies' proxies give the query's answer without the walk.
+    switch (ray_surfaces::boxMeets(world, box, ray_surfaces::kGroundKinds)) {
+    case ray_surfaces::BoxAnswer::None:
+        return false;
+    case ray_surfaces::BoxAnswer::Some:
+        return true;
+    case ray_surfaces::BoxAnswer::AskWorld:
+        break;
     }
     QueryCallbackForOnlyGround callback;
     world->QueryAABB(&callback, box);

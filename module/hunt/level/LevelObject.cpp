@@ -2,6 +2,7 @@
 
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/hunt/scene/RaySurfaces.h"
 #include "module/util/QVAllocator.h"
 
 #include <algorithm>
@@ -97,7 +98,11 @@ std::shared_ptr<LevelObject> LevelObject::createWithObjectBody(b2Body* body, int
     return object;
 }
 
-LevelObject::~LevelObject() = default;
+LevelObject::~LevelObject()
+{
+    // Its body may outlive it in a world without the scene's goodbyes: the ground table forgets it here.
+    ray_surfaces::nodeGone(this);
+}
 
 bool LevelObject::init()
 {

@@ -569,7 +569,7 @@ namespace {
 /// Places the part's picture container by its body; true for the root part, whose actor steps on after.
 bool syncBodyPartContainer(ActorBodyPart& part, b2Body* body, const Actor& actor)
 {
-    const auto container = part.getAffectingContainer();
+    engine::Node* const container = part.liveAffectingContainer();
     const bool right = actor.facingRight;
     switch (part.bodyKind) {
     case ActorBodyKindRoot:
@@ -635,15 +635,17 @@ void GameScene::showBrokenGear(Actor& actor, Zombie* zombie)
 void GameScene::handleBodyPart(b2Body* body)
 {
     auto* part = qv::cachedCast<ActorBodyPart>(Box2dHelper::nodeFromBody(body));
-    const auto actor = part->getOwner();
-    if (!actor)
+    // Most parts only place their picture: the reference to the actor is taken for the root's handling alone.
+    Actor* const owner = part->liveOwner();
+    if (!owner)
         return;
-    if (actor->waterSurfaceCrossed) {
-        level->makeWaterSplashToPosition(WaterSplashTypeActor, actor->getPosition(), actor->velocityAtWaterCrossing, false);
-        actor->waterSurfaceCrossed = false;
+    if (owner->waterSurfaceCrossed) {
+        level->makeWaterSplashToPosition(WaterSplashTypeActor, owner->getPosition(), owner->velocityAtWaterCrossing, false);
+        owner->waterSurfaceCrossed = false;
     }
-    if (!syncBodyPartContainer(*part, body, *actor))
+    if (!syncBodyPartContainer(*part, body, *owner))
         return;
+    const auto actor = part->getOwner();
     auto* zombie = qv::cachedCast<Zombie>(actor.get());
     if (zombie) {
         if (zombie->coinsToDrop >= 1) {

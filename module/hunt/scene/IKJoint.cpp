@@ -19,6 +19,7 @@ bool IKJoint::initWithSprite(const std::shared_ptr<engine::Sprite>& limb, float 
     if (!init())
         return false;
     sprite = limb;
+    spriteNode = limb.get();
     length = boneLength;
     invertedAngles = inverted;
     minAngle = lowest;

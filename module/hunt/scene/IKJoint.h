@@ -16,6 +16,8 @@ public:
                         float maxAngle);
     /// The sprite, empty once it is gone.
     std::shared_ptr<engine::Sprite> getSprite() const { return sprite.lock(); }
+    /// The same without taking a reference, for the per-frame solution: null once the sprite is gone.
+    engine::Sprite* liveSprite() const { return sprite.expired() ? nullptr : spriteNode; }
 
     /// The limb sprite belongs to the owner's rig and outlives the joint.
     std::weak_ptr<engine::Sprite> sprite;
@@ -27,4 +29,8 @@ public:
 
 protected:
     IKJoint() = default;
+
+private:
+    /// The node `sprite` watches, set with it.
+    engine::Sprite* spriteNode = nullptr;
 };

@@ -71,22 +71,30 @@ void IKSystem::tweenSmoothingRatio(float target, float seconds)
     smoothingTween = runAction(engine::ActionTween::create(seconds, "smoothingRatio", smoothingRatio, target));
 }
 
+namespace {
+
+/// The end of a bone of the length whose sprite is the one given.
+engine::Vec2 boneEnd(const engine::Sprite& bone, float length)
+{
+    const float angle = bone.getRotation() * Box2dHelper::kRadiansPerDegree;
+    return {bone.getPositionX() + std::cos(angle) * length, bone.getPositionY() - std::sin(angle) * length};
+}
+
+} // namespace
+
 engine::Vec2 IKSystem::getCurrentPoint() const
 {
-    const auto second = secondJoint ? secondJoint->getSprite() : nullptr;
-    if (!second)
-        return targetPoint;
-    const float angle = second->getRotation() * Box2dHelper::kRadiansPerDegree;
-    return {second->getPositionX() + std::cos(angle) * secondJoint->length,
-            second->getPositionY() - std::sin(angle) * secondJoint->length};
+    const engine::Sprite* second = secondJoint ? secondJoint->liveSprite() : nullptr;
+    return second ? boneEnd(*second, secondJoint->length) : targetPoint;
 }
 
 void IKSystem::calculateJointRotations()
 {
     if (isSuspended || !firstJoint || !secondJoint)
         return;
-    const auto first = firstJoint->getSprite();
-    const auto second = secondJoint->getSprite();
+    // Every frame for every limb: the sprites are only looked at, so no reference to them is taken.
+    engine::Sprite* first = firstJoint->liveSprite();
+    engine::Sprite* second = secondJoint->liveSprite();
     if (!first || !second)
         return;
     const engine::Vec2 root = first->getPosition();
@@ -95,7 +103,7 @@ void IKSystem::calculateJointRotations()
 
     engine::Vec2 aim = targetPoint;
     if (smoothingRatio < 1.0f) {
-        const engine::Vec2 end = getCurrentPoint();
+        const engine::Vec2 end = boneEnd(*second, b);
         aim = {end.x + (targetPoint.x - end.x) * smoothingRatio, end.y + (targetPoint.y - end.y) * smoothingRatio};
     }
     float d = std::hypot(aim.x - root.x, aim.y - root.y);

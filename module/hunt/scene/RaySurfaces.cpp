@@ -2,7 +2,9 @@
 
 #include "module/hunt/gear/CustomObstacle.h"
 #include "module/hunt/level/BreakableSpawnObject.h"
+#include "module/hunt/level/DetailObject.h"
 #include "module/hunt/level/Level.h"
+#include "module/hunt/level/LevelObject.h"
 #include "module/util/CachedCast.h"
 
 #include <algorithm>
@@ -80,6 +82,8 @@ bool anySurfaceHit(const b2World* world, const b2Vec2& p1, const b2Vec2& p2, uns
     for (const Surface& surface : surfaces()) {
         if (surface.world != world)
             continue;
+        // Any listed body tells that the world's bodies are listed: one with none of the ray's kinds leaves
+        // the callback as it is, as the world's cast would.
         known = true;
         if (!(surface.kind & kinds))
             continue;
@@ -115,6 +119,10 @@ void bodyNodeChanged(b2Body* body, engine::Node* node)
         kind = kObstacle;
     else if (qv::cachedCast<BreakableSpawnObject>(node))
         kind = kBreakable;
+    else if (qv::cachedCast<LevelObject>(node))
+        kind = kLevelObject;
+    else if (qv::cachedCast<DetailObject>(node))
+        kind = kDetail;
     if (kind)
         surfaces().push_back({body->GetWorld(), body, node, kind});
 }
@@ -147,6 +155,41 @@ void rayCast(b2World* world, b2RayCastCallback* callback, const b2Vec2& p1, cons
     bool known = false;
     if (anySurfaceHit(world, p1, p2, kinds, known) || !known)
         world->RayCast(callback, p1, p2);
+}
+
+namespace {
+
+/// Box2D keeps a fixture's proxies to itself. A member pointer named through a derived class is one the language
+/// lets that class form, and it reads any fixture's proxies; the class is never made.
+struct ProxyAccess : b2Fixture {
+    static constexpr b2FixtureProxy* b2Fixture::*proxies = &ProxyAccess::m_proxies;
+    static constexpr int32 b2Fixture::*proxyCount = &ProxyAccess::m_proxyCount;
+};
+
+} // namespace
+
+BoxAnswer boxMeets(const b2World* world, const b2AABB& box, unsigned kinds)
+{
+    // The query reports exactly the proxies whose box in the tree meets the box (the tree's inner boxes hold
+    // their leaves'), so the same test on the listed bodies' proxies gives its answer.
+    const b2BroadPhase& tree = world->GetContactManager().m_broadPhase;
+    bool known = false;
+    for (const Surface& surface : surfaces()) {
+        if (surface.world != world)
+            continue;
+        known = true;
+        if (!(surface.kind & kinds))
+            continue;
+        // A disabled body's fixtures have no proxies.
+        for (const b2Fixture* fixture = surface.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            const b2FixtureProxy* proxies = fixture->*ProxyAccess::proxies;
+            const int32 count = fixture->*ProxyAccess::proxyCount;
+            for (int32 i = 0; i < count; ++i)
+                if (b2TestOverlap(tree.GetFatAABB(proxies[i].proxyId), box))
+                    return BoxAnswer::Some;
+        }
+    }
+    return known ? BoxAnswer::None : BoxAnswer::AskWorld;
 }
 
 } // namespace ray_surfaces

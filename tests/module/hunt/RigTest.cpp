@@ -137,6 +137,21 @@ TEST_F(RigTest, SmoothingCoversItsShareOfTheWay)
     EXPECT_NEAR(step.y, start.y + 0.2f * (40.0f - start.y), 0.05f);
 }
 
+TEST_F(RigTest, ALimbWhoseEndSpriteIsGoneIsLeftAsItIs)
+{
+    Limb limb = makeLimb(30.0f, 20.0f);
+    limb.system->setTargetPoint({40.0f, 0.0f});
+    limb.system->calculateJointRotations();
+    const float upper = limb.upper->getRotation();
+    limb.lower.reset();
+    limb.system->setTargetPoint({0.0f, 40.0f});
+    limb.system->calculateJointRotations();
+    EXPECT_FLOAT_EQ(limb.upper->getRotation(), upper);
+    // Without its end bone the limb's end is taken to be the target.
+    EXPECT_FLOAT_EQ(limb.system->getCurrentPoint().x, 0.0f);
+    EXPECT_FLOAT_EQ(limb.system->getCurrentPoint().y, 40.0f);
+}
+
 TEST_F(RigTest, StoppedLimbIgnoresNewJointsAndTargets)
 {
     auto system = IKSystem::create();

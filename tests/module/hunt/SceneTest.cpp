@@ -483,6 +483,28 @@ TEST_F(SceneTest, RagdollLimbsFollowTheirBodiesInTheParentsFrame)
     }
 }
 
+TEST_F(SceneTest, APartWhosePictureIsGoneIsPassedOver)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    ASSERT_FALSE(scene->level->zombies.empty());
+    const std::shared_ptr<Actor> zombie = scene->level->zombies.front();
+    const b2Vec2 at = zombie->mainBody->GetPosition() + b2Vec2(0.0f, 5.0f);
+    auto container = qv_adopt(engine::Node::create());
+    b2Body* parent = addPartBody(*scene, zombie, at, 0.0f, ActorBodyKindFree, nullptr, nullptr);
+    b2Body* limb = addPartBody(*scene, zombie, at + b2Vec2(1.0f, 0.0f), 0.3f, ActorBodyKindRagdollLimb, parent, container);
+    auto* part = dynamic_cast<ActorBodyPart*>(Box2dHelper::nodeFromBody(limb));
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->liveOwner(), zombie.get());
+    EXPECT_EQ(part->liveAffectingContainer(), container.get());
+    scene->bodyPass(0.0f);
+    EXPECT_NE(container->getRotation(), 0.0f);
+    container.reset();
+    EXPECT_EQ(part->liveAffectingContainer(), nullptr) << "a node nobody holds is gone for the pass";
+    scene->bodyPass(0.0f);
+}
+
 TEST_F(SceneTest, PlayerCarriesTheHarpoonFirstAndTheLevelsUnlimitedBait)
 {
     GameScene* scene = startScene();

@@ -1,11 +1,14 @@
 // The particles' and the level's short cut past the world's tree: over many random rays through a level with
 // ground boxes, custom obstacles, breakable objects, zombies and bodies of no kind, changed between casts, every
 // answer must be the world's own (the same fixture, point, normal and fraction, the same fixtures kept in the
-// same order).
+// same order). The walkers' ground-ahead box gets the same check against the world's query.
 #include "engine/base/Ref.h"
+#include "module/hunt/actors/HumanoidCallbacks.h"
 #include "module/hunt/effects/ParticleRayCastCallback.h"
 #include "module/hunt/gear/CustomObstacle.h"
 #include "module/hunt/level/BreakableSpawnObject.h"
+#include "module/hunt/level/DetailObject.h"
+#include "module/hunt/level/LevelObject.h"
 #include "module/hunt/level/LevelRays.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntDestructionListener.h"
@@ -231,6 +234,127 @@ TEST_F(RaySurfacesTest, GoneObstaclesAndForgottenWorldsLeaveNoBodyBehind)
     ray_surfaces::worldGone(world.get());
     expectSameAnswer({0.0f, 20.0f}, {0.0f, -20.0f});
     EXPECT_EQ(hits, 2);
+}
+
+/// A detail object as the forest level makes one: a static box carrying the node.
+std::shared_ptr<DetailObject> addDetail(b2World& world, const b2Vec2& at)
+{
+    auto detail = qv_engine_allocator<DetailObject>::alloc();
+    if (!detail || !detail->init())
+        return nullptr;
+    b2BodyDef def;
+    def.position = at;
+    detail->body = world.CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(0.5f, 0.5f);
+    detail->body->CreateFixture(&box, 1.0f);
+    Box2dHelper::setBodyNode(detail->body, detail.get());
+    return detail;
+}
+
+TEST_F(RaySurfacesTest, GroundAheadBoxesGetTheWorldsAnswerWhileGroundMoves)
+{
+    std::mt19937 draws(11);
+    auto within = [&draws](float low, float high) { return std::uniform_real_distribution<float>(low, high)(draws); };
+    for (int i = 0; i < 8; ++i)
+        addGroundBox({within(-900.0f, 800.0f), within(-250.0f, 300.0f), within(20.0f, 200.0f), within(10.0f, 120.0f)});
+    addObstacle(CustomObstacleFlyingBillboard, {-300.0f, 350.0f});
+    for (int i = 0; i < 6; ++i)
+        addZombie({within(-800.0f, 800.0f), 100.0f});
+    auto breakable = BreakableSpawnObject::createWithWorld(world.get(), SpawnPositionTypes(5715), {100.0f, 50.0f}, false, 0.0f);
+    ASSERT_TRUE(breakable);
+    middle->addChild(breakable.get());
+    // A static level object moved by hand (the tree may keep its old box), and a detail object; a dynamic level
+    // object joins later.
+    auto still = LevelObject::createWithObjectBody(LevelObject::b2BodyToWorld(world.get(), {0, 0, 60, 40}, 0.5f, true, 1.0f, true, true, true),
+                                                   0, 1, {-200.0f, 100.0f}, {}, {}, false, 1, false, false, false, {});
+    auto detail = addDetail(*world, {12.0f, 5.0f});
+    ASSERT_TRUE(still && detail);
+    std::shared_ptr<LevelObject> falling;
+
+    int none = 0, some = 0;
+    for (int round = 0; round < 30; ++round) {
+        for (int query = 0; query < 300; ++query) {
+            // Boxes the size a walker asks about, near the level's bodies.
+            b2AABB box;
+            box.lowerBound.Set(within(-32.0f, 32.0f), within(-10.0f, 20.0f));
+            box.upperBound = box.lowerBound + b2Vec2(within(0.0f, 1.5f), within(0.0f, 0.4f));
+            QueryCallbackForOnlyGround viaWorld;
+            world->QueryAABB(&viaWorld, box);
+            switch (ray_surfaces::boxMeets(world.get(), box, ray_surfaces::kGroundKinds)) {
+            case ray_surfaces::BoxAnswer::None:
+                ASSERT_EQ(viaWorld.fixture, nullptr) << "round " << round << " query " << query;
+                ++none;
+                break;
+            case ray_surfaces::BoxAnswer::Some:
+                ASSERT_NE(viaWorld.fixture, nullptr) << "round " << round << " query " << query;
+                ++some;
+                break;
+            case ray_surfaces::BoxAnswer::AskWorld:
+                ADD_FAILURE() << "the level's world is known";
+                return;
+            }
+        }
+        switch (round % 5) {
+        case 0: // the static object set a little way off, and far off now and then
+            still->body->SetTransform(still->body->GetPosition() + b2Vec2(within(-0.3f, 0.3f), within(-0.3f, 0.3f)), within(-1.0f, 1.0f));
+            if (round % 10 == 0)
+                still->body->SetTransform(b2Vec2(within(-25.0f, 25.0f), within(-5.0f, 10.0f)), 0.0f);
+            break;
+        case 1: // the detail switched off, a ground fixture destroyed and another made
+            detail->body->SetEnabled(false);
+            if (b2Fixture* first = level->groundBody->GetFixtureList(); first && first->GetNext())
+                level->groundBody->DestroyFixture(first);
+            addGroundBox({within(-900.0f, 800.0f), within(-250.0f, 300.0f), within(20.0f, 200.0f), within(10.0f, 120.0f)});
+            break;
+        case 2: // a dynamic level object dropped in
+            if (!falling)
+                falling = LevelObject::createWithObjectBody(
+                    LevelObject::b2BodyToWorld(world.get(), {0, 0, 30, 30}, 0.5f, false, 1.0f, true, true, true), 0, 1,
+                    {within(-500.0f, 500.0f), 300.0f}, {}, {}, false, 1, false, false, false, {});
+            break;
+        case 3: // the detail on again; the static object made dynamic and back
+            detail->body->SetEnabled(true);
+            still->body->SetType(b2_dynamicBody);
+            stepFrames(2);
+            still->body->SetType(b2_staticBody);
+            break;
+        default: // the dynamic one goes with its node
+            if (falling) {
+                world->DestroyBody(falling->body);
+                falling.reset();
+                engine::ReleasePool::shared().clear();
+            }
+            break;
+        }
+        stepFrames(3);
+    }
+    EXPECT_GT(none, 1000);
+    EXPECT_GT(some, 100);
+    // A world the table has never heard of is left to itself.
+    b2World unknown(b2Vec2(0.0f, -10.0f));
+    b2AABB anywhere;
+    anywhere.lowerBound.Set(-1.0f, -1.0f);
+    anywhere.upperBound.Set(1.0f, 1.0f);
+    EXPECT_EQ(ray_surfaces::boxMeets(&unknown, anywhere, ray_surfaces::kGroundKinds), ray_surfaces::BoxAnswer::AskWorld);
+}
+
+TEST_F(RaySurfacesTest, GoneLevelAndDetailObjectsLeaveNoBodyBehind)
+{
+    // Without goodbyes the table hears of their bodies only when their nodes go.
+    world->SetDestructionListener(nullptr);
+    auto object = LevelObject::createWithObjectBody(LevelObject::b2BodyToWorld(world.get(), {0, 0, 60, 40}, 0.5f, true, 1.0f, true, true, true),
+                                                    0, 1, {0.0f, 100.0f}, {}, {}, false, 1, false, false, false, {});
+    auto detail = addDetail(*world, {5.0f, 5.0f});
+    ASSERT_TRUE(object && detail);
+    b2Body* const bodies[] = {object->body, detail->body};
+    for (b2Body* body : bodies)
+        EXPECT_TRUE(ray_surfaces::holds(body));
+    object.reset();
+    detail.reset();
+    engine::ReleasePool::shared().clear();
+    for (b2Body* body : bodies)
+        EXPECT_FALSE(ray_surfaces::holds(body));
 }
 
 } // namespace
