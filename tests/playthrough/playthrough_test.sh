@@ -134,8 +134,10 @@ case "$mode" in
                 else if (waiting) grown(holds($0, "caught"), holds($0, "zombies"), "after hunt " hunts ",")
             }
             /  hunt end    / { ++hunts; sum += holds($0, "caught"); leaving = waiting = 1 }
+            # A change made at once ends "(at once)": the id is the number after "to id".
             /  scene change to id / && leaving {
-                if ($NF != 3) fail("hunt " hunts "\047s results popup led to scene " $NF ", not to the factory")
+                scene = holds($0, "to id")
+                if (scene != 3) fail("hunt " hunts "\047s results popup led to scene " scene ", not to the factory")
                 leaving = 0
             }
             /^playthrough: scenes / { caught = holds($0, "caught") }
