@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The scripted road on the fixed clock, checked from outside:
-#   reference OUT       plays it once and keeps its closing lines in OUT
+#   reference OUT       plays it once and keeps in OUT its checkpoints, hunt ends, scene changes and closing lines
 #   replay REF          plays it again: the closing line must be the reference's
 #   kill REF FRAME      kills the host at FRAME and starts it again: no catch, coin, zombie or premium unit
 #                       lost or counted twice against the reference, and the server keeps what the device has
