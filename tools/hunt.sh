@@ -25,6 +25,8 @@ zombies=3
 script="$zh_root/tools/scripts/hunt_three_catches.txt"
 equip=(--equip 4 --equip 22)
 equip_given=0
+png_every=""
+out_given=0
 extra=()
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -37,12 +39,17 @@ while [ $# -gt 0 ]; do
                 --zombies) zh_number --zombies "$2" 1; zombies="$2" ;;
                 --script) [ -f "$2" ] || zh_refuse "--script needs a file, not \"$2\""; script="$(zh_absolute "$2")" ;;
                 --equip)
+                    # The runner's gear: refused here, before a build, as the runner would refuse it.
                     zh_number --equip "$2" 1
+                    case "$((10#$2))" in
+                        [4-9] | 22) ;;
+                        *) zh_refuse "--equip takes a secondary gun (4 to 9) or the jetpack (22), not \"$2\"" ;;
+                    esac
                     [ "$equip_given" -eq 1 ] || equip=()
                     equip_given=1
                     equip+=(--equip "$2") ;;
-                --png-every) zh_number --png-every "$2" 1; extra+=(--png-every "$2") ;;
-                --out) extra+=(--out "$(zh_absolute "$2")") ;;
+                --png-every) zh_number --png-every "$2" 1; png_every="$2"; extra+=(--png-every "$2") ;;
+                --out) out_given=1; extra+=(--out "$(zh_absolute "$2")") ;;
             esac
             shift 2 ;;
         --verbose)
@@ -52,6 +59,7 @@ while [ $# -gt 0 ]; do
             zh_refuse "unknown argument \"$1\"" ;;
     esac
 done
+[ -z "$png_every" ] || [ "$out_given" -eq 1 ] || zh_refuse "--png-every K needs --out DIR"
 
 build="$(zh_build_dir BUILD_DIR build/run)"
 echo "$zh_name: building zh_runner in $build (its lines in $build/build.log)" >&2
@@ -66,6 +74,8 @@ status=0
 "$build/tools/zh_runner" hunt --level "$level" --seed "$seed" --frames "$frames" --zombies "$zombies" --still-zombies \
     --script "$script" "${equip[@]}" \
     ${extra[@]+"${extra[@]}"} >"$log" || status=$?
+# Status 2 is the runner refusing an argument (a level it does not have, say): its own line has said which.
+[ "$status" -ne 2 ] || exit 2
 [ "$status" -eq 0 ] || { cat "$log" >&2; zh_fail "the hunt did not run (status $status)"; }
 # The events, then the summary of the catches, the ending and the world's digest.
 grep -E '^\[frame|^level |^trap |^zombie ' "$log" || true

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The scripted road on the fixed clock, checked from outside:
-#   reference OUT       plays it once and keeps its closing lines in OUT
+#   reference OUT       plays it once and keeps in OUT its checkpoints, hunt ends, scene changes and closing lines
 #   replay REF          plays it again: the closing line must be the reference's
 #   kill REF FRAME      kills the host at FRAME and starts it again: no catch, coin, zombie or premium unit
 #                       lost or counted twice against the reference, and the server keeps what the device has
@@ -137,8 +137,10 @@ case "$mode" in
                 else if (waiting) grown(holds($0, "caught"), holds($0, "zombies"), "after hunt " hunts ",")
             }
             /  hunt end    / { ++hunts; sum += holds($0, "caught"); leaving = waiting = 1 }
+            # A change made at once ends "(at once)": the id is the number after "to id".
             /  scene change to id / && leaving {
-                if ($NF != 3) fail("hunt " hunts "\047s results popup led to scene " $NF ", not to the factory")
+                scene = holds($0, "to id")
+                if (scene != 3) fail("hunt " hunts "\047s results popup led to scene " scene ", not to the factory")
                 leaving = 0
             }
             /^playthrough: scenes / { caught = holds($0, "caught") }

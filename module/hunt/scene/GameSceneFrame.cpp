@@ -184,6 +184,8 @@ void GameScene::carryOutLeaveRequest()
     } else if (leaveToNextWave || leftToMap || retryLevel) {
         leaveHandled = true;
         if (leftToMap) {
+            // An escape that ends the hunt leaves without a popup: its catches are kept as on every other way out.
+            storeCaughtZombies();
             GameData::sharedData()->clearProbation();
             changeScene(leaveToKiosk ? kSceneFactory : leaveToLonge ? kSceneLongeMap : kSceneWorldMap);
             QVStorageCloud::sharedUtil()->tryToprofileUploadToCloud();

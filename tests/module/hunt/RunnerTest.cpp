@@ -141,6 +141,8 @@ TEST_F(RunnerTest, TheFirstWorldHuntLiftsAHarpoonANetAndATrapCatchIntoTheCageAnd
     EXPECT_EQ(gears, (std::multiset<int>{EquipmentIdHarpoon1, EquipmentIdNetGun, EquipmentIdGroundTrap}));
     // One ending, and the catches stored once.
     EXPECT_NE(log.find("] end: popup 3 (level ended), caught 3, escaped 0"), std::string::npos) << log;
+    // (Both finds miss alike when nothing is stored: the line must be there.)
+    ASSERT_NE(log.find("] stored: 3 caught zombies"), std::string::npos) << log;
     EXPECT_EQ(log.find("] stored: 3 caught zombies"), log.rfind("] stored: "));
     EXPECT_EQ(log.find("] end: popup "), log.rfind("] end: popup "));
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,42 @@ TEST_F(PauseAndEndingsTest, AnEscapeEndsTheHuntOnlyWhereEscapesDo)
         EXPECT_TRUE(scene->level->zombies.empty());
         seconds(2.0f);
         EXPECT_EQ(scene->leftToMap, ends) << "an ending escape leaves to the map 1.5 s later";
+        engine::Director::instance().reset();
+        engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
+    }
+}
+
+TEST_F(PauseAndEndingsTest, AHuntLeftToTheMapWithoutAPopupStoresItsCatchesOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GameScene&, Zombie&)> leave;
+    };
+    const std::vector<Case> cases = {
+        {"an escape that ends the hunt",
+         [](GameScene&, Zombie& zombie) {
+             DebugVariables::sharedVariables()->escapeEndsHunt = true;
+             zombie.touchedEscapeArea();
+         }},
+        {"the player leaving to the map", [](GameScene& s, Zombie&) { s.playerLeftToMap(); }},
+    };
+    for (const auto& c : cases) {
+        sceneChanges.clear();
+        ASSERT_NE(start(), nullptr) << c.name;
+        const auto zombie = zombieAt(-1000.0f, kOrdinaryZombieTemplate);
+        frames(5);
+        // A catch made before the hunt ends.
+        GameState::sharedState()->addCaughtZombie(
+            ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(kOrdinaryZombieTemplate)));
+        const auto before = GameData::sharedData()->zombiesStoredTotal();
+        c.leave(*scene, *zombie);
+        seconds(2.0f);
+        ASSERT_EQ(sceneChanges, std::vector<int>{4}) << c.name;
+        EXPECT_EQ(GameData::sharedData()->zombiesStoredTotal(), before + 1) << c.name;
+        scene->showEndingScreen();
+        scene->playerLeftToMapFromPopup();
+        EXPECT_EQ(GameData::sharedData()->zombiesStoredTotal(), before + 1) << c.name << ": once";
+        DebugVariables::sharedVariables()->escapeEndsHunt = false;
         engine::Director::instance().reset();
         engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
     }
