@@ -73,7 +73,15 @@ fi
 
 finish() {
     if [ -f "$work/server.pid" ]; then
-        kill "$(cat "$work/server.pid")" 2>/dev/null || true
+        local pid
+        pid="$(cat "$work/server.pid")"
+        kill "$pid" 2>/dev/null || true
+        # Until it is gone: closing its database moves the log into the file under a lock, and a caller
+        # reading the database after this script would find it locked.
+        for _ in $(seq 300); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
     fi
     # A folder left read-only by a run that failed in the middle of an outage.
     chattr -R -i "$work/home" 2>/dev/null || true

@@ -170,7 +170,7 @@ case "$mode" in
         [ "$final" = "$after" ] || { echo "FAIL: the coins went on from $after to $final after the claim"; exit 1; }
         # The competition section as the device saved it last and as the server keeps it.
         device="$(sed -n 's/^COMPETITION_INFO\t//p' "$work/run/sections.txt")"
-        server="$(sqlite3 "$work/run/server.db" "SELECT text FROM sections WHERE name = 'COMPETITION_INFO' AND account_id = \
+        server="$(sqlite3 -cmd ".timeout 10000" "$work/run/server.db" "SELECT text FROM sections WHERE name = 'COMPETITION_INFO' AND account_id = \
             (SELECT MAX(account_id) FROM sections)")"
         for where in device server; do
             python3 - "$where" "${!where}" <<'DECODE' || exit 1

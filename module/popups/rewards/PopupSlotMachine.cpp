@@ -482,20 +482,24 @@ void PopupSlotMachine::addDelayedPrize(const SlotPrizePtr& prize)
 {
     const std::shared_ptr<GameData> data = GameData::sharedData();
     const int32_t m = prizeMultiplier;
-    reportGrant(*prize, m * prize->amount);
+    // Heard only for what reaches the player: a no-win, or a zombie kind that cannot be made, gives nothing.
     switch (prize->prizeType) {
     case SlotPrizeZombies: {
         const auto kind = ZombieInfoForProducts::infoWithZombieId(static_cast<ZombieIds>(prize->zombieId));
-        if (kind)
+        if (kind) {
+            reportGrant(*prize, m * prize->amount);
             data->addZombieToStorageWithZombieInfo(ZombieInfoForGameplay::createWithZombieTemplate(kind->actorTemplate), m * prize->amount);
+        }
         break;
     }
     case SlotPrizeMachinePart:
+        reportGrant(*prize, m * prize->amount);
         data->addMachinePartWithId(prize->machinePartId, m * prize->amount, 0);
         if (holdBackOnCounters)
             addDelayedMachinePart(prize->amount, prize->machinePartId);
         break;
     case SlotPrizeCoins:
+        reportGrant(*prize, m * prize->amount);
         data->addCashWithAmount(m * prize->amount, false);
         if (holdBackOnCounters)
             addDelayedCash(prize->amount);
@@ -661,7 +665,9 @@ void PopupSlotNewYear::pullHandle()
 void PopupSlotNewYear::addDelayedPrize(const SlotPrizePtr& prize)
 {
     const std::shared_ptr<GameData> data = GameData::sharedData();
-    reportGrant(*prize, prize->amount);
+    // Heard only for the kinds that give something; a no-win gives nothing.
+    if (prize->prizeType >= SlotPrizeZombies && prize->prizeType <= SlotPrizeAccessory)
+        reportGrant(*prize, prize->amount);
     switch (prize->prizeType) {
     case SlotPrizeZombies:
         data->addZombieToStorageWithZombieID(prize->zombieId, prize->quality, prize->amount);

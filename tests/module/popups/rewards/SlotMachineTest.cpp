@@ -242,10 +242,24 @@ TEST_F(SlotMachine, TheObserverHearsEachResultOnceWithTheAmountGiven)
     seconds(3);
     machine->animateOut();
     seconds(6);
+    EXPECT_EQ(heard, (std::vector<std::string>{"slot machine granted coins 100", "slot machine granted coins 300"}))
+        << "a spin closed before its collecting tap is heard once, as it is granted; a no-win gave nothing";
+
+    heard.clear();
+    auto doubled = openMachine();
+    rigResults(doubled, {prizeOf(SlotPrizeCoins, 100), prizeOf(SlotPrizeMachinePart, 1), prizeOf(SlotPrizeNoWin)});
+    doubled->rolls[1]->resultItem->prize->machinePartId = 2;
+    seconds(1.3);
+    tapAnywhere();
+    seconds(7.2);
+    ASSERT_TRUE(doubled->prizesClaimable);
+    press(doubled, PopupSlotMachine::kDoubleButtonId);
+    endVideo(1);
+    tapAnywhere();
+    seconds(3);
     SlotMachineBase::setObserver(nullptr);
-    EXPECT_EQ(heard, (std::vector<std::string>{"slot machine granted coins 100", "slot machine granted prize of kind 3 0",
-                                               "slot machine granted coins 300"}))
-        << "a spin closed before its collecting tap is heard once, as it is granted";
+    EXPECT_EQ(heard, (std::vector<std::string>{"slot machine granted coins 200", "slot machine granted machine part 2 2"}))
+        << "a doubled spin is heard with what the player received";
 }
 
 TEST_F(SlotMachine, TheNewYearMachineNeedsItsPartsAndClosesOnlyBetweenSpins)
