@@ -10,17 +10,20 @@
 #   kill-offline REF FRAME
 #                       the same with the script's outages played, killed inside one: the restarted run finds
 #                       the server back, and what the device sent offline never reached it
-#   kill REF FRAME CHECKPOINT
+#   kill REF FRAME CHECKPOINT [cut]
 #                       the same, for a road whose later part a restart plays otherwise (a hunt, whose draws
-#                       follow the clock): the restarted run reaches CHECKPOINT holding what the reference held
+#                       follow the clock): the restarted run reaches CHECKPOINT holding what the reference held;
+#                       with "cut" the restarted run ends there (hunts timed to the uncut road's clock would
+#                       fail on it), and the server must still keep what the device has
 #   forfeit REF FRAME CHECKPOINT
 #                       kills the host at FRAME inside a hunt: the game does not play a hunt cut off again
 #                       (the script goes on after the checkpoint its hunt's checkpoint names), so the player
 #                       keeps what the reference held at CHECKPOINT, nothing more and nothing less
-#   results REF RESULT...
+#   results REF [--after CHECKPOINT] RESULT...
 #                       the reference's hunts ended with these level-end results, in order; each popup was
 #                       left for the factory, and each hunt's catches reached the player's storage once (what
-#                       the player holds next, at a checkpoint or at the end, has grown by them)
+#                       the player holds next, at a checkpoint or at the end, has grown by them); with --after,
+#                       only the hunts after that checkpoint
 # ZH_PLAYTHROUGH_SCRIPT names another road than the default one.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -84,6 +87,11 @@ case "$mode" in
                 echo "FAIL: the kill at frame $2 came outside the script's server outage"
                 exit 1
             fi
+        elif [ "${4:-}" = cut ]; then
+            road="${ZH_PLAYTHROUGH_SCRIPT:-$root/tools/scripts/playthrough.txt}"
+            grep -q "^checkpoint [+0-9]* $3\( \|$\)" "$road" || { echo "FAIL: the road has no checkpoint $3"; exit 1; }
+            awk -v at="$3" '{ print } $1 == "checkpoint" && $3 == at { print "end +60"; exit }' "$road" >"$work/cut.txt"
+            ZH_PLAYTHROUGH_SCRIPT="$work/cut.txt" play --kill-at "$2" >"$work/killed.txt"
         else
             play --kill-at "$2" >"$work/killed.txt"
         fi
@@ -115,6 +123,12 @@ case "$mode" in
     results)
         ref="$1"
         shift
+        if [ "${1:-}" = --after ]; then
+            grep -q "  checkpoint  $2: " "$ref" || { echo "FAIL: the reference passed no checkpoint $2"; exit 1; }
+            sed -n "/  checkpoint  $2: /,\$p" "$ref" >"$work/after.txt"
+            ref="$work/after.txt"
+            shift 2
+        fi
         ended="$(sed -n 's/.*  hunt end    //p' "$ref")"
         if [ "$ended" != "$(printf '%s\n' "$@")" ]; then
             printf 'FAIL: the hunts ended with\n%s\nnot with\n%s\n' "$ended" "$(printf '%s\n' "$@")"
@@ -147,7 +161,7 @@ case "$mode" in
                 if (waiting) grown(caught, zombies, "at the end")
             }' "$ref" ;;
     *)
-        echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME [CHECKPOINT] | kill-offline REF FRAME |" \
-            "outages REF | forfeit REF FRAME CHECKPOINT | results REF RESULT..." >&2
+        echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME [CHECKPOINT [cut]] | kill-offline REF FRAME |" \
+            "outages REF | forfeit REF FRAME CHECKPOINT | results REF [--after CHECKPOINT] RESULT..." >&2
         exit 2 ;;
 esac
