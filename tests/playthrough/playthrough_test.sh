@@ -10,9 +10,11 @@
 #   kill-offline REF FRAME
 #                       the same with the script's outages played, killed inside one: the restarted run finds
 #                       the server back, and what the device sent offline never reached it
-#   kill REF FRAME CHECKPOINT
+#   kill REF FRAME CHECKPOINT [cut]
 #                       the same, for a road whose later part a restart plays otherwise (a hunt, whose draws
-#                       follow the clock): the restarted run reaches CHECKPOINT holding what the reference held
+#                       follow the clock): the restarted run reaches CHECKPOINT holding what the reference held;
+#                       with "cut" the restarted run ends there (hunts timed to the uncut road's clock would
+#                       fail on it), and the server must still keep what the device has
 #   forfeit REF FRAME CHECKPOINT
 #                       kills the host at FRAME inside a hunt: the game does not play a hunt cut off again
 #                       (the script goes on after the checkpoint its hunt's checkpoint names), so the player
@@ -20,10 +22,11 @@
 #   claim BEFORE AFTER  plays a road that claims the daily challenge between the checkpoints BEFORE and AFTER:
 #                       one slot machine spin, its coins counted once (and not again by the end of the run),
 #                       and the challenge reached, succeeded and claimed in the device's and the server's data
-#   results REF RESULT...
+#   results REF [--after CHECKPOINT] RESULT...
 #                       the reference's hunts ended with these level-end results, in order; each popup was
 #                       left for the factory, and each hunt's catches reached the player's storage once (what
-#                       the player holds next, at a checkpoint or at the end, has grown by them)
+#                       the player holds next, at a checkpoint or at the end, has grown by them); with --after,
+#                       only the hunts after that checkpoint
 # ZH_PLAYTHROUGH_SCRIPT names another road than the default one.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -87,6 +90,11 @@ case "$mode" in
                 echo "FAIL: the kill at frame $2 came outside the script's server outage"
                 exit 1
             fi
+        elif [ "${4:-}" = cut ]; then
+            road="${ZH_PLAYTHROUGH_SCRIPT:-$root/tools/scripts/playthrough.txt}"
+            grep -q "^checkpoint [+0-9]* $3\( \|$\)" "$road" || { echo "FAIL: the road has no checkpoint $3"; exit 1; }
+            awk -v at="$3" '{ print } $1 == "checkpoint" && $3 == at { print "end +60"; exit }' "$road" >"$work/cut.txt"
+            ZH_PLAYTHROUGH_SCRIPT="$work/cut.txt" play --kill-at "$2" >"$work/killed.txt"
         else
             play --kill-at "$2" >"$work/killed.txt"
         fi
@@ -118,6 +126,12 @@ case "$mode" in
     results)
         ref="$1"
         shift
+        if [ "${1:-}" = --after ]; then
+            grep -q "  checkpoint  $2: " "$ref" || { echo "FAIL: the reference passed no checkpoint $2"; exit 1; }
+            sed -n "/  checkpoint  $2: /,\$p" "$ref" >"$work/after.txt"
+            ref="$work/after.txt"
+            shift 2
+        fi
         ended="$(sed -n 's/.*  hunt end    //p' "$ref")"
         if [ "$ended" != "$(printf '%s\n' "$@")" ]; then
             printf 'FAIL: the hunts ended with\n%s\nnot with\n%s\n' "$ended" "$(printf '%s\n' "$@")"
@@ -198,7 +212,7 @@ if (kind, score, status, claimed, successes) != (4, target, 2, 1, 1):
 DECODE
         done ;;
     *)
-        echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME [CHECKPOINT] | kill-offline REF FRAME |" \
-            "outages REF | forfeit REF FRAME CHECKPOINT | results REF RESULT... | claim BEFORE AFTER" >&2
+        echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME [CHECKPOINT [cut]] | kill-offline REF FRAME |" \
+            "outages REF | forfeit REF FRAME CHECKPOINT | results REF [--after CHECKPOINT] RESULT... | claim BEFORE AFTER" >&2
         exit 2 ;;
 esac
