@@ -72,6 +72,22 @@ struct Segment {
 
 /// Whether any fixture of the world's surfaces of the kinds reports a hit on the whole segment; known says
 /// whether the world has any surface at all.
+/// Whether `meets` holds for a listed body of the world with one of the kinds; known says whether the world has
+/// any listed body at all (any listed body tells that the world's bodies are listed, and one with none of the
+/// kinds leaves the answer as it is, as the world's own cast or query would).
+template <typename Meets>
+bool anyListedBody(const b2World* world, unsigned kinds, bool& known, Meets meets)
+{
+    for (const Surface& surface : surfaces()) {
+        if (surface.world != world)
+            continue;
+        known = true;
+        if ((surface.kind & kinds) && meets(*surface.body))
+            return true;
+    }
+    return false;
+}
+
 bool anySurfaceHit(const b2World* world, const b2Vec2& p1, const b2Vec2& p2, unsigned kinds, bool& known)
 {
     const Segment segment(p1, p2);
@@ -79,18 +95,11 @@ bool anySurfaceHit(const b2World* world, const b2Vec2& p1, const b2Vec2& p2, uns
     input.p1 = p1;
     input.p2 = p2;
     input.maxFraction = 1.0f;
-    for (const Surface& surface : surfaces()) {
-        if (surface.world != world)
-            continue;
-        // Any listed body tells that the world's bodies are listed: one with none of the ray's kinds leaves
-        // the callback as it is, as the world's cast would.
-        known = true;
-        if (!(surface.kind & kinds))
-            continue;
+    return anyListedBody(world, kinds, known, [&](b2Body& body) {
         // A disabled body has no proxies in the tree, so the world's cast never meets it.
-        if (!surface.body->IsEnabled())
-            continue;
-        for (b2Fixture* fixture = surface.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (!body.IsEnabled())
+            return false;
+        for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             // Only a chain has more than one child; asked without the virtual call, as this runs per particle.
             const int32 children = fixture->GetType() == b2Shape::e_chain
                                        ? static_cast<const b2ChainShape*>(fixture->GetShape())->m_count - 1
@@ -101,8 +110,8 @@ bool anySurfaceHit(const b2World* world, const b2Vec2& p1, const b2Vec2& p2, uns
                     return true;
             }
         }
-    }
-    return false;
+        return false;
+    });
 }
 
 } // namespace
@@ -174,21 +183,19 @@ BoxAnswer boxMeets(const b2World* world, const b2AABB& box, unsigned kinds)
     // their leaves'), so the same test on the listed bodies' proxies gives its answer.
     const b2BroadPhase& tree = world->GetContactManager().m_broadPhase;
     bool known = false;
-    for (const Surface& surface : surfaces()) {
-        if (surface.world != world)
-            continue;
-        known = true;
-        if (!(surface.kind & kinds))
-            continue;
+    const bool some = anyListedBody(world, kinds, known, [&](const b2Body& body) {
         // A disabled body's fixtures have no proxies.
-        for (const b2Fixture* fixture = surface.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             const b2FixtureProxy* proxies = fixture->*ProxyAccess::proxies;
             const int32 count = fixture->*ProxyAccess::proxyCount;
             for (int32 i = 0; i < count; ++i)
                 if (b2TestOverlap(tree.GetFatAABB(proxies[i].proxyId), box))
-                    return BoxAnswer::Some;
+                    return true;
         }
-    }
+        return false;
+    });
+    if (some)
+        return BoxAnswer::Some;
     return known ? BoxAnswer::None : BoxAnswer::AskWorld;
 }
 
