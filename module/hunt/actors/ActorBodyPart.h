@@ -49,8 +49,6 @@ public:
     /// The actor's kind is 1.
     static bool actorIsPlayer(const std::shared_ptr<Actor>& actor);
 
-    std::weak_ptr<Actor> owner;
-    std::weak_ptr<engine::Node> affectingContainer;
     int bodyKind = ActorBodyKindRoot;
     /// Cleared by the hunt's destruction listener path when the body goes.
     b2Body* body = nullptr;
@@ -60,6 +58,9 @@ protected:
     ActorBodyPart() = default;
 
 private:
+    // Set only together, by setOwnerAndContainer, so the raw pointers never outlive what the weak ones say.
+    std::weak_ptr<Actor> owner;
+    std::weak_ptr<engine::Node> affectingContainer;
     Actor* ownerActor = nullptr;
     engine::Node* containerNode = nullptr;
 };
