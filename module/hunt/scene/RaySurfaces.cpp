@@ -70,8 +70,6 @@ struct Segment {
     b2Vec2 absNormal;
 };
 
-/// Whether any fixture of the world's surfaces of the kinds reports a hit on the whole segment; known says
-/// whether the world has any surface at all.
 /// Whether `meets` holds for a listed body of the world with one of the kinds; known says whether the world has
 /// any listed body at all (any listed body tells that the world's bodies are listed, and one with none of the
 /// kinds leaves the answer as it is, as the world's own cast or query would).
@@ -88,6 +86,8 @@ bool anyListedBody(const b2World* world, unsigned kinds, bool& known, Meets meet
     return false;
 }
 
+/// Whether any fixture of the world's surfaces of the kinds reports a hit on the whole segment; known says
+/// whether the world has any surface at all.
 bool anySurfaceHit(const b2World* world, const b2Vec2& p1, const b2Vec2& p2, unsigned kinds, bool& known)
 {
     const Segment segment(p1, p2);
