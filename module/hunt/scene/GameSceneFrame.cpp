@@ -179,6 +179,8 @@ void GameScene::carryOutLeaveRequest()
         return;
     if (leaveToNextLevel) {
         leaveHandled = true;
+        // The next hunt starts a new catch list: this one's catches are kept first, as on every way out.
+        storeCaughtZombies();
         GameState::sharedState()->levelNumber = LevelNumberSecondTutorial;
         changeScene(kSceneHunt);
     } else if (leaveToNextWave || leftToMap || retryLevel) {
@@ -190,6 +192,8 @@ void GameScene::carryOutLeaveRequest()
             changeScene(leaveToKiosk ? kSceneFactory : leaveToLonge ? kSceneLongeMap : kSceneWorldMap);
             QVStorageCloud::sharedUtil()->tryToprofileUploadToCloud();
         } else if (retryLevel) {
+            // A retried hunt starts a new catch list, also when the player's body decayed without a popup.
+            storeCaughtZombies();
             changeScene(kSceneHunt);
         }
     } else {

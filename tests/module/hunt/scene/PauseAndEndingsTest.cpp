@@ -344,19 +344,25 @@ TEST_F(PauseAndEndingsTest, AnEscapeEndsTheHuntOnlyWhereEscapesDo)
     }
 }
 
-TEST_F(PauseAndEndingsTest, AHuntLeftToTheMapWithoutAPopupStoresItsCatchesOnce)
+TEST_F(PauseAndEndingsTest, AHuntLeftWithoutAPopupStoresItsCatchesOnce)
 {
     struct Case {
         const char* name;
         std::function<void(GameScene&, Zombie&)> leave;
+        int scene;
     };
     const std::vector<Case> cases = {
         {"an escape that ends the hunt",
          [](GameScene&, Zombie& zombie) {
              DebugVariables::sharedVariables()->escapeEndsHunt = true;
              zombie.touchedEscapeArea();
-         }},
-        {"the player leaving to the map", [](GameScene& s, Zombie&) { s.playerLeftToMap(); }},
+         },
+         4},
+        {"the player leaving to the map", [](GameScene& s, Zombie&) { s.playerLeftToMap(); }, 4},
+        // The new hunt's start clears the catch list: kept before it, or lost.
+        {"the player's body decayed", [](GameScene& s, Zombie&) { s.player->removeActorInstantly(); }, 2},
+        {"the player retrying", [](GameScene& s, Zombie&) { s.playerRetriesLevel(); }, 2},
+        {"the player going on to the next level", [](GameScene& s, Zombie&) { s.playerLeftToNextLevel(); }, 2},
     };
     for (const auto& c : cases) {
         sceneChanges.clear();
@@ -369,7 +375,7 @@ TEST_F(PauseAndEndingsTest, AHuntLeftToTheMapWithoutAPopupStoresItsCatchesOnce)
         const auto before = GameData::sharedData()->zombiesStoredTotal();
         c.leave(*scene, *zombie);
         seconds(2.0f);
-        ASSERT_EQ(sceneChanges, std::vector<int>{4}) << c.name;
+        ASSERT_EQ(sceneChanges, std::vector<int>{c.scene}) << c.name;
         EXPECT_EQ(GameData::sharedData()->zombiesStoredTotal(), before + 1) << c.name;
         scene->showEndingScreen();
         scene->playerLeftToMapFromPopup();
