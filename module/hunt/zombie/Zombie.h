@@ -628,6 +628,11 @@ private:
     bool followPathOrGlide(float dt, bool curvesAndFish);
     /// Arrived at its escape spawn point: the zombie goes down into the ground there.
     void sinkIntoEscapeSpawnPoint();
+    /// A mount other than a shark carries the zombie: a spawning rider rises with it, any other sits on it.
+    /// True when such a mount carried it and the move ends.
+    bool rideMount();
+    /// Standing, the zombie drops its progress checks (from x on) and its drive, and stops running.
+    void standStill(float x);
     /// Step 23 of the regular frame; true when the frame ends there.
     bool moveTowardsTarget(float dt);
     /// The city's mysterious zombie ignores the ground early in its swoop.
