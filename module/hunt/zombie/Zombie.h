@@ -603,6 +603,11 @@ private:
     void drawHoverWave(int kind, float pathLength);
     /// The drawn attack action as the zombie's difficulty allows it.
     int limitActionByDifficulty(int action) const;
+    /// In a water level the swim path is planned again now or soon (now for a jump) and the short step becomes an
+    /// approach; then the difficulty's limit.
+    int limitActionForLevel(int action);
+    /// At the bait the arms take the given animation again every 40 frames.
+    void swingArmsAtBait(int armsType, float r);
     /// How long a throw action lasts, by the thrown kind.
     float throwActionFrames() const;
     /// Whether there is ground in front, asked at most once in one move: nothing between the move's
