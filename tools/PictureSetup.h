@@ -6,6 +6,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "module/util/TextManager.h"
 #include "tools/CommandLine.h"
@@ -133,6 +134,35 @@ inline void removeScratch(const char* scratchName)
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / scratchName);
 }
 
+/// Writes the last frame to the path and says so (on stderr when it could not).
+inline bool writePicture(const std::string& path)
+{
+    if (!engine::writeLastFramePng(path)) {
+        std::fprintf(stderr, "could not write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("wrote %s\n", path.c_str());
+    return true;
+}
+
+/// A window of the size, designed at that size with a fixed height, at 60 frames a second.
+inline engine::Director& setScreen(float width, float height)
+{
+    engine::Director& director = engine::Director::instance();
+    director.getOpenGLView()->setFrameSize(width, height);
+    director.getOpenGLView()->setDesignResolutionSize(width, height, engine::ResolutionPolicy::FIXED_HEIGHT);
+    director.setAnimationInterval(1.0 / 60.0);
+    return director;
+}
+
+/// `setScreen` with an empty scene running, for a tool that replaces it with what it paints.
+inline engine::Director& runBlankScreen(float width, float height)
+{
+    engine::Director& director = setScreen(width, height);
+    director.runWithScene(engine::Scene::create());
+    return director;
+}
+
 /// Opens the popup on a fresh scene, lets it run for the frames (then `midway` and as many frames again) and
 /// writes the last one to the path.
 template <typename Popup>
@@ -153,12 +183,7 @@ bool paintPopup(const std::shared_ptr<Popup>& popup, const std::string& path, in
         midway();
         director.stepFrames(frames);
     }
-    if (!engine::writeLastFramePng(path)) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("wrote %s\n", path.c_str());
-    return true;
+    return writePicture(path);
 }
 
 } // namespace picture_setup
