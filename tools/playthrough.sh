@@ -209,7 +209,7 @@ done <"$work/sections.txt"
 # standard error, which --outages keeps in host-N.log.err).
 if [ "$outages" -eq 1 ]; then
     failures="$(for log in "${logs[@]}"; do cat "$log.err"; done |
-        grep -E 'upload batch failed|Couldn.t connect|could not write|could not be written|cannot write' |
+        grep -E 'upload batch failed|lost \(kind|Couldn.t connect|could not write|could not be written|cannot write' |
         sed -e 's/^Quenvari: //' -e 's/ port [0-9]* / port N /' -e "s|$work/||" | sort | uniq -c || true)"
     if [ -z "$failures" ]; then
         echo "$zh_name: the game logged no failed request or save in the outages"
