@@ -1,6 +1,6 @@
 // Hunt after hunt in one process: each gives back what it took, so a long session neither grows in memory
-// nor fills the engine's caches. ZH_SOAK_HUNTS sets how many (20 unless told, 14 under the sanitizers to keep
-// the suite fast; docs/hunt.md has the figures of 200). Under AddressSanitizer resident memory mostly holds
+// nor fills the engine's caches. ZH_SOAK_HUNTS sets how many (200 unless told, some seconds without the
+// sanitizers; 14 under them to keep the suite fast; docs/hunt.md has the figures of 200 in both). Under AddressSanitizer resident memory mostly holds
 // its quarantine of freed blocks, so there the bound is on the bytes still allocated instead.
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Random.h"
@@ -108,7 +108,7 @@ int huntsToPlay()
 #if defined(ZH_SOAK_UNDER_ASAN)
     const int usual = 14;
 #else
-    const int usual = 20;
+    const int usual = 200;
 #endif
     const int hunts = asked ? std::atoi(asked) : usual;
     return hunts >= 10 ? hunts : 10;
