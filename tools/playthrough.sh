@@ -14,7 +14,8 @@ BUILD_DIR as it is configured) and plays the script on a new account of a server
   --kill-at FRAME  the host is killed (SIGKILL) at that frame, once its input is in and before it runs, and
                    started again where it was (with --outages, on a server and folder back from any outage)
   --outages        plays the script's outage steps: the game server stopped, or the writable folder made
-                   read-only, for the frames they name, while the run goes on
+                   read-only, for the frames they name, while the run goes on; it ends with the requests and
+                   saves the game logged as failed (the module's log lines in host-N.log.err)
   --png-dir DIR    a picture of each scene and popup the run passes through
   --verbose        the host's whole output, not only its scene, hunt and closing lines (and the module's log
                    lines in the work folder's host-N.log.err)
@@ -161,7 +162,7 @@ run_host() {
     LD_PRELOAD="$preload" "$JAVA_HOME/bin/java" -Xrs -Dzh.program="$zh_name" -cp "$build/host/host.jar" \
         -Djava.library.path="$build/module" com.quenvari.talvessa.vemo.HostMain --assets "$package" --script "$script" \
         --fps 0 --clock "$clock" --progress "$work/progress" --frames 100000 ${png_dir:+--png-dir "$png_dir"} \
-        ${outage_args[@]+"${outage_args[@]}"} $([ "$verbose" -eq 0 ] || echo --verbose) "$@" \
+        ${outage_args[@]+"${outage_args[@]}"} $([ "$verbose" -eq 0 ] && [ "$outages" -eq 0 ] || echo --verbose) "$@" \
         >"$log" 2>"$log.err" || status=$?
     if [ "$verbose" -eq 1 ]; then cat "$log"; else grep -E '  (scene|hunt end|checkpoint|killed|popup|outage) ' "$log" || true; fi
     return "$status"
@@ -203,6 +204,21 @@ while IFS=$'\t' read -r name text; do
         disagree=1
     fi
 done <"$work/sections.txt"
+
+# What the game logged of the requests and saves the outages made fail (it logs them only to the host's
+# standard error, which --outages keeps in host-N.log.err).
+if [ "$outages" -eq 1 ]; then
+    failures="$(for log in "${logs[@]}"; do cat "$log.err"; done |
+        grep -E 'upload batch failed|lost \(kind|Couldn.t connect|could not write|could not be written|cannot write' |
+        sed -e 's/^Quenvari: //' -e 's/ port [0-9]* / port N /' -e "s|$work/||" | sort | uniq -c || true)"
+    if [ -z "$failures" ]; then
+        echo "$zh_name: the game logged no failed request or save in the outages"
+    else
+        while read -r count line; do
+            echo "$zh_name: logged in the outages ($count): $line"
+        done <<<"$failures"
+    fi
+fi
 
 grep '^host: scene ' "$last" | sed 's/^host: //'
 summary="$(sed -n 's/^host: scenes \([0-9]*\), //p' "$last")"

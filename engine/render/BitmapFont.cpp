@@ -146,6 +146,8 @@ std::shared_ptr<const BitmapFont> BitmapFont::load(const std::string& fileName)
 
 void BitmapFont::purgeCache() { fontCache().clear(); }
 
+std::size_t BitmapFont::cacheSize() { return fontCache().size(); }
+
 float BitmapFont::advance(char32_t codePoint) const
 {
     const BitmapGlyph* found = glyph(codePoint);

@@ -28,6 +28,8 @@ public:
     static std::shared_ptr<const BitmapFont> load(const std::string& fileName);
     /// Forgets every cached font.
     static void purgeCache();
+    /// How many fonts the cache holds.
+    static std::size_t cacheSize();
 
     float advance(char32_t codePoint) const override;
     float lineHeight() const override { return _lineHeight; }

@@ -36,6 +36,7 @@
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/scene/WorldDigest.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/popups/gameplay/GameplayPopup.h"
 #include "module/ui/ButtonData.h"
@@ -456,31 +457,6 @@ void applyLine(GameScene& scene, const ScriptLine& line, Thrown& thrown)
     }
 }
 
-/// FNV-1a over the bit patterns of every body's position, angle and velocities, in the world's order.
-uint64_t worldDigest(b2World* world, int& bodies)
-{
-    uint64_t hash = 1469598103934665603ull;
-    auto mix = [&hash](float value) {
-        uint32_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        for (int i = 0; i < 4; ++i) {
-            hash ^= (bits >> (8 * i)) & 0xFFu;
-            hash *= 1099511628211ull;
-        }
-    };
-    bodies = 0;
-    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-        ++bodies;
-        mix(body->GetPosition().x);
-        mix(body->GetPosition().y);
-        mix(body->GetAngle());
-        mix(body->GetLinearVelocity().x);
-        mix(body->GetLinearVelocity().y);
-        mix(body->GetAngularVelocity());
-    }
-    return hash;
-}
-
 /// The hunt's files as the app's package lays them out: the source tree's assets folder is the package's root,
 /// and the placeholder files (the frame-size manifest among them) lie beside the resources, where the package
 /// puts them. Without this the run would see only what its working folder happens to hold.
@@ -697,7 +673,7 @@ int runHuntMode(int argc, char** argv)
         std::printf("player: at (%.0f, %.0f) of the level's (%.0f, %.0f)\n", player->getPositionX(),
                     player->getPositionY(), scene->level->leftBorder, scene->level->rightBorder);
     int bodies = 0;
-    const uint64_t digest = worldDigest(scene->world, bodies);
+    const uint64_t digest = hunt_digest::world(*scene->world, bodies);
     std::printf("digest: %d bodies, %016llx\n", bodies, static_cast<unsigned long long>(digest));
     hunt_trace::setWatcher(nullptr);
     GameScene::setSceneChangeHandler(nullptr);

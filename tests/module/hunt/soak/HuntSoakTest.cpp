@@ -1,12 +1,15 @@
 // Hunt after hunt in one process: each gives back what it took, so a long session neither grows in memory
-// nor fills the engine's caches. ZH_SOAK_HUNTS sets how many (20 unless told, 14 under the sanitizers to keep
-// the suite fast; docs/hunt.md has the figures of 200). Under AddressSanitizer resident memory mostly holds
+// nor fills the engine's caches. ZH_SOAK_HUNTS sets how many (200 unless told, some seconds without the
+// sanitizers; 14 under them to keep the suite fast; docs/hunt.md has the figures of 200 in both). Under AddressSanitizer resident memory mostly holds
 // its quarantine of freed blocks, so there the bound is on the bytes still allocated instead.
 #include "engine/actions/ActionManager.h"
+#include "engine/base/Random.h"
 #include "engine/base/Ref.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/InputInjector.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/render/BitmapFont.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "module/hunt/controls/Controls.h"
@@ -73,6 +76,9 @@ constexpr std::size_t kHeldNotice = 2;
 struct CacheSizes {
     std::size_t textures = 0;
     std::size_t frames = 0;
+    // Without the atlases every frame a hunt shows is made up: this is the frame cache a hunt fills.
+    std::size_t placeholderFrames = 0;
+    std::size_t fonts = 0;
     std::size_t listeners = 0;
     std::size_t actions = 0;
     std::size_t pooled = 0;
@@ -82,16 +88,18 @@ struct CacheSizes {
 
 std::ostream& operator<<(std::ostream& out, const CacheSizes& sizes)
 {
-    return out << sizes.textures << " textures, " << sizes.frames << " sprite frames, " << sizes.listeners
+    return out << sizes.textures << " textures, " << sizes.frames << " sprite frames, " << sizes.placeholderFrames
+               << " made-up frames, " << sizes.fonts << " fonts, " << sizes.listeners
                << " event listeners, " << sizes.actions << " running actions, " << sizes.pooled << " pooled objects";
 }
 
 CacheSizes cacheSizes()
 {
     engine::Director& director = engine::Director::instance();
-    return {engine::TextureCache::instance().count(), engine::SpriteFrameCache::instance().frameCount(),
-            director.getEventDispatcher()->listenerCount(), director.getActionManager()->getNumberOfRunningActions(),
-            engine::ReleasePool::shared().size()};
+    const engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    return {engine::TextureCache::instance().count(), frames.frameCount(), frames.placeholderCount(),
+            engine::BitmapFont::cacheSize(), director.getEventDispatcher()->listenerCount(),
+            director.getActionManager()->getNumberOfRunningActions(), engine::ReleasePool::shared().size()};
 }
 
 int huntsToPlay()
@@ -100,7 +108,7 @@ int huntsToPlay()
 #if defined(ZH_SOAK_UNDER_ASAN)
     const int usual = 14;
 #else
-    const int usual = 20;
+    const int usual = 200;
 #endif
     const int hunts = asked ? std::atoi(asked) : usual;
     return hunts >= 10 ? hunts : 10;
@@ -115,6 +123,17 @@ engine::Vec2 centre(const engine::Rect& rect)
 
 class HuntSoakTest : public HuntTest {
 protected:
+    void SetUp() override
+    {
+        HuntTest::SetUp();
+        // The HUD's number fonts, so the font cache is one the soak watches too.
+        engine::FileUtils::instance().setSearchPaths({std::string(ZH_SOURCE_DIR) + "/assets/placeholder"});
+    }
+    void TearDown() override
+    {
+        HuntTest::TearDown();
+        engine::FileUtils::instance().setSearchPaths({});
+    }
     /// Fills `zombies` with the hunt's zombies as they stood when it was left.
     void playOneHunt(int hunt, std::vector<std::weak_ptr<Zombie>>* zombies = nullptr);
 };
@@ -122,6 +141,10 @@ protected:
 // One hunt from the HUD's buttons: the player walks right and fires the harpoon three times, then leaves.
 void HuntSoakTest::playOneHunt(int hunt, std::vector<std::weak_ptr<Zombie>>* zombies)
 {
+    // Every hunt draws alike, so it asks the frame cache for the same names as the one before: a name the
+    // cache makes up for a later hunt only is growth the soak would have to excuse.
+    srand48(1);
+    engine::setRandomSeed(1);
     engine::InputInjector& fingers = *engine::Director::instance().getInputInjector();
     GameScene* scene = GameScene::create();
     ASSERT_NE(scene, nullptr) << "hunt " << hunt;
