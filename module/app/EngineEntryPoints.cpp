@@ -4,7 +4,9 @@
 #include "module/data/GameData.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/hunt/controls/Controls.h"
+#include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/scene/WorldDigest.h"
 #include "module/hunt/themes/ThemeShared.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/NetDataMgr.h"
@@ -108,7 +110,8 @@ void notePopupsOpened()
 {
     std::vector<const engine::Node*> shown;
     walkShown(engine::Director::instance().getRunningScene(), [&shown](engine::Node* node) {
-        if (!dynamic_cast<PopupController*>(node))
+        // The hunt's pause and results screens are popups of their own kind.
+        if (!dynamic_cast<PopupController*>(node) && !dynamic_cast<GameplayPopup*>(node))
             return true;
         shown.push_back(node);
         if (std::find(openPopups.begin(), openPopups.end(), node) == openPopups.end())
@@ -142,6 +145,11 @@ void observeForHost()
             return;
         ++run.hunts;
         run.huntsDigest = fnv(run.huntsDigest, detail);
+        // The hunt's own digest too: its world as it ended, so two runs with the same results but another hunt differ.
+        if (auto* hunt = dynamic_cast<GameScene*>(engine::Director::instance().getRunningScene()); hunt && hunt->world) {
+            int bodies = 0;
+            run.huntsDigest = fnv(run.huntsDigest, std::to_string(hunt_digest::world(*hunt->world, bodies)));
+        }
         notes.push_back("hunt end    " + detail);
     });
     WorldMap::setLevelObserver([](int32_t level, int32_t theme, int32_t zombies) {
