@@ -72,9 +72,9 @@ case "$mode" in
         grep -q "outage      folder up" "$work/run/host-1.log" || { echo "FAIL: the folder outage never ended"; exit 1; }
         # The run goes on with a log line for what failed: the sends while the server was away, the saves while
         # the folder was read-only.
-        grep -q '^playthrough.sh: logged in the outages ([0-9]*): upload batch failed' "$work/outages.txt" ||
+        grep -q '^playthrough.sh: logged in the outages ([0-9]*): upload batch failed' "$work/out.txt" ||
             { echo "FAIL: no failed upload was logged while the server was away"; exit 1; }
-        grep -q '^playthrough.sh: logged in the outages ([0-9]*): .*could not be written' "$work/outages.txt" ||
+        grep -q '^playthrough.sh: logged in the outages ([0-9]*): .*could not be written' "$work/out.txt" ||
             { echo "FAIL: no failed save was logged while the folder was read-only"; exit 1; }
         if ! diff <(kept "$1") <(kept "$work/outages.txt"); then
             echo "FAIL: the run with outages kept other possessions than the run without"
