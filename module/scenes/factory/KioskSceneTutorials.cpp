@@ -46,6 +46,20 @@ int storedOfKind(int32_t kind)
     return zombie ? zombie->storedMark : 0;
 }
 
+/// Touches off and the conversation a moment later; the UI hidden but for the missions board and the money.
+void openTutorialConversation(KioskScene& kiosk, int conversationId, const std::string& key)
+{
+    kiosk.disableUITouching();
+    KioskScene* scene = &kiosk;
+    kiosk.scheduleOnce([scene, conversationId](float) { scene->tutorialLayer->showConversationWithId(conversationId, 1); }, 0.3f, key);
+    kiosk.hideAllUIElements();
+    kiosk.uiHidden = false;
+    if (kiosk.missionsBoard)
+        kiosk.missionsBoard->setVisible(true);
+    if (kiosk.currencyIndicator)
+        kiosk.currencyIndicator->setVisible(true);
+}
+
 /// Stops the UI sliding away and puts the node back in its place, seen, for an intro that points at it.
 void bringBackAtOnce(KioskScene& kiosk, engine::Node* node, const engine::Vec2& position)
 {
@@ -354,27 +368,13 @@ void KioskScene::showJetpackTutorial()
     AnalyticsHelper::trackTutorialStartEventWithTutorialId(4);
     jetpackTutorial = true;
     checkIfPlayerHasEnoughCashForJetpack();
-    disableUITouching();
-    scheduleOnce([this](float) { tutorialLayer->showConversationWithId(8, 1); }, 0.3f, "showJetpackConversation");
-    hideAllUIElements();
-    uiHidden = false;
-    if (missionsBoard)
-        missionsBoard->setVisible(true);
-    if (currencyIndicator)
-        currencyIndicator->setVisible(true);
+    openTutorialConversation(*this, 8, "showJetpackConversation");
 }
 
 void KioskScene::showFreeCatchingTutorial()
 {
     freeCatchingTutorial = true;
-    disableUITouching();
-    scheduleOnce([this](float) { tutorialLayer->showConversationWithId(9, 1); }, 0.3f, "showFreeCatchingConversation");
-    hideAllUIElements();
-    uiHidden = false;
-    if (missionsBoard)
-        missionsBoard->setVisible(true);
-    if (currencyIndicator)
-        currencyIndicator->setVisible(true);
+    openTutorialConversation(*this, 9, "showFreeCatchingConversation");
     showUIElementWithButtonId(kShopButton);
 }
 
