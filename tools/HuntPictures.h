@@ -1,13 +1,16 @@
 #pragma once
 // What a tool painting a hunt needs: a hunt scene started in place of the running one, every random source
-// seeded by the level, and a still of the paused hunt written with the controls hidden.
+// seeded by the level, and a still of the paused hunt written with the controls hidden; or a hunt of a chosen
+// level run from its start on a screen of its own.
 
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
+#include "module/data/GameState.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/scene/GameLayer.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/themes/ThemeShared.h"
+#include "module/util/FPSManager.h"
 #include "module/util/VorbelMathUtil.h"
 #include "tools/PictureSetup.h"
 
@@ -62,6 +65,43 @@ inline bool writeStillHunt(GameScene* scene, float scale, const engine::Vec2& po
     director.mainLoop();
     scene->release();
     return written;
+}
+
+/// The hunt's screen (1136 x 640), the shared draws seeded and the level chosen, before its hunt is built.
+inline engine::Director& prepareHunt(int level, uint32_t seed)
+{
+    engine::Director& director = setScreen(1136, 640);
+    srand48(seed);
+    engine::setRandomSeed(seed);
+    FPSManager::sharedManager();
+    GameState::sharedState()->updateLevelNumberWithNumber(level);
+    return director;
+}
+
+/// The prepared level's hunt running as the first scene, 30 frames on; held until `endHunt`. Null, said on
+/// stderr under the program's name, when the hunt or its player could not be built.
+inline GameScene* runHunt(const char* program, int level)
+{
+    GameScene* scene = GameScene::create();
+    if (!scene || !scene->player) {
+        std::fprintf(stderr, "%s: the hunt of level %d cannot be built\n", program, level);
+        return nullptr;
+    }
+    scene->retain();
+    engine::Director& director = engine::Director::instance();
+    director.runWithScene(scene);
+    director.stepFrames(30);
+    return scene;
+}
+
+/// Ends the run, releases the hunt `runHunt` held and drops the cached frames.
+inline void endHunt(GameScene* scene)
+{
+    engine::Director& director = engine::Director::instance();
+    director.end();
+    director.mainLoop();
+    scene->release();
+    director.purgeCachedData();
 }
 
 } // namespace picture_setup

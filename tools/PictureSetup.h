@@ -94,21 +94,28 @@ inline Folders foldersOrExit(int argc, char** argv, const std::string& second)
     std::exit(exitCode);
 }
 
-/// The folders, set up; empty with `exitCode` set (0 after --help, 2 for wrong arguments) when the tool should end.
-inline std::optional<Folders> start(int argc, char** argv, const char* scratchName, int& exitCode)
+/// The source folder's asset search paths, a fresh scratch folder of the name as the writable folder, and
+/// English texts.
+inline void useFolders(const Folders& folders, const char* scratchName)
 {
-    auto folders = arguments(argc, argv, "out folder", exitCode);
-    if (!folders)
-        return std::nullopt;
     engine::FileUtils& files = engine::FileUtils::instance();
-    files.setSearchPaths({folders->source + "/assets/resources-hd", folders->source + "/assets/placeholder",
-                          folders->source + "/assets/values"});
+    files.setSearchPaths({folders.source + "/assets/resources-hd", folders.source + "/assets/placeholder",
+                          folders.source + "/assets/values"});
     // A fresh install: the account record and settings go to a scratch folder.
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / scratchName;
     std::filesystem::remove_all(scratch);
     std::filesystem::create_directories(scratch);
     files.setWritablePath(scratch.string() + "/");
     TextManager::sharedManager()->setLanguage("en");
+}
+
+/// The folders, set up; empty with `exitCode` set (0 after --help, 2 for wrong arguments) when the tool should end.
+inline std::optional<Folders> start(int argc, char** argv, const char* scratchName, int& exitCode)
+{
+    auto folders = arguments(argc, argv, "out folder", exitCode);
+    if (!folders)
+        return std::nullopt;
+    useFolders(*folders, scratchName);
     return *folders;
 }
 
