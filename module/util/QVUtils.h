@@ -109,6 +109,8 @@ void displayTipsMsg(const std::string& text);
 
 /// Non-zero shows, zero hides the full-screen waiting layer that swallows touches, and its spinner.
 void disPlayLoader(int flag);
+/// Whether the waiting layer is up over the running scene, so a touch there reaches nothing else.
+bool loaderShown();
 
 /// A range of ints, minimum then maximum.
 struct RandRanges {

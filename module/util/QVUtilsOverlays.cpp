@@ -124,3 +124,9 @@ void disPlayLoader(int flag)
         placeSpinner(*shared.spinner);
     shared.spinner->setVisible(flag != 0);
 }
+
+bool loaderShown()
+{
+    const WaitingLayer& shared = waitingLayer();
+    return shared.layer && shared.layer->getParent() == engine::Director::instance().getRunningScene();
+}

@@ -49,9 +49,12 @@ void firstHideOnlyCreatesTheHiddenSpinner()
     EXPECT_FALSE(spinner->isVisible());
     EXPECT_EQ(spinner->getLocalZOrder(), 1000);
 
+    EXPECT_FALSE(loaderShown());
+
     disPlayLoader(1);
     EXPECT_EQ(world.scene->getChildrenCount(), before + 2);
     EXPECT_TRUE(spinner->isVisible());
+    EXPECT_TRUE(loaderShown());
     world.tap();
     EXPECT_EQ(world.touches, 0); // the layer swallows every touch
     engine::Director::instance().stepFrames(30);
@@ -62,8 +65,16 @@ void firstHideOnlyCreatesTheHiddenSpinner()
     disPlayLoader(0);
     EXPECT_EQ(world.scene->getChildrenCount(), before + 1);
     EXPECT_FALSE(spinner->isVisible());
+    EXPECT_FALSE(loaderShown());
     world.tap();
     EXPECT_EQ(world.touches, 1);
+
+    // A layer left on a scene that gave way blocks nothing on the next one.
+    disPlayLoader(1);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().stepFrames(2);
+    EXPECT_FALSE(loaderShown());
+    disPlayLoader(0);
     engine::Director::instance().reset();
 }
 
