@@ -19,9 +19,11 @@
 #                       kills the host at FRAME inside a hunt: the game does not play a hunt cut off again
 #                       (the script goes on after the checkpoint its hunt's checkpoint names), so the player
 #                       keeps what the reference held at CHECKPOINT, nothing more and nothing less
-#   claim BEFORE AFTER  plays a road that claims the daily challenge between the checkpoints BEFORE and AFTER:
+#   claim BEFORE AFTER [TYPE]
+#                       plays a road that claims the daily challenge between the checkpoints BEFORE and AFTER:
 #                       one slot machine spin, its coins counted once (and not again by the end of the run),
-#                       and the challenge reached, succeeded and claimed in the device's and the server's data
+#                       and the challenge (of TYPE, 4 the broken armours unless named) reached, succeeded and
+#                       claimed in the device's and the server's data
 #   results REF [--after CHECKPOINT] RESULT...
 #                       the reference's hunts ended with these level-end results, in order; each popup was
 #                       left for the factory, and each hunt's catches reached the player's storage once (what
@@ -194,9 +196,9 @@ case "$mode" in
         server="$(sqlite3 -cmd ".timeout 10000" "$work/run/server.db" "SELECT text FROM sections WHERE name = 'COMPETITION_INFO' AND account_id = \
             (SELECT MAX(account_id) FROM sections)")"
         for where in device server; do
-            python3 - "$where" "${!where}" <<'DECODE' || exit 1
+            python3 - "$where" "${!where}" "${3:-4}" <<'DECODE' || exit 1
 import base64, struct, sys, zlib
-where, text = sys.argv[1], sys.argv[2]
+where, text, wanted = sys.argv[1], sys.argv[2], int(sys.argv[3])
 try:
     image = zlib.decompress(base64.b64decode(text))
 except Exception:
@@ -213,13 +215,13 @@ kind, = struct.unpack_from("<i", image, item)
 target, score = struct.unpack_from("<ii", image, item + 20)
 claimed = image[item + 28]
 status, = struct.unpack_from("<i", image, item + 29)
-if (kind, score, status, claimed, successes) != (4, target, 2, 1, 1):
+if (kind, score, status, claimed, successes) != (wanted, target, 2, 1, 1):
     sys.exit(f"FAIL: the {where} keeps challenge type {kind} at {score}/{target}, status {status}, "
-             f"claimed {claimed}, successes {successes}; not the armour challenge done, succeeded once and claimed")
+             f"claimed {claimed}, successes {successes}; not challenge type {wanted} done, succeeded once and claimed")
 DECODE
         done ;;
     *)
         echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME [CHECKPOINT [cut]] | kill-offline REF FRAME |" \
-            "outages REF | forfeit REF FRAME CHECKPOINT | results REF [--after CHECKPOINT] RESULT... | claim BEFORE AFTER" >&2
+            "outages REF | forfeit REF FRAME CHECKPOINT | results REF [--after CHECKPOINT] RESULT... | claim BEFORE AFTER [TYPE]" >&2
         exit 2 ;;
 esac

@@ -17,8 +17,8 @@ import java.util.List;
  * ten seconds),
  * "debug FRAME clock SECONDS|level N|seed N|reseed N|coins N|zombies N|tutorials 1" (a test step the module takes
  * through the bridge: its clock moves ahead, the player level or the coins are set, N zombies are stored, the
- * draws it cannot seed come from a generator seeded with N, or every tutorial counts as done; a device never
- * takes one),
+ * draws it cannot seed come from a generator seeded with N, every generator starts again from N and a fixed
+ * clock moves on to the next whole hour, or every tutorial counts as done; a device never takes one),
  * "stop-after SCENE FRAMES" (the run ends that many frames after the scene first runs), "# comment".
  * Steps for a long run: "hold FRAME CONTROL FRAMES" (a touch held that long on a named control; the next
  * step's "+N" counts from its start, so holds may overlap),
