@@ -22,6 +22,7 @@
 #include "module/scenes/map/WorldMap.h"
 #include "module/shop/ShopScreen.h"
 #include "module/util/Clock.h"
+#include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"
 
 #include "engine/base/Random.h"
@@ -185,7 +186,8 @@ bool namedControlWorldPosition(const std::string& name, engine::Vec2& world)
 {
     engine::Director& director = engine::Director::instance();
     engine::Scene* scene = director.getRunningScene();
-    if (!scene || director.isInTransition())
+    // The waiting layer takes every tap while it is up: a step waits for it to go rather than being swallowed.
+    if (!scene || director.isInTransition() || loaderShown())
         return false;
     // The main menu names its own popups' close buttons; elsewhere the topmost popup's.
     if (name == "popup-close")

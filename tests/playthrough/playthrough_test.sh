@@ -71,13 +71,18 @@ case "$mode" in
         fi ;;
     outages)
         play --outages >"$work/outages.txt"
-        grep -q "outage      folder up" "$work/run/host-1.log" || { echo "FAIL: the folder outage never ended"; exit 1; }
         # The run goes on with a log line for what failed: the sends while the server was away, the saves while
-        # the folder was read-only.
-        grep -q '^playthrough.sh: logged in the outages ([0-9]*): upload batch failed' "$work/out.txt" ||
-            { echo "FAIL: no failed upload was logged while the server was away"; exit 1; }
-        grep -q '^playthrough.sh: logged in the outages ([0-9]*): .*could not be written' "$work/out.txt" ||
-            { echo "FAIL: no failed save was logged while the folder was read-only"; exit 1; }
+        # the folder was read-only; each checked where the road has that outage.
+        script="${ZH_PLAYTHROUGH_SCRIPT:-$root/tools/scripts/playthrough.txt}"
+        if grep -q '^outage [+0-9]* server ' "$script"; then
+            grep -Eq '^playthrough.sh: logged in the outages \([0-9]*\): (upload batch failed|grant .* lost)' "$work/out.txt" ||
+                { echo "FAIL: no failed send was logged while the server was away"; exit 1; }
+        fi
+        if grep -q '^outage [+0-9]* folder ' "$script"; then
+            grep -q "outage      folder up" "$work/run/host-1.log" || { echo "FAIL: the folder outage never ended"; exit 1; }
+            grep -q '^playthrough.sh: logged in the outages ([0-9]*): .*could not be written' "$work/out.txt" ||
+                { echo "FAIL: no failed save was logged while the folder was read-only"; exit 1; }
+        fi
         if ! diff <(kept "$1") <(kept "$work/outages.txt"); then
             echo "FAIL: the run with outages kept other possessions than the run without"
             exit 1
