@@ -6,6 +6,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "module/util/TextManager.h"
 #include "tools/CommandLine.h"
@@ -93,21 +94,28 @@ inline Folders foldersOrExit(int argc, char** argv, const std::string& second)
     std::exit(exitCode);
 }
 
-/// The folders, set up; empty with `exitCode` set (0 after --help, 2 for wrong arguments) when the tool should end.
-inline std::optional<Folders> start(int argc, char** argv, const char* scratchName, int& exitCode)
+/// The source folder's asset search paths, a fresh scratch folder of the name as the writable folder, and
+/// English texts.
+inline void useFolders(const Folders& folders, const char* scratchName)
 {
-    auto folders = arguments(argc, argv, "out folder", exitCode);
-    if (!folders)
-        return std::nullopt;
     engine::FileUtils& files = engine::FileUtils::instance();
-    files.setSearchPaths({folders->source + "/assets/resources-hd", folders->source + "/assets/placeholder",
-                          folders->source + "/assets/values"});
+    files.setSearchPaths({folders.source + "/assets/resources-hd", folders.source + "/assets/placeholder",
+                          folders.source + "/assets/values"});
     // A fresh install: the account record and settings go to a scratch folder.
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() / scratchName;
     std::filesystem::remove_all(scratch);
     std::filesystem::create_directories(scratch);
     files.setWritablePath(scratch.string() + "/");
     TextManager::sharedManager()->setLanguage("en");
+}
+
+/// The folders, set up; empty with `exitCode` set (0 after --help, 2 for wrong arguments) when the tool should end.
+inline std::optional<Folders> start(int argc, char** argv, const char* scratchName, int& exitCode)
+{
+    auto folders = arguments(argc, argv, "out folder", exitCode);
+    if (!folders)
+        return std::nullopt;
+    useFolders(*folders, scratchName);
     return *folders;
 }
 
@@ -133,6 +141,35 @@ inline void removeScratch(const char* scratchName)
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / scratchName);
 }
 
+/// Writes the last frame to the path and says so (on stderr when it could not).
+inline bool writePicture(const std::string& path)
+{
+    if (!engine::writeLastFramePng(path)) {
+        std::fprintf(stderr, "could not write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("wrote %s\n", path.c_str());
+    return true;
+}
+
+/// A window of the size, designed at that size with a fixed height, at 60 frames a second.
+inline engine::Director& setScreen(float width, float height)
+{
+    engine::Director& director = engine::Director::instance();
+    director.getOpenGLView()->setFrameSize(width, height);
+    director.getOpenGLView()->setDesignResolutionSize(width, height, engine::ResolutionPolicy::FIXED_HEIGHT);
+    director.setAnimationInterval(1.0 / 60.0);
+    return director;
+}
+
+/// `setScreen` with an empty scene running, for a tool that replaces it with what it paints.
+inline engine::Director& runBlankScreen(float width, float height)
+{
+    engine::Director& director = setScreen(width, height);
+    director.runWithScene(engine::Scene::create());
+    return director;
+}
+
 /// Opens the popup on a fresh scene, lets it run for the frames (then `midway` and as many frames again) and
 /// writes the last one to the path.
 template <typename Popup>
@@ -153,12 +190,7 @@ bool paintPopup(const std::shared_ptr<Popup>& popup, const std::string& path, in
         midway();
         director.stepFrames(frames);
     }
-    if (!engine::writeLastFramePng(path)) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("wrote %s\n", path.c_str());
-    return true;
+    return writePicture(path);
 }
 
 } // namespace picture_setup

@@ -4,7 +4,10 @@
 #include "module/data/GameData.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/hunt/controls/Controls.h"
+#include "module/hunt/scene/GameScene.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/scene/WorldDigest.h"
+#include "module/hunt/themes/ThemeShared.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/NetDataMgr.h"
 #include "module/popups/PopupController.h"
@@ -21,6 +24,7 @@
 #include "module/util/Clock.h"
 #include "module/util/VorbelMathUtil.h"
 
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/render/Rasterizer.h"
@@ -33,6 +37,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 #include <cxxabi.h>
@@ -105,7 +110,8 @@ void notePopupsOpened()
 {
     std::vector<const engine::Node*> shown;
     walkShown(engine::Director::instance().getRunningScene(), [&shown](engine::Node* node) {
-        if (!dynamic_cast<PopupController*>(node))
+        // The hunt's pause and results screens are popups of their own kind.
+        if (!dynamic_cast<PopupController*>(node) && !dynamic_cast<GameplayPopup*>(node))
             return true;
         shown.push_back(node);
         if (std::find(openPopups.begin(), openPopups.end(), node) == openPopups.end())
@@ -139,6 +145,11 @@ void observeForHost()
             return;
         ++run.hunts;
         run.huntsDigest = fnv(run.huntsDigest, detail);
+        // The hunt's own digest too: its world as it ended, so two runs with the same results but another hunt differ.
+        if (auto* hunt = dynamic_cast<GameScene*>(engine::Director::instance().getRunningScene()); hunt && hunt->world) {
+            int bodies = 0;
+            run.huntsDigest = fnv(run.huntsDigest, std::to_string(hunt_digest::world(*hunt->world, bodies)));
+        }
         notes.push_back("hunt end    " + detail);
     });
     WorldMap::setLevelObserver([](int32_t level, int32_t theme, int32_t zombies) {
@@ -246,6 +257,21 @@ std::string debugStep(const std::string& what, const std::string& value)
         auto draws = std::make_shared<std::mt19937>(static_cast<std::mt19937::result_type>(whole));
         VorbelMathUtil::setArc4randomSource([draws] { return static_cast<uint32_t>((*draws)()); });
         return "draws seeded with " + std::to_string(whole);
+    }
+    // "reseed N": every generator the game draws from starts again from N, and a fixed clock moves on to the
+    // next whole hour, as zombies reseed lrand48 from the clock's seconds; a hunt launched after it plays
+    // alike however many frames and draws the road before it took.
+    if (what == "reseed" && static_cast<double>(whole) == number) {
+        const auto seed = static_cast<uint32_t>(whole);
+        srand48(static_cast<long>(seed));
+        engine::setRandomSeed(seed);
+        theme::seedSegmentShuffle(seed);
+        auto draws = std::make_shared<std::mt19937>(static_cast<std::mt19937::result_type>(seed));
+        VorbelMathUtil::setArc4randomSource([draws] { return static_cast<uint32_t>((*draws)()); });
+        if (!clockFixed)
+            return "every draw seeded with " + std::to_string(whole);
+        fixedNow = std::ceil(fixedNow / 3600.0) * 3600.0;
+        return "every draw seeded with " + std::to_string(whole) + ", clock at " + std::to_string(static_cast<long long>(fixedNow));
     }
     if (what == "level" && data && whole >= 1 && static_cast<double>(whole) == number) {
         data->setPlayerLevel(whole);

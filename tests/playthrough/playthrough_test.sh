@@ -70,6 +70,12 @@ case "$mode" in
     outages)
         play --outages >"$work/outages.txt"
         grep -q "outage      folder up" "$work/run/host-1.log" || { echo "FAIL: the folder outage never ended"; exit 1; }
+        # The run goes on with a log line for what failed: the sends while the server was away, the saves while
+        # the folder was read-only.
+        grep -q '^playthrough.sh: logged in the outages ([0-9]*): upload batch failed' "$work/out.txt" ||
+            { echo "FAIL: no failed upload was logged while the server was away"; exit 1; }
+        grep -q '^playthrough.sh: logged in the outages ([0-9]*): .*could not be written' "$work/out.txt" ||
+            { echo "FAIL: no failed save was logged while the folder was read-only"; exit 1; }
         if ! diff <(kept "$1") <(kept "$work/outages.txt"); then
             echo "FAIL: the run with outages kept other possessions than the run without"
             exit 1
@@ -113,6 +119,7 @@ case "$mode" in
     forfeit)
         play --kill-at "$2" >"$work/killed.txt"
         grep -q "killed at frame $2" "$work/out.txt" || { cat "$work/out.txt"; echo "FAIL: no kill at frame $2"; exit 1; }
+        grep -q "  scene       GameScene" "$work/run/host-1.log" || { echo "FAIL: frame $2 came before the hunt"; exit 1; }
         grep -q "  hunt end " "$work/run/host-1.log" && { echo "FAIL: the hunt had ended before frame $2"; exit 1; }
         held="$(held_at "$1" "$3")"
         [ -n "$held" ] || { echo "FAIL: the reference passed no checkpoint $3"; exit 1; }

@@ -2,19 +2,14 @@
 // boss_challenge.png (the swamp page with an open, a claimable and a claimed boss card and its milestone row)
 // and daily_challenge.png (a new challenge with its accept and change buttons) there.
 
-#include "engine/platform/HttpClient.h"
-#include "engine/render/Rasterizer.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
-#include "module/net/NetDataMgr.h"
-#include "module/net/ServerClientRegistration.h"
 #include "module/popups/challenge/PopupBossChallenge.h"
 #include "module/popups/challenge/PopupChallenge.h"
 #include "module/ui/MaskedContainer.h"
 #include "module/ui/ScalableBgSprite.h"
 #include "tools/PictureSetup.h"
+#include "tools/PopupPictures.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,17 +28,10 @@ int main(int argc, char** argv)
     const auto folders = picture_setup::startWithAssets(argc, argv, kScratch, exitCode);
     if (!folders)
         return exitCode;
-    registerServerClient();
-    NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
+    picture_setup::registerOfflineClient();
 
-    engine::Director& director = engine::Director::instance();
-    director.getOpenGLView()->setFrameSize(1366, 768);
-    director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director.setAnimationInterval(1.0 / 60.0);
-    director.runWithScene(engine::Scene::create());
-    const std::shared_ptr<GameData> data = GameData::sharedData();
-    data->updateGameProgressWithDictionary(json11::Json::object{});
-    data->setPlayerLevel(20);
+    picture_setup::runBlankScreen(1366, 768);
+    const std::shared_ptr<GameData> data = picture_setup::newPlayerAtLevel(20);
     // Tutorials seen, so no conversation covers the popups.
     for (uint8_t step : {'b', 'd', 'Z'})
         data->updateTutorialAsCompleted(step);

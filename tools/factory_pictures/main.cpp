@@ -2,20 +2,15 @@
 // factory_counter.png (the counter with a car and products), factory_machines.png (the first machine row,
 // one machine running) and machine_popup.png (the boost popup over a running machine) there.
 
-#include "engine/platform/HttpClient.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
-#include "module/net/NetDataMgr.h"
-#include "module/net/ServerClientRegistration.h"
-#include "module/scenes/ScreenRegistration.h"
 #include "module/scenes/factory/KioskProducts.h"
 #include "module/scenes/factory/KioskScene.h"
 #include "module/scenes/factory/PopupMachine.h"
 #include "module/scenes/factory/ZombieMachine.h"
 #include "module/util/QVAllocator.h"
-#include "tools/PictureSetup.h"
+#include "tools/ScreenPictures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -24,16 +19,6 @@
 namespace {
 
 constexpr const char* kScratch = "zh_factory_pictures";
-
-bool write(const std::string& path)
-{
-    if (!engine::writeLastFramePng(path)) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("wrote %s\n", path.c_str());
-    return true;
-}
 
 /// A player past the first tutorials with a few machines built.
 void preparePlayer()
@@ -68,15 +53,7 @@ int main(int argc, char** argv)
     if (!folders)
         return exitCode;
     std::filesystem::create_directories(folders->out);
-    registerServerClient();
-    registerScreensWithPlayerData();
-    NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
-
-    engine::Director& director = engine::Director::instance();
-    director.getOpenGLView()->setFrameSize(1366, 768);
-    director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director.setAnimationInterval(1.0 / 60.0);
-    director.runWithScene(engine::Scene::create());
+    engine::Director& director = picture_setup::openScreens(1366, 768);
     preparePlayer();
 
     KioskScene* scene = KioskScene::create();
@@ -90,7 +67,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 3; ++i)
         factory->addProductToKiosk(static_cast<ProductIds>(500), false);
     director.stepFrames(90);
-    bool written = write(folders->out + "/factory_counter.png");
+    bool written = picture_setup::writePicture(folders->out + "/factory_counter.png");
 
     const auto first = factory->machineWithId(static_cast<MachineIds>(1));
     fill(*first);
@@ -98,13 +75,13 @@ int main(int argc, char** argv)
         second->addZombieWithId(second->getMachineInfo()->zombieId1);
     factory->tweenBgToOffset(1, false);
     director.stepFrames(100);
-    written = write(folders->out + "/factory_machines.png") && written;
+    written = picture_setup::writePicture(folders->out + "/factory_machines.png") && written;
 
     if (auto popup = PopupMachine::createTurboPopupWithMachineId(first->machineId, factory->tutorialLayer)) {
         factory->machinePopup = popup;
         factory->openPopupWithPopupController(popup);
         director.stepFrames(40);
-        written = write(folders->out + "/machine_popup.png") && written;
+        written = picture_setup::writePicture(folders->out + "/machine_popup.png") && written;
     }
     picture_setup::removeScratch(kScratch);
     return written ? 0 : 1;

@@ -4,24 +4,20 @@
 
 #include "tools/PictureSetup.h"
 #include "engine/events/InputInjector.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "module/data/GameData.h"
 #include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
 #include "module/net/ServerClientRegistration.h"
 #include "module/scenes/MainMenu.h"
 #include "module/scenes/ScreenRegistration.h"
-#include "module/util/TextManager.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace {
+
+constexpr const char* kScratch = "zh_frontend_pictures";
 
 bool tapControl(const char* name)
 {
@@ -46,27 +42,16 @@ bool paintMenu(bool privacyAccepted, bool openSettings, bool openNickname, const
         return false;
     if (openNickname && !tapControl("nickname"))
         return false;
-    if (!engine::writeLastFramePng(path)) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("wrote %s\n", path.c_str());
-    return true;
+    return picture_setup::writePicture(path);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const auto [source, out] = picture_setup::foldersOrExit(argc, argv, "out folder");
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setSearchPaths({source + "/assets/resources-hd", source + "/assets/placeholder", source + "/assets/values"});
-    // A fresh install: the account record and settings go to a scratch folder.
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "zh_frontend_pictures";
-    std::filesystem::remove_all(scratch);
-    std::filesystem::create_directories(scratch);
-    files.setWritablePath(scratch.string() + "/");
-    TextManager::sharedManager()->setLanguage("en");
+    const picture_setup::Folders folders = picture_setup::foldersOrExit(argc, argv, "out folder");
+    const std::string& out = folders.out;
+    picture_setup::useFolders(folders, kScratch);
     registerServerClient();
     registerScreensWithPlayerData();
     registerScreensWithServerClient();
@@ -74,15 +59,11 @@ int main(int argc, char** argv)
     NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
     GameData::sharedData()->updateTutorialAsCompleted('C');
 
-    engine::Director& director = engine::Director::instance();
-    director.getOpenGLView()->setFrameSize(1366, 768);
-    director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director.setAnimationInterval(1.0 / 60.0);
-    director.runWithScene(engine::Scene::create());
+    picture_setup::runBlankScreen(1366, 768);
     MainMenu::menuShownOnce = true; // the later showing: no splash over the menu
     const bool written = paintMenu(false, false, false, out + "/main_menu_privacy.png") &&
                          paintMenu(true, true, false, out + "/settings_panel.png") &&
                          paintMenu(true, true, true, out + "/nickname_popup.png");
-    std::filesystem::remove_all(scratch);
+    picture_setup::removeScratch(kScratch);
     return written ? 0 : 1;
 }

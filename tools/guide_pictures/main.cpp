@@ -3,8 +3,6 @@
 // `zh_guide_pictures <source folder> <out folder>` writes tutorial_conversation.png and missions_board.png.
 
 #include "tools/PictureSetup.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/HttpClient.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -14,11 +12,9 @@
 #include "module/data/GameDataRecords.h"
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/TutorialLayer.h"
-#include "module/net/NetDataMgr.h"
-#include "module/net/ServerClientRegistration.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextContainer.h"
-#include "module/util/TextManager.h"
+#include "tools/PopupPictures.h"
 
 #include <cstdio>
 #include <cstring>
@@ -27,6 +23,7 @@
 
 namespace {
 
+constexpr const char* kScratch = "zh_guide_pictures";
 
 engine::Scene* freshScene(const engine::Color4B& background)
 {
@@ -118,30 +115,19 @@ bool paintMissionsBoard(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    const auto [source, out] = picture_setup::foldersOrExit(argc, argv, "out folder");
+    const picture_setup::Folders folders = picture_setup::foldersOrExit(argc, argv, "out folder");
+    const auto& [source, out] = folders;
     if (!std::filesystem::is_directory(source + "/assets")) {
         std::fprintf(stderr, "zh_guide_pictures: %s holds no assets folder\n", source.c_str());
         return 2;
     }
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setSearchPaths({source + "/assets/resources-hd", source + "/assets/placeholder", source + "/assets/values"});
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "zh_guide_pictures";
-    std::filesystem::remove_all(scratch);
-    std::filesystem::create_directories(scratch);
-    files.setWritablePath(scratch.string() + "/");
-    TextManager::sharedManager()->setLanguage("en");
-    registerServerClient();
-    // No server: requests are dropped.
-    NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
+    picture_setup::useFolders(folders, kScratch);
+    picture_setup::registerOfflineClient();
     GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
     srand48(3);
 
-    engine::Director& director = engine::Director::instance();
-    director.getOpenGLView()->setFrameSize(1366, 768);
-    director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director.setAnimationInterval(1.0 / 60.0);
-    director.runWithScene(engine::Scene::create());
+    picture_setup::runBlankScreen(1366, 768);
     const bool written = paintConversation(out + "/tutorial_conversation.png") && paintMissionsBoard(out + "/missions_board.png");
-    std::filesystem::remove_all(scratch);
+    picture_setup::removeScratch(kScratch);
     return written ? 0 : 1;
 }

@@ -1,27 +1,20 @@
 // Paints a lagoon hunt with its animals, a water surface after a splash and breakable spawn objects, from the
 // draw list with the physics shapes over it: build/test/tools/zh_hazard_pictures . docs/pictures
-#include "engine/base/Random.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/GLView.h"
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/hunt/actors/Player.h"
-#include "module/hunt/controls/Controls.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/level/WaterArea.h"
-#include "module/hunt/scene/GameLayer.h"
 #include "module/hunt/scene/GameScene.h"
-#include "module/hunt/themes/ThemeShared.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
 #include "module/util/VorbelMathUtil.h"
-#include "tools/PictureSetup.h"
+#include "tools/HuntPictures.h"
 
 #include <cstdio>
-#include <random>
 #include <string>
 
 namespace {
@@ -34,15 +27,8 @@ bool paint(const std::string& out)
 {
     engine::Director& director = engine::Director::instance();
     director.reset();
-    director.getOpenGLView()->setFrameSize(kWidth, kHeight);
-    director.getOpenGLView()->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director.setAnimationInterval(1.0 / 60.0);
-    srand48(kLagoonLevel);
-    engine::setRandomSeed(static_cast<uint32_t>(kLagoonLevel));
-    theme::seedSegmentShuffle(5489u);
-    static std::mt19937 shuffles;
-    shuffles.seed(static_cast<uint32_t>(kLagoonLevel));
-    VorbelMathUtil::setArc4randomSource([] { return static_cast<uint32_t>(shuffles()); });
+    picture_setup::setScreen(kWidth, kHeight);
+    picture_setup::seedHunt(kLagoonLevel);
     DebugVariables::sharedVariables()->huntDebugDraw = true;
     GameState::sharedState()->updateLevelNumberWithNumber(kLagoonLevel);
     GameScene* scene = GameScene::create();
@@ -83,20 +69,8 @@ bool paint(const std::string& out)
     level->addBreakableSpawnObjectWithId(SpawnPositionTypes(5711), {at.x - 250.0f, ground}, false, 0.0f);
     level->addBreakableSpawnObjectWithId(SpawnPositionTypes(5707), {at.x + 560.0f, ground}, true, 0.0f);
     director.stepFrames(2);
-    director.pause();
-    scene->gameLayer->setScale(1.0f);
-    scene->gameLayer->setPosition(kWidth / 2.0f - at.x, kHeight / 2.0f - (at.y + water) / 2.0f);
-    if (scene->controls)
-        scene->controls->setVisible(false);
-    director.mainLoop();
-    const std::string path = out + "/hunt_lagoon_hazards.png";
-    const bool written = engine::writeLastFramePng(path);
-    std::printf(written ? "wrote %s\n" : "could not write %s\n", path.c_str());
-    director.resume();
-    director.end();
-    director.mainLoop();
-    scene->release();
-    return written;
+    return picture_setup::writeStillHunt(scene, 1.0f, {kWidth / 2.0f - at.x, kHeight / 2.0f - (at.y + water) / 2.0f},
+                                         out + "/hunt_lagoon_hazards.png");
 }
 
 } // namespace

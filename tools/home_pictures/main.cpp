@@ -2,36 +2,19 @@
 // the smelting works) and the plant level-up popup from their draw lists: `zh_home_pictures <source folder>
 // <out folder>` writes home_base.png and plant_level_up.png there.
 
-#include "tools/PictureSetup.h"
+#include "tools/ScreenPictures.h"
 
-#include "engine/platform/HttpClient.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
-#include "module/net/NetDataMgr.h"
-#include "module/net/ServerClientRegistration.h"
-#include "module/scenes/ScreenRegistration.h"
 #include "module/scenes/home/HomeLand.h"
 #include "module/util/QVAllocator.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
 
 constexpr const char* kScratch = "zh_home_pictures";
-
-bool write(const std::string& path)
-{
-    if (!engine::writeLastFramePng(path)) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("wrote %s\n", path.c_str());
-    return true;
-}
 
 /// A player of level 20 with three workers in the power plant, whose cycle is ready, and two in the
 /// smelting works, which is producing.
@@ -70,15 +53,7 @@ int main(int argc, char** argv)
     const auto folders = picture_setup::start(argc, argv, kScratch, exitCode);
     if (!folders)
         return exitCode;
-    registerServerClient();
-    registerScreensWithPlayerData();
-    // No server: requests are dropped.
-    NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
-    engine::Director& director = engine::Director::instance();
-    director.getOpenGLView()->setFrameSize(1366, 768);
-    director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director.setAnimationInterval(1.0 / 60.0);
-    director.runWithScene(engine::Scene::create());
+    engine::Director& director = picture_setup::openScreens(1366, 768);
 
     preparePlayer();
     bool written = true;
@@ -91,12 +66,12 @@ int main(int argc, char** argv)
     // Halfway between the power plant and the smelting works, so both show.
     home->scrollLayer->setPositionY(home->snapPosition(0) + 300.0f);
     director.stepFrames(90);
-    written = write(folders->out + "/home_base.png") && written;
+    written = picture_setup::writePicture(folders->out + "/home_base.png") && written;
     home->tweenBgToOffset(0);
     director.stepFrames(40);
     home->openHomeLvUp();
     director.stepFrames(60);
-    written = home->homeLvUpPopup && write(folders->out + "/plant_level_up.png") && written;
+    written = home->homeLvUpPopup && picture_setup::writePicture(folders->out + "/plant_level_up.png") && written;
     home->leftFromScene();
     picture_setup::removeScratch(kScratch);
     return written ? 0 : 1;

@@ -5,9 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/events/InputInjector.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/GLView.h"
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/PlayerInventoryItem.h"
@@ -22,9 +20,8 @@
 #include "module/net/NetDataMgr.h"
 #include "module/util/FPSManager.h"
 #include "module/util/Json.h"
-#include "tools/PictureSetup.h"
+#include "tools/HuntPictures.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -36,31 +33,10 @@ engine::Vec2 centre(const engine::Rect& rect)
     return engine::Vec2(rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2);
 }
 
-bool write(const std::string& path)
-{
-    if (!engine::writeLastFramePng(path)) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("wrote %s\n", path.c_str());
-    return true;
-}
-
-GameScene* startHunt()
-{
-    GameScene* scene = GameScene::create();
-    if (!scene)
-        return nullptr;
-    scene->retain();
-    engine::Director::instance().replaceScene(scene);
-    engine::Director::instance().stepFrames(2);
-    return scene;
-}
-
 bool paintHud(const std::string& path)
 {
     engine::Director& director = engine::Director::instance();
-    GameScene* scene = startHunt();
+    GameScene* scene = picture_setup::startHunt();
     if (!scene)
         return false;
     Controls& hud = *scene->controls;
@@ -87,7 +63,7 @@ bool paintHud(const std::string& path)
     if (auto indicator = FrontGraphicsHolder::sharedHolder()->addCatchIndicatorWithCount(2, nullptr))
         indicator->setPosition(player->getPosition() + engine::Vec2(250, 200));
     director.stepFrames(45);
-    const bool written = write(path);
+    const bool written = picture_setup::writePicture(path);
     input->touchesEnded({{1, centre(hud.rightMoveRect)}, {2, centre(hud.shootRect)}});
     director.stepFrames(2);
     scene->release();
@@ -97,7 +73,7 @@ bool paintHud(const std::string& path)
 bool paintBanner(const std::string& path)
 {
     engine::Director& director = engine::Director::instance();
-    GameScene* scene = startHunt();
+    GameScene* scene = picture_setup::startHunt();
     if (!scene)
         return false;
     Controls& hud = *scene->controls;
@@ -105,7 +81,7 @@ bool paintBanner(const std::string& path)
     hud.hideAndDisableControls(true, false);
     hud.showCatchAllZombiesText();
     director.stepFrames(60); // both lines are in place from 0.75 s
-    const bool written = write(path);
+    const bool written = picture_setup::writePicture(path);
     scene->release();
     return written;
 }
@@ -125,11 +101,7 @@ int main(int argc, char** argv)
     srand48(5);
     engine::setRandomSeed(5);
 
-    engine::Director& director = engine::Director::instance();
-    director.getOpenGLView()->setFrameSize(1136, 640);
-    director.getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director.setAnimationInterval(1.0 / 60.0);
-    director.runWithScene(engine::Scene::create());
+    engine::Director& director = picture_setup::runBlankScreen(1136, 640);
     FPSManager::sharedManager();
     GameState::sharedState()->updateLevelNumberWithNumber(2);
     const bool written = paintHud(out + "/hud.png") && paintBanner(out + "/hunt_start_banner.png");

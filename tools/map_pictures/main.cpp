@@ -2,39 +2,22 @@
 // popup over the map and the long-range drone map from their draw lists: `zh_map_pictures <source folder>
 // <out folder>` writes world_map_swamp.png, world_map_snow.png, hunt_launch_popup.png and longe_map.png there.
 
-#include "tools/PictureSetup.h"
+#include "tools/ScreenPictures.h"
 
-#include "engine/platform/HttpClient.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataLonge.h"
 #include "module/data/GameDataRecords.h"
-#include "module/net/NetDataMgr.h"
-#include "module/net/ServerClientRegistration.h"
-#include "module/scenes/ScreenRegistration.h"
 #include "module/scenes/map/LongeMap.h"
 #include "module/scenes/map/PopupDroid.h"
 #include "module/scenes/map/WorldMap.h"
 #include "module/util/QVAllocator.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
 
 constexpr const char* kScratch = "zh_map_pictures";
-
-bool write(const std::string& path)
-{
-    if (!engine::writeLastFramePng(path)) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("wrote %s\n", path.c_str());
-    return true;
-}
 
 /// A player of the level with every map tutorial seen, three drones, the first of them holding zombies.
 void preparePlayer(int32_t level, int32_t area)
@@ -75,27 +58,19 @@ int main(int argc, char** argv)
     const auto folders = picture_setup::start(argc, argv, kScratch, exitCode);
     if (!folders)
         return exitCode;
-    registerServerClient();
-    registerScreensWithPlayerData();
-    // No server: requests are dropped.
-    NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
-    engine::Director& director = engine::Director::instance();
-    director.getOpenGLView()->setFrameSize(1366, 768);
-    director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director.setAnimationInterval(1.0 / 60.0);
-    director.runWithScene(engine::Scene::create());
+    engine::Director& director = picture_setup::openScreens(1366, 768);
 
     bool written = true;
     preparePlayer(30, 0);
-    written = showMap(0) && write(folders->out + "/world_map_swamp.png") && written;
+    written = showMap(0) && picture_setup::writePicture(folders->out + "/world_map_swamp.png") && written;
     preparePlayer(40, 2);
     WorldMap* snow = showMap(2);
-    written = snow && write(folders->out + "/world_map_snow.png") && written;
+    written = snow && picture_setup::writePicture(folders->out + "/world_map_snow.png") && written;
     if (snow) {
         const auto record = GameData::sharedData()->getDroidData(DroidTypeNormal).front();
         snow->openDroidPopupWithDroidData(record, nullptr);
         director.stepFrames(60);
-        written = snow->droidPopup && write(folders->out + "/hunt_launch_popup.png") && written;
+        written = snow->droidPopup && picture_setup::writePicture(folders->out + "/hunt_launch_popup.png") && written;
     }
     const auto data = GameData::sharedData();
     data->loadLongData();
@@ -105,7 +80,7 @@ int main(int argc, char** argv)
     if (LongeMap* longe = LongeMap::create()) {
         director.replaceScene(longe);
         director.stepFrames(60);
-        written = write(folders->out + "/longe_map.png") && written;
+        written = picture_setup::writePicture(folders->out + "/longe_map.png") && written;
     } else {
         written = false;
     }

@@ -5,10 +5,8 @@
 #include "engine/base/Random.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/GLView.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
-#include "module/data/GameState.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/level/Level.h"
@@ -19,7 +17,7 @@
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/NetDataMgr.h"
 #include "module/util/DebugVariables.h"
-#include "module/util/FPSManager.h"
+#include "tools/HuntPictures.h"
 #include "tools/PictureSetup.h"
 
 #include <cstdio>
@@ -50,27 +48,15 @@ int main(int argc, char** argv)
     if (!folders)
         return exitCode;
     std::filesystem::create_directories(folders->out);
-    engine::Director& director = engine::Director::instance();
-    director.getOpenGLView()->setFrameSize(1136, 640);
-    director.getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director.setAnimationInterval(1.0 / 60.0);
-    srand48(1);
-    engine::setRandomSeed(1);
-    FPSManager::sharedManager();
-    GameState::sharedState()->updateLevelNumberWithNumber(2);
+    engine::Director& director = picture_setup::prepareHunt(2, 1);
     // A new player's record, saved nowhere: it holds the net gun's upgrades.
     NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
     GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
     // The world's shapes drawn over the scene show the ground, the zombies' bodies and the net's chain.
     DebugVariables::sharedVariables()->huntDebugDraw = true;
-    GameScene* scene = GameScene::create();
-    if (!scene || !scene->player) {
-        std::fprintf(stderr, "%s: the hunt of level 2 cannot be built\n", argv[0]);
+    GameScene* scene = picture_setup::runHunt(argv[0], 2);
+    if (!scene)
         return 1;
-    }
-    scene->retain();
-    director.runWithScene(scene);
-    director.stepFrames(30);
     // One net holds all three.
     const auto record = GameData::sharedData()->equipmentDataWithId(EquipmentIdNetGun);
     if (record)
@@ -121,10 +107,7 @@ int main(int argc, char** argv)
     std::printf("net: caught %zu of %zu zombies, landed %s; wrote %d pictures to %s\n", net->caughtZombies.size(),
                 zombies.size(), net->allCaught ? "yes" : "no", kFrames / 10 + 1, folders->out.c_str());
     zombies.clear();
-    director.end();
-    director.mainLoop();
-    scene->release();
-    director.purgeCachedData();
+    picture_setup::endHunt(scene);
     picture_setup::removeScratch(kScratch);
     return written ? 0 : 1;
 }

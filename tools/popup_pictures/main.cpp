@@ -3,9 +3,7 @@
 // up) and results_rank_up.png (the rank-up screen that comes before the results of a perfect hunt) there.
 
 #include "engine/base/Random.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/GLView.h"
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
@@ -13,33 +11,19 @@
 #include "module/net/NetDataMgr.h"
 #include "module/util/FPSManager.h"
 #include "module/util/Json.h"
-#include "tools/PictureSetup.h"
+#include "tools/HuntPictures.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
-
-bool write(const std::string& path)
-{
-    if (!engine::writeLastFramePng(path)) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("wrote %s\n", path.c_str());
-    return true;
-}
 
 /// A hunt whose four catches end it, with its results `seconds` after the popup opened.
 bool paintEnding(const std::string& path, bool rankUp, float seconds)
 {
     engine::Director& director = engine::Director::instance();
-    GameScene* scene = GameScene::create();
+    GameScene* scene = picture_setup::startHunt();
     if (!scene)
         return false;
-    scene->retain();
-    director.replaceScene(scene);
-    director.stepFrames(2);
     auto state = GameState::sharedState();
     state->resetZombieArrays();
     for (int kind : {1, 2, 1, 3}) {
@@ -53,7 +37,7 @@ bool paintEnding(const std::string& path, bool rankUp, float seconds)
     scene->perfectHuntAchieved = rankUp;
     scene->showEndingScreen();
     director.stepFrames(static_cast<int>(seconds * 60.0f));
-    const bool written = write(path);
+    const bool written = picture_setup::writePicture(path);
     scene->release();
     return written;
 }
@@ -73,11 +57,7 @@ int main(int argc, char** argv)
     srand48(5);
     engine::setRandomSeed(5);
 
-    engine::Director& director = engine::Director::instance();
-    director.getOpenGLView()->setFrameSize(1136, 640);
-    director.getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director.setAnimationInterval(1.0 / 60.0);
-    director.runWithScene(engine::Scene::create());
+    engine::Director& director = picture_setup::runBlankScreen(1136, 640);
     FPSManager::sharedManager();
     GameState::sharedState()->updateLevelNumberWithNumber(3);
     const bool written =

@@ -2,19 +2,15 @@
 // slot_machine.png (the results waiting after a spin), activities.png (the built-in activities) and
 // level_up.png (a level with several unlocks) there.
 
-#include "engine/platform/HttpClient.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "module/data/GameData.h"
 #include "module/guide/LevelProgressionData.h"
 #include "module/net/GameDataNew.h"
-#include "module/net/NetDataMgr.h"
-#include "module/net/ServerClientRegistration.h"
 #include "module/popups/rewards/PopupLevelup.h"
 #include "module/popups/rewards/PopupOpenActivity.h"
 #include "module/popups/rewards/PopupSlotMachine.h"
 #include "tools/PictureSetup.h"
+#include "tools/PopupPictures.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,18 +38,11 @@ int main(int argc, char** argv)
     const auto folders = picture_setup::startWithAssets(argc, argv, kScratch, exitCode);
     if (!folders)
         return exitCode;
-    registerServerClient();
-    NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
+    picture_setup::registerOfflineClient();
     srand48(46);
 
-    engine::Director& director = engine::Director::instance();
-    director.getOpenGLView()->setFrameSize(1366, 768);
-    director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director.setAnimationInterval(1.0 / 60.0);
-    director.runWithScene(engine::Scene::create());
-    const std::shared_ptr<GameData> data = GameData::sharedData();
-    data->updateGameProgressWithDictionary(json11::Json::object{});
-    data->setPlayerLevel(20);
+    picture_setup::runBlankScreen(1366, 768);
+    const std::shared_ptr<GameData> data = picture_setup::newPlayerAtLevel(20);
     GameDataNew::sharedData()->activityDataloadFromJson(json11::Json::object{});
 
     std::shared_ptr<PopupSlotMachine> slot = PopupSlotMachine::create();

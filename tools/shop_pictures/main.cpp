@@ -3,21 +3,13 @@
 // zombie_list.png and black_market.png there.
 
 #include "tools/PictureSetup.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/HttpClient.h"
-#include "engine/render/Rasterizer.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "module/data/GameData.h"
 #include "module/net/GameDataNew.h"
-#include "module/net/NetDataMgr.h"
-#include "module/net/ServerClientRegistration.h"
 #include "module/scenes/SceneChanger.h"
-#include "module/scenes/ScreenRegistration.h"
 #include "module/shop/PopupBlackMarket.h"
 #include "module/shop/ShopScreen.h"
 #include "module/shop/ZombieListDialog.h"
-#include "module/util/TextManager.h"
+#include "tools/ScreenPictures.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,26 +18,12 @@
 
 namespace {
 
+constexpr const char* kScratch = "zh_shop_pictures";
+
 /// Opens the popup on a fresh scene, lets it finish opening and writes the frame.
 bool paint(const std::shared_ptr<PopupController>& popup, const std::string& path)
 {
-    if (!popup) {
-        std::fprintf(stderr, "could not build the popup of %s\n", path.c_str());
-        return false;
-    }
-    engine::Director& director = engine::Director::instance();
-    engine::Scene* scene = engine::Scene::create();
-    director.replaceScene(scene);
-    director.stepFrames(2);
-    scene->addChild(popup.get(), 800);
-    popup->animateIn();
-    director.stepFrames(40);
-    if (!engine::writeLastFramePng(path)) {
-        std::fprintf(stderr, "could not write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("wrote %s\n", path.c_str());
-    return true;
+    return picture_setup::paintPopup(popup, path, 40);
 }
 
 /// A player a few levels in, with some equipment and a roster to list.
@@ -66,35 +44,21 @@ void preparePlayer()
 
 int main(int argc, char** argv)
 {
-    const auto [source, out] = picture_setup::foldersOrExit(argc, argv, "out folder");
+    const picture_setup::Folders folders = picture_setup::foldersOrExit(argc, argv, "out folder");
+    const auto& [source, out] = folders;
     std::filesystem::create_directories(out);
     if (!std::filesystem::is_directory(source + "/assets")) {
         std::fprintf(stderr, "%s: %s holds no assets folder\n", argv[0], source.c_str());
         return 2;
     }
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setSearchPaths({source + "/assets/resources-hd", source + "/assets/placeholder", source + "/assets/values"});
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "zh_shop_pictures";
-    std::filesystem::remove_all(scratch);
-    std::filesystem::create_directories(scratch);
-    files.setWritablePath(scratch.string() + "/");
-    TextManager::sharedManager()->setLanguage("en");
-    registerServerClient();
-    registerScreensWithPlayerData();
-    // No server: requests are dropped.
-    NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
-
-    engine::Director& director = engine::Director::instance();
-    director.getOpenGLView()->setFrameSize(1366, 768);
-    director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director.setAnimationInterval(1.0 / 60.0);
-    director.runWithScene(engine::Scene::create());
+    picture_setup::useFolders(folders, kScratch);
+    picture_setup::openScreens(1366, 768);
     preparePlayer();
 
     const bool written = paint(ShopScreen::createWithShopViewId(SHOP_VIEW_MAIN_MENU, nullptr), out + "/shop_main_menu.png") &&
                          paint(ShopScreen::createWithShopViewId(SHOP_VIEW_EQUIPMENT, nullptr, 2), out + "/shop_equipment.png") &&
                          paint(ZombieListDialog::createWithListViewType(ZOMBIE_LIST_WAREHOUSE, nullptr), out + "/zombie_list.png") &&
                          paint(PopupBlackMarket::createPopupBlackMarket(nullptr), out + "/black_market.png");
-    std::filesystem::remove_all(scratch);
+    picture_setup::removeScratch(kScratch);
     return written ? 0 : 1;
 }

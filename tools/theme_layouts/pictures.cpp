@@ -1,23 +1,16 @@
 // Paints one level of each theme (swamp, christmas, beach, snow, city, lagoon) across its whole width, scaled to fit, from
 // the draw list: build/test/tools/zh_theme_pictures . docs/pictures
-#include "engine/base/Random.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/GLView.h"
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
-#include "module/hunt/controls/Controls.h"
 #include "module/hunt/level/Level.h"
-#include "module/hunt/scene/GameLayer.h"
 #include "module/hunt/scene/GameScene.h"
-#include "module/hunt/themes/ThemeShared.h"
 #include "module/util/FPSManager.h"
 #include "module/util/VorbelMathUtil.h"
-#include "tools/PictureSetup.h"
+#include "tools/HuntPictures.h"
 
 #include <cstdio>
-#include <random>
 #include <string>
 
 namespace {
@@ -34,16 +27,8 @@ bool paint(const Picture& picture, const std::string& out)
 {
     engine::Director& director = engine::Director::instance();
     director.reset();
-    director.getOpenGLView()->setFrameSize(kWidth, kHeight);
-    director.getOpenGLView()->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FIXED_HEIGHT);
-    director.setAnimationInterval(1.0 / 60.0);
-    srand48(picture.level);
-    engine::setRandomSeed(static_cast<uint32_t>(picture.level));
-    theme::seedSegmentShuffle(5489u);
-    // The level's shuffles draw from arc4random: a generator of the level number stands in for it.
-    static std::mt19937 shuffles;
-    shuffles.seed(static_cast<uint32_t>(picture.level));
-    VorbelMathUtil::setArc4randomSource([] { return static_cast<uint32_t>(shuffles()); });
+    picture_setup::setScreen(kWidth, kHeight);
+    picture_setup::seedHunt(picture.level);
     GameState::sharedState()->updateLevelNumberWithNumber(picture.level);
     GameScene* scene = GameScene::create();
     if (!scene || !scene->gameLayer || !scene->level) {
@@ -57,20 +42,8 @@ bool paint(const Picture& picture, const std::string& out)
     const Level& level = *scene->level;
     const float span = level.rightBorder - level.leftBorder + 400.0f;
     const float scale = kWidth / span;
-    director.pause();
-    scene->gameLayer->setScale(scale);
-    scene->gameLayer->setPosition(-scale * (level.leftBorder - 200.0f), kHeight / 3.0f);
-    if (scene->controls)
-        scene->controls->setVisible(false);
-    director.mainLoop();
-    const std::string path = out + "/" + picture.file;
-    const bool written = engine::writeLastFramePng(path);
-    std::printf(written ? "wrote %s\n" : "could not write %s\n", path.c_str());
-    director.resume();
-    director.end();
-    director.mainLoop();
-    scene->release();
-    return written;
+    return picture_setup::writeStillHunt(scene, scale, {-scale * (level.leftBorder - 200.0f), kHeight / 3.0f},
+                                         out + "/" + picture.file);
 }
 
 } // namespace

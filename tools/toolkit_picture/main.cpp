@@ -7,7 +7,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -378,10 +377,5 @@ int main(int argc, char** argv)
     buildScreen(scene, keep);
     buildPopups(scene, keep);
     director.stepFrames(30); // the hint bubble and the spinner settle
-    if (!engine::writeLastFramePng(picture)) {
-        std::fprintf(stderr, "could not write %s\n", picture.c_str());
-        return 1;
-    }
-    std::printf("wrote %s\n", picture.c_str());
-    return 0;
+    return picture_setup::writePicture(picture) ? 0 : 1;
 }

@@ -185,13 +185,13 @@ HumanoidTemplateGeometry Humanoid::geometryForTemplate(ActorTemplates actorTempl
     }
 }
 
-b2Fixture* Humanoid::addBox(b2Body* body, const b2Vec2& lower, const b2Vec2& upper, float friction,
-                            float restitution, float density, const HuntFilter& filter)
+namespace {
+
+b2Fixture* addFixture(b2Body* body, const b2Shape& shape, float friction, float restitution, float density,
+                      const HuntFilter& filter)
 {
-    b2PolygonShape box;
-    box.SetAsBox(0.5f * (upper.x - lower.x), 0.5f * (upper.y - lower.y), 0.5f * (lower + upper), 0.0f);
     b2FixtureDef def;
-    def.shape = &box;
+    def.shape = &shape;
     def.friction = friction;
     def.restitution = restitution;
     def.density = density;
@@ -200,20 +200,23 @@ b2Fixture* Humanoid::addBox(b2Body* body, const b2Vec2& lower, const b2Vec2& upp
     return body->CreateFixture(&def);
 }
 
+} // namespace
+
+b2Fixture* Humanoid::addBox(b2Body* body, const b2Vec2& lower, const b2Vec2& upper, float friction,
+                            float restitution, float density, const HuntFilter& filter)
+{
+    b2PolygonShape box;
+    box.SetAsBox(0.5f * (upper.x - lower.x), 0.5f * (upper.y - lower.y), 0.5f * (lower + upper), 0.0f);
+    return addFixture(body, box, friction, restitution, density, filter);
+}
+
 b2Fixture* Humanoid::addCircle(b2Body* body, float radius, const b2Vec2& centre, float friction, float restitution,
                                float density, const HuntFilter& filter)
 {
     b2CircleShape circle;
     circle.m_radius = radius;
     circle.m_p = centre;
-    b2FixtureDef def;
-    def.shape = &circle;
-    def.friction = friction;
-    def.restitution = restitution;
-    def.density = density;
-    def.filter.categoryBits = filter.category;
-    def.filter.maskBits = filter.mask;
-    return body->CreateFixture(&def);
+    return addFixture(body, circle, friction, restitution, density, filter);
 }
 
 bool Humanoid::initWithWorld(b2World* physicsWorld, const engine::Vec2& position, int kind,

@@ -30,16 +30,10 @@ bool QueryCallbackForParticle::ReportFixture(b2Fixture* found)
     return false;
 }
 
-float RayCastCallbackForParticles::ReportFixture(b2Fixture* found, const b2Vec2& at, const b2Vec2& towards, float f)
+bool RayCastCallbackForParticles::accepts(b2Fixture* candidate) const
 {
-    engine::Node* node = Box2dHelper::nodeFromBody(found->GetBody());
-    if (!dynamic_cast<Level*>(node) && !dynamic_cast<CustomObstacle*>(node))
-        return 1.0f;
-    fixture = found;
-    point = at;
-    normal = towards;
-    fraction = f;
-    return f;
+    engine::Node* node = Box2dHelper::nodeFromBody(candidate->GetBody());
+    return dynamic_cast<Level*>(node) || dynamic_cast<CustomObstacle*>(node);
 }
 
 std::shared_ptr<SmellParticle> SmellParticle::createWithWorld(b2World* physicsWorld, const engine::Vec2& position,

@@ -3,6 +3,7 @@
 // walking through it and fades. A picture only; zombies find baits through the level's sight checks.
 
 #include "engine/render/Sprite.h"
+#include "module/hunt/level/LevelRays.h"
 #include "module/util/QVBase.h"
 
 #include <box2d/box2d.h>
@@ -17,13 +18,9 @@ public:
 };
 
 /// The nearest fixture of the level's ground or a custom obstacle.
-class RayCastCallbackForParticles : public b2RayCastCallback {
-public:
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override;
-    b2Fixture* fixture = nullptr;
-    b2Vec2 point{0.0f, 0.0f};
-    b2Vec2 normal{0.0f, 0.0f};
-    float fraction = 0.0f;
+class RayCastCallbackForParticles : public LevelRayHit {
+protected:
+    bool accepts(b2Fixture* candidate) const override;
 };
 
 class SmellParticle : public QVBase<engine::Sprite> {

@@ -207,3 +207,14 @@ void burst(Trap& trap)
 }
 
 } // namespace flying_trap
+
+bool FlyingTrap::initWithWorld(b2World* physicsWorld, const engine::Vec2& position, bool facingRight,
+                               const engine::Rect& flightRect, bool water, float surfaceY)
+{
+    return flying_trap::throwFrom(*this, *this, physicsWorld, position, facingRight, flightRect, water, surfaceY);
+}
+
+void FlyingTrap::createTrapBody() { flying_trap::createBody(*this); }
+bool FlyingTrap::isTriggeringFixture(b2Fixture* fixture) { return fixture && fixture == triggerFixture; }
+void FlyingTrap::armTrap() { flying_trap::arm(*this); }
+void FlyingTrap::updateSpeed(const b2Vec2& velocity) { flying_trap::setSpeed(*this, velocity); }

@@ -1,6 +1,6 @@
 #pragma once
 // What the two flying traps share: the hovering body, the rise, hover and chase, the blinking light and the
-// burst into the caught actor. Each trap class adds these fields beside the trap base.
+// burst into the caught actor. Each trap class derives from FlyingTrap, which adds these fields beside the trap base.
 
 #include "engine/base/Geometry.h"
 #include "module/hunt/gear/Trap.h"
@@ -74,3 +74,19 @@ void burst(Trap& trap);
 bool isGroundUnderTrap(const Trap& trap, float length);
 
 } // namespace flying_trap
+
+/// The overrides both flying traps answer alike; each kind adds its own looks, chase, catch and burst.
+class FlyingTrap : public Trap, public FlyingTrapFields {
+public:
+    bool isTriggeringFixture(b2Fixture* fixture) override;
+    void createTrapBody() override;
+    void armTrap() override;
+    void updateSpeed(const b2Vec2& velocity) override;
+
+    bool initWithWorld(b2World* world, const engine::Vec2& position, bool facingRight, const engine::Rect& flightRect,
+                       bool hasWater, float waterY);
+    bool isGroundUnderTrap(float length) const { return flying_trap::isGroundUnderTrap(*this, length); }
+
+protected:
+    FlyingTrap() = default;
+};

@@ -40,14 +40,6 @@ bool TrapFlyingIce::init()
     return true;
 }
 
-bool TrapFlyingIce::initWithWorld(b2World* physicsWorld, const engine::Vec2& position, bool facingRight,
-                            const engine::Rect& flightRect, bool water, float surfaceY)
-{
-    return flying_trap::throwFrom(*this, *this, physicsWorld, position, facingRight, flightRect, water, surfaceY);
-}
-
-void TrapFlyingIce::createTrapBody() { flying_trap::createBody(*this); }
-bool TrapFlyingIce::isTriggeringFixture(b2Fixture* fixture) { return fixture && fixture == triggerFixture; }
 
 // The ice trap keeps no catch and counts no use: touching the player only ends it.
 void TrapFlyingIce::catchZombiesToTrap(const std::vector<std::shared_ptr<Actor>>&)
@@ -55,10 +47,6 @@ void TrapFlyingIce::catchZombiesToTrap(const std::vector<std::shared_ptr<Actor>>
     triggered = true;
     holdsCatch = true;
 }
-
-void TrapFlyingIce::armTrap() { flying_trap::arm(*this); }
-
-void TrapFlyingIce::updateSpeed(const b2Vec2& velocity) { flying_trap::setSpeed(*this, velocity); }
 
 void TrapFlyingIce::addForceFromPoint(float, const engine::Vec2&) {}
 

@@ -53,22 +53,10 @@ bool TrapFlyingNormal::init()
     return true;
 }
 
-bool TrapFlyingNormal::initWithWorld(b2World* physicsWorld, const engine::Vec2& position, bool facingRight,
-                            const engine::Rect& flightRect, bool water, float surfaceY)
-{
-    return flying_trap::throwFrom(*this, *this, physicsWorld, position, facingRight, flightRect, water, surfaceY);
-}
-
-void TrapFlyingNormal::createTrapBody() { flying_trap::createBody(*this); }
-bool TrapFlyingNormal::isTriggeringFixture(b2Fixture* fixture) { return fixture && fixture == triggerFixture; }
 void TrapFlyingNormal::catchZombiesToTrap(const std::vector<std::shared_ptr<Actor>>& actors)
 {
     Trap::catchZombiesToTrap(actors);
 }
-
-void TrapFlyingNormal::armTrap() { flying_trap::arm(*this); }
-
-void TrapFlyingNormal::updateSpeed(const b2Vec2& velocity) { flying_trap::setSpeed(*this, velocity); }
 
 void TrapFlyingNormal::addForceFromPoint(float strength, const engine::Vec2& point)
 {

@@ -35,18 +35,10 @@ bool groundUnder(b2World* world, float x, float fromY, float toY, engine::Vec2& 
 
 } // namespace
 
-float RayCastCallbackForLighting::ReportFixture(b2Fixture* hit, const b2Vec2& hitPoint, const b2Vec2& hitNormal,
-                                                float hitFraction)
+bool RayCastCallbackForLighting::accepts(b2Fixture* candidate) const
 {
-    engine::Node* node = Box2dHelper::nodeFromBody(hit->GetBody());
-    if (!node || !(dynamic_cast<Level*>(node) || dynamic_cast<BreakableSpawnObject*>(node) ||
-                   dynamic_cast<CustomObstacle*>(node)))
-        return 1.0f;
-    fixture = hit;
-    point = hitPoint;
-    normal = hitNormal;
-    fraction = hitFraction;
-    return hitFraction;
+    engine::Node* node = Box2dHelper::nodeFromBody(candidate->GetBody());
+    return node && (dynamic_cast<Level*>(node) || dynamic_cast<BreakableSpawnObject*>(node) || dynamic_cast<CustomObstacle*>(node));
 }
 
 std::shared_ptr<ZombieLightingGroundSign> ZombieLightingGroundSign::createWithWorld(b2World* world,

@@ -3,6 +3,7 @@
 // second and hits the player who touches it. Both find the ground with RayCastCallbackForLighting.
 
 #include "module/hunt/gear/GraphicItem.h"
+#include "module/hunt/level/LevelRays.h"
 
 #include <box2d/box2d.h>
 
@@ -10,14 +11,9 @@
 
 /// Keeps the closest hit on the level's ground, a breakable spawn object or a custom obstacle; the ray passes
 /// through everything else.
-class RayCastCallbackForLighting : public b2RayCastCallback {
-public:
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override;
-
-    b2Fixture* fixture = nullptr;
-    b2Vec2 point{0.0f, 0.0f};
-    b2Vec2 normal{0.0f, 0.0f};
-    float fraction = 0.0f;
+class RayCastCallbackForLighting : public LevelRayHit {
+protected:
+    bool accepts(b2Fixture* candidate) const override;
 };
 
 class ZombieLightingGroundSign : public QVBase<engine::Sprite> {

@@ -133,6 +133,27 @@ void setHuntPaused(GameScene& scene, bool paused)
             }
 }
 
+/// Pauses or resumes the hunt and, in a boss or a wave hunt, the clock its time runs on.
+void setHuntAndClockPaused(GameScene& scene, bool paused)
+{
+    if (paused)
+        scene.pauseGame();
+    else
+        scene.resumeGame();
+    const auto state = GameState::sharedState();
+    if (state->bossHunt) {
+        if (paused)
+            scene.pauseBossBattleTimeCount();
+        else
+            scene.resumeBossBattleTimeCount();
+    } else if (state->zombieWaveHunt) {
+        if (paused)
+            scene.pauseZombieWaveTimeCount();
+        else
+            scene.resumeZombieWaveTimeCount();
+    }
+}
+
 } // namespace
 
 void GameScene::pauseGame() { setHuntPaused(*this, true); }
@@ -167,12 +188,7 @@ void GameScene::pauseButtonPressed(bool showPopup)
 {
     if (isPaused || activePopup)
         return;
-    pauseGame();
-    const auto state = GameState::sharedState();
-    if (state->bossHunt)
-        pauseBossBattleTimeCount();
-    else if (state->zombieWaveHunt)
-        pauseZombieWaveTimeCount();
+    setHuntAndClockPaused(*this, true);
     if (controls)
         controls->gamePausedByPlayer();
     if (showPopup)
@@ -183,12 +199,7 @@ void GameScene::resumeButtonPressed()
 {
     if (!isPaused)
         return;
-    resumeGame();
-    const auto state = GameState::sharedState();
-    if (state->bossHunt)
-        resumeBossBattleTimeCount();
-    else if (state->zombieWaveHunt)
-        resumeZombieWaveTimeCount();
+    setHuntAndClockPaused(*this, false);
 }
 
 void GameScene::pauseScreenAnimatedOut()
@@ -198,12 +209,7 @@ void GameScene::pauseScreenAnimatedOut()
         activePopup->removeFromParentAndCleanup(true);
     activePopup.reset();
     activePopupType = -1;
-    resumeGame();
-    const auto state = GameState::sharedState();
-    if (state->bossHunt)
-        resumeBossBattleTimeCount();
-    else if (state->zombieWaveHunt)
-        resumeZombieWaveTimeCount();
+    setHuntAndClockPaused(*this, false);
     if (!endPopup && controls)
         controls->gameResumedByPlayer();
 }

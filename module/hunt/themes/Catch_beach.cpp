@@ -130,12 +130,8 @@ void Catch_beach::createLevelBackground()
     const float R = rightBorder;
     const float B = bottomBorder;
     const float W = R - L;
-    backgroundNode = qv_adopt(engine::Node::create());
-    groundNode = qv_adopt(engine::Node::create());
-    if (!backgroundNode || !groundNode)
+    if (!theme::addBackgroundAndGround(*this, backgroundNode, groundNode))
         return;
-    addChild(backgroundNode);
-    addChild(groundNode);
     leftWallAreaWidth = kWallBushWidth;
     rightWallAreaWidth = kWallBushWidth;
 

@@ -87,12 +87,8 @@ void Catch_city::createLevelBackground()
     const float right = rightBorder;
     const float width = right - left;
     const bool mysterious = levelInfo->mysteriousLevel == 1;
-    backgroundNode = qv_adopt(engine::Node::create());
-    groundNode = qv_adopt(engine::Node::create());
-    if (!backgroundNode || !groundNode)
+    if (!theme::addBackgroundAndGround(*this, backgroundNode, groundNode))
         return;
-    addChild(backgroundNode.get());
-    addChild(groundNode.get());
     leftWallAreaWidth = 220.0f;
     rightWallAreaWidth = 220.0f;
     removeFallingDrops = true;

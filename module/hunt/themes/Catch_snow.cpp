@@ -124,12 +124,8 @@ void Catch_snow::createLevelBackground()
     const float B = bottomBorder;
     const float T = topBorder;
     const float W = R - L;
-    backgroundNode = qv_adopt(engine::Node::create());
-    groundNode = qv_adopt(engine::Node::create());
-    if (!backgroundNode || !groundNode)
+    if (!theme::addBackgroundAndGround(*this, backgroundNode, groundNode))
         return;
-    addChild(backgroundNode);
-    addChild(groundNode);
     leftWallAreaWidth = kWallBushWidth;
     rightWallAreaWidth = kWallBushWidth;
     snowflakes.clear();

@@ -202,12 +202,8 @@ void Catch_lagoon::createLevelBackground()
     const float left = leftBorder;
     const float right = rightBorder;
     const float width = right - left;
-    backgroundNode = qv_adopt(engine::Node::create());
-    groundNode = qv_adopt(engine::Node::create());
-    if (!backgroundNode || !groundNode)
+    if (!theme::addBackgroundAndGround(*this, backgroundNode, groundNode))
         return;
-    addChild(backgroundNode.get());
-    addChild(groundNode.get());
     leftWallAreaWidth = levelInfo->leftEndHeight >= waterLevel ? 140.0f : 100.0f;
     rightWallAreaWidth = levelInfo->rightEndHeight >= waterLevel ? 140.0f : 100.0f;
 

@@ -7,6 +7,7 @@
 #include "module/hunt/level/SceneryItem.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/util/DebugVariables.h"
+#include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"
 
@@ -90,6 +91,17 @@ void placeDebugLayer(const std::shared_ptr<engine::Node>& debugLayer)
 {
     if (debugLayer)
         debugLayer->setPosition(DebugVariables::sharedVariables()->debugLayerOffset);
+}
+
+bool addBackgroundAndGround(Level& level, std::shared_ptr<engine::Node>& background, std::shared_ptr<engine::Node>& ground)
+{
+    background = qv_adopt(engine::Node::create());
+    ground = qv_adopt(engine::Node::create());
+    if (!background || !ground)
+        return false;
+    level.addChild(background);
+    level.addChild(ground);
+    return true;
 }
 
 void addPolygons(Level& level, const std::vector<Polygon>& polygons, const engine::Vec2& position,

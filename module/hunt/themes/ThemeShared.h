@@ -53,6 +53,9 @@ void addToFront(const std::shared_ptr<engine::Node>& node, int zOrder);
 void addWallBush(Level& level, const std::shared_ptr<engine::Sprite>& bush, const engine::Rect& area);
 /// A theme's debug layer, when it has one, moved to the tuning record's debug layer offset.
 void placeDebugLayer(const std::shared_ptr<engine::Node>& debugLayer);
+/// Fresh background and ground nodes added to the level, the background below; false, nothing added, when
+/// either could not be made.
+bool addBackgroundAndGround(Level& level, std::shared_ptr<engine::Node>& background, std::shared_ptr<engine::Node>& ground);
 
 /// Every polygon on the level's ground body at position + offset (points); flipped mirrors x first. The
 /// vertices are metres, or points when `inPoints` is set.

@@ -603,6 +603,11 @@ private:
     void drawHoverWave(int kind, float pathLength);
     /// The drawn attack action as the zombie's difficulty allows it.
     int limitActionByDifficulty(int action) const;
+    /// In a water level the swim path is planned again now or soon (now for a jump) and the short step becomes an
+    /// approach; then the difficulty's limit.
+    int limitActionForLevel(int action);
+    /// At the bait the arms take the given animation again every 40 frames.
+    void swingArmsAtBait(int armsType, float r);
     /// How long a throw action lasts, by the thrown kind.
     float throwActionFrames() const;
     /// Whether there is ground in front, asked at most once in one move: nothing between the move's
@@ -628,6 +633,11 @@ private:
     bool followPathOrGlide(float dt, bool curvesAndFish);
     /// Arrived at its escape spawn point: the zombie goes down into the ground there.
     void sinkIntoEscapeSpawnPoint();
+    /// A mount other than a shark carries the zombie: a spawning rider rises with it, any other sits on it.
+    /// True when such a mount carried it and the move ends.
+    bool rideMount();
+    /// Standing, the zombie drops its progress checks (from x on) and its drive, and stops running.
+    void standStill(float x);
     /// Step 23 of the regular frame; true when the frame ends there.
     bool moveTowardsTarget(float dt);
     /// The city's mysterious zombie ignores the ground early in its swoop.

@@ -114,16 +114,8 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
     const int id = info ? static_cast<int>(info->zombieId) : 0;
     const auto debug = DebugVariables::sharedVariables();
     // 1. A mount other than a shark carries the boss.
-    if (animalMount && animalMount->kind != kSharkKind) {
-        if (isSpawning && isRisingFromGround) {
-            animalMount->spawningFromGroundWithZombiePosition(getPosition());
-        } else {
-            teleportToPosition(animalMount->riderPosition());
-            resetSpeed();
-            animalMount->notSpawningFromGroundAnymore();
-        }
+    if (rideMount())
         return false;
-    }
     float drive = 0.0f;
     const bool moves = wantsToMove && !eatingBait && !debug->zombiesStayInPlace;
     if (moves) {
@@ -319,13 +311,7 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
         }
         updateLegFrictionWithRatio(1.0f);
     } else {
-        framesWithoutProgress = 0.0f;
-        directionStartX = x;
-        fleeStuckFrames = 0;
-        progressCheckX = x;
-        moveRamp = std::max(0.0f, moveRamp - 0.1f);
-        updateLegFrictionWithRatio(0.0f);
-        isRunning = false;
+        standStill(x);
     }
     return false;
 }

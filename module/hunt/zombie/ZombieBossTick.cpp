@@ -21,7 +21,6 @@
 #include "module/hunt/zombie/ZombieSetupValues.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
-#include "module/util/VorbelMathUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -323,14 +322,7 @@ bool Zombie::bossAttackCycle()
         action = u < 0.7f ? 1 : 0;
     if (jumpsFromRoofs && action == 1 && uniform() > 0.3f)
         action = 0;
-    if (levelHasWater) {
-        swimPathTimer = uniform() < 0.7f ? 0.0f : VorbelMathUtil::randomFloatFrom(0.1f, 0.5f);
-        if (action == 1)
-            swimPathTimer = 0.0f;
-        if (action == 2)
-            action = 0;
-    }
-    action = limitActionByDifficulty(action);
+    action = limitActionForLevel(action);
     if ((id == 640 || id == 840) && hasThrowWeapon) {
         if (!checkVisibilityForNearestEnemy() || throwHeld) {
             action = 0;
@@ -380,12 +372,7 @@ void Zombie::bossFeast(float dt)
 {
     const float r = frameRatio();
     makeFace(static_cast<FaceTypes>(3));
-    if (eatArmTimer <= 0.0f) {
-        eatArmTimer = 40.0f;
-        setArmsAnimationTargetForType(3);
-    } else {
-        eatArmTimer -= r;
-    }
+    swingArmsAtBait(3, r);
     auto endFeast = [this] {
         if (carriedBait)
             carriedBait->setLocalZOrder(getLocalZOrder() - 1);
@@ -623,12 +610,7 @@ void Zombie::runBossFrame(float dt, bool christmas)
         pose(armIKSystems[1], arm2AttackTarget);
         updateLegFrictionWithRatio(0.0f);
     } else if (waitingAtBait && awareness == 0.0f) {
-        if (eatArmTimer <= 0.0f) {
-            eatArmTimer = 40.0f;
-            setArmsAnimationTargetForType(2);
-        } else {
-            eatArmTimer -= r;
-        }
+        swingArmsAtBait(2, r);
     } else if (!waitingAtBait && !skipArmAnimationThisFrame && armAnimationTimer <= 0.0f && !crouchingInHidingPlace) {
         setArmsAnimationTargetForType(1);
     }

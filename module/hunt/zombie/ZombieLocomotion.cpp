@@ -234,6 +234,31 @@ float Zombie::runningSpeedTowardsPlayer(float distance)
     return speed;
 }
 
+bool Zombie::rideMount()
+{
+    if (!animalMount || animalMount->kind == kSharkKind)
+        return false;
+    if (isSpawning && isRisingFromGround) {
+        animalMount->spawningFromGroundWithZombiePosition(getPosition());
+    } else {
+        teleportToPosition(animalMount->riderPosition());
+        resetSpeed();
+        animalMount->notSpawningFromGroundAnymore();
+    }
+    return true;
+}
+
+void Zombie::standStill(float x)
+{
+    framesWithoutProgress = 0.0f;
+    directionStartX = x;
+    fleeStuckFrames = 0;
+    progressCheckX = x;
+    moveRamp = std::max(0.0f, moveRamp - 0.1f);
+    updateLegFrictionWithRatio(0.0f);
+    isRunning = false;
+}
+
 bool Zombie::moveTowardsTarget(float dt)
 {
     const float r = frameRatio();
@@ -246,24 +271,10 @@ bool Zombie::moveTowardsTarget(float dt)
         return true;
     if (getPositionY() < -5.0f)
         wantsToMove = false;
-    if (animalMount && animalMount->kind != kSharkKind) {
-        if (isSpawning && isRisingFromGround) {
-            animalMount->spawningFromGroundWithZombiePosition(getPosition());
-        } else {
-            teleportToPosition(animalMount->riderPosition());
-            resetSpeed();
-            animalMount->notSpawningFromGroundAnymore();
-        }
+    if (rideMount())
         return false;
-    }
     if (!wantsToMove) {
-        framesWithoutProgress = 0.0f;
-        directionStartX = x;
-        fleeStuckFrames = 0;
-        progressCheckX = x;
-        moveRamp = std::max(0.0f, moveRamp - 0.1f);
-        updateLegFrictionWithRatio(0.0f);
-        isRunning = false;
+        standStill(x);
         return false;
     }
     // 23.1 The target.

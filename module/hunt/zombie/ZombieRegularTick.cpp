@@ -252,6 +252,28 @@ int Zombie::limitActionByDifficulty(int action) const
     return action;
 }
 
+int Zombie::limitActionForLevel(int action)
+{
+    if (levelHasWater) {
+        swimPathTimer = uniform() < 0.7f ? 0.0f : VorbelMathUtil::randomFloatFrom(0.1f, 0.5f);
+        if (action == 1)
+            swimPathTimer = 0.0f;
+        if (action == 2)
+            action = 0;
+    }
+    return limitActionByDifficulty(action);
+}
+
+void Zombie::swingArmsAtBait(int armsType, float r)
+{
+    if (eatArmTimer <= 0.0f) {
+        eatArmTimer = 40.0f;
+        setArmsAnimationTargetForType(armsType);
+    } else {
+        eatArmTimer -= r;
+    }
+}
+
 float Zombie::throwActionFrames() const
 {
     return attackKind == 2                        ? 20.0f
@@ -314,14 +336,7 @@ bool Zombie::runReactionCycle()
         action = 0;
     if (kind == 31 || kind == 32)
         action = r1 < 0.9f ? 1 : 0;
-    if (levelHasWater) {
-        swimPathTimer = uniform() < 0.7f ? 0.0f : VorbelMathUtil::randomFloatFrom(0.1f, 0.5f);
-        if (action == 1)
-            swimPathTimer = 0.0f;
-        if (action == 2)
-            action = 0;
-    }
-    action = limitActionByDifficulty(action);
+    action = limitActionForLevel(action);
     if (hasThrowWeapon) {
         bool hold = !checkVisibilityForNearestEnemy() || throwHeld;
         if (!hold && (jumpsFromRoofs || levelHasWater) && mayIgnorePlayerOnce) {
@@ -814,12 +829,7 @@ void Zombie::zombieTick(float dt)
                 armIKSystems[1]->setTargetPoint(arm2AttackTarget);
             updateLegFrictionWithRatio(0.0f);
         } else if (waitingAtBait && awareness == 0.0f) {
-            if (eatArmTimer <= 0.0f) {
-                eatArmTimer = 40.0f;
-                setArmsAnimationTargetForType(2);
-            } else {
-                eatArmTimer -= r;
-            }
+            swingArmsAtBait(2, r);
         } else if (!skipArmAnimationThisFrame && armAnimationTimer <= 0.0f && !crouchingInHidingPlace) {
             setArmsAnimationTargetForType(1);
         }

@@ -46,6 +46,49 @@ int storedOfKind(int32_t kind)
     return zombie ? zombie->storedMark : 0;
 }
 
+/// Touches off and the conversation a moment later; the UI hidden but for the missions board and the money.
+void openTutorialConversation(KioskScene& kiosk, int conversationId, const std::string& key)
+{
+    kiosk.disableUITouching();
+    KioskScene* scene = &kiosk;
+    kiosk.scheduleOnce([scene, conversationId](float) { scene->tutorialLayer->showConversationWithId(conversationId, 1); }, 0.3f, key);
+    kiosk.hideAllUIElements();
+    kiosk.uiHidden = false;
+    if (kiosk.missionsBoard)
+        kiosk.missionsBoard->setVisible(true);
+    if (kiosk.currencyIndicator)
+        kiosk.currencyIndicator->setVisible(true);
+}
+
+/// Stops the UI sliding away and puts the node back in its place, seen, for an intro that points at it.
+void bringBackAtOnce(KioskScene& kiosk, engine::Node* node, const engine::Vec2& position)
+{
+    kiosk.stopActionByTag(KioskScene::kUiHideTag);
+    kiosk.uiHideRatio = 0.0f;
+    if (node) {
+        node->setPosition(position);
+        node->setVisible(true);
+    }
+}
+
+/// Lights the button up and points the tutorial's arrow at it.
+void pointAtButton(KioskScene& kiosk, int32_t buttonId, UIArrowRotationType direction)
+{
+    if (auto button = kiosk.buttonDataWithId(buttonId)) {
+        button->highlightButton();
+        if (kiosk.tutorialLayer && button->getContainerNode())
+            kiosk.tutorialLayer->showUiArrowAtPosition(button->getContainerNode()->convertToWorldSpace({}), direction, 50.0f);
+    }
+}
+
+/// The end of a button's intro: the UI comes back and the button stops glowing.
+void endButtonIntro(KioskScene& kiosk, int32_t buttonId)
+{
+    kiosk.showAllUIElements();
+    if (auto button = kiosk.buttonDataWithId(buttonId))
+        button->stopHighlightingButton();
+}
+
 } // namespace
 
 void KioskScene::chooseTutorialAtSetUp()
@@ -325,27 +368,13 @@ void KioskScene::showJetpackTutorial()
     AnalyticsHelper::trackTutorialStartEventWithTutorialId(4);
     jetpackTutorial = true;
     checkIfPlayerHasEnoughCashForJetpack();
-    disableUITouching();
-    scheduleOnce([this](float) { tutorialLayer->showConversationWithId(8, 1); }, 0.3f, "showJetpackConversation");
-    hideAllUIElements();
-    uiHidden = false;
-    if (missionsBoard)
-        missionsBoard->setVisible(true);
-    if (currencyIndicator)
-        currencyIndicator->setVisible(true);
+    openTutorialConversation(*this, 8, "showJetpackConversation");
 }
 
 void KioskScene::showFreeCatchingTutorial()
 {
     freeCatchingTutorial = true;
-    disableUITouching();
-    scheduleOnce([this](float) { tutorialLayer->showConversationWithId(9, 1); }, 0.3f, "showFreeCatchingConversation");
-    hideAllUIElements();
-    uiHidden = false;
-    if (missionsBoard)
-        missionsBoard->setVisible(true);
-    if (currencyIndicator)
-        currencyIndicator->setVisible(true);
+    openTutorialConversation(*this, 9, "showFreeCatchingConversation");
     showUIElementWithButtonId(kShopButton);
 }
 
@@ -378,18 +407,9 @@ void KioskScene::showRankIntro()
     if (GameData::sharedData()->isTutorialCompleted('Z'))
         return;
     hideAllUIElements();
-    stopActionByTag(kUiHideTag);
-    uiHideRatio = 0.0f;
-    if (rankButton) {
-        rankButton->setPosition(rankButtonPosition);
-        rankButton->setVisible(true);
-    }
+    bringBackAtOnce(*this, rankButton.get(), rankButtonPosition);
     disableBgTouching();
-    if (auto button = buttonDataWithId(kRankButton)) {
-        button->highlightButton();
-        if (tutorialLayer && button->getContainerNode())
-            tutorialLayer->showUiArrowAtPosition(button->getContainerNode()->convertToWorldSpace({}), UIArrowRotation225, 50.0f);
-    }
+    pointAtButton(*this, kRankButton, UIArrowRotation225);
     disableMissionAreas();
     rankIntroRunning = true;
 }
@@ -397,9 +417,7 @@ void KioskScene::showRankIntro()
 void KioskScene::rankIntroFinished()
 {
     rankIntroRunning = false;
-    showAllUIElements();
-    if (auto button = buttonDataWithId(kRankButton))
-        button->stopHighlightingButton();
+    endButtonIntro(*this, kRankButton);
 }
 
 void KioskScene::showChallengeIntro()
@@ -410,26 +428,15 @@ void KioskScene::showChallengeIntro()
     if (auto rank = buttonDataWithId(kRankButton))
         rank->disableButton();
     disableBgTouching();
-    stopActionByTag(kUiHideTag);
-    uiHideRatio = 0.0f;
-    if (challengeBar) {
-        challengeBar->setPosition(challengeBarPosition);
-        challengeBar->setVisible(true);
-    }
-    if (auto button = buttonDataWithId(kChallengeButton)) {
-        button->highlightButton();
-        if (tutorialLayer && button->getContainerNode())
-            tutorialLayer->showUiArrowAtPosition(button->getContainerNode()->convertToWorldSpace({}), UIArrowRotationMinus90, 50.0f);
-    }
+    bringBackAtOnce(*this, challengeBar.get(), challengeBarPosition);
+    pointAtButton(*this, kChallengeButton, UIArrowRotationMinus90);
     challengeIntroRunning = true;
 }
 
 void KioskScene::challengeIntroFinished()
 {
     challengeIntroRunning = false;
-    showAllUIElements();
-    if (auto button = buttonDataWithId(kChallengeButton))
-        button->stopHighlightingButton();
+    endButtonIntro(*this, kChallengeButton);
 }
 
 void KioskScene::tutorialLayerAnimatedOut()

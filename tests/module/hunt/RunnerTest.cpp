@@ -1,5 +1,6 @@
 // The runner's hunt mode, run as the program it is: the same seed and script give the same digest.
 #include "module/data/tables/EquipmentIds.h"
+#include "tests/support/RunnerProcess.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,38 +23,12 @@
 
 namespace {
 
-struct RunnerOutput {
-    int exitCode = -1;
-    std::string output;
-};
+using support::finishHunt;
+using support::runHunt;
+using support::RunnerOutput;
+using support::startHunt;
 
-/// Starts the runner; its output is read by `finishHunt`. Null when it cannot be started.
-FILE* startHunt(const std::string& arguments)
-{
-    const std::string command = std::string(ZH_BINARY_DIR) + "/tools/zh_runner hunt " + arguments + " 2>&1";
-    return popen(command.c_str(), "r");
-}
-
-RunnerOutput finishHunt(FILE* pipe)
-{
-    RunnerOutput run;
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe))
-        run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-RunnerOutput runHunt(const std::string& arguments) { return finishHunt(startHunt(arguments)); }
-
-std::string digestOf(const RunnerOutput& run)
-{
-    const auto at = run.output.rfind("digest: ");
-    return at == std::string::npos ? std::string() : run.output.substr(at, run.output.find('\n', at) - at);
-}
+std::string digestOf(const RunnerOutput& run) { return support::lastLineStarting(run, "digest: "); }
 
 /// The run's start line, its watched happenings and its digest, in order.
 std::string eventLogOf(const RunnerOutput& run)

@@ -157,6 +157,25 @@ protected:
         }
     }
 
+    /// How many requests the fake server had for the path.
+    std::size_t requestsOf(const std::string& path) const
+    {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < server->count(); ++i)
+            n += server->path(i) == path;
+        return n;
+    }
+    /// The index of the server's last request for the path (a failure when there is none).
+    std::size_t lastRequestOf(const std::string& path) const
+    {
+        for (std::size_t i = server->count(); i-- > 0;)
+            if (server->path(i) == path)
+                return i;
+        ADD_FAILURE() << "no request " << path;
+        return 0;
+    }
+    static void setPremium(int32_t amount) { GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(amount); }
+
     engine::Scene* scene = nullptr;
     std::map<std::string, int> events;
     PopupController::NotEnoughResourcesInfo shortage;

@@ -62,22 +62,6 @@ protected:
         parts->machinePartSmelting = need[3];
         return parts;
     }
-    static void setPremium(int32_t amount) { GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(amount); }
-    std::size_t requestsOf(const std::string& path) const
-    {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < server->count(); ++i)
-            n += server->path(i) == path;
-        return n;
-    }
-    std::size_t lastRequestOf(const std::string& path) const
-    {
-        for (std::size_t i = server->count(); i-- > 0;)
-            if (server->path(i) == path)
-                return i;
-        ADD_FAILURE() << "no request " << path;
-        return 0;
-    }
 
     std::string fileText(const std::string& name) const
     {

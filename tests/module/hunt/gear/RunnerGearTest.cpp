@@ -1,39 +1,19 @@
 // The runner's gear lines, run as the program: a fired weapon tells its ammunition, ids outside the tables
 // are refused before the hunt starts, and hunts with throwing zombies and a throwing boss play to their end.
+#include "tests/support/RunnerProcess.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 namespace {
 
-struct RunnerRun {
-    int exitCode = -1;
-    std::string output;
-};
+using support::RunnerOutput;
+using support::runHunt;
 
-RunnerRun runHunt(const std::string& arguments)
-{
-    const std::string command = std::string(ZH_BINARY_DIR) + "/tools/zh_runner hunt " + arguments + " 2>&1";
-    RunnerRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe))
-        run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-RunnerRun runScript(const std::string& folder, const std::string& lines, int frames)
+RunnerOutput runScript(const std::string& folder, const std::string& lines, int frames)
 {
     const std::string script = folder + "/gear.txt";
     std::ofstream(script) << lines;
@@ -43,7 +23,7 @@ RunnerRun runScript(const std::string& folder, const std::string& lines, int fra
 TEST(RunnerGearTest, AFiredWeaponTellsItsAmmunitionAndThrowsRun)
 {
     support::TempFolder folder;
-    const RunnerRun run = runScript(folder.path(), "10 fire 0 20\n30 throw 20 0.3 40\n40 throw 17 0.5 60\n", 120);
+    const RunnerOutput run = runScript(folder.path(), "10 fire 0 20\n30 throw 20 0.3 40\n40 throw 17 0.5 60\n", 120);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("shot: weapon 0"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("ammo: weapon 0, "), std::string::npos) << run.output;
@@ -56,7 +36,7 @@ TEST(RunnerGearTest, AThrownTrapTellsWhenItArmedAndWhomItClosedOn)
     support::TempFolder folder;
     const std::string script = folder.path() + "/trap.txt";
     std::ofstream(script) << "700 move 1\n1030 move 0\n1035 throw 20 0.9 45\n1040 throw 17 0.6 45\n";
-    const RunnerRun run = runHunt("--level 3 --frames 1400 --zombies 1 --script " + script);
+    const RunnerOutput run = runHunt("--level 3 --frames 1400 --zombies 1 --script " + script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::size_t line = run.output.find("trap 1: armed@");
     ASSERT_NE(line, std::string::npos) << run.output;
@@ -72,7 +52,7 @@ TEST(RunnerGearTest, TheScriptUsesTheDrugAndBothPoisons)
     const std::string script = folder.path() + "/poisons.txt";
     std::ofstream(script) << "20 throw 24 0 0\n30 throw 27 0 0\n700 move 1\n1030 move 0\n1040 throw 17 0.6 45\n"
                              "1300 throw 26 0 0\n";
-    const RunnerRun run = runHunt("--level 3 --frames 1310 --zombies 1 --script " + script);
+    const RunnerOutput run = runHunt("--level 3 --frames 1310 --zombies 1 --script " + script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto poisonsAt = [&run](int frame) {
         char line[32];
@@ -99,7 +79,7 @@ TEST(RunnerGearTest, IdsOutsideTheTablesAreRefused)
                           Case{"5 throw 22 0.5 30\n", "item 22 is not in the tables"},
                           Case{"5 throw 20 1.5 30\n", "is not FRAME throw ITEM POWER DEGREES"},
                           Case{"5 fire 3\n", "is not FRAME fire WEAPON DEGREES"}}) {
-        const RunnerRun run = runScript(folder.path(), c.line, 5);
+        const RunnerOutput run = runScript(folder.path(), c.line, 5);
         EXPECT_EQ(run.exitCode, 2) << c.line;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
@@ -107,20 +87,20 @@ TEST(RunnerGearTest, IdsOutsideTheTablesAreRefused)
 
 TEST(RunnerGearTest, AHuntWithThrowingZombiesPlaysToItsEnd)
 {
-    const RunnerRun run = runHunt("--level 3 --frames 1500 --zombies 1 --throwers 2 --script " +
+    const RunnerOutput run = runHunt("--level 3 --frames 1500 --zombies 1 --throwers 2 --script " +
                                   std::string(ZH_SOURCE_DIR) + "/tools/scripts/hunt_throwers.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("thrown: kind 0 at"), std::string::npos) << "the zombie throws a hammer\n" << run.output;
     EXPECT_NE(run.output.find("\nthrown weapons: 1 (kind 0: 1)\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("end: popup 3 (level ended), caught 1"), std::string::npos) << run.output;
-    const RunnerRun refused = runHunt("--level 3 --frames 10 --throwers 9");
+    const RunnerOutput refused = runHunt("--level 3 --frames 10 --throwers 9");
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.output.find("--throwers is 2, 3, 4, 5, 6 or 12"), std::string::npos) << refused.output;
 }
 
 TEST(RunnerGearTest, ABossHuntWithThrowsPlaysToItsEndAndCountsTheThrows)
 {
-    const RunnerRun run = runHunt("--level 3 --kind 680 --frames 2000 --script " + std::string(ZH_SOURCE_DIR) +
+    const RunnerOutput run = runHunt("--level 3 --kind 680 --frames 2000 --script " + std::string(ZH_SOURCE_DIR) +
                                   "/tools/scripts/hunt_boss_throws.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("thrown: kind 1 at"), std::string::npos) << "the boss throws dynamite\n" << run.output;

@@ -43,14 +43,7 @@ TEST_P(BodyTypeTest, BuildsStandsMovesTenSecondsAndIsCaught)
     EXPECT_EQ(zombie->isBossZombie, bossFrame);
     EXPECT_EQ(zombie->isRegularZombie, !bossFrame);
     ASSERT_NE(zombie->torsoSprite, nullptr);
-    for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_NE(zombie->thighSprites[i], nullptr);
-        EXPECT_NE(zombie->shinSprites[i], nullptr);
-        EXPECT_NE(zombie->upperArmSprites[i], nullptr);
-        EXPECT_NE(zombie->lowerArmSprites[i], nullptr);
-        EXPECT_NE(zombie->legIKSystems[i], nullptr);
-        EXPECT_NE(zombie->armIKSystems[i], nullptr);
-    }
+    expectLimbsBuilt(*zombie);
     EXPECT_EQ(zombie->upperArmSprites[1]->getColor().r, 190) << "the far side is tinted";
     EXPECT_EQ(zombie->upperArmSprites[0]->getColor().r, 255);
     EXPECT_EQ(zombie->hitPoints, zombie->maxHitPoints);
@@ -62,12 +55,7 @@ TEST_P(BodyTypeTest, BuildsStandsMovesTenSecondsAndIsCaught)
         EXPECT_TRUE(zombie->isCaughtOnNetOrTrap);
         return;
     }
-    bool stood = false;
-    for (int i = 0; i < 120; ++i) {
-        frames(1);
-        const float feet = zombie->mainBody->GetPosition().y * 32.0f + zombie->legCircleCenterY - zombie->halfWidth - 1.0f;
-        stood = stood || (std::fabs(feet - groundY()) < 3.0f && std::fabs(zombie->mainBody->GetLinearVelocity().y) < 0.5f);
-    }
+    const bool stood = stoodOnTheGround(*zombie, 120);
     if (templ == 60)
         EXPECT_TRUE(zombie->jetpackOn) << "boss 19 lifts off on its jetpack at once and stays up";
     else
@@ -76,13 +64,7 @@ TEST_P(BodyTypeTest, BuildsStandsMovesTenSecondsAndIsCaught)
     zombie->idleWithTimer = false;
     zombie->targetMode = 0;
     zombie->moveTarget = {zombie->getPositionX() + 300.0f, zombie->getPositionY()};
-    float travelled = 0.0f;
-    float last = zombie->getPositionX();
-    for (int i = 0; i < 600; ++i) {
-        frames(1);
-        travelled += std::fabs(zombie->getPositionX() - last);
-        last = zombie->getPositionX();
-    }
+    const float travelled = travelledOver(*zombie, 600);
     if (dummy)
         EXPECT_LT(travelled, 5.0f) << "the dummy stands";
     else

@@ -27,13 +27,8 @@ TEST_P(RegularTypeTest, BuildsStandsWalksTenSecondsAndIsCaught)
     EXPECT_FALSE(zombie->isBossZombie);
     EXPECT_FALSE(zombie->isDummy) << "a regular type has a body of its own";
     ASSERT_NE(zombie->torsoSprite, nullptr);
+    expectLimbsBuilt(*zombie);
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_NE(zombie->thighSprites[i], nullptr);
-        EXPECT_NE(zombie->shinSprites[i], nullptr);
-        EXPECT_NE(zombie->upperArmSprites[i], nullptr);
-        EXPECT_NE(zombie->lowerArmSprites[i], nullptr);
-        EXPECT_NE(zombie->legIKSystems[i], nullptr);
-        EXPECT_NE(zombie->armIKSystems[i], nullptr);
         EXPECT_NE(zombie->legPoints[i], nullptr);
         // The far side is tinted grey, the near side keeps its colour.
         EXPECT_EQ(zombie->thighSprites[1]->getColor().r, 190);
@@ -47,27 +42,12 @@ TEST_P(RegularTypeTest, BuildsStandsWalksTenSecondsAndIsCaught)
         EXPECT_TRUE(zombie->isCaughtOnNetOrTrap);
         return;
     }
-    bool stood = false;
-    for (int i = 0; i < 120; ++i) {
-        frames(1);
-        // The leg circle (radius half width + 1) rests on the ground line.
-        const float feet = zombie->mainBody->GetPosition().y * 32.0f + zombie->legCircleCenterY - zombie->halfWidth - 1.0f;
-        stood = stood || (std::fabs(feet - groundY()) < 3.0f && std::fabs(zombie->mainBody->GetLinearVelocity().y) < 0.5f);
-    }
-    EXPECT_TRUE(stood) << "stands on the ground";
+    EXPECT_TRUE(stoodOnTheGround(*zombie, 120)) << "stands on the ground";
     // A wander point 300 points off, whatever it was deciding: then ten seconds of its own choices.
     zombie->idleWithTimer = false;
     zombie->targetMode = 0;
     zombie->moveTarget = {zombie->getPositionX() + 300.0f, zombie->getPositionY()};
-    const float startX = zombie->getPositionX();
-    float travelled = 0.0f;
-    float last = startX;
-    for (int i = 0; i < 600; ++i) {
-        frames(1);
-        travelled += std::fabs(zombie->getPositionX() - last);
-        last = zombie->getPositionX();
-    }
-    EXPECT_GT(travelled, 40.0f) << "it walked";
+    EXPECT_GT(travelledOver(*zombie, 600), 40.0f) << "it walked";
     EXPECT_FALSE(zombie->isDead);
     EXPECT_GT(zombie->getPositionY(), groundY() - 10.0f) << "it stays on the ground";
 

@@ -18,6 +18,8 @@
 #include "module/util/QVAllocator.h"
 #include "tests/module/hunt/HuntFixture.h"
 
+#include <cmath>
+#include <cstddef>
 #include <memory>
 
 /// A level of flat ground and no zombies of its own.
@@ -100,6 +102,43 @@ protected:
     /// The player at x on the ground; far to the right it disturbs no zombie near the left end.
     void putPlayerAt(float x) { scene->player->teleportToPosition({x, groundY() + 40.0f}); }
     void sendPlayerAway() { putPlayerAt(1650.0f); }
+
+    /// Both legs and both arms have their sprites and their IK systems.
+    static void expectLimbsBuilt(const Zombie& zombie)
+    {
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_NE(zombie.thighSprites[i], nullptr) << "side " << i;
+            EXPECT_NE(zombie.shinSprites[i], nullptr) << "side " << i;
+            EXPECT_NE(zombie.upperArmSprites[i], nullptr) << "side " << i;
+            EXPECT_NE(zombie.lowerArmSprites[i], nullptr) << "side " << i;
+            EXPECT_NE(zombie.legIKSystems[i], nullptr) << "side " << i;
+            EXPECT_NE(zombie.armIKSystems[i], nullptr) << "side " << i;
+        }
+    }
+    /// Steps the frames; true when at some frame the leg circle (radius half width + 1) rested on the ground
+    /// line without falling or rising.
+    bool stoodOnTheGround(const Zombie& zombie, int frameCount)
+    {
+        bool stood = false;
+        for (int i = 0; i < frameCount; ++i) {
+            frames(1);
+            const float feet = zombie.mainBody->GetPosition().y * 32.0f + zombie.legCircleCenterY - zombie.halfWidth - 1.0f;
+            stood = stood || (std::fabs(feet - groundY()) < 3.0f && std::fabs(zombie.mainBody->GetLinearVelocity().y) < 0.5f);
+        }
+        return stood;
+    }
+    /// Steps the frames; the way the zombie went in x, back and forth added up.
+    float travelledOver(const Zombie& zombie, int frameCount)
+    {
+        float travelled = 0.0f;
+        float last = zombie.getPositionX();
+        for (int i = 0; i < frameCount; ++i) {
+            frames(1);
+            travelled += std::fabs(zombie.getPositionX() - last);
+            last = zombie.getPositionX();
+        }
+        return travelled;
+    }
 
     GameScene* scene = nullptr;
     int fpsNow = 60;

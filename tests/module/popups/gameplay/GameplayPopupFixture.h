@@ -102,22 +102,6 @@ protected:
         ASSERT_TRUE(button) << "no button " << id;
         tapButton(button);
     }
-    std::size_t requestsOf(const std::string& path) const
-    {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < server->count(); ++i)
-            n += server->path(i) == path;
-        return n;
-    }
-    std::size_t lastRequestOf(const std::string& path) const
-    {
-        for (std::size_t i = server->count(); i-- > 0;)
-            if (server->path(i) == path)
-                return i;
-        ADD_FAILURE() << "no request " << path;
-        return 0;
-    }
-    static void setPremium(int32_t amount) { GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(amount); }
     int storedCount() const { return GameplayPopup::totalZombiesCount(); }
 
     std::map<std::string, int> sent;
