@@ -1,5 +1,5 @@
 // Where the host's scripted press lands: a named control's point in surface pixels, and no point at all for a
-// control that lies off the screen, where no finger can reach it.
+// control that lies off the screen, where no finger can reach it, or while the waiting layer takes every touch.
 
 #include "tests/module/platform/HostJvm.h"
 
@@ -10,6 +10,7 @@
 #include "module/popups/PopupController.h"
 #include "module/ui/ButtonData.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/QVUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,19 @@ TEST_F(ControlPosition, AControlOffTheScreenIsNotShown)
     }
     popup->setPosition(home + (engine::Vec2(20, 20) - middle));
     EXPECT_TRUE(hostPosition("popup-close")) << "just inside the corner";
+}
+
+TEST_F(ControlPosition, NoControlIsShownWhileTheWaitingLayerIsUp)
+{
+    // The layer swallows every touch: a press there would be lost, so the host is told to try again.
+    disPlayLoader(1);
+    ASSERT_TRUE(loaderShown());
+    EXPECT_FALSE(hostPosition("popup-close"));
+    engine::Director::instance().stepFrames(30);
+    EXPECT_FALSE(hostPosition("popup-close")) << "still up";
+    disPlayLoader(0);
+    ASSERT_FALSE(loaderShown());
+    EXPECT_TRUE(hostPosition("popup-close")) << "the press lands once it is gone";
 }
 
 } // namespace
