@@ -21,9 +21,9 @@
 #                       keeps what the reference held at CHECKPOINT, nothing more and nothing less
 #   claim BEFORE AFTER [TYPE]
 #                       plays a road that claims the daily challenge between the checkpoints BEFORE and AFTER:
-#                       one slot machine spin, its coins counted once (and not again by the end of the run),
-#                       and the challenge (of TYPE, 4 the broken armours unless named) reached, succeeded and
-#                       claimed in the device's and the server's data
+#                       one slot machine spin, its coins and zombies counted once (and not again by the end of
+#                       the run), and the challenge (of TYPE, 4 the broken armours unless named) reached,
+#                       succeeded and claimed in the device's and the server's data
 #   results REF [--after CHECKPOINT] RESULT...
 #                       the reference's hunts ended with these level-end results, in order; each popup was
 #                       left for the factory, and each hunt's catches reached the player's storage once (what
@@ -182,20 +182,33 @@ case "$mode" in
     claim)
         play >"$work/claim.txt"
         log="$work/run/host-1.log"
-        coins_at() { held_at "$work/claim.txt" "$1" | grep -o 'coins [0-9]*' | cut -d' ' -f2; }
-        before="$(coins_at "$1")"
-        after="$(coins_at "$2")"
-        [ -n "$before" ] && [ -n "$after" ] || { echo "FAIL: the run passed no checkpoint $1 or $2"; exit 1; }
+        # What the player holds of FIELD (coins, zombies) at a checkpoint, and the machine's grants of it.
+        held_of() { held_at "$work/claim.txt" "$1" | grep -o "$2 [0-9]*" | cut -d' ' -f2; }
+        granted_of() {
+            sed -n "s/.*  slot machine granted $1 \([0-9]*\)$/\1/p" "$log" | awk '{ s += $NF } END { print s + 0 }'
+        }
+        [ -n "$(held_of "$1" coins)" ] && [ -n "$(held_of "$2" coins)" ] || { echo "FAIL: the run passed no checkpoint $1 or $2"; exit 1; }
         spins="$(grep -c '  popup       PopupSlotMachine$' "$log" || true)"
         [ "$spins" = 1 ] || { echo "FAIL: the slot machine opened $spins times, not once"; exit 1; }
         grep -q '  slot machine granted ' "$log" || { echo "FAIL: the slot machine granted nothing"; exit 1; }
-        granted="$(sed -n 's/.*  slot machine granted coins \([0-9]*\)$/\1/p' "$log" | awk '{ s += $1 } END { print s + 0 }')"
-        if [ "$((after - before))" != "$granted" ]; then
-            echo "FAIL: the claim took the coins from $before to $after, but the slot machine granted $granted"
-            exit 1
-        fi
-        final="$(sed -n 's/^playthrough: .*, coins \([0-9]*\), .*/\1/p' "$work/claim.txt")"
-        [ "$final" = "$after" ] || { echo "FAIL: the coins went on from $after to $final after the claim"; exit 1; }
+        # Each prize the player's holdings show, counted once by the claim and kept to the end.
+        for field in coins zombies; do
+            before="$(held_of "$1" $field)"
+            after="$(held_of "$2" $field)"
+            case $field in
+                coins)
+                    granted="$(granted_of 'coins')"
+                    final="$(sed -n 's/^playthrough: scenes .*, coins \([0-9]*\), .*/\1/p' "$work/claim.txt")" ;;
+                zombies)
+                    granted="$(granted_of 'zombies of kind [0-9]*')"
+                    final="$(sed -n 's/^playthrough: zombies \([0-9]*\), .*/\1/p' "$work/claim.txt")" ;;
+            esac
+            if [ "$((after - before))" != "$granted" ]; then
+                echo "FAIL: the claim took the $field from $before to $after, but the slot machine granted $granted"
+                exit 1
+            fi
+            [ "$final" = "$after" ] || { echo "FAIL: the $field went on from $after to $final after the claim"; exit 1; }
+        done
         # The competition section as the device saved it last and as the server keeps it.
         device="$(sed -n 's/^COMPETITION_INFO\t//p' "$work/run/sections.txt")"
         server="$(sqlite3 -cmd ".timeout 10000" "$work/run/server.db" "SELECT text FROM sections WHERE name = 'COMPETITION_INFO' AND account_id = \
