@@ -41,6 +41,7 @@
 #include <cmath>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cxxabi.h>
 #include <map>
 #include <memory>
@@ -266,6 +267,7 @@ std::string debugStep(const std::string& what, const std::string& value)
     if (what == "reseed" && static_cast<double>(whole) == number) {
         const auto seed = static_cast<uint32_t>(whole);
         srand48(static_cast<long>(seed));
+        std::srand(seed);
         engine::setRandomSeed(seed);
         theme::seedSegmentShuffle(seed);
         auto draws = std::make_shared<std::mt19937>(static_cast<std::mt19937::result_type>(seed));

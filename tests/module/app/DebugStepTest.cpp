@@ -31,7 +31,8 @@ std::string debugStep(const std::string& what, const std::string& value)
     return hosttest::toString(Java_engine_host_EngineRenderer_nativeDebugStep(env, nullptr, hosttest::text(what), hosttest::text(value)));
 }
 
-/// A few draws of each generator: lrand48, the engine's, the shuffle source and the level segments' shuffle.
+/// A few draws of each generator: lrand48, the engine's, the shuffle source, the C library's (the shop's sway)
+/// and the level segments' shuffle.
 std::vector<long> draws()
 {
     std::vector<long> taken;
@@ -39,6 +40,7 @@ std::vector<long> draws()
         taken.push_back(lrand48());
         taken.push_back(static_cast<long>(engine::randomEngine()()));
         taken.push_back(static_cast<long>(VorbelMathUtil::arc4randomDraw()));
+        taken.push_back(static_cast<long>(std::rand()));
     }
     std::vector<int> kinds(12);
     std::iota(kinds.begin(), kinds.end(), 0);
@@ -55,6 +57,7 @@ TEST(DebugReseed, StartsEveryGeneratorAgainWhateverWasDrawnBefore)
     const std::vector<long> first = draws();
     // Other draws in between, as the frames before a hunt take them.
     srand48(5);
+    std::srand(5);
     engine::setRandomSeed(9);
     for (int i = 0; i < 7; ++i)
         (void)draws();
@@ -62,7 +65,7 @@ TEST(DebugReseed, StartsEveryGeneratorAgainWhateverWasDrawnBefore)
     EXPECT_EQ(draws(), first);
     ASSERT_EQ(debugStep("reseed", "28"), "every draw seeded with 28");
     const std::vector<long> other = draws();
-    for (std::size_t i : {0u, 1u, 2u})
+    for (std::size_t i : {0u, 1u, 2u, 3u})
         EXPECT_NE(other[i], first[i]) << "generator " << i << " ignored the seed";
     EXPECT_DOUBLE_EQ(qv::clockNow(), 1700000000.25) << "a clock the host does not fix stays where it is";
     qv::setClock({});
