@@ -177,6 +177,8 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {java + "HostMain --script " + bad("restart wait soon KioskScene\n"), "wait FRAME SCENE"},
         {java + "HostMain --script " + bad("press 300 play\ndebug +10 level four\n"), "debug FRAME clock SECONDS|level N|seed N"},
         {java + "HostMain --script " + bad("debug 1 seed -3\n"), "debug FRAME clock SECONDS|level N|seed N"},
+        {java + "HostMain --script " + bad("debug 1 reseed 2.5\n"), "debug FRAME clock SECONDS|level N|seed N|reseed N"},
+        {java + "HostMain --script " + bad("debug 1 reseed\n"), "debug FRAME clock SECONDS|level N|seed N|reseed N"},
         {java + "HostMain --script " + bad("answer getVersionName 1.0\nwave 10\n"), "unknown script line: wave 10"},
         {tool("zh_toolkit_picture") + " .", "missing"},
         {tool("zh_frontend_pictures") + " . out extra", "\"extra\""},
