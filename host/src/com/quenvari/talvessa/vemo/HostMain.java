@@ -35,6 +35,8 @@ public final class HostMain {
         }
     }
     private static final java.util.List<String> failures = new java.util.ArrayList<>();
+    /** Whether the run plays the script from its start, not on after a checkpoint. */
+    private static boolean fromStart = true;
 
     /** Frames a step that waits for its control or scene is tried before it is given up. */
     private static int patience(InputScript.Step step) {
@@ -176,6 +178,9 @@ public final class HostMain {
             if (at == null) {
                 if (!last)
                     return false;
+                // A run from the start has gone off its road; a restarted one may find the step done before the kill.
+                if (fromStart)
+                    failures.add("the control " + w[0] + " a " + step.kind + " step waited for was never shown");
                 System.out.printf("frame %4d  input       %s %s (not shown)%n", frame, step.kind, w[0]);
                 return true;
             }
@@ -249,6 +254,7 @@ public final class HostMain {
         // A run that goes on after a checkpoint plays the restart steps, then the steps after that checkpoint.
         Progress progress = new Progress(options.progress.isEmpty() ? null : Path.of(options.progress));
         progress.read();
+        fromStart = progress.checkpoint < 0;
         java.util.List<InputScript.Step> steps = new java.util.ArrayList<>();
         for (int i = 0; i < input.steps.size(); ++i) {
             InputScript.Step step = input.steps.get(i);

@@ -13,8 +13,8 @@ import java.util.List;
  * "tap FRAME X Y" (a touch down and up at a surface pixel, origin top left),
  * "touch FRAME down|move|up|cancel ID X Y", "key FRAME back" (or a key code),
  * "press FRAME CONTROL" (a tap on a named control of the running screen, such as play or privacy-agree;
- * a control not shown yet, or lying off the screen where no finger reaches it, is tried again each frame for
- * ten seconds),
+ * a control not shown yet, lying off the screen where no finger reaches it, or under the waiting layer, is
+ * tried again each frame for ten seconds, thirty in a chain; a run from the start fails if it never shows),
  * "debug FRAME clock SECONDS|level N|seed N|reseed N|coins N|zombies N|tutorials 1" (a test step the module takes
  * through the bridge: its clock moves ahead, the player level or the coins are set, N zombies are stored, the
  * draws it cannot seed come from a generator seeded with N, every generator starts again from N and a fixed
