@@ -40,8 +40,9 @@ trap 'rm -rf "$work"' EXIT
 play() {
     ZH_SKIP_BUILD=1 "$root/tools/playthrough.sh" --work "$work/run" ${ZH_PLAYTHROUGH_SCRIPT:+--script "$ZH_PLAYTHROUGH_SCRIPT"} "$@" \
         >"$work/out.txt" 2>&1 || {
-        cat "$work/out.txt"
-        echo "FAIL: the run failed"
+        # On standard error: a caller keeps play's output in a file of the work folder, which goes at the exit.
+        cat "$work/out.txt" >&2
+        echo "FAIL: the run failed" >&2
         exit 1
     }
     # The checkpoints with what the player held there, the hunts' results and the scene changes, then the
