@@ -21,6 +21,7 @@
 #include "module/util/QVUtils.h"
 #include "module/util/TextManager.h"
 #include "tests/support/PlayerDataFixture.h"
+#include "tests/support/ServerRequests.h"
 
 #include <map>
 #include <string>
@@ -166,14 +167,7 @@ protected:
         return n;
     }
     /// The index of the server's last request for the path (a failure when there is none).
-    std::size_t lastRequestOf(const std::string& path) const
-    {
-        for (std::size_t i = server->count(); i-- > 0;)
-            if (server->path(i) == path)
-                return i;
-        ADD_FAILURE() << "no request " << path;
-        return 0;
-    }
+    std::size_t lastRequestOf(const std::string& path) const { return ::lastRequestOf(*server, path); }
     static void setPremium(int32_t amount) { GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(amount); }
 
     engine::Scene* scene = nullptr;

@@ -13,6 +13,7 @@
 #include "module/popups/gameplay/GameplayPopup.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
 #include "tests/support/FakeServer.h"
+#include "tests/support/ServerRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,7 @@ protected:
         GameState::sharedState()->addCaughtZombie(
             ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(kOrdinaryZombieTemplate)));
     }
-    std::size_t lastRequestOf(const std::string& path) const
-    {
-        for (std::size_t i = server->count(); i-- > 0;)
-            if (server->path(i) == path)
-                return i;
-        ADD_FAILURE() << "no request " << path;
-        return 0;
-    }
+    std::size_t lastRequestOf(const std::string& path) const { return ::lastRequestOf(*server, path); }
 
     std::unique_ptr<FakeServer> server;
     std::vector<int> sceneChanges;
