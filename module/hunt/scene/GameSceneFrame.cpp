@@ -175,29 +175,21 @@ void GameScene::actorPassAfterStep()
 
 void GameScene::carryOutLeaveRequest()
 {
-    if (leaveHandled)
+    if (leaveHandled || !(leaveToNextLevel || leaveToNextWave || leftToMap || retryLevel))
         return;
+    leaveHandled = true;
+    // Whatever the way out, the catches are kept first: the next hunt starts a new catch list, and a retry
+    // after the player's body decayed or an escape that ends the hunt passes no popup that would store them.
+    storeCaughtZombies();
     if (leaveToNextLevel) {
-        leaveHandled = true;
-        // The next hunt starts a new catch list: this one's catches are kept first, as on every way out.
-        storeCaughtZombies();
         GameState::sharedState()->levelNumber = LevelNumberSecondTutorial;
         changeScene(kSceneHunt);
-    } else if (leaveToNextWave || leftToMap || retryLevel) {
-        leaveHandled = true;
-        if (leftToMap) {
-            // An escape that ends the hunt leaves without a popup: its catches are kept as on every other way out.
-            storeCaughtZombies();
-            GameData::sharedData()->clearProbation();
-            changeScene(leaveToKiosk ? kSceneFactory : leaveToLonge ? kSceneLongeMap : kSceneWorldMap);
-            QVStorageCloud::sharedUtil()->tryToprofileUploadToCloud();
-        } else if (retryLevel) {
-            // A retried hunt starts a new catch list, also when the player's body decayed without a popup.
-            storeCaughtZombies();
-            changeScene(kSceneHunt);
-        }
-    } else {
-        return;
+    } else if (leftToMap) {
+        GameData::sharedData()->clearProbation();
+        changeScene(leaveToKiosk ? kSceneFactory : leaveToLonge ? kSceneLongeMap : kSceneWorldMap);
+        QVStorageCloud::sharedUtil()->tryToprofileUploadToCloud();
+    } else if (retryLevel) {
+        changeScene(kSceneHunt);
     }
     for (const auto& actor : level->actors)
         actor->gameEnded();
