@@ -17,6 +17,9 @@ const char* const kProgressFile = "jfjdhn3gmpxo";
 const char* const kCustomDataFile = "jfjdhn3gmpxm";
 const char* const kCombinedKey = "jfjdhn3gmpxc";
 
+/// The shared keeper once made, for the upload tick, which must not make one.
+const GameCenterHelper* sharedMade = nullptr;
+
 struct AchievementRow {
     const char* saveString;
     int32_t target;
@@ -96,7 +99,11 @@ AchievementIds AchievementData::achievementIdWithSaveString(const std::string& s
 
 std::shared_ptr<GameCenterHelper> GameCenterHelper::sharedHelper()
 {
-    static const std::shared_ptr<GameCenterHelper> helper = create();
+    static const std::shared_ptr<GameCenterHelper> helper = [] {
+        std::shared_ptr<GameCenterHelper> made = create();
+        sharedMade = made.get();
+        return made;
+    }();
     return helper;
 }
 
@@ -302,6 +309,7 @@ bool GameCenterHelper::saveAchievementData() const
     const bool written = qv::SaveLoadWrapper::writeDictionary(createAchievementDataDictionary(), kProgressFile);
     if (!written)
         qv::log("the achievement progress could not be written");
+    _progressFileUnwritten = !written;
     return written;
 }
 
@@ -310,7 +318,22 @@ bool GameCenterHelper::saveAchievementCustomData() const
     const bool written = qv::SaveLoadWrapper::writeDictionary(createAchievementCustomDataDictionary(), kCustomDataFile);
     if (!written)
         qv::log("the achievement counters could not be written");
+    _customFileUnwritten = !written;
     return written;
+}
+
+void GameCenterHelper::saveUnwrittenFiles() const
+{
+    if (_progressFileUnwritten)
+        saveAchievementData();
+    if (_customFileUnwritten)
+        saveAchievementCustomData();
+}
+
+void GameCenterHelper::saveUnwrittenFilesOfShared()
+{
+    if (sharedMade)
+        sharedMade->saveUnwrittenFiles();
 }
 
 engine::ValueMap GameCenterHelper::createAchievementDataDictionary() const

@@ -104,6 +104,11 @@ public:
     void loadDefaultAchievementData();
     bool saveAchievementData() const;
     bool saveAchievementCustomData() const;
+    /// Writes again each file whose last write failed (a read-only folder): with no later change it would
+    /// keep the older progress for the next start.
+    void saveUnwrittenFiles() const;
+    /// The same for the shared keeper, if it was made (the upload tick runs it; it makes none).
+    static void saveUnwrittenFilesOfShared();
     engine::ValueMap createAchievementDataDictionary() const;
     engine::ValueMap createAchievementCustomDataDictionary() const;
     void updateAchievementDataWithDictionary(const engine::ValueMap& dictionary);
@@ -163,6 +168,8 @@ private:
     bool _serverReachable = false;
     bool _submissionFailed = false;
     bool _scoreCheckPending = false;
+    mutable bool _progressFileUnwritten = false;
+    mutable bool _customFileUnwritten = false;
     ConnectionResultPtr _pendingSubmission;
     ConnectionResultPtr _pendingHealthCheck;
     std::vector<CustomListenerHandle> _listeners;

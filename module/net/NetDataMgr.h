@@ -248,6 +248,8 @@ private:
     std::vector<Telegram> _lostGrants;
     /// Grants sent and not yet answered, by grant id: their path and body without the session token.
     std::map<std::string, json11::Json> _unsettledGrants;
+    /// The grants' file missed its last write; the upload tick writes it again.
+    mutable bool _grantsFileUnwritten = false;
     std::string _pendingBindEmail;
     std::string _pendingBindPassword;
     int _designationIndex = 0;

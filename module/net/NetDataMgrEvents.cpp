@@ -225,8 +225,9 @@ void NetDataMgr::saveUnsettledGrants() const
     json11::Json::array grants;
     for (const auto& [id, grant] : _unsettledGrants)
         grants.push_back(grant);
-    if (!qv::SaveLoadWrapper::writeStringToFile(json11::Json(grants).dump(), kUnsettledGrantsFile))
-        qv::log("the unsettled grants could not be written; they are sent again only in this run");
+    _grantsFileUnwritten = !qv::SaveLoadWrapper::writeStringToFile(json11::Json(grants).dump(), kUnsettledGrantsFile);
+    if (_grantsFileUnwritten)
+        qv::log("the unsettled grants could not be written; they are written again at the next upload");
 }
 
 void NetDataMgr::loadUnsettledGrants()

@@ -7,6 +7,7 @@
 #include "module/data/GameDataLonge.h"
 #include "module/platform/AntiIndulgence.h"
 #include "module/net/ChartboostHelper.h"
+#include "module/net/GameCenterHelper.h"
 #include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
 #include "module/util/QVLog.h"
@@ -44,6 +45,11 @@ void NetDataMgr::dataUpload(const std::string& text, const std::string& key)
 
 void NetDataMgr::Uploaddata()
 {
+    // Files a failed write left older than memory (a read-only folder) are written again on this tick,
+    // network or not: a change that never comes again would leave them so for the next start.
+    if (_grantsFileUnwritten)
+        saveUnsettledGrants();
+    GameCenterHelper::saveUnwrittenFilesOfShared();
     if (!ChartboostHelper::sharedHelper()->checHasNetwork())
         return;
     resendLostGrants();

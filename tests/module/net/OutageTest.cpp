@@ -7,7 +7,9 @@
 
 #include "module/net/GameDataNew.h"
 #include "module/net/QVStorageCloud.h"
+#include "module/util/SaveLoadWrapper.h"
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -135,4 +137,36 @@ TEST_F(Outage, AClockSetBackKeepsTheUploadInterval)
     NetDataMgr::getInstance()->dataUpload("misc", "MISC_DATA");
     frames(static_cast<int>(kUploadSeconds * kFps) + 2);
     EXPECT_EQ(sent("data/upload", sentBefore), 1u);
+}
+
+// A grant claimed while the writable folder refuses writes, its reply lost: the grants' file cannot list it
+// then, and with no later grant or answer nothing would write it again. Once the folder takes writes the next
+// upload interval writes it, so a start after that sends the grant again.
+TEST_F(Outage, AGrantTheFolderRefusedIsWrittenAtTheNextIntervalOnceItCan)
+{
+    const std::string grants = file("unsettledGrants.json");
+    std::filesystem::remove(grants);
+    // A folder where the file should be makes every write of it fail.
+    std::filesystem::create_directories(grants);
+    down = true;
+    NetDataMgr::getInstance()->titanHermes(nullptr, 30, premium_kinds::kSignIn, "sign-in-4");
+    frames(2 * kUploadSeconds * kFps);
+    ASSERT_TRUE(std::filesystem::is_directory(grants));
+
+    std::filesystem::remove_all(grants);
+    frames(kUploadSeconds * kFps + 2);
+    std::string text;
+    ASSERT_TRUE(qv::SaveLoadWrapper::loadStringFromFile(text, "unsettledGrants.json"));
+    EXPECT_NE(text.find("sign-in-4"), std::string::npos) << text;
+
+    // The next start knows only the file; with the server back the grant is paid, and the file empties.
+    NetDataMgr::getInstance()->loadUnsettledGrants();
+    down = false;
+    frames(2 * kUploadSeconds * kFps);
+    std::size_t paid = 0;
+    for (const Settled& request : settled)
+        paid += request.path == "titan/zeus" && request.body["grant_id"].string_value() == "sign-in-4";
+    EXPECT_EQ(paid, 1u);
+    ASSERT_TRUE(qv::SaveLoadWrapper::loadStringFromFile(text, "unsettledGrants.json"));
+    EXPECT_EQ(text, "[]");
 }

@@ -6,6 +6,8 @@
 #include "module/util/DebugVariables.h"
 #include "module/util/SaveLoadWrapper.h"
 
+#include <filesystem>
+
 namespace {
 
 const char* const kProgress = "jfjdhn3gmpxo";
@@ -174,4 +176,32 @@ TEST_F(Achievements, TheCombinedDictionaryMovesTheWholeState)
 
     helper->updateAchievementProgressDataWithDictionary({{"jfjdhn3gmpxc", engine::Value(3)}});
     EXPECT_EQ(progress(12), 0) << "a value that is no dictionary leaves the reset state";
+}
+
+// A write the folder refuses leaves the file older than the counters; with no later change nothing would write
+// it again, and the next start would read the older progress. Once the folder takes writes, the upload tick's
+// call writes both files again.
+TEST_F(Achievements, FilesTheFolderRefusedAreWrittenAgainOnceItCan)
+{
+    helper->productsSold(5);
+    helper->updateAchievementScoreWithId(9, 40);
+    helper->registerCachedAchievements();
+    for (const char* name : {kProgress, kCustom}) {
+        std::filesystem::remove(file(name));
+        // A folder where the file should be makes every write of it fail.
+        std::filesystem::create_directories(file(name));
+    }
+    helper->productsSold(3);
+    helper->updateAchievementScoreWithId(9, 55);
+    helper->registerCachedAchievements();
+    helper->saveUnwrittenFiles();
+
+    for (const char* name : {kProgress, kCustom})
+        std::filesystem::remove_all(file(name));
+    helper->saveUnwrittenFiles();
+    restart();
+    const engine::ValueMap custom = qv::SaveLoadWrapper::loadDictionary(kCustom);
+    ASSERT_EQ(custom.count("sda6"), 1u) << "the counters' file was not written again";
+    EXPECT_EQ(custom.at("sda6").asInt(), 8);
+    EXPECT_EQ(progress(9), 55);
 }
