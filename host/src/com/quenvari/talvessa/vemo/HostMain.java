@@ -261,9 +261,20 @@ public final class HostMain {
             if (progress.checkpoint < 0 ? !step.onRestart : step.onRestart)
                 steps.add(step);
         }
+        // A restarted run passes the checkpoint it goes on after once more, its restart steps done, so that what
+        // the player holds on coming back shows against what the first run held (after a hunt cut off, what it
+        // held before the hunt).
+        InputScript.Step resumed = null;
+        int resumedAt = -1;
         if (progress.checkpoint >= 0) {
             final int after = input.resumeAfter(progress.checkpoint);
             System.out.printf("host: going on after checkpoint %d%n", after);
+            if (after >= 0 && after < input.steps.size() && input.steps.get(after).kind.equals("checkpoint")) {
+                resumed = new InputScript.Step(0, "checkpoint", new String[] {input.steps.get(after).words[0]});
+                resumed.after = 0;
+                resumedAt = after;
+                steps.add(resumed);
+            }
             for (int i = after + 1; i < input.steps.size(); ++i)
                 if (!input.steps.get(i).onRestart)
                     steps.add(input.steps.get(i));
@@ -341,7 +352,7 @@ public final class HostMain {
                 }
                 step.done = true;
                 if (step.kind.equals("checkpoint")) {
-                    progress.checkpoint = input.steps.indexOf(step);
+                    progress.checkpoint = step == resumed ? resumedAt : input.steps.indexOf(step);
                     progress.clock = EngineRenderer.nativeClock();
                     progress.write();
                 }
