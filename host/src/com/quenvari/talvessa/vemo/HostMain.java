@@ -124,6 +124,15 @@ public final class HostMain {
     /** Injects the step; false when its control is not shown yet (it is tried again unless `last`). */
     private static boolean inject(InputScript.Step step, int frame, boolean last) {
         String[] w = step.words;
+        // A raw touch waits as a press does while the waiting layer would swallow it.
+        if (step.kind.matches("tap|touch") && EngineRenderer.nativeTouchesHeldBack()) {
+            if (!last)
+                return false;
+            if (fromStart)
+                failures.add("a " + step.kind + " step waited for the waiting layer to go, which stayed up");
+            System.out.printf("frame %4d  input       %s %s (held back)%n", frame, step.kind, String.join(" ", w));
+            return true;
+        }
         switch (step.kind) {
         case "tap" -> {
             float x = Float.parseFloat(w[0]);
@@ -340,8 +349,9 @@ public final class HostMain {
                 if (step.free < 0)
                     step.free = frame[0];
                 final boolean touching = step.kind.matches("tap|touch|key|press|hold");
-                if (touching && newestPicture != null && (!step.kind.matches("press|hold")
-                        || EngineRenderer.nativeControlPosition(step.words[0]) != null)) {
+                if (touching && newestPicture != null && (step.kind.matches("press|hold")
+                        ? EngineRenderer.nativeControlPosition(step.words[0]) != null
+                        : !step.kind.matches("tap|touch") || !EngineRenderer.nativeTouchesHeldBack())) {
                     if (!EngineRenderer.nativeWriteFramePng(newestPicture))
                         failures.add("the picture " + newestPicture + " could not be written");
                     newestPicture = null;
