@@ -124,12 +124,12 @@ public final class HostMain {
     /** Injects the step; false when its control is not shown yet (it is tried again unless `last`). */
     private static boolean inject(InputScript.Step step, int frame, boolean last) {
         String[] w = step.words;
-        // A raw touch waits as a press does while the waiting layer would swallow it.
+        // A raw touch waits as a press does while it would be swallowed (the waiting layer up, scenes changing).
         if (step.kind.matches("tap|touch") && EngineRenderer.nativeTouchesHeldBack()) {
             if (!last)
                 return false;
             if (fromStart)
-                failures.add("a " + step.kind + " step waited for the waiting layer to go, which stayed up");
+                failures.add("a " + step.kind + " step was held back for as long as it waited: the waiting layer stayed up");
             System.out.printf("frame %4d  input       %s %s (held back)%n", frame, step.kind, String.join(" ", w));
             return true;
         }
