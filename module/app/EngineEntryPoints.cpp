@@ -182,13 +182,20 @@ bool popupCloseWorldPosition(engine::Scene& scene, engine::Vec2& world)
     return true;
 }
 
+/// Whether a scripted touch would be lost now: the waiting layer takes every touch while it is up, and none
+/// reaches a scene between scenes. A step waits for that to pass rather than being swallowed.
+bool touchesHeldBack()
+{
+    engine::Director& director = engine::Director::instance();
+    return !director.getRunningScene() || director.isInTransition() || loaderShown();
+}
+
 /// A shown node of the running scene named "control:NAME" (scenes name the controls a script may press so).
 bool namedControlWorldPosition(const std::string& name, engine::Vec2& world)
 {
     engine::Director& director = engine::Director::instance();
     engine::Scene* scene = director.getRunningScene();
-    // The waiting layer takes every tap while it is up: a step waits for it to go rather than being swallowed.
-    if (!scene || director.isInTransition() || loaderShown())
+    if (!scene || touchesHeldBack())
         return false;
     // The main menu names its own popups' close buttons; elsewhere the topmost popup's.
     if (name == "popup-close")
@@ -466,6 +473,11 @@ JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeKey(JNIEnv*, jclass
     awaitRepliesOnFixedClock();
 }
 
+JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeTouchesHeldBack(JNIEnv*, jclass)
+{
+    return touchesHeldBack() ? JNI_TRUE : JNI_FALSE;
+}
+
 JNIEXPORT jobjectArray JNICALL Java_engine_host_EngineRenderer_nativeTakeNotes(JNIEnv* env, jclass)
 {
     jobjectArray lines = env->NewObjectArray(static_cast<jsize>(notes.size()), env->FindClass("java/lang/String"), nullptr);
@@ -482,6 +494,9 @@ JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosit
 {
     engine::Vec2 world;
     const std::string control = hostcall::jstringToString(env, name, false);
+    // Over every scene's own controls too: a press the waiting layer swallows would be lost.
+    if (touchesHeldBack())
+        return nullptr;
     if (!MainMenu::controlWorldPosition(control, world) && !WorldMap::controlWorldPosition(control, world)
         && !HomeLand::controlWorldPosition(control, world) && !GameplayPopup::controlWorldPosition(control, world)
         && !KioskScene::controlWorldPosition(control, world) && !ShopScreen::controlWorldPosition(control, world)

@@ -15,10 +15,12 @@
 #                       follow the clock): the restarted run reaches CHECKPOINT holding what the reference held;
 #                       with "cut" the restarted run ends there (hunts timed to the uncut road's clock would
 #                       fail on it), and the server must still keep what the device has
-#   forfeit REF FRAME CHECKPOINT
-#                       kills the host at FRAME inside a hunt: the game does not play a hunt cut off again
-#                       (the script goes on after the checkpoint its hunt's checkpoint names), so the player
-#                       keeps what the reference held at CHECKPOINT, nothing more and nothing less
+#   forfeit REF FRAME CHECKPOINT [SINCE]
+#                       kills the host at FRAME inside the hunt whose checkpoint is CHECKPOINT: the game does
+#                       not play a hunt cut off again (the script goes on after the checkpoint CHECKPOINT
+#                       names), so the restarted run comes back holding what the reference held at CHECKPOINT;
+#                       a road that ends there ends so, nothing more and nothing less; with SINCE the road goes
+#                       on, and from the checkpoint SINCE to its end the player gains what the reference gained
 #   claim BEFORE AFTER [TYPE]
 #                       plays a road that claims the daily challenge between the checkpoints BEFORE and AFTER:
 #                       one slot machine spin, its coins and zombies counted once (and not again by the end of
@@ -53,6 +55,22 @@ play() {
 # What the player held at a checkpoint: caught, zombies, coins, premium and level.
 held_at() {
     sed -n "s/.*  checkpoint  $2: hunts [0-9]*, \(caught .*\), sections saved .*/\1/p" "$1" | tail -1
+}
+
+# What the player held at the end, in the checkpoints' order: caught, zombies, coins, premium and level.
+held_at_end() {
+    local zombies
+    zombies="$(sed -n 's/^playthrough: zombies \([0-9]*\), server and device agree$/\1/p' "$1")"
+    sed -n "s/^playthrough: scenes [0-9]*, hunts [0-9]*, caught \([0-9]*\), \(coins .*\), sections saved .*/caught \1, zombies $zombies, \2/p" "$1"
+}
+
+# What the player gained from one holding to another, field by field.
+gained() {
+    awk -v from="$1" -v to="$2" 'BEGIN {
+        n = split(from, a, ", "); split(to, b, ", ")
+        for (i = 1; i <= n; ++i) { split(a[i], x, " "); split(b[i], y, " "); out = out (i > 1 ? ", " : "") x[1] " " y[2] - x[2] }
+        print out
+    }'
 }
 
 # The fields a restart must keep: what the player owns and the agreement with the server.
@@ -125,18 +143,34 @@ case "$mode" in
             exit 1
         fi ;;
     forfeit)
+        road="${ZH_PLAYTHROUGH_SCRIPT:-$root/tools/scripts/playthrough.txt}"
+        next="$(awk -v at="$3" '$1 == "checkpoint" && $3 == at { print $4; exit }' "$road")"
+        [ -n "$next" ] || { echo "FAIL: the road's checkpoint $3 names no checkpoint to go on after"; exit 1; }
         play --kill-at "$2" >"$work/killed.txt"
         grep -q "killed at frame $2" "$work/out.txt" || { cat "$work/out.txt"; echo "FAIL: no kill at frame $2"; exit 1; }
-        grep -q "  scene       GameScene" "$work/run/host-1.log" || { echo "FAIL: frame $2 came before the hunt"; exit 1; }
-        grep -q "  hunt end " "$work/run/host-1.log" && { echo "FAIL: the hunt had ended before frame $2"; exit 1; }
+        grep -q "  checkpoint  $3: " "$work/run/host-1.log" || { echo "FAIL: frame $2 came before the hunt"; exit 1; }
+        sed -n "/  checkpoint  $3: /,\$p" "$work/run/host-1.log" | grep -q "  hunt end " &&
+            { echo "FAIL: the hunt had ended before frame $2"; exit 1; }
         held="$(held_at "$1" "$3")"
         [ -n "$held" ] || { echo "FAIL: the reference passed no checkpoint $3"; exit 1; }
-        now="$(sed -n 's/^playthrough: scenes [0-9]*, hunts [0-9]*, \(caught .*\), sections saved .*/\1/p' "$work/killed.txt")"
-        zombies="$(sed -n 's/^playthrough: zombies \([0-9]*\), server and device agree$/\1/p' "$work/killed.txt")"
-        # The summary's own order: caught, zombies, coins, premium, level; the closing line leaves zombies out.
-        if [ "$now" != "$(sed 's/, zombies [0-9]*//' <<<"$held")" ] || [ "zombies $zombies" != "$(grep -o 'zombies [0-9]*' <<<"$held")" ]; then
-            echo "FAIL: killed in the hunt, the player holds \"$now, zombies $zombies\", not \"$held\" as at $3"
+        # The restarted run passes the checkpoint it goes on after once its restart steps are done.
+        back="$(held_at "$work/run/host-2.log" "$next")"
+        if [ "$back" != "$held" ]; then
+            echo "FAIL: started again after the kill in the hunt, the player holds \"$back\", not \"$held\" as at $3"
             exit 1
+        fi
+        now="$(held_at_end "$work/killed.txt")"
+        if [ $# -lt 4 ]; then
+            [ "$now" = "$held" ] || { echo "FAIL: killed in the hunt, the player ends holding \"$now\", not \"$held\" as at $3"; exit 1; }
+        else
+            since_ref="$(held_at "$1" "$4")"
+            since="$(held_at "$work/run/host-2.log" "$4")"
+            [ -n "$since_ref" ] && [ -n "$since" ] || { echo "FAIL: the reference or the restarted run passed no checkpoint $4"; exit 1; }
+            if [ "$(gained "$since" "$now")" != "$(gained "$since_ref" "$(held_at_end "$1")")" ]; then
+                echo "FAIL: from $4 to the end the restarted run gained \"$(gained "$since" "$now")\"," \
+                    "not \"$(gained "$since_ref" "$(held_at_end "$1")")\" as the reference"
+                exit 1
+            fi
         fi ;;
     results)
         ref="$1"
@@ -241,6 +275,6 @@ DECODE
         done ;;
     *)
         echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME [CHECKPOINT [cut]] | kill-offline REF FRAME |" \
-            "outages REF | forfeit REF FRAME CHECKPOINT | results REF [--after CHECKPOINT] RESULT... | claim BEFORE AFTER [TYPE]" >&2
+            "outages REF | forfeit REF FRAME CHECKPOINT [SINCE] | results REF [--after CHECKPOINT] RESULT... | claim BEFORE AFTER [TYPE]" >&2
         exit 2 ;;
 esac

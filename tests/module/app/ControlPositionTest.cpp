@@ -7,10 +7,14 @@
 #include "engine/render/PlaceholderAssets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "module/net/NetDataMgr.h"
+#include "module/net/QVStorageCloud.h"
 #include "module/popups/PopupController.h"
+#include "module/scenes/MainMenu.h"
 #include "module/ui/ButtonData.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
+#include "tests/support/WritableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +22,30 @@
 
 extern "C" JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosition(JNIEnv* env, jclass,
                                                                                                 jstring name);
+extern "C" JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeTouchesHeldBack(JNIEnv* env, jclass);
 
 namespace {
+
+/// The host's answer for the control: its surface pixel, or nothing.
+std::optional<engine::Vec2> hostPosition(const char* control)
+{
+    JNIEnv* env = hosttest::env();
+    jstring name = env->NewStringUTF(control);
+    jfloatArray at = Java_engine_host_EngineRenderer_nativeControlPosition(env, nullptr, name);
+    env->DeleteLocalRef(name);
+    if (!at)
+        return std::nullopt;
+    jfloat pixels[2];
+    env->GetFloatArrayRegion(at, 0, 2, pixels);
+    env->DeleteLocalRef(at);
+    return engine::Vec2(pixels[0], pixels[1]);
+}
+
+/// Whether the host holds its raw taps and drags back.
+bool touchesHeldBack()
+{
+    return Java_engine_host_EngineRenderer_nativeTouchesHeldBack(hosttest::env(), nullptr) == JNI_TRUE;
+}
 
 class PlainPopup : public PopupController {
 public:
@@ -65,20 +91,6 @@ protected:
         engine::PlaceholderAssets::instance().reset();
     }
 
-    /// The host's answer for the control: its surface pixel, or nothing.
-    static std::optional<engine::Vec2> hostPosition(const char* control)
-    {
-        JNIEnv* env = hosttest::env();
-        jstring name = env->NewStringUTF(control);
-        jfloatArray at = Java_engine_host_EngineRenderer_nativeControlPosition(env, nullptr, name);
-        env->DeleteLocalRef(name);
-        if (!at)
-            return std::nullopt;
-        jfloat pixels[2];
-        env->GetFloatArrayRegion(at, 0, 2, pixels);
-        env->DeleteLocalRef(at);
-        return engine::Vec2(pixels[0], pixels[1]);
-    }
     /// The close button's middle on the design screen.
     engine::Vec2 closeMiddle() const
     {
@@ -131,6 +143,75 @@ TEST_F(ControlPosition, NoControlIsShownWhileTheWaitingLayerIsUp)
     disPlayLoader(0);
     ASSERT_FALSE(loaderShown());
     EXPECT_TRUE(hostPosition("popup-close")) << "the press lands once it is gone";
+}
+
+TEST_F(ControlPosition, RawTouchesWaitWhilePressesDo)
+{
+    // A scripted tap or drag would be swallowed as a press would: it is held back exactly while the press is.
+    engine::Director& director = engine::Director::instance();
+    EXPECT_FALSE(touchesHeldBack());
+    disPlayLoader(1);
+    EXPECT_TRUE(touchesHeldBack()) << "under the waiting layer";
+    director.stepFrames(30);
+    EXPECT_TRUE(touchesHeldBack()) << "still up";
+    EXPECT_FALSE(hostPosition("popup-close"));
+    disPlayLoader(0);
+    EXPECT_FALSE(touchesHeldBack()) << "gone";
+    EXPECT_TRUE(hostPosition("popup-close"));
+    // The director ignores touches while scenes fade from one to the next.
+    director.replaceSceneWithFade(engine::Scene::create(), 0.5f);
+    director.stepFrames(1);
+    ASSERT_TRUE(director.isInTransition());
+    EXPECT_TRUE(touchesHeldBack()) << "between scenes";
+    director.stepFrames(60);
+    ASSERT_FALSE(director.isInTransition());
+    EXPECT_FALSE(touchesHeldBack()) << "on the next scene";
+}
+
+// A scene's own control (the main menu's Play, which the menu places itself) waits for the waiting layer as
+// a named one does.
+class SceneControlPosition : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(hosttest::env(), nullptr);
+        ASSERT_NE(hosttest::sharedActivity(), nullptr);
+        folder.emplace();
+        engine::Director& director = engine::Director::instance();
+        director.reset();
+        director.getOpenGLView()->setFrameSize(1366, 768);
+        director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
+        director.runWithScene(engine::Scene::create());
+        NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
+        QVStorageCloud::sharedUtil()->userInfo = QVStorageCloud::userData{};
+        QVStorageCloud::sharedUtil()->userInfo.hasAcceptPrivacy = true;
+        MainMenu::menuShownOnce = true;
+        MainMenu* built = MainMenu::create();
+        ASSERT_NE(built, nullptr);
+        menu = qv_adopt(built);
+        director.replaceScene(built);
+        director.stepFrames(1);
+    }
+    void TearDown() override
+    {
+        disPlayLoader(0);
+        NetDataMgr::getInstance()->setSender({});
+        menu.reset();
+        engine::Director::instance().reset();
+        folder.reset();
+    }
+
+    std::optional<support::WritableFolder> folder;
+    std::shared_ptr<MainMenu> menu;
+};
+
+TEST_F(SceneControlPosition, APlayUnderTheWaitingLayerWaits)
+{
+    ASSERT_TRUE(hostPosition("play"));
+    disPlayLoader(1);
+    EXPECT_FALSE(hostPosition("play")) << "the layer would swallow it";
+    disPlayLoader(0);
+    EXPECT_TRUE(hostPosition("play"));
 }
 
 } // namespace

@@ -124,6 +124,15 @@ public final class HostMain {
     /** Injects the step; false when its control is not shown yet (it is tried again unless `last`). */
     private static boolean inject(InputScript.Step step, int frame, boolean last) {
         String[] w = step.words;
+        // A raw touch waits as a press does while it would be swallowed (the waiting layer up, scenes changing).
+        if (step.kind.matches("tap|touch") && EngineRenderer.nativeTouchesHeldBack()) {
+            if (!last)
+                return false;
+            if (fromStart)
+                failures.add("a " + step.kind + " step was held back for as long as it waited: the waiting layer stayed up");
+            System.out.printf("frame %4d  input       %s %s (held back)%n", frame, step.kind, String.join(" ", w));
+            return true;
+        }
         switch (step.kind) {
         case "tap" -> {
             float x = Float.parseFloat(w[0]);
@@ -261,9 +270,20 @@ public final class HostMain {
             if (progress.checkpoint < 0 ? !step.onRestart : step.onRestart)
                 steps.add(step);
         }
+        // A restarted run passes the checkpoint it goes on after once more, its restart steps done, so that what
+        // the player holds on coming back shows against what the first run held (after a hunt cut off, what it
+        // held before the hunt).
+        InputScript.Step resumed = null;
+        int resumedAt = -1;
         if (progress.checkpoint >= 0) {
             final int after = input.resumeAfter(progress.checkpoint);
             System.out.printf("host: going on after checkpoint %d%n", after);
+            if (after >= 0 && after < input.steps.size() && input.steps.get(after).kind.equals("checkpoint")) {
+                resumed = new InputScript.Step(0, "checkpoint", new String[] {input.steps.get(after).words[0]});
+                resumed.after = 0;
+                resumedAt = after;
+                steps.add(resumed);
+            }
             for (int i = after + 1; i < input.steps.size(); ++i)
                 if (!input.steps.get(i).onRestart)
                     steps.add(input.steps.get(i));
@@ -329,8 +349,9 @@ public final class HostMain {
                 if (step.free < 0)
                     step.free = frame[0];
                 final boolean touching = step.kind.matches("tap|touch|key|press|hold");
-                if (touching && newestPicture != null && (!step.kind.matches("press|hold")
-                        || EngineRenderer.nativeControlPosition(step.words[0]) != null)) {
+                if (touching && newestPicture != null && (step.kind.matches("press|hold")
+                        ? EngineRenderer.nativeControlPosition(step.words[0]) != null
+                        : !step.kind.matches("tap|touch") || !EngineRenderer.nativeTouchesHeldBack())) {
                     if (!EngineRenderer.nativeWriteFramePng(newestPicture))
                         failures.add("the picture " + newestPicture + " could not be written");
                     newestPicture = null;
@@ -341,7 +362,7 @@ public final class HostMain {
                 }
                 step.done = true;
                 if (step.kind.equals("checkpoint")) {
-                    progress.checkpoint = input.steps.indexOf(step);
+                    progress.checkpoint = step == resumed ? resumedAt : input.steps.indexOf(step);
                     progress.clock = EngineRenderer.nativeClock();
                     progress.write();
                 }
