@@ -2,6 +2,7 @@
 // record and the session request; a failed or empty login sends nothing; a later Play skips the login.
 
 #include "tests/module/platform/HostJvm.h"
+#include "tests/module/app/MainMenuStage.h"
 
 #include "engine/events/InputInjector.h"
 #include "engine/platform/HttpClient.h"
@@ -27,11 +28,7 @@ protected:
         ASSERT_NE(hosttest::env(), nullptr);
         activity = hosttest::sharedActivity();
         folder.emplace();
-        engine::Director& director = engine::Director::instance();
-        director.reset();
-        director.getOpenGLView()->setFrameSize(1366, 768);
-        director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
-        director.runWithScene(engine::Scene::create());
+        apptest::showWindow();
         NetDataMgr::getInstance()->setSender([this](engine::HttpRequest* request) {
             const std::string url = request->getUrl();
             paths.push_back(url.substr(NetDataMgr::getInstance()->baseUrl().size()));
@@ -39,13 +36,9 @@ protected:
         QVStorageCloud::sharedUtil()->userInfo = QVStorageCloud::userData{};
         QVStorageCloud::sharedUtil()->userInfo.hasAcceptPrivacy = true;
         qv::MiscWrapper::logedIn = false;
-        MainMenu::menuShownOnce = true;
         hosttest::scriptAnswer(activity, "useSdkLogin", "true");
-        MainMenu* built = MainMenu::create();
-        ASSERT_NE(built, nullptr);
-        menu = qv_adopt(built);
-        director.replaceScene(built);
-        director.stepFrames(1);
+        menu = apptest::runMainMenu();
+        ASSERT_NE(menu, nullptr);
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 // control that lies off the screen, where no finger can reach it, or while the waiting layer takes every touch.
 
 #include "tests/module/platform/HostJvm.h"
+#include "tests/module/app/MainMenuStage.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PlaceholderAssets.h"
@@ -177,20 +178,12 @@ protected:
         ASSERT_NE(hosttest::env(), nullptr);
         ASSERT_NE(hosttest::sharedActivity(), nullptr);
         folder.emplace();
-        engine::Director& director = engine::Director::instance();
-        director.reset();
-        director.getOpenGLView()->setFrameSize(1366, 768);
-        director.getOpenGLView()->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
-        director.runWithScene(engine::Scene::create());
+        apptest::showWindow();
         NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
         QVStorageCloud::sharedUtil()->userInfo = QVStorageCloud::userData{};
         QVStorageCloud::sharedUtil()->userInfo.hasAcceptPrivacy = true;
-        MainMenu::menuShownOnce = true;
-        MainMenu* built = MainMenu::create();
-        ASSERT_NE(built, nullptr);
-        menu = qv_adopt(built);
-        director.replaceScene(built);
-        director.stepFrames(1);
+        menu = apptest::runMainMenu();
+        ASSERT_NE(menu, nullptr);
     }
     void TearDown() override
     {
