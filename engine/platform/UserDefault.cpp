@@ -34,6 +34,12 @@ void UserDefault::destroyInstance()
     shared.reset();
 }
 
+bool UserDefault::flushInstance()
+{
+    std::unique_ptr<UserDefault>& shared = sharedInstance();
+    return !shared || shared->flush();
+}
+
 UserDefault::UserDefault(std::string filePath) : _filePath(std::move(filePath))
 {
     // A missing file is a fresh device, not an error; only a present file is read (and its faults logged).

@@ -23,6 +23,8 @@ public:
     /// Flushes and drops the shared instance, so the next instance() reads the file again
     /// (tests call it after moving the writable folder).
     static void destroyInstance();
+    /// Flushes the shared instance if there is one, making none (a periodic retry of a refused write).
+    static bool flushInstance();
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;

@@ -25,6 +25,8 @@ namespace {
 const char* const kAdSectionKey = "DATA_AD_INFO";
 /// The lucky draw waits this long between videos once six were watched in a day.
 constexpr int32_t kLuckyDrawLongInterval = 1800;
+/// The shared gate once made, for the upload tick, which must not make one (making it starts a download).
+FyberHelper* sharedMade = nullptr;
 constexpr int32_t kLuckyDrawViewsBeforeLongInterval = 5;
 
 /// The placements whose counts the record holds, in record order (values 1 to 21).
@@ -85,8 +87,18 @@ int dayOfMonthNow()
 
 std::shared_ptr<FyberHelper> FyberHelper::sharedHelper()
 {
-    static const std::shared_ptr<FyberHelper> instance = create();
+    static const std::shared_ptr<FyberHelper> instance = [] {
+        std::shared_ptr<FyberHelper> made = create();
+        sharedMade = made.get();
+        return made;
+    }();
     return instance;
+}
+
+void FyberHelper::saveUnwrittenFileOfShared()
+{
+    if (sharedMade && sharedMade->_cacheFileUnwritten)
+        sharedMade->saveAdConfigData();
 }
 
 std::shared_ptr<FyberHelper> FyberHelper::create()

@@ -128,6 +128,9 @@ public:
     void loadLocalAdData();
     /// Writes every cache key; false when the write failed.
     bool saveAdConfigData();
+    /// Writes the cache again for the shared gate, if it was made, when its last write failed (a read-only
+    /// folder); the upload tick calls it, as no later change may come before the next start reads it.
+    static void saveUnwrittenFileOfShared();
     const ConnectionResultPtr& pendingSettingsRequest() const { return _pendingSettingsRequest; }
 
     int32_t viewsToday(int32_t placement) const;
@@ -191,6 +194,7 @@ private:
 
     bool _sdkInitialised = false;
     bool _cacheLoaded = false;
+    bool _cacheFileUnwritten = false;
     std::array<int32_t, kPlacementCount> _viewsToday{};
     std::array<double, kPlacementCount> _lastViewTime{};
     /// Cached values no rule reads; kept so the cache file keeps its form.

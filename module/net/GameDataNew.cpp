@@ -13,6 +13,8 @@ constexpr int32_t kTitleCount = 30;
 /// Zombie ids of the pieces: "piece0001" to "piece0003" give 36 to 38, any other piece 39.
 constexpr int32_t kFirstPieceZombie = 36;
 constexpr int32_t kLastPieceZombie = 39;
+/// The shared mirror once made, for the upload tick, which must not make one.
+const GameDataNew* sharedMade = nullptr;
 
 int32_t pieceZombieId(const std::string& pieceId)
 {
@@ -129,7 +131,22 @@ std::shared_ptr<GameDataNew> GameDataNew::sharedData()
         mirror._init();
         return true;
     });
+    sharedMade = instance.get();
     return instance;
+}
+
+void GameDataNew::saveUnwrittenFilesOfShared()
+{
+    if (sharedMade)
+        sharedMade->saveUnwrittenFiles();
+}
+
+void GameDataNew::saveUnwrittenFiles() const
+{
+    if (_mirrorFileUnwritten)
+        savePlayerData();
+    if (_offersFileUnwritten)
+        saveBlackMaketData();
 }
 
 void GameDataNew::_init()
@@ -150,7 +167,7 @@ void GameDataNew::loadPlayerDatafromFile()
 
 void GameDataNew::savePlayerData() const
 {
-    qv::SaveLoadWrapper::writeStringToFile(_account->to_json().dump(), kMirrorFileName);
+    _mirrorFileUnwritten = !qv::SaveLoadWrapper::writeStringToFile(_account->to_json().dump(), kMirrorFileName);
 }
 
 void GameDataNew::PlayerAccountDataFromJson(const json11::Json& accountInfo)

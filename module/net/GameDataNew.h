@@ -71,6 +71,10 @@ public:
     void loadPlayerDatafromFile();
     /// Writes the account over the mirror file.
     void savePlayerData() const;
+    /// Writes again the mirror and offer files whose last write failed (a read-only folder); the upload tick
+    /// calls it for the shared mirror, if it was made, as no later change may come before the next start.
+    void saveUnwrittenFiles() const;
+    static void saveUnwrittenFilesOfShared();
     /// The login reply's "accountInfoResponse" replaces the account, which is saved at once.
     void PlayerAccountDataFromJson(const json11::Json& accountInfo);
     /// Empties the account and saves it (logout, account switch, reset).
@@ -204,6 +208,8 @@ private:
     std::shared_ptr<PlayerAccountData> _account = std::make_shared<PlayerAccountData>();
     std::map<int32_t, std::vector<BlackMarkePtr>> _blackMarketPools;
     std::vector<BlackMarkePtr> _blackMarketOffers;
+    mutable bool _mirrorFileUnwritten = false;
+    mutable bool _offersFileUnwritten = false;
     std::vector<ActivityPtr> _activities;
     std::vector<ActivityAwardPtr> _lastEventAwards;
     bool _builtInActivitiesAdded = false;

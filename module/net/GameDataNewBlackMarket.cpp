@@ -66,6 +66,7 @@ bool GameDataNew::saveBlackMaketData() const
     for (const BlackMarkePtr& offer : _blackMarketOffers)
         offers.push_back(offer->to_json());
     const bool written = qv::SaveLoadWrapper::writeStringToFile(json11::Json(offers).dump(), kOffersFile);
+    _offersFileUnwritten = !written;
     if (!written)
         qv::log("%s could not be written", kOffersFile);
     return written;

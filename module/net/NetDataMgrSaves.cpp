@@ -3,11 +3,14 @@
 
 #include <algorithm>
 
+#include "engine/platform/UserDefault.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataLonge.h"
 #include "module/platform/AntiIndulgence.h"
 #include "module/net/ChartboostHelper.h"
+#include "module/net/FyberHelper.h"
 #include "module/net/GameCenterHelper.h"
+#include "module/net/GameDataNew.h"
 #include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
 #include "module/util/QVLog.h"
@@ -50,6 +53,10 @@ void NetDataMgr::Uploaddata()
     if (_grantsFileUnwritten)
         saveUnsettledGrants();
     GameCenterHelper::saveUnwrittenFilesOfShared();
+    GameDataNew::saveUnwrittenFilesOfShared();
+    QVStorageCloud::sharedUtil()->saveUnwrittenFile();
+    FyberHelper::saveUnwrittenFileOfShared();
+    engine::UserDefault::flushInstance();
     if (!ChartboostHelper::sharedHelper()->checHasNetwork())
         return;
     resendLostGrants();

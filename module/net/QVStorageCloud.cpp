@@ -97,7 +97,14 @@ bool QVStorageCloud::init()
 
 bool QVStorageCloud::saveUserDataToFile() const
 {
-    return qv::SaveLoadWrapper::writeStringToFile(userInfo.to_json().dump(), kAccountFileName);
+    _accountFileUnwritten = !qv::SaveLoadWrapper::writeStringToFile(userInfo.to_json().dump(), kAccountFileName);
+    return !_accountFileUnwritten;
+}
+
+void QVStorageCloud::saveUnwrittenFile() const
+{
+    if (_accountFileUnwritten)
+        saveUserDataToFile();
 }
 
 std::string QVStorageCloud::stampOf(std::time_t time)

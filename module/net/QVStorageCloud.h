@@ -51,6 +51,9 @@ public:
     bool init();
     /// Writes the saved fields to the account file; false when the write failed.
     bool saveUserDataToFile() const;
+    /// Writes the account file again if its last write failed (a read-only folder); the upload tick calls
+    /// it, as no later change may come before the next start reads the file.
+    void saveUnwrittenFile() const;
 
     /// Stamps the local time of this return to the game, unless the clock stands more than a second
     /// before the stamp already kept (a clock set back stays caught).
@@ -87,4 +90,6 @@ public:
 
 private:
     QVStorageCloud() = default;
+
+    mutable bool _accountFileUnwritten = false;
 };

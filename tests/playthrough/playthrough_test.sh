@@ -20,7 +20,9 @@
 #                       not play a hunt cut off again (the script goes on after the checkpoint CHECKPOINT
 #                       names), so the restarted run comes back holding what the reference held at CHECKPOINT;
 #                       a road that ends there ends so, nothing more and nothing less; with SINCE the road goes
-#                       on, and from the checkpoint SINCE to its end the player gains what the reference gained
+#                       on: up to the checkpoint SINCE, which makes up the stored zombies the lost catches were,
+#                       the player gains all else the reference gained, holds its zombies there, and from there to
+#                       the end gains what the reference gained
 #   claim BEFORE AFTER [TYPE]
 #                       plays a road that claims the daily challenge between the checkpoints BEFORE and AFTER:
 #                       one slot machine spin, its coins and zombies counted once (and not again by the end of
@@ -166,6 +168,19 @@ case "$mode" in
             since_ref="$(held_at "$1" "$4")"
             since="$(held_at "$work/run/host-2.log" "$4")"
             [ -n "$since_ref" ] && [ -n "$since" ] || { echo "FAIL: the reference or the restarted run passed no checkpoint $4"; exit 1; }
+            # Up to SINCE the stored zombies differ by the lost catches, which SINCE makes up; all else the
+            # restarted run gains as the reference did, or a loss there would pass unseen.
+            but_zombies() { sed 's/, zombies [-0-9]*//'; }
+            way="$(gained "$back" "$since" | but_zombies)"
+            way_ref="$(gained "$(held_at "$1" "$next")" "$since_ref" | but_zombies)"
+            if [ "$way" != "$way_ref" ]; then
+                echo "FAIL: from $next to $4 the restarted run gained \"$way\", not \"$way_ref\" as the reference"
+                exit 1
+            fi
+            if [ "$(grep -o 'zombies [0-9]*' <<<"$since")" != "$(grep -o 'zombies [0-9]*' <<<"$since_ref")" ]; then
+                echo "FAIL: at $4 the restarted run holds \"$since\", not the reference's zombies (\"$since_ref\")"
+                exit 1
+            fi
             if [ "$(gained "$since" "$now")" != "$(gained "$since_ref" "$(held_at_end "$1")")" ]; then
                 echo "FAIL: from $4 to the end the restarted run gained \"$(gained "$since" "$now")\"," \
                     "not \"$(gained "$since_ref" "$(held_at_end "$1")")\" as the reference"

@@ -135,3 +135,22 @@ TEST_F(UserDefaultTest, FollowsTheWritableFolderAfterAReset)
 }
 
 } // namespace
+
+namespace {
+
+// The periodic retry flushes pending changes, but makes no store: one made then would hold the file as it was,
+// and miss what is written there before the store is first used.
+TEST_F(UserDefaultTest, FlushingTheSharedStoreMakesNone)
+{
+    const std::string path = temp.path() + UserDefault::kFileName;
+    EXPECT_TRUE(UserDefault::flushInstance());
+    ASSERT_TRUE(FileUtils::instance().writeValueMapToFile({{"count", engine::Value(4)}}, path));
+    EXPECT_EQ(UserDefault::instance().getIntegerForKey("count"), 4);
+
+    UserDefault::instance().setIntegerForKey("count", 5);
+    EXPECT_TRUE(UserDefault::flushInstance());
+    UserDefault::destroyInstance();
+    EXPECT_EQ(FileUtils::instance().getValueMapFromFile(path).at("count").asInt(), 5);
+}
+
+} // namespace

@@ -5,11 +5,17 @@
 #include "module/data/PlayerDataServer.h"
 #include "tests/support/PlayerDataFixture.h"
 
+#include "engine/platform/UserDefault.h"
+#include "module/net/BlackMarkeData.h"
+#include "module/net/FyberHelper.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/QVStorageCloud.h"
 #include "module/util/SaveLoadWrapper.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -169,4 +175,87 @@ TEST_F(Outage, AGrantTheFolderRefusedIsWrittenAtTheNextIntervalOnceItCan)
     EXPECT_EQ(paid, 1u);
     ASSERT_TRUE(qv::SaveLoadWrapper::loadStringFromFile(text, "unsettledGrants.json"));
     EXPECT_EQ(text, "[]");
+}
+
+// Each file the game keeps beside the save sections, refused by the folder twice (a change, then another):
+// with no change after the folder takes writes again, the upload tick writes it with the newest contents, and
+// once written it is left alone.
+TEST_F(Outage, EveryFileTheFolderRefusedIsWrittenAgainWithItsNewestContents)
+{
+    struct Case {
+        const char* name;
+        std::function<void(int)> changeAndSave;
+        std::function<int()> saved;
+    };
+    const std::shared_ptr<GameDataNew> mirror = GameDataNew::sharedData();
+    const std::shared_ptr<FyberHelper> ads = FyberHelper::sharedHelper();
+    const auto savedText = [](const char* name, const std::string& before) {
+        std::string text;
+        if (!qv::SaveLoadWrapper::loadStringFromFile(text, name))
+            return -1;
+        const std::size_t at = text.find(before);
+        return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + before.size());
+    };
+    const Case cases[] = {
+        {"s_userDataFile",
+         [](int value) {
+             QVStorageCloud::sharedUtil()->userInfo.nickname = "hunter" + std::to_string(value);
+             QVStorageCloud::sharedUtil()->saveUserDataToFile();
+         },
+         [&] { return savedText("s_userDataFile", R"("nickname":"hunter)"); }},
+        {"savePlayerData.json",
+         [&](int value) {
+             mirror->updateCurrentPremiumCurrencyAmount(value);
+             mirror->savePlayerData();
+         },
+         [&] { return savedText("savePlayerData.json", R"("jewel_nums":)"); }},
+        {"saveBlackMaketData.json",
+         [&](int value) {
+             auto offer = std::make_shared<BlackMarkeData>();
+             offer->cost = value;
+             mirror->blackMarketOffers() = {offer};
+             mirror->saveBlackMaketData();
+         },
+         [&] { return savedText("saveBlackMaketData.json", R"("cost":)"); }},
+        {"gjdjbdjjds",
+         [&](int value) {
+             ads->limitPerDayMap = value;
+             ads->saveAdConfigData();
+         },
+         [] {
+             const engine::ValueMap cache = qv::SaveLoadWrapper::loadDictionary("gjdjbdjjds");
+             return cache.count("cfdng4") ? cache.at("cfdng4").asInt() : -1;
+         }},
+        {engine::UserDefault::kFileName,
+         [](int value) {
+             engine::UserDefault::instance().setIntegerForKey("refused", value);
+             engine::UserDefault::instance().flush();
+         },
+         [] {
+             const engine::ValueMap settings = qv::SaveLoadWrapper::loadDictionary(engine::UserDefault::kFileName);
+             return settings.count("refused") ? settings.at("refused").asInt() : -1;
+         }},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        refused.changeAndSave(1);
+        ASSERT_EQ(refused.saved(), 1);
+        std::filesystem::remove(file(refused.name));
+        // A folder where the file should be makes every write of it fail.
+        std::filesystem::create_directories(file(refused.name));
+        refused.changeAndSave(2);
+        refused.changeAndSave(3);
+        frames(kUploadSeconds * kFps + 2);
+        ASSERT_TRUE(std::filesystem::is_directory(file(refused.name)));
+
+        std::filesystem::remove_all(file(refused.name));
+        frames(kUploadSeconds * kFps + 2);
+        EXPECT_EQ(refused.saved(), 3);
+        // Written, it is not written again: a stand-in left there stays.
+        ASSERT_TRUE(qv::SaveLoadWrapper::writeStringToFile("stand-in", refused.name));
+        frames(kUploadSeconds * kFps + 2);
+        std::string text;
+        ASSERT_TRUE(qv::SaveLoadWrapper::loadStringFromFile(text, refused.name));
+        EXPECT_EQ(text, "stand-in");
+    }
 }

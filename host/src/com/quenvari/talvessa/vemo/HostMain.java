@@ -129,7 +129,8 @@ public final class HostMain {
             if (!last)
                 return false;
             if (fromStart)
-                failures.add("a " + step.kind + " step was held back for as long as it waited: the waiting layer stayed up");
+                failures.add("a " + step.kind + " step was held back for as long as it waited: the waiting layer"
+                        + " stayed up or scenes kept changing");
             System.out.printf("frame %4d  input       %s %s (held back)%n", frame, step.kind, String.join(" ", w));
             return true;
         }
