@@ -182,12 +182,13 @@ bool popupCloseWorldPosition(engine::Scene& scene, engine::Vec2& world)
     return true;
 }
 
-/// Whether a scripted touch would be lost now: the waiting layer takes every touch while it is up, and none
-/// reaches a scene between scenes. A step waits for that to pass rather than being swallowed.
-bool touchesHeldBack()
+/// Whether a scripted touch would be lost now: none reaches a scene between scenes, and the waiting layer takes
+/// every touch that begins while it is up (one begun before it still goes to what took it, so a move or a
+/// release is not held back for it). A step waits for that to pass rather than being swallowed.
+bool touchesHeldBack(bool beginning = true)
 {
     engine::Director& director = engine::Director::instance();
-    return !director.getRunningScene() || director.isInTransition() || loaderShown();
+    return !director.getRunningScene() || director.isInTransition() || (beginning && loaderShown());
 }
 
 /// A shown node of the running scene named "control:NAME" (scenes name the controls a script may press so).
@@ -473,9 +474,9 @@ JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeKey(JNIEnv*, jclass
     awaitRepliesOnFixedClock();
 }
 
-JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeTouchesHeldBack(JNIEnv*, jclass)
+JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeTouchesHeldBack(JNIEnv*, jclass, jboolean beginning)
 {
-    return touchesHeldBack() ? JNI_TRUE : JNI_FALSE;
+    return touchesHeldBack(beginning == JNI_TRUE) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT jobjectArray JNICALL Java_engine_host_EngineRenderer_nativeTakeNotes(JNIEnv* env, jclass)

@@ -23,7 +23,8 @@
 
 extern "C" JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosition(JNIEnv* env, jclass,
                                                                                                 jstring name);
-extern "C" JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeTouchesHeldBack(JNIEnv* env, jclass);
+extern "C" JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeTouchesHeldBack(JNIEnv* env, jclass,
+                                                                                              jboolean beginning);
 
 namespace {
 
@@ -42,10 +43,12 @@ std::optional<engine::Vec2> hostPosition(const char* control)
     return engine::Vec2(pixels[0], pixels[1]);
 }
 
-/// Whether the host holds its raw taps and drags back.
-bool touchesHeldBack()
+/// Whether the host holds its raw taps and touches going down back, or with `beginning` false its moves and
+/// releases.
+bool touchesHeldBack(bool beginning = true)
 {
-    return Java_engine_host_EngineRenderer_nativeTouchesHeldBack(hosttest::env(), nullptr) == JNI_TRUE;
+    return Java_engine_host_EngineRenderer_nativeTouchesHeldBack(hosttest::env(), nullptr, beginning ? JNI_TRUE : JNI_FALSE)
+           == JNI_TRUE;
 }
 
 class PlainPopup : public PopupController {
@@ -153,6 +156,8 @@ TEST_F(ControlPosition, RawTouchesWaitWhilePressesDo)
     EXPECT_FALSE(touchesHeldBack());
     disPlayLoader(1);
     EXPECT_TRUE(touchesHeldBack()) << "under the waiting layer";
+    // A touch begun before the layer came up still goes to what took it: its move and release go on.
+    EXPECT_FALSE(touchesHeldBack(false)) << "a release under the waiting layer";
     director.stepFrames(30);
     EXPECT_TRUE(touchesHeldBack()) << "still up";
     EXPECT_FALSE(hostPosition("popup-close"));
@@ -164,6 +169,7 @@ TEST_F(ControlPosition, RawTouchesWaitWhilePressesDo)
     director.stepFrames(1);
     ASSERT_TRUE(director.isInTransition());
     EXPECT_TRUE(touchesHeldBack()) << "between scenes";
+    EXPECT_TRUE(touchesHeldBack(false)) << "a release between scenes";
     director.stepFrames(60);
     ASSERT_FALSE(director.isInTransition());
     EXPECT_FALSE(touchesHeldBack()) << "on the next scene";

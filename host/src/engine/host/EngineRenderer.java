@@ -20,8 +20,11 @@ public final class EngineRenderer {
     public static native String nativeRunningScene();
     /** A touch at a surface pixel (origin top left): phase 0 down, 1 moved, 2 up, 3 cancelled. */
     public static native void nativeTouch(int phase, int id, float x, float y);
-    /** Whether a touch now would be lost (the waiting layer is up, or scenes are changing): a scripted one waits. */
-    public static native boolean nativeTouchesHeldBack();
+    /**
+     * Whether a touch now would be lost (scenes are changing, or, for one beginning, the waiting layer is up): a
+     * scripted one waits.
+     */
+    public static native boolean nativeTouchesHeldBack(boolean beginning);
     /** A key pressed and released (the engine's key code; 6 is the back key). */
     public static native void nativeKey(int code);
     /** What the module noted since the last call: scene change requests and server requests, in order. */

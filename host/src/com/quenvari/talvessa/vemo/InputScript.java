@@ -11,8 +11,9 @@ import java.util.List;
  * Touches and keys the host injects, by frame. Lines of a script file (the answer lines of HostScript may
  * stand in the same file):
  * "tap FRAME X Y" (a touch down and up at a surface pixel, origin top left),
- * "touch FRAME down|move|up|cancel ID X Y" (a tap and each touch wait as a press does while the waiting layer
- * or a change of scenes would swallow them), "key FRAME back" (or a key code),
+ * "touch FRAME down|move|up|cancel ID X Y" (a tap and each touch wait as a press does while a change of scenes
+ * would swallow them, and a tap or touch down while the waiting layer would; a move or release goes to what took
+ * its touch), "key FRAME back" (or a key code),
  * "press FRAME CONTROL" (a tap on a named control of the running screen, such as play or privacy-agree;
  * a control not shown yet, lying off the screen where no finger reaches it, or under the waiting layer, is
  * tried again each frame for ten seconds, thirty in a chain; a run from the start fails if it never shows),
