@@ -121,16 +121,19 @@ public final class HostMain {
         return name.replaceAll("[^A-Za-z0-9_.-]", "_");
     }
 
-    /** A tap, or a touch going down: the waiting layer takes it. A move or release goes to what took its touch. */
-    private static boolean beginsTouch(InputScript.Step step) {
-        return step.kind.equals("tap") || step.words[0].equals("down");
+    /**
+     * Whether a raw tap or touch would be swallowed now, so it waits as a press does: scenes changing, or for a tap
+     * or a touch going down the waiting layer (a move or release goes to what took its touch).
+     */
+    private static boolean touchHeldBack(InputScript.Step step) {
+        return step.kind.matches("tap|touch")
+                && EngineRenderer.nativeTouchesHeldBack(step.kind.equals("tap") || step.words[0].equals("down"));
     }
 
     /** Injects the step; false when its control is not shown yet (it is tried again unless `last`). */
     private static boolean inject(InputScript.Step step, int frame, boolean last) {
         String[] w = step.words;
-        // A raw touch waits as a press does while it would be swallowed (the waiting layer up, scenes changing).
-        if (step.kind.matches("tap|touch") && EngineRenderer.nativeTouchesHeldBack(beginsTouch(step))) {
+        if (touchHeldBack(step)) {
             if (!last)
                 return false;
             if (fromStart)
@@ -357,7 +360,7 @@ public final class HostMain {
                 final boolean touching = step.kind.matches("tap|touch|key|press|hold");
                 if (touching && newestPicture != null && (step.kind.matches("press|hold")
                         ? EngineRenderer.nativeControlPosition(step.words[0]) != null
-                        : !step.kind.matches("tap|touch") || !EngineRenderer.nativeTouchesHeldBack(beginsTouch(step)))) {
+                        : !touchHeldBack(step))) {
                     if (!EngineRenderer.nativeWriteFramePng(newestPicture))
                         failures.add("the picture " + newestPicture + " could not be written");
                     newestPicture = null;
