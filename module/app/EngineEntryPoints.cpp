@@ -20,7 +20,7 @@
 #include "module/scenes/factory/KioskScene.h"
 #include "module/scenes/home/HomeLand.h"
 #include "module/scenes/map/WorldMap.h"
-#include "module/shop/ShopScreen.h"
+#include "module/scenes/shop/ShopScreen.h"
 #include "module/util/Clock.h"
 #include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"

@@ -14,8 +14,8 @@
 #include "module/net/NetScreens.h"
 #include "module/popups/challenge/PopupBossChallenge.h"
 #include "module/popups/challenge/PopupMysteriousZombiesOnMap.h"
-#include "module/shop/PopupZombieConjure.h"
-#include "module/shop/ShopRegistration.h"
+#include "module/scenes/shop/PopupZombieConjure.h"
+#include "module/scenes/shop/ShopRegistration.h"
 #include "module/ui/GameplayProgressBar.h"
 
 void registerScreensWithPlayerData()

@@ -6,9 +6,9 @@
 #include "module/data/GameData.h"
 #include "module/net/GameDataNew.h"
 #include "module/scenes/SceneChanger.h"
-#include "module/shop/PopupBlackMarket.h"
-#include "module/shop/ShopScreen.h"
-#include "module/shop/ZombieListDialog.h"
+#include "module/scenes/shop/PopupBlackMarket.h"
+#include "module/scenes/shop/ShopScreen.h"
+#include "module/scenes/shop/ZombieListDialog.h"
 #include "tools/ScreenPictures.h"
 
 #include <cstdio>

@@ -36,7 +36,7 @@
 #include "module/scenes/factory/KioskVehicle.h"
 #include "module/scenes/factory/LevelUpMissions.h"
 #include "module/scenes/factory/ZombieMachine.h"
-#include "module/shop/ShopScreen.h"
+#include "module/scenes/shop/ShopScreen.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/KioskScrollBar.h"

@@ -23,7 +23,7 @@
 #include "module/scenes/factory/KioskProducts.h"
 #include "module/scenes/factory/LevelUpMissions.h"
 #include "module/scenes/factory/ZombieMachine.h"
-#include "module/shop/ShopScreen.h"
+#include "module/scenes/shop/ShopScreen.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/util/SoundPlayer.h"

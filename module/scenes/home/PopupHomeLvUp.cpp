@@ -10,7 +10,7 @@
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/UpgradeBlock.h"
 #include "module/scenes/home/FactoryTabButton.h"
-#include "module/shop/MachinePartsProgress.h"
+#include "module/scenes/shop/MachinePartsProgress.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/BuyButton.h"
 #include "module/ui/MaskedContainer.h"

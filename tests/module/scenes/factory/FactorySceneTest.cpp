@@ -17,8 +17,8 @@
 #include "module/scenes/factory/KioskGraphics.h"
 #include "module/scenes/factory/KioskVehicle.h"
 #include "module/scenes/factory/LevelUpMissions.h"
-#include "module/shop/ShopScreen.h"
-#include "module/shop/ShopTypes.h"
+#include "module/scenes/shop/ShopScreen.h"
+#include "module/scenes/shop/ShopTypes.h"
 #include "module/ui/MachineBuildButton.h"
 #include "tests/support/SavedSections.h"
 

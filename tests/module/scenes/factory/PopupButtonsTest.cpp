@@ -18,7 +18,7 @@
 #include "module/popups/rewards/PopupRegister.h"
 #include "module/popups/rewards/PopupSlotMachine.h"
 #include "module/scenes/SceneChanger.h"
-#include "module/shop/ShopScreen.h"
+#include "module/scenes/shop/ShopScreen.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextContainer.h"

@@ -7,7 +7,7 @@
 #include "engine/events/EventCustom.h"
 #include "module/scenes/home/FactoryTabButton.h"
 #include "module/scenes/home/PopupHomeLvUp.h"
-#include "module/shop/MachinePartsProgress.h"
+#include "module/scenes/shop/MachinePartsProgress.h"
 #include "module/ui/BuyButton.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ScalableBgSprite.h"

@@ -8,8 +8,8 @@
 #include "module/net/GameDataNew.h"
 #include "module/net/IAPHelper.h"
 #include "module/scenes/home/PopupHomeLvUp.h"
-#include "module/shop/PopupNotEnoughResources.h"
-#include "module/shop/ZombieListDialog.h"
+#include "module/scenes/shop/PopupNotEnoughResources.h"
+#include "module/scenes/shop/ZombieListDialog.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/ScalableBgSprite.h"
 

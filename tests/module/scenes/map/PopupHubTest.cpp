@@ -5,8 +5,8 @@
 
 #include "module/net/FyberHelper.h"
 #include "module/scenes/map/PopupDroid.h"
-#include "module/shop/ShopScreen.h"
-#include "module/shop/ShopTypes.h"
+#include "module/scenes/shop/ShopScreen.h"
+#include "module/scenes/shop/ShopTypes.h"
 #include "module/ui/ButtonData.h"
 #include "module/util/QVUtils.h"
 

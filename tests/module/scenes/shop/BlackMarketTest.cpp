@@ -1,0 +1,327 @@
+// The black market's draw for a fixed seed, its scheduled redraw and countdown, the check of offers that
+// come back from the file, and its coin and shortage roads.
+
+#include "tests/module/scenes/shop/ShopFixture.h"
+
+#include "module/data/GameDOrder.h"
+#include "module/data/PlayerDataRandom.h"
+#include "module/net/GameDataNew.h"
+#include "module/scenes/shop/PopupBlackMarket.h"
+#include "module/util/SaveLoadWrapper.h"
+#include "module/data/PlayerDataTime.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+class BlackMarketTest : public ShopTest {
+protected:
+    void SetUp() override
+    {
+        ShopTest::SetUp();
+        GameDataNew::sharedData()->blackMarketOffers().clear();
+        GameDataNew::sharedData()->loadblackMarke();
+    }
+    std::shared_ptr<PopupBlackMarket> openMarket()
+    {
+        auto market = PopupBlackMarket::createPopupBlackMarket(layer);
+        EXPECT_TRUE(market);
+        if (market) {
+            listen(market, {"NOT_ENOUGH_RESOURCES", "CASH_AMOUNT_UPDATED"});
+            open(market);
+        }
+        return market;
+    }
+    static std::vector<std::string> describe(const std::vector<BlackMarkePtr>& offers)
+    {
+        std::vector<std::string> rows;
+        for (const auto& offer : offers)
+            rows.push_back(QVUtils::sprintf("%d/%d/%d/%d/%s/%d", offer->type, offer->subType, offer->num, offer->cost,
+                                            offer->ProductId.c_str(), offer->canPlayAd));
+        return rows;
+    }
+    std::vector<BlackMarkePtr>& offers() { return GameDataNew::sharedData()->blackMarketOffers(); }
+    /// A fresh offer copied from the first row of the pool with that kind and currency; kind -1 when none.
+    static BlackMarkePtr rowOf(int32_t pool, int32_t kind, bool premium)
+    {
+        auto offer = std::make_shared<BlackMarkeData>();
+        offer->type = -1;
+        for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(pool))
+            if (row->type == kind && row->isDiamond == premium) {
+                offer->copydata(row);
+                break;
+            }
+        return offer;
+    }
+};
+
+TEST_F(BlackMarketTest, TheSameSeedDrawsTheSameOffersFromTheTable)
+{
+    auto market = openMarket();
+    ASSERT_EQ(offers().size(), 6u);
+    PlayerDataRandom::resetSeeding();
+    market->randomProduct();
+    const auto first = describe(offers());
+    PlayerDataRandom::resetSeeding();
+    market->randomProduct();
+    EXPECT_EQ(describe(offers()), first);
+    EXPECT_TRUE(PopupBlackMarket::offersMatchTable(offers()));
+    for (int slot : {0, 1})
+        EXPECT_EQ(offers()[static_cast<std::size_t>(slot)]->type, 0) << "slot " << slot << " is a plant resource";
+}
+
+TEST_F(BlackMarketTest, TheResourceSlotsTakeTheirTiersInTheirShares)
+{
+    auto market = openMarket();
+    std::map<int32_t, int> firstSlot;
+    std::map<int32_t, int> secondSlot;
+    std::map<int32_t, int> kinds;
+    const auto& pool0 = GameDataNew::sharedData()->blackMarketPools().at(0);
+    const auto& pool1 = GameDataNew::sharedData()->blackMarketPools().at(1);
+    constexpr int kDraws = 3000;
+    for (int i = 0; i < kDraws; ++i) {
+        const auto a = market->getRandOneProduct(0);
+        const auto b = market->getRandOneProduct(1);
+        for (std::size_t t = 0; t < pool0.size(); ++t)
+            firstSlot[static_cast<int32_t>(t)] += a->cost == pool0[t]->cost;
+        for (std::size_t t = 0; t < pool1.size(); ++t)
+            secondSlot[static_cast<int32_t>(t)] += b->cost == pool1[t]->cost;
+        ++kinds[a->subType];
+    }
+    EXPECT_NEAR(firstSlot[0], kDraws * 0.3, kDraws * 0.04);
+    EXPECT_NEAR(firstSlot[1], kDraws * 0.4, kDraws * 0.04);
+    EXPECT_NEAR(firstSlot[2], kDraws * 0.3, kDraws * 0.04);
+    EXPECT_NEAR(secondSlot[0], kDraws * 0.5, kDraws * 0.04);
+    for (int32_t kind = 0; kind < 4; ++kind)
+        EXPECT_NEAR(kinds[kind], kDraws * 0.25, kDraws * 0.04) << kind;
+}
+
+TEST_F(BlackMarketTest, AWeightedListTakesRowsByTheirWeights)
+{
+    auto market = openMarket();
+    auto row = [](float weight, int32_t cost) {
+        auto offer = std::make_shared<BlackMarkeData>();
+        offer->type = 4;
+        offer->rand = weight;
+        offer->cost = cost;
+        return offer;
+    };
+    market->coinCandidates = {row(1, 1)};
+    market->coinWeightSum = 1;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(market->randFourToSixProduct(true)->cost, 1) << "a sum of 1 always gives the first row";
+    market->coinCandidates = {row(3, 1), row(1, 2)};
+    market->coinWeightSum = 4;
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(market->randFourToSixProduct(true)->cost, 1) << "weights 3 and 1 never reach the second row";
+    market->coinCandidates.clear();
+    market->coinWeightSum = 0;
+    const auto none = market->randFourToSixProduct(true);
+    EXPECT_EQ(none->type, 0);
+    EXPECT_EQ(none->num, 0);
+    EXPECT_EQ(none->cost, 0);
+}
+
+TEST_F(BlackMarketTest, AnOwnedAccessoryIsNeverOffered)
+{
+    data->buyAccessoryWithId(GameData::stringIdTranslatedAccessoryId("aC"), true);
+    auto market = openMarket();
+    for (int i = 0; i < 200; ++i)
+        for (int32_t slot = 3; slot < 6; ++slot)
+            EXPECT_NE(market->getRandOneProduct(slot)->stringId, "aC");
+}
+
+TEST_F(BlackMarketTest, SavedOffersComeBackUntilTheScheduledRedraw)
+{
+    auto market = openMarket();
+    offers()[0]->isGet = true;
+    GameDataNew::sharedData()->saveBlackMaketData();
+    const auto saved = describe(offers());
+    market->animateOut();
+    seconds(0.3);
+    offers().clear();
+
+    market = openMarket();
+    EXPECT_EQ(describe(offers()), saved);
+    EXPECT_TRUE(offers()[0]->isGet);
+    EXPECT_FALSE(market->buttonWithId(0)) << "a bought offer shows its marker, not a button";
+    EXPECT_TRUE(market->buttonWithId(1));
+}
+
+TEST_F(BlackMarketTest, EditedOffersAreRefusedAndRedrawn)
+{
+    auto market = openMarket();
+    offers()[3]->cost = 1;
+    offers()[3]->isDiamond = false;
+    GameDataNew::sharedData()->saveBlackMaketData();
+    market->animateOut();
+    seconds(0.3);
+    offers().clear();
+
+    support::LogCapture log;
+    market = openMarket();
+    EXPECT_TRUE(log.contains("matches no row of the table"));
+    EXPECT_TRUE(PopupBlackMarket::offersMatchTable(offers()));
+    EXPECT_EQ(data->getUpdateNum(), 0);
+}
+
+TEST_F(BlackMarketTest, TheCountdownRunsToTheScheduledRedrawWhichDrawsAgain)
+{
+    auto market = openMarket();
+    const auto next = timeFromDayStamp(data->getMiscData()->blackMarketStamp);
+    ASSERT_TRUE(next);
+    frames(1);
+    const int64_t left = *next - static_cast<int64_t>(now);
+    EXPECT_EQ(market->timerHours, left / 3600);
+    EXPECT_EQ(market->timerMinutes, left % 3600 / 60);
+    data->addUpdateNum();
+    now = static_cast<double>(*next) + 1;
+    frames(1);
+    EXPECT_EQ(data->getUpdateNum(), 0) << "the scheduled redraw restarts the price steps";
+    EXPECT_EQ(market->refreshPrice, 2);
+    EXPECT_GT(timeFromDayStamp(data->getMiscData()->blackMarketStamp).value_or(0), *next);
+}
+
+TEST_F(BlackMarketTest, ACoinOfferIsBoughtAtOnceAndShortCoinsReportTheShortage)
+{
+    auto market = openMarket();
+    const auto offer = std::make_shared<BlackMarkeData>();
+    for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(0))
+        if (!row->isDiamond) {
+            offer->copydata(row);
+            break;
+        }
+    offer->subType = 1;
+    offers()[0] = offer;
+    market->createOneProductUI();
+    data->updateCurrentCashAmount(offer->cost - 1);
+    tapButton(market->buttonWithId(0));
+    EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 1);
+    EXPECT_EQ(shortage.amount, offer->cost);
+    EXPECT_FALSE(offer->isGet);
+
+    market->maximizePopup();
+    seconds(0.3);
+    data->updateCurrentCashAmount(offer->cost + 10);
+    const int32_t smelting = data->currentMachinekSmelting();
+    tapButton(market->buttonWithId(0));
+    EXPECT_TRUE(offer->isGet);
+    EXPECT_EQ(data->currentCashAmount(), 10);
+    EXPECT_EQ(data->currentMachinekSmelting(), smelting + offer->num);
+    EXPECT_FALSE(market->buttonWithId(0));
+}
+
+TEST_F(BlackMarketTest, APremiumZombieOfferWithFullStorageAsksForCapacity)
+{
+    auto market = openMarket();
+    for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(2))
+        if (row->isDiamond)
+            offers()[2]->copydata(row);
+    offers()[2]->canPlayAd = false;
+    market->createOneProductUI();
+    while (static_cast<int32_t>(data->getStoredZombies().size()) < data->currentzombieMaxLimit())
+        data->addZombieToStorageWithZombieID(1, 2, 100);
+    tapButton(market->buttonWithId(2));
+    EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 1);
+    EXPECT_EQ(shortage.currencyType, 9);
+    EXPECT_TRUE(data->pendingOrders().empty()) << "no order";
+}
+
+TEST_F(BlackMarketTest, ACoinPartOfferRefusedByTheServerGivesTheCoinsBack)
+{
+    auto market = openMarket();
+    auto offer = rowOf(3, 6, false);
+    ASSERT_EQ(offer->type, 6) << "the table has a coin-priced part row";
+    offer->subType = 2;
+    offers()[3] = offer;
+    market->createOneProductUI();
+    data->updateCurrentCashAmount(offer->cost + 10);
+
+    const auto lastGrant = [this] {
+        for (std::size_t i = server->count(); i-- > 0;)
+            if (server->path(i) == "piece/get")
+                return i;
+        return server->count();
+    };
+    tapButton(market->buttonWithId(3));
+    const std::size_t refused = lastGrant();
+    ASSERT_LT(refused, server->count()) << "the parts are asked of the server";
+    EXPECT_EQ(data->currentCashAmount(), 10) << "taken when the grant is sent";
+    EXPECT_FALSE(market->buttonWithId(3)) << "marked bought at once";
+    server->reply(refused, R"({"error":{"code":"1010","message":"No."}})");
+    frames(1);
+    EXPECT_EQ(data->currentCashAmount(), offer->cost + 10) << "a refused grant costs nothing";
+    EXPECT_FALSE(offer->isGet);
+    EXPECT_TRUE(market->buttonWithId(3)) << "the offer is on sale again";
+
+    // The parts' reward display came up with the first tap and holds the touches until it is closed.
+    ASSERT_TRUE(closeConversation());
+    tapButton(market->buttonWithId(3));
+    const std::size_t granted = lastGrant();
+    ASSERT_GT(granted, refused);
+    server->reply(granted, R"({"pieceInfoForClient":{"piece_id":"piece0002","piece_nums":3}})");
+    frames(1);
+    EXPECT_EQ(data->currentCashAmount(), 10);
+    EXPECT_TRUE(offer->isGet);
+    EXPECT_FALSE(market->buttonWithId(3));
+}
+
+TEST_F(BlackMarketTest, TheRecoveryDeliversNoOfferEditedInTheFile)
+{
+    auto market = openMarket();
+    market->animateOut();
+    seconds(0.3);
+    auto premium = rowOf(3, 1, true);
+    ASSERT_EQ(premium->type, 1) << "the table has a premium zombie row";
+    offers()[4] = premium;
+    ASSERT_TRUE(PopupBlackMarket::offersMatchTable(offers()));
+    auto order = GameDOrder::getProductOrderData(4, 13);
+    order->productId = premium->ProductId;
+
+    // The same order, once with the offer as drawn and once with its amount raised in the file.
+    struct Case {
+        int32_t amount;
+        bool delivered;
+    };
+    for (const Case& c : {Case{premium->num * 100, false}, Case{premium->num, true}}) {
+        offers()[4]->num = c.amount;
+        offers()[4]->isGet = false;
+        GameDataNew::sharedData()->saveBlackMaketData();
+        offers().clear();
+        const std::size_t stored = data->getStoredZombies().size();
+        support::LogCapture log;
+        PopupBlackMarket::orderBoughtSucceed(order);
+        ASSERT_EQ(offers().size(), 6u);
+        EXPECT_EQ(offers()[4]->isGet, c.delivered) << "amount " << c.amount;
+        EXPECT_EQ(data->getStoredZombies().size() > stored, c.delivered) << "amount " << c.amount;
+        EXPECT_EQ(log.contains("match no draw of the table"), !c.delivered);
+    }
+}
+
+TEST_F(BlackMarketTest, TheZombiesOfAnOfferAreShownOnce)
+{
+    auto market = openMarket();
+    auto offer = rowOf(2, 1, false);
+    ASSERT_EQ(offer->type, 1) << "the table has a coin-priced zombie row";
+    offers()[5] = offer;
+    market->createOneProductUI();
+    data->updateCurrentCashAmount(offer->cost);
+    tapButton(market->buttonWithId(5));
+    EXPECT_TRUE(offer->isGet);
+    EXPECT_TRUE(GameDataNew::sharedData()->grantedZombies().empty()) << "emptied once the result popup has them";
+}
+
+TEST_F(BlackMarketTest, TheDrawEndsWithEmptyPools)
+{
+    auto market = openMarket();
+    auto& pools = const_cast<std::map<int32_t, std::vector<BlackMarkePtr>>&>(GameDataNew::sharedData()->blackMarketPools());
+    const auto kept = pools;
+    for (auto& [pos, rows] : pools)
+        rows.clear();
+    market->randomProduct();
+    EXPECT_EQ(offers().size(), 6u);
+    for (const auto& offer : offers())
+        EXPECT_EQ(offer->num, 0);
+    pools = kept;
+}
+
+} // namespace

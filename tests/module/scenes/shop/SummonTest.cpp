@@ -1,0 +1,143 @@
+// Summons with the guarantee counter, the summon result popup, the recovery deliveries of the shop's
+// orders, and the storage check before a summon order.
+
+#include "tests/module/scenes/shop/ShopFixture.h"
+
+#include <regex>
+
+#include "module/data/tables/DroidTypes.h"
+#include "module/net/GameDataNew.h"
+#include "module/scenes/shop/PopupZombieConjure.h"
+#include "module/scenes/shop/ShopSummon.h"
+
+namespace {
+
+class SummonTest : public ShopTest {};
+
+TEST_F(SummonTest, TheThirdSingleSummonOfANewPlayerIsGuaranteedAndTheCounterRestarts)
+{
+    data->setPlayerLevel(10);
+    ASSERT_EQ(data->tenRemainingtimes(), 2);
+    const int32_t cash = data->currentCashAmount();
+    for (int32_t expected : {1, 0}) {
+        ASSERT_EQ(performSummon(shopbutton::kSummonOnce).size(), 1u);
+        EXPECT_EQ(data->tenRemainingtimes(), expected);
+    }
+    EXPECT_EQ(summonCounterString(0), TextManager::sharedManager()->localizedStringWithNumber("TEXT_SUMMON_ZOMBIE_TEN_HINT_4", 0));
+    const auto third = performSummon(shopbutton::kSummonOnce);
+    ASSERT_EQ(third.size(), 1u);
+    EXPECT_EQ(third.front()->quality, 4);
+    EXPECT_EQ(data->tenRemainingtimes(), 9);
+    EXPECT_EQ(data->currentCashAmount(), cash + 3000);
+}
+
+TEST_F(SummonTest, TenSummonsLeaveTheCounterAndHoldAGuaranteedZombie)
+{
+    data->setPlayerLevel(10);
+    const int32_t counter = data->tenRemainingtimes();
+    const int32_t cash = data->currentCashAmount();
+    const auto zombies = performSummon(shopbutton::kSummonTen);
+    ASSERT_EQ(zombies.size(), 10u);
+    EXPECT_TRUE(std::any_of(zombies.begin(), zombies.end(), [](const StoredZombiePtr& z) { return z->quality == 4; }));
+    EXPECT_EQ(data->tenRemainingtimes(), counter);
+    EXPECT_EQ(data->currentCashAmount(), cash + 10000);
+    EXPECT_TRUE(performSummon(shopbutton::kBuy).empty());
+}
+
+TEST_F(SummonTest, ASummonOrderIsRefusedOnlyWhenTheStorageIsOverCapacity)
+{
+    data->setPlayerLevel(10);
+    openShop(SHOP_VIEW_SUMMON);
+    while (static_cast<int32_t>(data->getStoredZombies().size()) < data->currentzombieMaxLimit())
+        data->addZombieToStorageWithZombieID(1, 2, 50);
+    EXPECT_TRUE(shop->getProductOrderData(shopbutton::kSummonOnce)) << "exactly at capacity a summon is still sold";
+    data->addZombieToStorageWithZombieID(1, 2, 1);
+    EXPECT_FALSE(shop->getProductOrderData(shopbutton::kSummonOnce));
+    EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 1);
+    EXPECT_EQ(shortage.currencyType, 9);
+}
+
+TEST_F(SummonTest, TheRecoveryDeliversEachShopPurchaseOnItsOwn)
+{
+    data->setPlayerLevel(60);
+    const auto order = [](int32_t view, int32_t item, int32_t button) {
+        auto made = std::make_shared<ProductOrderData>();
+        made->screenCode = shoporder::kShop;
+        made->viewId = view;
+        made->itemId = item;
+        made->buttonId = button;
+        return made;
+    };
+    ShopScreen::orderBoughtSucceed(order(SHOP_SUBVIEW_GUNS, 5, shopbutton::kBuy));
+    EXPECT_TRUE(equipment(5)->bought);
+    EXPECT_NE(data->getMiscData()->secondaryWeaponId, 5) << "the tranquilizer gun is not carried";
+    ShopScreen::orderBoughtSucceed(order(SHOP_SUBVIEW_HARPOONS, 1, shopbutton::kUpgradeTrack2));
+    EXPECT_EQ(equipment(1)->upgradeLevel2, 1);
+    ShopScreen::orderBoughtSucceed(order(SHOP_SUBVIEW_ACCESSORIES, 7, shopbutton::kBuy));
+    EXPECT_TRUE(data->accessoryDataWithId(7)->bought);
+    EXPECT_EQ(data->getMiscData()->selectedAccessoryId, 7);
+    const int32_t drones = data->currentDroidCountForDroidType(DroidTypeBoss);
+    ShopScreen::orderBoughtSucceed(order(SHOP_SUBVIEW_DRONES, -1, shopbutton::kBossDrone));
+    EXPECT_EQ(data->currentDroidCountForDroidType(DroidTypeBoss), drones + 1);
+    const std::size_t stored = data->getStoredZombies().size();
+    ShopScreen::orderBoughtSucceed(order(SHOP_SUBVIEW_SUMMON, -1, shopbutton::kSummonOnce));
+    EXPECT_EQ(data->getStoredZombies().size(), stored + 1);
+    ShopScreen::orderBoughtSucceed(order(SHOP_SUBVIEW_SQUEEZERS, 2, shopbutton::kBuy));
+    EXPECT_FALSE(data->machineDataWithIdNumber(2)->bought) << "squeezer orders are not delivered by the recovery";
+    ShopScreen::orderBoughtSucceed(order(42, 1, shopbutton::kBuy));
+}
+
+TEST_F(SummonTest, TenCardsStandInTwoRowsAndAGrantShowsOnlyTheCards)
+{
+    data->setPlayerLevel(10);
+    auto popup = PopupZombieConjure::createWithType(ZOMBIE_CONJURE_TEN, performSummon(shopbutton::kSummonTen));
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->icons.size(), 10u);
+    EXPECT_FLOAT_EQ(popup->icons[0]->getPositionX(), -356);
+    EXPECT_FLOAT_EQ(popup->icons[0]->getPositionY(), 131);
+    EXPECT_FLOAT_EQ(popup->icons[9]->getPositionX(), 356);
+    EXPECT_FLOAT_EQ(popup->icons[9]->getPositionY(), -44);
+    EXPECT_TRUE(popup->buttonWithId(PopupZombieConjure::kBuyTen)->getContainerNode()->isVisible());
+
+    GameDataNew::sharedData()->setShowGrantedZombies(true);
+    auto granted = PopupZombieConjure::createWithType(ZOMBIE_CONJURE_TEN, popup->zombies);
+    ASSERT_TRUE(granted);
+    EXPECT_TRUE(granted->grantedMode);
+    EXPECT_FALSE(granted->buttonWithId(PopupZombieConjure::kBuyTen)->getContainerNode()->isVisible());
+    EXPECT_FLOAT_EQ(granted->buttonWithId(PopupZombieConjure::kConfirm)->getContainerNode()->getPositionX(), 0);
+    EXPECT_FALSE(GameDataNew::sharedData()->showGrantedZombies()) << "the next popup is a normal one";
+
+    auto odd = PopupZombieConjure::createWithType(ZOMBIE_CONJURE_ONCE, {});
+    ASSERT_TRUE(odd);
+    EXPECT_TRUE(odd->icons.empty());
+}
+
+TEST_F(SummonTest, ConfirmingTheSummonTutorialMovesOnToStrengthening)
+{
+    data->setPlayerLevel(10);
+    TutorialLayer::setCurrentTutorial('o');
+    auto popup = PopupZombieConjure::createWithType(ZOMBIE_CONJURE_ONCE, performSummon(shopbutton::kSummonOnce));
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->buttonWithId(PopupZombieConjure::kBuyOnce)->isDisabled());
+    EXPECT_TRUE(popup->tutorialLayer->arrowShown);
+    open(popup);
+    popup->buttonClicked(PopupZombieConjure::kConfirm);
+    EXPECT_TRUE(TutorialLayer::isCurrentTutorial('o')) << "'o' is not completed yet";
+    data->updateTutorialAsCompleted('o');
+    popup->buttonClicked(PopupZombieConjure::kConfirm);
+    EXPECT_TRUE(TutorialLayer::isCurrentTutorial('p'));
+    EXPECT_EQ(TutorialLayer::tuStep, 1);
+}
+
+TEST(ProductOrderIds, IdsOfOneSecondDifferAndCarryAStrongPart)
+{
+    ProductOrderData first;
+    ProductOrderData second;
+    first.setPderId();
+    second.setPderId();
+    EXPECT_NE(first.orderId, second.orderId);
+    EXPECT_TRUE(std::regex_match(first.orderId, std::regex(".*-[0-9]{14}-[0-9]{4}-[0-9a-f]{16}"))) << first.orderId;
+    EXPECT_EQ(first.orderId.find(','), std::string::npos) << "the order file separates fields by commas";
+}
+
+} // namespace
