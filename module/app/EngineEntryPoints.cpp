@@ -20,6 +20,7 @@
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/factory/KioskScene.h"
 #include "module/scenes/home/HomeLand.h"
+#include "module/scenes/map/LongeMap.h"
 #include "module/scenes/map/WorldMap.h"
 #include "module/scenes/shop/ShopScreen.h"
 #include "module/util/Clock.h"
@@ -507,6 +508,7 @@ JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosit
     if (touchesHeldBack())
         return nullptr;
     if (!MainMenu::controlWorldPosition(control, world) && !WorldMap::controlWorldPosition(control, world)
+        && !LongeMap::controlWorldPosition(control, world)
         && !HomeLand::controlWorldPosition(control, world) && !GameplayPopup::controlWorldPosition(control, world)
         && !KioskScene::controlWorldPosition(control, world) && !ShopScreen::controlWorldPosition(control, world)
         && !namedControlWorldPosition(control, world))

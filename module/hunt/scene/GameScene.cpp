@@ -8,6 +8,7 @@
 #include "module/data/GameConfig.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataForRankInfo.h"
+#include "module/data/GameDataLonge.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/ItemsInfo.h"

@@ -1,7 +1,9 @@
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
 #include "module/data/GameConfig.h"
 #include "module/data/GameDataLonge.h"
 #include "module/data/tables/ItemsInfo.h"
+#include "module/data/tables/WeaponInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/PlayerInventoryItem.h"
@@ -526,6 +528,9 @@ TEST_F(SceneTest, PlayerCarriesTheHarpoonFirstAndTheLevelsUnlimitedBait)
 TEST_F(SceneTest, ALongRangeHuntPlaysWithItsOwnGunAndJetpackNoCarriedItemAndWearsItsUpgrades)
 {
     const auto data = GameData::sharedData();
+    // A bare hunt loads no player record: the default one, dropped again at the end.
+    data->updateGameProgressWithDictionary(json11::Json::object{});
+    const std::shared_ptr<void> dropped(nullptr, [data](void*) { data->resetCurrentGameProgressWithDefaultData(); });
     const auto misc = data->getMiscData();
     ASSERT_TRUE(misc);
     const auto own = [&](EquipmentIds id, int amount) {
@@ -542,8 +547,9 @@ TEST_F(SceneTest, ALongRangeHuntPlaysWithItsOwnGunAndJetpackNoCarriedItemAndWear
     misc->primaryWeaponId = EquipmentIdHarpoon2;
     data->loadLongData();
     const auto config = GameConfig::sharedData();
-    if (!config->isParsed())
-        config->parseConfig(json11::Json());
+    engine::FileUtils::instance().addSearchPath(ZH_SOURCE_DIR "/assets/values");
+    config->resetForNewRun();
+    config->parseConfig(json11::Json());
     ASSERT_GT(config->props().size(), 10u) << "the prop list of the assets";
     for (const int kind : {6, 0}) {
         SCOPED_TRACE(kind == 6 ? "long-range hunt" : "world map hunt");
@@ -560,6 +566,7 @@ TEST_F(SceneTest, ALongRangeHuntPlaysWithItsOwnGunAndJetpackNoCarriedItemAndWear
         // A prop of one hunt (duration 1) and one that stays (duration 0).
         config->longePropClearAll();
         config->longePropData("AK");
+        longe.prop = "AK";
         ASSERT_EQ(config->activeProps().size(), 2u);
         const float longeFuel = ItemsInfo::jetpackInfoLonge()->fuel;
         const float ownFuel = ItemsInfo::jetpackInfoWithGeneralLevel1(jetpack->upgradeLevel1, jetpack->upgradeLevel2)->fuel;
@@ -589,7 +596,7 @@ TEST_F(SceneTest, ALongRangeHuntPlaysWithItsOwnGunAndJetpackNoCarriedItemAndWear
             FrontGraphicsHolder::sharedHolder()->gameSceneRemoved();
     }
     GameState::sharedState()->levelKind = 0;
-    config->longePropClearAll();
+    config->resetForNewRun();
 }
 
 /// A projectile high above the level (below the world's ceiling), flying right at the speed, weightless so only

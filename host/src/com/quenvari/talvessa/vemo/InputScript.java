@@ -19,6 +19,7 @@ import java.util.List;
  * tried again each frame for ten seconds, thirty in a chain; a run from the start fails if it never shows),
  * "debug FRAME clock SECONDS|level N|seed N|reseed N|coins N|zombies N|batteries N|tutorials 1" (a test step the module takes
  * through the bridge: its clock moves ahead, the player level or the coins are set, N zombies are stored, the
+ * long-range record holds N batteries, the
  * draws it cannot seed come from a generator seeded with N, every generator starts again from N and a fixed
  * clock moves on to the next whole hour, or every tutorial counts as done; a device never takes one),
  * "stop-after SCENE FRAMES" (the run ends that many frames after the scene first runs), "# comment".
