@@ -240,9 +240,9 @@ TEST(LayoutTableTest, LayoutsMeetTheDesignCountsOfTheirLevels)
     // flat for a peak: the runs and blocks they keep instead.
     const std::map<int, std::pair<int, int>> crowdedGround = {
         {40, {5, 5}}, {41, {5, 3}}, {42, {6, 5}}, {44, {6, 5}}, {46, {6, 4}}, {47, {6, 4}},
-        {48, {5, 2}}, {50, {6, 4}}, {53, {6, 4}}, {55, {6, 4}}, {56, {7, 6}}, {60, {6, 4}},
-        {61, {5, 4}}, {62, {5, 4}}, {64, {6, 3}}, {65, {5, 2}}, {66, {6, 4}}, {67, {6, 4}},
-        {68, {5, 3}},
+        {48, {5, 2}}, {50, {6, 4}}, {53, {6, 4}}, {55, {6, 4}}, {56, {7, 6}}, {59, {7, 4}},
+        {60, {6, 4}}, {61, {5, 4}}, {62, {5, 4}}, {64, {6, 3}}, {65, {5, 2}}, {66, {6, 4}},
+        {67, {6, 4}}, {68, {5, 3}},
     };
     // Levels whose spawn positions leave no free flat for one of their docks or big class-4 elements: the
     // catalogue's spawn positions win, and what finds no room is left out.
@@ -369,7 +369,7 @@ TEST(LayoutTableTest, SnowEntriesKeepToTheDesignsPiecesAndRanges)
     EXPECT_EQ(totals[LayoutOp::Crawl], 26);
 }
 
-TEST(LayoutTableTest, BeachLevelsPlaceTheirCrawlingAreasAndNoMoreRandomElementsThanTheDesign)
+TEST(LayoutTableTest, BeachLevelsPlaceTheirCrawlingAreasAndTheDesignsRandomElements)
 {
     // Crawling areas, then random elements by class.
     const std::map<int, std::pair<int, std::map<int, int>>> beach = {
@@ -384,14 +384,22 @@ TEST(LayoutTableTest, BeachLevelsPlaceTheirCrawlingAreasAndNoMoreRandomElementsT
         {64, {2, {{1, 1}, {2, 1}, {4, 1}}}}, {65, {2, {{1, 1}, {2, 2}}}},         {66, {2, {{1, 2}, {2, 1}, {4, 1}}}},
         {67, {2, {{2, 1}, {3, 1}, {4, 1}}}}, {68, {2, {{1, 1}, {2, 1}, {4, 1}}}},
     };
+    // Levels whose spawn positions and cliff pits leave no free flat for an element of classes 1 to 3 (the
+    // big class-4 ones are counted with the docks): how many of a class each leaves out.
+    const std::map<int, std::map<int, int>> leftOut = {
+        {42, {{2, 1}}}, {44, {{2, 1}}}, {48, {{1, 1}}}, {60, {{3, 1}}}, {66, {{1, 2}}}, {67, {{3, 1}}},
+    };
     for (const auto& [number, want] : beach) {
         SCOPED_TRACE(number);
         const Layout& layout = theme_layouts::beach().at(number);
         EXPECT_EQ(countOf(layout, LayoutOp::Crawl), want.first);
-        for (int elementClass = 1; elementClass <= 5; ++elementClass) {
+        for (int elementClass = 1; elementClass <= 3; ++elementClass) {
             const int wanted = want.second.count(elementClass) ? want.second.at(elementClass) : 0;
-            EXPECT_LE(countOf(layout, LayoutOp::ElementType, elementClass), wanted) << "class " << elementClass;
+            const auto out = leftOut.find(number);
+            const int missing = out != leftOut.end() && out->second.count(elementClass) ? out->second.at(elementClass) : 0;
+            EXPECT_EQ(countOf(layout, LayoutOp::ElementType, elementClass), wanted - missing) << "class " << elementClass;
         }
+        EXPECT_EQ(countOf(layout, LayoutOp::ElementType, 5), 0);
     }
 }
 
