@@ -191,22 +191,18 @@ TEST(LayoutTableTest, LayoutsMeetTheDesignCountsOfTheirLevels)
         {27, {{}, 0, 1, 0, 0}},                       {28, {{}, 0, 2, 0, 0}},
         {33, {{{1, 2}, {4, 1}}, 0, 2, 1, 0}},
     };
+    // Authored levels whose spawn positions leave no free flat as wide as the element: the class left out.
+    const std::map<int, int> leftOut = {{5, 4}, {7, 3}, {13, 4}, {20, 4}, {24, 4}};
     const auto& typedIn = theme_layouts::swamp();
-    const auto& authored = theme_layouts::authoredSwamp();
     for (const auto& [number, want] : swamp) {
         SCOPED_TRACE(number);
         const auto found = typedIn.find(number);
         ASSERT_NE(found, typedIn.end());
         const Layout& layout = found->second;
-        // Typed-in layouts meet the counts exactly; an authored one places what room its level leaves.
-        const bool exact = !authored.count(number);
         for (int elementClass = 1; elementClass <= 4; ++elementClass) {
             const auto wanted = want.classes.count(elementClass) ? want.classes.at(elementClass) : 0;
-            const int placed = countOf(layout, LayoutOp::ElementType, elementClass);
-            if (exact)
-                EXPECT_EQ(placed, wanted) << "class " << elementClass;
-            else
-                EXPECT_LE(placed, wanted) << "class " << elementClass;
+            const bool out = leftOut.count(number) && leftOut.at(number) == elementClass;
+            EXPECT_EQ(countOf(layout, LayoutOp::ElementType, elementClass), wanted - (out ? 1 : 0)) << "class " << elementClass;
         }
         EXPECT_EQ(countOf(layout, LayoutOp::Element, 31), want.houses);
         EXPECT_EQ(countOf(layout, LayoutOp::Deco), want.decorations);
