@@ -229,13 +229,14 @@ TEST_F(CatchRoadTest, AHarpoonCatchWithoutABalloonGoesUpOnlyByTheHook)
         zombie->teleportToPosition(ship->getPosition() + engine::Vec2{0.0f, ship->cageBottomOffset + 30.0f});
     };
     int framesInShip = 0;
-    for (int i = 0; i < 600 && framesInShip < 30 && !zombie->isReeledToShip; ++i) {
+    // More frames there than a lift takes (8).
+    for (int i = 0; i < 1200 && framesInShip < 12 && !zombie->isReeledToShip; ++i) {
         holdInShip();
         frames(1);
         if (ship->isActorInShip(zombie) && ship->liftAreaReady() && !ship->liftAreaBlocked())
             ++framesInShip;
     }
-    ASSERT_GE(framesInShip, 30) << "the catch never stood in a ready lift area";
+    ASSERT_GE(framesInShip, 12) << "the catch never stood long in a ready lift area";
     EXPECT_FALSE(zombie->isLiftedToCage) << "a harpoon catch without a balloon is not taken from the lift area";
     EXPECT_EQ(zombie->cageLiftTime, 0.0f);
 

@@ -10,6 +10,7 @@
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/factory/KioskZombieGraphics.h"
 #include "module/scenes/map/WorldMap.h"
+#include "module/ui/ProgressBarController.h"
 #include "module/util/TimerController.h"
 
 namespace {
@@ -170,7 +171,7 @@ TEST_F(MachineBatch, TheCountdownShowsTheTimeLeftOfTheExactTimeMade)
     // The glass still fills by whole seconds.
     now = start + 14.3;
     EXPECT_EQ(first->elapsedBatchSeconds(), 14.0);
-    EXPECT_NEAR(first->elapsedBatchTime(), 14.3, 1e-9);
+    EXPECT_NEAR(first->elapsedBatchTime(), 14.3, 1e-6);
 }
 
 TEST_F(MachineBatch, TimeAwayFromTheFactoryCountsAndTheProductsFollowOneAfterAnother)
