@@ -230,14 +230,14 @@ TEST_F(CatchRoadTest, AHarpoonCatchWithoutABalloonGoesUpOnlyByTheHook)
     };
     int framesInShip = 0;
     // More frames there than a lift takes (8).
-    for (int i = 0; i < 1200 && framesInShip < 12 && !zombie->isReeledToShip; ++i) {
+    for (int i = 0; i < 1200 && framesInShip < 12 && !zombie->isReeledToShip && !zombie->isLiftedToCage; ++i) {
         holdInShip();
         frames(1);
         if (ship->isActorInShip(zombie) && ship->liftAreaReady() && !ship->liftAreaBlocked())
             ++framesInShip;
     }
+    ASSERT_FALSE(zombie->isLiftedToCage) << "a harpoon catch without a balloon is not taken from the lift area";
     ASSERT_GE(framesInShip, 12) << "the catch never stood long in a ready lift area";
-    EXPECT_FALSE(zombie->isLiftedToCage) << "a harpoon catch without a balloon is not taken from the lift area";
     EXPECT_EQ(zombie->cageLiftTime, 0.0f);
 
     // The player brings the catch to the hook: now it goes up.
