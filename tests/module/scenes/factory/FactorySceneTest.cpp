@@ -263,6 +263,29 @@ TEST_F(FactoryScene, TheSnapRatioCountsRowsFromTheCounter)
     EXPECT_EQ(factory->snapIndex, 0u);
 }
 
+TEST_F(FactoryScene, APendingMysteriousZombieScrollsToItsMachineOnceWhenTheFactoryOpens)
+{
+    const auto& kiosk = data->getKioskInfo();
+    const int32_t kept = kiosk->kioskLevelValue;
+    // Nothing pending: the view stays at the counter and the record's saved values are left alone.
+    ASSERT_TRUE(enter());
+    seconds(1.5);
+    EXPECT_FALSE(factory->highlightedMachine);
+    EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[0]);
+    EXPECT_EQ(kiosk->kioskLevelValue, kept);
+
+    // A swamp mysterious zombie: machine 1 takes it and still lacks zombies.
+    kiosk->pendingMysteriousKind = 31;
+    ASSERT_TRUE(enter());
+    seconds(0.5);
+    EXPECT_EQ(kiosk->pendingMysteriousKind, 31) << "the scroll waits 0.75 s";
+    seconds(1.0);
+    EXPECT_EQ(factory->highlightedMachine, machine(1));
+    EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[KioskScene::rowNumberWithMachineId(MachineIdFirst)]);
+    EXPECT_EQ(kiosk->pendingMysteriousKind, 0) << "handled once";
+    EXPECT_EQ(kiosk->kioskLevelValue, kept);
+}
+
 class FactoryScroll : public FactoryTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FactoryScroll, ADragSnapsToTheNearestRowAndAFlickToTheNextOne)
