@@ -50,7 +50,7 @@ done <"$manifest"
 
 build="$(zh_build_dir BUILD_DIR build/release)"
 export JAVA_HOME="${JAVA_HOME:-$(dirname "$(dirname "$(readlink -f "$(command -v javac)")")")}"
-targets=(game_module host_jar zh_server zh_runner)
+targets=(game_module host_jar zh_server zh_runner zh_same_pixels)
 for command in "${entry_commands[@]}"; do
     first="${command%% *}"
     case "$first" in zh_*) targets+=("$first") ;; esac
@@ -72,8 +72,11 @@ run_entry() {
     command="${entry_commands[$index]//docs\/pictures/$out}"
     first="${command%% *}"
     case "$first" in zh_*) command="$build/tools/$command" ;; esac
+    local begun
+    begun="$(date +%s)"
     (cd "$zh_root" && eval "$command") >"$work/log.$index" 2>&1 || status=$?
     echo "$status" >"$work/status.$index"
+    echo "$(($(date +%s) - begun))" >"$work/seconds.$index"
 }
 
 # The picture programs run side by side; the scripts one after another, as the main job's runs share the
@@ -97,7 +100,7 @@ failed=0
 for index in "${!entry_commands[@]}"; do
     status="$(cat "$work/status.$index" 2>/dev/null || echo 1)"
     if [ "$verbose" -eq 1 ] || [ "$status" != 0 ]; then
-        echo "--- ${entry_commands[$index]} (status $status)"
+        echo "--- ${entry_commands[$index]} (status $status, $(cat "$work/seconds.$index" 2>/dev/null || echo '?') s)"
         tail -n "$([ "$status" != 0 ] && echo 30 || echo 5)" "$work/log.$index"
     fi
     if [ "$status" != 0 ]; then
@@ -130,54 +133,7 @@ done
 
 # Same bytes, or the same pixels in another encoding.
 same_picture() {
-    cmp -s "$1" "$2" && return 0
-    python3 - "$1" "$2" <<'PIXELS'
-import struct, sys, zlib
-
-def pixels(path):
-    data = open(path, "rb").read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        return None
-    at, header, chunks = 8, None, []
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            chunks.append(body)
-        at += 12 + length
-    width, height, depth, colour, _, _, interlace = header
-    if depth != 8 or interlace != 0 or colour not in (0, 2, 4, 6):
-        return None
-    channels = {0: 1, 2: 3, 4: 2, 6: 4}[colour]
-    raw = zlib.decompress(b"".join(chunks))
-    stride = width * channels
-    rows, previous, at = [], bytearray(stride), 0
-    for _ in range(height):
-        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
-        at += 1 + stride
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up = previous[i]
-            corner = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                guess = left + up - corner
-                pa, pb, pc = abs(guess - left), abs(guess - up), abs(guess - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append(bytes(line))
-        previous = line
-    return (width, height, channels, b"".join(rows))
-
-a, b = pixels(sys.argv[1]), pixels(sys.argv[2])
-sys.exit(0 if a is not None and a == b else 1)
-PIXELS
+    cmp -s "$1" "$2" || "$build/tools/zh_same_pixels" "$1" "$2" 2>/dev/null
 }
 
 differ=()
@@ -208,7 +164,7 @@ done < <(cd "$pictures" && find . -type f ! -name pictures.txt | sed 's|^\./||' 
 seconds=$(($(date +%s) - started))
 if [ "$mode" = check ]; then
     if [ ${#differ[@]} -gt 0 ]; then
-        printf '%s: %s\n' "$zh_name" "${differ[@]}"
+        for line in "${differ[@]}"; do echo "$zh_name: $line"; done
         zh_fail "${#differ[@]} picture(s) are not what their commands make (tools/pictures.sh --write makes them again)"
     fi
     echo "$zh_name: $(wc -l <"$pairs") pictures are what their commands make (${seconds} s)"

@@ -91,6 +91,7 @@ TEST_F(CommandLines, HelpPrintsTheUsageAndDoesNothingElse)
         std::string(ZH_SERVER_PROGRAM) + " --help",
         java + "HostMain --help",
         tool("zh_toolkit_picture") + " --help",
+        tool("zh_same_pixels") + " --help",
         tool("zh_frontend_pictures") + " --help",
         tool("zh_shop_pictures") + " --help",
         tool("zh_hud_pictures") + " --help",
@@ -192,6 +193,7 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {tool("zh_guide_pictures") + " . out extra", "\"extra\""},
         {tool("zh_actor_picture") + " --x", "unknown option \"--x\""},
         {tool("zh_heads") + " sheets . out", "sheets"},
+        {tool("zh_same_pixels") + " one.png", "missing"},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
     if (std::filesystem::exists(tool("zh_case_table"))) {
