@@ -85,12 +85,14 @@ TEST_F(CommandLines, HelpPrintsTheUsageAndDoesNothingElse)
         scripted(script("playthrough.sh") + " --kill-at 10 --help"),
         scripted(script("hunt.sh") + " --help"),
         scripted(script("hunt.sh") + " --equip 3 --help"),
+        scripted(script("pictures.sh") + " --check --help"),
         tool("zh_runner") + " --help",
         tool("zh_runner") + " hunt --help",
         tool("zh_runner") + " hunt --level 2 --help",
         std::string(ZH_SERVER_PROGRAM) + " --help",
         java + "HostMain --help",
         tool("zh_toolkit_picture") + " --help",
+        tool("zh_same_pixels") + " --help",
         tool("zh_frontend_pictures") + " --help",
         tool("zh_shop_pictures") + " --help",
         tool("zh_hud_pictures") + " --help",
@@ -153,6 +155,9 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {scripted(script("hunt.sh") + " --equip 3"), "--equip"},
         {scripted(script("hunt.sh") + " --equip 4 --equip 23"), "\"23\""},
         {scripted(script("hunt.sh") + " --png-every 30"), "--png-every K needs --out DIR"},
+        {scripted(script("pictures.sh")), "needs --check or --write"},
+        {scripted(script("pictures.sh") + " --check --write"), "exclude each other"},
+        {scripted(script("pictures.sh") + " --fix"), "unknown argument \"--fix\""},
         {tool("zh_runner") + " --frames abc", "--frames"},
         {tool("zh_runner") + " --frames 0", "--frames"},
         {tool("zh_runner") + " --demo", "unknown option \"--demo\""},
@@ -190,6 +195,7 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {tool("zh_guide_pictures") + " . out extra", "\"extra\""},
         {tool("zh_actor_picture") + " --x", "unknown option \"--x\""},
         {tool("zh_heads") + " sheets . out", "sheets"},
+        {tool("zh_same_pixels") + " one.png", "missing"},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
     if (std::filesystem::exists(tool("zh_case_table"))) {
