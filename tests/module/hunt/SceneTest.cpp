@@ -27,6 +27,8 @@
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/GameCenterHelper.h"
 #include "module/net/QVStorageCloud.h"
+#include "module/popups/gameplay/PopupLongeProp.h"
+#include "engine/base/Random.h"
 #include "module/util/DebugVariables.h"
 #include "engine/scene/Director.h"
 #include "module/util/QVAllocator.h"
@@ -591,6 +593,52 @@ TEST_F(SceneTest, ALongRangeHuntPlaysWithItsOwnGunAndJetpackNoCarriedItemAndWear
         EXPECT_EQ(longe.laser, 5);
         EXPECT_EQ(config->activeProps().size(), inLonge ? 1u : 2u);
         EXPECT_EQ(longe.prop, inLonge ? "K" : "AK");
+        engine::Director::instance().reset();
+        if (FrontGraphicsHolder::hasSharedHolder())
+            FrontGraphicsHolder::sharedHolder()->gameSceneRemoved();
+    }
+    GameState::sharedState()->levelKind = 0;
+    config->resetForNewRun();
+}
+
+TEST_F(SceneTest, ALongRangeHuntOffersItsPropsOnlyWhileTheRunGoesOn)
+{
+    const auto data = GameData::sharedData();
+    data->updateGameProgressWithDictionary(json11::Json::object{});
+    const std::shared_ptr<void> dropped(nullptr, [data](void*) { data->resetCurrentGameProgressWithDefaultData(); });
+    data->loadLongData();
+    const auto config = GameConfig::sharedData();
+    engine::FileUtils::instance().addSearchPath(ZH_SOURCE_DIR "/assets/values");
+    config->resetForNewRun();
+    config->parseConfig(json11::Json());
+    GameState::sharedState()->levelKind = 6;
+    GameDataLonge& longe = *data->longData();
+    longe.level = 0;
+    longe.stage = 1;
+    // A seed whose draws make the tables offer two props at the run's first level.
+    uint32_t seed = 1;
+    for (engine::setRandomSeed(seed); !config->LongeGetProp() && seed < 500; engine::setRandomSeed(++seed)) {
+    }
+    ASSERT_EQ(config->offeredProps().size(), 2u) << "no seed up to " << seed << " offers props";
+    for (const int health : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << "health " << health);
+        GameScene* scene = startScene();
+        ASSERT_NE(scene, nullptr);
+        // The scene fills an emptied health up when it is built: the run's state at its end is set here.
+        longe.health = health;
+        engine::setRandomSeed(seed);
+        const std::mt19937 drawsBefore = engine::randomEngine();
+        scene->offerLongePropsOrEnd();
+        int offers = 0;
+        for (engine::Node* child : scene->getChildren())
+            if (dynamic_cast<PopupLongeProp*>(child)) {
+                ++offers;
+                EXPECT_EQ(child->getLocalZOrder(), 2);
+            }
+        EXPECT_EQ(offers, health >= 1 ? 1 : 0);
+        if (health < 1) {
+            EXPECT_TRUE(engine::randomEngine() == drawsBefore) << "an ended run draws no offer";
+        }
         engine::Director::instance().reset();
         if (FrontGraphicsHolder::hasSharedHolder())
             FrontGraphicsHolder::sharedHolder()->gameSceneRemoved();

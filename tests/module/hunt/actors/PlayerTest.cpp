@@ -2,7 +2,10 @@
 // stepped world, each pick-up reaching the player data once, stuns and damage, and the swinging costume.
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
+#include "engine/platform/FileUtils.h"
+#include "module/data/GameConfig.h"
 #include "module/data/GameData.h"
+#include "module/data/GameDataLonge.h"
 #include "module/util/QVUtils.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
@@ -491,6 +494,53 @@ TEST_F(PlayerTest, HealthBarFollowsTheArmourPoints)
     hunter->linkHealthBar(bar);
     EXPECT_EQ(hunter->maxArmorPoints, 2);
     EXPECT_EQ(bar->maxHealth, 2);
+}
+
+TEST_F(PlayerTest, ALongRangeHuntsHealthTakesTheUpgradeAndThePropsAndAnEmptiedHealthStartsFull)
+{
+    const auto data = GameData::sharedData();
+    data->loadLongData();
+    GameDataLonge& longe = *data->longData();
+    const GameDataLonge kept = longe;
+    const auto config = GameConfig::sharedData();
+    engine::FileUtils::instance().addSearchPath(ZH_SOURCE_DIR "/assets/values");
+    config->resetForNewRun();
+    // Extra health: one point from its first upgrade step on.
+    config->parseConfig(json11::Json::object{{"longeAct", "4,2,1,1,0,0,0,0,1\n4,3,1,1,0,0,0,0,1\n"}});
+    ASSERT_EQ(config->getAddValues(LongUpAddHealth, 5), 1.0f);
+    const auto state = GameState::sharedState();
+    state->levelKind = 6;
+    state->levelTheme = 6;
+    // Props 0 and 1 of the asset list: one more (two in their second form) of health and of maximum health.
+    const struct {
+        int addHealth;
+        const char* props;
+        int healthBefore;
+        int maximum, current, healthAfter;
+    } cases[] = {
+        {0, "", 1, 2, 1, 1},   {5, "", 0, 3, 3, 3},   {5, "", 2, 3, 2, 2},  {0, "AB", 1, 3, 2, 2},
+        {0, "ab", 2, 4, 4, 4}, {0, "A", 2, 2, 2, 3},  {0, "A", 0, 2, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "extra health " << c.addHealth << ", props \"" << c.props << "\", health " << c.healthBefore);
+        longe.addHealth = c.addHealth;
+        longe.health = c.healthBefore;
+        config->longePropClearAll();
+        config->longePropData(c.props);
+        auto hunter = player();
+        ASSERT_TRUE(hunter);
+        auto bar = HealthBar::create();
+        hunter->linkHealthBar(bar);
+        EXPECT_EQ(hunter->maxArmorPoints, c.maximum);
+        EXPECT_EQ(bar->maxHealth, c.maximum);
+        EXPECT_EQ(hunter->armorPoints, c.current);
+        EXPECT_EQ(longe.health, c.healthAfter);
+    }
+    config->longePropClearAll();
+    config->resetForNewRun();
+    state->levelKind = 0;
+    state->levelTheme = 0;
+    longe = kept;
 }
 
 TEST_F(PlayerTest, DamageCountsOnlyWhileVulnerable)

@@ -115,16 +115,23 @@ TEST_F(FactoryLongeButton, TheScrollTakesItDownAboveLevelThirteenAndAPopupSlides
     }
 }
 
-TEST_F(FactoryLongeButton, ATapLeavesTheFactoryForTheLongRangeMap)
+TEST_F(FactoryLongeButton, ATapLeavesTheFactoryForTheLongRangeMapFromLevelFourteen)
 {
     std::vector<int32_t> requested;
     SceneChanger::setObserver([&requested](int32_t id, bool) { requested.push_back(id); });
     const std::shared_ptr<void> quiet(nullptr, [](void*) { SceneChanger::setObserver({}); });
-    data->setPlayerLevel(14);
-    ASSERT_TRUE(enter());
-    tapAt(buttonPoint(KioskScene::kLongeMapButton));
-    EXPECT_EQ(requested, std::vector<int32_t>{SCENE_LONGE_MAP});
-    EXPECT_TRUE(factory->hasLeftScene);
+    for (const int level : {13, 14}) {
+        SCOPED_TRACE(level);
+        requested.clear();
+        data->setPlayerLevel(level);
+        ASSERT_TRUE(enter());
+        // Below level 14 the hidden button takes no touch.
+        tapAt(buttonPoint(KioskScene::kLongeMapButton));
+        const bool leaves = level > 13;
+        EXPECT_EQ(requested, leaves ? std::vector<int32_t>{SCENE_LONGE_MAP} : std::vector<int32_t>{});
+        EXPECT_EQ(factory->hasLeftScene, leaves);
+        factory.reset();
+    }
 }
 
 TEST_F(FactoryLongeButton, LevelFourteenRevealsItWithTheArrowForThreeSecondsUntilTheMapWasVisited)
@@ -145,6 +152,13 @@ TEST_F(FactoryLongeButton, LevelFourteenRevealsItWithTheArrowForThreeSecondsUnti
         ASSERT_EQ(data->playerLevel(), 14);
         EXPECT_TRUE(longe()->isVisible());
         EXPECT_EQ(factory->tutorialLayer->arrowShown, !visited);
+        if (!visited) {
+            // At the button's home, turned 45 degrees, 80 points off.
+            ASSERT_TRUE(factory->tutorialLayer->arrowHolder);
+            EXPECT_EQ(factory->tutorialLayer->arrowHolder->getPosition(), factory->uiButtonPositions.at(KioskScene::kLongeMapButton));
+            EXPECT_FLOAT_EQ(factory->tutorialLayer->arrowHolder->getRotation(), 45.0f);
+            EXPECT_FLOAT_EQ(factory->tutorialLayer->arrowOffset, 80.0f);
+        }
         seconds(3.0);
         EXPECT_FALSE(factory->tutorialLayer->arrowShown) << "hidden 3 s later";
         factory.reset();
