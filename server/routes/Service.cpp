@@ -5,6 +5,7 @@
 #include "server/FileText.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTime.h"
+#include "server/routes/RewardLimits.h"
 #include "server/routes/RouteAreas.h"
 
 namespace server {
@@ -43,7 +44,7 @@ JsonObject settings(RequestContext& context)
     if (!folder.empty()) {
         if (const auto table = fileText(folder + "/longeAct.csv"))
             reply.set("longeAct", *table);
-        if (const auto table = fileText(folder + "/longAward.csv"))
+        if (const auto table = fileText(folder + "/" + kLongRangeAwardFile))
             reply.set("longeAward", *table);
     }
     return reply;

@@ -68,7 +68,7 @@ TEST_F(RewardGrants, ALongRangeAwardPaysUpToTheMostOneLevelOfItsTablePays)
     // Three header rows (kind, sub kind, quality); column 4 pays premium. Level 0 pays 2.5 + 3; level 1 pays 7:
     // its later (1, 0) row replaces the earlier one and a row covering no stage pays nothing.
     support::TempFolder tables;
-    tables.write("longAward.csv", "0,0,0,1,9\n0,0,0,0,0\n0,0,0,1,1\n"
+    tables.write("longeAward.csv", "0,0,0,1,9\n0,0,0,0,0\n0,0,0,1,1\n"
                                   "0,0,4,10,2.5\n0,1,4,10,3\n1,0,2,5,6\n1,1,0,5,50\n1,0,2,5,7\n");
     server::ServerSettings settings;
     settings.settingsFolder = tables.path();
