@@ -39,14 +39,16 @@ TEST_F(RewardGrants, OnlyAmountsOfTheKindsRewardsArePaid)
         bool paid;
     };
     // The amounts of the shipped tables: lucky 5 and 10, online 10 (doubled 20), level packages 10, 20, 30 and
-    // doubled (60 the most), sign-in 100 and 150 (doubled 200, 300), the free video 10.
+    // doubled (60 the most), sign-in 100 and 150 (doubled 200, 300), the free video 10, a long-range award up to
+    // 20 (the premium of the award table's richest level).
     const std::vector<Case> cases{
         {"lucky", 5, true},          {"lucky", 10, true},        {"lucky", 20, false},      {"lucky", 9999, false},
         {"videoAward", 50, true},    {"videoAward", 100, false}, {"buoy", 5, true},         {"buoy", 10, false},
         {"online", 10, true},        {"online", 20, true},       {"online", 40, false},     {"levelPackage", 20, true},
         {"levelPackage", 60, true},  {"levelPackage", 80, false}, {"signIn", 100, true},    {"signIn", 300, true},
         {"signIn", 101, false},      {"freePremium", 10, true},  {"freePremium", 20, false}, {"unknownKind", 10, false},
-        {"machinePart", 1, true},    {"machinePart", 2, false},  {"longRange", 1, false},   {"", 10, false},
+        {"machinePart", 1, true},    {"machinePart", 2, false},  {"longRange", 20, true},   {"longRange", 21, false},
+        {"", 10, false},
     };
     int64_t balance = number(ask("titan/hades", withSession()), "jewel_nums");
     for (const Case& c : cases) {
