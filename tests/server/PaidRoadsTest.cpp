@@ -152,7 +152,7 @@ TEST(PaidRoads, TheServerServesItsAwardTableNotTheClientsChanceTable)
     const rapidjson::Document settings = client.post("settings/fetch", "{\"platform\":\"\",\"version\":\"1.5.0\"}");
     ASSERT_TRUE(settings.HasMember("longeAward"));
     const std::string awardText = settings["longeAward"].GetString();
-    EXPECT_EQ(awardText, readFile(kSettings + "/" + server::kLongRangeAwardFile));
+    EXPECT_EQ(awardText, readFile(kSettings + "/longeAward.csv"));
     EXPECT_NE(awardText, readFile(kSettings + "/longAward.csv")) << "the chance table is the client's own";
 
     // An award table: three header rows (kind, sub kind, quality), then level, slot, stages covered, amounts.
