@@ -103,6 +103,16 @@ bool GameDOrder::compensation(const std::string& orderId)
             return true;
         }
     }
+    // A bare premium amount names no purchase: several screens take one, so none but the file's may deliver it.
+    if (order->productId.empty()) {
+        if (own == hooks.end() && screenDelivers(order->screenCode)) {
+            qv::log("order %s of screen %d has no delivery yet; kept for a later start", orderId.c_str(), order->screenCode);
+            return false;
+        }
+        qv::log("order %s of screen %d: a premium amount that screen does not take; nothing delivered", orderId.c_str(),
+                order->screenCode);
+        return true;
+    }
     // The file names a screen that does not sell the product: the screen that does delivers it.
     for (const auto& [screenCode, delivery] : hooks) {
         if (!delivery.sells || screenCode == order->screenCode)
