@@ -1,7 +1,7 @@
 #pragma once
 // The premium amounts the reward popups may ask for, by reward kind, worked out from the same reward tables
 // the game reads ("luckyPackage.csv", "videoAward.csv", "buoyPackage.csv", "onlinetime.csv",
-// "newLvPackage.csv" in the settings folder), the long-range awards of "longeAward.csv" there, and the
+// "newLvPackage.csv" in the settings folder), the long-range awards of "longeAwards.csv" there, and the
 // compiled-in sign-in, free-premium and machine-part rewards.
 
 #include <set>
@@ -10,15 +10,11 @@
 
 namespace server {
 
-/// The long-range award table of the settings folder, which "settings/fetch" serves as "longeAward". A file of
-/// its own: the client's "longAward.csv" is its long-range chance table, which reads otherwise.
-inline constexpr const char* kLongRangeAwardFile = "longeAward.csv";
-
 /// The amounts a premium grant of the kind may pay; empty for a kind the server does not know.
 std::set<long> allowedRewardAmounts(const std::string& settingsFolder, const std::string& rewardKind);
 
 /// Whether a premium grant of the kind may pay the amount: one of `allowedRewardAmounts`, or for "longRange" any
-/// amount from 1 to the most one long-range award of `kLongRangeAwardFile` pays.
+/// amount from 1 to the most one long-range award of "longeAwards.csv" pays.
 bool rewardAmountAllowed(const std::string& settingsFolder, const std::string& rewardKind, long amount);
 
 /// The rows of a CSV text: ',' between cells, a line feed, carriage return or ';' ends a row, and a cell in

@@ -5,7 +5,6 @@
 #include "server/FileText.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTime.h"
-#include "server/routes/RewardLimits.h"
 #include "server/routes/RouteAreas.h"
 
 namespace server {
@@ -41,10 +40,12 @@ JsonObject settings(RequestContext& context)
     context.requireString("version");
     JsonObject reply;
     const std::string& folder = context.settings.settingsFolder;
+    // The long-range upgrade and award tables. Their files are named apart from the game's own "longeAct.csv"
+    // (its props) and "longAward.csv" (its offer chances), which may share the folder.
     if (!folder.empty()) {
-        if (const auto table = fileText(folder + "/longeAct.csv"))
+        if (const auto table = fileText(folder + "/longeUpgrades.csv"))
             reply.set("longeAct", *table);
-        if (const auto table = fileText(folder + "/" + kLongRangeAwardFile))
+        if (const auto table = fileText(folder + "/longeAwards.csv"))
             reply.set("longeAward", *table);
     }
     return reply;

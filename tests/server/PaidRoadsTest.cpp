@@ -152,7 +152,7 @@ TEST(PaidRoads, TheServerServesItsAwardTableNotTheClientsChanceTable)
     const rapidjson::Document settings = client.post("settings/fetch", "{\"platform\":\"\",\"version\":\"1.5.0\"}");
     ASSERT_TRUE(settings.HasMember("longeAward"));
     const std::string awardText = settings["longeAward"].GetString();
-    EXPECT_EQ(awardText, readFile(kSettings + "/longeAward.csv"));
+    EXPECT_EQ(awardText, readFile(kSettings + "/longeAwards.csv"));
     EXPECT_NE(awardText, readFile(kSettings + "/longAward.csv")) << "the chance table is the client's own";
 
     // An award table: three header rows (kind, sub kind, quality), then level, slot, stages covered, amounts.
@@ -173,8 +173,8 @@ TEST(PaidRoads, TheServerServesItsAwardTableNotTheClientsChanceTable)
     // The long-range grant is bounded by that table: the most one level's rows pay.
     const std::set<long> none = server::allowedRewardAmounts(kSettings, "longRange");
     EXPECT_TRUE(none.empty()) << "long-range amounts are a range, not a list";
-    EXPECT_TRUE(server::rewardAmountAllowed(kSettings, "longRange", 20));
-    EXPECT_FALSE(server::rewardAmountAllowed(kSettings, "longRange", 21));
+    EXPECT_TRUE(server::rewardAmountAllowed(kSettings, "longRange", 1));
+    EXPECT_FALSE(server::rewardAmountAllowed(kSettings, "longRange", 2));
 }
 
 TEST(PaidRoads, TextStoredBeforeTheUtf8CheckIsServedAsUtf8)

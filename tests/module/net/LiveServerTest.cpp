@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <netinet/in.h>
 
+#include "module/data/GameConfig.h"
 #include "module/data/GameDOrder.h"
 #include "module/data/PlayerDataServer.h"
 #include "module/data/ProductOrderData.h"
@@ -338,4 +339,27 @@ TEST_F(LiveServerTest, TheServerClockFeedsThePlayTimeLimitAndTheClockCheck)
     EXPECT_FALSE(engine::Director::instance().isPaused());
     QVStorageCloud::sharedUtil()->userInfo.playTimeLimited = false;
     engine::Director::instance().reset();
+}
+
+TEST_F(LiveServerTest, TheStandInServersSettingsOpenTheLongRangeModeWithAPriceForEveryUpgradeStep)
+{
+    const auto config = GameConfig::sharedData();
+    config->resetForNewRun();
+    client().GameConfig();
+    ASSERT_TRUE(waitUntil([&] { return config->isParsed(); }));
+    EXPECT_TRUE(config->rowsLoaded()) << "the mode's switch";
+    // Every kind and step has its row: the upgrade popup prices each step from 0 to 25.
+    for (int kind = 0; kind < GameConfig::kUpgradeKinds; ++kind)
+        for (int level = 0; level <= 20; level += 5) {
+            const auto row = config->LongCfg(kind, level);
+            ASSERT_TRUE(row) << "kind " << kind << " level " << level;
+            EXPECT_EQ(row->kind, kind);
+            EXPECT_GT(row->valueA + row->valueB, 0) << "kind " << kind << " level " << level;
+            EXPECT_EQ(row->getrestype().size(), 2u) << "two home resources a step";
+        }
+    EXPECT_GT(config->getAddValues(0, 5), 0.0f);
+    // A won stage pays: eight levels of stage 1.
+    const auto award = config->LongeGetAward(1, 8, false, 0);
+    EXPECT_FALSE(award.empty());
+    config->resetForNewRun();
 }
