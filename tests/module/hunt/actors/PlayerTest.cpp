@@ -4,6 +4,7 @@
 #include "engine/events/EventListenerCustom.h"
 #include "module/data/GameData.h"
 #include "module/util/QVUtils.h"
+#include "module/data/GameDataLonge.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/hunt/actors/Player.h"
@@ -461,6 +462,33 @@ TEST_F(PlayerTest, StunsCostArmourAndTheIronDrugOnlyArmour)
     poisoned->setpoisons();
     EXPECT_TRUE(first);
     EXPECT_FALSE(poisoned->isStunned) << "a second poison within 2 seconds";
+}
+
+TEST_F(PlayerTest, AStunInALongRangeLevelKeepsTheHealthLeftInTheRecord)
+{
+    auto state = GameState::sharedState();
+    const int kind = state->levelKind;
+    GameData::sharedData()->loadLongData();
+    ASSERT_TRUE(GameData::sharedData()->longData());
+    auto& longe = *GameData::sharedData()->longData();
+    for (const int levelKind : {6, 0}) {
+        SCOPED_TRACE(levelKind);
+        state->levelKind = levelKind;
+        longe.health = 7;
+        auto hunter = player();
+        hunter->maxArmorPoints = 5;
+        hunter->armorPoints = 4;
+        hunter->stunActor(StunReasonDefault);
+        ASSERT_EQ(hunter->armorPoints, 3);
+        EXPECT_EQ(longe.health, levelKind == 6 ? 3 : 7) << "the health left, not the maximum; other levels keep none";
+        hunter->stunEnded();
+        hunter->isStunInvincible = false;
+        hunter->stunCooldownFrames = 0.0f;
+        hunter->armorPoints = 1;
+        hunter->stunActor(StunReasonDefault);
+        EXPECT_EQ(longe.health, levelKind == 6 ? 0 : 7) << "the last point lost";
+    }
+    state->levelKind = kind;
 }
 
 TEST_F(PlayerTest, HealthBarFollowsTheArmourPoints)
