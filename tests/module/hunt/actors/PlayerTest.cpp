@@ -1012,6 +1012,32 @@ TEST_F(OneTouchTest, AFingerBesideThePlayerWalksItThereAndAboveItJumps)
     EXPECT_FALSE(input->tryingToJump());
 }
 
+TEST_F(OneTouchTest, AFingerMoreThanFiftyPointsAsideWalksAndMoreThanFiftyAboveJumps)
+{
+    auto hunter = oneTouchPlayer();
+    struct Case {
+        engine::Vec2 offset;
+        float move;
+        bool jump;
+    };
+    const Case cases[] = {
+        {{48.0f, 0.0f}, 0.0f, false},  {{52.0f, 0.0f}, 1.0f, false}, {{-48.0f, 0.0f}, 0.0f, false},
+        {{-52.0f, 0.0f}, -1.0f, false}, {{0.0f, 48.0f}, 0.0f, false}, {{0.0f, 52.0f}, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "finger at (" << c.offset.x << ", " << c.offset.y << ")");
+        input->freeTouchPoints.clear();
+        hunter->touchMoveHoldFrames = 0.0f;
+        frames(20); // standing again, the finger lifted
+        holdFingerAt(hunter, c.offset);
+        frames(1);
+        const float ratio = input->currentMoveRatio;
+        EXPECT_EQ(static_cast<float>((ratio > 0.0f) - (ratio < 0.0f)), c.move) << "the walk's direction, " << ratio;
+        EXPECT_EQ(input->tryingToJump(), c.jump);
+    }
+    input->freeTouchPoints.clear();
+}
+
 TEST_F(OneTouchTest, ATapNearTheTargetShootsOnceTheAimHasRested)
 {
     auto hunter = oneTouchPlayer();
@@ -1029,9 +1055,12 @@ TEST_F(OneTouchTest, ATapNearTheTargetShootsOnceTheAimHasRested)
     tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{150.0f, 0.0f});
     frames(1);
     EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 3) << "too far from the target";
-    tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{60.0f, 0.0f});
+    tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{101.0f, 0.0f});
     frames(1);
-    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 2);
+    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 3) << "just beyond 100 points of the target";
+    tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{99.0f, 0.0f});
+    frames(1);
+    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 2) << "just within 100 points";
     EXPECT_GT(hunter->tapShotBlockFrames, 0.0f) << "a tap shot blocks jumping for a moment";
 }
 
