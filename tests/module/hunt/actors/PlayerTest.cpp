@@ -7,6 +7,7 @@
 #include "module/data/GameData.h"
 #include "module/data/GameDataLonge.h"
 #include "module/util/QVUtils.h"
+#include "module/data/GameDataLonge.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/hunt/actors/Player.h"
@@ -464,6 +465,33 @@ TEST_F(PlayerTest, StunsCostArmourAndTheIronDrugOnlyArmour)
     poisoned->setpoisons();
     EXPECT_TRUE(first);
     EXPECT_FALSE(poisoned->isStunned) << "a second poison within 2 seconds";
+}
+
+TEST_F(PlayerTest, AStunInALongRangeLevelKeepsTheHealthLeftInTheRecord)
+{
+    auto state = GameState::sharedState();
+    const int kind = state->levelKind;
+    GameData::sharedData()->loadLongData();
+    ASSERT_TRUE(GameData::sharedData()->longData());
+    auto& longe = *GameData::sharedData()->longData();
+    for (const int levelKind : {6, 0}) {
+        SCOPED_TRACE(levelKind);
+        state->levelKind = levelKind;
+        longe.health = 7;
+        auto hunter = player();
+        hunter->maxArmorPoints = 5;
+        hunter->armorPoints = 4;
+        hunter->stunActor(StunReasonDefault);
+        ASSERT_EQ(hunter->armorPoints, 3);
+        EXPECT_EQ(longe.health, levelKind == 6 ? 3 : 7) << "the health left, not the maximum; other levels keep none";
+        hunter->stunEnded();
+        hunter->isStunInvincible = false;
+        hunter->stunCooldownFrames = 0.0f;
+        hunter->armorPoints = 1;
+        hunter->stunActor(StunReasonDefault);
+        EXPECT_EQ(longe.health, levelKind == 6 ? 0 : 7) << "the last point lost";
+    }
+    state->levelKind = kind;
 }
 
 TEST_F(PlayerTest, HealthBarFollowsTheArmourPoints)
@@ -1034,6 +1062,32 @@ TEST_F(OneTouchTest, AFingerBesideThePlayerWalksItThereAndAboveItJumps)
     EXPECT_FALSE(input->tryingToJump());
 }
 
+TEST_F(OneTouchTest, AFingerMoreThanFiftyPointsAsideWalksAndMoreThanFiftyAboveJumps)
+{
+    auto hunter = oneTouchPlayer();
+    struct Case {
+        engine::Vec2 offset;
+        float move;
+        bool jump;
+    };
+    const Case cases[] = {
+        {{48.0f, 0.0f}, 0.0f, false},  {{52.0f, 0.0f}, 1.0f, false}, {{-48.0f, 0.0f}, 0.0f, false},
+        {{-52.0f, 0.0f}, -1.0f, false}, {{0.0f, 48.0f}, 0.0f, false}, {{0.0f, 52.0f}, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "finger at (" << c.offset.x << ", " << c.offset.y << ")");
+        input->freeTouchPoints.clear();
+        hunter->touchMoveHoldFrames = 0.0f;
+        frames(20); // standing again, the finger lifted
+        holdFingerAt(hunter, c.offset);
+        frames(1);
+        const float ratio = input->currentMoveRatio;
+        EXPECT_EQ(static_cast<float>((ratio > 0.0f) - (ratio < 0.0f)), c.move) << "the walk's direction, " << ratio;
+        EXPECT_EQ(input->tryingToJump(), c.jump);
+    }
+    input->freeTouchPoints.clear();
+}
+
 TEST_F(OneTouchTest, ATapNearTheTargetShootsOnceTheAimHasRested)
 {
     auto hunter = oneTouchPlayer();
@@ -1051,9 +1105,12 @@ TEST_F(OneTouchTest, ATapNearTheTargetShootsOnceTheAimHasRested)
     tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{150.0f, 0.0f});
     frames(1);
     EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 3) << "too far from the target";
-    tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{60.0f, 0.0f});
+    tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{101.0f, 0.0f});
     frames(1);
-    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 2);
+    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 3) << "just beyond 100 points of the target";
+    tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{99.0f, 0.0f});
+    frames(1);
+    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 2) << "just within 100 points";
     EXPECT_GT(hunter->tapShotBlockFrames, 0.0f) << "a tap shot blocks jumping for a moment";
 }
 
