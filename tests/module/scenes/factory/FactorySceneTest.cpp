@@ -286,8 +286,8 @@ TEST_F(FactoryScene, APendingMysteriousZombieScrollsToItsMachineOnceWhenTheFacto
     EXPECT_EQ(kiosk->kioskLevelValue, kept);
 }
 
-// Each area's mysterious zombie has its own first machine; the scroll waits for the mysterious-machine
-// tutorial to be done, trying again every half second.
+// Each area's mysterious zombie has its own first machine (passing over one that holds all its zombies); the
+// scroll waits for the mysterious-machine tutorial to be done, trying again every half second.
 TEST_F(FactoryScene, EachMysteriousKindScrollsToTheFirstMachineOfItsKindOnceItsTutorialIsDone)
 {
     const auto& kiosk = data->getKioskInfo();
@@ -306,6 +306,16 @@ TEST_F(FactoryScene, EachMysteriousKindScrollsToTheFirstMachineOfItsKindOnceItsT
         EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[static_cast<std::size_t>(stop)]);
         EXPECT_EQ(kiosk->pendingMysteriousKind, 0);
     }
+
+    // The first swamp machine already holds every zombie it needs: the next one of the kind is chosen.
+    kiosk->pendingMysteriousKind = 31;
+    ASSERT_TRUE(enter());
+    fill(*machine(1));
+    ASSERT_TRUE(machine(1)->hasAllNeededZombies(data->getStoredZombies()));
+    ASSERT_FALSE(machine(2)->hasAllNeededZombies(data->getStoredZombies()));
+    seconds(1.5);
+    EXPECT_EQ(factory->highlightedMachine, machine(2));
+    EXPECT_EQ(kiosk->pendingMysteriousKind, 0);
 
     // Its tutorial not done: the kind stays pending and nothing is highlighted until it is.
     data->completedTutorials()->erase('l');
