@@ -251,6 +251,44 @@ TEST_F(CatchRoadTest, AHarpoonCatchWithoutABalloonGoesUpOnlyByTheHook)
     ASSERT_TRUE(within(1200, [&] { return zombie->isLiftedToCage; })) << "never lifted";
 }
 
+// A harpoon whose catch goes up by balloon: held in the ship's lift area, the catch counts only once the balloon
+// carries it, and then goes up without the hook.
+TEST_F(CatchRoadTest, ABalloonHarpoonCatchCountsInTheLiftAreaOnlyOnceItsBalloonIsAttached)
+{
+    ASSERT_NE(startOnGround(), nullptr);
+    const auto zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
+    ASSERT_TRUE(zombie && zombie->info);
+    zombie->info->liftsByBalloon = true;
+    frames(30);
+    shootAt(EquipmentIdHarpoon1, *zombie);
+    ASSERT_TRUE(within(200, [&] { return zombie->stuckHarpoon && zombie->isCaughtOnNetOrTrap; }));
+    const auto harpoon = zombie->stuckHarpoon;
+    ASSERT_TRUE(harpoon->liftsWithBalloon);
+    const auto& ship = scene->level->cageShip;
+    const auto holdInShip = [&] {
+        zombie->teleportToPosition(ship->getPosition() + engine::Vec2{0.0f, ship->cageBottomOffset + 30.0f});
+    };
+    int framesInShipBeforeBalloon = 0;
+    for (int i = 0; i < 1200 && !harpoon->balloonAttached && !zombie->isLiftedToCage; ++i) {
+        holdInShip();
+        frames(1);
+        if (!harpoon->balloonAttached && ship->isActorInShip(zombie) && ship->liftAreaReady() && !ship->liftAreaBlocked()) {
+            ++framesInShipBeforeBalloon;
+            ASSERT_EQ(zombie->cageLiftTime, 0.0f) << "counted before its balloon carried it";
+        }
+    }
+    ASSERT_FALSE(zombie->isLiftedToCage) << "lifted before its balloon was attached";
+    ASSERT_TRUE(harpoon->balloonAttached) << "the balloon never came";
+    EXPECT_GT(framesInShipBeforeBalloon, 0) << "the catch never stood in a ready lift area before its balloon came";
+    // The balloon carries it: from here the lift area counts it.
+    ASSERT_TRUE(within(1200, [&] {
+        if (!zombie->isLiftedToCage)
+            holdInShip();
+        return zombie->isLiftedToCage;
+    })) << "never lifted";
+    EXPECT_FALSE(zombie->isReeledToShip) << "a balloon catch goes up without the hook";
+}
+
 TEST_F(CatchRoadTest, ANetRegistersItsZombiesOnceAsOneGroupOfTheNetGun)
 {
     ASSERT_NE(startOnGround(), nullptr);
