@@ -193,6 +193,13 @@ TEST_F(CollectingTest, AChallengePointerLowersThePendingScoreWhenItLands)
         seconds(0.15f);
         EXPECT_EQ(challenge->points, c.pendingAfter) << c.carried << " points landing";
         EXPECT_EQ(pointer->getParent(), nullptr);
+        if (hud.challengePanel) {
+            // Removed where the flight ends, on the challenge bar.
+            const Vec2 bar = hud.challengePanel->getPosition() +
+                             (hud.challengeProgressBar ? hud.challengeProgressBar->getPosition() : Vec2(0, 0));
+            EXPECT_NEAR(pointer->getPositionX(), bar.x, 0.01f);
+            EXPECT_NEAR(pointer->getPositionY(), bar.y, 0.01f);
+        }
     }
     hud.currentChallenge.reset();
     auto stray = ChallengeIndicator::createWithType(true);
