@@ -7,6 +7,7 @@
 #include "module/net/GameDataNew.h"
 #include "module/popups/CurrencyIndicator.h"
 #include "module/ui/ChallengeIndicator.h"
+#include "module/ui/GameplayProgressBar.h"
 #include "tests/module/hunt/controls/ControlsFixture.h"
 
 #include <algorithm>
