@@ -76,8 +76,12 @@ void ParticleSimulation::emit(const Vec2& origin)
     p.position.y = c.sourcePosition.y + c.sourcePositionVariance.y * randomMinus1To1();
 
     auto spread = [this](const Color4F& value, const Color4F& variance) {
-        return Color4F(clamp01(value.r + variance.r * randomMinus1To1()), clamp01(value.g + variance.g * randomMinus1To1()),
-                       clamp01(value.b + variance.b * randomMinus1To1()), clamp01(value.a + variance.a * randomMinus1To1()));
+        // One statement a draw, red to alpha: arguments of one call have no order of their own.
+        const float r = clamp01(value.r + variance.r * randomMinus1To1());
+        const float g = clamp01(value.g + variance.g * randomMinus1To1());
+        const float b = clamp01(value.b + variance.b * randomMinus1To1());
+        const float a = clamp01(value.a + variance.a * randomMinus1To1());
+        return Color4F(r, g, b, a);
     };
     const Color4F start = spread(c.startColor, c.startColorVariance);
     const Color4F end = spread(c.endColor, c.endColorVariance);

@@ -53,6 +53,18 @@ bool Node::init()
 
 // --- tree ---
 
+void Node::addChild(Node* child)
+{
+    addChild(child, 0);
+}
+
+void Node::addChild(Node* child, int localZOrder)
+{
+    if (!canAdopt(child))
+        return;
+    insertChild(child, localZOrder);
+}
+
 void Node::addChild(Node* child, int localZOrder, int tag)
 {
     if (!canAdopt(child))

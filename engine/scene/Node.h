@@ -37,8 +37,13 @@ public:
 
     // --- tree ---
 
-    /// Adds a child (retaining it); a child that already has a parent is refused with a log line.
-    virtual void addChild(Node* child, int localZOrder = 0, int tag = kInvalidTag);
+    /// Adds a child (retaining it) at z-order 0; a child that already has a parent is refused with a log line.
+    /// The forms without a tag or name keep the ones the child already has, so a tag set before adding stays.
+    virtual void addChild(Node* child);
+    /// Adds a child at the z-order, keeping its tag and name.
+    virtual void addChild(Node* child, int localZOrder);
+    /// Adds a child at the z-order and gives it the tag (kInvalidTag clears it).
+    virtual void addChild(Node* child, int localZOrder, int tag);
     /// Adds a child with a name instead of a tag.
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
     /// Removes this node from its parent and cleans it up (stops actions, unschedules callbacks).

@@ -220,17 +220,21 @@ void GameState::getRandomZombieWaveRewards()
         zombieWaveRewards.push_back(GameDataForReward::createRewardSpecialZombiePart(5 + i, static_cast<int32_t>(step) + 1, true));
     } else {
         const int32_t v = PlayerDataRandom::below(80);
-        if (v <= 14)
+        if (v <= 14) {
             zombieWaveRewards.push_back(GameDataForReward::createRewardRandomSpecialZombiePart(1));
-        else if (v <= 19)
+        } else if (v <= 19) {
             zombieWaveRewards.push_back(GameDataForReward::createRewardZombie(3, 1));
-        else if (v <= 39)
-            zombieWaveRewards.push_back(GameDataForReward::createRewardResource(
-                data->getResourceBaseNumber(0, 1), data->getResourceBaseNumber(1, 1), data->getResourceBaseNumber(2, 1),
-                data->getResourceBaseNumber(3, 1)));
-        else if (v <= 59)
+        } else if (v <= 39) {
+            // Each amount draws: one statement each, in the order of the kinds.
+            const int32_t power = data->getResourceBaseNumber(0, 1);
+            const int32_t smelting = data->getResourceBaseNumber(1, 1);
+            const int32_t laboratory = data->getResourceBaseNumber(2, 1);
+            const int32_t water = data->getResourceBaseNumber(3, 1);
+            zombieWaveRewards.push_back(GameDataForReward::createRewardResource(power, smelting, laboratory, water));
+        } else if (v <= 59) {
             zombieWaveRewards.push_back(GameDataForReward::createRewardItem(2));
-        else
+        } else {
             zombieWaveRewards.push_back(GameDataForReward::createRewardZombieWithLevel(5));
+        }
     }
 }

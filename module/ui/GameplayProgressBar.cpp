@@ -734,8 +734,11 @@ float GameplayProgressBar::showPerfectHuntAnimationWithEndPosition(const engine:
     perfectBadgeNode->setPosition(start);
     if (barIcon) {
         std::vector<FiniteTimeAction*> shake;
-        for (int i = 0; i < 13; ++i)
-            shake.push_back(Place::create(Vec2(10.0f * random01() - 5.0f, 10.0f * random01() - 5.0f)));
+        for (int i = 0; i < 13; ++i) {
+            const float x = 10.0f * random01() - 5.0f;
+            const float y = 10.0f * random01() - 5.0f;
+            shake.push_back(Place::create(Vec2(x, y)));
+        }
         std::vector<FiniteTimeAction*> timed;
         for (FiniteTimeAction* jump : shake)
             timed.push_back(Sequence::create(jump, DelayTime::create(0.03f)));
@@ -830,8 +833,13 @@ void GameplayProgressBar::iconParticleTweenFromPosition(const engine::Vec2& star
         return;
     auto shard = piece(frame, parent, Vec2(0, 0));
     auto spread = [] { return 2 * random01() - 1; };
-    const Vec2 from = start + Vec2(10 * spread(), 10 * spread());
-    const Vec2 to = end + Vec2(20 * spread(), 20 * spread());
+    // One statement a draw: the arguments of one call have no order of their own.
+    const float fromX = 10 * spread();
+    const float fromY = 10 * spread();
+    const float toX = 20 * spread();
+    const float toY = 20 * spread();
+    const Vec2 from = start + Vec2(fromX, fromY);
+    const Vec2 to = end + Vec2(toX, toY);
     shard->setPosition(from);
     shard->setRotation(360 * spread());
     shard->setScale(0.6f + 0.2f * random01());

@@ -2,6 +2,7 @@
 // Random numbers, a Bezier value, centred rectangles and shuffling shared across the game, drawn from the
 // system's generators. Nothing here seeds `lrand48` (the launch and the player record do).
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,13 +42,14 @@ public:
         }
     }
 
-    /// Empty for an empty list; else the element at floor((n - 1) x u), so the last one only when it is alone.
+    /// Empty for an empty list; else the element at floor(n x u), each one equally likely.
     template <typename T>
     static std::shared_ptr<T> randomObjectFromArray(const std::vector<std::shared_ptr<T>>& items)
     {
         if (items.empty())
             return nullptr;
-        return items[static_cast<std::size_t>(static_cast<double>(items.size() - 1) * lrand48Unit())];
+        const auto index = static_cast<std::size_t>(static_cast<double>(items.size()) * lrand48Unit());
+        return items[std::min(index, items.size() - 1)];
     }
 
     /// One `lrand48` draw times 2^-31: in [0, 1).

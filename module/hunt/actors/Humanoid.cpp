@@ -433,7 +433,9 @@ void Humanoid::pushLimbsElectrically()
         if (!body || body->GetType() != b2_dynamicBody)
             continue;
         body->SetAwake(true);
-        body->ApplyForceToCenter(b2Vec2(150.0f * (2.0f * uniform() - 1.0f), 150.0f * (2.0f * uniform() - 1.0f)), true);
+        const float fx = 150.0f * (2.0f * uniform() - 1.0f);
+        const float fy = 150.0f * (2.0f * uniform() - 1.0f);
+        body->ApplyForceToCenter(b2Vec2(fx, fy), true);
     }
     if (!mainBody || mainBody->GetType() == b2_staticBody)
         return;

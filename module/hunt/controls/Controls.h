@@ -521,7 +521,9 @@ protected:
     /// Moves a node to a point in T seconds with the ease, first stopping its tagged action when tagged.
     void slide(const std::shared_ptr<engine::Node>& node, const engine::Vec2& to, float duration, bool easeIn, int tag);
     void movePanel(const std::shared_ptr<engine::Node>& panel, float y, float duration, bool easeIn);
-    void flyToCorner(const std::shared_ptr<engine::Node>& node, const engine::Vec2& target);
+    /// Flies the node to the target in 0.5 s, then runs the arrival (when given) on the node in the frame it
+    /// lands, after the flight's last step.
+    void flyToCorner(const std::shared_ptr<engine::Node>& node, const engine::Vec2& target, std::function<void()> arrival);
     void takeIntoControls(const std::shared_ptr<engine::Node>& node);
     void scheduleOnceKeyed(const std::string& key, float delay, std::function<void()> work);
 

@@ -67,9 +67,9 @@ void Controls::tweenIndicatorToProgressBar(const std::shared_ptr<ChallengeIndica
     BezierConfig curve;
     curve.endPosition = target;
     curve.controlPoint_1 = curve.controlPoint_2 = Vec2(start.x + (target.x - start.x) / 2, start.y);
-    indicator->runAction(EaseSineIn::create(BezierTo::create(0.9f, curve)));
-    runAction(Sequence::create(DelayTime::create(0.9f),
-                               CallFunc::create([this, indicator] { addChallengePointWithIndicator(indicator); })));
+    // Landing follows the flight on the indicator, so it lands after the flight's last step (see flyToCorner).
+    indicator->runAction(Sequence::create(EaseSineIn::create(BezierTo::create(0.9f, curve)),
+                                          CallFunc::create([this, indicator] { addChallengePointWithIndicator(indicator); })));
 }
 
 void Controls::addChallengePointWithIndicator(const std::shared_ptr<ChallengeIndicator>& indicator)

@@ -54,13 +54,19 @@ void Controls::takeIntoControls(const std::shared_ptr<Node>& node)
         node->setVisible(false);
 }
 
-void Controls::flyToCorner(const std::shared_ptr<Node>& node, const Vec2& target)
+void Controls::flyToCorner(const std::shared_ptr<Node>& node, const Vec2& target, std::function<void()> arrival)
 {
     const Vec2 start = node->getPosition();
     BezierConfig curve;
     curve.endPosition = target;
     curve.controlPoint_1 = curve.controlPoint_2 = Vec2(start.x + (target.x - start.x) / 2, start.y);
-    node->runAction(EaseSineIn::create(BezierTo::create(0.5f, curve)));
+    // The arrival follows the flight on the node itself: as a delay on the HUD it could run before the flight's
+    // last step when the node's actions come later in the frame, and remove the node short of the corner.
+    auto* flight = EaseSineIn::create(BezierTo::create(0.5f, curve));
+    if (arrival)
+        node->runAction(Sequence::create(flight, CallFunc::create(std::move(arrival))));
+    else
+        node->runAction(flight);
 }
 
 void Controls::coinsCollected(const std::shared_ptr<CoinCollectIndicator>& indicator)
@@ -68,8 +74,7 @@ void Controls::coinsCollected(const std::shared_ptr<CoinCollectIndicator>& indic
     if (!indicator)
         return;
     takeIntoControls(indicator);
-    flyToCorner(indicator, Vec2(screenSize.width - 80, screenSize.height - 60));
-    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this, indicator] { addCashWithIndicator(indicator); })));
+    flyToCorner(indicator, Vec2(screenSize.width - 80, screenSize.height - 60), [this, indicator] { addCashWithIndicator(indicator); });
 }
 
 void Controls::addCashWithIndicator(const std::shared_ptr<CoinCollectIndicator>& indicator)
@@ -101,8 +106,7 @@ void Controls::collectPlutoniumAfterDelay(const std::shared_ptr<Node>& node)
 {
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("results_plutonium_gain.aifc", 0.8f);
     takeIntoControls(node);
-    flyToCorner(node, Vec2(screenSize.width - 80, screenSize.height - 100));
-    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([this, node] { addPlutoniumWithItem(node); })));
+    flyToCorner(node, Vec2(screenSize.width - 80, screenSize.height - 100), [this, node] { addPlutoniumWithItem(node); });
 }
 
 void Controls::addPlutoniumWithItem(const std::shared_ptr<Node>& node)
@@ -134,7 +138,8 @@ void Controls::collectResourceAfterDelay(const Vec2& point, const std::shared_pt
         node->setScale(0.6f);
         if (DebugVariables::sharedVariables()->hideHuntControls)
             node->setVisible(false);
-        flyToCorner(node, Vec2(screenSize.width - 80, screenSize.height - 100));
+        // Its removal is the node's own next action: it steps after the flight in the frame both end.
+        flyToCorner(node, Vec2(screenSize.width - 80, screenSize.height - 100), nullptr);
         node->runAction(Sequence::create(DelayTime::create(0.5f), RemoveSelf::create()));
     }
     auto label = hud_pieces::numberLabel("double_font.fnt", QVUtils::sprintf("+%d", info ? info->partAmount : 0), this, point,

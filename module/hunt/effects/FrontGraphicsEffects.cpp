@@ -32,6 +32,23 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
+/// How a piece of debris leaves: its angle, velocity and spin.
+struct DebrisThrow {
+    float angle;
+    b2Vec2 velocity;
+    float spin;
+};
+
+/// Draws a throw in the order angle, x speed, y speed, spin: one statement a draw.
+DebrisThrow debrisThrow(float speedX, float liftY, float speedY, float spinRange)
+{
+    const float angle = 6.0f * spread();
+    const float vx = speedX * spread();
+    const float vy = liftY + speedY * uniform();
+    const float spin = spinRange * spread();
+    return {angle, b2Vec2(vx, vy), spin};
+}
+
 engine::Vec2 unit(float angle)
 {
     return {std::cos(angle), std::sin(angle)};
@@ -160,9 +177,12 @@ void FrontGraphicsHolder::addExplosion(const engine::Vec2& position, bool pluton
     for (; rows != last; ++rows)
         for (int i = 0; i < rows->count; ++i) {
             const float theta = 2.0f * kPi + 6.3f * spread();
-            emitParticleWithVelocity(rows->kind, position, times(unit(theta), rows->speed + rows->speedSpread * uniform()),
-                                     {0.0f, rows->accelerationY + rows->accelerationSpread * uniform()},
-                                     rows->life + rows->lifeSpread * uniform(), rows->damping, rows->bounce);
+            // One statement a draw: speed, acceleration, life.
+            const float speed = rows->speed + rows->speedSpread * uniform();
+            const float accelerationY = rows->accelerationY + rows->accelerationSpread * uniform();
+            const float life = rows->life + rows->lifeSpread * uniform();
+            emitParticleWithVelocity(rows->kind, position, times(unit(theta), speed), {0.0f, accelerationY}, life,
+                                     rows->damping, rows->bounce);
         }
 }
 
@@ -323,25 +343,33 @@ void FrontGraphicsHolder::shootBulletType(int equipmentId, const engine::Vec2& p
 
 void FrontGraphicsHolder::shootBubbles(const engine::Vec2& position, float angle)
 {
-    for (int i = 0; i < 6; ++i)
-        emitParticleWithVelocity(ParticleTypeAirBubble, position, times(unit(angle + spread()), 4.0f + 2.0f * uniform()),
-                                 {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
+    for (int i = 0; i < 6; ++i) {
+        const float heading = angle + spread();
+        const float speed = 4.0f + 2.0f * uniform();
+        emitParticleWithVelocity(ParticleTypeAirBubble, position, times(unit(heading), speed), {0.0f, 0.1f}, 5.0f, 1.0f,
+                                 0.8f);
+    }
 }
 
 void FrontGraphicsHolder::addBreathingBubble(const engine::Vec2& position)
 {
-    emitParticleWithVelocity(ParticleTypeAirBubble, plus(position, {10.0f * spread(), 0.0f}),
-                             {0.2f * spread(), 0.1f * uniform()}, {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
+    const engine::Vec2 at = plus(position, {10.0f * spread(), 0.0f});
+    const engine::Vec2 velocity{0.2f * spread(), 0.1f * uniform()};
+    emitParticleWithVelocity(ParticleTypeAirBubble, at, velocity, {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
 }
 
 void FrontGraphicsHolder::createBurpBubbles(const engine::Vec2& position)
 {
-    for (int i = 0; i < 10; ++i)
-        emitParticleWithVelocity(ParticleTypeAirBubbleBig, plus(position, {30.0f * spread(), 0.0f}),
-                                 {0.7f * spread(), 1.5f * uniform()}, {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
-    for (int i = 0; i < 6; ++i)
-        emitParticleWithVelocity(ParticleTypeAirBubble, plus(position, {20.0f * spread(), 0.0f}),
-                                 {0.5f * spread(), 3.5f * uniform()}, {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
+    for (int i = 0; i < 10; ++i) {
+        const engine::Vec2 at = plus(position, {30.0f * spread(), 0.0f});
+        const engine::Vec2 velocity{0.7f * spread(), 1.5f * uniform()};
+        emitParticleWithVelocity(ParticleTypeAirBubbleBig, at, velocity, {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const engine::Vec2 at = plus(position, {20.0f * spread(), 0.0f});
+        const engine::Vec2 velocity{0.5f * spread(), 3.5f * uniform()};
+        emitParticleWithVelocity(ParticleTypeAirBubble, at, velocity, {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
+    }
 }
 
 void FrontGraphicsHolder::createJetPackBubbles(const engine::Vec2& position, float heading, int count,
@@ -350,7 +378,8 @@ void FrontGraphicsHolder::createJetPackBubbles(const engine::Vec2& position, flo
     const int n = burstCount(static_cast<float>(count), "jetpack bubbles");
     const float theta0 = oppositeOf(heading);
     for (int i = 0; i < n; ++i) {
-        const engine::Vec2 own = times(unit(theta0 + 0.2f * spread()), 1.0f + 2.5f * uniform());
+        const float heading = theta0 + 0.2f * spread();
+        const engine::Vec2 own = times(unit(heading), 1.0f + 2.5f * uniform());
         emitParticleWithVelocity(ParticleTypeAirBubble, position,
                                  plus(own, {0.8f * carrierVelocity.x, 0.3f * carrierVelocity.y}), {0.0f, 0.1f}, 5.0f,
                                  1.0f, 0.8f);
@@ -360,9 +389,11 @@ void FrontGraphicsHolder::createJetPackBubbles(const engine::Vec2& position, flo
 void FrontGraphicsHolder::addWaterSplashParticles(const engine::Vec2& surfacePoint, float strength)
 {
     const int n = burstCount(std::ceil(6.0f * strength), "a water splash");
-    for (int i = 0; i < n; ++i)
-        emitParticleWithVelocity(ParticleTypeWaterDrop, plus(surfacePoint, {20.0f * spread(), 2.0f}),
-                                 {1.5f * spread(), 0.5f + 3.5f * uniform()}, {0.0f, -0.2f}, 5.0f, 1.0f, 0.8f);
+    for (int i = 0; i < n; ++i) {
+        const engine::Vec2 at = plus(surfacePoint, {20.0f * spread(), 2.0f});
+        const engine::Vec2 velocity{1.5f * spread(), 0.5f + 3.5f * uniform()};
+        emitParticleWithVelocity(ParticleTypeWaterDrop, at, velocity, {0.0f, -0.2f}, 5.0f, 1.0f, 0.8f);
+    }
 }
 
 void FrontGraphicsHolder::addZombieSpawnAreaSplashToPoint(const engine::Vec2& point, int splashSize)
@@ -371,9 +402,11 @@ void FrontGraphicsHolder::addZombieSpawnAreaSplashToPoint(const engine::Vec2& po
         if (uniform() < 0.5f)
             return;
         const int n = static_cast<int>(VorbelMathUtil::randomNumberFrom(1, 3));
-        for (int i = 0; i < n; ++i)
-            emitParticleWithVelocity(ParticleTypeAirBubble, plus(point, {2.0f * spread(), 0.0f}),
-                                     {0.7f * spread(), 1.5f * uniform()}, {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
+        for (int i = 0; i < n; ++i) {
+            const engine::Vec2 at = plus(point, {2.0f * spread(), 0.0f});
+            const engine::Vec2 velocity{0.7f * spread(), 1.5f * uniform()};
+            emitParticleWithVelocity(ParticleTypeAirBubble, at, velocity, {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
+        }
         return;
     }
     const bool small = splashSize == 1;
@@ -384,10 +417,12 @@ void FrontGraphicsHolder::addZombieSpawnAreaSplashToPoint(const engine::Vec2& po
                                  {0.0f, small ? -0.35f : -0.25f}, 5.0f, 0.9f, 0.0f);
     }
     const int bubbles = static_cast<int>(std::lround(small ? 2.0f + uniform() : 4.0f + 2.0f * uniform()));
-    for (int i = 0; i < bubbles; ++i)
-        emitParticleWithVelocity(ParticleTypeSwampBubble, point,
-                                 times(unit(kPi / 2.0f + spread()), 1.0f + 1.3f * uniform()), {0.0f, -0.1f}, 5.0f, 0.9f,
+    for (int i = 0; i < bubbles; ++i) {
+        const float heading = kPi / 2.0f + spread();
+        const float speed = 1.0f + 1.3f * uniform();
+        emitParticleWithVelocity(ParticleTypeSwampBubble, point, times(unit(heading), speed), {0.0f, -0.1f}, 5.0f, 0.9f,
                                  0.0f);
+    }
 }
 
 void FrontGraphicsHolder::addRocketRingToPosition(const engine::Vec2& position, float heading,
@@ -415,8 +450,8 @@ void FrontGraphicsHolder::addRocketParticlesToPosition(const engine::Vec2& posit
 void FrontGraphicsHolder::createPlutoniumParticle(const engine::Vec2& position, float heading,
                                                   const engine::Vec2& carrierVelocity)
 {
-    const engine::Vec2 velocity =
-        plus(times(unit(oppositeOf(heading) + 0.4f * spread()), 1.2f * uniform()), carrierVelocity);
+    const float a = oppositeOf(heading) + 0.4f * spread();
+    const engine::Vec2 velocity = plus(times(unit(a), 1.2f * uniform()), carrierVelocity);
     const float rotation = 360.0f * uniform();
     if (auto particle = emitParticleWithVelocity(ParticleTypePlutoniumGlow, position, velocity, {0.0f, -0.05f},
                                                  0.3f + 0.3f * uniform(), 0.99f, 0.0f))
@@ -524,10 +559,12 @@ void FrontGraphicsHolder::addDebris(const std::string& frame, const engine::Vec2
 
 void FrontGraphicsHolder::addBeakingArmorToPosition(const engine::Vec2& position, int armorType, int zombieId)
 {
-    if (armorType >= 1 && armorType <= 11 && zombieId != 12)
-        addDebris(QVUtils::sprintf("zombie_armor_%d_helmet.png", armorType), {0.8f, 0.8f},
-                  plus(position, {10.0f * spread(), 40.0f + 5.0f * spread()}), 6.0f * spread(),
-                  b2Vec2(4.0f * spread(), 3.0f + 3.0f * uniform()), 10.0f * spread());
+    if (armorType >= 1 && armorType <= 11 && zombieId != 12) {
+        const engine::Vec2 at = plus(position, {10.0f * spread(), 40.0f + 5.0f * spread()});
+        const DebrisThrow toss = debrisThrow(4.0f, 3.0f, 3.0f, 10.0f);
+        addDebris(QVUtils::sprintf("zombie_armor_%d_helmet.png", armorType), {0.8f, 0.8f}, at, toss.angle, toss.velocity,
+                  toss.spin);
+    }
     const engine::Rect area = zombieId == 25 ? engine::Rect{-30.0f, -20.0f, 60.0f, 80.0f}
                                              : engine::Rect{-20.0f, -20.0f, 40.0f, 40.0f};
     const bool wooden = armorType == 1 || armorType == 3 || armorType == 5 || armorType == 7 || armorType == 9;
@@ -536,17 +573,19 @@ void FrontGraphicsHolder::addBeakingArmorToPosition(const engine::Vec2& position
                                                 area.origin.y + uniform() * area.size.height});
         const float r = uniform();
         const int piece = r < 0.33f ? 1 : r < 0.66f ? 2 : 3;
-        addDebris(QVUtils::sprintf("zombie_armor_%d_piece_%d.png", wooden ? 1 : 2, piece), {1.0f, 1.0f}, at,
-                  6.0f * spread(), b2Vec2(4.0f * spread(), 3.0f + 3.0f * uniform()), 10.0f * spread());
+        const DebrisThrow toss = debrisThrow(4.0f, 3.0f, 3.0f, 10.0f);
+        addDebris(QVUtils::sprintf("zombie_armor_%d_piece_%d.png", wooden ? 1 : 2, piece), {1.0f, 1.0f}, at, toss.angle,
+                  toss.velocity, toss.spin);
     }
 }
 
 void FrontGraphicsHolder::addBeakingWingsToPosition(const engine::Vec2& position)
 {
-    for (int i = 1; i <= 4; ++i)
-        addDebris(QVUtils::sprintf("wings_piece_%d.png", i), {1.0f, 1.0f},
-                  plus(position, {20.0f * spread(), 20.0f * spread()}), 6.0f * spread(),
-                  b2Vec2(4.0f * spread(), 3.0f + 3.0f * uniform()), 10.0f * spread());
+    for (int i = 1; i <= 4; ++i) {
+        const engine::Vec2 at = plus(position, {20.0f * spread(), 20.0f * spread()});
+        const DebrisThrow toss = debrisThrow(4.0f, 3.0f, 3.0f, 10.0f);
+        addDebris(QVUtils::sprintf("wings_piece_%d.png", i), {1.0f, 1.0f}, at, toss.angle, toss.velocity, toss.spin);
+    }
 }
 
 namespace {
@@ -592,8 +631,9 @@ void FrontGraphicsHolder::addBreakingSpawnObjectParticlesToPosition(const engine
     for (int i = 0; i < 10; ++i) {
         const engine::Vec2 at = castle ? plus(position, {80.0f * spread(), 40.0f + 80.0f * uniform()})
                                        : plus(position, {40.0f * spread(), 30.0f + 40.0f * uniform()});
-        addDebris(spawnObjectPiece(spawnPositionType, theme, uniform()), {1.0f, 1.0f}, at, 6.0f * spread(),
-                  b2Vec2(5.0f * spread(), 2.0f + 3.0f * uniform()), 10.0f * spread());
+        const std::string piece = spawnObjectPiece(spawnPositionType, theme, uniform());
+        const DebrisThrow toss = debrisThrow(5.0f, 2.0f, 3.0f, 10.0f);
+        addDebris(piece, {1.0f, 1.0f}, at, toss.angle, toss.velocity, toss.spin);
     }
 }
 
@@ -605,8 +645,9 @@ int FrontGraphicsHolder::addBaitEatingParticlesToPosition(const engine::Vec2& po
         const char* frame = r < 0.33f   ? "brains_eating_particle_1.png"
                             : r < 0.66f ? "brains_eating_particle_2.png"
                                         : "brains_eating_particle_3.png";
-        addDebris(frame, {1.0f, 1.0f}, plus(position, {10.0f * spread(), 10.0f * spread()}), 6.0f * spread(),
-                  b2Vec2(3.0f * spread(), 2.0f + 2.0f * uniform()), 10.0f * spread());
+        const engine::Vec2 at = plus(position, {10.0f * spread(), 10.0f * spread()});
+        const DebrisThrow toss = debrisThrow(3.0f, 2.0f, 2.0f, 10.0f);
+        addDebris(frame, {1.0f, 1.0f}, at, toss.angle, toss.velocity, toss.spin);
     }
     return count;
 }
@@ -615,8 +656,10 @@ void FrontGraphicsHolder::addUmbrellaToPosition(const engine::Vec2& position, co
 {
     if (!sprite)
         return;
-    addDebris(sprite, {0.8f, 0.8f}, position, -sprite->getRotation() * kPi / 180.0f,
-              b2Vec2(2.0f * spread(), 3.0f + 2.0f * uniform()), 5.0f * spread());
+    const float vx = 2.0f * spread();
+    const float vy = 3.0f + 2.0f * uniform();
+    const float spin = 5.0f * spread();
+    addDebris(sprite, {0.8f, 0.8f}, position, -sprite->getRotation() * kPi / 180.0f, b2Vec2(vx, vy), spin);
 }
 
 void FrontGraphicsHolder::addHalloweenMaskToPosition(const engine::Vec2& position,
@@ -624,9 +667,11 @@ void FrontGraphicsHolder::addHalloweenMaskToPosition(const engine::Vec2& positio
 {
     if (!sprite || !frontBatchNode)
         return;
+    const float vx = 2.0f * spread();
+    const float vy = 3.0f + 2.0f * uniform();
+    const float spin = 5.0f * spread();
     auto item = GraphicItem::createWithWorld(world, sprite, {0.8f, 0.8f}, position, -sprite->getRotation() * kPi / 180.0f,
-                                             b2Vec2(2.0f * spread(), 3.0f + 2.0f * uniform()), 5.0f * spread(), 0.4f, 1,
-                                             false, false, levelHasWater, waterSurfaceY);
+                                             b2Vec2(vx, vy), spin, 0.4f, 1, false, false, levelHasWater, waterSurfaceY);
     if (!item)
         return;
     if (flip)

@@ -95,7 +95,9 @@ void Poisons::poisonsdDropped()
     if (!body || body->GetType() == b2_staticBody)
         return;
     using level_pieces::random01;
-    const b2Vec2 velocity(2.0f * random01() - 1.0f, 2.0f * random01() - 1.0f);
+    const float vx = 2.0f * random01() - 1.0f;
+    const float vy = 2.0f * random01() - 1.0f;
+    const b2Vec2 velocity(vx, vy);
     const float spin = (2.0f * random01() - 1.0f) * 15.0f;
     body->SetLinearVelocity(velocity);
     body->SetAngularVelocity(spin);

@@ -53,7 +53,9 @@ void Surfboard::surfboardDropped()
         return;
     Box2dHelper::changeBodyFilterBits(body, 0x0200, 0x0200);
     using level_pieces::random01;
-    const b2Vec2 velocity(2.0f * random01() - 1.0f, 2.0f * random01() - 1.0f);
+    const float vx = 2.0f * random01() - 1.0f;
+    const float vy = 2.0f * random01() - 1.0f;
+    const b2Vec2 velocity(vx, vy);
     const float spin = (2.0f * random01() - 1.0f) * 15.0f;
     if (body->GetType() == b2_staticBody)
         return;

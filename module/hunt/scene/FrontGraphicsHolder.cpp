@@ -422,9 +422,12 @@ void FrontGraphicsHolder::addWalkSplashToPosition(const engine::Vec2& foot, floa
             playFootstep("mud", 0.4f);
         }
         const int count = static_cast<int>(std::ceil(3.0f * uniform()));
-        for (int i = 0; i < count; ++i)
-            emitParticle(ParticleTypeMud, foot, -b2_pi / 2.0f + 0.4f * spread(), 0.7f + 3.5f * uniform(), {0.0f, -0.1f},
-                         0.3f + 0.2f * uniform(), 0.8f, 0.8f);
+        for (int i = 0; i < count; ++i) {
+            const float heading = -b2_pi / 2.0f + 0.4f * spread();
+            const float speed = 0.7f + 3.5f * uniform();
+            const float life = 0.3f + 0.2f * uniform();
+            emitParticle(ParticleTypeMud, foot, heading, speed, {0.0f, -0.1f}, life, 0.8f, 0.8f);
+        }
         return;
     }
     if (!isPlayer)
@@ -485,14 +488,20 @@ void FrontGraphicsHolder::addGroundSplashAtPosition(const engine::Vec2& position
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(
         inSwamp ? "wpn_harpoon_hit_swamp_01.aifc" : "wpn_harpoon_hit_ground_01.aifc", 1.0f);
     const int kind = inSwamp ? ParticleTypeMud : ParticleTypeGround;
-    for (int i = 0; i < (big ? 12 : 8); ++i)
-        emitParticle(kind, position, angle - 0.6f + 1.2f * uniform(), big ? 6.0f + 8.0f * uniform() : 1.0f + 4.0f * uniform(),
-                     {0.0f, -0.2f}, 0.2f + uniform(), 0.95f, 0.0f);
+    for (int i = 0; i < (big ? 12 : 8); ++i) {
+        const float heading = angle - 0.6f + 1.2f * uniform();
+        const float speed = big ? 6.0f + 8.0f * uniform() : 1.0f + 4.0f * uniform();
+        const float life = 0.2f + uniform();
+        emitParticle(kind, position, heading, speed, {0.0f, -0.2f}, life, 0.95f, 0.0f);
+    }
     if (!big)
         return;
-    for (int i = 0; i < 4; ++i)
-        emitParticle(ParticleTypeSpark, position, angle + spread(), 4.0f + 6.0f * uniform(), {0.0f, -0.1f},
-                     0.1f + 0.5f * uniform(), 0.8f, 0.8f);
+    for (int i = 0; i < 4; ++i) {
+        const float heading = angle + spread();
+        const float speed = 4.0f + 6.0f * uniform();
+        const float life = 0.1f + 0.5f * uniform();
+        emitParticle(ParticleTypeSpark, position, heading, speed, {0.0f, -0.1f}, life, 0.8f, 0.8f);
+    }
 }
 
 void FrontGraphicsHolder::bulletHit(int hitKind, const std::shared_ptr<Bullet>& bullet, const engine::Vec2& position,
@@ -534,9 +543,12 @@ void FrontGraphicsHolder::bulletHit(int hitKind, const std::shared_ptr<Bullet>& 
 
 void FrontGraphicsHolder::addWoodSplintersAtPosition(const engine::Vec2& position, float angle)
 {
-    for (int i = 0; i < 4; ++i)
-        emitParticle(ParticleTypeWood, position, angle + 0.4f * spread(), 1.0f + 4.0f * uniform(), {0.0f, -0.2f},
-                     0.2f + uniform(), 0.95f, 0.0f);
+    for (int i = 0; i < 4; ++i) {
+        const float heading = angle + 0.4f * spread();
+        const float speed = 1.0f + 4.0f * uniform();
+        const float life = 0.2f + uniform();
+        emitParticle(ParticleTypeWood, position, heading, speed, {0.0f, -0.2f}, life, 0.95f, 0.0f);
+    }
 }
 
 void FrontGraphicsHolder::addSnowSplashAtPosition(const engine::Vec2& position, bool)
@@ -544,19 +556,28 @@ void FrontGraphicsHolder::addSnowSplashAtPosition(const engine::Vec2& position, 
     for (int i = 0; i < 8; ++i) {
         const float dx = 20.0f * spread();
         const float dy = 30.0f * spread();
-        emitParticle(ParticleTypeGround, {position.x + dx, position.y + dy}, 2.0f * b2_pi * spread(),
-                     1.0f + 4.0f * uniform(), {0.0f, -0.2f}, 0.2f + uniform(), 0.95f, 0.0f);
+        const float heading = 2.0f * b2_pi * spread();
+        const float speed = 1.0f + 4.0f * uniform();
+        const float life = 0.2f + uniform();
+        emitParticle(ParticleTypeGround, {position.x + dx, position.y + dy}, heading, speed, {0.0f, -0.2f}, life, 0.95f,
+                     0.0f);
     }
 }
 
 void FrontGraphicsHolder::addSparklesAtPosition(const engine::Vec2& position, float angle)
 {
-    for (int i = 0; i < 4; ++i)
-        emitParticle(ParticleTypeSpark, position, angle + spread(), 4.0f + 6.0f * uniform(), {0.0f, -0.1f},
-                     0.1f + 0.5f * uniform(), 0.8f, 0.8f);
-    for (int i = 0; i < 5; ++i)
-        emitParticle(ParticleTypeSparkSmall, position, angle + 0.4f * spread(), 0.7f + 3.5f * uniform(), {0.0f, -0.1f},
-                     0.2f + 0.65f * uniform(), 0.8f, 0.8f);
+    for (int i = 0; i < 4; ++i) {
+        const float heading = angle + spread();
+        const float speed = 4.0f + 6.0f * uniform();
+        const float life = 0.1f + 0.5f * uniform();
+        emitParticle(ParticleTypeSpark, position, heading, speed, {0.0f, -0.1f}, life, 0.8f, 0.8f);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const float heading = angle + 0.4f * spread();
+        const float speed = 0.7f + 3.5f * uniform();
+        const float life = 0.2f + 0.65f * uniform();
+        emitParticle(ParticleTypeSparkSmall, position, heading, speed, {0.0f, -0.1f}, life, 0.8f, 0.8f);
+    }
 }
 
 void FrontGraphicsHolder::addDebugAreaToPosition(const engine::Vec2& position, const engine::Size& size,

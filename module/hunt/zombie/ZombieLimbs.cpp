@@ -25,6 +25,12 @@ constexpr int kEatingTag = 35000;
 
 /// a ± s with a fresh draw.
 float around(float a, float s) { return a + (2.0f * uniform() - 1.0f) * s; }
+/// around(a, s) less a drop of up to d: the spread drawn first, then the drop.
+float aroundLess(float a, float s, float d)
+{
+    const float spread = around(a, s);
+    return spread - uniform() * d;
+}
 
 float yOf(const std::shared_ptr<engine::Sprite>& s) { return s ? s->getPositionY() : 0.0f; }
 float xOf(const std::shared_ptr<engine::Sprite>& s) { return s ? s->getPositionX() : 0.0f; }
@@ -99,12 +105,12 @@ void Zombie::setArmsAnimationTargetForType(int type)
             if (arm)
                 arm->smoothingRatio = (0.1f + uniform() * 0.1f) * wakefulness;
         auto shoulderPose = [&](float x, float sx, float sy, float drop) {
-            aim(nearArm, {around(x, sx), around(yOf(nearShoulder), sy) - uniform() * drop});
-            aim(farArm, {around(x, sx), around(yOf(farShoulder), sy) - uniform() * drop});
+            aim(nearArm, {around(x, sx), aroundLess(yOf(nearShoulder), sy, drop)});
+            aim(farArm, {around(x, sx), aroundLess(yOf(farShoulder), sy, drop)});
         };
         auto forearmPose = [&](float x, float sx, float sy, float drop) {
-            aim(nearArm, {around(x, sx), around(yOf(nearForearm), sy) - uniform() * drop});
-            aim(farArm, {around(x, sx), around(yOf(farForearm), sy) - uniform() * drop});
+            aim(nearArm, {around(x, sx), aroundLess(yOf(nearForearm), sy, drop)});
+            aim(farArm, {around(x, sx), aroundLess(yOf(farForearm), sy, drop)});
         };
         auto farSlow = [&] {
             if (farArm)
@@ -114,16 +120,16 @@ void Zombie::setArmsAnimationTargetForType(int type)
             if (kind == 780 || kind == 860 || kind == 880 || kind == 5500) {
                 shoulderPose(140, 10, 20, 0);
             } else if (kind == 800) {
-                aim(nearArm, {around(-50, 20), around(yOf(nearForearm), 20) - uniform() * 30});
+                aim(nearArm, {around(-50, 20), aroundLess(yOf(nearForearm), 20, 30)});
                 aim(farArm, {140, yOf(farShoulder)});
             } else if (kind == 840 && balloon) {
-                aim(nearArm, {around(-50, 20), around(yOf(nearForearm), 20) - uniform() * 30});
+                aim(nearArm, {around(-50, 20), aroundLess(yOf(nearForearm), 20, 30)});
                 aim(farArm, flyAnimationOn ? Vec2{80, yOf(farShoulder) + 140} : Vec2{140, yOf(farShoulder)});
                 farSlow();
             } else if (kind == 15 || kind == 19 || kind == 20) {
                 shoulderPose(70, 5, 10, 0);
             } else if (kind == 16) {
-                aim(nearArm, {around(-25, 10), around(yOf(nearForearm), 10) - uniform() * 15});
+                aim(nearArm, {around(-25, 10), aroundLess(yOf(nearForearm), 10, 15)});
                 aim(farArm, {70, yOf(farShoulder)});
             } else if (kind == 25 || kind == 882) {
                 forearmPose(-35, 10, 10, 15);

@@ -320,7 +320,9 @@ void PopupLevelup::addParticleExplosionAtPosition(const engine::Vec2& p)
         std::shared_ptr<engine::Sprite> star = QVUtils::createSprite("levelup_star_particle.png");
         if (!star)
             return;
-        star->setPosition(p + engine::Vec2(static_cast<float>((2 * unitDraw() - 1) * 6), static_cast<float>((2 * unitDraw() - 1) * 6)));
+        const auto dx = static_cast<float>((2 * unitDraw() - 1) * 6);
+        const auto dy = static_cast<float>((2 * unitDraw() - 1) * 6);
+        star->setPosition(p + engine::Vec2(dx, dy));
         star->setRotation(static_cast<float>((2 * unitDraw() - 1) * 20));
         star->setScale(0);
         contentRoot->addChild(star.get(), 3);

@@ -232,7 +232,9 @@ void KioskGraphics::addProductToCounter(const std::shared_ptr<engine::Sprite>& p
     if (!product)
         return;
     kioskNode->addChild(product.get(), 20);
-    product->setPosition(42.0f * (2.0f * unit() - 1.0f), 44.0f + 2.0f * unit());
+    const float x = 42.0f * (2.0f * unit() - 1.0f);
+    const float y = 44.0f + 2.0f * unit();
+    product->setPosition(x, y);
     const float scale = product->getScale();
     product->setScale(0.0f);
     product->runAction(engine::Sequence::create(engine::EaseSineOut::create(engine::ScaleTo::create(0.2f, 1.1f * scale)),

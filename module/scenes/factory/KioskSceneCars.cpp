@@ -91,7 +91,9 @@ void KioskScene::startFireworks()
 void KioskScene::FireworksFreeFinished(engine::Node* node)
 {
     static const engine::Color3B kColours[] = {{255, 5, 0}, {255, 178, 91}, {91, 254, 241}, {155, 108, 61}};
-    node->setPosition(static_cast<float>(lrand48() % 601 - 300), static_cast<float>(lrand48() % 131 + 350));
+    const auto x = static_cast<float>(lrand48() % 601 - 300);
+    const auto y = static_cast<float>(lrand48() % 131 + 350);
+    node->setPosition(x, y);
     node->setColor(kColours[engine::randomInt(0, 3)]);
     std::vector<engine::SpriteFrame*> frames;
     for (int i = 1; i <= 9; ++i)

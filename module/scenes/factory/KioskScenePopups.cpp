@@ -653,9 +653,11 @@ void KioskScene::addUpgradeParticleExplosionAtPosition(const engine::Vec2& p, fl
         const float t = 0.5f + 0.3f * unit();
         const float d = 30.0f + 70.0f * unit();
         const float angle = 6.2831853f * unit();
+        const float wait = std::max(delay + 0.05f * signedUnit(), 0.0f);
+        const float grown = 0.7f + 0.3f * unit();
         particle->runAction(engine::Sequence::create(
-            engine::DelayTime::create(std::max(delay + 0.05f * signedUnit(), 0.0f)),
-            engine::Spawn::create(engine::EaseSineInOut::create(engine::ScaleTo::create(0.1f, 0.7f + 0.3f * unit())),
+            engine::DelayTime::create(wait),
+            engine::Spawn::create(engine::EaseSineInOut::create(engine::ScaleTo::create(0.1f, grown)),
                                   engine::EaseOut::create(engine::MoveTo::create(t, p + engine::Vec2{d * std::cos(angle), d * std::sin(angle)}), 3.0f),
                                   engine::Sequence::create(engine::DelayTime::create(t - 0.2f), engine::FadeTo::create(0.1f, 0),
                                                            engine::RemoveSelf::create(), nullptr),

@@ -601,7 +601,9 @@ void ZombieMachine::addJuiceSplashToGlass()
     const float mirror = lrand48() % 2 == 0 ? -1.0f : 1.0f;
     splash->setScale(0.2f);
     splash->setScaleX(splash->getScaleX() * mirror);
-    splash->setPosition((2.0f * unit() - 1.0f) * (50.0f * sizeRatio + 30.0f), 40.0f - 20.0f * unit());
+    const float x = (2.0f * unit() - 1.0f) * (50.0f * sizeRatio + 30.0f);
+    const float y = 40.0f - 20.0f * unit();
+    splash->setPosition(x, y);
     splash->setColor(juiceColor);
     splash->setOpacity(204);
     splashGroup->addChild(splash.get());

@@ -87,6 +87,36 @@ TEST_F(NodeTree, TagsNamesAndRemoval)
     root->release();
 }
 
+TEST_F(NodeTree, ATagOrNameSetBeforeAddingStaysUnlessTheAddGivesOne)
+{
+    auto* root = Node::create();
+    root->retain();
+    auto tagged = [](int tag) {
+        auto* node = Node::create();
+        node->setTag(tag);
+        node->setName("kept");
+        return node;
+    };
+    Node* plain = tagged(4);
+    root->addChild(plain);
+    Node* withZ = tagged(5);
+    root->addChild(withZ, 2);
+    Node* retagged = tagged(6);
+    root->addChild(retagged, 0, 9);
+    Node* cleared = tagged(7);
+    root->addChild(cleared, 0, Node::kInvalidTag);
+    const std::vector<std::pair<Node*, int>> expected{{plain, 4}, {withZ, 5}, {retagged, 9}, {cleared, Node::kInvalidTag}};
+    for (const auto& [node, tag] : expected) {
+        EXPECT_EQ(node->getTag(), tag);
+        EXPECT_EQ(node->getName(), "kept");
+    }
+    EXPECT_EQ(root->getChildByTag(4), plain);
+    EXPECT_EQ(root->getChildByTag(5), withZ);
+    EXPECT_EQ(withZ->getLocalZOrder(), 2);
+    EXPECT_EQ(root->getChildByTag(6), nullptr);
+    root->release();
+}
+
 TEST_F(NodeTree, ReleasePoolFreesUnownedNodesAtTheEndOfTheFrame)
 {
     int deaths = 0;

@@ -65,7 +65,7 @@ DATA_TEST(VorbelMathUtilTest, BezierAndCentredRect)
     EXPECT_FLOAT_EQ(rect.size.width, 40);
 }
 
-DATA_TEST(VorbelMathUtilTest, RandomObjectNeverPicksTheLastOfSeveral)
+DATA_TEST(VorbelMathUtilTest, RandomObjectPicksEveryElementOfSeveral)
 {
     const std::vector<std::shared_ptr<int>> none;
     EXPECT_EQ(VorbelMathUtil::randomObjectFromArray(none), nullptr);
@@ -73,9 +73,20 @@ DATA_TEST(VorbelMathUtilTest, RandomObjectNeverPicksTheLastOfSeveral)
     EXPECT_EQ(VorbelMathUtil::randomObjectFromArray(one), one[0]);
     const std::vector<std::shared_ptr<int>> three{std::make_shared<int>(0), std::make_shared<int>(1),
                                                   std::make_shared<int>(2)};
+    // floor(n x u): each of the three about a third of the time, the last among them.
     srand48(3);
-    for (int i = 0; i < 500; ++i)
-        ASSERT_NE(VorbelMathUtil::randomObjectFromArray(three), three[2]);
+    std::vector<int> picks(3, 0);
+    for (int i = 0; i < 3000; ++i)
+        ++picks[static_cast<std::size_t>(*VorbelMathUtil::randomObjectFromArray(three))];
+    for (int count : picks) {
+        EXPECT_GT(count, 850);
+        EXPECT_LT(count, 1150);
+    }
+    // The same draw through lrand48Unit gives the index by hand.
+    srand48(11);
+    const double u = VorbelMathUtil::lrand48Unit();
+    srand48(11);
+    EXPECT_EQ(*VorbelMathUtil::randomObjectFromArray(three), static_cast<int>(3.0 * u));
 }
 
 DATA_TEST(VorbelMathUtilTest, ShuffleFollowsTheFixedSourceAndKeepsEveryElement)

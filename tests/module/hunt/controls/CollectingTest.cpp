@@ -7,6 +7,7 @@
 #include "module/net/GameDataNew.h"
 #include "module/popups/CurrencyIndicator.h"
 #include "module/ui/ChallengeIndicator.h"
+#include "module/ui/GameplayProgressBar.h"
 #include "tests/module/hunt/controls/ControlsFixture.h"
 
 #include <algorithm>
@@ -93,6 +94,35 @@ TEST_F(CollectingTest, PlutoniumIsHeldBackUntilEachPieceArrivesAndPickupsLeaveAT
     EXPECT_EQ(hud.currencyIndicator->delayedPremiumAmount(), 0) << "never below 0";
 }
 
+TEST_F(CollectingTest, CoinsAndPlutoniumReachTheirCornerBeforeTheyAreRemoved)
+{
+    Controls& hud = build();
+    auto coins = CoinCollectIndicator::create();
+    scene->addChild(coins.get());
+    coins->setPosition(Vec2(300, 200));
+    coins->addCoinWithNumber(5);
+    auto piece = QVUtils::createSprite("plutonium_item.png");
+    scene->addChild(piece.get());
+    piece->setPosition(Vec2(500, 120));
+    hud.addDelayedPremiumCurrency(1);
+    hud.plutoniumCollected(piece);
+    hud.coinsCollected(coins);
+    // Removed in the frame the flight ends, at its end: a removal stepped first left them a step short.
+    struct Flight {
+        const char* what;
+        engine::Node* node;
+        Vec2 corner;
+    };
+    const std::vector<Flight> flights{{"coins", coins.get(), Vec2(hud.screenSize.width - 80, hud.screenSize.height - 60)},
+                                      {"plutonium", piece.get(), Vec2(hud.screenSize.width - 80, hud.screenSize.height - 100)}};
+    seconds(1.0f);
+    for (const Flight& flight : flights) {
+        EXPECT_EQ(flight.node->getParent(), nullptr) << flight.what;
+        EXPECT_NEAR(flight.node->getPositionX(), flight.corner.x, 0.01f) << flight.what;
+        EXPECT_NEAR(flight.node->getPositionY(), flight.corner.y, 0.01f) << flight.what;
+    }
+}
+
 TEST_F(CollectingTest, AHeldBackAmountNeverShowsBelowZeroOrPastTheBalance)
 {
     Controls& hud = build();
@@ -164,6 +194,13 @@ TEST_F(CollectingTest, AChallengePointerLowersThePendingScoreWhenItLands)
         seconds(0.15f);
         EXPECT_EQ(challenge->points, c.pendingAfter) << c.carried << " points landing";
         EXPECT_EQ(pointer->getParent(), nullptr);
+        if (hud.challengePanel) {
+            // Removed where the flight ends, on the challenge bar.
+            const Vec2 bar = hud.challengePanel->getPosition() +
+                             (hud.challengeProgressBar ? hud.challengeProgressBar->getPosition() : Vec2(0, 0));
+            EXPECT_NEAR(pointer->getPositionX(), bar.x, 0.01f);
+            EXPECT_NEAR(pointer->getPositionY(), bar.y, 0.01f);
+        }
     }
     hud.currentChallenge.reset();
     auto stray = ChallengeIndicator::createWithType(true);

@@ -181,6 +181,36 @@ TEST_F(BlackMarketTest, TheCountdownRunsToTheScheduledRedrawWhichDrawsAgain)
     EXPECT_GT(timeFromDayStamp(data->getMiscData()->blackMarketStamp).value_or(0), *next);
 }
 
+TEST_F(BlackMarketTest, TheBoughtMarkerTakesTheBuyButtonsPlaceAndOnePriceShowsOnRefresh)
+{
+    auto market = openMarket();
+    for (const auto& offer : offers())
+        offer->isGet = false;
+    market->createOneProductUI();
+    market->createOneProductUI();
+    // The buy buttons keep the slot's tag: the lower row's at y -130, the upper row's at 60.
+    for (int32_t slot = 0; slot < 6; ++slot) {
+        const engine::Node* buy = market->offersLayer->getChildByTag(slot);
+        ASSERT_TRUE(buy) << slot;
+        EXPECT_FLOAT_EQ(buy->getPositionY(), slot < 3 ? 60.0f : -130.0f) << slot;
+    }
+    const engine::Vec2 buyAt = market->offersLayer->getChildByTag(4)->getPosition();
+    market->removeButton(4);
+    int markers = 0;
+    for (const engine::Node* child : market->offersLayer->getChildren())
+        if (child->getTag() == 4) {
+            ++markers;
+            EXPECT_FLOAT_EQ(child->getPositionX(), buyAt.x);
+            EXPECT_FLOAT_EQ(child->getPositionY(), -130.0f);
+        }
+    EXPECT_EQ(markers, 1) << "the marker in the button's place, the button gone";
+    EXPECT_FALSE(market->buttonWithId(4));
+    int prices = 0;
+    for (const engine::Node* child : market->refreshButton->getChildren())
+        prices += child->getTag() == 1000 ? 1 : 0;
+    EXPECT_EQ(prices, 1) << "a redraw replaces the refresh price, it does not add one";
+}
+
 TEST_F(BlackMarketTest, ACoinOfferIsBoughtAtOnceAndShortCoinsReportTheShortage)
 {
     auto market = openMarket();
