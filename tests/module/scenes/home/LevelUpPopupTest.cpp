@@ -95,8 +95,8 @@ TEST_F(LevelUpPopupTest, EveryLevelAsksItsPriceFromItsPlayerLevelOn)
             plant(1).plantLevel = static_cast<uint8_t>(row.level);
             auto popup = open(1);
             EXPECT_EQ(popup->levelUpButton->price, row.coins);
-            EXPECT_EQ(popup->buttonText, TextManager::sharedManager()->localizedStringForKey(
-                                             playerLevel < row.playerLevel ? "TEXT_PLANT_UPGRADE_LEVELDEF" : "TEXT_BUTTON_PLANT_UPGRADE"));
+            // The button text reads the same in both cases; the lock shows the difference.
+            EXPECT_EQ(popup->levelUpButton->busy, playerLevel < row.playerLevel) << "locked below the player level";
             if (playerLevel == row.playerLevel) {
                 EXPECT_EQ(popup->costA, row.resources);
                 EXPECT_EQ(popup->costB, row.resources);
