@@ -300,6 +300,27 @@ TEST_F(HomeSceneTest, TheArsenalMakesItsProductRowAndSpendsItsSmelting)
     EXPECT_EQ(plant(4).productionEnd, 0);
 }
 
+TEST_F(HomeSceneTest, APremiumSpeedUpIsSentWithExactlyItsPriceAndNotOneLess)
+{
+    const auto zombie = storeZombie();
+    ASSERT_TRUE(showHome());
+    confirmWorkers({zombie});
+    now += 3600;
+    const int32_t price = data->priceSpeedUpProduction(0);
+    ASSERT_EQ(price, 6);
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(price - 1);
+    home->buttonPressed(HomeLand::kSpeedUpButton);
+    EXPECT_EQ(requestsTo("account/jewelConsume"), 0) << "one short of the price";
+    ASSERT_TRUE(home->shortagePopup);
+    home->shortagePopup->animateOut();
+    step(40);
+    ASSERT_FALSE(home->shortagePopup);
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(price);
+    home->buttonPressed(HomeLand::kSpeedUpButton);
+    EXPECT_EQ(requestsTo("account/jewelConsume"), 1) << "exactly the price";
+    EXPECT_FALSE(home->shortagePopup);
+}
+
 TEST_F(HomeSceneTest, APremiumSpeedUpIsPaidOnceAndRecoveredOnceAfterALostReply)
 {
     const auto zombie = storeZombie();
