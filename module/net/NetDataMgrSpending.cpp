@@ -61,11 +61,12 @@ bool NetDataMgr::productBuyFail(const ErrorNetMsg& error, const Telegram& telegr
     return true;
 }
 
-bool NetDataMgr::orderRequestWaiting(const std::string& orderId) const
+bool NetDataMgr::orderRequestWaiting(const std::string& orderId, const Telegram& except) const
 {
     return std::any_of(_telegrams.begin(), _telegrams.end(), [&](const Telegram& telegram) {
-        return (telegram->path == "product/buy" || telegram->path == "account/jewelConsume"
-                || telegram->path == "product/orderQuery")
+        return telegram != except
+               && (telegram->path == "product/buy" || telegram->path == "account/jewelConsume"
+                   || telegram->path == "product/orderQuery")
                && orderIdOf(telegram) == orderId;
     });
 }
@@ -93,7 +94,12 @@ void NetDataMgr::productOrderQuerySucceed(const json11::Json& reply, const Teleg
         else
             order->chargedProductId.reset();
     }
-    // A query of the placing popup grants through its completion; the start-up check delivers here.
+    // A query of the placing popup grants through its completion; the start-up check delivers here, unless the
+    // screen asked about the order meanwhile: that request's reply delivers it.
+    if (!telegram->onComplete && orderRequestWaiting(orderId, telegram)) {
+        qv::log("order %s: another request of it still waits for a reply; left to that reply", orderId.c_str());
+        return;
+    }
     if (!telegram->onComplete && !GameDOrder::compensation(orderId))
         return;
     GameData::sharedData()->settleOrderOnceSaved(orderId);

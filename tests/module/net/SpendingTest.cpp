@@ -262,6 +262,25 @@ TEST_F(Spending, AStartUpCheckLeavesAnOrderWhoseOwnRequestStillWaitsToThatReques
         server->reply(server->count() - 1, std::string(R"({"jewel_nums":40,"cum_consume":60,"order_nums":60,"product_id":")")
                                                + lost->productId + "\"}");
         EXPECT_EQ(delivered, 1) << name << ": the check delivers what the lost request could not";
+
+        // The check asked first, then the screen asks about the same pending order before the check's answer
+        // came: the screen's answer delivers, the check's does not.
+        delivered = 0;
+        ProductOrderPtr asked = GameDOrder::getProductOrderData(1, 20);
+        asked->orderId = std::string(kOrderId) + "-asked";
+        asked->productId = placed->productId;
+        ASSERT_TRUE(GameData::sharedData()->addOrderData(asked, false));
+        const std::string answer = std::string(R"({"jewel_nums":40,"cum_consume":60,"order_nums":60,"product_id":")")
+                                   + asked->productId + "\"}";
+        GameDOrder::resetRunState();
+        GameDOrder::checkOrder();
+        const std::size_t check = server->count() - 1;
+        ASSERT_EQ(server->path(check), "product/orderQuery") << name;
+        client().productOrderQuery(asked->orderId, deliverOnSuccess);
+        server->reply(check, answer);
+        server->reply(server->count() - 1, answer);
+        EXPECT_EQ(delivered, 1) << name << ": the screen's own query delivers, the check's answer does not";
+        EXPECT_FALSE(GameData::sharedData()->getProductOrderByid(asked->orderId)) << name;
     }
     GameDOrder::setDeliveryHook(20, nullptr);
 }
