@@ -215,6 +215,8 @@ private:
     void applyOrderReply(const json11::Json& reply);
     /// The order id a telegram's body carries.
     static std::string orderIdOf(const Telegram& telegram);
+    /// Whether a spending request or an order query of the order, other than `except`, still waits for its reply.
+    bool orderRequestWaiting(const std::string& orderId, const Telegram& except = nullptr) const;
     /// The server refused the order itself (not the session): it is settled and leaves the pending list.
     static void removeRefusedOrder(const ErrorNetMsg& error, const Telegram& telegram);
     /// Sends a grant again whose reply was lost: a fresh message id, the same body and grant id.

@@ -1,11 +1,14 @@
 // Premium spending: each request carries an order id the server settles once; the replies carry the new
 // balance, which is the only way the balance shown changes.
 
+#include <algorithm>
+
 #include "module/data/GameDOrder.h"
 #include "module/data/GameData.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/NetDataMgr.h"
 #include "module/platform/TalkingDataHelper.h"
+#include "module/util/QVLog.h"
 
 namespace {
 
@@ -58,8 +61,24 @@ bool NetDataMgr::productBuyFail(const ErrorNetMsg& error, const Telegram& telegr
     return true;
 }
 
+bool NetDataMgr::orderRequestWaiting(const std::string& orderId, const Telegram& except) const
+{
+    return std::any_of(_telegrams.begin(), _telegrams.end(), [&](const Telegram& telegram) {
+        return telegram != except
+               && (telegram->path == "product/buy" || telegram->path == "account/jewelConsume"
+                   || telegram->path == "product/orderQuery")
+               && orderIdOf(telegram) == orderId;
+    });
+}
+
 void NetDataMgr::productOrderQuery(const std::string& orderId, Completion completion)
 {
+    // The start-up check leaves an order whose own request still waits to that request: its reply delivers the
+    // order, and a delivery here as well would grant the purchase twice. A lost reply leaves it to the next check.
+    if (!completion && orderRequestWaiting(orderId)) {
+        qv::log("order %s: its request still waits for a reply; not asked about now", orderId.c_str());
+        return;
+    }
     sendHttpPostTelegram(request("product/orderQuery", {{"order_id", orderId}}, &NetDataMgr::productOrderQuerySucceed,
                                  &NetDataMgr::productOrderQueryFail, std::move(completion), orderReplyNeeds()));
 }
@@ -75,7 +94,12 @@ void NetDataMgr::productOrderQuerySucceed(const json11::Json& reply, const Teleg
         else
             order->chargedProductId.reset();
     }
-    // A query of the placing popup grants through its completion; the start-up check delivers here.
+    // A query of the placing popup grants through its completion; the start-up check delivers here, unless the
+    // screen asked about the order meanwhile: that request's reply delivers it.
+    if (!telegram->onComplete && orderRequestWaiting(orderId, telegram)) {
+        qv::log("order %s: another request of it still waits for a reply; left to that reply", orderId.c_str());
+        return;
+    }
     if (!telegram->onComplete && !GameDOrder::compensation(orderId))
         return;
     GameData::sharedData()->settleOrderOnceSaved(orderId);
