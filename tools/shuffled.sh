@@ -15,7 +15,7 @@ zh_help "$@"
 build="$(zh_build_dir BUILD_DIR build/release)"
 jobs="$(zh_jobs)"
 zh_configure release "$build"
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" -j "$jobs" || zh_fail "the build failed"
 
 seed="${SEED:-$((RANDOM % 99999 + 1))}"
 echo "shuffled: seed $seed (SEED=$seed tools/shuffled.sh repeats this order)"

@@ -38,7 +38,7 @@ done
 build="$(zh_build_dir BUILD_DIR build/test)"
 jobs="$(zh_jobs)"
 zh_configure test "$build"
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" -j "$jobs" || zh_fail "the build failed"
 export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
 export TZ=UTC
