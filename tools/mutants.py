@@ -177,7 +177,7 @@ def pick(every, count, seed):
 def describe(mutant, text):
     path, number, start, end, replacement, kind = mutant
     line = text[number - 1]
-    return f"{path}:{number}: {kind}: `{line[start:end].strip()}` -> `{replacement}`"
+    return f"{path}:{number}:{start + 1}: {kind}: `{line[start:end].strip()}` -> `{replacement}`"
 
 
 # --- putting files back --------------------------------------------------------------------------------------
