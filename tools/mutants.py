@@ -230,34 +230,71 @@ def test_programs(build):
     return sorted({m.group(1) for m in re.finditer(r"^tests/(\w+_tests): ", listing, re.M)})
 
 
+def query(build, targets):
+    """{target: (explicit inputs, implicit inputs)} from `ninja -t query`; order-only inputs are left out, since
+    they say only what is built first (every test program waits for the server, say), not what it is made of."""
+    found = {}
+    for first in range(0, len(targets), 200):
+        out = subprocess.run(["ninja", "-C", build, "-t", "query", *targets[first:first + 200]], capture_output=True,
+                             text=True, check=True).stdout
+        target, part = None, None
+        for row in out.splitlines():
+            if not row.startswith(" "):
+                target = row.rstrip(":")
+                found[target] = ([], [])
+            elif row.startswith("  input:"):
+                part = "in"
+            elif row.startswith("  outputs:"):
+                part = "out"
+            elif part == "in" and row.startswith("    | "):
+                found[target][1].append(row[6:])
+            elif part == "in" and not row.startswith("    ||"):
+                found[target][0].append(row.strip())
+    return found
+
+
 class Graph:
-    """The recursive inputs of each test program, from the build's own graph."""
+    """The sources each test program is built from, its own and those of the libraries it links, from the
+    build's own graph."""
 
     def __init__(self, build, programs):
-        self.inputs = {}
-        for program in programs:
-            out = subprocess.run(["ninja", "-C", build, "-t", "inputs", f"tests/{program}"], capture_output=True,
-                                 text=True, check=True).stdout
-            self.inputs[program] = set(out.split())
-        self.libraries = {}
-        for program in programs:
-            for item in self.inputs[program]:
-                if re.search(r"^(?!/)\S*lib\w+\.(a|so)$", item) and item not in self.libraries:
-                    out = subprocess.run(["ninja", "-C", build, "-t", "inputs", item], capture_output=True,
-                                         text=True).stdout
-                    self.libraries[item] = {s for s in out.split() if s.endswith(".cpp")}
+        linked = query(build, [f"tests/{p}" for p in programs])
+        libraries = {}
+
+        def libraries_of(target_inputs):
+            explicit, implicit = target_inputs
+            return [i for i in explicit + implicit if re.search(r"^[^/]\S*lib\w+\.(a|so)$", i)]
+
+        pending = sorted({lib for p in programs for lib in libraries_of(linked[f"tests/{p}"])})
+        while pending:
+            answers = query(build, pending)
+            libraries.update(answers)
+            pending = sorted({lib for a in answers.values() for lib in libraries_of(a)} - set(libraries))
+        objects = sorted({o for t in list(linked.values()) + list(libraries.values()) for o in t[0] if o.endswith(".o")})
+        source_of = {o: [os.path.normpath(os.path.join(build, i)) for i in inputs[0] if i.endswith((".cpp", ".c"))]
+                     for o, inputs in query(build, objects).items()}
+
+        def sources(target, seen):
+            explicit, implicit = linked.get(target) or libraries.get(target, ([], []))
+            own = {src for o in explicit if o.endswith(".o") for src in source_of.get(o, [])}
+            for lib in libraries_of((explicit, implicit)):
+                if lib not in seen:
+                    seen.add(lib)
+                    own |= sources(lib, seen)
+            return own
+
+        self.inputs = {p: sources(f"tests/{p}", set()) for p in programs}
 
     def programs_of(self, full):
-        """The programs whose build takes the file: a source directly; a header through the libraries built from
-        the sources of its folder (or the nearest folder above it with sources)."""
-        if full.endswith(".cpp"):
+        """The programs whose build takes the file: a source directly; a header through the sources of its folder
+        (or of the nearest folder above it with sources), which is as near as the graph tells."""
+        if full.endswith((".cpp", ".c")):
             return sorted(p for p, inputs in self.inputs.items() if full in inputs)
         folder = os.path.dirname(full)
         while len(folder) > 1:
-            libraries = {lib for lib, sources in self.libraries.items()
-                         if any(os.path.dirname(s) == folder for s in sources)}
-            if libraries:
-                return sorted(p for p, inputs in self.inputs.items() if inputs & libraries)
+            near = {s for inputs in self.inputs.values() for s in inputs if os.path.dirname(s) == folder}
+            if near:
+                return sorted(p for p, inputs in self.inputs.items() if inputs & near)
             folder = os.path.dirname(folder)
         return []
 
