@@ -299,6 +299,16 @@ class Graph:
         return []
 
 
+def stages(path, programs):
+    """The programs in the order to try them: those of the file's own area (module/hunt/... -> hunt_*), then the
+    rest."""
+    parts = path.split("/")
+    area = parts[1] if parts[0] == "module" and len(parts) > 2 else parts[0]
+    near = [p for p in programs if p.startswith(area + "_")]
+    rest = [p for p in programs if p not in near]
+    return [group for group in (near, rest) if group]
+
+
 def build_targets(build, jobs, programs, log):
     with open(log, "w") as out:
         done = subprocess.run(["cmake", "--build", build, "-j", str(jobs), "--target",
@@ -342,7 +352,8 @@ def run_programs(build, programs, jobs, limits, stop_at_first):
 
 def main():
     parser = argparse.ArgumentParser(prog=NAME)
-    parser.add_argument("base")
+    parser.add_argument("--base")
+    parser.add_argument("--file", action="append", default=[])
     parser.add_argument("--count", type=int, default=20)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--budget", type=float, default=60, help="minutes")
@@ -368,11 +379,22 @@ def main():
     signal.signal(signal.SIGINT, put_back)
     signal.signal(signal.SIGTERM, put_back)
 
-    lines = changed_lines(root, args.base)
+    if args.base:
+        lines = changed_lines(root, args.base)
+        if args.file:
+            lines = {path: numbers for path, numbers in lines.items() if path in args.file}
+        base = subprocess.run(["git", "-C", root, "rev-parse", "--short", args.base], capture_output=True,
+                              text=True).stdout.strip()
+        since = f"changed product lines of {len(lines)} files since {base}"
+    else:
+        lines = {}
+        for path in args.file:
+            with open(os.path.join(root, path), encoding="utf-8", errors="surrogateescape") as source:
+                lines[path] = list(range(1, source.read().count("\n") + 2))
+        since = f"lines of {len(lines)} files"
     every = candidates(root, lines)
-    base = subprocess.run(["git", "-C", root, "rev-parse", "--short", args.base], capture_output=True, text=True).stdout.strip()
     touched = sum(len(set(v)) for v in lines.values())
-    say(f"{NAME}: {len(every)} possible mutants in {touched} changed product lines of {len(lines)} files since {base}")
+    say(f"{NAME}: {len(every)} possible mutants in {touched} {since}")
     if not every:
         say(f"{NAME}: nothing to mutate")
         return 0
@@ -423,26 +445,31 @@ def main():
             say(f"{label}: no test program links it")
             outcome.append((mutant, "unreached", ""))
             continue
-        try:
-            restorer.mutate(path, texts[path], "\n".join(text).encode("utf-8", "surrogateescape"))
-            built = build_targets(build, args.jobs, targets, log)
-        finally:
-            restorer.restore()
-        if not built:
-            say(f"{label}: did not build")
-            outcome.append((mutant, "unbuilt", ""))
-            continue
-        results = run_programs(build, targets, args.jobs, limits, True)
-        killers = sorted(p for p, (status, _) in results.items() if status not in (0, None))
+        mutated = "\n".join(text).encode("utf-8", "surrogateescape")
+        state, killer, timed_out = "survived", "", False
+        for group in stages(path, targets):
+            # The file's own area first: most mutants fall there, before the layers above are even linked.
+            try:
+                restorer.mutate(path, texts[path], mutated)
+                built = build_targets(build, args.jobs, group, log)
+            finally:
+                restorer.restore()
+            if not built:
+                state = "unbuilt"
+                break
+            results = run_programs(build, group, args.jobs, limits, True)
+            killers = sorted(p for p, (status, _) in results.items() if status not in (0, None))
+            if killers:
+                state, killer, timed_out = "killed", killers[0], results[killers[0]][0] == 124
+                break
         seconds = time.monotonic() - began
-        if killers:
-            timed_out = [p for p in killers if results[p][0] == 124]
-            how = f"killed by {killers[0]}" + (" (its time limit)" if killers[0] in timed_out else "")
-            say(f"{label}: {how} ({seconds:.0f} s)")
-            outcome.append((mutant, "killed", killers[0]))
+        if state == "unbuilt":
+            say(f"{label}: did not build")
+        elif state == "killed":
+            say(f"{label}: killed by {killer}{' (its time limit)' if timed_out else ''} ({seconds:.0f} s)")
         else:
             say(f"{label}: SURVIVED {len(targets)} programs ({seconds:.0f} s)")
-            outcome.append((mutant, "survived", ""))
+        outcome.append((mutant, state, killer))
 
     # The build folder made like the tree again, so that no program of it holds a mutant.
     touched_programs = sorted({p for m, state, _ in outcome if state in ("killed", "survived", "unbuilt")

@@ -5,10 +5,12 @@
 # one line at a time, put back right after its build; the survivors are printed with file and line, the kill
 # rate last. The work is tools/mutants.py's.
 set -euo pipefail
-zh_usage="tools/mutants.sh BASE [--count N] [--seed S] [--budget MINUTES] [--list]
+zh_usage="tools/mutants.sh [BASE] [--file PATH]... [--count N] [--seed S] [--budget MINUTES] [--list]
 Puts small slips into the product lines changed since the commit BASE, one at a time, and runs the test
 programs that link each (built in Release without sanitizers, preset \"release\"); prints each mutant's fate,
 the survivors with their file and line, and the kill rate last.
+  --file PATH       only this product file (repeats); without BASE, every line of it (for a change that
+                    touched only tests: the files whose rules they pin)
   --count N         how many mutants (default 20), one a line while there are lines enough
   --seed S          which ones: the same seed on the same change picks the same mutants (default 1)
   --budget MINUTES  no new mutant starts after this (default 60); those left are counted as not tried
@@ -25,11 +27,20 @@ count=20
 seed=1
 budget=60
 list=0
+files=()
 while [ $# -gt 0 ]; do
     case "$1" in
-        --count | --seed | --budget)
+        --count | --seed | --budget | --file)
             [ $# -ge 2 ] || zh_refuse "$1 needs a value"
             case "$1" in
+                --file)
+                    path="$(realpath -m "$(zh_absolute "$2")")"
+                    case "$path" in
+                        "$zh_root"/module/* | "$zh_root"/server/* | "$zh_root"/engine/* | "$zh_root"/soundlib/*) ;;
+                        *) zh_refuse "--file needs a product file under module/, server/, engine/ or soundlib/, not \"$2\"" ;;
+                    esac
+                    [ -f "$path" ] || zh_refuse "--file needs a file, not \"$2\""
+                    files+=(--file "${path#"$zh_root"/}") ;;
                 --count) zh_number --count "$2" 1; count="$((10#$2))" ;;
                 --seed) zh_number --seed "$2" 0; seed="$((10#$2))" ;;
                 --budget) zh_number --budget "$2" 1; budget="$((10#$2))" ;;
@@ -46,8 +57,8 @@ while [ $# -gt 0 ]; do
             shift ;;
     esac
 done
-[ -n "$base" ] || zh_refuse "the BASE commit is missing"
-git -C "$zh_root" rev-parse --verify --quiet "$base^{commit}" >/dev/null || zh_refuse "\"$base\" is no commit"
+[ -n "$base" ] || [ ${#files[@]} -gt 0 ] || zh_refuse "the BASE commit is missing (or a --file)"
+[ -z "$base" ] || git -C "$zh_root" rev-parse --verify --quiet "$base^{commit}" >/dev/null || zh_refuse "\"$base\" is no commit"
 
 build="$(zh_build_dir BUILD_DIR build/release)"
 extra=()
@@ -60,7 +71,7 @@ else
     fi
 fi
 status=0
-python3 "$zh_root/tools/mutants.py" "$base" --count "$count" --seed "$seed" --budget "$budget" --root "$zh_root" \
+python3 "$zh_root/tools/mutants.py" ${base:+--base "$base"} ${files[@]+"${files[@]}"} --count "$count" --seed "$seed" --budget "$budget" --root "$zh_root" \
     --build "$build" --jobs "$(zh_jobs)" ${extra[@]+"${extra[@]}"} || status=$?
 # Its own line has said why.
 [ "$status" -eq 0 ] || exit 1

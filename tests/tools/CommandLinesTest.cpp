@@ -147,6 +147,7 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {scripted(script("server.sh") + " --port 0 --db"), "--db needs a value"},
         {scripted(script("server.sh") + " --port 0"), "--port and --db are required"},
         {scripted(script("mutants.sh")), "the BASE commit is missing"},
+        {scripted(script("mutants.sh") + " --file tests/CMakeLists.txt"), "--file needs a product file"},
         {scripted(script("mutants.sh") + " no-such-commit"), "\"no-such-commit\" is no commit"},
         {scripted(script("mutants.sh") + " HEAD --count 0"), "--count"},
         {scripted(script("mutants.sh") + " HEAD --budget soon"), "--budget"},
