@@ -160,17 +160,17 @@ def candidates(root, lines):
 
 
 def pick(every, count, seed):
-    """count mutants chosen by the seed: first one from each of as many lines as there are, then more."""
+    """count mutants chosen by the seed: one from each file first, then one from each line, then more, so that
+    a long table of constants does not take every pick."""
     order = list(every)
     random.Random(seed).shuffle(order)
-    chosen, seen = [], set()
-    for mutant in order:
-        if len(chosen) < count and mutant[:2] not in seen:
-            chosen.append(mutant)
-            seen.add(mutant[:2])
-    for mutant in order:
-        if len(chosen) < count and mutant not in chosen:
-            chosen.append(mutant)
+    chosen = []
+    for key in (lambda m: m[0], lambda m: m[:2], lambda m: m):
+        seen = {key(m) for m in chosen}
+        for mutant in order:
+            if len(chosen) < count and key(mutant) not in seen:
+                chosen.append(mutant)
+                seen.add(key(mutant))
     return sorted(chosen)
 
 

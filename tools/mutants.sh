@@ -11,7 +11,7 @@ programs that link each (built in Release without sanitizers, preset \"release\"
 the survivors with their file and line, and the kill rate last.
   --file PATH       only this product file (repeats); without BASE, every line of it (for a change that
                     touched only tests: the files whose rules they pin)
-  --count N         how many mutants (default 20), one a line while there are lines enough
+  --count N         how many mutants (default 20): one a file first, then one a line, then more
   --seed S          which ones: the same seed on the same change picks the same mutants (default 1)
   --budget MINUTES  no new mutant starts after this (default 60); those left are counted as not tried
   --list            prints the picks and stops (nothing is built or changed)

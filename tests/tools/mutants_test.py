@@ -67,6 +67,11 @@ class Picks(unittest.TestCase):
         self.assertEqual(len(mutants.pick(self.every, 12, 7)), 12)
         self.assertEqual(len(mutants.pick(self.every, 100, 7)), len(self.every))
 
+    def test_each_file_gets_a_pick_before_a_long_one_gets_more(self):
+        every = self.every * 1 + [("b.cpp", 5, 0, 1, "x", "k"), ("c.h", 9, 2, 3, "y", "k")]
+        for seed in range(20):
+            self.assertEqual({m[0] for m in mutants.pick(every, 3, seed)}, {"a.cpp", "b.cpp", "c.h"})
+
 
 class Change(unittest.TestCase):
     def git(self, *args):
