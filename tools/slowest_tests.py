@@ -39,6 +39,7 @@ def main():
     except (OSError, ElementTree.ParseError) as error:
         print(f"slowest_tests.py: no times to show: {error}", file=sys.stderr)
         return 1
+    # A parameterized case's name carries its parameter as a comment ("... # GetParam() = 71"): the name is enough.
     ran = [(float(case.get("time", 0)), case.get("name"), case.get("status")) for case in cases
            if case.get("status") in ("run", "fail")]
     if not ran:
@@ -51,7 +52,7 @@ def main():
         cap = limit.get(name, args.default_timeout)
         share = 100 * seconds / cap if cap else 0
         mark = "  FAILED" if status == "fail" else ("  over half its limit" if share > 50 else "")
-        print(f"  {seconds:7.1f} s of {cap:5.0f} s {share:4.0f}%  {name}{mark}")
+        print(f"  {seconds:7.1f} s of {cap:5.0f} s {share:4.0f}%  {name.split('  # ')[0]}{mark}")
     return 0
 
 
