@@ -14,42 +14,69 @@
 
 namespace server {
 
+namespace {
+
+/// The length of the well-formed UTF-8 sequence at `i`, or 0 when the bytes there are not one.
+std::size_t utf8SequenceAt(std::string_view text, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80)
+        return 1;
+    // The range of the first continuation byte is what rules out overlong forms and surrogates.
+    std::size_t length = 0;
+    unsigned char lowest = 0x80;
+    unsigned char highest = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        lowest = lead == 0xe0 ? 0xa0 : 0x80;
+        highest = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        lowest = lead == 0xf0 ? 0x90 : 0x80;
+        highest = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if (next < (k == 1 ? lowest : 0x80) || next > (k == 1 ? highest : 0xbf))
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
 bool isUtf8(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        // The range of the first continuation byte is what rules out overlong forms and surrogates.
-        std::size_t length = 0;
-        unsigned char lowest = 0x80;
-        unsigned char highest = 0xbf;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            lowest = lead == 0xe0 ? 0xa0 : 0x80;
-            highest = lead == 0xed ? 0x9f : 0xbf;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            lowest = lead == 0xf0 ? 0x90 : 0x80;
-            highest = lead == 0xf4 ? 0x8f : 0xbf;
-        } else {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8SequenceAt(text, i);
+        if (length == 0)
             return false;
-        }
-        if (i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if (next < (k == 1 ? lowest : 0x80) || next > (k == 1 ? highest : 0xbf))
-                return false;
-        }
         i += length;
     }
     return true;
+}
+
+std::string repairedUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8SequenceAt(text, i);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
 }
 
 namespace {
@@ -150,7 +177,9 @@ std::string dumpJson(const rapidjson::Value& value)
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     value.Accept(writer);
-    return std::string(buffer.GetString(), buffer.GetSize());
+    // Text stored before the server checked its input may hold bytes that are not UTF-8; no reply carries them.
+    const std::string_view text(buffer.GetString(), buffer.GetSize());
+    return isUtf8(text) ? std::string(text) : repairedUtf8(text);
 }
 
 JsonObject::JsonObject()

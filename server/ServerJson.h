@@ -15,7 +15,9 @@ namespace server {
 std::optional<rapidjson::Document> parseJson(std::string_view text, bool* notUtf8 = nullptr);
 /// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
 bool isUtf8(std::string_view text);
-/// Compact text of a value.
+/// The text with every byte that starts no well-formed UTF-8 sequence replaced by U+FFFD.
+std::string repairedUtf8(std::string_view text);
+/// Compact text of a value, always UTF-8: bytes that are not become U+FFFD.
 std::string dumpJson(const rapidjson::Value& value);
 
 /// A JSON object under construction; members keep the order they were set in.

@@ -42,7 +42,8 @@ struct ServerSettings {
     int64_t minimumVersion = 1;
     /// Answer of "notice/fetch".
     std::string noticeText = "Welcome back, hunter!";
-    /// Folder holding "longeAct.csv" and "longAward.csv" for "settings/fetch" and "ad_limits_ios.txt" for the
+    /// Folder holding "longeUpgrades.csv" and "longeAwards.csv" for "settings/fetch", the reward tables, the
+    /// client's built-in activities ("fixedActivity.json") and "ad_limits_ios.txt" for the
     /// ad-limit document; empty sends no tables and no document.
     std::string settingsFolder;
     /// The salt the score server and the game share for the score hash; empty refuses every score.

@@ -3,12 +3,15 @@
 // paths of the source folder, a fresh scratch folder as the writable folder, and English texts.
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
+#include "module/util/Clock.h"
 #include "module/util/TextManager.h"
+#include "module/util/VorbelMathUtil.h"
 #include "tools/CommandLine.h"
 
 #include <arpa/inet.h>
@@ -22,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +65,20 @@ inline bool withoutServer()
     return true;
 }
 
+/// The clock and the draws of a picture tool: a clock that starts at a fixed day and runs with the frames (60
+/// a second), and every generator the game draws from seeded, so a tool paints the same pictures on every run.
+inline void fixClockAndDraws()
+{
+    constexpr double kStart = 1767268800.0; // 2026-01-01 12:00 UTC
+    qv::setClock([] { return kStart + static_cast<double>(engine::Director::instance().getTotalFrames()) / 60.0; });
+    srand48(1);
+    std::srand(1);
+    engine::setRandomSeed(1);
+    static std::mt19937 draws;
+    draws.seed(1);
+    VorbelMathUtil::setArc4randomSource([] { return static_cast<uint32_t>(draws()); });
+}
+
 /// The two paths a picture tool takes, `<source folder> <second>`, against the working folder; empty with
 /// `exitCode` set (0 after --help, 2 for a wrong command line, 1 without services) when the tool should end.
 /// The engine's and the game's log lines are dropped unless --verbose asks for them.
@@ -77,6 +95,7 @@ inline std::optional<Folders> arguments(int argc, char** argv, const std::string
     }
     if (!verbose)
         engine::setLogSink([](const std::string&, const std::string&) {});
+    fixClockAndDraws();
     if (!withoutServer()) {
         std::fprintf(stderr, "%s: no loopback port to hold for the services\n", program.c_str());
         exitCode = command_line::kFailed;

@@ -2,6 +2,7 @@
 // They live in the game module because it is the one library the host loads.
 
 #include "module/data/GameData.h"
+#include "module/data/GameDataLonge.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/scene/GameScene.h"
@@ -19,6 +20,7 @@
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/factory/KioskScene.h"
 #include "module/scenes/home/HomeLand.h"
+#include "module/scenes/map/LongeMap.h"
 #include "module/scenes/map/WorldMap.h"
 #include "module/scenes/shop/ShopScreen.h"
 #include "module/util/Clock.h"
@@ -244,7 +246,7 @@ double deviceSeconds()
 
 /// A test step of a host script: "clock SECONDS" moves the clock ahead, "level N" sets the player level,
 /// "coins N" the coins, "zombies N" stores N regular zombies of quality 2, "tutorials 1" marks every tutorial
-/// done, "seed N" makes the draws that cannot be seeded (the shuffles of a hunt's spawn points) come from a
+/// done, "batteries N" gives the long-range record N batteries, "seed N" makes the draws that cannot be seeded (the shuffles of a hunt's spawn points) come from a
 /// generator seeded with N, so a scripted hunt plays the same each run. The note the host prints, or an empty
 /// text when refused.
 std::string debugStep(const std::string& what, const std::string& value)
@@ -302,6 +304,13 @@ std::string debugStep(const std::string& what, const std::string& value)
         data->addZombieToStorageWithZombieID(1, 2, 1, whole);
         NetDataMgr::getInstance()->Uploaddata();
         return "zombies stored " + std::to_string(data->getStoredZombies().size());
+    }
+    // "batteries N": the long-range record holds N energy batteries, each opening one long-range hunt.
+    if (what == "batteries" && data && whole <= 100 && static_cast<double>(whole) == number) {
+        data->loadLongData();
+        data->longData()->battery = whole;
+        NetDataMgr::getInstance()->longeUpload();
+        return "batteries " + std::to_string(data->longData()->battery);
     }
     // "tutorials 1": every tutorial and conversation counts as done, as for a player long past them.
     if (what == "tutorials" && data && whole == 1 && static_cast<double>(whole) == number) {
@@ -499,6 +508,7 @@ JNIEXPORT jfloatArray JNICALL Java_engine_host_EngineRenderer_nativeControlPosit
     if (touchesHeldBack())
         return nullptr;
     if (!MainMenu::controlWorldPosition(control, world) && !WorldMap::controlWorldPosition(control, world)
+        && !LongeMap::controlWorldPosition(control, world)
         && !HomeLand::controlWorldPosition(control, world) && !GameplayPopup::controlWorldPosition(control, world)
         && !KioskScene::controlWorldPosition(control, world) && !ShopScreen::controlWorldPosition(control, world)
         && !namedControlWorldPosition(control, world))

@@ -724,6 +724,9 @@ public:
     /// Completes the reserved speed-up: the cycle finishes now (counted when paid).
     int32_t ToSpeedUpProductionBack(int32_t plant, bool paid);
     bool CheckCanSpeedUp(int32_t plant) const;
+    /// A paid speed-up found again after its cycle ended (its reply was lost): the plant's stock takes what the
+    /// speed-up would have brought, one cycle's yield; answers the amount given.
+    int32_t grantSpeedUpAfterItsCycle(int32_t plant);
     /// The premium price of finishing the cycle now.
     int32_t priceSpeedUpProduction(int32_t plant) const;
     /// Clears the gathered mark, so the plant can gather and speed up again.

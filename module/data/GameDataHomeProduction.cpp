@@ -440,6 +440,22 @@ int32_t GameData::ToSpeedUpProductionBack(int32_t plantIndex, bool paid)
     return 0;
 }
 
+int32_t GameData::grantSpeedUpAfterItsCycle(int32_t plantIndex)
+{
+    const auto plant = plantData(plantIndex);
+    if (!plant || plantIndex == kArsenal)
+        return 0;
+    int32_t* resource = homeResource(plant->resourceSlot);
+    if (!resource)
+        resource = homeResource(plantIndex);
+    if (!resource)
+        return 0;
+    const int32_t amount = std::clamp(plant->cycleYield, 0, kMostReadyAmount);
+    *resource = saturatedSum(*resource, amount);
+    saveHomeData();
+    return amount;
+}
+
 bool GameData::CheckCanSpeedUp(int32_t plantIndex) const
 {
     const auto plant = plantData(plantIndex);

@@ -82,3 +82,9 @@ void GameDataLonge::levelUp(int32_t kind)
     if (kind == 4)
         health = 0;
 }
+
+void GameDataLonge::levelremove()
+{
+    for (int32_t* field : {&hPower, &hRange, &jPower, &jFlytime, &addHealth})
+        *field = std::max(*field - 1, 0);
+}

@@ -19,6 +19,8 @@ public:
     /// Raises an upgrade kind (`LongUpType`) by one step of 5, to at most 25; raising the extra health
     /// also empties the health carried from hunt to hunt. Other kinds change nothing.
     void levelUp(int32_t kind);
+    /// A long-range hunt wears the upgrades: each of the first five levels drops by one, not below 0.
+    void levelremove();
 
     int32_t hPower = 0;
     int32_t hRange = 0;

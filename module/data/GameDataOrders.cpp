@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "module/data/ProductOrderData.h"
-#include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SaveLoadWrapper.h"
 
@@ -102,8 +101,7 @@ bool GameData::saveOrderData()
         _orderFileUnwritten = false;
         return true;
     }
-    // The orders stay in memory; the next change or the next upload tick writes the file again.
-    qv::log("pending orders not written; kept for the next write");
+    // The orders stay in memory; the next change or the next upload tick writes the file again (the writer logs).
     _orderFileUnwritten = true;
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 /// An order of the server-held premium currency, from placing until the server settles it.
@@ -26,6 +27,9 @@ public:
     /// The premium amount the server says the order charged, -1 while it has not said. Set from the answer
     /// of an order query before the order is delivered; never saved, as the order file can be edited.
     int32_t chargedAmount = -1;
+    /// The product the server says the order was for ("" for a bare premium amount), unset while it has not
+    /// said. Set with `chargedAmount`; never saved.
+    std::optional<std::string> chargedProductId;
 };
 
 using ProductOrderPtr = std::shared_ptr<ProductOrderData>;

@@ -79,11 +79,6 @@ engine::ActionInterval* tickSteps(float grownScale, float scale)
 
 void TutorialLayer::showTaskList(TaskListId list)
 {
-    if (!rowOf(list, 0)) {
-        // Such a list would show an empty row that nothing ever ticks.
-        qv::log("Tutorial task list %d does not exist; not shown", static_cast<int>(list));
-        return;
-    }
     if (taskHolder)
         hideTaskList();
     setVisible(true);
@@ -115,12 +110,14 @@ void TutorialLayer::addNextTask()
 {
     if (!taskHolder)
         return;
-    const TaskRow* row = rowOf(listId, taskIndex);
-    if (!row)
-        return;
-    currentTask = row->task;
-    lastTask = row->last;
-    const std::string text = row->literal ? row->text : TextManager::sharedManager()->localizedStringForKey(row->text);
+    // A list without rows shows an empty row that waits on the task shown before it.
+    std::string text;
+    lastTask = false;
+    if (const TaskRow* row = rowOf(listId, taskIndex)) {
+        currentTask = row->task;
+        lastTask = row->last;
+        text = row->literal ? row->text : TextManager::sharedManager()->localizedStringForKey(row->text);
+    }
     taskRowText = TextContainer::create(text, 0, 0.6f, false, screenSize.width - 200, TextContainer::kAlignLeft,
                                         TextContainer::kAlignMiddle);
     float textWidth = 0.0f;

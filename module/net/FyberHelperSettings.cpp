@@ -265,7 +265,5 @@ bool FyberHelper::saveAdConfigData()
     }
     const bool written = qv::SaveLoadWrapper::writeDictionary(cache, kCacheFile);
     _cacheFileUnwritten = !written;
-    if (!written)
-        qv::log("the ad-limit cache could not be written");
     return written;
 }

@@ -8,7 +8,6 @@
 #include "module/platform/JNI.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/PauseManager.h"
-#include "module/util/QVLog.h"
 #include "module/util/SaveLoadWrapper.h"
 
 namespace {
@@ -307,8 +306,6 @@ void GameCenterHelper::loadDefaultAchievementData()
 bool GameCenterHelper::saveAchievementData() const
 {
     const bool written = qv::SaveLoadWrapper::writeDictionary(createAchievementDataDictionary(), kProgressFile);
-    if (!written)
-        qv::log("the achievement progress could not be written");
     _progressFileUnwritten = !written;
     return written;
 }
@@ -316,8 +313,6 @@ bool GameCenterHelper::saveAchievementData() const
 bool GameCenterHelper::saveAchievementCustomData() const
 {
     const bool written = qv::SaveLoadWrapper::writeDictionary(createAchievementCustomDataDictionary(), kCustomDataFile);
-    if (!written)
-        qv::log("the achievement counters could not be written");
     _customFileUnwritten = !written;
     return written;
 }

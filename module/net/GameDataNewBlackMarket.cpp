@@ -67,8 +67,6 @@ bool GameDataNew::saveBlackMaketData() const
         offers.push_back(offer->to_json());
     const bool written = qv::SaveLoadWrapper::writeStringToFile(json11::Json(offers).dump(), kOffersFile);
     _offersFileUnwritten = !written;
-    if (!written)
-        qv::log("%s could not be written", kOffersFile);
     return written;
 }
 

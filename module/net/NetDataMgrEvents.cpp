@@ -225,9 +225,8 @@ void NetDataMgr::saveUnsettledGrants() const
     json11::Json::array grants;
     for (const auto& [id, grant] : _unsettledGrants)
         grants.push_back(grant);
+    // Unwritten, they are written again at the next upload (the writer logs the refusals).
     _grantsFileUnwritten = !qv::SaveLoadWrapper::writeStringToFile(json11::Json(grants).dump(), kUnsettledGrantsFile);
-    if (_grantsFileUnwritten)
-        qv::log("the unsettled grants could not be written; they are written again at the next upload");
 }
 
 void NetDataMgr::loadUnsettledGrants()

@@ -68,8 +68,13 @@ void NetDataMgr::productOrderQuerySucceed(const json11::Json& reply, const Teleg
 {
     applyOrderReply(reply);
     const std::string orderId = orderIdOf(telegram);
-    if (const ProductOrderPtr order = GameData::sharedData()->getProductOrderByid(orderId))
+    if (const ProductOrderPtr order = GameData::sharedData()->getProductOrderByid(orderId)) {
         order->chargedAmount = reply["order_nums"].is_number() ? reply["order_nums"].int_value() : -1;
+        if (reply["product_id"].is_string())
+            order->chargedProductId = reply["product_id"].string_value();
+        else
+            order->chargedProductId.reset();
+    }
     // A query of the placing popup grants through its completion; the start-up check delivers here.
     if (!telegram->onComplete && !GameDOrder::compensation(orderId))
         return;

@@ -62,6 +62,13 @@ void click()
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(kClick, kClickVolume);
 }
 
+void markTutorialsCompleted(const char* ids)
+{
+    const auto data = GameData::sharedData();
+    for (const char* id = ids; *id; ++id)
+        data->updateTutorialAsCompleted(static_cast<uint8_t>(*id));
+}
+
 } // namespace
 
 MainMenu* MainMenu::create()
@@ -463,6 +470,14 @@ void MainMenu::_skipToIntro()
 {
     SceneChanger::sharedChanger()->changeScene(SCENE_FACTORY);
 }
+
+void MainMenu::_loadPlayerSkipStatusIntro() { markTutorialsCompleted("ABCD"); }
+
+void MainMenu::_loadKioskTrailerScene() { markTutorialsCompleted("ABCDEFGHIJMNO"); }
+
+void MainMenu::_loadPlayerSkipStatusBeach() { markTutorialsCompleted("ABCDEFGHIJMNOSU"); }
+
+void MainMenu::_loadPlayerSkipStatus() { markTutorialsCompleted("ABCDEFGHIPQZa"); }
 
 void MainMenu::_showLogoAnimation()
 {

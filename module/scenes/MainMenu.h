@@ -80,6 +80,16 @@ public:
     /// Back to the main menu, which wipes the local progress.
     static void resetSaveFile();
 
+    // Skip-ahead starts: each marks a whole group of tutorials completed at once, so a game can start past them.
+    /// The first hunts and the factory's first steps: A to D.
+    static void _loadPlayerSkipStatusIntro();
+    /// Up to the first drone on the world map: A to J, M, N and O.
+    static void _loadKioskTrailerScene();
+    /// As far as the beach: A to J, M, N, O, S and U.
+    static void _loadPlayerSkipStatusBeach();
+    /// The factory's and the world map's early steps, the league and the first perfect hunt: A to I, P, Q, Z and a.
+    static void _loadPlayerSkipStatus();
+
     /// Where a control of the running main menu sits on the window ("play", "settings", "privacy-check",
     /// "privacy-terms", "settings-close", "sounds", "music", "notifications", "privacy-agree",
     /// "privacy-refuse", "privacy-read", "popup-close"); false when no such control is shown.

@@ -1,6 +1,6 @@
 #pragma once
-// The scenes later work fills in: each is built by its id, shows its name and can be left again through
-// the scene changer, so every change of scene runs end to end.
+// The hunt's fallback: a scene that only names itself, built when the hunt of the level in the game state
+// cannot be, so a change of scene still ends in a scene that can be left through the scene changer.
 
 #include "engine/scene/Scene.h"
 #include "module/util/QVUtils.h"

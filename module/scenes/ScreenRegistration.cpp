@@ -29,9 +29,13 @@ void registerScreensWithPlayerData()
     };
     GameplayProgressBar::setCurrentSceneSource([] { return static_cast<int>(SceneInfo::sharedInfo()->currentScene); });
     registerShopOrderDelivery();
-    GameDOrder::setDeliveryHook(PopupMachine::kOrderScreenCode, PopupMachine::orderBoughtSucceed);
-    GameDOrder::setDeliveryHook(HomeLand::kOrderScreenCode, HomeLand::orderBoughtSucceed);
-    GameDOrder::setDeliveryHook(PopupMysteriousZombiesOnMap::kOrderScreenCode, PopupMysteriousZombiesOnMap::orderBoughtSucceed);
+    // The boost and the speed-up are bare premium amounts; the lure a product.
+    GameDOrder::setDeliveryHook(PopupMachine::kOrderScreenCode, PopupMachine::orderBoughtSucceed,
+                                GameDOrder::sellsProducts({{"", PopupMachine::kBoostButton}}));
+    GameDOrder::setDeliveryHook(HomeLand::kOrderScreenCode, HomeLand::orderBoughtSucceed,
+                                GameDOrder::sellsProducts({{"", HomeLand::kSpeedUpButton}}));
+    GameDOrder::setDeliveryHook(PopupMysteriousZombiesOnMap::kOrderScreenCode, PopupMysteriousZombiesOnMap::orderBoughtSucceed,
+                                GameDOrder::sellsProducts({{"product0240", PopupMysteriousZombiesOnMap::kLureButtonId}}));
     // The boss challenge shows granted zombies in the shop's summon-result popup, which lives above it.
     PopupBossChallenge::setSummonPopupMaker([](int32_t type, const std::vector<StoredZombiePtr>& zombies) -> std::shared_ptr<PopupController> {
         return PopupZombieConjure::createWithType(type, zombies);

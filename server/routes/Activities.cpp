@@ -5,7 +5,11 @@
 #include <set>
 #include <string_view>
 
+#include <vector>
+
 #include "server/ErrorCodes.h"
+#include "server/FileText.h"
+#include "server/ServerSettings.h"
 #include "server/ServerTime.h"
 #include "server/routes/Accounts.h"
 #include "server/routes/RouteAreas.h"
@@ -16,6 +20,7 @@ namespace {
 
 /// The activities the stand-in runs. An event's "award" and "condition" are written out as JSON texts,
 /// as the client reads them; a premium award (type 5) is paid here, the other types by the client.
+/// Activity 21 holds its level goals and one share event for each of its twelve words (sub 0 to 11).
 constexpr const char* kCatalogue = R"([
  {"id":"10","cycle_type":"1","cycle_config":"weekly","name":"TEXT_ACTIVITY_SPEND","description":"TEXT_ACTIVITY_SPEND_DESC","events":[
   {"id":"event10001","description":"TEXT_ACTIVITY_SPEND_100","preEventId":"void",
@@ -24,7 +29,31 @@ constexpr const char* kCatalogue = R"([
   {"id":"event21001","description":"TEXT_ACTIVITY_LEVEL_5","preEventId":"void",
    "award":[{"type":5,"num":5},{"type":4,"subType":2,"num":50}],"condition":{"type":6,"standard":5,"tex1":"TEXT_ACTIVITY_LEVEL_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
   {"id":"event21002","description":"TEXT_ACTIVITY_LEVEL_10","preEventId":"event21001",
-   "award":[{"type":5,"num":10},{"type":0,"subType":5,"num":40}],"condition":{"type":6,"standard":10,"tex1":"TEXT_ACTIVITY_LEVEL_GOAL","tex2":"TEXT_ACTIVITY_DONE"}}]},
+   "award":[{"type":5,"num":10},{"type":0,"subType":5,"num":40}],"condition":{"type":6,"standard":10,"tex1":"TEXT_ACTIVITY_LEVEL_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+  {"id":"event21003","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":0,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+  {"id":"event21004","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":1,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+  {"id":"event21005","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":2,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+  {"id":"event21006","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":3,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+  {"id":"event21007","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":4,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+  {"id":"event21008","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":5,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+  {"id":"event21009","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":6,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+  {"id":"event21010","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":7,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+  {"id":"event21011","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":8,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+  {"id":"event21012","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":9,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+  {"id":"event21013","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":10,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+  {"id":"event21014","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":11,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}}]},
  {"id":"95","cycle_type":"1","cycle_config":"12:00-14:00","name":"TEXT_ACTIVITY_LUNCH","description":"TEXT_ACTIVITY_LUNCH_DESC","events":[
   {"id":"event95001","description":"TEXT_ACTIVITY_LUNCH_EVENT","preEventId":"void",
    "award":[{"type":5,"num":10},{"type":4,"subType":2,"num":100}],"condition":{"type":29,"standard":1,"tex1":"TEXT_ACTIVITY_LUNCH_GOAL","tex2":"TEXT_ACTIVITY_DONE"}}]},
@@ -34,6 +63,8 @@ constexpr const char* kCatalogue = R"([
 ])";
 
 constexpr std::size_t kLongestEventId = 64;
+/// The client's own activities, which it shows without the server listing them; their events are finished here.
+constexpr const char* kBuiltInActivitiesFile = "fixedActivity.json";
 /// A video doubles premium awards only up to this amount, as the client offers the video.
 constexpr int64_t kMostDoubledPremium = 49;
 
@@ -106,6 +137,68 @@ JsonObject list(RequestContext& context)
     return reply;
 }
 
+/// An event's awards: a list, or one award on its own, as the client's file writes either.
+std::vector<const rapidjson::Value*> awardsOf(const rapidjson::Value& event)
+{
+    std::vector<const rapidjson::Value*> awards;
+    const auto member = event.FindMember("award");
+    if (member == event.MemberEnd())
+        return awards;
+    if (member->value.IsObject())
+        awards.push_back(&member->value);
+    else if (member->value.IsArray())
+        for (const rapidjson::Value& award : member->value.GetArray())
+            if (award.IsObject())
+                awards.push_back(&award);
+    return awards;
+}
+
+bool isInteger(const rapidjson::Value& value)
+{
+    return value.IsInt64();
+}
+
+bool hasText(const rapidjson::Value& object, const char* key)
+{
+    const auto member = object.FindMember(key);
+    return member != object.MemberEnd() && member->value.IsString();
+}
+
+/// The event of that id among the activities, and its activity; both left as they are when none has it.
+void findEvent(const rapidjson::Value& activities, const std::string& eventId, const rapidjson::Value*& found,
+               const rapidjson::Value*& activityOfEvent)
+{
+    if (!activities.IsArray())
+        return;
+    for (const rapidjson::Value& activity : activities.GetArray()) {
+        if (!activity.IsObject() || !activity.HasMember("events") || !activity["events"].IsArray())
+            continue;
+        for (const rapidjson::Value& event : activity["events"].GetArray()) {
+            if (event.IsObject() && hasText(event, "id") && hasText(event, "preEventId") && eventId == event["id"].GetString()) {
+                found = &event;
+                activityOfEvent = &activity;
+            }
+        }
+    }
+}
+
+/// The activities of the client's built-in file in the settings folder; an empty array without one.
+rapidjson::Document builtInActivities(const std::string& folder)
+{
+    rapidjson::Document activities;
+    activities.SetArray();
+    if (folder.empty())
+        return activities;
+    const auto text = fileText(folder + "/" + kBuiltInActivitiesFile);
+    if (!text)
+        return activities;
+    rapidjson::Document file;
+    file.Parse(text->c_str(), text->size());
+    if (file.IsObject() && file.HasMember("fixedActivity") && file["fixedActivity"].IsArray())
+        activities.CopyFrom(file["fixedActivity"], activities.GetAllocator());
+    return activities;
+}
+
 JsonObject finish(RequestContext& context)
 {
     const std::string eventId = context.requireText("eventId", kLongestEventId);
@@ -115,14 +208,10 @@ JsonObject finish(RequestContext& context)
 
     const rapidjson::Value* found = nullptr;
     const rapidjson::Value* activityOfEvent = nullptr;
-    for (const rapidjson::Value& activity : catalogue().GetArray()) {
-        for (const rapidjson::Value& event : activity["events"].GetArray()) {
-            if (eventId == event["id"].GetString()) {
-                found = &event;
-                activityOfEvent = &activity;
-            }
-        }
-    }
+    findEvent(catalogue(), eventId, found, activityOfEvent);
+    const rapidjson::Document builtIn = builtInActivities(context.settings.settingsFolder);
+    if (!found)
+        findEvent(builtIn, eventId, found, activityOfEvent);
     if (!found)
         throw RequestError(errors::kNothingDue, "no such event");
     if (isFinished(context.db, context.account.id, eventId))
@@ -132,10 +221,10 @@ JsonObject finish(RequestContext& context)
 
     int64_t premium = 0;
     bool doublable = true;
-    for (const rapidjson::Value& award : (*found)["award"].GetArray()) {
-        if (award["type"].GetInt() == 5) {
-            premium += award["num"].GetInt64();
-            doublable = doublable && award["num"].GetInt64() <= kMostDoubledPremium;
+    for (const rapidjson::Value* award : awardsOf(*found)) {
+        if (isInteger((*award)["type"]) && (*award)["type"].GetInt64() == 5 && isInteger((*award)["num"])) {
+            premium += (*award)["num"].GetInt64();
+            doublable = doublable && (*award)["num"].GetInt64() <= kMostDoubledPremium;
         }
     }
     if (ad && doublable)
@@ -148,7 +237,8 @@ JsonObject finish(RequestContext& context)
     JsonObject reply = balanceReply(context.db, context.account.id);
     reply.setNull("postEvent");
     for (const rapidjson::Value& event : (*activityOfEvent)["events"].GetArray()) {
-        if (eventId == event["preEventId"].GetString())
+        if (event.IsObject() && hasText(event, "preEventId") && eventId == event["preEventId"].GetString()
+            && hasText(event, "description") && event.HasMember("award") && event.HasMember("condition"))
             reply.set("postEvent", eventForClient(event));
     }
     return reply;

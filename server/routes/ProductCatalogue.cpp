@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <span>
 
 namespace server {
 
@@ -40,6 +41,7 @@ constexpr ProductPrice kPrices[] = {
     {"product0019", 500},
     {"product0020", 1300},
     {"product0022", 1200},
+    {"product0023", 0},
     {"product0031", 5},
     {"product0032", 5},
     {"product0033", 15},
@@ -137,20 +139,47 @@ constexpr ProductPrice kPrices[] = {
     {"product0221", 120},
     {"product0222", 280},
     {"product0223", 120},
+    {"product0240", 50},
+    {"product0241", 50},
 };
 
-static_assert(std::is_sorted(std::begin(kPrices), std::end(kPrices),
-                             [](const ProductPrice& a, const ProductPrice& b) { return a.productId < b.productId; }));
+// Products that pay premium rather than cost it: the prizes of the new-year slot machine and of the zombie
+// waves. The client places their orders with no price and shows the balance the reply brings.
+constexpr ProductPrice kPrizes[] = {
+    {"product0301", 2},  {"product0302", 3},  {"product0303", 5},  {"product0304", 8},  {"product0305", 10},
+    {"product0306", 15}, {"product0307", 20}, {"product1101", 5},  {"product1102", 5},  {"product1103", 5},
+    {"product1104", 5},  {"product1105", 15}, {"product1106", 15}, {"product1107", 15}, {"product1108", 15},
+    {"product1109", 30}, {"product1110", 30}, {"product1111", 30}, {"product1112", 30}, {"product1113", 50},
+    {"product1114", 50}, {"product1115", 50}, {"product1116", 50},
+};
+
+constexpr bool sortedById(std::span<const ProductPrice> rows)
+{
+    return std::is_sorted(rows.begin(), rows.end(),
+                          [](const ProductPrice& a, const ProductPrice& b) { return a.productId < b.productId; });
+}
+static_assert(sortedById(kPrices));
+static_assert(sortedById(kPrizes));
+
+std::optional<int64_t> amountIn(std::span<const ProductPrice> rows, std::string_view productId)
+{
+    const auto found = std::lower_bound(rows.begin(), rows.end(), productId,
+                                        [](const ProductPrice& row, std::string_view id) { return row.productId < id; });
+    if (found == rows.end() || found->productId != productId)
+        return std::nullopt;
+    return found->price;
+}
 
 } // namespace
 
 std::optional<int64_t> productPrice(std::string_view productId)
 {
-    const auto found = std::lower_bound(std::begin(kPrices), std::end(kPrices), productId,
-                                        [](const ProductPrice& row, std::string_view id) { return row.productId < id; });
-    if (found == std::end(kPrices) || found->productId != productId)
-        return std::nullopt;
-    return found->price;
+    return amountIn(kPrices, productId);
+}
+
+std::optional<int64_t> productPrize(std::string_view productId)
+{
+    return amountIn(kPrizes, productId);
 }
 
 } // namespace server

@@ -96,7 +96,7 @@ long mostLongRangePremium(const std::string& folder)
     constexpr std::size_t kFirstAmountColumn = 3;
     constexpr long kLevels = 10;
     constexpr long kSlots = 3;
-    const auto text = fileText(folder + "/longAward.csv");
+    const auto text = fileText(folder + "/longeAwards.csv");
     if (!text)
         return 0;
     const std::vector<std::vector<std::string>> rows = csvRows(*text);

@@ -40,10 +40,12 @@ JsonObject settings(RequestContext& context)
     context.requireString("version");
     JsonObject reply;
     const std::string& folder = context.settings.settingsFolder;
+    // The long-range upgrade and award tables. Their files are named apart from the game's own "longeAct.csv"
+    // (its props) and "longAward.csv" (its offer chances), which may share the folder.
     if (!folder.empty()) {
-        if (const auto table = fileText(folder + "/longeAct.csv"))
+        if (const auto table = fileText(folder + "/longeUpgrades.csv"))
             reply.set("longeAct", *table);
-        if (const auto table = fileText(folder + "/longAward.csv"))
+        if (const auto table = fileText(folder + "/longeAwards.csv"))
             reply.set("longeAward", *table);
     }
     return reply;

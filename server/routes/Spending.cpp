@@ -1,6 +1,7 @@
 // Premium spending by order: each order id is settled once, and asking again (a repeated request or an
 // order query after a lost reply) answers that settlement without charging again.
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 
@@ -17,21 +18,23 @@ constexpr std::size_t kLongestOrderId = 128;
 constexpr std::size_t kLongestProductId = 64;
 constexpr int64_t kLargestSpending = 1000000000;
 
-/// How an order was settled: 0 charged, else the refusal's code and text; the premium amount it charged.
+/// How an order was settled: 0 charged, else the refusal's code and text; the premium amount it charged
+/// (negative: a prize it paid) and the product it was for ("" for a bare amount).
 struct Settlement {
     int64_t code = 0;
     std::string message;
     int64_t amount = 0;
+    std::string productId;
 };
 
 std::optional<Settlement> settlementOf(RequestContext& context, const std::string& orderId)
 {
     Statement row = context.db.query(
-        "SELECT error_code, error_message, amount FROM orders WHERE account_id = ? AND order_id = ?", context.account.id,
-        orderId);
+        "SELECT error_code, error_message, amount, product_id FROM orders WHERE account_id = ? AND order_id = ?",
+        context.account.id, orderId);
     if (!row.next())
         return std::nullopt;
-    return Settlement{row.integer(0), row.text(1), row.integer(2)};
+    return Settlement{row.integer(0), row.text(1), row.integer(2), row.text(3)};
 }
 
 /// The answer to a settled order; the balance is the account's as it stands now.
@@ -48,9 +51,9 @@ JsonObject settle(RequestContext& context, const std::string& orderId, const std
 {
     Settlement settlement;
     if (!price) {
-        settlement = {errors::kUnknownProduct, "unknown product " + productId};
+        settlement = {errors::kUnknownProduct, "unknown product " + productId, 0, productId};
     } else if (!chargePremium(context.db, context.account.id, *price)) {
-        settlement = {errors::kShortBalance, "the balance does not cover the price"};
+        settlement = {errors::kShortBalance, "the balance does not cover the price", 0, productId};
     }
     context.db.run("INSERT INTO orders (account_id, order_id, product_id, amount, error_code, error_message, created) "
                    "VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -59,12 +62,24 @@ JsonObject settle(RequestContext& context, const std::string& orderId, const std
     return answer(context, settlement);
 }
 
+/// Pays a prize product's premium to the account, once per order.
+JsonObject settlePrize(RequestContext& context, const std::string& orderId, const std::string& productId, int64_t prize)
+{
+    creditPremium(context.db, context.account.id, prize);
+    context.db.run("INSERT INTO orders (account_id, order_id, product_id, amount, error_code, error_message, created) "
+                   "VALUES (?, ?, ?, ?, 0, '', ?)",
+                   context.account.id, orderId, productId, -prize, static_cast<int64_t>(std::time(nullptr)));
+    return balanceReply(context.db, context.account.id);
+}
+
 JsonObject productBuy(RequestContext& context)
 {
     const std::string productId = context.requireText("product_id", kLongestProductId);
     const std::string orderId = context.requireText("order_id", kLongestOrderId);
     if (const std::optional<Settlement> settled = settlementOf(context, orderId))
         return answer(context, *settled);
+    if (const std::optional<int64_t> prize = productPrize(productId))
+        return settlePrize(context, orderId, productId, *prize);
     return settle(context, orderId, productId, productPrice(productId));
 }
 
@@ -83,10 +98,13 @@ JsonObject orderQuery(RequestContext& context)
     const std::optional<Settlement> settled = settlementOf(context, orderId);
     if (!settled)
         throw RequestError(errors::kUnknownOrder, "no such order");
-    // What the order charged: a client that recovers the order grants by this, not by its own records.
+    // What the order charged and what it was for: a client that recovers the order delivers by these, not by
+    // its own (editable) records. A prize charged nothing.
     JsonObject reply = answer(context, *settled);
-    if (settled->code == 0)
-        reply.set("order_nums", settled->amount);
+    if (settled->code == 0) {
+        reply.set("order_nums", std::max<int64_t>(settled->amount, 0));
+        reply.set("product_id", settled->productId);
+    }
     return reply;
 }
 

@@ -28,6 +28,9 @@
 #                       one slot machine spin, its coins and zombies counted once (and not again by the end of
 #                       the run), and the challenge (of TYPE, 4 the broken armours unless named) reached,
 #                       succeeded and claimed in the device's and the server's data
+#   longe               plays the long-range road: the factory's button leads to the long-range map (scene 6),
+#                       a stop's unlock popup starts the hunt, the hunt ends with a long-range ending (popup 7, 8
+#                       or 9), whose way back leads to the long-range map again, where the upgrade popup opens
 #   results REF [--after CHECKPOINT] RESULT...
 #                       the reference's hunts ended with these level-end results, in order; each popup was
 #                       left for the factory, and each hunt's catches reached the player's storage once (what
@@ -187,6 +190,12 @@ case "$mode" in
                 exit 1
             fi
         fi ;;
+    longe)
+        play >"$work/longe.txt"
+        awk '
+            BEGIN { n = split("scene change to id 6|popup       UnlockLonge|scene change to id 2|hunt end    popup [789] |scene change to id 6|popup       PopupLongeUp", step, "|"); at = 1 }
+            at <= n && $0 ~ step[at] { ++at }
+            END { if (at <= n) { print "FAIL: the long-range road never reached \"" step[at] "\""; exit 1 } }' "$work/out.txt" ;;
     results)
         ref="$1"
         shift

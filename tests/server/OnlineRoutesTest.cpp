@@ -59,8 +59,17 @@ protected:
 
 TEST_F(OnlineRoutes, AnEventPaysItsPremiumOnceAndOpensItsFollowUp)
 {
+    // Activity 21: its first level goal and its twelve share events, one a word.
+    std::vector<std::string> shareEvents;
+    for (int event = 21003; event <= 21014; ++event)
+        shareEvents.push_back("event" + std::to_string(event));
+    const auto withShares = [&](const std::string& goal) {
+        std::vector<std::string> open{goal};
+        open.insert(open.end(), shareEvents.begin(), shareEvents.end());
+        return open;
+    };
     const rapidjson::Document session = login();
-    EXPECT_EQ(openEvents(session, "21"), std::vector<std::string>{"event21001"}) << "the login reply lists the activities";
+    EXPECT_EQ(openEvents(session, "21"), withShares("event21001")) << "the login reply lists the activities";
 
     const rapidjson::Document first = finish("event21001");
     EXPECT_EQ(number(first, "jewel_nums"), 105);
@@ -73,7 +82,7 @@ TEST_F(OnlineRoutes, AnEventPaysItsPremiumOnceAndOpensItsFollowUp)
     EXPECT_EQ(errorCode(finish("event21001")), "1011") << "a second claim pays nothing";
     EXPECT_EQ(number(ask("titan/hades", withSession()), "jewel_nums"), 105);
     EXPECT_EQ(openEvents(ask("eventv2/list", withSession("\"platform\":\"\",\"version\":\"1.5.0\"")), "21"),
-              std::vector<std::string>{"event21002"});
+              withShares("event21002"));
 
     const rapidjson::Document again = login(access);
     bool listed = false;

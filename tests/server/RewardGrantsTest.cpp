@@ -39,14 +39,15 @@ TEST_F(RewardGrants, OnlyAmountsOfTheKindsRewardsArePaid)
         bool paid;
     };
     // The amounts of the shipped tables: lucky 5 and 10, online 10 (doubled 20), level packages 10, 20, 30 and
-    // doubled (60 the most), sign-in 100 and 150 (doubled 200, 300), the free video 10.
+    // doubled (60 the most), sign-in 100 and 150 (doubled 200, 300), the free video 10, a long-range award at most 1.
     const std::vector<Case> cases{
         {"lucky", 5, true},          {"lucky", 10, true},        {"lucky", 20, false},      {"lucky", 9999, false},
         {"videoAward", 50, true},    {"videoAward", 100, false}, {"buoy", 5, true},         {"buoy", 10, false},
         {"online", 10, true},        {"online", 20, true},       {"online", 40, false},     {"levelPackage", 20, true},
         {"levelPackage", 60, true},  {"levelPackage", 80, false}, {"signIn", 100, true},    {"signIn", 300, true},
         {"signIn", 101, false},      {"freePremium", 10, true},  {"freePremium", 20, false}, {"unknownKind", 10, false},
-        {"machinePart", 1, true},    {"machinePart", 2, false},  {"longRange", 1, false},   {"", 10, false},
+        {"machinePart", 1, true},    {"machinePart", 2, false},  {"longRange", 1, true},    {"longRange", 2, false},
+        {"", 10, false},
     };
     int64_t balance = number(ask("titan/hades", withSession()), "jewel_nums");
     for (const Case& c : cases) {
@@ -68,8 +69,8 @@ TEST_F(RewardGrants, ALongRangeAwardPaysUpToTheMostOneLevelOfItsTablePays)
     // Three header rows (kind, sub kind, quality); column 4 pays premium. Level 0 pays 2.5 + 3; level 1 pays 7:
     // its later (1, 0) row replaces the earlier one and a row covering no stage pays nothing.
     support::TempFolder tables;
-    tables.write("longAward.csv", "0,0,0,1,9\n0,0,0,0,0\n0,0,0,1,1\n"
-                                  "0,0,4,10,2.5\n0,1,4,10,3\n1,0,2,5,6\n1,1,0,5,50\n1,0,2,5,7\n");
+    tables.write("longeAwards.csv", "0,0,0,1,9\n0,0,0,0,0\n0,0,0,1,1\n"
+                                   "0,0,4,10,2.5\n0,1,4,10,3\n1,0,2,5,6\n1,1,0,5,50\n1,0,2,5,7\n");
     server::ServerSettings settings;
     settings.settingsFolder = tables.path();
     open(settings);

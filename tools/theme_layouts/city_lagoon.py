@@ -607,7 +607,11 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
         if c.startswith('flat('):
             x, y, w = [int(v) for v in c[5:-1].split(', ')]
             floors.append((x, y, w))
-    # Contents keep 200 points inside the borders, where the hunt's creatures stay.
+    # Contents keep 200 points inside the borders, where the hunt's creatures stay; an element that finds no
+    # room there may stand nearer a border.
+    lo, hi = base_entries[level][0] + 20, base_entries[level][1] - 20
+    near = [(max(x, lo), y, min(x + w, hi) - max(x, lo)) for x, y, w in floors if y < 600]
+    near = [f for f in near if f[2] > 0]
     left, right = base_entries[level][0] + 200, base_entries[level][1] - 200
     floors = [(max(x, left), y, min(x + w, right) - max(x, left)) for x, y, w in floors]
     floors = [f for f in floors if f[2] > 0]
@@ -678,6 +682,11 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
             element_class, variation = 10, 10
             room = 150 + variation
             spot = take(spots_on(dry, room), room)
+        if not spot:
+            # Full land and floor: a small one on the sea floor, nearer a border if need be.
+            element_class, variation = 1, 10
+            spot = take(spots_on([f for f in floors if f[1] < 600], 110), 110, 0)
+            spot = spot or take(spots_on(near, 110), 110, 0)
         if spot:
             areas.append((spot[0], base.cmd('type', element_class, spot[0], spot[1], variation)))
     used = [u for u in used if u not in spawn_room]

@@ -507,17 +507,20 @@ def fit_beach_ground(rng, level, ground, fixed, pits, used):
 
 
 def beach_layout(level, entries, spawns):
-    """The level's layout; where it finds no room for a dock or a big class-4 element, the layout with the
-    narrowest slopes, which leaves the most flat ground, if that places more of them."""
-    classes, docks = BEACH_COUNTS[level][:2]
+    """The level's layout; where it finds no room for one of its docks, elements or cliff pairs, the layout
+    with the narrowest slopes, which leaves the most flat ground, if that places more of them (docks and big
+    class-4 elements first, then all the elements, then the pairs)."""
+    classes, docks, pairs = BEACH_COUNTS[level][:3]
 
-    def big(out):
-        return sum(1 for c in out if c.startswith(('element(34,', 'type(4,')))
+    def placed(out):
+        big = sum(1 for c in out if c.startswith(('element(34,', 'type(4,')))
+        elements = sum(1 for c in out if c.startswith(('element(34,', 'type(')))
+        return big, elements, sum(1 for c in out if c.startswith('cliff(')) // 2
 
     out = beach_entry(level, entries, spawns, False)
-    if big(out) < docks + classes.get(4, 0):
+    if placed(out) < (docks + classes.get(4, 0), docks + sum(classes.values()), pairs):
         narrow = beach_entry(level, entries, spawns, True)
-        if big(narrow) > big(out):
+        if placed(narrow) > placed(out):
             return narrow
     return out
 

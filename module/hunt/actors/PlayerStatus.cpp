@@ -8,6 +8,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionTransform.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "module/data/GameConfig.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
@@ -24,6 +25,7 @@
 #include "module/hunt/gear/WeaponStateInfo.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/net/NetDataMgr.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
@@ -248,8 +250,10 @@ void Player::loseArmorForStun(StunReasons reason)
     armorDamageDone(armorPoints);
     if (GameState::sharedState()->levelKind == kLongeLevelKind) {
         // The long-range record keeps the player's health across its stages.
-        if (auto longe = GameData::sharedData()->longData())
+        if (auto longe = GameData::sharedData()->longData()) {
             longe->health = armorPoints;
+            NetDataMgr::getInstance()->longeUpload();
+        }
     }
 }
 
@@ -414,9 +418,19 @@ void Player::linkHealthBar(const std::shared_ptr<HealthBar>& bar)
         current = std::min(wave ? wave->health : maximum, maximum);
     } else if (state->levelKind == kLongeLevelKind) {
         if (auto longe = data->longData()) {
-            if (longe->health < 1)
+            // The extra-health upgrade and props raise the maximum; a health prop heals the carried health, and a
+            // run that starts again starts full.
+            const auto config = GameConfig::sharedData();
+            maximum += static_cast<int>(config->getAddValues(LongUpAddHealth, longe->addHealth));
+            maximum += static_cast<int>(config->longePropValues(LongePropExtraMaxHealth));
+            longe->health += static_cast<int32_t>(config->longePropValues(LongePropExtraHealth));
+            if (longe->health < 1) {
+                current = maximum;
                 longe->health = maximum;
-            current = std::min(maximum, static_cast<int>(longe->health));
+                NetDataMgr::getInstance()->longeUpload();
+            } else {
+                current = std::min(maximum, static_cast<int>(longe->health));
+            }
         }
     }
     maxArmorPoints = maximum;

@@ -212,13 +212,16 @@ public:
     /// Builds the debug sprites once, then shows or hides them.
     void drawActionAreas(bool visible);
 
-    // --- hooks and operations whose work lives elsewhere (they do nothing yet) ---
+    /// Plays one of the theme's animal sounds now and then, every few seconds again.
     void randomFaunaSound();
+    /// True when no ground lies between the trap and the target it would fly to.
+    bool canTrapMoveToTarget(const std::shared_ptr<Trap>& trap, const engine::Vec2& target);
+
+    // --- hooks whose callers need nothing back (they do nothing, LevelHooks.cpp) ---
     void zombieRushStarted();
     void customLevelObjectDestroyedWithId(int objectId);
     void dummyZombieCaught();
     void dropPlutoniumAtPosition(const engine::Vec2& position);
-    bool canTrapMoveToTarget(const std::shared_ptr<Trap>& trap, const engine::Vec2& target);
 
     // --- equipment ---
     /// Makes the bait, trap, drug or poisons; the bait or trap made, else empty.

@@ -8,6 +8,7 @@
 #include "module/data/GameConfig.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataForRankInfo.h"
+#include "module/data/GameDataLonge.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/ItemsInfo.h"
@@ -38,6 +39,7 @@
 #include "module/hunt/themes/Catch_snow.h"
 #include "module/hunt/themes/Catch_swamp.h"
 #include "module/hunt/zombie/Zombie.h"
+#include "module/net/NetDataMgr.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
@@ -62,6 +64,13 @@ GameScene::SceneChangeHandler& sceneChangeHandler()
 }
 
 constexpr int kChristmasAccessory = 21;
+/// The running state's level kind of a long-range hunt.
+constexpr int kLongeLevelKind = 6;
+
+bool longeHunt()
+{
+    return GameState::sharedState()->levelKind == kLongeLevelKind;
+}
 
 /// Whether the catalogue has a layout of its own for the level (numbers without one play the first tutorial's).
 bool hasCatalogueEntry(int levelNumber)
@@ -81,7 +90,7 @@ std::shared_ptr<Level> levelForTheme(b2World* world, const std::shared_ptr<Middl
     }
 }
 
-/// A bought jetpack, in its city form where that one is bought and chosen.
+/// A bought jetpack, in its city form where that one is bought and chosen, else the long-range one in that mode.
 void equipJetpack(Player& hunter, GameData& data)
 {
     const auto jetpack = data.equipmentDataWithId(EquipmentIdJetpack);
@@ -90,6 +99,8 @@ void equipJetpack(Player& hunter, GameData& data)
     const auto city = data.equipmentDataWithId(EquipmentIdCityJetpack);
     if (city && city->bought && GameState::sharedState()->cityJetpack)
         hunter.updateJetpackWithJetpackInfo(ItemsInfo::jetpackCityInfoWithGeneralLevel1(city->upgradeLevel1, city->upgradeLevel2));
+    else if (longeHunt())
+        hunter.updateJetpackWithJetpackInfo(ItemsInfo::jetpackInfoLonge());
     else
         hunter.updateJetpackWithJetpackInfo(ItemsInfo::jetpackInfoWithGeneralLevel1(jetpack->upgradeLevel1, jetpack->upgradeLevel2));
     hunter.addJetPack();
@@ -308,7 +319,20 @@ bool GameScene::init()
         return false;
     startCameraAndSpawns();
     scheduleUpdateWithPriority(-1);
+    if (longeHunt())
+        wearLongeUpgrades();
     return true;
+}
+
+void GameScene::wearLongeUpgrades()
+{
+    // After the player has read the upgrades and props this hunt plays with.
+    const auto data = GameData::sharedData();
+    data->loadLongData();
+    if (const auto& longe = data->longData())
+        longe->levelremove();
+    GameConfig::sharedData()->longePropClearOnceLevel();
+    NetDataMgr::getInstance()->longeUpload();
 }
 
 void GameScene::registerSceneListeners()
@@ -413,13 +437,17 @@ void GameScene::addPlayerItems(const std::shared_ptr<Player>& hunter, const std:
     EquipmentIds harpoon = upgradedHarpoon ? static_cast<EquipmentIds>(misc->primaryWeaponId) : EquipmentIdHarpoon1;
     if (mysterious)
         harpoon = EquipmentIdMysteriousHarpoonGun;
+    // The long-range mode plays with its own harpoon gun and jetpack and none of the carried items.
+    const bool longe = longeHunt();
+    if (longe)
+        harpoon = EquipmentIdHarpoon3;
     items.push_back(PlayerInventoryItem::createWithId(harpoon, 1000));
     equipJetpack(*hunter, *data);
     if (levelInfo && levelInfo->hasUnlimitedBait)
         items.push_back(PlayerInventoryItem::createWithId(EquipmentIdBrainBait, 10000));
     if (mysterious && misc)
         misc->secondaryWeaponId = EquipmentIdNone;
-    if (misc && misc->secondaryWeaponId != EquipmentIdNone) {
+    if (!longe && misc && misc->secondaryWeaponId != EquipmentIdNone) {
         const auto record = data->equipmentDataWithId(misc->secondaryWeaponId);
         int count = record ? record->amount : 0;
         if (record && record->probation)
@@ -429,7 +457,7 @@ void GameScene::addPlayerItems(const std::shared_ptr<Player>& hunter, const std:
         if (count > 0 && ((record && (record->bought || record->probation)) || mysterious))
             items.push_back(PlayerInventoryItem::createWithId(static_cast<EquipmentIds>(misc->secondaryWeaponId), count));
     }
-    if (misc && misc->specialEquipmentId != EquipmentIdNone) {
+    if (!longe && misc && misc->specialEquipmentId != EquipmentIdNone) {
         const auto record = data->equipmentDataWithId(misc->specialEquipmentId);
         int count = record ? record->amount : 0;
         if (record && record->probation)

@@ -240,6 +240,8 @@ private:
     void registerSceneListeners();
     void registerPlayerListeners(const std::shared_ptr<Player>& player);
     void addPlayerItems(const std::shared_ptr<Player>& player, const std::shared_ptr<Controls>& controls);
+    /// The long-range hunt's last set-up step: its upgrades wear by one and its one-hunt props go.
+    void wearLongeUpgrades();
     bool checkTimeOutsAndDefeat();
     void actorPassAfterStep();
     /// Updates the walking ratio of the player's controls before its steering reads it (GameSceneFrame.cpp).

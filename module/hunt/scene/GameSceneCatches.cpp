@@ -299,9 +299,10 @@ void GameScene::reelAndLift(const std::shared_ptr<Actor>& actor)
         return;
     const float ratio = FPSManager::sharedManager()->FPSRatio();
     const auto harpoon = actor->stuckHarpoon;
-    // A balloon lift counts only once its balloon carries the catch.
-    const bool inLiftArea = ship->isActorInShip(actor) && (!harpoon || !harpoon->liftsWithBalloon || harpoon->balloonAttached) &&
-                            ship->liftAreaReady() && !ship->liftAreaBlocked();
+    // A harpoon's catch counts once its balloon carries it; a harpoon that has no balloon to lift it goes up
+    // only from the hook, once the hook holds it.
+    const bool harpoonLifts = !harpoon || harpoon->balloonAttached || (!harpoon->liftsWithBalloon && harpoon->attachedToCage);
+    const bool inLiftArea = ship->isActorInShip(actor) && harpoonLifts && ship->liftAreaReady() && !ship->liftAreaBlocked();
     if (actor->isReeledToShip || inLiftArea) {
         shortenToAnchors(actor->cageRopeJoint);
         // The ship's pull alone cannot raise a heavy ragdoll: the hook's rope winches the catch up to the cage.
@@ -418,9 +419,6 @@ void GameScene::liftToCage(const std::shared_ptr<Actor>& actor)
         lifted.push_back(actor);
     ship->zombiesLiftedToCageWithArray(lifted);
     if (harpoon) {
-        // A catch lifted straight from the ship never went by the hook, which is where the gun gets its shot back.
-        if (!harpoon->attachedToCage && holdsPlayersGun(*harpoon, player))
-            player->enableShootingAndChangingWeapon();
         removeBullet(harpoon, false);
         actor->stuckHarpoon.reset();
     }

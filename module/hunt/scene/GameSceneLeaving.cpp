@@ -57,6 +57,8 @@ constexpr int kSceneHunt = 2;
 constexpr int kSceneWorldMap = 4;
 constexpr int kLongeMode = 6;
 constexpr int kPopupZOrder = 1;
+/// The long-range prop offer stands over the level-end popups.
+constexpr int kLongePropZOrder = 2;
 constexpr int kBaitThiefRequest = 28;
 
 const char* popupName(int type)
@@ -450,9 +452,13 @@ void GameScene::prepareShowingEndingScreen()
 
 void GameScene::offerLongePropsOrEnd()
 {
-    if (GameState::sharedState()->levelKind == kLongeMode && GameConfig::sharedData()->LongeGetProp()) {
+    // A run that is over offers no props, and draws nothing for them.
+    const bool longe = GameState::sharedState()->levelKind == kLongeMode;
+    if (longe)
+        GameData::sharedData()->loadLongData();
+    if (longe && GameData::sharedData()->longData()->health >= 1 && GameConfig::sharedData()->LongeGetProp()) {
         if (auto popup = PopupLongeProp::create()) {
-            addChild(popup.get(), kPopupZOrder);
+            addChild(popup.get(), kLongePropZOrder);
             popup->animateIn();
             hunt_trace::note("popup", "long-range props");
             return;

@@ -303,9 +303,11 @@ std::shared_ptr<ButtonData> GameplayPopup::buttonAtTouchPosition(const engine::V
 
 bool GameplayPopup::controlWorldPosition(const std::string& name, engine::Vec2& world)
 {
-    // "pause-exit": the pause screen's way out of the hunt, back to the world map.
+    // "pause-exit": the pause screen's way out of the hunt, back to the world map; "results-longe": a long-range
+    // ending's way back to the long-range map.
     const int32_t id = name == "results-map"       ? kToMapButton
                        : name == "results-factory" ? kToKioskButton
+                       : name == "results-longe"   ? kToLongeButton
                        : name == "pause-exit"      ? kExitButton
                                                    : -1;
     engine::Director& director = engine::Director::instance();

@@ -178,7 +178,7 @@ bool KioskScene::init()
     buildWorld();
     buildBoards();
     buildInterface();
-    if (data->getKioskInfo() && data->getKioskInfo()->kioskLevelValue != 0)
+    if (data->getKioskInfo() && data->getKioskInfo()->pendingMysteriousKind != 0)
         scheduleOnce([this](float) { scrollToMysteriousZombieMachine(); }, 0.75f, "scrollToMysteriousZombieMachine");
 
     tutorialLayer = TutorialLayer::create();

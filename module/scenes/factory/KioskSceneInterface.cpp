@@ -10,6 +10,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Layer.h"
+#include "module/data/GameConfig.h"
 #include "module/data/GameData.h"
 #include "module/data/tables/DroidInfo.h"
 #include "module/guide/TutorialLayer.h"
@@ -209,6 +210,11 @@ void KioskScene::buildInterface()
         if (data->CouldGetRes())
             updateButtonToHomeCouldGetRes(0);
     }
+    // A server that delivered the long-range tables opens the mode.
+    if (GameConfig::sharedData()->rowsLoaded())
+        if (auto longe = createUIButtonWithId(kLongeMapButton, 223))
+            // The host's scripted runs press it by this name.
+            longe->setName("control:longe");
     if (auto lucky = createUIButtonWithId(kLuckyButton, 9)) {
         const float w = lucky->lookRect.size.width;
         const float h = lucky->lookRect.size.height;
@@ -275,7 +281,7 @@ void KioskScene::buildInterface()
                                                                                  [this] { updateLevelPackageLabel(); }));
             updateLevelPackageLabel();
         }
-    if (level > 4)
+    if (IAPHelper::CurrentPlatform() != "OP" && level > 4)
         createUIButtonWithId(kCommunityButton, 220);
     if (level >= 7 && FyberHelper::sharedHelper()->Promotiontype != 0)
         createUIButtonWithId(kCrossPromoButton, 11);

@@ -295,7 +295,7 @@ void KioskScene::scrollToMysteriousZombieMachine()
     const auto& kiosk = data->getKioskInfo();
     if (!kiosk)
         return;
-    const int32_t pending = kiosk->kioskLevelValue;
+    const int32_t pending = kiosk->pendingMysteriousKind;
     for (const auto& record : data->machineDataArray()) {
         if (record->designValues[8] != pending)
             continue;
@@ -306,7 +306,7 @@ void KioskScene::scrollToMysteriousZombieMachine()
             break;
         }
     }
-    kiosk->kioskLevelValue = 0;
+    kiosk->pendingMysteriousKind = 0;
 }
 
 void KioskScene::hideLevelUpGraphics()

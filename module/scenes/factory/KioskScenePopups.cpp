@@ -771,7 +771,7 @@ void KioskScene::levelTutorials()
         showRankIntro();
     } else if (level == GameData::levelWhenChallengesUnlocks()) {
         showChallengeIntro();
-    } else if (level == 14 && !done('3')) {
+    } else if (level == 14 && !done('3') && uiButtons.count(kLongeMapButton)) {
         tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kLongeMapButton], UIArrowRotation45, 80.0f);
         scheduleOnce([this](float) { tutorialLayer->hideUiArrow(); }, 3.0f, "hideLongeArrow");
     } else {

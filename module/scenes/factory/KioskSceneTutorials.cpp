@@ -259,6 +259,9 @@ void KioskScene::startTutorials()
         TutorialLayer::setCurrentTutorial('z');
     } else if (!done('q') && level == 10) {
         talk('q', 95);
+    } else if (level == 14 && !done('3') && uiButtons.count(kLongeMapButton)) {
+        tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kLongeMapButton], UIArrowRotation45, 80.0f);
+        scheduleOnce([this](float) { tutorialLayer->hideUiArrow(); }, 3.0f, "hideLongeArrow");
     } else if (!startLateLevelConversation(level)) {
         const float wait = 10.0f + 10.0f * static_cast<float>(VorbelMathUtil::lrand48Unit());
         scheduleOnce([this](float) { customersHonkCheck(); }, wait, "customersHonkCheck");

@@ -261,7 +261,7 @@ void ZombieMachine::increaseProductReadyCount(int count)
     record->machineValueA = static_cast<uint8_t>(std::clamp(record->machineValueA + count, 0, 255));
 }
 
-double ZombieMachine::elapsedBatchSeconds() const
+double ZombieMachine::elapsedBatchTime() const
 {
     const double now = TimerController::currentTimeStamp();
     if (record->productionStart > now && !record->boosted) {
@@ -269,8 +269,12 @@ double ZombieMachine::elapsedBatchSeconds() const
         // counts from now instead.
         record->productionStart = now;
     }
-    const double elapsed = std::trunc(now - record->productionStart);
-    return std::clamp(elapsed, 0.0, static_cast<double>(std::max(machineInfo->productionSeconds, 0)));
+    return std::clamp(now - record->productionStart, 0.0, static_cast<double>(std::max(machineInfo->productionSeconds, 0)));
+}
+
+double ZombieMachine::elapsedBatchSeconds() const
+{
+    return std::trunc(elapsedBatchTime());
 }
 
 int ZombieMachine::currentProductAmount() const

@@ -83,7 +83,9 @@ public:
     int levelWhenCanBuild() const;
     /// Where a new product first shows, in the machine's space.
     engine::Vec2 getProductPosition() const;
-    /// Seconds of the batch already made, within 0 and the batch time (a stamp in the future counts 0).
+    /// Time of the batch already made, within 0 and the batch time (a stamp in the future counts 0).
+    double elapsedBatchTime() const;
+    /// The batch time already made, cut to whole seconds: the glass fills by whole seconds.
     double elapsedBatchSeconds() const;
     void enableBoost();
     void machineBought();

@@ -574,7 +574,7 @@ void ZombieMachine::updateCountdown()
         return;
     }
     const double total = std::max(machineInfo->productionSeconds, 0);
-    const double elapsed = elapsedBatchSeconds();
+    const double elapsed = elapsedBatchTime();
     if (countdownText && isVisible()) {
         if (record->boosted) {
             countdownText->updateText(TextManager::sharedManager()->localizedStringForKey("TEXT_MACHINE_TURBO_MODE"));

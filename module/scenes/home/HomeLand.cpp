@@ -650,7 +650,10 @@ void HomeLand::orderBoughtSucceed(const ProductOrderPtr& order)
     const auto data = GameData::sharedData();
     const int32_t plant = order->itemId;
     if (!data->CheckCanSpeedUp(plant)) {
-        qv::log("HomeLand: paid speed-up of plant %d found again, but the plant has no cycle left to speed up", plant);
+        // The premium was spent: what the speed-up would have brought goes to the stock instead.
+        const int32_t given = data->grantSpeedUpAfterItsCycle(plant);
+        qv::log("HomeLand: paid speed-up of plant %d found again after its cycle ended; %d of its product given instead",
+                plant, given);
         return;
     }
     data->ToSpeedUpProductionBack(plant, true);

@@ -156,6 +156,8 @@ void LongeMap::createUIButtonWithId(int32_t buttonId, int32_t look)
     const float h = graphics->lookRect.size.height;
     const float x = screenMargin + HardwareDetection::ipXmatching() + w / 2;
     if (buttonId == ButtonUpgrade) {
+        // The host's scripted runs press it by this name.
+        graphics->setName("control:longe-upgrade");
         upgradeButtonHome = {x, screenMargin + h / 2};
         graphics->setPosition(upgradeButtonHome);
         upgradeButtonGraphics = graphics;

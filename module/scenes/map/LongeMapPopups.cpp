@@ -163,7 +163,9 @@ bool UnlockLonge::init()
             videoButtonGraphics->removeFromParentAndCleanup(false);
             addChild(videoButtonGraphics);
         }
-        addButton(108, ButtonSpend, "确定", {145, -160});
+        // The host's scripted runs press it by this name.
+        if (auto spend = addButton(108, ButtonSpend, "确定", {145, -160}))
+            spend->setName("control:longe-unlock");
     } else {
         addButton(108, ButtonClose, "确定", {0, -160});
         if (GameData::sharedData()->droidsHaveFoundZombies())

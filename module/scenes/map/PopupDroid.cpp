@@ -18,7 +18,7 @@
 #include "module/net/IAPHelper.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/NativeDialog.h"
-#include "module/scenes/map/MapPopupStandIns.h"
+#include "module/scenes/map/MapPopups.h"
 #include "module/scenes/map/WeaponSelectionRoll.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"

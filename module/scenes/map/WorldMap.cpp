@@ -23,7 +23,7 @@
 #include "module/popups/CurrencyIndicator.h"
 #include "module/popups/PopupController.h"
 #include "module/scenes/map/Droid.h"
-#include "module/scenes/map/MapPopupStandIns.h"
+#include "module/scenes/map/MapPopups.h"
 #include "module/scenes/map/WorldMapMarkers.h"
 #include "module/scenes/map/WorldMapSearchProgress.h"
 #include "module/ui/ButtonData.h"

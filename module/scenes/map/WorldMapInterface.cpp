@@ -25,7 +25,7 @@
 #include "module/net/IAPHelper.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/CurrencyIndicator.h"
-#include "module/scenes/map/MapPopupStandIns.h"
+#include "module/scenes/map/MapPopups.h"
 #include "module/scenes/map/WorldMapMarkers.h"
 #include "module/scenes/map/WorldMapSearchProgress.h"
 #include "module/ui/ButtonData.h"

@@ -24,7 +24,7 @@
 #include "module/popups/rewards/PopupVideos.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/map/Droid.h"
-#include "module/scenes/map/MapPopupStandIns.h"
+#include "module/scenes/map/MapPopups.h"
 #include "module/scenes/map/WorldMapRules.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/TouchPointInfo.h"

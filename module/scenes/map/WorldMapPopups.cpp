@@ -21,7 +21,7 @@
 #include "module/popups/challenge/PopupChallenge.h"
 #include "module/popups/challenge/PopupConfirmNewChallenge.h"
 #include "module/scenes/map/Droid.h"
-#include "module/scenes/map/MapPopupStandIns.h"
+#include "module/scenes/map/MapPopups.h"
 #include "module/scenes/map/PopupDroid.h"
 #include "module/scenes/map/WorldMapMarkers.h"
 #include "module/scenes/map/WorldMapSearchProgress.h"

@@ -24,7 +24,7 @@
 #include "module/popups/CurrencyIndicator.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/map/Droid.h"
-#include "module/scenes/map/MapPopupStandIns.h"
+#include "module/scenes/map/MapPopups.h"
 #include "module/scenes/map/WorldMapMarkers.h"
 #include "module/scenes/map/WorldMapRules.h"
 #include "module/scenes/map/WorldMapSearchProgress.h"

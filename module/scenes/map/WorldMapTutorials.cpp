@@ -18,7 +18,7 @@
 #include "module/net/IAPHelper.h"
 #include "module/popups/rewards/PopupVideos.h"
 #include "module/scenes/map/Droid.h"
-#include "module/scenes/map/MapPopupStandIns.h"
+#include "module/scenes/map/MapPopups.h"
 #include "module/ui/ButtonData.h"
 
 namespace {

@@ -256,6 +256,43 @@ TEST_F(MissionsTest, PlantLevelCompletesAtTheThresholdOfTheLevel)
     EXPECT_TRUE(info->missions[0]->isCompleted);
 }
 
+TEST_F(MissionsTest, EveryLevelWithAPlantMissionCompletesItAtItsOwnThresholdOnly)
+{
+    // Player levels 8 and 9 need plant level 2, 13 and 14 level 3, 19 and 20 level 4; elsewhere a plant scores
+    // but completes nothing.
+    const std::map<int32_t, int> thresholds = {{8, 2}, {9, 2}, {13, 3}, {14, 3}, {19, 4}, {20, 4}};
+    std::map<int32_t, int> seen;
+    for (int32_t level = 1; level <= 105; ++level) {
+        // A new level starts from empty score slots, as a level-up leaves them.
+        data->getGeneralInfo()->missionScores = {};
+        auto info = managerAtLevel(level);
+        std::size_t index = info->missions.size();
+        for (std::size_t i = 0; i < info->missions.size(); ++i)
+            if (info->missions[i]->missionType == MissionTypeUpgradePlant)
+                index = i;
+        if (index == info->missions.size())
+            continue;
+        SCOPED_TRACE("player level " + std::to_string(level));
+        const MissionData& mission = *info->missions[index];
+        const auto found = thresholds.find(level);
+        if (found == thresholds.end()) {
+            info->productPlant(static_cast<ProductIds>(3401), 9);
+            EXPECT_FALSE(mission.isCompleted);
+            EXPECT_EQ(completed(), 0);
+            continue;
+        }
+        seen[level] = found->second;
+        info->productPlant(static_cast<ProductIds>(3401), found->second - 1);
+        EXPECT_FALSE(mission.isCompleted) << "one below the threshold";
+        EXPECT_EQ(completed(), 0);
+        EXPECT_EQ(changed(), 1);
+        info->productPlant(static_cast<ProductIds>(3401), found->second);
+        EXPECT_TRUE(mission.isCompleted) << "at the threshold";
+        EXPECT_EQ(completed(), 1);
+    }
+    EXPECT_EQ(seen, thresholds) << "each threshold level has its plant mission";
+}
+
 TEST_F(MissionsTest, ProgressSurvivesARestart)
 {
     auto info = managerAtLevel(6); // sell any 30 first

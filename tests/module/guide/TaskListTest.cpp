@@ -1,5 +1,5 @@
 // Task lists: rows in order, ticking as tasks are reported (also out of order and twice), the list going
-// away after its last row, and lists or tasks that do not exist.
+// away after its last row, the empty row of a list without rows, and tasks that no list names.
 
 #include "tests/module/guide/GuideFixture.h"
 
@@ -98,13 +98,39 @@ TEST_F(TaskListTest, NetGunListShowsFixedTexts)
     EXPECT_EQ(layer->taskRowText->text(), "Catch all the dummy zombies");
 }
 
-TEST_F(TaskListTest, ListsAndTasksWithoutAnEntryAreSkipped)
+TEST_F(TaskListTest, AListWithoutRowsShowsAnEmptyRowOnThePreviousTask)
 {
+    // The harpoon list's first row is in and ticked; the second row waits on task 3.
+    layer->showTaskList(TaskListIdHarpoon);
+    seconds(0.5);
+    layer->taskCompleted(static_cast<TaskId>(1));
+    seconds(1.2);
+    ASSERT_EQ(layer->currentTask, 3);
     for (int list : {0, 5, -1}) {
+        SCOPED_TRACE(list);
         layer->showTaskList(static_cast<TaskListId>(list));
-        EXPECT_FALSE(layer->taskListShown);
-        EXPECT_FALSE(layer->isVisible());
+        EXPECT_TRUE(layer->taskListShown);
+        EXPECT_TRUE(layer->isVisible());
+        seconds(0.5);
+        ASSERT_TRUE(layer->taskRowText);
+        EXPECT_EQ(layer->taskRowText->text(), "");
+        EXPECT_TRUE(layer->checkBox);
+        EXPECT_EQ(layer->currentTask, 3) << "the previous task is kept";
+        EXPECT_FALSE(layer->lastTask);
     }
+    // Its task reported, the empty row ticks and another empty row follows: the list is never the last.
+    layer->taskCompleted(static_cast<TaskId>(3));
+    seconds(1.1);
+    EXPECT_TRUE(layer->taskListShown);
+    EXPECT_EQ(layer->taskIndex, 1);
+    ASSERT_TRUE(layer->taskRowText);
+    EXPECT_EQ(layer->taskRowText->text(), "");
+    layer->hideTaskList();
+    EXPECT_FALSE(layer->taskListShown);
+}
+
+TEST_F(TaskListTest, TasksWithoutAnEntryAreSkipped)
+{
     for (int task : {0, 2, 15, -4})
         layer->taskCompleted(static_cast<TaskId>(task));
     EXPECT_TRUE(layer->completedTasks.empty());

@@ -1,4 +1,9 @@
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "module/data/GameConfig.h"
+#include "module/data/GameDataLonge.h"
+#include "module/data/tables/ItemsInfo.h"
+#include "module/data/tables/WeaponInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/PlayerInventoryItem.h"
@@ -22,6 +27,8 @@
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/GameCenterHelper.h"
 #include "module/net/QVStorageCloud.h"
+#include "module/popups/gameplay/PopupLongeProp.h"
+#include "engine/base/Random.h"
 #include "module/util/DebugVariables.h"
 #include "engine/scene/Director.h"
 #include "module/util/QVAllocator.h"
@@ -518,6 +525,126 @@ TEST_F(SceneTest, PlayerCarriesTheHarpoonFirstAndTheLevelsUnlimitedBait)
     if (bait != items.end()) {
         EXPECT_EQ((*bait)->itemCount, 10000);
     }
+}
+
+TEST_F(SceneTest, ALongRangeHuntPlaysWithItsOwnGunAndJetpackNoCarriedItemAndWearsItsUpgrades)
+{
+    const auto data = GameData::sharedData();
+    // A bare hunt loads no player record: the default one, dropped again at the end.
+    data->updateGameProgressWithDictionary(json11::Json::object{});
+    const std::shared_ptr<void> dropped(nullptr, [data](void*) { data->resetCurrentGameProgressWithDefaultData(); });
+    const auto misc = data->getMiscData();
+    ASSERT_TRUE(misc);
+    const auto own = [&](EquipmentIds id, int amount) {
+        const auto record = data->equipmentDataWithId(id);
+        ASSERT_TRUE(record);
+        record->bought = true;
+        record->amount = static_cast<int8_t>(amount);
+    };
+    own(EquipmentIdNetGun, 5);
+    own(EquipmentIdGroundTrap, 3);
+    own(EquipmentIdJetpack, 0);
+    const auto jetpack = data->equipmentDataWithId(EquipmentIdJetpack);
+    jetpack->upgradeLevel2 = ItemsInfo::infoWithEquipmentId(EquipmentIdJetpack)->maxUpgradeLevel2;
+    misc->primaryWeaponId = EquipmentIdHarpoon2;
+    data->loadLongData();
+    const auto config = GameConfig::sharedData();
+    engine::FileUtils::instance().addSearchPath(ZH_SOURCE_DIR "/assets/values");
+    config->resetForNewRun();
+    config->parseConfig(json11::Json());
+    ASSERT_GT(config->props().size(), 10u) << "the prop list of the assets";
+    for (const int kind : {6, 0}) {
+        SCOPED_TRACE(kind == 6 ? "long-range hunt" : "world map hunt");
+        GameState::sharedState()->levelKind = kind;
+        misc->secondaryWeaponId = EquipmentIdNetGun;
+        misc->specialEquipmentId = EquipmentIdGroundTrap;
+        GameDataLonge& longe = *data->longData();
+        longe.hPower = 5;
+        longe.hRange = 1;
+        longe.jPower = 0;
+        longe.jFlytime = 25;
+        longe.addHealth = 10;
+        longe.laser = 5;
+        // A prop of one hunt (duration 1) and one that stays (duration 0).
+        config->longePropClearAll();
+        config->longePropData("AK");
+        longe.prop = "AK";
+        ASSERT_EQ(config->activeProps().size(), 2u);
+        const float longeFuel = ItemsInfo::jetpackInfoLonge()->fuel;
+        const float ownFuel = ItemsInfo::jetpackInfoWithGeneralLevel1(jetpack->upgradeLevel1, jetpack->upgradeLevel2)->fuel;
+        ASSERT_NE(longeFuel, ownFuel) << "the two jetpacks must differ for the case to tell them apart";
+        GameScene* scene = startScene();
+        ASSERT_NE(scene, nullptr);
+        std::vector<int> ids;
+        for (const auto& item : scene->controls->inventoryItems)
+            ids.push_back(item->itemId);
+        const bool inLonge = kind == 6;
+        ASSERT_FALSE(ids.empty());
+        EXPECT_EQ(ids.front(), inLonge ? EquipmentIdHarpoon3 : EquipmentIdHarpoon2) << "the harpoon gun";
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), EquipmentIdNetGun), inLonge ? 0 : 1) << "the first carried item";
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), EquipmentIdGroundTrap), inLonge ? 0 : 1) << "the second carried item";
+        EXPECT_EQ(scene->player->jetpackFuel, inLonge ? longeFuel : ownFuel);
+        // The first five upgrades wear by one, never below 0; the laser stays; the one-hunt prop goes.
+        EXPECT_EQ(longe.hPower, inLonge ? 4 : 5);
+        EXPECT_EQ(longe.hRange, inLonge ? 0 : 1);
+        EXPECT_EQ(longe.jPower, 0);
+        EXPECT_EQ(longe.jFlytime, inLonge ? 24 : 25);
+        EXPECT_EQ(longe.addHealth, inLonge ? 9 : 10);
+        EXPECT_EQ(longe.laser, 5);
+        EXPECT_EQ(config->activeProps().size(), inLonge ? 1u : 2u);
+        EXPECT_EQ(longe.prop, inLonge ? "K" : "AK");
+        engine::Director::instance().reset();
+        if (FrontGraphicsHolder::hasSharedHolder())
+            FrontGraphicsHolder::sharedHolder()->gameSceneRemoved();
+    }
+    GameState::sharedState()->levelKind = 0;
+    config->resetForNewRun();
+}
+
+TEST_F(SceneTest, ALongRangeHuntOffersItsPropsOnlyWhileTheRunGoesOn)
+{
+    const auto data = GameData::sharedData();
+    data->updateGameProgressWithDictionary(json11::Json::object{});
+    const std::shared_ptr<void> dropped(nullptr, [data](void*) { data->resetCurrentGameProgressWithDefaultData(); });
+    data->loadLongData();
+    const auto config = GameConfig::sharedData();
+    engine::FileUtils::instance().addSearchPath(ZH_SOURCE_DIR "/assets/values");
+    config->resetForNewRun();
+    config->parseConfig(json11::Json());
+    GameState::sharedState()->levelKind = 6;
+    GameDataLonge& longe = *data->longData();
+    longe.level = 0;
+    longe.stage = 1;
+    // A seed whose draws make the tables offer two props at the run's first level.
+    uint32_t seed = 1;
+    for (engine::setRandomSeed(seed); !config->LongeGetProp() && seed < 500; engine::setRandomSeed(++seed)) {
+    }
+    ASSERT_EQ(config->offeredProps().size(), 2u) << "no seed up to " << seed << " offers props";
+    for (const int health : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << "health " << health);
+        GameScene* scene = startScene();
+        ASSERT_NE(scene, nullptr);
+        // The scene fills an emptied health up when it is built: the run's state at its end is set here.
+        longe.health = health;
+        engine::setRandomSeed(seed);
+        const std::mt19937 drawsBefore = engine::randomEngine();
+        scene->offerLongePropsOrEnd();
+        int offers = 0;
+        for (engine::Node* child : scene->getChildren())
+            if (dynamic_cast<PopupLongeProp*>(child)) {
+                ++offers;
+                EXPECT_EQ(child->getLocalZOrder(), 2);
+            }
+        EXPECT_EQ(offers, health >= 1 ? 1 : 0);
+        if (health < 1) {
+            EXPECT_TRUE(engine::randomEngine() == drawsBefore) << "an ended run draws no offer";
+        }
+        engine::Director::instance().reset();
+        if (FrontGraphicsHolder::hasSharedHolder())
+            FrontGraphicsHolder::sharedHolder()->gameSceneRemoved();
+    }
+    GameState::sharedState()->levelKind = 0;
+    config->resetForNewRun();
 }
 
 /// A projectile high above the level (below the world's ceiling), flying right at the speed, weightless so only

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <netinet/in.h>
 
+#include "module/data/GameConfig.h"
 #include "module/data/GameDOrder.h"
 #include "module/data/PlayerDataServer.h"
 #include "module/data/ProductOrderData.h"
@@ -138,6 +139,44 @@ TEST_F(LiveServerTest, AnOrderWhoseReplyIsLostIsDeliveredOnceAfterARestart)
     EXPECT_EQ(delivered, 1);
     EXPECT_EQ(serverBalance(), 75);
     GameDOrder::setDeliveryHook(21, nullptr);
+}
+
+TEST_F(LiveServerTest, AnOrderFileEditedToAnotherPurchaseDeliversTheProductPaidFor)
+{
+    ASSERT_EQ(login().kind, 0);
+    const ProductOrderPtr order = GameDOrder::getProductOrderData(7, 21);
+    order->productId = "product0036";
+    ASSERT_TRUE(data->addOrderData(order, false));
+    relay->swallow("product/buy");
+    EXPECT_EQ(await([&](auto done) { client().productBuy("product0036", order->orderId, done, 25); }).kind, 2);
+    EXPECT_EQ(serverBalance(), 75) << "the server charged the item";
+
+    // The player edits the pending order into the ten-zombie summon: another screen, button and product.
+    std::string orders = fileText(GameData::kOrderFileName);
+    const std::string paid = order->orderId + ",product0036,21,-1,-1,7";
+    ASSERT_NE(orders.find(paid), std::string::npos) << orders;
+    orders.replace(orders.find(paid), paid.size(), order->orderId + ",product0062,19,-1,-1,2");
+    data->clearOrderData();
+    writeFile(GameData::kOrderFileName, orders);
+    GameDOrder::resetRunState();
+    relay->passAll();
+
+    std::vector<std::string> shopDeliveries;
+    int summons = 0;
+    GameDOrder::setDeliveryHook(21, [&](const ProductOrderPtr& recovered) { shopDeliveries.push_back(recovered->productId); },
+                                GameDOrder::sellsProducts({{"product0036", GameDOrder::kAnyButton}}));
+    GameDOrder::setDeliveryHook(19, [&](const ProductOrderPtr&) { ++summons; },
+                                GameDOrder::sellsProducts({{"product0061", 1}, {"product0062", 2}}));
+    support::LogCapture log;
+    GameDOrder::checkOrder();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(shopDeliveries, std::vector<std::string>{"product0036"}) << "delivered as what the server sold";
+    EXPECT_EQ(summons, 0) << "never as the purchase the file was edited to";
+    EXPECT_TRUE(log.contains("damaged order file")) << "the edit is logged";
+    EXPECT_FALSE(data->getProductOrderByid(order->orderId));
+    EXPECT_EQ(serverBalance(), 75) << "nothing charged again";
+    GameDOrder::setDeliveryHook(21, nullptr);
+    GameDOrder::setDeliveryHook(19, nullptr);
 }
 
 TEST_F(LiveServerTest, GrantsWhoseRepliesAreLostArriveOnceLater)
@@ -300,4 +339,27 @@ TEST_F(LiveServerTest, TheServerClockFeedsThePlayTimeLimitAndTheClockCheck)
     EXPECT_FALSE(engine::Director::instance().isPaused());
     QVStorageCloud::sharedUtil()->userInfo.playTimeLimited = false;
     engine::Director::instance().reset();
+}
+
+TEST_F(LiveServerTest, TheStandInServersSettingsOpenTheLongRangeModeWithAPriceForEveryUpgradeStep)
+{
+    const auto config = GameConfig::sharedData();
+    config->resetForNewRun();
+    client().GameConfig();
+    ASSERT_TRUE(waitUntil([&] { return config->isParsed(); }));
+    EXPECT_TRUE(config->rowsLoaded()) << "the mode's switch";
+    // Every kind and step has its row: the upgrade popup prices each step from 0 to 25.
+    for (int kind = 0; kind < GameConfig::kUpgradeKinds; ++kind)
+        for (int level = 0; level <= 20; level += 5) {
+            const auto row = config->LongCfg(kind, level);
+            ASSERT_TRUE(row) << "kind " << kind << " level " << level;
+            EXPECT_EQ(row->kind, kind);
+            EXPECT_GT(row->valueA + row->valueB, 0) << "kind " << kind << " level " << level;
+            EXPECT_EQ(row->getrestype().size(), 2u) << "two home resources a step";
+        }
+    EXPECT_GT(config->getAddValues(0, 5), 0.0f);
+    // A won stage pays: eight levels of stage 1.
+    const auto award = config->LongeGetAward(1, 8, false, 0);
+    EXPECT_FALSE(award.empty());
+    config->resetForNewRun();
 }

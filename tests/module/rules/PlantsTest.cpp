@@ -150,6 +150,35 @@ TEST_F(PlantsTest, SpeedUpPriceAndCount)
     EXPECT_FALSE(data->CheckCanSpeedUp(1));
 }
 
+TEST_F(PlantsTest, EachSpeedUpOfTheDayRaisesThePriceUpToTheFifthAndTheCountStopsAtFive)
+{
+    const auto zombie = worker();
+    data->setProductionpPrepare(1, {zombie}, 0);
+    data->StartProduction(1, false);
+    now += 3600; // an hour of the two left: half the rate
+    // The rate per speed-up already had today: 12, 18, 24, 30, 36, then 36 for every later one.
+    const int32_t prices[] = {6, 9, 12, 15, 18, 18, 18};
+    for (int32_t count = 0; count < 7; ++count) {
+        plant(1).speedUpsToday = count;
+        EXPECT_EQ(data->priceSpeedUpProduction(1), prices[count]) << count << " had today";
+    }
+    struct Case {
+        int32_t before;
+        bool paid;
+        int32_t after;
+    };
+    for (const Case c : {Case{3, true, 4}, Case{4, true, 5}, Case{5, true, 5}, Case{2, false, 2}}) {
+        // A cycle still running, nothing ready.
+        plant(1).speedUpsToday = c.before;
+        plant(1).readyCount = 0;
+        plant(1).gathered = false;
+        plant(1).productionEnd = static_cast<int32_t>(now) + 3600;
+        ASSERT_EQ(data->ToSpeedUpProduction(1), 1) << c.before;
+        data->ToSpeedUpProductionBack(1, c.paid);
+        EXPECT_EQ(plant(1).speedUpsToday, c.after) << c.before << (c.paid ? " paid" : " refused");
+    }
+}
+
 TEST_F(PlantsTest, LevelUpTestAndResourceAmounts)
 {
     setLevel(12);

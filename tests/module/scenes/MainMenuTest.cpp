@@ -14,6 +14,9 @@
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/NativeDialog.h"
 
+#include <cstring>
+#include <set>
+
 namespace {
 
 constexpr const char* kSessionReply = R"({"user":"u1","sessionToken":"s1","accessToken":"a1"})";
@@ -403,6 +406,32 @@ TEST_F(MainMenuTest, EveryHostedPopupOpensCentredOnTheWindow)
     GameDataNew::sharedData()->announcementText = "Welcome";
     QVUtils::dispatchCustomEvent("EVENT_Popupannouncement");
     expectCentred(shown->announcementPopup.get(), "the announcement");
+}
+
+TEST_F(MainMenuTest, EachSkipAheadStartMarksItsGroupOfTutorialsCompleted)
+{
+    struct Case {
+        void (*start)();
+        const char* marked;
+    };
+    const Case cases[] = {
+        {&MainMenu::_loadPlayerSkipStatusIntro, "ABCD"},
+        {&MainMenu::_loadKioskTrailerScene, "ABCDEFGHIJMNO"},
+        {&MainMenu::_loadPlayerSkipStatusBeach, "ABCDEFGHIJMNOSU"},
+        {&MainMenu::_loadPlayerSkipStatus, "ABCDEFGHIPQZa"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marked);
+        data->completedTutorials()->clear();
+        c.start();
+        const std::set<uint8_t> expected(c.marked, c.marked + std::strlen(c.marked));
+        EXPECT_EQ(*data->completedTutorials(), expected);
+    }
+    // Ids already completed stay, and the others are added to them.
+    data->completedTutorials()->clear();
+    data->updateTutorialAsCompleted('z');
+    MainMenu::_loadPlayerSkipStatusIntro();
+    EXPECT_EQ(*data->completedTutorials(), (std::set<uint8_t>{'A', 'B', 'C', 'D', 'z'}));
 }
 
 } // namespace

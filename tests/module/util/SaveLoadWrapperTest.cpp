@@ -1,5 +1,6 @@
 #include "module/util/SaveLoadWrapper.h"
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/WritableFolder.h"
 
 #include <gtest/gtest.h>
@@ -69,4 +70,35 @@ TEST(SaveLoadWrapper, JsonFilesParseOrGiveNull)
     EXPECT_EQ(value["a"].int_value(), 2);
     EXPECT_FALSE(SaveLoadWrapper::createUserDefaultDictionary(value, "bad"));
     EXPECT_TRUE(value.is_null());
+}
+
+TEST(SaveLoadWrapper, RefusedWritesAreLoggedAtGrowingIntervalsAndOnceWhenWritingWorksAgain)
+{
+    support::WritableFolder folder;
+    support::LogCapture log;
+    // A name below a plain file is refused as a read-only folder refuses, every time.
+    ASSERT_TRUE(SaveLoadWrapper::writeStringToFile("x", "locked"));
+    for (int attempt = 1; attempt <= 40; ++attempt)
+        EXPECT_FALSE(SaveLoadWrapper::writeStringToFile("x", "locked/inner"));
+    // Refusals 1, 2, 4, 8, 16 and 32: the upload tick's ten-second retries do not fill the log.
+    EXPECT_EQ(log.count("locked/inner could not be written"), 6u);
+    EXPECT_EQ(log.count("could not be written, 32 times in a row"), 1u);
+    EXPECT_EQ(log.count("could not be written, 40 times"), 0u);
+    EXPECT_EQ(log.count("locked could not be written"), 0u) << "another file's writes are its own";
+
+    std::filesystem::remove(folder.file("locked"));
+    std::filesystem::create_directory(folder.file("locked"));
+    EXPECT_TRUE(SaveLoadWrapper::writeStringToFile("x", "locked/inner"));
+    EXPECT_TRUE(SaveLoadWrapper::writeStringToFile("x", "locked/inner"));
+    EXPECT_EQ(log.count("locked/inner is written again after 40 refused writes"), 1u);
+    EXPECT_EQ(log.count("written again after"), 1u) << "only the first success after refusals says so";
+
+    // Refused again later: the count starts afresh.
+    std::filesystem::remove_all(folder.file("locked"));
+    ASSERT_TRUE(SaveLoadWrapper::writeStringToFile("x", "locked"));
+    const unsigned char raw[] = {1};
+    EXPECT_FALSE(SaveLoadWrapper::writeDataToFile(raw, 1, "locked/inner"));
+    EXPECT_FALSE(SaveLoadWrapper::writeDictionary({}, "locked/inner"));
+    EXPECT_EQ(log.count("the data file locked/inner could not be written; its data is kept"), 1u);
+    EXPECT_EQ(log.count("the dictionary file locked/inner could not be written, 2 times in a row"), 1u);
 }

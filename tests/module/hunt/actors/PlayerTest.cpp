@@ -2,8 +2,12 @@
 // stepped world, each pick-up reaching the player data once, stuns and damage, and the swinging costume.
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
+#include "engine/platform/FileUtils.h"
+#include "module/data/GameConfig.h"
 #include "module/data/GameData.h"
+#include "module/data/GameDataLonge.h"
 #include "module/util/QVUtils.h"
+#include "module/data/GameDataLonge.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/hunt/actors/Player.h"
@@ -463,6 +467,33 @@ TEST_F(PlayerTest, StunsCostArmourAndTheIronDrugOnlyArmour)
     EXPECT_FALSE(poisoned->isStunned) << "a second poison within 2 seconds";
 }
 
+TEST_F(PlayerTest, AStunInALongRangeLevelKeepsTheHealthLeftInTheRecord)
+{
+    auto state = GameState::sharedState();
+    const int kind = state->levelKind;
+    GameData::sharedData()->loadLongData();
+    ASSERT_TRUE(GameData::sharedData()->longData());
+    auto& longe = *GameData::sharedData()->longData();
+    for (const int levelKind : {6, 0}) {
+        SCOPED_TRACE(levelKind);
+        state->levelKind = levelKind;
+        longe.health = 7;
+        auto hunter = player();
+        hunter->maxArmorPoints = 5;
+        hunter->armorPoints = 4;
+        hunter->stunActor(StunReasonDefault);
+        ASSERT_EQ(hunter->armorPoints, 3);
+        EXPECT_EQ(longe.health, levelKind == 6 ? 3 : 7) << "the health left, not the maximum; other levels keep none";
+        hunter->stunEnded();
+        hunter->isStunInvincible = false;
+        hunter->stunCooldownFrames = 0.0f;
+        hunter->armorPoints = 1;
+        hunter->stunActor(StunReasonDefault);
+        EXPECT_EQ(longe.health, levelKind == 6 ? 0 : 7) << "the last point lost";
+    }
+    state->levelKind = kind;
+}
+
 TEST_F(PlayerTest, HealthBarFollowsTheArmourPoints)
 {
     auto hunter = player();
@@ -491,6 +522,53 @@ TEST_F(PlayerTest, HealthBarFollowsTheArmourPoints)
     hunter->linkHealthBar(bar);
     EXPECT_EQ(hunter->maxArmorPoints, 2);
     EXPECT_EQ(bar->maxHealth, 2);
+}
+
+TEST_F(PlayerTest, ALongRangeHuntsHealthTakesTheUpgradeAndThePropsAndAnEmptiedHealthStartsFull)
+{
+    const auto data = GameData::sharedData();
+    data->loadLongData();
+    GameDataLonge& longe = *data->longData();
+    const GameDataLonge kept = longe;
+    const auto config = GameConfig::sharedData();
+    engine::FileUtils::instance().addSearchPath(ZH_SOURCE_DIR "/assets/values");
+    config->resetForNewRun();
+    // Extra health: one point from its first upgrade step on.
+    config->parseConfig(json11::Json::object{{"longeAct", "4,2,1,1,0,0,0,0,1\n4,3,1,1,0,0,0,0,1\n"}});
+    ASSERT_EQ(config->getAddValues(LongUpAddHealth, 5), 1.0f);
+    const auto state = GameState::sharedState();
+    state->levelKind = 6;
+    state->levelTheme = 6;
+    // Props 0 and 1 of the asset list: one more (two in their second form) of health and of maximum health.
+    const struct {
+        int addHealth;
+        const char* props;
+        int healthBefore;
+        int maximum, current, healthAfter;
+    } cases[] = {
+        {0, "", 1, 2, 1, 1},   {5, "", 0, 3, 3, 3},   {5, "", 2, 3, 2, 2},  {0, "AB", 1, 3, 2, 2},
+        {0, "ab", 2, 4, 4, 4}, {0, "A", 2, 2, 2, 3},  {0, "A", 0, 2, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "extra health " << c.addHealth << ", props \"" << c.props << "\", health " << c.healthBefore);
+        longe.addHealth = c.addHealth;
+        longe.health = c.healthBefore;
+        config->longePropClearAll();
+        config->longePropData(c.props);
+        auto hunter = player();
+        ASSERT_TRUE(hunter);
+        auto bar = HealthBar::create();
+        hunter->linkHealthBar(bar);
+        EXPECT_EQ(hunter->maxArmorPoints, c.maximum);
+        EXPECT_EQ(bar->maxHealth, c.maximum);
+        EXPECT_EQ(hunter->armorPoints, c.current);
+        EXPECT_EQ(longe.health, c.healthAfter);
+    }
+    config->longePropClearAll();
+    config->resetForNewRun();
+    state->levelKind = 0;
+    state->levelTheme = 0;
+    longe = kept;
 }
 
 TEST_F(PlayerTest, DamageCountsOnlyWhileVulnerable)
@@ -984,6 +1062,32 @@ TEST_F(OneTouchTest, AFingerBesideThePlayerWalksItThereAndAboveItJumps)
     EXPECT_FALSE(input->tryingToJump());
 }
 
+TEST_F(OneTouchTest, AFingerMoreThanFiftyPointsAsideWalksAndMoreThanFiftyAboveJumps)
+{
+    auto hunter = oneTouchPlayer();
+    struct Case {
+        engine::Vec2 offset;
+        float move;
+        bool jump;
+    };
+    const Case cases[] = {
+        {{48.0f, 0.0f}, 0.0f, false},  {{52.0f, 0.0f}, 1.0f, false}, {{-48.0f, 0.0f}, 0.0f, false},
+        {{-52.0f, 0.0f}, -1.0f, false}, {{0.0f, 48.0f}, 0.0f, false}, {{0.0f, 52.0f}, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "finger at (" << c.offset.x << ", " << c.offset.y << ")");
+        input->freeTouchPoints.clear();
+        hunter->touchMoveHoldFrames = 0.0f;
+        frames(20); // standing again, the finger lifted
+        holdFingerAt(hunter, c.offset);
+        frames(1);
+        const float ratio = input->currentMoveRatio;
+        EXPECT_EQ(static_cast<float>((ratio > 0.0f) - (ratio < 0.0f)), c.move) << "the walk's direction, " << ratio;
+        EXPECT_EQ(input->tryingToJump(), c.jump);
+    }
+    input->freeTouchPoints.clear();
+}
+
 TEST_F(OneTouchTest, ATapNearTheTargetShootsOnceTheAimHasRested)
 {
     auto hunter = oneTouchPlayer();
@@ -1001,9 +1105,12 @@ TEST_F(OneTouchTest, ATapNearTheTargetShootsOnceTheAimHasRested)
     tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{150.0f, 0.0f});
     frames(1);
     EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 3) << "too far from the target";
-    tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{60.0f, 0.0f});
+    tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{101.0f, 0.0f});
     frames(1);
-    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 2);
+    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 3) << "just beyond 100 points of the target";
+    tapAt(hunter, hunter->closestTargetPosition + engine::Vec2{99.0f, 0.0f});
+    frames(1);
+    EXPECT_EQ(hunter->weapon->weaponStates[EquipmentIdHarpoon1]->ammo, 2) << "just within 100 points";
     EXPECT_GT(hunter->tapShotBlockFrames, 0.0f) << "a tap shot blocks jumping for a moment";
 }
 

@@ -47,6 +47,32 @@ TEST_F(IndicatorsTest, ASingleCatchShowsOnlyTheWordWhileSixShowTheFiveTimesBadge
     EXPECT_EQ(single->catchLetters[0]->getOpacity(), 0) << "every letter gone by then";
 }
 
+TEST_F(IndicatorsTest, EachMultiCatchCountShowsItsBadgeGlowAndSparkle)
+{
+    struct Row {
+        int count;
+        int badge;
+        engine::Color3B glow;
+        bool sparkle;
+    };
+    const Row rows[] = {
+        {2, 0, {255, 255, 255}, false}, {3, 1, {255, 255, 150}, false}, {4, 2, {255, 70, 70}, true},
+        {5, 3, {255, 70, 70}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.count);
+        auto shown = onStage(CatchIndicator::createWithCount(row.count));
+        ASSERT_TRUE(shown);
+        seconds(0.6f);
+        EXPECT_TRUE(shown->multiCatchGlow->isVisible());
+        EXPECT_EQ(shown->multiCatchGlow->getColor(), row.glow);
+        EXPECT_EQ(shown->multiCatchSparkle->isVisible(), row.sparkle);
+        for (int i = 0; i < static_cast<int>(shown->multiCatchBadges.size()); ++i)
+            EXPECT_EQ(shown->multiCatchBadges[static_cast<std::size_t>(i)]->isVisible(), i == row.badge) << "badge " << i;
+        shown->removeFromParent();
+    }
+}
+
 TEST_F(IndicatorsTest, TheCrosshairFadesGhostsAndPulsesWhenFull)
 {
     auto crosshair = onStage(Crosshair::create());
@@ -108,7 +134,8 @@ TEST_F(IndicatorsTest, HealthDotsLayOutInRowsAndFollowTheHealth)
         int dotsInFirstRow;
         float firstScale;
     };
-    for (const Case& c : {Case{5, 4, 0.75f}, Case{6, 3, 0.75f}, Case{10, 4, 0.6f}, Case{16, 4, 0.6f}}) {
+    for (const Case& c : {Case{5, 4, 0.75f}, Case{6, 3, 0.75f}, Case{8, 4, 0.75f}, Case{9, 3, 0.75f}, Case{10, 4, 0.6f},
+                          Case{12, 4, 0.6f}, Case{13, 4, 0.6f}, Case{16, 4, 0.6f}}) {
         auto bar = onStage(HealthBar::create());
         bar->createHealhBarWithMaxHealth(c.health, false);
         ASSERT_EQ(static_cast<int>(bar->healthDots.size()), c.health);
@@ -120,6 +147,12 @@ TEST_F(IndicatorsTest, HealthDotsLayOutInRowsAndFollowTheHealth)
         EXPECT_EQ(firstRow, c.dotsInFirstRow) << c.health;
         EXPECT_FLOAT_EQ(bar->healthDots[0]->getScale(), c.firstScale) << c.health;
     }
+    // The first twelve dots are orange; more go over them, darker.
+    auto thirteen = onStage(HealthBar::create());
+    thirteen->createHealhBarWithMaxHealth(13, false);
+    EXPECT_EQ(thirteen->healthDots[11]->getColor(), (engine::Color3B{255, 150, 0}));
+    EXPECT_EQ(thirteen->healthDots[12]->getColor(), (engine::Color3B{255, 75, 0}));
+    EXPECT_EQ(thirteen->healthDots[12]->getPosition(), thirteen->healthDots[0]->getPosition());
     auto five = onStage(HealthBar::create());
     five->createHealhBarWithMaxHealth(5, false);
     EXPECT_FLOAT_EQ(five->healthDots[4]->getPositionX(), 0.0f) << "the fifth dot centred below";

@@ -2,6 +2,7 @@
 #include "module/popups/CurrencyIndicator.h"
 #include "module/ui/GameplayProgressBar.h"
 #include "module/util/QVUtils.h"
+#include "module/data/tables/GameplayDifficultyInfo.h"
 #include "tests/module/hunt/controls/ControlsFixture.h"
 
 #include <string>
@@ -91,6 +92,16 @@ TEST_F(ControlsTest, TheEndConversationOf28LeavesTheHudWhereItIs)
     frames(20);
     EXPECT_FLOAT_EQ(hud.buttonLayer->getPositionY(), -300.0f);
     EXPECT_FALSE(hud.controlsEnabled);
+}
+
+TEST_F(ControlsTest, ThePowerTipIsNeverAllowedForItsLevelsAreAtMostNineAndFromTheFirstArmourLevel)
+{
+    // Up to level 9 and from the first armour level (10): no level is both.
+    ASSERT_EQ(GameplayDifficultyInfo::levelWhenZombieArmorLevel1Unlocks(), 10);
+    for (const int level : {1, 8, 9, 10, 11, 30}) {
+        GameData::sharedData()->setPlayerLevel(level);
+        EXPECT_FALSE(build().powerTipAllowed) << "level " << level;
+    }
 }
 
 TEST_F(ControlsTest, ThePowerTipComesAfterTwelveWeakShotsAndAChargedShotEndsIt)

@@ -5,6 +5,8 @@
 #include "module/util/DebugVariables.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 
+#include <string>
+
 namespace {
 
 class BaitTest : public ActorWorldTest, public ::testing::WithParamInterface<int> {
@@ -141,6 +143,37 @@ TEST_P(BaitTest, BitesShowFourStagesAndUseTheBaitUpAfter150FramesOfEating)
     EXPECT_TRUE(bait->finished);
     EXPECT_FALSE(bait->takeABite(static_cast<ZombieDifficyltyLevel>(3), static_cast<ActorTemplates>(11)))
         << "a finished bait takes no bite";
+}
+
+TEST_P(BaitTest, EasyZombiesAndTheSmallEaterOnlyNudgeTheBaitAtANewStage)
+{
+    world->SetGravity({0.0f, 0.0f});
+    struct Case {
+        int difficulty;
+        int eater;
+        bool nudge;
+    };
+    for (const Case c : {Case{2, 11, true}, Case{3, 11, false}, Case{1, 11, true}, Case{3, 4, true}, Case{5, 11, false}}) {
+        SCOPED_TRACE("difficulty " + std::to_string(c.difficulty) + ", eater " + std::to_string(c.eater));
+        auto bait = thrown({100.0f, 100.0f});
+        ASSERT_TRUE(bait);
+        bait->body->SetLinearVelocity({0.0f, 0.0f});
+        const auto difficulty = static_cast<ZombieDifficyltyLevel>(c.difficulty);
+        const auto eater = static_cast<ActorTemplates>(c.eater);
+        ASSERT_TRUE(bait->takeABite(difficulty, eater));
+        int bites = 0;
+        while (!bait->takeABite(difficulty, eater) && bites < 1000)
+            ++bites;
+        ASSERT_EQ(bait->biteStage, 2);
+        const float push = bait->body->GetLinearVelocity().Length();
+        if (c.nudge) {
+            EXPECT_GE(push, 2.0f - 1e-4f);
+            EXPECT_LE(push, 4.0f + 1e-4f);
+        } else {
+            EXPECT_GE(push, 8.0f - 1e-4f);
+            EXPECT_LE(push, 15.0f + 1e-4f);
+        }
+    }
 }
 
 TEST_P(BaitTest, EachNewBiteStageThrowsCrumbsAndARottenBaitTwoBursts)

@@ -288,6 +288,31 @@ TEST_F(HazardTest, ASharkOpensItsMouthOnlyForAPlayerAheadUnderWater)
     EXPECT_TRUE(shark->playerTouchedHazard());
 }
 
+TEST_F(HazardTest, ASharkSeesAPlayerFromFiftyToFourHundredAheadWithin150AndTwentyBelowTheSurface)
+{
+    const auto shark = listed(LevelHazard::createSharkHazardWithWorld(world.get(), {0.0f, 200.0f}, WorldThemeLagoon, kWater, false));
+    ASSERT_TRUE(shark);
+    struct Case {
+        bool right;
+        engine::Vec2 shark, player;
+        bool sees;
+    };
+    const Case cases[] = {
+        {true, {0, 200}, {49, 200}, false},    {true, {0, 200}, {51, 200}, true},     {true, {0, 200}, {399, 200}, true},
+        {true, {0, 200}, {401, 200}, false},   {false, {0, 200}, {-51, 200}, true},   {false, {0, 200}, {-49, 200}, false},
+        {false, {0, 200}, {-399, 200}, true},  {false, {0, 200}, {-401, 200}, false}, {true, {0, 200}, {100, 50}, true},
+        {true, {0, 200}, {100, 49}, false},    {true, {0, 300}, {100, 379}, true},    {true, {0, 300}, {100, 381}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.right ? "right" : "left") << ", shark at " << c.shark.y << ", player at ("
+                                        << c.player.x << ", " << c.player.y << ")");
+        shark->swimRight = c.right;
+        shark->setPosition(c.shark);
+        shark->updatePlayerPosition(c.player);
+        EXPECT_EQ(shark->isPlayerFrontOfShark(), c.sees);
+    }
+}
+
 TEST_F(HazardTest, TheBossWolfStopsNearThePlayerAndAHeldRiderFreezesIt)
 {
     const auto boss = listed(LevelHazard::createHostileHazardBoss(world.get(), {0.0f, 70.0f}, WorldThemeSnow, {}));

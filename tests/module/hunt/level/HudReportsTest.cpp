@@ -1,12 +1,17 @@
 // What the level reports to the player's HUD: the zombie counts, the boss bar and its battle timer, the icon of
-// the nearest open hole, the mysterious zombie's progress and the shoot-button lesson.
+// the nearest open hole, the mysterious zombie's progress, the shoot-button lesson and the traps offered for
+// pick-up.
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/HudZombieIcon.h"
+#include "module/hunt/gear/Trap.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/ui/GameplayProgressBar.h"
 #include "tests/module/hunt/level/LevelFixture.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -150,6 +155,47 @@ TEST_F(HudReportsTest, TheFirstHuntLessonHighlightsTheShootButtonWhileAZombieIsI
         }
         EXPECT_EQ(input->shootButtonHighlighted, c.highlighted) << "level " << c.levelNumber;
         level->playerRemoved(true);
+    }
+}
+
+TEST_F(HudReportsTest, APlacedTrapIsOfferedWithin120InFrontAndATeslaTrapWithin180OnEitherSide)
+{
+    world->SetGravity(b2Vec2(0.0f, 0.0f)); // nothing drifts between the set-up and the scan
+    const auto player = playerWithHud({0.0f, 40.0f});
+    ASSERT_TRUE(player);
+    player->facingRight = true;
+    struct Case {
+        EquipmentIds id;
+        float dx;
+        float age;
+        bool offered;
+    };
+    const Case cases[] = {
+        {EquipmentIdGroundTrap, 119.0f, 60.0f, true},   {EquipmentIdGroundTrap, 121.0f, 60.0f, false},
+        {EquipmentIdGroundTrap, 150.0f, 60.0f, false},  {EquipmentIdGroundTrap, -60.0f, 60.0f, false},
+        {EquipmentIdGroundTrap, 60.0f, 59.0f, false},   {EquipmentIdFlyingTeslaTrap, 179.0f, 60.0f, true},
+        {EquipmentIdFlyingTeslaTrap, -179.0f, 60.0f, true}, {EquipmentIdFlyingTeslaTrap, 150.0f, 60.0f, true},
+        {EquipmentIdFlyingTeslaTrap, 181.0f, 60.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.id)) + " at " + std::to_string(c.dx));
+        const auto trap = std::dynamic_pointer_cast<Trap>(
+            level->spawnEquipmentToGameWidthId(c.id, {0.0f, 100.0f}, false, 0.0f, 1.0f));
+        ASSERT_TRUE(trap && trap->trapBody);
+        const engine::Vec2 at{c.dx, 40.0f};
+        trap->trapBody->SetTransform(b2Vec2(at.x / 32.0f, at.y / 32.0f), 0.0f);
+        trap->trapBody->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        trap->setPosition(at);
+        trap->age = c.age;
+        player->setPosition({0.0f, 40.0f});
+        input->trapPickUpRequested = true;
+        level->pickupScanCountdown = 0.0f;
+        level->update(1.0f / 60.0f);
+        const bool pickedUp = std::find(level->traps.begin(), level->traps.end(), trap) == level->traps.end();
+        EXPECT_EQ(pickedUp, c.offered);
+        EXPECT_EQ(input->trapPickUpRequested, !c.offered) << "only a trap on offer takes the request";
+        if (!pickedUp)
+            level->pickUpItem(trap);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -46,6 +47,43 @@ TEST_F(PickupTest, ACoinIsCreditedOnceEvenWithTwoPlayersOnIt)
     stepFrames(30);
     EXPECT_EQ(coinsCredited(), 7);
     EXPECT_FALSE(coin->getParent()) << "flown into the player and gone";
+}
+
+TEST_F(PickupTest, CoinsAreTakenFrom150AfterTwentyFiveFramesAndPartsAfterForty)
+{
+    world->SetGravity(b2Vec2(0.0f, 0.0f)); // nothing drifts between the set-up and the scan
+    struct Case {
+        bool coin;
+        float dx;
+        float age;
+        bool taken;
+    };
+    const Case cases[] = {
+        {true, 149.0f, 25.0f, true},  {true, 151.0f, 25.0f, false}, {true, 30.0f, 24.0f, false},
+        {false, 149.0f, 40.0f, true}, {false, 151.0f, 40.0f, false}, {false, 30.0f, 39.0f, false},
+        {false, -149.0f, 40.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.coin ? "coin" : "part") + " at " + std::to_string(c.dx) + ", age " +
+                     std::to_string(c.age));
+        const engine::Vec2 at{c.dx, 40.0f};
+        if (c.coin)
+            level->addPickableCoinWithInfo(PickableItemsInfo::createWithPickableCoin(1), at, b2Vec2(0.0f, 0.0f));
+        else
+            level->addPickableMachinePartWithInfo(PickableItemsInfo::createWithPickableMachinePart(MachinePartIds(1), 1),
+                                                  at, b2Vec2(0.0f, 0.0f));
+        const auto item = std::dynamic_pointer_cast<GraphicItem>(level->pickableItems.back());
+        ASSERT_TRUE(item);
+        item->setPosition(at);
+        item->ageFrames = c.age;
+        player->setPosition({0.0f, 40.0f});
+        level->pickupScanCountdown = 0.0f;
+        level->update(1.0f / 60.0f);
+        const bool listed = std::find(level->pickableItems.begin(), level->pickableItems.end(), item) != level->pickableItems.end();
+        EXPECT_EQ(!listed, c.taken);
+        if (listed)
+            item->setPosition({5000.0f, 5000.0f}); // out of every later case's reach
+    }
 }
 
 TEST_F(PickupTest, CollectingEverythingReachesCoinsAndPartsAnywhereAndFliesSlower)

@@ -208,8 +208,9 @@ TEST_F(CatchRoadTest, AHarpoonedZombieGoesUpToTheCageWhenThePlayerBringsItToTheH
     EXPECT_EQ(scene->level->caughtZombieCount, 1);
 }
 
-// A catch that lands in the cage by itself never goes through the hook, and the gun must still get its shot back.
-TEST_F(CatchRoadTest, AHarpoonCatchLiftedStraightFromTheShipLeavesTheGunFreeToShoot)
+// A harpoon without a balloon has only the hook to lift its catch: held in the ship's lift area, the catch waits
+// for the hook, and the hook gives the gun its shot back.
+TEST_F(CatchRoadTest, AHarpoonCatchWithoutABalloonGoesUpOnlyByTheHook)
 {
     ASSERT_NE(startOnGround(), nullptr);
     const auto zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
@@ -220,15 +221,72 @@ TEST_F(CatchRoadTest, AHarpoonCatchLiftedStraightFromTheShipLeavesTheGunFreeToSh
     gun->shooting = true;
     shootAt(EquipmentIdHarpoon1, *zombie);
     ASSERT_TRUE(within(200, [&] { return zombie->catchRegistered; }));
+    ASSERT_TRUE(zombie->stuckHarpoon);
+    EXPECT_FALSE(zombie->stuckHarpoon->liftsWithBalloon);
     EXPECT_FALSE(gun->canShootOrReload()) << "the harpoon is still out";
     const auto& ship = scene->level->cageShip;
+    const auto holdInShip = [&] {
+        zombie->teleportToPosition(ship->getPosition() + engine::Vec2{0.0f, ship->cageBottomOffset + 30.0f});
+    };
+    int framesInShip = 0;
+    // More frames there than a lift takes (8).
+    for (int i = 0; i < 1200 && framesInShip < 12 && !zombie->isReeledToShip && !zombie->isLiftedToCage; ++i) {
+        holdInShip();
+        frames(1);
+        if (ship->isActorInShip(zombie) && ship->liftAreaReady() && !ship->liftAreaBlocked())
+            ++framesInShip;
+    }
+    ASSERT_FALSE(zombie->isLiftedToCage) << "a harpoon catch without a balloon is not taken from the lift area";
+    ASSERT_GE(framesInShip, 12) << "the catch never stood long in a ready lift area";
+    EXPECT_EQ(zombie->cageLiftTime, 0.0f);
+
+    // The player brings the catch to the hook: now it goes up.
     ASSERT_TRUE(within(1200, [&] {
-        if (!zombie->isLiftedToCage && !zombie->isReeledToShip)
-            zombie->teleportToPosition(ship->getPosition() + engine::Vec2{0.0f, ship->cageBottomOffset + 30.0f});
+        const engine::Vec2 hook = ship->getPosition() + ship->hook->getPosition();
+        if (!zombie->isReeledToShip)
+            scene->player->teleportToPosition(hook - engine::Vec2{0.0f, 10.0f});
+        return zombie->isReeledToShip;
+    })) << "the hook never took the catch";
+    EXPECT_TRUE(gun->canShootOrReload()) << "the hook gives the gun its shot back";
+    ASSERT_TRUE(within(1200, [&] { return zombie->isLiftedToCage; })) << "never lifted";
+}
+
+// A harpoon whose catch goes up by balloon: held in the ship's lift area, the catch counts only once the balloon
+// carries it, and then goes up without the hook.
+TEST_F(CatchRoadTest, ABalloonHarpoonCatchCountsInTheLiftAreaOnlyOnceItsBalloonIsAttached)
+{
+    ASSERT_NE(startOnGround(), nullptr);
+    const auto zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
+    ASSERT_TRUE(zombie && zombie->info);
+    zombie->info->liftsByBalloon = true;
+    frames(30);
+    shootAt(EquipmentIdHarpoon1, *zombie);
+    ASSERT_TRUE(within(200, [&] { return zombie->stuckHarpoon && zombie->isCaughtOnNetOrTrap; }));
+    const auto harpoon = zombie->stuckHarpoon;
+    ASSERT_TRUE(harpoon->liftsWithBalloon);
+    const auto& ship = scene->level->cageShip;
+    const auto holdInShip = [&] {
+        zombie->teleportToPosition(ship->getPosition() + engine::Vec2{0.0f, ship->cageBottomOffset + 30.0f});
+    };
+    int framesInShipBeforeBalloon = 0;
+    for (int i = 0; i < 1200 && !harpoon->balloonAttached && !zombie->isLiftedToCage; ++i) {
+        holdInShip();
+        frames(1);
+        if (!harpoon->balloonAttached && ship->isActorInShip(zombie) && ship->liftAreaReady() && !ship->liftAreaBlocked()) {
+            ++framesInShipBeforeBalloon;
+            ASSERT_EQ(zombie->cageLiftTime, 0.0f) << "counted before its balloon carried it";
+        }
+    }
+    ASSERT_FALSE(zombie->isLiftedToCage) << "lifted before its balloon was attached";
+    ASSERT_TRUE(harpoon->balloonAttached) << "the balloon never came";
+    EXPECT_GT(framesInShipBeforeBalloon, 0) << "the catch never stood in a ready lift area before its balloon came";
+    // The balloon carries it: from here the lift area counts it.
+    ASSERT_TRUE(within(1200, [&] {
+        if (!zombie->isLiftedToCage)
+            holdInShip();
         return zombie->isLiftedToCage;
     })) << "never lifted";
-    EXPECT_FALSE(zombie->isReeledToShip) << "the catch went by the hook";
-    EXPECT_TRUE(within(60, [&] { return gun->canShootOrReload(); })) << "the gun stays in its shot for the rest of the hunt";
+    EXPECT_FALSE(zombie->isReeledToShip) << "a balloon catch goes up without the hook";
 }
 
 TEST_F(CatchRoadTest, ANetRegistersItsZombiesOnceAsOneGroupOfTheNetGun)

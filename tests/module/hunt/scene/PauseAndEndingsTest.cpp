@@ -232,6 +232,33 @@ TEST_F(PauseAndEndingsTest, EndingsByKindOfHunt)
              longe.level = 16;
          },
          GameplayPopupTypeLongeStageComplete},
+        {"long-range stage 2, its last level but one",
+         [](GameScene&) {
+             GameState::sharedState()->levelKind = 6;
+             auto& longe = *GameData::sharedData()->longData();
+             longe.health = 1;
+             longe.stage = 2;
+             longe.level = 15;
+         },
+         GameplayPopupTypeLongeLevelWon},
+        {"long-range stage 1, its last level but one",
+         [](GameScene&) {
+             GameState::sharedState()->levelKind = 6;
+             auto& longe = *GameData::sharedData()->longData();
+             longe.health = 1;
+             longe.stage = 1;
+             longe.level = 7;
+         },
+         GameplayPopupTypeLongeLevelWon},
+        {"long-range stage 1, its last level",
+         [](GameScene&) {
+             GameState::sharedState()->levelKind = 6;
+             auto& longe = *GameData::sharedData()->longData();
+             longe.health = 1;
+             longe.stage = 1;
+             longe.level = 8;
+         },
+         GameplayPopupTypeLongeStageComplete},
         {"long-range run over",
          [](GameScene&) {
              GameState::sharedState()->levelKind = 6;
@@ -259,17 +286,27 @@ TEST_F(PauseAndEndingsTest, EndingsByKindOfHunt)
 
 TEST_F(PauseAndEndingsTest, LongRangeStageStopsGrowingAtFive)
 {
-    ASSERT_NE(start(), nullptr);
-    GameState::sharedState()->levelKind = 6;
-    auto& longe = *GameData::sharedData()->longData();
-    longe.health = 1;
-    longe.stage = 5;
-    longe.level = 40;
-    scene->showEndingScreen();
-    EXPECT_EQ(popupType(), GameplayPopupTypeLongeStageComplete);
-    EXPECT_EQ(longe.stage, 5);
-    EXPECT_EQ(longe.level, 0);
-    EXPECT_EQ(longe.recordedLevel, 40);
+    struct Case {
+        int stage, level, stageAfter;
+    };
+    for (const Case c : {Case{4, 32, 5}, Case{5, 40, 5}}) {
+        SCOPED_TRACE(c.stage);
+        ASSERT_NE(start(), nullptr);
+        GameState::sharedState()->levelKind = 6;
+        auto& longe = *GameData::sharedData()->longData();
+        longe.health = 1;
+        longe.stage = c.stage;
+        longe.level = c.level;
+        scene->showEndingScreen();
+        EXPECT_EQ(popupType(), GameplayPopupTypeLongeStageComplete);
+        EXPECT_EQ(longe.stage, c.stageAfter);
+        EXPECT_EQ(longe.level, 0);
+        EXPECT_EQ(longe.recordedLevel, c.level);
+        EXPECT_EQ(longe.recordedStage, c.stage);
+        GameState::sharedState()->levelKind = 0;
+        engine::Director::instance().reset();
+        engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
+    }
 }
 
 TEST_F(PauseAndEndingsTest, LoseAndTimeOutScreensPauseAndOpenOnce)

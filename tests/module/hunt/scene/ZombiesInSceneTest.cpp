@@ -1,4 +1,8 @@
 // Zombies in the hunt scene: numbered listeners, a boss's split, the forced template, mounts, container switches.
+#include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/WorldThemes.h"
+#include "module/hunt/gear/PickableItems.h"
+#include "module/hunt/gear/PickableItemsInfo.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/HuntTrace.h"
@@ -7,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -144,6 +149,48 @@ TEST_F(ZombiesInSceneTest, AHarpoonedBossesEventLeavesItsSmallBossAtThePosition)
         QVUtils::dispatchCustomEvent(zombie->eventName(word), &at);
         EXPECT_EQ(scene->level->hazards.size(), before + 1) << word;
     }
+}
+
+TEST_F(ZombiesInSceneTest, AZombieDropsItsCashInCoinsOfTenInTheSwampAndOfTwentyElsewhere)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto original = scene->levelInfo;
+    ASSERT_NE(original, nullptr);
+    const double bonus = GameData::sharedData()->statIncreaseCoins();
+    struct Case {
+        int templ; // cash 40, 120 and 10
+        WorldThemes theme;
+        int coins, value;
+    };
+    const Case cases[] = {{18, WorldThemeSwamp, 4, 10},  {18, WorldThemeBeach, 2, 20}, {18, WorldThemeCity, 2, 20},
+                          {26, WorldThemeSwamp, 12, 10}, {26, WorldThemeSnow, 6, 20},  {6, WorldThemeSwamp, 1, 10},
+                          {6, WorldThemeLagoon, 1, 20}};
+    float x = -1000.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("template " + std::to_string(c.templ) + ", theme " + std::to_string(static_cast<int>(c.theme)));
+        auto info = std::make_shared<LevelInfo>(*original);
+        info->theme = c.theme;
+        scene->levelInfo = info;
+        const auto zombie = zombieAt(x, c.templ);
+        x += 100.0f;
+        ASSERT_NE(zombie, nullptr);
+        zombie->machinePartId = 0;
+        const auto coinsIn = [&] {
+            std::vector<int> values;
+            for (const auto& item : scene->level->pickableItems)
+                if (const auto* coin = dynamic_cast<const PickableCoin*>(item.get()); coin && coin->pickableInfo)
+                    values.push_back(coin->pickableInfo->coinValue);
+            return values;
+        };
+        const std::size_t before = coinsIn().size();
+        scene->dropItemsFromZombie(zombie);
+        const auto after = coinsIn();
+        ASSERT_EQ(after.size() - before, static_cast<std::size_t>(c.coins));
+        for (std::size_t i = before; i < after.size(); ++i)
+            EXPECT_EQ(after[i], static_cast<int>(std::ceil(c.value * (1.0 + bonus))));
+    }
+    scene->levelInfo = original;
 }
 
 } // namespace

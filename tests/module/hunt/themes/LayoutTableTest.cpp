@@ -191,22 +191,18 @@ TEST(LayoutTableTest, LayoutsMeetTheDesignCountsOfTheirLevels)
         {27, {{}, 0, 1, 0, 0}},                       {28, {{}, 0, 2, 0, 0}},
         {33, {{{1, 2}, {4, 1}}, 0, 2, 1, 0}},
     };
+    // Authored levels whose spawn positions leave no free flat as wide as the element: the class left out.
+    const std::map<int, int> leftOut = {{5, 4}, {7, 3}, {13, 4}, {20, 4}, {24, 4}};
     const auto& typedIn = theme_layouts::swamp();
-    const auto& authored = theme_layouts::authoredSwamp();
     for (const auto& [number, want] : swamp) {
         SCOPED_TRACE(number);
         const auto found = typedIn.find(number);
         ASSERT_NE(found, typedIn.end());
         const Layout& layout = found->second;
-        // Typed-in layouts meet the counts exactly; an authored one places what room its level leaves.
-        const bool exact = !authored.count(number);
         for (int elementClass = 1; elementClass <= 4; ++elementClass) {
             const auto wanted = want.classes.count(elementClass) ? want.classes.at(elementClass) : 0;
-            const int placed = countOf(layout, LayoutOp::ElementType, elementClass);
-            if (exact)
-                EXPECT_EQ(placed, wanted) << "class " << elementClass;
-            else
-                EXPECT_LE(placed, wanted) << "class " << elementClass;
+            const bool out = leftOut.count(number) && leftOut.at(number) == elementClass;
+            EXPECT_EQ(countOf(layout, LayoutOp::ElementType, elementClass), wanted - (out ? 1 : 0)) << "class " << elementClass;
         }
         EXPECT_EQ(countOf(layout, LayoutOp::Element, 31), want.houses);
         EXPECT_EQ(countOf(layout, LayoutOp::Deco), want.decorations);
@@ -240,9 +236,9 @@ TEST(LayoutTableTest, LayoutsMeetTheDesignCountsOfTheirLevels)
     // flat for a peak: the runs and blocks they keep instead.
     const std::map<int, std::pair<int, int>> crowdedGround = {
         {40, {5, 5}}, {41, {5, 3}}, {42, {6, 5}}, {44, {6, 5}}, {46, {6, 4}}, {47, {6, 4}},
-        {48, {5, 2}}, {50, {6, 4}}, {53, {6, 4}}, {55, {6, 4}}, {56, {7, 6}}, {60, {6, 4}},
-        {61, {5, 4}}, {62, {5, 4}}, {64, {6, 3}}, {65, {5, 2}}, {66, {6, 4}}, {67, {6, 4}},
-        {68, {5, 3}},
+        {48, {5, 2}}, {50, {6, 4}}, {53, {6, 4}}, {55, {6, 4}}, {56, {7, 6}}, {59, {7, 4}},
+        {60, {6, 4}}, {61, {5, 4}}, {62, {5, 4}}, {64, {6, 3}}, {65, {5, 2}}, {66, {6, 4}},
+        {67, {6, 4}}, {68, {5, 3}},
     };
     // Levels whose spawn positions leave no free flat for one of their docks or big class-4 elements: the
     // catalogue's spawn positions win, and what finds no room is left out.
@@ -369,7 +365,7 @@ TEST(LayoutTableTest, SnowEntriesKeepToTheDesignsPiecesAndRanges)
     EXPECT_EQ(totals[LayoutOp::Crawl], 26);
 }
 
-TEST(LayoutTableTest, BeachLevelsPlaceTheirCrawlingAreasAndNoMoreRandomElementsThanTheDesign)
+TEST(LayoutTableTest, BeachLevelsPlaceTheirCrawlingAreasAndTheDesignsRandomElements)
 {
     // Crawling areas, then random elements by class.
     const std::map<int, std::pair<int, std::map<int, int>>> beach = {
@@ -384,14 +380,22 @@ TEST(LayoutTableTest, BeachLevelsPlaceTheirCrawlingAreasAndNoMoreRandomElementsT
         {64, {2, {{1, 1}, {2, 1}, {4, 1}}}}, {65, {2, {{1, 1}, {2, 2}}}},         {66, {2, {{1, 2}, {2, 1}, {4, 1}}}},
         {67, {2, {{2, 1}, {3, 1}, {4, 1}}}}, {68, {2, {{1, 1}, {2, 1}, {4, 1}}}},
     };
+    // Levels whose spawn positions and cliff pits leave no free flat for an element of classes 1 to 3 (the
+    // big class-4 ones are counted with the docks): how many of a class each leaves out.
+    const std::map<int, std::map<int, int>> leftOut = {
+        {42, {{2, 1}}}, {44, {{2, 1}}}, {48, {{1, 1}}}, {60, {{3, 1}}}, {66, {{1, 2}}}, {67, {{3, 1}}},
+    };
     for (const auto& [number, want] : beach) {
         SCOPED_TRACE(number);
         const Layout& layout = theme_layouts::beach().at(number);
         EXPECT_EQ(countOf(layout, LayoutOp::Crawl), want.first);
-        for (int elementClass = 1; elementClass <= 5; ++elementClass) {
+        for (int elementClass = 1; elementClass <= 3; ++elementClass) {
             const int wanted = want.second.count(elementClass) ? want.second.at(elementClass) : 0;
-            EXPECT_LE(countOf(layout, LayoutOp::ElementType, elementClass), wanted) << "class " << elementClass;
+            const auto out = leftOut.find(number);
+            const int missing = out != leftOut.end() && out->second.count(elementClass) ? out->second.at(elementClass) : 0;
+            EXPECT_EQ(countOf(layout, LayoutOp::ElementType, elementClass), wanted - missing) << "class " << elementClass;
         }
+        EXPECT_EQ(countOf(layout, LayoutOp::ElementType, 5), 0);
     }
 }
 

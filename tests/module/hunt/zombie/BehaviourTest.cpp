@@ -239,11 +239,15 @@ TEST_F(DecisionTest, GroundBlocksTheSightButActorsDoNot)
     EXPECT_TRUE(zombie->sendRayCastToPosition(playerAt())) << "only actors on the way";
     EXPECT_FALSE(zombie->sendRayCastToPosition({eye.x - 100.0f, groundY() - 50.0f})) << "the ground is in the way";
     EXPECT_FALSE(zombie->sendRayCastToPosition({eye.x + 700.0f, eye.y})) << "beyond 600 points";
+    EXPECT_TRUE(zombie->sendRayCastToPosition({eye.x + 599.0f, eye.y})) << "just inside 600 points";
+    EXPECT_FALSE(zombie->sendRayCastToPosition({eye.x + 601.0f, eye.y})) << "just beyond 600 points";
     // A player standing still in a bush is seen only from close by.
     scene->player->isInBush = true;
     scene->player->resetSpeed();
     EXPECT_FALSE(zombie->sendRayCastToPosition({eye.x - 100.0f, eye.y}));
     EXPECT_TRUE(zombie->sendRayCastToPosition({eye.x - 70.0f, eye.y}));
+    EXPECT_TRUE(zombie->sendRayCastToPosition({eye.x - 79.0f, eye.y})) << "just inside 80 points";
+    EXPECT_FALSE(zombie->sendRayCastToPosition({eye.x - 81.0f, eye.y})) << "just beyond 80 points";
     (void)other;
 }
 

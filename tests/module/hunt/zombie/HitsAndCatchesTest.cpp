@@ -55,6 +55,50 @@ TEST_F(HitsTest, ArmourWearsDownForCoinsAndBreaksAtZero)
     EXPECT_FLOAT_EQ(zombie->armAnimationTimer, 0.0f);
 }
 
+TEST_F(HitsTest, TheSpecialArmoursOf111To113WearDownAndArmourAtExactlyZeroIsGone)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        int templ;
+        int damage;
+        int armourLeft;
+        int bulletLeft;
+        bool armoured;
+        bool stopsTheBullet;
+    };
+    // 111 spends its first two hits on its pictures; then all three wear down the same way. Only 113 says
+    // whether the bullet stops: it does once the armour is gone.
+    const Case cases[] = {
+        {111, 2, 1, 0, true, false}, {111, 3, 0, 0, false, false}, {111, 5, 0, 2, false, false},
+        {112, 2, 1, 0, true, false}, {112, 3, 0, 0, false, false}, {112, 5, 0, 2, false, false},
+        {113, 2, 1, 0, true, false}, {113, 3, 0, 0, false, true},  {113, 5, 0, 2, false, true},
+    };
+    float x = -600.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("template " + std::to_string(c.templ) + ", damage " + std::to_string(c.damage));
+        const auto zombie = zombieAt(x, c.templ);
+        x += 120.0f;
+        ASSERT_NE(zombie, nullptr);
+        zombie->hasArmor = true;
+        zombie->armorPoints = 3;
+        if (c.templ == 111) {
+            EXPECT_TRUE(zombie->wasHitOnArmorWithBullet(harpoon(1)));
+            EXPECT_TRUE(zombie->wasHitOnArmorWithBullet(harpoon(1)));
+            EXPECT_EQ(zombie->armorPoints, 3) << "the first two hits take no points";
+        }
+        const auto bullet = harpoon(c.damage);
+        EXPECT_EQ(zombie->wasHitOnArmorWithBullet(bullet), c.stopsTheBullet);
+        EXPECT_EQ(zombie->armorPoints, c.armourLeft);
+        EXPECT_EQ(bullet->damage, c.bulletLeft);
+        EXPECT_EQ(zombie->hasArmor, c.armoured);
+        EXPECT_EQ(zombie->pendingArmorCoins, 5 * (c.damage - c.bulletLeft));
+        // A spent bullet or spent armour changes nothing more.
+        EXPECT_TRUE(zombie->wasHitOnArmorWithBullet(harpoon(0)));
+        EXPECT_EQ(zombie->armorPoints, c.armourLeft);
+    }
+}
+
 TEST_F(HitsTest, EachBrokenArmourScoresTheArmourChallengeOnceAfterTheStep)
 {
     ASSERT_NE(start(), nullptr);
@@ -166,17 +210,25 @@ TEST_F(HitsTest, TheLastBossSplitsOneStageAHitBelow120)
     ASSERT_EQ(static_cast<int>(boss->info->zombieId), 980);
     int splits = 0;
     auto onSplit = QVUtils::addCustomEventListenerCallWithVoid(boss->eventName("BOSS_SPLIT"), [&splits] { ++splits; });
-    boss->maxHitPoints = boss->hitPoints = 130;
     // Hit points left after each hit, the stage it reaches and the splits so far.
     struct Step {
         int left, stage, splits;
     };
-    for (const Step step : {Step{125, 0, 0}, Step{100, 1, 1}, Step{95, 1, 1}, Step{90, 2, 2}, Step{20, 3, 3},
-                            Step{19, 4, 4}, Step{5, 4, 4}}) {
-        boss->damageDone(boss->hitPoints - step.left);
-        seconds(0.2f);
-        EXPECT_EQ(boss->hitsTaken, step.stage) << "at " << step.left;
-        EXPECT_EQ(splits, step.splits) << "at " << step.left;
+    const std::vector<std::vector<Step>> runs = {
+        {{125, 0, 0}, {100, 1, 1}, {95, 1, 1}, {90, 2, 2}, {20, 3, 3}, {19, 4, 4}, {5, 4, 4}},
+        // One point either side of each stage's edge.
+        {{121, 0, 0}, {120, 1, 1}, {91, 1, 1}, {90, 2, 2}, {61, 2, 2}, {60, 3, 3}, {31, 3, 3}, {30, 4, 4}},
+    };
+    for (const auto& run : runs) {
+        boss->maxHitPoints = boss->hitPoints = 130;
+        boss->hitsTaken = 0;
+        splits = 0;
+        for (const Step step : run) {
+            boss->damageDone(boss->hitPoints - step.left);
+            seconds(0.2f);
+            EXPECT_EQ(boss->hitsTaken, step.stage) << "at " << step.left;
+            EXPECT_EQ(splits, step.splits) << "at " << step.left;
+        }
     }
 }
 

@@ -90,8 +90,10 @@ TEST_F(StandInServer, ActivitiesComeWithTheLoginAndAnEventIsPaidOnce)
     const auto mirror = GameDataNew::sharedData();
     const auto growth = mirror->findActidataFroid(21);
     ASSERT_TRUE(growth);
-    ASSERT_EQ(growth->events.size(), 1u);
+    // Its first level goal, then a share event for each of its twelve words.
+    ASSERT_EQ(growth->events.size(), 13u);
     EXPECT_EQ(growth->events[0]->id, "event21001");
+    EXPECT_EQ(growth->events[12]->id, "event21014");
     EXPECT_EQ(growth->events[0]->standard, 5);
     EXPECT_TRUE(mirror->findActidataFroid(9998)) << "the built-in activities join the first load";
     const int32_t balance = mirror->currentPremiumCurrencyAmount();

@@ -226,6 +226,12 @@ TEST_F(Buttons, APaidRetryOfAFailedMysteriousLevelAsksTheServerOnce)
     seconds(3);
     poor->buttonClicked(GameplayPopup::kRetryButton);
     EXPECT_EQ(requestsOf("product/buy"), 1u) << "short of the price: only the click";
+
+    setPremium(50);
+    auto exact = showType(GameplayPopup::kLevelEnded, mysteriousLevel());
+    seconds(3);
+    exact->buttonClicked(GameplayPopup::kRetryButton);
+    EXPECT_EQ(requestsOf("product/buy"), 2u) << "exactly the price pays for the retry";
 }
 
 TEST_F(Buttons, ARetryBoughtStaysLockedSoItIsNotBoughtTwice)

@@ -49,6 +49,27 @@ TEST_F(Results, TheBarFillsAtTheNeededCountsAndStartsOneBelowFull)
     EXPECT_EQ(clamped->nextCapacity, 12);
 }
 
+TEST_F(Results, TheBarsIconsShrinkAndCloseUpFromSevenAndFromTen)
+{
+    struct Row {
+        int capacity;
+        float scale;
+        float spacing;
+    };
+    for (const Row row : {Row{6, 1.0f, 52.0f}, Row{7, 0.8f, 41.6f}, Row{9, 0.8f, 41.6f}, Row{10, 0.7f, 34.4f},
+                          Row{12, 0.7f, 34.4f}}) {
+        SCOPED_TRACE(row.capacity);
+        auto bar = PlutoniumProgressBar::createWithCurrentAmount(0, row.capacity, row.capacity);
+        ASSERT_TRUE(bar);
+        ASSERT_EQ(bar->capacity, row.capacity);
+        ASSERT_GE(bar->emptyIcons.size(), 2u);
+        EXPECT_FLOAT_EQ(bar->emptyIcons[0]->getScale(), row.scale);
+        EXPECT_FLOAT_EQ(bar->filledIcons[0]->getScale(), row.scale);
+        // Positions are whole points: the gap of two icons is the spacing within a point.
+        EXPECT_NEAR(bar->emptyIcons[1]->getPositionX() - bar->emptyIcons[0]->getPositionX(), row.spacing, 1.0f);
+    }
+}
+
 TEST_F(Results, CatchesFillTheBarAndThePlutoniumReachesTheHudOneByOne)
 {
     data->updateCurrentZombieCountForPremiumCurrency(2);

@@ -244,7 +244,7 @@ TEST_F(ClaimPopups, TheBuoyRowPaysByItsRowIdAtThePlayerLevel)
         int32_t rowId;
         int32_t expected;
     };
-    for (const Case& c : {Case{3, 150}, Case{7, 300}, Case{9, -1}}) {
+    for (const Case& c : {Case{1, 150}, Case{3, 150}, Case{4, 150}, Case{5, 300}, Case{7, 300}, Case{8, 300}, Case{9, -1}}) {
         const auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row->entryId == c.rowId; });
         ASSERT_NE(found, rows.end()) << c.rowId;
         const int32_t tableAmount = (*found)->num;

@@ -38,6 +38,18 @@ TEST_F(Levelup, ItemLooksFollowTheUnlockValues)
         {150, "product_icon_50_2.png", "product_icon_50_3.png", 3, false},
         {117, "", "", 0, true},
         {0, "", "", 0, true},
+        // Both ends of each range.
+        {6, "equipment_icon_harpoon2.png", "", 1, true},
+        {15, "equipment_icon_freezegun.png", "", 1, true},
+        {53, "product_icon_38_1.png", "", 2, true},
+        {91, "product_icon_38_2.png", "product_icon_38_3.png", 3, false},
+        {92, "machine_zombie_1_2.png", "", 5, true},
+        {116, "machine_zombie_25.png", "", 5, true},
+        {122, "machine_zombie_Mysterious_5.png", "", 10, true},
+        {123, "machine_zombie_101_2.png", "", 5, true},
+        {129, "product_icon_41_2.png", "product_icon_41_3.png", 3, false},
+        {145, "product_icon_48_1.png", "", 2, true},
+        {151, "", "", 0, true},
     };
     for (const Case& c : cases) {
         const LevelupItem::Look look = LevelupItem::lookOf(c.value);

@@ -263,6 +263,73 @@ TEST_F(FactoryScene, TheSnapRatioCountsRowsFromTheCounter)
     EXPECT_EQ(factory->snapIndex, 0u);
 }
 
+TEST_F(FactoryScene, APendingMysteriousZombieScrollsToItsMachineOnceWhenTheFactoryOpens)
+{
+    const auto& kiosk = data->getKioskInfo();
+    const int32_t kept = kiosk->kioskLevelValue;
+    // Nothing pending: the view stays at the counter and the record's saved values are left alone.
+    ASSERT_TRUE(enter());
+    seconds(1.5);
+    EXPECT_FALSE(factory->highlightedMachine);
+    EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[0]);
+    EXPECT_EQ(kiosk->kioskLevelValue, kept);
+
+    // A swamp mysterious zombie: machine 1 takes it and still lacks zombies.
+    kiosk->pendingMysteriousKind = 31;
+    ASSERT_TRUE(enter());
+    seconds(0.5);
+    EXPECT_EQ(kiosk->pendingMysteriousKind, 31) << "the scroll waits 0.75 s";
+    seconds(1.0);
+    EXPECT_EQ(factory->highlightedMachine, machine(1));
+    EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[KioskScene::rowNumberWithMachineId(MachineIdFirst)]);
+    EXPECT_EQ(kiosk->pendingMysteriousKind, 0) << "handled once";
+    EXPECT_EQ(kiosk->kioskLevelValue, kept);
+}
+
+// Each area's mysterious zombie has its own first machine (passing over one that holds all its zombies); the
+// scroll waits for the mysterious-machine tutorial to be done, trying again every half second.
+TEST_F(FactoryScene, EachMysteriousKindScrollsToTheFirstMachineOfItsKindOnceItsTutorialIsDone)
+{
+    const auto& kiosk = data->getKioskInfo();
+    const struct {
+        int32_t kind;
+        int machineId;
+    } rows[] = {{31, 1}, {32, 8}, {33, 15}, {34, 22}, {35, 32}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        kiosk->pendingMysteriousKind = row.kind;
+        ASSERT_TRUE(enter());
+        seconds(1.5);
+        ASSERT_TRUE(machine(row.machineId));
+        EXPECT_EQ(factory->highlightedMachine, machine(row.machineId));
+        const int stop = KioskScene::rowNumberWithMachineId(static_cast<MachineIds>(row.machineId));
+        EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[static_cast<std::size_t>(stop)]);
+        EXPECT_EQ(kiosk->pendingMysteriousKind, 0);
+    }
+
+    // The first swamp machine already holds every zombie it needs: the next one of the kind is chosen.
+    kiosk->pendingMysteriousKind = 31;
+    ASSERT_TRUE(enter());
+    fill(*machine(1));
+    ASSERT_TRUE(machine(1)->hasAllNeededZombies(data->getStoredZombies()));
+    ASSERT_FALSE(machine(2)->hasAllNeededZombies(data->getStoredZombies()));
+    seconds(1.5);
+    EXPECT_EQ(factory->highlightedMachine, machine(2));
+    EXPECT_EQ(kiosk->pendingMysteriousKind, 0);
+
+    // Its tutorial not done: the kind stays pending and nothing is highlighted until it is.
+    data->completedTutorials()->erase('l');
+    kiosk->pendingMysteriousKind = 32;
+    ASSERT_TRUE(enter());
+    seconds(3.0);
+    EXPECT_FALSE(factory->highlightedMachine);
+    EXPECT_EQ(kiosk->pendingMysteriousKind, 32);
+    data->updateTutorialAsCompleted('l');
+    seconds(0.6);
+    EXPECT_EQ(factory->highlightedMachine, machine(8));
+    EXPECT_EQ(kiosk->pendingMysteriousKind, 0);
+}
+
 class FactoryScroll : public FactoryTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FactoryScroll, ADragSnapsToTheNearestRowAndAFlickToTheNextOne)

@@ -10,6 +10,8 @@
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/factory/KioskZombieGraphics.h"
 #include "module/scenes/map/WorldMap.h"
+#include "module/ui/ProgressBarController.h"
+#include "module/util/TimerController.h"
 
 namespace {
 
@@ -128,6 +130,48 @@ TEST_F(MachineBatch, ABatchReleasesItsProductsOverItsTimeAndEndsEmpty)
     for (const auto& slot : first->record->zombieSlots)
         EXPECT_TRUE(slot.empty());
     EXPECT_TRUE(first->allFigures.empty());
+}
+
+// The countdown runs on the exact time made, not on whole seconds: text whole(T - E) + 1, bar 1 - E / T.
+TEST_F(MachineBatch, TheCountdownShowsTheTimeLeftOfTheExactTimeMade)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    auto first = machine(1);
+    ASSERT_TRUE(first);
+    fill(*first);
+    ASSERT_TRUE(first->isMachineRunning());
+    const int total = first->getMachineInfo()->productionSeconds;
+    ASSERT_GT(total, 20);
+    const double start = std::floor(now);
+    first->record->productionStart = start;
+    struct Case {
+        double made;
+        int shown;
+        double bar;
+    };
+    const double t = total;
+    const Case cases[] = {
+        {14.3, total - 14, 1.0 - 14.3 / t}, // whole(T - 14.3) + 1
+        {14.0, total - 13, 1.0 - 14.0 / t},
+        {0.0, total + 1, 1.0},
+        {0.4, total, 1.0 - 0.4 / t},
+        {t, 1, 0.0},
+        {t + 30.0, 1, 0.0}, // limited to the batch time
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made);
+        now = start + c.made;
+        first->update(0.0f);
+        ASSERT_TRUE(first->countdownText);
+        EXPECT_EQ(first->countdownText->text(), TimerController::formatTime(c.shown));
+        ASSERT_TRUE(first->countdownBar);
+        EXPECT_NEAR(first->countdownBar->currentRatio, c.bar, 1e-5);
+    }
+    // The glass still fills by whole seconds.
+    now = start + 14.3;
+    EXPECT_EQ(first->elapsedBatchSeconds(), 14.0);
+    EXPECT_NEAR(first->elapsedBatchTime(), 14.3, 1e-6);
 }
 
 TEST_F(MachineBatch, TimeAwayFromTheFactoryCountsAndTheProductsFollowOneAfterAnother)

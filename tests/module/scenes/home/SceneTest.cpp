@@ -343,6 +343,43 @@ TEST_F(HomeSceneTest, APremiumSpeedUpIsPaidOnceAndRecoveredOnceAfterALostReply)
     EXPECT_EQ(requestsTo("product/orderQuery"), 1);
 }
 
+TEST_F(HomeSceneTest, ASpeedUpWhoseReplyWasLostAndWhoseCycleEndedGivesTheCyclesProductAfterARestart)
+{
+    const auto zombie = storeZombie();
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(100);
+    ASSERT_TRUE(showHome());
+    confirmWorkers({zombie});
+    const int32_t yield = plant(0).cycleYield;
+    ASSERT_GT(yield, 0);
+    now += 3600;
+    home->buttonPressed(HomeLand::kSpeedUpButton);
+    ASSERT_EQ(requestsTo("account/jewelConsume"), 1);
+    server->lose(lastRequestTo("account/jewelConsume"));
+    ASSERT_EQ(data->pendingOrders().size(), 1u);
+
+    // The game is gone until the cycle has ended on its own; its product waits to be gathered.
+    home->leftFromScene();
+    home.reset();
+    step(2);
+    now += 7200;
+    data->FactoryTimerCallback();
+    ASSERT_EQ(plant(0).readyAmount[0], yield);
+    ASSERT_FALSE(data->CheckCanSpeedUp(0));
+    const int32_t power = data->getHomeData()->power;
+    ASSERT_TRUE(showHome());
+    GameDOrder::resetRunState();
+    GameDOrder::checkOrder();
+    ASSERT_EQ(requestsTo("product/orderQuery"), 1);
+    server->reply(lastRequestTo("product/orderQuery"), R"({"jewel_nums":94,"cum_consume":6,"order_nums":6,"product_id":""})");
+    EXPECT_EQ(data->getHomeData()->power, power + yield) << "the premium spent brings the cycle's product";
+    EXPECT_EQ(plant(0).readyAmount[0], yield) << "the cycle's own product still waits";
+    EXPECT_TRUE(data->pendingOrders().empty());
+    GameDOrder::resetRunState();
+    GameDOrder::checkOrder();
+    EXPECT_EQ(requestsTo("product/orderQuery"), 1) << "delivered once";
+    EXPECT_EQ(data->getHomeData()->power, power + yield);
+}
+
 TEST_F(HomeSceneTest, ARefusedOrShortSpeedUpLeavesThePlantRunning)
 {
     const auto zombie = storeZombie();

@@ -11,7 +11,7 @@
 #include "module/guide/TutorialLayer.h"
 #include "module/popups/rewards/PopupVideos.h"
 #include "module/scenes/map/Droid.h"
-#include "module/scenes/map/MapPopupStandIns.h"
+#include "module/scenes/map/MapPopups.h"
 #include "module/scenes/map/WorldMap.h"
 #include "module/scenes/map/WorldMapSearchProgress.h"
 

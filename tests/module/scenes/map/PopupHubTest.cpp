@@ -5,6 +5,7 @@
 
 #include "module/net/FyberHelper.h"
 #include "module/scenes/map/PopupDroid.h"
+#include "module/scenes/menu/FrontPopups.h"
 #include "module/scenes/shop/ShopScreen.h"
 #include "module/scenes/shop/ShopTypes.h"
 #include "module/ui/ButtonData.h"
@@ -105,10 +106,41 @@ TEST_F(PopupHubTest, ClosingTheShortagePopupOverTheShopBringsBackTheShopNotTheLa
     shown(launch, true);
 }
 
+TEST_F(PopupHubTest, AnOpenPopupAsksForTheRealAccountPopupsOnceEach)
+{
+    // The shop's settings ask for the account popups with its own typed events.
+    map()->openEquipmentShop();
+    step(30);
+    const auto shop = std::static_pointer_cast<PopupController>(map()->shopScreen);
+    ASSERT_TRUE(shop);
+    const auto ask = [&shop](const char* word) { QVUtils::dispatchCustomEvent(shop->eventName(word), shop.get()); };
+    ask("EVENT_ProfilePopupBind");
+    ask("EVENT__NicknameSet");
+    step(30);
+    const auto bind = map()->profileBindPopup;
+    const auto nickname = map()->nicknamePopup;
+    EXPECT_TRUE(std::dynamic_pointer_cast<ProfilePopupBind>(bind));
+    EXPECT_TRUE(std::dynamic_pointer_cast<PopupNicknameSet>(nickname));
+    ASSERT_TRUE(bind && nickname);
+    EXPECT_EQ(bind->getParent(), map());
+    EXPECT_EQ(nickname->getParent(), map());
+    // Asked again while they are open, the map keeps the ones it has.
+    ask("EVENT_ProfilePopupBind");
+    ask("EVENT__NicknameSet");
+    EXPECT_EQ(map()->profileBindPopup, bind);
+    EXPECT_EQ(map()->nicknamePopup, nickname);
+    close(nickname);
+    EXPECT_FALSE(map()->nicknamePopup);
+    close(bind);
+    EXPECT_FALSE(map()->profileBindPopup);
+    close(shop);
+}
+
 TEST_F(PopupHubTest, AccountPopupsDoNotHoldTheInterfaceAway)
 {
     const auto bind = createMapPopup(MapPopupKind::ProfileBind);
     const auto nickname = createMapPopup(MapPopupKind::NicknameSet);
+    ASSERT_TRUE(bind && nickname);
     map()->profileBindPopup = bind;
     map()->openPopupWithPopupController(bind);
     map()->nicknamePopup = nickname;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <deque>
+#include <set>
 
 using worldmap::MapMetrics;
 
@@ -156,6 +158,30 @@ TEST(MapLevelEntry, SeededCountsStayInsideLevelAndBand)
     const int32_t first = worldmap::levelZombieCount(5, 12, 3, 40);
     worldmap::seedLevelEntryDraws(99);
     EXPECT_EQ(worldmap::levelZombieCount(5, 12, 3, 40), first);
+}
+
+TEST(MapLevelEntry, ADrawReachesBothEndsOfItsRangeInEitherOrder)
+{
+    worldmap::seedLevelEntryDraws(7);
+    struct Case {
+        int32_t a, b;
+    };
+    for (const Case c : {Case{3, 5}, Case{5, 3}, Case{0, 1}, Case{-2, 2}}) {
+        const int32_t low = std::min(c.a, c.b);
+        const int32_t high = std::max(c.a, c.b);
+        std::set<int32_t> drawn;
+        for (int i = 0; i < 400; ++i)
+            drawn.insert(worldmap::levelEntryDraw(c.a, c.b));
+        EXPECT_EQ(*drawn.begin(), low) << c.a << " to " << c.b;
+        EXPECT_EQ(*drawn.rbegin(), high) << c.a << " to " << c.b << ": the upper end is drawn too";
+        EXPECT_EQ(drawn.size(), static_cast<std::size_t>(high - low + 1)) << c.a << " to " << c.b;
+    }
+    EXPECT_EQ(worldmap::levelEntryDraw(4, 4), 4) << "a range of one value";
+    // Without the band in the way the count reaches its top: 8 to 10 within the band 3 to 10 of level 10.
+    std::set<int32_t> counts;
+    for (int i = 0; i < 400; ++i)
+        counts.insert(worldmap::levelZombieCount(8, 10, 0, 10));
+    EXPECT_EQ(counts, (std::set<int32_t>{8, 9, 10}));
 }
 
 TEST(MapHitTests, NearestWithinWinsAndTiesKeepTheFirst)

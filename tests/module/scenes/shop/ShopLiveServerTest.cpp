@@ -149,6 +149,32 @@ TEST_F(LiveShop, TheCapacityRaiseIsPricedByTheServerAndALostOneArrivesOnce)
     EXPECT_TRUE(data->pendingOrders().empty());
 }
 
+TEST_F(LiveShop, AnOrderFileEditedToAnotherScreenDeliversTheProductPaidFor)
+{
+    auto popup = PopupNotEnoughResources::createWithPrice(0, 9, false);
+    open(popup);
+    const int32_t capacity = data->currentzombieMaxLimit();
+    const std::size_t stored = data->getStoredZombies().size();
+    relay->swallow("product/buy");
+    press(popup, PopupNotEnoughResources::kCapacityForPremium);
+    ASSERT_TRUE(waitUntil([&] { return !popup->inputDisabled; }));
+    EXPECT_EQ(serverBalance(), 88) << "the capacity raise was charged";
+    ASSERT_EQ(data->pendingOrders().size(), 1u);
+    // The player rewrites the pending order as the summon popup's ten-zombie draw before the next start.
+    const ProductOrderPtr order = data->pendingOrders().front();
+    order->screenCode = shoporder::kSummonResult;
+    order->buttonId = 2;
+    order->productId = "product0062";
+    ASSERT_TRUE(data->saveOrderData());
+    support::LogCapture log;
+    restartAndRecover();
+    EXPECT_EQ(data->currentzombieMaxLimit(), capacity + 200) << "the capacity paid for";
+    EXPECT_EQ(data->getStoredZombies().size(), stored) << "no summon the file was edited to";
+    EXPECT_TRUE(data->pendingOrders().empty());
+    EXPECT_TRUE(log.contains("damaged order file")) << "the edit is logged";
+    EXPECT_EQ(serverBalance(), 88) << "nothing charged again";
+}
+
 TEST_F(LiveShop, TheCoinExchangeGrantsItsCoinsOnceAlsoWhenTheReplyIsLost)
 {
     ASSERT_NO_FATAL_FAILURE(loseAnExchangeOfTwo());

@@ -31,6 +31,49 @@ TEST_F(SummonTest, TheThirdSingleSummonOfANewPlayerIsGuaranteedAndTheCounterRest
     EXPECT_EQ(data->currentCashAmount(), cash + 3000);
 }
 
+TEST_F(SummonTest, AnUnforcedSingleSummonThatDrawsAQualityFourZombieRestartsTheCounter)
+{
+    data->setPlayerLevel(10);
+    int unforcedBest = 0;
+    // One ordinary summon in a hundred draws quality 4: summon until one has, whatever the draws.
+    for (int i = 0; i < 3000 && unforcedBest == 0; ++i) {
+        const int32_t before = data->tenRemainingtimes();
+        const auto zombies = performSummon(shopbutton::kSummonOnce);
+        ASSERT_EQ(zombies.size(), 1u);
+        const bool forced = before == 0;
+        if (forced) {
+            EXPECT_EQ(zombies.front()->quality, 4);
+            EXPECT_EQ(data->tenRemainingtimes(), 9);
+        } else if (zombies.front()->quality == 4) {
+            EXPECT_EQ(data->tenRemainingtimes(), 9) << "drawn at counter " << before;
+            unforcedBest = 1;
+        } else {
+            ASSERT_EQ(data->tenRemainingtimes(), before - 1) << "summon " << i;
+        }
+    }
+    EXPECT_EQ(unforcedBest, 1) << "no quality-4 zombie in 3000 ordinary summons";
+}
+
+TEST_F(SummonTest, ASingleSummonCosts60PremiumTenCost580AndTheTutorialsSingleIsFree)
+{
+    data->setPlayerLevel(10);
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "in the summon tutorial" : "plain");
+        TutorialLayer::setCurrentTutorial(tutorial ? 'o' : 0);
+        openShop(SHOP_VIEW_SUMMON);
+        const auto once = shop->buyButtonWithButtonId(shopbutton::kSummonOnce);
+        const auto ten = shop->buyButtonWithButtonId(shopbutton::kSummonTen);
+        ASSERT_TRUE(once && ten);
+        EXPECT_EQ(once->price, tutorial ? 0 : 60);
+        EXPECT_EQ(ten->price, 580);
+        EXPECT_EQ(shop->buttonWithId(shopbutton::kSummonTen)->serverProductId, "product0062");
+        EXPECT_EQ(shop->buttonWithId(shopbutton::kSummonOnce)->serverProductId, tutorial ? "" : "product0061");
+        shop->removeFromParentAndCleanup(true);
+        shop.reset();
+    }
+    TutorialLayer::setCurrentTutorial(0);
+}
+
 TEST_F(SummonTest, TenSummonsLeaveTheCounterAndHoldAGuaranteedZombie)
 {
     data->setPlayerLevel(10);

@@ -1,4 +1,4 @@
-#include "module/scenes/map/MapPopupStandIns.h"
+#include "module/scenes/map/MapPopups.h"
 
 #include "module/guide/TutorialLayer.h"
 #include "module/popups/challenge/PopupBossChallenge.h"
@@ -13,57 +13,7 @@
 #include "module/popups/rewards/PopupVideos.h"
 #include "module/popups/rewards/PopupZombieWave.h"
 #include "module/popups/rewards/PopupZombieWheel.h"
-#include "module/util/QVAllocator.h"
-
-#include <array>
-
-namespace {
-
-struct StandIn {
-    int32_t popupType;
-    const char* title;
-};
-
-// The popup types the kinds report with; those whose own subsystems give them none yet are free numbers above the
-// framework's.
-constexpr std::array<StandIn, 17> kStandIns{{
-    {33, "Free coins"},
-    {27, "Find zombies by video"},
-    {40, "Power up"},
-    {41, "Zombie wave"},
-    {42, "Zombie wave rules"},
-    {27, "Mysterious zombie"},
-    {12, "Challenges"},
-    {6, "New challenge"},
-    {46, "Slot machine"},
-    {19, "Boss challenge"},
-    {48, "Zombie wheel"},
-    {49, "Activities"},
-    {34, "Trial by video"},
-    {50, "Bind profile"},
-    {51, "Nickname"},
-    {19, "Boss ranking"},
-    {53, "Lucky draw"},
-}};
-
-const StandIn& standIn(MapPopupKind kind) { return kStandIns[static_cast<std::size_t>(kind)]; }
-
-} // namespace
-
-std::shared_ptr<MapPopupStandIn> MapPopupStandIn::create(MapPopupKind kind, int32_t type, const std::string& title)
-{
-    return qv_engine_allocator<MapPopupStandIn>::allocWith([&](MapPopupStandIn& popup) {
-        popup.kind = kind;
-        popup.popupType = type;
-        popup.titleString = title;
-        popup.popupSize = engine::Size(600, 420);
-        return popup.init();
-    });
-}
-
-bool MapPopupStandIn::init() { return PopupController::init(); }
-
-int32_t mapPopupType(MapPopupKind kind) { return standIn(kind).popupType; }
+#include "module/scenes/menu/FrontPopups.h"
 
 std::shared_ptr<PopupController> createMapPopup(MapPopupKind kind, int32_t area, const std::shared_ptr<TutorialLayer>& tutorialLayer)
 {
@@ -83,11 +33,8 @@ std::shared_ptr<PopupController> createMapPopup(MapPopupKind kind, int32_t area,
     case MapPopupKind::NewChallengeConfirm: return PopupConfirmNewChallenge::create();
     case MapPopupKind::BossChallenge: return PopupBossChallenge::createPopupBossChallenge(tutorialLayer);
     case MapPopupKind::BossRanklist: return PopupBossRanklist::create();
-    default: break;
+    case MapPopupKind::ProfileBind: return ProfilePopupBind::create();
+    case MapPopupKind::NicknameSet: return PopupNicknameSet::create();
     }
-    const StandIn& entry = standIn(kind);
-    auto popup = MapPopupStandIn::create(kind, entry.popupType, entry.title);
-    if (popup)
-        popup->area = area;
-    return popup;
+    return nullptr;
 }

@@ -1,0 +1,193 @@
+// Every text key the module names has a text in the table: the keys written out in its sources, and the keys
+// it builds from a prefix and a number, enumerated over the ranges of the tables that build them. A key the
+// table lacks shows as the raw key to the player.
+
+#include "engine/platform/FileUtils.h"
+#include "module/data/GameDataForRankInfo.h"
+#include "module/data/GameDataRecords.h"
+#include "module/data/tables/ZombieInfoForCards.h"
+#include "module/data/tables/ZombieInfoForProducts.h"
+#include "module/data/tables/ZombieKinds.h"
+#include "module/util/TextManager.h"
+#include "module/util/ValueListParser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kTable = ZH_SOURCE_DIR "/assets/values/texts.xml";
+
+engine::ValueMap readTable()
+{
+    return ValueListParser::dictionaryWithContentsOfFile(kTable);
+}
+
+/// The literal keys of the module's sources, each with the first file that names it.
+std::map<std::string, std::string> literalKeys()
+{
+    std::map<std::string, std::string> keys;
+    const std::regex literal("\"(TEXT_[A-Za-z0-9_%]*)\"");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZH_SOURCE_DIR "/module")) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+            continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string source = text.str();
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it)
+            keys.emplace((*it)[1].str(), entry.path().filename().string());
+    }
+    return keys;
+}
+
+int numberOf(const engine::ValueMap& table, const std::string& key)
+{
+    const auto found = table.find(key);
+    return found == table.end() ? 0 : std::atoi(found->second.asString().c_str());
+}
+
+std::vector<int> bossNumbers()
+{
+    std::vector<int> bosses;
+    for (int id = ZombieIdBoss1; id <= ZombieIdBoss25; ++id)
+        if (const int boss = bossNumberForZombieId(id); boss != 0)
+            bosses.push_back(boss);
+    return bosses;
+}
+
+/// The keys built from a prefix in the layers above the data tables, over the ranges those builders use:
+/// the boss challenge's cards (every boss), the zombie wave popup's three zombie kinds and three states and its
+/// rules up to the table's count, the loading tips up to theirs, the black market's zombie bags and the
+/// plants a stored zombie works in.
+std::map<std::string, std::vector<std::string>> builtKeys(const engine::ValueMap& table)
+{
+    std::map<std::string, std::vector<std::string>> built;
+    for (const int boss : bossNumbers()) {
+        built["TEXT_BOSS_"].push_back("TEXT_BOSS_" + std::to_string(boss) + "_REWARD");
+        built["TEXT_BOSS_CARD_NAME_"].push_back("TEXT_BOSS_CARD_NAME_" + std::to_string(boss));
+    }
+    for (int i = 1; i <= 3; ++i) {
+        built["TEXT_HOME_DEFENSE_ZOMBIE_"].push_back("TEXT_HOME_DEFENSE_ZOMBIE_" + std::to_string(i));
+        built["TEXT_HOME_DEFENSE_STSTE_"].push_back("TEXT_HOME_DEFENSE_STSTE_" + std::to_string(i));
+    }
+    for (int i = 1; i <= numberOf(table, "TEXT_HOME_DEFENSE_RULE_MAX"); ++i)
+        built["TEXT_HOME_DEFENSE_RULE_"].push_back("TEXT_HOME_DEFENSE_RULE_" + std::to_string(i));
+    for (int i = 1; i <= numberOf(table, "TEXT_LOADING_TIPS_MAX"); ++i)
+        built["TEXT_LOADING_TIPS_"].push_back("TEXT_LOADING_TIPS_" + std::to_string(i));
+    for (int bag = 1; bag <= 4; ++bag)
+        built["TEXT_BALCK_MARKET_ZOMBIES_BAG_"].push_back("TEXT_BALCK_MARKET_ZOMBIES_BAG_" + std::to_string(bag));
+    for (int plant = 0; plant < GameDataForHome::kPlantCount; ++plant)
+        built["TEXT_ARSENAL_ZOMBIE_IN_WORK_%d"].push_back("TEXT_ARSENAL_ZOMBIE_IN_WORK_" + std::to_string(plant));
+    return built;
+}
+
+// Prefixes whose keys the data tables build; the tests below look those texts up through the builders.
+const std::set<std::string> kBuiltInData = {
+    "TEXT_ZOMBIE_CARD_",           "TEXT_ZOMBIE_CARD_ZOMBIE_TASTE_", "TEXT_ZOMBIE_NAME_",
+    "TEXT_ZOMBIE_CARD_ZOMBIE_MYSTERIOUS_TASTE_", "TEXT_ZOMBIE_NAME_MYSTERIOUS_", "TEXT_SUPER_ZOMBIE_NAME_DESC_",
+    "TEXT_SUPER_ZOMBIE_CARD_SKILL_", "TEXT_SUPER_ZOMBIE_NAME_",  "TEXT_BOSS_CARD_",
+    "TEXT_BOSS_CARD_BOSS_SKILL_",  "TEXT_CHALLENGE_TITLE_",          "TEXT_CHALLENGE_DESCRIPTION_",
+    "TEXT_CHALLENGE_SHORT_TITLE_", "TEXT_RANK_TITLE_",
+};
+
+/// Loads the real table into the shared text manager for one test and puts the earlier search paths back.
+class RealTexts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = engine::FileUtils::instance().getSearchPaths();
+        engine::FileUtils::instance().setSearchPaths({ZH_SOURCE_DIR "/assets/values"});
+        TextManager::sharedManager()->setLanguage("en");
+    }
+    void TearDown() override
+    {
+        engine::FileUtils::instance().setSearchPaths(saved);
+        TextManager::sharedManager()->setLanguage("en");
+    }
+    static bool shown(const std::string& text) { return !text.empty() && text.rfind("TEXT_", 0) != 0; }
+
+private:
+    std::vector<std::string> saved;
+};
+
+} // namespace
+
+TEST(TextTable, EveryKeyTheSourcesNameHasAText)
+{
+    const engine::ValueMap table = readTable();
+    ASSERT_FALSE(table.empty()) << kTable;
+    const auto built = builtKeys(table);
+    for (const auto& [key, file] : literalKeys()) {
+        if (table.count(key))
+            continue;
+        const bool prefix = key.back() == '_' || key.find('%') != std::string::npos;
+        if (prefix) {
+            EXPECT_TRUE(built.count(key) || kBuiltInData.count(key))
+                << key << " (" << file << ") builds keys over a range this test does not enumerate";
+            continue;
+        }
+        ADD_FAILURE() << key << " (" << file << ") has no text";
+    }
+    for (const auto& [prefix, keys] : built) {
+        EXPECT_FALSE(keys.empty()) << prefix;
+        for (const std::string& key : keys)
+            EXPECT_TRUE(table.count(key)) << key << " has no text";
+    }
+}
+
+TEST_F(RealTexts, EveryZombieCardAndNameHasItsTexts)
+{
+    std::vector<int> ids;
+    for (int id = ZombieIdFirstRegular; id <= ZombieIdLastSuper; ++id)
+        if (id != 30)
+            ids.push_back(id);
+    for (int id = ZombieIdBoss1; id <= ZombieIdBoss25; ++id)
+        if (bossNumberForZombieId(id) != 0)
+            ids.push_back(id);
+    EXPECT_EQ(ids.size(), 40u + 25u);
+    for (const int id : ids) {
+        SCOPED_TRACE(id);
+        const auto card = ZombieInfoForCards::infoWithZombieId(static_cast<ZombieIds>(id));
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(shown(card->cardText)) << card->cardText;
+        EXPECT_TRUE(shown(card->tasteText)) << card->tasteText;
+        EXPECT_TRUE(shown(card->nameText)) << card->nameText;
+        EXPECT_TRUE(shown(card->themeText)) << card->themeText;
+        const std::string name = ZombieInfoForProducts::zombieNameWithId(static_cast<ZombieIds>(id));
+        EXPECT_TRUE(shown(name)) << name;
+    }
+}
+
+TEST_F(RealTexts, EveryChallengeAndRankHasItsTexts)
+{
+    for (int32_t type = 1; type <= 14; ++type) {
+        for (int32_t subType = 0; subType <= 10; ++subType) {
+            GameDataForChallengeItem challenge;
+            challenge.type = type;
+            challenge.subType = subType;
+            const std::string title = challenge.titleString();
+            if (title.empty())
+                continue; // a type-5 sub-type without an equipment has no look
+            SCOPED_TRACE(std::to_string(type) + "/" + std::to_string(subType));
+            EXPECT_TRUE(shown(title)) << title;
+            EXPECT_TRUE(shown(challenge.descriptionString())) << challenge.descriptionString();
+            const std::string shortTitle = challenge.titleLabelForProgressBar();
+            if (type != 5 || subType != 9) {
+                EXPECT_TRUE(shown(shortTitle)) << shortTitle;
+            }
+        }
+    }
+    for (int32_t rank = 0; rank < GameDataForRankInfo::kRankCount; ++rank)
+        EXPECT_TRUE(shown(GameDataForRankInfo::nameForRank(rank))) << rank;
+}
