@@ -11,10 +11,11 @@
 
 namespace {
 
-// Screens whose order-completion hook grants something: the home base's speed-up, the black market, the
+// Screens whose order-completion hook grants something: the home base's speed-up, the black market, the drone
+// popup's refills, the map's find-now,
 // machine popup's boost, the shortage popup's exchange and capacity, the two summons and the shop. The hooks
 // of the other screens do nothing, and some codes have none.
-constexpr std::array<int32_t, 7> kScreensThatDeliver{11, 13, 17, 18, 19, 20, 21};
+constexpr std::array<int32_t, 9> kScreensThatDeliver{11, 13, 15, 17, 18, 19, 20, 21, 22};
 
 bool screenDelivers(int32_t screenCode)
 {
