@@ -96,6 +96,18 @@ bool GameDOrder::compensation(const std::string& orderId)
                 order->productId.c_str(), order->chargedProductId->c_str(), order->chargedProductId->c_str());
         order->productId = *order->chargedProductId;
     }
+    // A purchase for a hunt that is over cannot be delivered: its premium is asked back, and the order stays
+    // pending until the refund's reply settles it.
+    if (order->chargedForHunt) {
+        if (order->screenCode != kHuntScreenCode)
+            qv::log("order %s: damaged order file: screen %d for a hunt purchase; refunded", orderId.c_str(), order->screenCode);
+        qv::log("order %s: the hunt it was for is over; its premium is asked back", orderId.c_str());
+        PlayerDataServer::sharedServer().productOrderRefund(orderId, nullptr);
+        return false;
+    }
+    if (order->screenCode == kHuntScreenCode && order->chargedProductId)
+        qv::log("order %s: damaged order file: screen %d names no hunt purchase; delivered by its product", orderId.c_str(),
+                order->screenCode);
     const auto& hooks = runState().hooks;
     const auto own = hooks.find(order->screenCode);
     if (own != hooks.end()) {
