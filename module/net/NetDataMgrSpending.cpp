@@ -31,11 +31,15 @@ void NetDataMgr::applyOrderReply(const json11::Json& reply)
     GameDataNew::sharedData()->setCumulativeConsumption(reply["cum_consume"].int_value());
 }
 
-void NetDataMgr::productBuy(const std::string& productId, const std::string& orderId, Completion completion, int price)
+void NetDataMgr::productBuy(const std::string& productId, const std::string& orderId, Completion completion, int price,
+                            bool forHunt)
 {
     if (price >= 1)
         TalkingDataHelper::onPurchase(productId, 1, price);
-    sendHttpPostTelegram(request("product/buy", {{"product_id", productId}, {"order_id", orderId}},
+    json11::Json::object fields{{"product_id", productId}, {"order_id", orderId}};
+    if (forHunt)
+        fields["scope"] = "hunt";
+    sendHttpPostTelegram(request("product/buy", std::move(fields),
                                  &NetDataMgr::productBuySucceed, &NetDataMgr::productBuyFail, std::move(completion),
                                  orderReplyNeeds()));
 }
@@ -93,6 +97,7 @@ void NetDataMgr::productOrderQuerySucceed(const json11::Json& reply, const Teleg
             order->chargedProductId = reply["product_id"].string_value();
         else
             order->chargedProductId.reset();
+        order->chargedForHunt = reply["scope"].string_value() == "hunt";
     }
     // A query of the placing popup grants through its completion; the start-up check delivers here, unless the
     // screen asked about the order meanwhile: that request's reply delivers it.
@@ -111,7 +116,25 @@ bool NetDataMgr::productOrderQueryFail(const ErrorNetMsg& error, const Telegram&
     return true;
 }
 
-void NetDataMgr::accountJewelConsume(int amount, const std::string& orderId, Completion completion)
+void NetDataMgr::productOrderRefund(const std::string& orderId, Completion completion)
+{
+    sendHttpPostTelegram(request("product/orderRefund", {{"order_id", orderId}}, &NetDataMgr::productOrderRefundSucceed,
+                                 &NetDataMgr::productOrderRefundFail, std::move(completion), orderReplyNeeds()));
+}
+
+void NetDataMgr::productOrderRefundSucceed(const json11::Json& reply, const Telegram& telegram)
+{
+    applyOrderReply(reply);
+    GameData::sharedData()->removeOrderDaataById(orderIdOf(telegram));
+}
+
+bool NetDataMgr::productOrderRefundFail(const ErrorNetMsg& error, const Telegram& telegram)
+{
+    removeRefusedOrder(error, telegram);
+    return true;
+}
+
+void NetDataMgr::accountJewelConsume(int amount, const std::string& orderId, Completion completion, bool forHunt)
 {
     if (amount < 1) {
         if (completion)
@@ -119,7 +142,10 @@ void NetDataMgr::accountJewelConsume(int amount, const std::string& orderId, Com
         return;
     }
     TalkingDataHelper::onPurchase("product_other", 1, amount);
-    sendHttpPostTelegram(request("account/jewelConsume", {{"jewel_nums", amount}, {"order_id", orderId}},
+    json11::Json::object fields{{"jewel_nums", amount}, {"order_id", orderId}};
+    if (forHunt)
+        fields["scope"] = "hunt";
+    sendHttpPostTelegram(request("account/jewelConsume", std::move(fields),
                                  &NetDataMgr::accountJewelConsumeSucceed, &NetDataMgr::accountJewelConsumeFail,
                                  std::move(completion), orderReplyNeeds()));
 }
