@@ -17,6 +17,7 @@ constexpr int kNothingDue = 1010;       // an award or piece exchange that is no
 constexpr int kAlreadyClaimed = 1011;   // a title or event already paid out
 constexpr int kScoreRefused = 1012;     // a score post without a valid salted hash
 constexpr int kRewardNotAllowed = 1013; // a premium grant of a reward kind in an amount none of its rewards pays
+constexpr int kNotRefundable = 1014;     // a refund of an order that was not placed for the running hunt
 constexpr int kUnknownPath = 1404;      // no such request
 constexpr int kBodyTooLarge = 1413;     // a body over the size bound
 constexpr int kServerFault = 1500;      // the server could not complete the request; nothing was changed

@@ -63,9 +63,9 @@ zh_jobs() {
 # zh_configure PRESET BUILD: what the machine lacks installed, then the build folder configured from the
 # preset of CMakePresets.json.
 zh_configure() {
-    bash "$zh_root/tools/setup.sh"
+    bash "$zh_root/tools/setup.sh" || zh_fail "the packages the build needs could not be installed"
     export JAVA_HOME="${JAVA_HOME:-$(dirname "$(dirname "$(readlink -f "$(command -v javac)")")")}"
-    cmake -S "$zh_root" --preset "$1" -B "$2" >/dev/null
+    cmake -S "$zh_root" --preset "$1" -B "$2" >/dev/null || zh_fail "the build folder $2 could not be configured"
 }
 
 # zh_build_quietly BUILD TARGET...: builds the targets with the build's lines in BUILD/build.log; a failed

@@ -20,7 +20,7 @@ week="$zh_root/tools/scripts/playthrough_week.txt"
 
 # compiler_id BUILD: the C++ compiler a configured build folder uses (GNU, Clang), empty when unconfigured.
 compiler_id() {
-    sed -n 's/^set(CMAKE_CXX_COMPILER_ID "\(.*\)")$/\1/p' "$1"/CMakeFiles/*/CMakeCXXCompiler.cmake 2>/dev/null | head -1
+    sed -n 's/^set(CMAKE_CXX_COMPILER_ID "\(.*\)")$/\1/p' "$1"/CMakeFiles/*/CMakeCXXCompiler.cmake 2>/dev/null | head -1 || true
 }
 
 if [ "${ZH_SKIP_BUILD:-0}" != 1 ]; then

@@ -10,6 +10,7 @@ BUILD/artifacts/. Environment: FUZZ_BUILD_DIR (default build/fuzz), JOBS (defaul
 source "$(dirname "$0")/common.sh"
 zh_help "$@"
 seconds=20
+case "${1:-}" in -*) zh_refuse "unknown option \"$1\"" ;; esac
 if [ $# -gt 0 ]; then
     zh_number "the time per target" "$1" 1
     seconds="$1"
@@ -22,7 +23,7 @@ for source in "$zh_root"/tests/fuzz/*.cpp; do
     [ "$stem" = FuzzMain ] || known+=("$(sed -E 's/([a-z0-9])([A-Z])/\1_\2/g' <<<"$stem" | tr '[:upper:]' '[:lower:]')")
 done
 for name in "$@"; do
-    case "$name" in -*) zh_refuse "unknown option $name" ;; esac
+    case "$name" in -*) zh_refuse "unknown option \"$name\"" ;; esac
     case " ${known[*]} " in
         *" ${name#fuzz_} "*) ;;
         *) zh_refuse "no fuzz target \"$name\"; the targets are ${known[*]}" ;;
@@ -30,7 +31,7 @@ for name in "$@"; do
 done
 build="$(zh_build_dir FUZZ_BUILD_DIR build/fuzz)"
 zh_configure fuzz "$build"
-cmake --build "$build" --target fuzz_targets -j "$(zh_jobs)"
+cmake --build "$build" --target fuzz_targets -j "$(zh_jobs)" || zh_fail "the build failed"
 
 targets=()
 if [ $# -gt 0 ]; then
@@ -73,7 +74,6 @@ for name in "${!pids[@]}"; do
   fi
 done
 if [ ${#failed[@]} -gt 0 ]; then
-  echo "fuzz: ${#failed[@]} target(s) failed: ${failed[*]}; the inputs are in $build/artifacts/"
-  exit 1
+  zh_fail "${#failed[@]} target(s) failed: ${failed[*]}; the inputs are in $build/artifacts/"
 fi
 echo "fuzz: ${#pids[@]} targets clean after ${seconds}s each"

@@ -58,7 +58,6 @@ if [ -n "$server_url" ]; then
         case "$server_url" in https:*) port=443 ;; *) port=80 ;; esac
     fi
     if ! timeout 5 bash -c "exec 3<>/dev/tcp/${hostport%:*}/$port" 2>/dev/null; then
-        echo "$zh_name: the game server at $server_url cannot be reached"
         zh_fail "the game server at $server_url cannot be reached"
     fi
 fi

@@ -14,6 +14,26 @@ if [ " $* " = " --help " ]; then
     exit 0
 fi
 zh_help "$@"
+# zh_server's options, as its source declares them, are checked here before the build: a wrong one is refused
+# at once rather than after building the server (it refuses what is left, such as a short grant alphabet).
+declare -A kinds lowest
+while read -r kind name low; do
+    kinds[$name]="$kind"
+    lowest[$name]="$low"
+done < <(sed -nE 's/.*\.(number|path|text|flag)\("(--[a-z-]+)"(, [^,]+, ([0-9]+))?.*/\1 \2 \4/p' "$zh_root/server/main.cpp")
+given=" "
+words=("$@")
+for ((i = 0; i < ${#words[@]}; i++)); do
+    word="${words[i]}"
+    kind="${kinds[$word]:-}"
+    [ -n "$kind" ] || zh_refuse "unknown option \"$word\""
+    given+="$word "
+    [ "$kind" != flag ] || continue
+    [ $((i + 1)) -lt ${#words[@]} ] || zh_refuse "$word needs a value"
+    i=$((i + 1))
+    [ "$kind" != number ] || zh_number "$word" "${words[i]}" "${lowest[$word]:-0}"
+done
+case "$given" in *" --port "*" --db "* | *" --db "*" --port "*) ;; *) zh_refuse "--port and --db are required" ;; esac
 build="$(zh_build_dir BUILD_DIR build/run)"
 echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
 zh_configure run "$build"

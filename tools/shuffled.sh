@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the tests without sanitizers (Release) and runs every test program whole, its cases shuffled, so
 # a case that leans on what ran before it in its process, on the clock or on the sanitizers' memory layout
-# fails here, where CTest's one process per case would hide it.
+# fails here, where CTest's one process per case would hide it. Then it plays the playthrough roads (the tests of
+# label playthrough), which take seconds here and many minutes under the sanitizers.
 set -euo pipefail
 zh_usage="tools/shuffled.sh
-Builds the tests in Release without sanitizers (preset \"release\") and runs every test program whole, shuffled.
+Builds the tests in Release without sanitizers (preset \"release\") and runs every test program whole, shuffled,
+then the playthrough roads (ctest -L playthrough) with the time each took; any failure exits 1.
 Environment: BUILD_DIR (default build/release), SEED (default random, printed), JOBS (default: every core)."
 source "$(dirname "$0")/common.sh"
 zh_help "$@"
@@ -13,7 +15,7 @@ zh_help "$@"
 build="$(zh_build_dir BUILD_DIR build/release)"
 jobs="$(zh_jobs)"
 zh_configure release "$build"
-cmake --build "$build" -j "$jobs"
+cmake --build "$build" -j "$jobs" || zh_fail "the build failed"
 
 seed="${SEED:-$((RANDOM % 99999 + 1))}"
 echo "shuffled: seed $seed (SEED=$seed tools/shuffled.sh repeats this order)"
@@ -45,7 +47,14 @@ for status in "$logs"/*.status; do
   fi
 done
 if [ ${#failed[@]} -gt 0 ]; then
-  echo "shuffled: ${#failed[@]} program(s) failed: ${failed[*]}"
-  exit 1
+  zh_fail "${#failed[@]} program(s) failed: ${failed[*]}"
 fi
 echo "shuffled: $count programs passed whole and shuffled"
+
+junit="$build/road-times.xml"
+rm -f "$junit"
+status=0
+ctest --test-dir "$build" -L playthrough --output-on-failure --no-tests=error -j "$jobs" --output-junit "$junit" || status=$?
+[ ! -f "$junit" ] || python3 "$zh_root/tools/slowest_tests.py" "$junit" "$build" --count 40 || true
+[ "$status" -eq 0 ] || zh_fail "the playthrough roads failed (their log: $build/Testing/Temporary/LastTest.log)"
+echo "shuffled: the playthrough roads passed"

@@ -11,10 +11,11 @@
 
 namespace {
 
-// Screens whose order-completion hook grants something: the home base's speed-up, the black market, the
+// Screens whose order-completion hook grants something: the home base's speed-up, the black market, the drone
+// popup's refills, the map's find-now,
 // machine popup's boost, the shortage popup's exchange and capacity, the two summons and the shop. The hooks
 // of the other screens do nothing, and some codes have none.
-constexpr std::array<int32_t, 7> kScreensThatDeliver{11, 13, 17, 18, 19, 20, 21};
+constexpr std::array<int32_t, 9> kScreensThatDeliver{11, 13, 15, 17, 18, 19, 20, 21, 22};
 
 bool screenDelivers(int32_t screenCode)
 {
@@ -95,6 +96,18 @@ bool GameDOrder::compensation(const std::string& orderId)
                 order->productId.c_str(), order->chargedProductId->c_str(), order->chargedProductId->c_str());
         order->productId = *order->chargedProductId;
     }
+    // A purchase for a hunt that is over cannot be delivered: its premium is asked back, and the order stays
+    // pending until the refund's reply settles it.
+    if (order->chargedForHunt) {
+        if (order->screenCode != kHuntScreenCode)
+            qv::log("order %s: damaged order file: screen %d for a hunt purchase; refunded", orderId.c_str(), order->screenCode);
+        qv::log("order %s: the hunt it was for is over; its premium is asked back", orderId.c_str());
+        PlayerDataServer::sharedServer().productOrderRefund(orderId, nullptr);
+        return false;
+    }
+    if (order->screenCode == kHuntScreenCode && order->chargedProductId)
+        qv::log("order %s: damaged order file: screen %d names no hunt purchase; delivered by its product", orderId.c_str(),
+                order->screenCode);
     const auto& hooks = runState().hooks;
     const auto own = hooks.find(order->screenCode);
     if (own != hooks.end()) {

@@ -19,6 +19,8 @@ public:
     /// not sell it, else the button that buys it there, or `kAnyButton` when the hook tells by the order's fields.
     using ProductButton = std::function<std::optional<int32_t>(const std::string& productId)>;
     static constexpr int32_t kAnyButton = -1;
+    /// The level-end popup's orders (revival, paid retry): for the running hunt only, refunded when lost.
+    static constexpr int32_t kHuntScreenCode = 12;
 
     /// A fresh order of the screen for the pressed button, with a new id; the other numbers -1.
     static ProductOrderPtr getProductOrderData(int32_t buttonId, int32_t screenCode);

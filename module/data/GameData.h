@@ -725,7 +725,8 @@ public:
     int32_t ToSpeedUpProductionBack(int32_t plant, bool paid);
     bool CheckCanSpeedUp(int32_t plant) const;
     /// A paid speed-up found again after its cycle ended (its reply was lost): the plant's stock takes what the
-    /// speed-up would have brought, one cycle's yield; answers the amount given.
+    /// speed-up would have brought, the ended cycle's booked product (one cycle's yield once that was gathered);
+    /// answers the amount given.
     int32_t grantSpeedUpAfterItsCycle(int32_t plant);
     /// The premium price of finishing the cycle now.
     int32_t priceSpeedUpProduction(int32_t plant) const;

@@ -450,7 +450,10 @@ int32_t GameData::grantSpeedUpAfterItsCycle(int32_t plantIndex)
         resource = homeResource(plantIndex);
     if (!resource)
         return 0;
-    const int32_t amount = std::clamp(plant->cycleYield, 0, kMostReadyAmount);
+    // The ended cycle's booked product while it waits to be gathered: the workers may have left since, which
+    // forgets the yield per cycle. Once gathered, the yield the plant makes per cycle now.
+    const int32_t booked = plant->readyCount >= 1 && !plant->gathered ? plant->readyAmount[0] : 0;
+    const int32_t amount = std::clamp(booked > 0 ? booked : plant->cycleYield, 0, kMostReadyAmount);
     *resource = saturatedSum(*resource, amount);
     saveHomeData();
     return amount;

@@ -13,6 +13,7 @@ public:
     void longeUpload() override { dropped("long-range record"); }
     void productBuy(const std::string&, const std::string&, Completion completion, int) override { failed("order", completion); }
     void productOrderQuery(const std::string&, Completion completion) override { failed("order query", completion); }
+    void productOrderRefund(const std::string&, Completion completion) override { failed("order refund", completion); }
     void pieceGet(int, int, int, Completion completion) override { failed("part grant", completion); }
     void titanHermes(Completion completion, int, const char*) override { failed("premium grant", completion); }
     bool findActidataFroid(int32_t) override { return false; }

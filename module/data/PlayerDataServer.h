@@ -49,6 +49,8 @@ public:
     // Orders and grants (`NetDataMgr`).
     virtual void productBuy(const std::string& productId, const std::string& orderId, Completion completion, int price) = 0;
     virtual void productOrderQuery(const std::string& orderId, Completion completion) = 0;
+    /// Asks the premium of a charged order placed for the running hunt back (once on the server).
+    virtual void productOrderRefund(const std::string& orderId, Completion completion) = 0;
     virtual void pieceGet(int partId, int count, int from, Completion completion) = 0;
     /// A premium grant of the amount, naming its reward kind (`premium_kinds`).
     virtual void titanHermes(Completion completion, int amount, const char* rewardKind) = 0;

@@ -30,6 +30,9 @@ public:
     /// The product the server says the order was for ("" for a bare premium amount), unset while it has not
     /// said. Set with `chargedAmount`; never saved.
     std::optional<std::string> chargedProductId;
+    /// Whether the server says the order was placed for the running hunt only (a revival, a retry), so that
+    /// a lost reply is refunded rather than delivered. Set with `chargedAmount`; never saved.
+    bool chargedForHunt = false;
 };
 
 using ProductOrderPtr = std::shared_ptr<ProductOrderData>;

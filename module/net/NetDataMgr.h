@@ -87,8 +87,10 @@ public:
     void longeDownloaducceed(const json11::Json& reply, const Telegram& telegram);
 
     // Premium-currency orders.
-    /// Asks the server to carry out a pending order.
-    void productBuy(const std::string& productId, const std::string& orderId, Completion completion, int price);
+    /// Asks the server to carry out a pending order. An order for the running hunt only (`forHunt`) is marked so
+    /// on the server, which gives its premium back once when the client asks (`productOrderRefund`).
+    void productBuy(const std::string& productId, const std::string& orderId, Completion completion, int price,
+                    bool forHunt = false);
     void productBuySucceed(const json11::Json& reply, const Telegram& telegram);
     /// Removes the order when the server refused it (kind 1); a lost reply keeps it pending.
     bool productBuyFail(const ErrorNetMsg& error, const Telegram& telegram);
@@ -96,8 +98,13 @@ public:
     void productOrderQuery(const std::string& orderId, Completion completion);
     void productOrderQuerySucceed(const json11::Json& reply, const Telegram& telegram);
     bool productOrderQueryFail(const ErrorNetMsg& error, const Telegram& telegram);
+    /// Asks the premium of a charged order for the running hunt back; the reply settles the pending order,
+    /// a lost one keeps it for the next start.
+    void productOrderRefund(const std::string& orderId, Completion completion);
+    void productOrderRefundSucceed(const json11::Json& reply, const Telegram& telegram);
+    bool productOrderRefundFail(const ErrorNetMsg& error, const Telegram& telegram);
     /// Spends a bare premium amount on the server; an amount below 1 succeeds at once without a request.
-    void accountJewelConsume(int amount, const std::string& orderId, Completion completion);
+    void accountJewelConsume(int amount, const std::string& orderId, Completion completion, bool forHunt = false);
     void accountJewelConsumeSucceed(const json11::Json& reply, const Telegram& telegram);
     /// Keeps no order: a failure only reaches the completion.
     bool accountJewelConsumeFail(const ErrorNetMsg& error, const Telegram& telegram);
@@ -215,6 +222,8 @@ private:
     void applyOrderReply(const json11::Json& reply);
     /// The order id a telegram's body carries.
     static std::string orderIdOf(const Telegram& telegram);
+    /// Whether a spending request or an order query of the order, other than `except`, still waits for its reply.
+    bool orderRequestWaiting(const std::string& orderId, const Telegram& except = nullptr) const;
     /// The server refused the order itself (not the session): it is settled and leaves the pending list.
     static void removeRefusedOrder(const ErrorNetMsg& error, const Telegram& telegram);
     /// Sends a grant again whose reply was lost: a fresh message id, the same body and grant id.

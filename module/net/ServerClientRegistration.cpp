@@ -28,6 +28,10 @@ public:
     {
         NetDataMgr::getInstance()->productOrderQuery(orderId, std::move(completion));
     }
+    void productOrderRefund(const std::string& orderId, Completion completion) override
+    {
+        NetDataMgr::getInstance()->productOrderRefund(orderId, std::move(completion));
+    }
     void pieceGet(int partId, int count, int from, Completion completion) override
     {
         NetDataMgr::getInstance()->pieceGet(partId, count, from, std::move(completion));

@@ -252,7 +252,19 @@ void PopupController::startPremiumOrder(const std::shared_ptr<BuyButton>& buyBut
 
     NetDataMgr* client = NetDataMgr::getInstance();
     if (price < 1 || productId.empty()) {
-        client->accountJewelConsume(price, order->orderId, std::move(completion));
+        // A bare amount is on file before it leaves, like a product, so a lost reply is asked about at the next
+        // start; the reply settles it after the live grant (a screen may have filed it already).
+        const std::shared_ptr<GameData> data = GameData::sharedData();
+        if (price >= 1 && !data->getProductOrderByid(order->orderId) && !data->addOrderData(order, true))
+            qv::log("Popup %d: the order file could not be written; order %s stays pending in memory", popupType,
+                    order->orderId.c_str());
+        const std::string orderId = order->orderId;
+        client->accountJewelConsume(price, orderId, [orderId, completion = std::move(completion)](const ErrorNetMsg& outcome) {
+            completion(outcome);
+            const bool refused = outcome.kind == 1 && outcome.code != NetDataMgr::kSessionEndedCode;
+            if (outcome.kind == 0 || refused)
+                GameData::sharedData()->removeOrderDaataById(orderId);
+        });
         return;
     }
     if (std::shared_ptr<ProductOrderData> older = GameData::sharedData()->getProductOrderProductId(productId)) {

@@ -8,6 +8,8 @@
 #include "module/scenes/home/HomelandPlantViews.h"
 #include "module/scenes/MainMenu.h"
 #include "module/scenes/factory/PopupMachine.h"
+#include "module/scenes/map/PopupDroid.h"
+#include "module/scenes/map/WorldMap.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/menu/FrontPopups.h"
 #include "module/hunt/scene/GameScene.h"
@@ -34,6 +36,11 @@ void registerScreensWithPlayerData()
                                 GameDOrder::sellsProducts({{"", PopupMachine::kBoostButton}}));
     GameDOrder::setDeliveryHook(HomeLand::kOrderScreenCode, HomeLand::orderBoughtSucceed,
                                 GameDOrder::sellsProducts({{"", HomeLand::kSpeedUpButton}}));
+    // The map's find-now and the drone popup's refills are bare amounts; their hooks tell by the order.
+    GameDOrder::setDeliveryHook(WorldMap::kOrderScreenCode, WorldMap::orderBoughtSucceed,
+                                GameDOrder::sellsProducts({{"", GameDOrder::kAnyButton}}));
+    GameDOrder::setDeliveryHook(PopupDroid::kOrderScreenCode, PopupDroid::orderBoughtSucceed,
+                                GameDOrder::sellsProducts({{"", GameDOrder::kAnyButton}}));
     GameDOrder::setDeliveryHook(PopupMysteriousZombiesOnMap::kOrderScreenCode, PopupMysteriousZombiesOnMap::orderBoughtSucceed,
                                 GameDOrder::sellsProducts({{"product0240", PopupMysteriousZombiesOnMap::kLureButtonId}}));
     // The boss challenge shows granted zombies in the shop's summon-result popup, which lives above it.

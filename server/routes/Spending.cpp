@@ -45,6 +45,12 @@ JsonObject answer(RequestContext& context, const Settlement& settlement)
     return balanceReply(context.db, context.account.id);
 }
 
+/// An order for the running hunt only (a revival, a retry): a client that lost its reply cannot deliver it
+/// later, so it may ask for the premium back once.
+constexpr const char* kHuntScope = "hunt";
+
+bool forTheHunt(RequestContext& context) { return context.optionalString("scope") == kHuntScope; }
+
 /// Charges the order (or records why not) and answers it.
 JsonObject settle(RequestContext& context, const std::string& orderId, const std::string& productId,
                   std::optional<int64_t> price)
@@ -59,6 +65,8 @@ JsonObject settle(RequestContext& context, const std::string& orderId, const std
                    "VALUES (?, ?, ?, ?, ?, ?, ?)",
                    context.account.id, orderId, productId, price.value_or(0), settlement.code, settlement.message,
                    static_cast<int64_t>(std::time(nullptr)));
+    if (settlement.code == 0 && forTheHunt(context))
+        context.db.run("INSERT INTO hunt_orders (account_id, order_id, refunded) VALUES (?, ?, 0)", context.account.id, orderId);
     return answer(context, settlement);
 }
 
@@ -104,7 +112,33 @@ JsonObject orderQuery(RequestContext& context)
     if (settled->code == 0) {
         reply.set("order_nums", std::max<int64_t>(settled->amount, 0));
         reply.set("product_id", settled->productId);
+        Statement hunt = context.db.query("SELECT refunded FROM hunt_orders WHERE account_id = ? AND order_id = ?",
+                                          context.account.id, orderId);
+        if (hunt.next())
+            reply.set("scope", kHuntScope);
     }
+    return reply;
+}
+
+/// Gives back the premium of a charged order placed for the running hunt, once; asking again answers the balance.
+JsonObject orderRefund(RequestContext& context)
+{
+    const std::string orderId = context.requireText("order_id", kLongestOrderId);
+    const std::optional<Settlement> settled = settlementOf(context, orderId);
+    if (!settled)
+        throw RequestError(errors::kUnknownOrder, "no such order");
+    if (settled->code != 0)
+        return answer(context, *settled);
+    Statement row = context.db.query("SELECT refunded FROM hunt_orders WHERE account_id = ? AND order_id = ?",
+                                     context.account.id, orderId);
+    if (!row.next())
+        throw RequestError(errors::kNotRefundable, "the order was not placed for a hunt");
+    if (row.integer(0) == 0) {
+        creditPremium(context.db, context.account.id, std::max<int64_t>(settled->amount, 0));
+        context.db.run("UPDATE hunt_orders SET refunded = 1 WHERE account_id = ? AND order_id = ?", context.account.id, orderId);
+    }
+    JsonObject reply = balanceReply(context.db, context.account.id);
+    reply.set("refunded", std::max<int64_t>(settled->amount, 0));
     return reply;
 }
 
@@ -118,7 +152,10 @@ void registerSpendingRoutes(RouteTable& table)
                     "PRIMARY KEY (account_id, order_id))");
     table.add("product/buy", Access::Session, productBuy);
     table.add("account/jewelConsume", Access::Session, jewelConsume);
+    table.addSchema("CREATE TABLE IF NOT EXISTS hunt_orders (account_id INTEGER NOT NULL REFERENCES accounts(id), "
+                    "order_id TEXT NOT NULL, refunded INTEGER NOT NULL, PRIMARY KEY (account_id, order_id))");
     table.add("product/orderQuery", Access::Session, orderQuery);
+    table.add("product/orderRefund", Access::Session, orderRefund);
 }
 
 } // namespace server

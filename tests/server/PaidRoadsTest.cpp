@@ -217,3 +217,32 @@ TEST(PaidRoads, TextStoredBeforeTheUtf8CheckIsServedAsUtf8)
                  "a\xef\xbf\xbd" "b\xef\xbf\xbd\xef\xbf\xbd" "\xef\xbf\xbd\xef\xbf\xbd" "\xe2\x82\xac")
         << "each byte that starts no sequence becomes U+FFFD; good text stays";
 }
+
+TEST(PaidRoads, AnOrderPlacedForTheHuntIsGivenBackOnceAndNoOtherIs)
+{
+    support::DatabaseFolder folder;
+    support::ServerProcess process(folder.database());
+    ProgramClient client(process.port());
+    ASSERT_TRUE(client.login());
+    const auto refund = [&](const std::string& orderId) {
+        return client.post("product/orderRefund", client.withSession("\"order_id\":\"" + orderId + "\""));
+    };
+    EXPECT_EQ(balanceOf(client.post("account/jewelConsume",
+                                    client.withSession("\"jewel_nums\":8,\"order_id\":\"revival\",\"scope\":\"hunt\""))), 92);
+    EXPECT_EQ(balanceOf(client.post("product/buy", client.withSession(buy("product0241", "retry") + ",\"scope\":\"hunt\""))), 42);
+    EXPECT_EQ(balanceOf(client.post("account/jewelConsume", client.withSession("\"jewel_nums\":2,\"order_id\":\"speed-up\""))), 40);
+    const rapidjson::Document asked = client.post("product/orderQuery", client.withSession("\"order_id\":\"retry\""));
+    EXPECT_STREQ(asked["scope"].GetString(), "hunt") << "the query says the order was for a hunt";
+    EXPECT_FALSE(client.post("product/orderQuery", client.withSession("\"order_id\":\"speed-up\"")).HasMember("scope"));
+
+    EXPECT_EQ(balanceOf(refund("revival")), 48);
+    EXPECT_EQ(balanceOf(refund("revival")), 48) << "once";
+    EXPECT_EQ(balanceOf(refund("retry")), 98);
+    EXPECT_EQ(errorCode(refund("speed-up")), "1014") << "an order not placed for a hunt";
+    EXPECT_EQ(errorCode(refund("never-placed")), "1006");
+    // A hunt order the balance did not cover charged nothing and gives nothing back.
+    EXPECT_EQ(errorCode(client.post("account/jewelConsume",
+                                    client.withSession("\"jewel_nums\":500,\"order_id\":\"short\",\"scope\":\"hunt\""))), "1004");
+    EXPECT_EQ(errorCode(refund("short")), "1004");
+    EXPECT_EQ(balanceOf(client.post("product/orderQuery", client.withSession("\"order_id\":\"retry\""))), 98);
+}

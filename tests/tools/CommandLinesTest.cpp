@@ -85,6 +85,7 @@ TEST_F(CommandLines, HelpPrintsTheUsageAndDoesNothingElse)
         scripted(script("playthrough.sh") + " --kill-at 10 --help"),
         scripted(script("hunt.sh") + " --help"),
         scripted(script("hunt.sh") + " --equip 3 --help"),
+        scripted(script("mutants.sh") + " no-such-commit --help"),
         scripted(script("pictures.sh") + " --check --help"),
         tool("zh_runner") + " --help",
         tool("zh_runner") + " hunt --help",
@@ -145,6 +146,15 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {"SEED=x " + scripted(script("shuffled.sh")), "SEED"},
         {scripted(script("shuffled.sh") + " extra"), "extra"},
         {scripted(script("setup.sh") + " extra"), "extra"},
+        // zh_server's options, as its source declares them, checked before the server is built.
+        {scripted(script("server.sh") + " --port 0 --db x.db --threads 0"), "--threads"},
+        {scripted(script("server.sh") + " --port 0 --db"), "--db needs a value"},
+        {scripted(script("server.sh") + " --port 0"), "--port and --db are required"},
+        {scripted(script("mutants.sh")), "the BASE commit is missing"},
+        {scripted(script("mutants.sh") + " --file tests/CMakeLists.txt"), "--file needs a product file"},
+        {scripted(script("mutants.sh") + " no-such-commit"), "\"no-such-commit\" is no commit"},
+        {scripted(script("mutants.sh") + " HEAD --count 0"), "--count"},
+        {scripted(script("mutants.sh") + " HEAD --budget soon"), "--budget"},
         {scripted(script("playthrough.sh") + " --kill-at 0"), "--kill-at"},
         {scripted(script("playthrough.sh") + " --script no-such-script.txt"), "no-such-script.txt"},
         {scripted(script("playthrough.sh") + " --outage"), "unknown argument \"--outage\""},
@@ -221,6 +231,39 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
     EXPECT_FALSE(std::filesystem::exists(data.file("server.db")));
 }
 
+// Every script of tools/ and every program built in tools/, found by listing them, so a new one is held to the
+// same answers: its usage for --help, and one line with status 2 for an option nobody has, nothing built.
+TEST_F(CommandLines, EveryScriptAndProgramAnswersHelpAndRefusesABogusOption)
+{
+    std::vector<std::pair<std::string, std::string>> commands; // the command, what its usage line starts with
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZH_SOURCE_DIR) + "/tools")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".sh" && name != "common.sh")
+            commands.emplace_back(scripted(entry.path().string()), "usage: tools/" + name);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZH_BINARY_DIR) + "/tools")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("zh_", 0) == 0 && entry.is_regular_file())
+            commands.emplace_back(entry.path().string(), "usage: " + name);
+    }
+    commands.emplace_back(ZH_SERVER_PROGRAM, "usage: zh_server");
+    ASSERT_GE(commands.size(), 10u);
+    for (const auto& [command, usage] : commands) {
+        const Outcome help = run(folder.path(), command + " --help");
+        EXPECT_EQ(help.status, 0) << command << "\n" << help.err;
+        EXPECT_EQ(help.out.rfind(usage, 0), 0u) << command << "\n" << help.out;
+        EXPECT_EQ(help.err, "") << command;
+        const Outcome bogus = run(folder.path(), command + " --no-such-option");
+        EXPECT_EQ(bogus.status, 2) << command << "\n" << bogus.out << bogus.err;
+        EXPECT_EQ(bogus.out, "") << command;
+        EXPECT_EQ(std::count(bogus.err.begin(), bogus.err.end(), '\n'), 1) << command << "\n" << bogus.err;
+        EXPECT_NE(bogus.err.find("\"--no-such-option\""), std::string::npos) << command << "\n" << bogus.err;
+        EXPECT_NE(bogus.err.find("--help"), std::string::npos) << command << "\n" << bogus.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(build));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
+}
+
 TEST_F(CommandLines, RelativePathsLandInTheCallersFolder)
 {
     const Outcome demo = run(folder.path(), tool("zh_runner") + " --frames 5 --png 3=pictures/three.png");
@@ -268,14 +311,14 @@ private:
 
 TEST_F(CommandLines, AFailedJobExitsOne)
 {
-    // A server nobody answers on fails the run before anything is built, and standard output says so.
+    // A server nobody answers on fails the run before anything is built, in one line on standard error.
     const DeafPort deaf;
     ASSERT_GT(deaf.port(), 0);
     const std::string url = "http://127.0.0.1:" + std::to_string(deaf.port()) + "/";
     const Outcome unreachable = run(folder.path(), scripted(script("run.sh") + " --server " + url));
     EXPECT_EQ(unreachable.status, 1) << unreachable.out << unreachable.err;
-    EXPECT_NE(unreachable.out.find("the game server at " + url + " cannot be reached"), std::string::npos)
-        << unreachable.out;
+    EXPECT_EQ(unreachable.err, "run.sh: the game server at " + url + " cannot be reached\n");
+    EXPECT_EQ(unreachable.out, "");
     EXPECT_FALSE(std::filesystem::exists(build));
 
     const Outcome unwritable = run(folder.path(), tool("zh_runner") + " hunt --level 2 --frames 4 --png-every 2 --out /proc/no");

@@ -524,6 +524,11 @@ def lagoon_stretch(rng, s, e, start, end, targets, pieces):
             pieces.append((r0, base.cmd('flat', r0, h, r1 - r0)))
 
 
+# Placements a lagoon level tries per number of peaks left out: level 164 finds room for all its elements
+# only past the tenth.
+LAGOON_ATTEMPTS = 40
+
+
 def lagoon_layout(level, entries, spawns):
     """The level's layout nearest to the design's runs, blocks and elements: peaks elsewhere, or fewer of
     them, may leave the floor an element needs."""
@@ -533,11 +538,13 @@ def lagoon_layout(level, entries, spawns):
         # Contents short weigh more than a block: they are what the player meets.
         got = [sum(1 for c in out if c.startswith(name + '('))
                for name in ('flat', 'block', 'type', 'bottomFishArea', 'deco')]
-        return sum(abs(g - w) * weight for g, w, weight in zip(got, want, (1, 1, 3, 3, 3)))
+        total = sum(abs(g - w) * weight for g, w, weight in zip(got, want, (1, 1, 3, 3, 3)))
+        # On a tie the placement that leaves out fewer contents.
+        return total, sum(abs(g - w) for g, w in zip(got[2:], want[2:]))
 
     best = None
     for fewer in range(9):
-        for attempt in range(10):
+        for attempt in range(LAGOON_ATTEMPTS):
             out = lagoon_entry(level, entries, spawns, fewer, attempt)
             if best is None or miss(out) < miss(best):
                 best = out

@@ -517,16 +517,30 @@ def beach_layout(level, entries, spawns):
         elements = sum(1 for c in out if c.startswith(('element(34,', 'type(')))
         return big, elements, sum(1 for c in out if c.startswith('cliff(')) // 2
 
+    want = (docks + classes.get(4, 0), docks + sum(classes.values()), pairs)
     out = beach_entry(level, entries, spawns, False)
-    if placed(out) < (docks + classes.get(4, 0), docks + sum(classes.values()), pairs):
+    if placed(out) < want:
         narrow = beach_entry(level, entries, spawns, True)
         if placed(narrow) > placed(out):
-            return narrow
+            out = narrow
+    # A level still short tries further seeds and takes the first layout that places everything: the first
+    # draws of spots are greedy, and another order can fit what the first one left out.
+    for tries in range(1, BEACH_RESEEDS + 1):
+        if placed(out) == want:
+            break
+        for slopes in (False, True):
+            other = beach_entry(level, entries, spawns, slopes, tries * 1000 + level)
+            if placed(other) == want:
+                return other
     return out
 
 
-def beach_entry(level, entries, spawns, narrow):
-    rng = random.Random(level)
+# How many further seeds a beach level short of a dock, an element or a cliff pair tries.
+BEACH_RESEEDS = 200
+
+
+def beach_entry(level, entries, spawns, narrow, seed=None):
+    rng = random.Random(level if seed is None else seed)
     # No random bumps: the peaks below make up the design's blocks.
     ground, fixed = slope_ground(level, entries, spawns, rng, BEACH_UP, 200, bump=0, narrow=narrow)
     classes, docks, pit_count, crawls = BEACH_COUNTS[level]

@@ -475,6 +475,13 @@ void GameplayPopup::orderBoughtSucceed(const std::shared_ptr<ProductOrderData>&)
 
 namespace {
 
+/// A confirmed or refused order leaves the file; a lost one stays for the refund at the next start.
+void settleOrder(const std::string& orderId, const ErrorNetMsg& outcome)
+{
+    if (outcome.kind == 0 || (outcome.kind == 1 && outcome.code != NetDataMgr::kSessionEndedCode))
+        GameData::sharedData()->removeOrderDaataById(orderId);
+}
+
 /// A completion that runs once, holding the popup until then.
 NetDataMgr::Completion onceFor(const std::shared_ptr<GameplayPopup>& popup,
                                std::function<void(GameplayPopup&, const ErrorNetMsg&)> handler)
@@ -490,15 +497,21 @@ NetDataMgr::Completion onceFor(const std::shared_ptr<GameplayPopup>& popup,
 
 } // namespace
 
-std::string GameplayPopup::beginOrder(const ButtonData& button)
+std::string GameplayPopup::beginOrder(const ButtonData& button, const std::string& productId)
 {
     pendingBuyButton = std::dynamic_pointer_cast<BuyButton>(button.getContainerNode());
     if (pendingBuyButton)
         pendingBuyButton->showLoader();
     // Locked until the reply: a second tap starts no second order.
     disableButtons();
-    const auto order = getProductOrderData(0);
-    return order ? order->orderId : std::string();
+    const auto order = getProductOrderData(button.buttonId);
+    if (!order)
+        return {};
+    // On file before it leaves: a reply lost with the hunt is asked back at the next start.
+    order->productId = productId;
+    if (!GameData::sharedData()->addOrderData(order, true))
+        qv::log("GameplayPopup: the order file could not be written; order %s stays pending in memory", order->orderId.c_str());
+    return order->orderId;
 }
 
 void GameplayPopup::startResurrectionOrder()
@@ -509,12 +522,14 @@ void GameplayPopup::startResurrectionOrder()
     const int32_t price = resurrectionPrice(resurrectionIndex);
     if (price < 1)
         return;
-    const std::string orderId = beginOrder(*button);
+    const std::string orderId = beginOrder(*button, "");
     NetDataMgr::getInstance()->accountJewelConsume(
         price, orderId,
-        onceFor(qv_adopt(this), [price](GameplayPopup& popup, const ErrorNetMsg& outcome) {
+        onceFor(qv_adopt(this), [price, orderId](GameplayPopup& popup, const ErrorNetMsg& outcome) {
+            settleOrder(orderId, outcome);
             popup.orderFinished(kResurrectionButton, price, outcome.kind, outcome.message);
-        }));
+        }),
+        true);
 }
 
 void GameplayPopup::startRetryOrder()
@@ -524,13 +539,14 @@ void GameplayPopup::startRetryOrder()
     auto button = buttonWithId(kRetryButton);
     if (!button)
         return;
-    const std::string orderId = beginOrder(*button);
+    const std::string orderId = beginOrder(*button, button->serverProductId);
     NetDataMgr::getInstance()->productBuy(
         button->serverProductId, orderId,
-        onceFor(qv_adopt(this), [](GameplayPopup& popup, const ErrorNetMsg& outcome) {
+        onceFor(qv_adopt(this), [orderId](GameplayPopup& popup, const ErrorNetMsg& outcome) {
+            settleOrder(orderId, outcome);
             popup.orderFinished(kRetryButton, kRetryPrice, outcome.kind, outcome.message);
         }),
-        kRetryPrice);
+        kRetryPrice, true);
 }
 
 void GameplayPopup::orderFinished(int32_t buttonId, int32_t price, int kind, const std::string& message)

@@ -317,7 +317,7 @@ private:
 
     // Orders.
     /// Shows the button's loader, locks the popup and answers a fresh order id.
-    std::string beginOrder(const ButtonData& button);
+    std::string beginOrder(const ButtonData& button, const std::string& productId);
     void startResurrectionOrder();
     void startRetryOrder();
     void orderFinished(int32_t buttonId, int32_t price, int kind, const std::string& message);

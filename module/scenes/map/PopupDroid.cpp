@@ -28,6 +28,7 @@
 #include "module/ui/ScalableBgSprite.h"
 #include "module/ui/ScrollController.h"
 #include "module/util/QVAllocator.h"
+#include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextContainer.h"
 #include "module/util/TextManager.h"
@@ -583,10 +584,22 @@ void PopupDroid::VideoBought(int32_t rollType)
 std::shared_ptr<ProductOrderData> PopupDroid::getProductOrderData(int32_t value)
 {
     auto order = std::make_shared<ProductOrderData>();
-    order->screenCode = 15;
+    order->screenCode = kOrderScreenCode;
     order->buttonId = value;
+    // The refilled equipment travels with the order: a reply lost before a restart still delivers the refill.
+    if (const auto roll = rollOfType(value); roll && roll->selectedEquipmentData)
+        order->itemId = roll->selectedEquipmentData->equipmentId;
     order->setPderId();
     return order;
+}
+
+int32_t PopupDroid::refillPriceOf(int32_t equipmentId)
+{
+    const auto design = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(equipmentId));
+    if (!design)
+        return -1;
+    const auto priced = design->ammoItemId != -3 ? ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(design->ammoItemId)) : design;
+    return priced ? priced->premiumPrice : -1;
 }
 
 void PopupDroid::itemBought(int32_t rollType)
@@ -612,7 +625,20 @@ void PopupDroid::trackAllStockedAmmo()
         AnalyticsHelper::trackUsedPlutoniumForAmmoStock(amount, name);
 }
 
-void PopupDroid::orderBoughtSucceed(const std::shared_ptr<ProductOrderData>&) {}
+void PopupDroid::orderBoughtSucceed(const std::shared_ptr<ProductOrderData>& order)
+{
+    if (!order || order->buttonId == EquipmentTypeAccessory)
+        return;
+    const auto data = GameData::sharedData();
+    const auto record = data->equipmentDataWithId(order->itemId);
+    // The server's charge is the refill's price: a file naming another equipment is not delivered as that one.
+    if (!record || record->equipmentId == WeaponSelectionRoll::kNone || order->chargedAmount != refillPriceOf(order->itemId)) {
+        qv::log("order %s: damaged order file: equipment %d is no refill for a charge of %d; nothing delivered",
+                order->orderId.c_str(), order->itemId, order->chargedAmount);
+        return;
+    }
+    data->buyOneAmmoForEquipment(order->itemId, 1);
+}
 
 void PopupDroid::maximizePopup()
 {

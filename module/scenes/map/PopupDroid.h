@@ -39,6 +39,7 @@ protected:
 class PopupDroid : public PopupController {
 public:
     static constexpr int32_t kPopupType = 26;
+    static constexpr int32_t kOrderScreenCode = 15;
     enum DroidPopupViews : int32_t { ViewAreas1 = 1, ViewAreas = 2, ViewLoadout = 3, ViewZombieWave = 4 };
     enum Buttons : int32_t {
         ButtonGo = 10003,
@@ -82,7 +83,11 @@ public:
     void VideoBought(int32_t rollType);
     void ammoStockedWithItemName(const std::string& name, int32_t amount);
     void trackAllStockedAmmo();
+    /// Delivers a refill whose reply was lost: one stock of the equipment in the order, when the server's charge
+    /// is that refill's price.
     static void orderBoughtSucceed(const std::shared_ptr<ProductOrderData>& order);
+    /// The premium price of one refill of the equipment, -1 for an unknown one.
+    static int32_t refillPriceOf(int32_t equipmentId);
     void updateDroidPopupAppearance() {}
     std::shared_ptr<WeaponSelectionRoll> rollOfType(int32_t rollType) const;
 

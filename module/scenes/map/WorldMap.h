@@ -38,6 +38,7 @@ class LockedWorldItem;
 class MachinePartsIndicator;
 class MysteriousZombiesOnMap;
 class PopupController;
+class ProductOrderData;
 class ShopScreen;
 class TouchPointInfo;
 class TutorialLayer;
@@ -62,6 +63,10 @@ public:
         ButtonBossFindNow = 1001,
     };
     static constexpr int32_t kNoArea = 8;
+    /// The map's premium orders: the find-now of an area (the area in `itemId`), a normal or a boss search.
+    static constexpr int32_t kOrderScreenCode = 22;
+    static constexpr int32_t kFindNowOrderButton = 100;
+    static constexpr int32_t kBossFindNowOrderButton = 1000;
     static constexpr int32_t kPopupZOrder = 800;
     static constexpr int kSlideTag = 502;
     static constexpr int kHideTag = 503;
@@ -139,6 +144,8 @@ public:
     void buttonReleased(const std::shared_ptr<ButtonData>& button);
     void findNowPressed(int32_t theme, bool boss);
     void findNowAnswered(bool succeeded, const std::string& message, bool boss);
+    /// Delivers a find-now whose reply was lost: the area's search of the order completes, with no map shown.
+    static void orderBoughtSucceed(const std::shared_ptr<ProductOrderData>& order);
     void videoFindPressed(int32_t theme);
     void tweenMapTopOffset(int32_t pageIndex, bool flag);
     void updateWorldPositionWithTouchPointForMovingMapAndNewPosition(const engine::Vec2& location);

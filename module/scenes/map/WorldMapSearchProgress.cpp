@@ -115,9 +115,14 @@ double WorldMapSearchProgress::elapsedSince(double stamp, double now)
 
 std::shared_ptr<GameDataForDroids> WorldMapSearchProgress::dataForCurrentSearchDroid(DroidTypes type) const
 {
+    return searcherOf(theme, type);
+}
+
+std::shared_ptr<GameDataForDroids> WorldMapSearchProgress::searcherOf(int32_t area, DroidTypes type)
+{
     std::shared_ptr<GameDataForDroids> best;
     for (const auto& droid : GameData::sharedData()->getDroidData(type)) {
-        if (droid->theme != theme || droid->hasFoundZombies || droid->droidId >= kHighestSearcherId)
+        if (droid->theme != area || droid->hasFoundZombies || droid->droidId >= kHighestSearcherId)
             continue;
         if (!best || droid->droidId < best->droidId)
             best = droid;
@@ -329,26 +334,28 @@ void WorldMapSearchProgress::updateStatusBoss()
         data->saveGeneralData();
 }
 
+bool WorldMapSearchProgress::finishSearchNow(int32_t area, DroidTypes type)
+{
+    const auto& general = GameData::sharedData()->getGeneralInfo();
+    if (!general || !validArea(area) || !searcherOf(area, type))
+        return false;
+    DroidSearchTimer& timer = general->droidTimers[static_cast<std::size_t>(slotOf(type, area))];
+    timer.searchAdvance = DroidInfo::zombieFindIntervalWithDroidType(type, static_cast<WorldThemes>(area));
+    timer.searchStart = TimerController::currentTimeStamp();
+    GameData::sharedData()->saveGeneralData();
+    return true;
+}
+
 void WorldMapSearchProgress::findZombiesNow()
 {
-    DroidSearchTimer* timer = timerFor(DroidTypeNormal);
-    if (!timer || !dataForCurrentSearchDroid(DroidTypeNormal))
-        return;
-    timer->searchAdvance = DroidInfo::zombieFindIntervalWithDroidType(DroidTypeNormal, static_cast<WorldThemes>(theme));
-    timer->searchStart = TimerController::currentTimeStamp();
-    GameData::sharedData()->saveGeneralData();
-    updateStatus();
+    if (finishSearchNow(theme, DroidTypeNormal))
+        updateStatus();
 }
 
 void WorldMapSearchProgress::findZombiesNowboss()
 {
-    DroidSearchTimer* timer = timerFor(DroidTypeBoss);
-    if (!timer || !dataForCurrentSearchDroid(DroidTypeBoss))
-        return;
-    timer->searchAdvance = DroidInfo::zombieFindIntervalWithDroidType(DroidTypeBoss, static_cast<WorldThemes>(theme));
-    timer->searchStart = TimerController::currentTimeStamp();
-    GameData::sharedData()->saveGeneralData();
-    updateStatusBoss();
+    if (finishSearchNow(theme, DroidTypeBoss))
+        updateStatusBoss();
 }
 
 void WorldMapSearchProgress::showVideoWait(int32_t wait)

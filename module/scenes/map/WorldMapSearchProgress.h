@@ -47,6 +47,9 @@ public:
     /// Completes the current normal search at once (after a paid find or a video).
     void findZombiesNow();
     void findZombiesNowboss();
+    /// The player-data side of a find-now in an area: its current search of the kind completes at once. False
+    /// when the area has no searcher of that kind.
+    static bool finishSearchNow(int32_t area, DroidTypes type);
 
     void droidBought(DroidTypes type);
     void droidSwappedToOtherTheme();
@@ -56,6 +59,7 @@ public:
 
     /// Of the area's drones of the kind without found zombies, the one with the lowest id below 10000.
     std::shared_ptr<GameDataForDroids> dataForCurrentSearchDroid(DroidTypes type) const;
+    static std::shared_ptr<GameDataForDroids> searcherOf(int32_t area, DroidTypes type);
     void updateCurrentDroidId();
     void updateCurrentDroidIdboss();
 

@@ -32,6 +32,7 @@
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/BuyButton.h"
 #include "module/ui/TouchPointInfo.h"
+#include "module/util/QVLog.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
 
@@ -275,17 +276,45 @@ void WorldMap::findNowPressed(int32_t theme, bool boss)
     mapTouchEnabled = false;
     play("plutonium_purchase.aifc", 1.0f);
     auto order = std::make_shared<ProductOrderData>();
-    order->screenCode = 22;
-    order->buttonId = boss ? 1000 : 100;
+    order->screenCode = kOrderScreenCode;
+    order->buttonId = boss ? kBossFindNowOrderButton : kFindNowOrderButton;
+    // The area travels with the order, on file before it leaves: a reply lost before a restart still finds.
+    order->itemId = theme;
     order->setPderId();
+    const auto data = GameData::sharedData();
+    if (!data->addOrderData(order, true))
+        qv::log("WorldMap: the order file could not be written; order %s stays pending in memory", order->orderId.c_str());
     // The reply may arrive after the map was left (the back key still works): the map is kept until then, and
     // a paid search is finished in the player data all the same.
     engine::Ref* self = this;
     retain();
-    NetDataMgr::getInstance()->accountJewelConsume(buy->price, order->orderId, [this, self, boss](const ErrorNetMsg& outcome) {
+    const std::string orderId = order->orderId;
+    NetDataMgr::getInstance()->accountJewelConsume(buy->price, orderId, [this, self, boss, orderId](const ErrorNetMsg& outcome) {
         findNowAnswered(outcome.kind == 0, outcome.message, boss);
+        // Delivered, or refused uncharged; a lost reply stays on file for the recovery at start.
+        if (outcome.kind == 0 || (outcome.kind == 1 && outcome.code != NetDataMgr::kSessionEndedCode))
+            GameData::sharedData()->removeOrderDaataById(orderId);
         self->release();
     });
+}
+
+void WorldMap::orderBoughtSucceed(const std::shared_ptr<ProductOrderData>& order)
+{
+    if (!order)
+        return;
+    const bool boss = order->buttonId == kBossFindNowOrderButton;
+    if (!boss && order->buttonId != kFindNowOrderButton) {
+        qv::log("order %s: damaged order file: button %d is no find-now; nothing delivered", order->orderId.c_str(),
+                order->buttonId);
+        return;
+    }
+    if (!WorldMapSearchProgress::finishSearchNow(order->itemId, boss ? DroidTypeBoss : DroidTypeNormal)) {
+        qv::log("order %s: area %d has no search to finish; nothing delivered", order->orderId.c_str(), order->itemId);
+        return;
+    }
+    const auto data = GameData::sharedData();
+    if (boss && data->checkSpecialBossCD())
+        data->updateLastSpecialBossCDTime();
 }
 
 void WorldMap::findNowAnswered(bool succeeded, const std::string& message, bool boss)

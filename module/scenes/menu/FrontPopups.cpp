@@ -36,6 +36,15 @@ std::string text(const char* key)
     return TextManager::sharedManager()->localizedStringForKey(key);
 }
 
+// The table's text under the key with one text filled in; a text that does not take one shows the key.
+std::string withText(const char* key, const std::string& value)
+{
+    const std::string format = TextManager::sharedManager()->localizedFormatForKey(key, "s");
+    if (format.empty())
+        return key;
+    return QVUtils::sprintf(format.c_str(), value.c_str());
+}
+
 std::shared_ptr<engine::Sprite> emptySprite()
 {
     auto sprite = QVUtils::createSprite(kEmptyFrame, {0.0f, 0.0f}, 1.0f, {0.0f, 0.0f});
@@ -223,18 +232,18 @@ void ProfilePopupWarning::addDescription(const std::string& line, float y)
 
 void ProfilePopupWarning::createDesc(const std::string& time)
 {
-    addDescription(QVUtils::sprintf(text("TEXT_GAME_START_CHECK_TIME_LOCAL_DESC_1").c_str(), time.c_str()), 20.0f);
+    addDescription(withText("TEXT_GAME_START_CHECK_TIME_LOCAL_DESC_1", time), 20.0f);
 }
 
 void ProfilePopupWarning::createDesc2(const std::string& time)
 {
-    addDescription(QVUtils::sprintf(text("TEXT_GAME_START_CHECK_TIME_ONLINE_DESC_1").c_str(), time.c_str()), 20.0f);
+    addDescription(withText("TEXT_GAME_START_CHECK_TIME_ONLINE_DESC_1", time), 20.0f);
 }
 
 void ProfilePopupWarning::createDesc3(const std::string& userId)
 {
     frame.title->updateText(text("TEXT_GAME_CANNOT_LOGIN_T"));
-    addDescription(QVUtils::sprintf(text("TEXT_GAME_CANNOT_LOGIN").c_str(), userId.c_str()), -20.0f);
+    addDescription(withText("TEXT_GAME_CANNOT_LOGIN", userId), -20.0f);
 }
 
 void ProfilePopupWarning::createDesc4()

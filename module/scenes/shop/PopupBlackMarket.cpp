@@ -342,26 +342,53 @@ void PopupBlackMarket::paidRedraw()
         return;
     }
     disableButtons();
-    const auto order = getProductOrderData(kRefreshButton);
     const int32_t price = refreshPrice;
+    const std::string product = refreshProductFor(refreshCount);
     AnalyticsHelper::trackUsedPlutoniumForRefreshBlackMarket(price);
     std::shared_ptr<PopupController> keep = qv_adopt<PopupController>(this);
-    // The server prices the redraw by its product; a lost reply redraws nothing later.
-    NetDataMgr::getInstance()->productBuy(refreshProductFor(refreshCount), order->orderId, [this, keep](const ErrorNetMsg& outcome) {
+    NetDataMgr::Completion reply = [this, keep](const ErrorNetMsg& outcome) {
         enableButtons();
         if (outcome.kind != 0) {
             displayTipsMsg(outcome.message);
             return;
         }
-        miscRecord->blackMarketBuysLeft -= 1;
+        redrawPaid();
         updateRefreshesLeft();
-        GameData::sharedData()->saveMiscData();
-        GameDataNew::sharedData()->saveBlackMaketData();
-        GameData::sharedData()->addUpdateNum();
-        refreshOffers();
+        createOneProductUI();
         playSelect();
         cashAmountUpdate();
-    }, price);
+    };
+    // The server prices the redraw by its product; the order is on file before it leaves, so a lost reply
+    // redraws at the next start.
+    const std::shared_ptr<GameData> data = GameData::sharedData();
+    if (const auto pending = data->getProductOrderProductId(product)) {
+        NetDataMgr::getInstance()->productOrderQuery(pending->orderId, std::move(reply));
+        return;
+    }
+    const auto order = getProductOrderData(kRefreshButton);
+    order->productId = product;
+    if (!data->addOrderData(order, true))
+        qv::log("Black market: the order file could not be written; order %s stays pending in memory", order->orderId.c_str());
+    NetDataMgr::getInstance()->productBuy(product, order->orderId, std::move(reply), price);
+}
+
+void PopupBlackMarket::redrawPaid()
+{
+    const std::shared_ptr<GameData> data = GameData::sharedData();
+    if (const auto misc = data->getMiscData()) {
+        misc->blackMarketBuysLeft = std::max(misc->blackMarketBuysLeft - 1, 0);
+        data->saveMiscData();
+    }
+    data->addUpdateNum();
+    randomProduct();
+}
+
+bool PopupBlackMarket::isRedrawProduct(const std::string& productId)
+{
+    for (int32_t step = 0; step < 5; ++step)
+        if (productId == refreshProductFor(step))
+            return true;
+    return false;
 }
 
 void PopupBlackMarket::buyPremiumOffer(int32_t slot, const BlackMarkePtr& offer)
@@ -539,7 +566,22 @@ std::shared_ptr<ProductOrderData> PopupBlackMarket::getProductOrderData(int32_t 
 
 void PopupBlackMarket::orderBoughtSucceed(const std::shared_ptr<ProductOrderData>& order)
 {
-    if (!order || order->buttonId < 0 || order->buttonId > 5)
+    if (!order)
+        return;
+    // A redraw is told by its product: the offers it paid for are drawn now, by a market that is not shown.
+    if (isRedrawProduct(order->productId)) {
+        if (order->buttonId != kRefreshButton)
+            qv::log("order %s: damaged order file: button %d is no redraw; delivered as the redraw %s", order->orderId.c_str(),
+                    order->buttonId, order->productId.c_str());
+        const auto market = createPopupBlackMarket(nullptr);
+        if (!market) {
+            qv::log("black market: order %s: no market to redraw; nothing delivered", order->orderId.c_str());
+            return;
+        }
+        market->redrawPaid();
+        return;
+    }
+    if (order->buttonId < 0 || order->buttonId > 5)
         return;
     const std::shared_ptr<GameDataNew> mirror = GameDataNew::sharedData();
     mirror->BlackMarketDataloadTest();

@@ -31,6 +31,10 @@ public:
 
     /// Draws the six offers into the account mirror and saves them.
     void randomProduct();
+    /// What a paid redraw delivers: one redraw fewer left, the price a step up, six new offers saved.
+    void redrawPaid();
+    /// Whether the server product is a paid redraw (at any price step).
+    static bool isRedrawProduct(const std::string& productId);
     std::shared_ptr<BlackMarkeData> getRandOneProduct(int32_t slot);
     std::shared_ptr<BlackMarkeData> randFourToSixProduct(bool coins);
     void createOneProductUI();

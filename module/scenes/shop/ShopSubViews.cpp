@@ -408,9 +408,12 @@ AccessoryTextLayout accessoryTextLayout(const AccessoryInfo& info, const std::st
 std::string accessoryEffectText(const AccessoryInfo& info)
 {
     const TextManager* texts = TextManager::sharedManager();
-    if (info.huntEffectKind > 0 && info.huntEffectValue > 0)
-        return QVUtils::sprintf(texts->localizedStringForKey("TEXT_SHOP_HAT_EQUIP_PROPERTY_SUCK_BLOOD").c_str(),
-                                static_cast<int>(info.huntEffectValue * 100), info.huntEffectKind);
+    if (info.huntEffectKind > 0 && info.huntEffectValue > 0) {
+        const std::string format = texts->localizedFormatForKey("TEXT_SHOP_HAT_EQUIP_PROPERTY_SUCK_BLOOD", "dd");
+        if (format.empty())
+            return "TEXT_SHOP_HAT_EQUIP_PROPERTY_SUCK_BLOOD";
+        return QVUtils::sprintf(format.c_str(), static_cast<int>(info.huntEffectValue * 100), info.huntEffectKind);
+    }
     return texts->localizedStringWithNumber("TEXT_SHOP_HAT_EQUIP_PROPERTY_DESCRIPTION", GameData::getAccessoryExtraLifeById(info.id));
 }
 

@@ -31,7 +31,7 @@ protected:
             NetDataMgr::getInstance()->Uploaddata();
         }
         QVStorageCloud::sharedUtil()->userInfo.mineuserid = "u42";
-        for (int code : {11, 12, 13, 17, 19, 20, 21, 22, 23, 24, -1})
+        for (int code : {11, 12, 13, 15, 17, 19, 20, 21, 22, 23, 24, -1})
             GameDOrder::setDeliveryHook(code, nullptr);
     }
 
@@ -222,11 +222,12 @@ TEST_F(Orders, ARecoveredOrderStaysPendingOnlyWhileTheHookThatGrantsItIsMissing)
         int screenCode;
         bool staysPending;
     };
-    // The hooks of 12, 15, 16 and 22 do nothing and 14, 23, 24 and -1 have none: the confirmation settles
-    // them. 11 (the home base's speed-up), 13, 17 (the machine popup's boost), 19, 20 and 21 grant the
+    // The hook of 16 does nothing, 12 is refunded only when the server says it was for a hunt, and 14, 23, 24
+    // and -1 have none: the confirmation settles them. 11 (the home base's speed-up), 13, 15 (the drone
+    // popup's refill), 17 (the machine popup's boost), 19, 20, 21 and 22 (the map's find-now) grant the
     // purchase, and their hooks are not registered here.
-    const std::vector<Case> cases{{11, true}, {12, false}, {22, false}, {14, false}, {23, false}, {24, false},
-                                  {-1, false}, {13, true},  {17, true},  {19, true},  {20, true},  {21, true}};
+    const std::vector<Case> cases{{11, true}, {12, false}, {22, true}, {14, false}, {23, false}, {24, false}, {-1, false},
+                                  {13, true}, {15, true},  {17, true}, {19, true},  {20, true},  {21, true}};
     FakeServer server;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].screenCode);

@@ -51,6 +51,22 @@ std::map<std::string, std::string> literalKeys()
     return keys;
 }
 
+/// The module's sources, each file's text by its name.
+std::map<std::string, std::string> moduleSources()
+{
+    std::map<std::string, std::string> sources;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZH_SOURCE_DIR "/module")) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+            continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        sources[entry.path().filename().string()] = text.str();
+    }
+    return sources;
+}
+
 int numberOf(const engine::ValueMap& table, const std::string& key)
 {
     const auto found = table.find(key);
@@ -190,4 +206,37 @@ TEST_F(RealTexts, EveryChallengeAndRankHasItsTexts)
     }
     for (int32_t rank = 0; rank < GameDataForRankInfo::kRankCount; ++rank)
         EXPECT_TRUE(shown(GameDataForRankInfo::nameForRank(rank))) << rank;
+}
+
+// A table text used as a format is read through the lookups that check it against the arguments; one handed
+// to sprintf straight from the table would read arguments the caller never passed.
+TEST(TextTable, NoTableTextIsUsedAsAnUncheckedFormat)
+{
+    const std::regex unchecked(R"re(sprintf\(\s*(text|localized|[A-Za-z_>:.-]*localizedStringForKey)\(\s*"(TEXT_[A-Z0-9_]+)")re");
+    for (const auto& [file, source] : moduleSources())
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), unchecked); it != std::sregex_iterator(); ++it)
+            ADD_FAILURE() << (*it)[2].str() << " (" << file << ") is used as a format unchecked";
+}
+
+// Every text a formatting lookup names takes the arguments its caller passes (one int where the lookup names
+// none), so no text falls back to its key; and it shows the number or text it is given.
+TEST(TextTable, EveryFormattedTextFitsItsArguments)
+{
+    const engine::ValueMap table = readTable();
+    const std::regex call(R"re((localizedStringWithNumber|formattedWithLevel|localizedFormat|localizedFormatForKey|number)\(\s*"(TEXT_[A-Z0-9_]+)"(\s*,\s*"([a-z]*)")?)re");
+    int checked = 0;
+    for (const auto& [file, source] : moduleSources()) {
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator(); ++it) {
+            const std::string key = (*it)[2].str();
+            const std::string conversions = (*it)[4].matched ? (*it)[4].str() : "d";
+            SCOPED_TRACE(key + " (" + file + ")");
+            const auto found = table.find(key);
+            ASSERT_NE(found, table.end());
+            const std::string text = found->second.asString();
+            EXPECT_TRUE(TextManager::formatMatches(text, conversions)) << text << " / " << conversions;
+            EXPECT_NE(text.find('%'), std::string::npos) << text << " drops its argument";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 30);
 }

@@ -363,3 +363,57 @@ TEST_F(LiveServerTest, TheStandInServersSettingsOpenTheLongRangeModeWithAPriceFo
     EXPECT_FALSE(award.empty());
     config->resetForNewRun();
 }
+
+TEST_F(LiveServerTest, AHuntPurchaseWhoseReplyIsLostGetsItsPremiumBackOnceAfterARestart)
+{
+    ASSERT_EQ(login().kind, 0);
+    // A revival (a bare amount) and the mysterious level's paid retry, placed as the level-end popup places them.
+    const ProductOrderPtr revival = GameDOrder::getProductOrderData(1, GameDOrder::kHuntScreenCode);
+    ASSERT_TRUE(data->addOrderData(revival, false));
+    const ProductOrderPtr retry = GameDOrder::getProductOrderData(2, GameDOrder::kHuntScreenCode);
+    retry->productId = "product0241";
+    ASSERT_TRUE(data->addOrderData(retry, false));
+    relay->swallow("account/jewelConsume");
+    relay->swallow("product/buy");
+    EXPECT_EQ(await([&](auto done) { client().accountJewelConsume(8, revival->orderId, done, true); }).kind, 2);
+    EXPECT_EQ(await([&](auto done) { client().productBuy("product0241", retry->orderId, done, 50, true); }).kind, 2);
+    EXPECT_EQ(serverBalance(), 42) << "the server charged both";
+
+    // The first refund's reply is lost too: the order stays pending and is asked back at the start after.
+    const auto restart = [&] {
+        const std::string orders = fileText(GameData::kOrderFileName);
+        data->clearOrderData();
+        writeFile(GameData::kOrderFileName, orders);
+        GameDOrder::resetRunState();
+        GameDOrder::checkOrder();
+        ASSERT_TRUE(settle());
+    };
+    relay->passAll();
+    relay->swallow("product/orderRefund");
+    ASSERT_NO_FATAL_FAILURE(restart());
+    EXPECT_EQ(serverBalance(), 100) << "given back";
+    EXPECT_EQ(data->pendingOrders().size(), 2u) << "the refunds' replies were lost";
+    relay->passAll();
+    ASSERT_NO_FATAL_FAILURE(restart());
+    EXPECT_TRUE(data->pendingOrders().empty());
+    EXPECT_EQ(serverBalance(), 100) << "once";
+    EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 100);
+    ASSERT_NO_FATAL_FAILURE(restart());
+    EXPECT_EQ(serverBalance(), 100);
+}
+
+TEST_F(LiveServerTest, OnlyAnOrderPlacedForTheHuntIsGivenBack)
+{
+    ASSERT_EQ(login().kind, 0);
+    // A speed-up's bare amount rewritten in the file as a revival: the server knows it was not for a hunt.
+    const ProductOrderPtr order = GameDOrder::getProductOrderData(1, 11);
+    ASSERT_TRUE(data->addOrderData(order, false));
+    relay->swallow("account/jewelConsume");
+    EXPECT_EQ(await([&](auto done) { client().accountJewelConsume(6, order->orderId, done); }).kind, 2);
+    order->screenCode = GameDOrder::kHuntScreenCode;
+    ASSERT_TRUE(data->saveOrderData());
+    EXPECT_EQ(await([&](auto done) { client().productOrderRefund(order->orderId, done); }).code, 1014)
+        << "the server refuses to give back an order not placed for a hunt";
+    relay->passAll();
+    EXPECT_EQ(serverBalance(), 94);
+}

@@ -213,3 +213,74 @@ TEST_F(Spending, AConfirmedOrderWhoseDeliverySavedNothingLeavesItsFileAtTheNextU
     EXPECT_EQ(server->count(), sent) << "nothing to upload";
     EXPECT_TRUE(orderIdsInFile().empty());
 }
+
+// The start-up check may run while the placing screen's own request still waits (the player went back to the
+// menu and pressed Play): that request's reply delivers the order, so the check must not deliver it as well,
+// whichever reply comes first.
+TEST_F(Spending, AStartUpCheckLeavesAnOrderWhoseOwnRequestStillWaitsToThatRequest)
+{
+    int delivered = 0;
+    GameDOrder::setDeliveryHook(20, [&](const ProductOrderPtr&) { ++delivered; });
+    for (const bool bareAmount : {false, true}) {
+        delivered = 0;
+        GameData::sharedData()->clearOrderData();
+        ProductOrderPtr placed = GameDOrder::getProductOrderData(1, 20);
+        placed->orderId = kOrderId;
+        placed->productId = bareAmount ? "" : "product0061";
+        ASSERT_TRUE(GameData::sharedData()->addOrderData(placed, false));
+        const auto deliverOnSuccess = [&](const ErrorNetMsg& outcome) {
+            if (outcome.kind == 0)
+                ++delivered;
+        };
+        if (bareAmount)
+            client().accountJewelConsume(60, kOrderId, deliverOnSuccess);
+        else
+            client().productBuy("product0061", kOrderId, deliverOnSuccess, 60);
+        const std::size_t placing = server->count() - 1;
+        GameDOrder::resetRunState();
+        GameDOrder::checkOrder();
+        const char* const name = bareAmount ? "bare amount" : "product";
+        // Were the check to ask, its answer could come first and deliver; the placing reply then delivers again.
+        for (std::size_t i = placing + 1; i < server->count(); ++i)
+            if (server->path(i) == "product/orderQuery")
+                server->reply(i, std::string(R"({"jewel_nums":40,"cum_consume":60,"order_nums":60,"product_id":")")
+                                     + placed->productId + "\"}");
+        server->reply(placing, R"({"jewel_nums":40,"cum_consume":60})");
+        EXPECT_EQ(delivered, 1) << name;
+
+        // A placing request that was lost leaves the order to the next check, which delivers it.
+        delivered = 0;
+        ProductOrderPtr lost = GameDOrder::getProductOrderData(1, 20);
+        lost->orderId = std::string(kOrderId) + "-lost";
+        lost->productId = placed->productId;
+        ASSERT_TRUE(GameData::sharedData()->addOrderData(lost, false));
+        client().productBuy("product0061", lost->orderId, deliverOnSuccess, 60);
+        server->lose(server->count() - 1);
+        GameDOrder::resetRunState();
+        GameDOrder::checkOrder();
+        ASSERT_EQ(server->path(server->count() - 1), "product/orderQuery") << name;
+        server->reply(server->count() - 1, std::string(R"({"jewel_nums":40,"cum_consume":60,"order_nums":60,"product_id":")")
+                                               + lost->productId + "\"}");
+        EXPECT_EQ(delivered, 1) << name << ": the check delivers what the lost request could not";
+
+        // The check asked first, then the screen asks about the same pending order before the check's answer
+        // came: the screen's answer delivers, the check's does not.
+        delivered = 0;
+        ProductOrderPtr asked = GameDOrder::getProductOrderData(1, 20);
+        asked->orderId = std::string(kOrderId) + "-asked";
+        asked->productId = placed->productId;
+        ASSERT_TRUE(GameData::sharedData()->addOrderData(asked, false));
+        const std::string answer = std::string(R"({"jewel_nums":40,"cum_consume":60,"order_nums":60,"product_id":")")
+                                   + asked->productId + "\"}";
+        GameDOrder::resetRunState();
+        GameDOrder::checkOrder();
+        const std::size_t check = server->count() - 1;
+        ASSERT_EQ(server->path(check), "product/orderQuery") << name;
+        client().productOrderQuery(asked->orderId, deliverOnSuccess);
+        server->reply(check, answer);
+        server->reply(server->count() - 1, answer);
+        EXPECT_EQ(delivered, 1) << name << ": the screen's own query delivers, the check's answer does not";
+        EXPECT_FALSE(GameData::sharedData()->getProductOrderByid(asked->orderId)) << name;
+    }
+    GameDOrder::setDeliveryHook(20, nullptr);
+}

@@ -114,4 +114,43 @@ TEST_F(LivePopup, ALostReplyIsDeliveredOnceAtTheNextStartAndChargedOnce)
     EXPECT_EQ(serverBalance(), 75);
 }
 
+TEST_F(LivePopup, APriceWithoutAProductIsOnFileAndALostOneIsDeliveredOnceAtTheNextStart)
+{
+    popup->buttonWithId(7)->serverProductId.clear();
+    int delivered = 0;
+    // Confirmed: granted live and settled.
+    press();
+    ASSERT_TRUE(waitUntil([&] { return !popup->bought.empty(); }));
+    EXPECT_EQ(serverBalance(), 75);
+    EXPECT_TRUE(data->pendingOrders().empty());
+
+    relay->swallow("account/jewelConsume");
+    press();
+    ASSERT_TRUE(waitUntil([&] { return !popup->inputDisabled; })) << "the failure frees the popup";
+    EXPECT_EQ(popup->bought.size(), 1u);
+    EXPECT_EQ(serverBalance(), 50) << "the server charged the bare amount";
+    ASSERT_EQ(data->pendingOrders().size(), 1u) << "the bare amount stays on file";
+    const ProductOrderPtr order = data->pendingOrders().front();
+    EXPECT_EQ(order->productId, "");
+    EXPECT_EQ(order->buttonId, 7);
+
+    const std::string orders = fileText(GameData::kOrderFileName);
+    data->clearOrderData();
+    writeFile(GameData::kOrderFileName, orders);
+    GameDOrder::resetRunState();
+    relay->passAll();
+    GameDOrder::setDeliveryHook(kScreenCode, [&](const ProductOrderPtr& recovered) {
+        delivered += recovered->orderId == order->orderId && recovered->chargedAmount == 25;
+    }, GameDOrder::sellsProducts({{"", 7}}));
+    GameDOrder::checkOrder();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(delivered, 1);
+    EXPECT_TRUE(data->pendingOrders().empty());
+    GameDOrder::resetRunState();
+    GameDOrder::checkOrder();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(delivered, 1) << "once";
+    EXPECT_EQ(serverBalance(), 50);
+}
+
 } // namespace

@@ -282,9 +282,12 @@ TEST_F(Purchase, APremiumButtonWithoutAProductSpendsThroughTheConsumeRequest)
     ASSERT_EQ(requestsOf("account/jewelConsume"), 1u);
     const std::size_t request = lastRequestOf("account/jewelConsume");
     EXPECT_EQ(server->body(request)["jewel_nums"].int_value(), 40);
-    EXPECT_TRUE(data->pendingOrders().empty()) << "nothing is written to the order file";
+    ASSERT_EQ(data->pendingOrders().size(), 1u) << "the bare amount is on file before it leaves";
+    EXPECT_EQ(data->pendingOrders().front()->orderId, server->body(request)["order_id"].string_value());
+    EXPECT_EQ(data->pendingOrders().front()->productId, "");
     server->reply(request, R"({"jewel_nums":20,"cum_consume":40})");
     EXPECT_EQ(popup->bought, std::vector<int32_t>{34});
+    EXPECT_TRUE(data->pendingOrders().empty()) << "settled by the reply";
 }
 
 TEST_F(Purchase, AProductWithAPendingOrderIsAskedAboutInsteadOfOrderedAgain)

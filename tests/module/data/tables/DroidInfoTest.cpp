@@ -80,6 +80,12 @@ TEST_F(DroidTable, SearchIntervals)
     setPlayerLevel(3);
     storeZombies(19);
     EXPECT_EQ(DroidInfo::zombieFindIntervalWithDroidType(DroidTypeNormal, WorldThemeSwamp), 30.0f);
+    // The short search lasts up to level 4 with fewer than 20 stored zombies.
+    setPlayerLevel(4);
+    EXPECT_EQ(DroidInfo::zombieFindIntervalWithDroidType(DroidTypeNormal, WorldThemeSwamp), 30.0f);
+    setPlayerLevel(5);
+    EXPECT_EQ(DroidInfo::zombieFindIntervalWithDroidType(DroidTypeNormal, WorldThemeSwamp), 300.0f);
+    setPlayerLevel(4);
     storeZombies(20);
     EXPECT_EQ(DroidInfo::zombieFindIntervalWithDroidType(DroidTypeNormal, WorldThemeSwamp), 300.0f);
     setPlayerLevel(6);

@@ -176,6 +176,8 @@ TEST_F(HudReportsTest, APlacedTrapIsOfferedWithin120InFrontAndATeslaTrapWithin18
         {EquipmentIdGroundTrap, 60.0f, 59.0f, false},   {EquipmentIdFlyingTeslaTrap, 179.0f, 60.0f, true},
         {EquipmentIdFlyingTeslaTrap, -179.0f, 60.0f, true}, {EquipmentIdFlyingTeslaTrap, 150.0f, 60.0f, true},
         {EquipmentIdFlyingTeslaTrap, 181.0f, 60.0f, false},
+        // Exactly at the distance is still within it.
+        {EquipmentIdGroundTrap, 120.0f, 60.0f, true},   {EquipmentIdFlyingTeslaTrap, -180.0f, 60.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.id)) + " at " + std::to_string(c.dx));

@@ -131,7 +131,7 @@ struct LagoonKept {
 };
 const std::map<int, LagoonKept> kLagoonKept = {
     {72, {7, 9, 5}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}},
-    {157, {4, 3, 0}}, {164, {10, 16, 5}},
+    {157, {4, 3, 0}}, {164, {10, 13, 7}},
 };
 
 int keptElementsByClass(int level, int design)

@@ -383,7 +383,7 @@ TEST(LayoutTableTest, BeachLevelsPlaceTheirCrawlingAreasAndTheDesignsRandomEleme
     // Levels whose spawn positions and cliff pits leave no free flat for an element of classes 1 to 3 (the
     // big class-4 ones are counted with the docks): how many of a class each leaves out.
     const std::map<int, std::map<int, int>> leftOut = {
-        {42, {{2, 1}}}, {44, {{2, 1}}}, {48, {{1, 1}}}, {60, {{3, 1}}}, {66, {{1, 2}}}, {67, {{3, 1}}},
+        {42, {{2, 1}}}, {44, {{2, 1}}}, {48, {{1, 1}}}, {66, {{1, 2}}},
     };
     for (const auto& [number, want] : beach) {
         SCOPED_TRACE(number);

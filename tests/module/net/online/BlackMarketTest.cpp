@@ -135,6 +135,37 @@ TEST_F(BlackMarket, PieceOffersArePricedByTier)
     EXPECT_EQ(offer->cost, 77);
 }
 
+TEST_F(BlackMarket, EachResourceKindReadsItsOwnPlant)
+{
+    data->setPlayerLevel(10);
+    // Kind, the plant position it reads; kinds outside 1 to 3 read the fourth plant.
+    const std::pair<int32_t, std::size_t> kinds[] = {{1, 2}, {2, 0}, {3, 1}, {0, 3}, {4, 3}, {-1, 3}};
+    for (const auto& [kind, position] : kinds) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        for (std::size_t p = 0; p < 4; ++p)
+            data->getHomeData()->plants.at(p)->plantLevel = p == position ? 5 : 1;
+        EXPECT_EQ(mirror().getBlackMarketResource(0, kind), 400) << "10 x 50 x 0.8";
+        EXPECT_EQ(mirror().getBlackMarketResource(2, kind), 1200) << "10 x 50 x 2.4";
+    }
+}
+
+TEST_F(BlackMarket, EveryPieceTierHasItsPriceInEitherCurrency)
+{
+    auto offer = std::make_shared<BlackMarkeData>();
+    struct Row {
+        int32_t tier, premiumCost, coinCost, pieces;
+    };
+    for (const Row& row : {Row{0, 20, 20000, 2}, Row{1, 30, 30000, 3}, Row{2, 50, 50000, 5}}) {
+        for (const bool premium : {true, false}) {
+            SCOPED_TRACE("tier " + std::to_string(row.tier) + (premium ? ", premium" : ", coins"));
+            offer->isDiamond = premium;
+            offer->cost = 0;
+            EXPECT_EQ(GameDataNew::getBlackMarketZombiePart(offer, row.tier, 1), row.pieces);
+            EXPECT_EQ(offer->cost, premium ? row.premiumCost : row.coinCost);
+        }
+    }
+}
+
 TEST_F(BlackMarket, TheOffersOnDisplaySurviveARestart)
 {
     mirror().loadblackMarke();

@@ -11,6 +11,8 @@
 #include "module/ui/TouchPointInfo.h"
 #include "module/util/TextContainer.h"
 
+#include <algorithm>
+
 namespace {
 
 class BossChallenge : public ChallengePopupTest {
@@ -179,6 +181,50 @@ TEST_F(BossChallenge, ACoinRewardIsPaidOnceAndItsIconRefreshesTheCountersWhenItL
     EXPECT_EQ(events["CASH_AMOUNT_UPDATED"], 0);
     seconds(0.5);
     EXPECT_EQ(events["CASH_AMOUNT_UPDATED"], 1);
+}
+
+TEST_F(BossChallenge, EveryBossPaysItsOwnRewardOfCoinsAmmunitionOrAZombie)
+{
+    PopupBossChallenge::setSummonPopupMaker([](int32_t, const std::vector<StoredZombiePtr>&) { return RecordingPopup::create(8); });
+    // Boss, then coins; or the ammunition's item and amount; or the zombie's kind (0: any), quality and level.
+    struct Reward {
+        int boss;
+        int32_t coins, item, amount, kind, quality, level;
+    };
+    const Reward rewards[] = {
+        {1, 1500, 0, 0, 0, 0, 0},  {5, 3000, 0, 0, 0, 0, 0},   {6, 4500, 0, 0, 0, 0, 0},   {10, 9000, 0, 0, 0, 0, 0},
+        {11, 15000, 0, 0, 0, 0, 0}, {15, 30000, 0, 0, 0, 0, 0}, {16, 20000, 0, 0, 0, 0, 0}, {20, 40000, 0, 0, 0, 0, 0},
+        {21, 30000, 0, 0, 0, 0, 0}, {4, 0, 4, 5, 0, 0, 0},     {9, 0, 20, 5, 0, 0, 0},     {14, 0, 7, 5, 0, 0, 0},
+        {22, 0, 15, 10, 0, 0, 0},   {3, 0, 0, 0, 4, 2, 2},     {8, 0, 0, 0, 9, 2, 3},      {13, 0, 0, 0, 14, 2, 4},
+        {18, 0, 0, 0, 19, 2, 6},    {23, 0, 0, 0, 24, 2, 6},   {25, 0, 0, 0, 0, 4, 1},
+    };
+    for (const Reward& r : rewards)
+        record->bestResults[static_cast<std::size_t>(r.boss - 1)] = 1000;
+    auto popup = openPopup();
+    for (const Reward& r : rewards) {
+        SCOPED_TRACE("boss " + std::to_string(r.boss));
+        const int32_t cash = data->currentCashAmount();
+        if (r.item)
+            data->equipmentDataWithId(r.item)->amount = 0;
+        const std::size_t stored = data->getStoredZombies().size();
+        popup->enableButtons();
+        popup->buttonClicked(r.boss - 1);
+        EXPECT_TRUE(record->milestonesClaimed[static_cast<std::size_t>(r.boss - 1)]);
+        EXPECT_EQ(data->currentCashAmount(), cash + r.coins);
+        if (r.item) {
+            // Within the stock's cap, as any ammunition bought.
+            EXPECT_EQ(data->equipmentDataWithId(r.item)->amount, std::min(r.amount, data->getMaxAmmoForEquipmen(r.item)));
+        }
+        ASSERT_EQ(data->getStoredZombies().size(), stored + (r.quality ? 1u : 0u));
+        if (r.quality) {
+            const auto& zombie = data->getStoredZombies().back();
+            if (r.kind) {
+                EXPECT_EQ(zombie->zombieId, r.kind);
+            }
+            EXPECT_EQ(zombie->quality, r.quality);
+            EXPECT_EQ(zombie->level, r.level);
+        }
+    }
 }
 
 TEST_F(BossChallenge, AZombieRewardShowsTheSummonResultAndHoldsTheButtonsUntilItCloses)

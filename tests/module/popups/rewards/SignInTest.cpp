@@ -94,6 +94,70 @@ TEST_F(SignIn, TheCycleWrapsAfterSevenDaysAndClearsTheClaims)
     EXPECT_EQ(data->currentMachinePart1Amount(), resources + 400);
 }
 
+TEST_F(SignIn, EachDayShowsItsRewardAndTheLocalDaysGrantIt)
+{
+    struct Shown {
+        const char* title;
+        const char* picture;
+        const char* amount;
+        const char* flown;
+        bool turning;
+    };
+    // The seventh day has a fixed title of its own, not a text key.
+    const Shown shown[] = {
+        {"TEXT_REG_WEEK_1", "Registeres1.png", "200", "", false},
+        {"TEXT_REG_WEEK_2", "Registecash1.png", "5000", "currency_shop_coins_1.png", false},
+        {"TEXT_REG_WEEK_3", "accessories_nazha_tab.png", nullptr, "", true},
+        {"TEXT_REG_WEEK_4", "Registerdiamond.png", "100", "premium_amount_icon_currency.png", false},
+        {"TEXT_REG_WEEK_5", "Registezombie.png", "", "zombie_graphics_11.png", true},
+        {"TEXT_REG_WEEK_6", "Registeres2.png", "500", "", false},
+        {"", "Registerdiamond.png", "150", "premium_amount_icon_currency.png", true},
+    };
+    for (int d = 0; d < 7; ++d) {
+        SCOPED_TRACE("day " + std::to_string(d));
+        const auto reward = PopupRegister::rewardOfDay(d);
+        EXPECT_STREQ(reward.titleKey, shown[d].title);
+        EXPECT_STREQ(reward.picture, shown[d].picture);
+        if (shown[d].amount) {
+            EXPECT_EQ(reward.amountText, shown[d].amount);
+        }
+        EXPECT_STREQ(reward.flown ? reward.flown : "", shown[d].flown);
+        EXPECT_EQ(reward.turningGlow, shown[d].turning);
+    }
+
+    // The days granted here, not by the server: resources to each of the four plants, coins, a zombie.
+    const auto resources = [this] {
+        return std::vector<int32_t>{data->currentMachinePart1Amount(), data->currentMachinePart2Amount(),
+                                    data->currentMachinePart3Amount(), data->currentMachinekSmelting()};
+    };
+    struct Grant {
+        int day;
+        int32_t resources, coins, zombies;
+    };
+    for (const Grant& g : {Grant{0, 200, 0, 0}, Grant{1, 0, 5000, 0}, Grant{4, 0, 0, 1}, Grant{5, 500, 0, 0}}) {
+        SCOPED_TRACE("day " + std::to_string(g.day));
+        onDay(g.day);
+        auto popup = openCalendar();
+        const auto before = resources();
+        const int32_t coins = data->currentCashAmount();
+        const int zombies = zombiesOfKind(11);
+        const std::size_t stored = data->getStoredZombies().size();
+        press(popup, g.day);
+        EXPECT_EQ(mask() & (1 << g.day), 1 << g.day);
+        const auto after = resources();
+        for (std::size_t i = 0; i < after.size(); ++i)
+            EXPECT_EQ(after[i], before[i] + g.resources) << "resource " << i;
+        EXPECT_EQ(data->currentCashAmount(), coins + g.coins);
+        EXPECT_EQ(zombiesOfKind(11), zombies + g.zombies);
+        ASSERT_EQ(data->getStoredZombies().size(), stored + static_cast<std::size_t>(g.zombies));
+        if (g.zombies) {
+            EXPECT_EQ(data->getStoredZombies().back()->quality, 3);
+            EXPECT_EQ(data->getStoredZombies().back()->level, 1);
+        }
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(SignIn, ADoubledDayGrantsTwice)
 {
     onDay(4);

@@ -80,6 +80,32 @@ TEST_F(LevelUpPopupTest, EachViewShowsThePriceOfItsLevel)
     }
 }
 
+TEST_F(LevelUpPopupTest, EveryLevelAsksItsPriceFromItsPlayerLevelOn)
+{
+    // From level L: coins, each of the two resources, and the player level it needs.
+    struct Row {
+        int level, coins, resources, playerLevel;
+    };
+    const Row rows[] = {{1, 500, 0, 8},         {2, 1500, 60, 12},       {3, 4000, 320, 19},     {4, 7000, 800, 24},
+                        {5, 10000, 2000, 29},   {6, 15000, 5000, 33},    {7, 25000, 10000, 39},  {8, 50000, 20000, 48}};
+    for (const Row& row : rows) {
+        for (const int playerLevel : {row.playerLevel - 1, row.playerLevel}) {
+            SCOPED_TRACE("plant level " + std::to_string(row.level) + ", player level " + std::to_string(playerLevel));
+            data->getGeneralInfo()->playerLevel = playerLevel;
+            plant(1).plantLevel = static_cast<uint8_t>(row.level);
+            auto popup = open(1);
+            EXPECT_EQ(popup->levelUpButton->price, row.coins);
+            // The button text reads the same in both cases; the lock shows the difference.
+            EXPECT_EQ(popup->levelUpButton->busy, playerLevel < row.playerLevel) << "locked below the player level";
+            if (playerLevel == row.playerLevel) {
+                EXPECT_EQ(popup->costA, row.resources);
+                EXPECT_EQ(popup->costB, row.resources);
+            }
+            popup->removeFromParentAndCleanup(true);
+        }
+    }
+}
+
 TEST_F(LevelUpPopupTest, TheArsenalNamesWhatItsNextLevelUnlocks)
 {
     const std::pair<int, const char*> cases[] = {{1, "2级解锁"}, {5, "道具产量提升"}, {9, "道具生产全部解锁"}};

@@ -300,6 +300,27 @@ TEST_F(HomeSceneTest, TheArsenalMakesItsProductRowAndSpendsItsSmelting)
     EXPECT_EQ(plant(4).productionEnd, 0);
 }
 
+TEST_F(HomeSceneTest, APremiumSpeedUpIsSentWithExactlyItsPriceAndNotOneLess)
+{
+    const auto zombie = storeZombie();
+    ASSERT_TRUE(showHome());
+    confirmWorkers({zombie});
+    now += 3600;
+    const int32_t price = data->priceSpeedUpProduction(0);
+    ASSERT_EQ(price, 6);
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(price - 1);
+    home->buttonPressed(HomeLand::kSpeedUpButton);
+    EXPECT_EQ(requestsTo("account/jewelConsume"), 0) << "one short of the price";
+    ASSERT_TRUE(home->shortagePopup);
+    home->shortagePopup->animateOut();
+    step(40);
+    ASSERT_FALSE(home->shortagePopup);
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(price);
+    home->buttonPressed(HomeLand::kSpeedUpButton);
+    EXPECT_EQ(requestsTo("account/jewelConsume"), 1) << "exactly the price";
+    EXPECT_FALSE(home->shortagePopup);
+}
+
 TEST_F(HomeSceneTest, APremiumSpeedUpIsPaidOnceAndRecoveredOnceAfterALostReply)
 {
     const auto zombie = storeZombie();
@@ -378,6 +399,37 @@ TEST_F(HomeSceneTest, ASpeedUpWhoseReplyWasLostAndWhoseCycleEndedGivesTheCyclesP
     GameDOrder::checkOrder();
     EXPECT_EQ(requestsTo("product/orderQuery"), 1) << "delivered once";
     EXPECT_EQ(data->getHomeData()->power, power + yield);
+}
+
+// The cycle's booked product is what the speed-up paid for: taking the plant's workers away afterwards (which
+// forgets the per-cycle yield) must not turn the recovered speed-up into nothing.
+TEST_F(HomeSceneTest, ARecoveredSpeedUpGivesTheEndedCyclesBookedProductEvenAfterItsWorkersLeft)
+{
+    const auto zombie = storeZombie();
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(100);
+    ASSERT_TRUE(showHome());
+    confirmWorkers({zombie});
+    now += 3600;
+    home->buttonPressed(HomeLand::kSpeedUpButton);
+    ASSERT_EQ(requestsTo("account/jewelConsume"), 1);
+    server->lose(lastRequestTo("account/jewelConsume"));
+    home->leftFromScene();
+    home.reset();
+    step(2);
+    now += 7200;
+    data->FactoryTimerCallback();
+    const int32_t booked = plant(0).readyAmount[0];
+    ASSERT_GT(booked, 0);
+    data->setProductionpPrepare(0, {}, 0);
+    ASSERT_EQ(plant(0).cycleYield, -1);
+    const int32_t power = data->getHomeData()->power;
+    ASSERT_TRUE(showHome());
+    GameDOrder::resetRunState();
+    GameDOrder::checkOrder();
+    ASSERT_EQ(requestsTo("product/orderQuery"), 1);
+    server->reply(lastRequestTo("product/orderQuery"), R"({"jewel_nums":94,"cum_consume":6,"order_nums":6,"product_id":""})");
+    EXPECT_EQ(data->getHomeData()->power, power + booked);
+    EXPECT_TRUE(data->pendingOrders().empty());
 }
 
 TEST_F(HomeSceneTest, ARefusedOrShortSpeedUpLeavesThePlantRunning)

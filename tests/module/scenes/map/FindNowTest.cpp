@@ -3,6 +3,7 @@
 
 #include "tests/module/scenes/map/MapFixture.h"
 
+#include "module/data/ProductOrderData.h"
 #include "module/net/GameDataNew.h"
 #include "module/scenes/map/WorldMapSearchProgress.h"
 #include "module/ui/ButtonData.h"
@@ -60,6 +61,7 @@ TEST_F(FindNowTest, APaidOrderFinishesTheSearchWhenTheServerAgrees)
     EXPECT_TRUE(data->isTutorialCompleted('J'));
     EXPECT_FALSE(map()->pendingFindNowBuyButton);
     EXPECT_EQ(data->getGeneralInfo()->droidTimers[0].searchAdvance, 0) << "no searcher left: the clock starts again";
+    EXPECT_TRUE(data->pendingOrders().empty()) << "settled";
 }
 
 TEST_F(FindNowTest, ARefusedOrderLeavesTheSearchAndShowsTheServersMessage)
@@ -73,6 +75,7 @@ TEST_F(FindNowTest, ARefusedOrderLeavesTheSearchAndShowsTheServersMessage)
     EXPECT_TRUE(map()->mapTouchEnabled);
     EXPECT_EQ(tip(), "Not enough plutonium.") << "the server's message is shown";
     EXPECT_NEAR(data->getGeneralInfo()->droidTimers[0].searchAdvance, clockBefore, 1.0);
+    EXPECT_TRUE(data->pendingOrders().empty()) << "refused: nothing was charged";
 }
 
 TEST_F(FindNowTest, TooLittlePremiumOpensTheShortagePopupAndSendsNothing)
@@ -98,4 +101,21 @@ TEST_F(FindNowTest, AnOrderPaidAfterTheMapWasLeftStillFinishesTheSearch)
     server->reply(request, R"({"jewel_nums":90,"cum_consume":10})");
     EXPECT_TRUE(drone->hasFoundZombies) << "the paid search is not lost";
     EXPECT_TRUE(data->isTutorialCompleted('J'));
+}
+
+TEST_F(FindNowTest, TheOrderIsOnFileBeforeItLeavesAndALostReplyKeepsIt)
+{
+    setPremium(100);
+    tapFindNow();
+    ASSERT_EQ(requests(), 1);
+    const std::size_t request = server->count() - 1;
+    ASSERT_EQ(data->pendingOrders().size(), 1u) << "on file before the reply";
+    const ProductOrderPtr order = data->pendingOrders().front();
+    EXPECT_EQ(order->orderId, server->body(request)["order_id"].string_value());
+    EXPECT_EQ(order->screenCode, WorldMap::kOrderScreenCode);
+    EXPECT_EQ(order->buttonId, WorldMap::kFindNowOrderButton);
+    EXPECT_EQ(order->itemId, 0) << "the area travels with the order";
+    server->lose(request);
+    EXPECT_EQ(data->pendingOrders().size(), 1u) << "kept for the recovery at the next start";
+    EXPECT_FALSE(drone->hasFoundZombies);
 }

@@ -121,6 +121,79 @@ TEST_F(BlackMarketTest, AWeightedListTakesRowsByTheirWeights)
     EXPECT_EQ(none->cost, 0);
 }
 
+TEST_F(BlackMarketTest, WeightsOneAndThreeSplitTheDrawsEvenly)
+{
+    auto market = openMarket();
+    auto row = [](float weight, int32_t cost) {
+        auto offer = std::make_shared<BlackMarkeData>();
+        offer->type = 4;
+        offer->rand = weight;
+        offer->cost = cost;
+        return offer;
+    };
+    // r of 0 or 1 stops on the first row (r - 1 reaches 0), 2 and 3 on the second.
+    market->coinCandidates = {row(1, 1), row(3, 2)};
+    market->coinWeightSum = 4;
+    constexpr int kDraws = 2000;
+    int first = 0;
+    for (int i = 0; i < kDraws; ++i)
+        first += market->randFourToSixProduct(true)->cost == 1;
+    EXPECT_NEAR(first, kDraws / 2, kDraws * 0.05);
+}
+
+TEST_F(BlackMarketTest, APaidRedrawIsPricedByItsStepAndSentAtExactlyThatBalance)
+{
+    auto market = openMarket();
+    ASSERT_TRUE(market->refreshButtonData);
+    // Paid redraws since the scheduled one, the price and the product of the next.
+    struct Step {
+        int32_t count, price;
+        const char* product;
+    };
+    const Step steps[] = {{0, 2, "product0111"},  {1, 5, "product0112"},  {2, 10, "product0113"}, {3, 15, "product0114"},
+                          {4, 20, "product0115"}, {5, 20, "product0115"}, {6, 20, "product0115"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE("after " + std::to_string(step.count) + " paid redraws");
+        data->initUpdateNum();
+        for (int32_t i = 0; i < step.count; ++i)
+            data->addUpdateNum();
+        market->createOneProductUI();
+        EXPECT_EQ(market->refreshPrice, step.price);
+        const int shortages = events["NOT_ENOUGH_RESOURCES"];
+        const std::size_t sent = server->count();
+        GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(step.price - 1);
+        market->buttonClicked(PopupBlackMarket::kRefreshButton, nullptr, market->refreshButtonData);
+        EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], shortages + 1) << "one short of the price";
+        EXPECT_EQ(shortage.amount, step.price);
+        EXPECT_EQ(server->count(), sent);
+        GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(step.price);
+        market->buttonClicked(PopupBlackMarket::kRefreshButton, nullptr, market->refreshButtonData);
+        EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], shortages + 1) << "exactly the price";
+        ASSERT_EQ(server->count(), sent + 1);
+        EXPECT_EQ(server->path(sent), "product/buy");
+        EXPECT_EQ(server->body(sent)["product_id"].string_value(), step.product);
+        server->reply(sent, R"({"error":{"code":"1010","message":"No."}})");
+        frames(1);
+        market->enableButtons();
+    }
+}
+
+TEST_F(BlackMarketTest, ACoinOfferIsBoughtWithExactlyItsPrice)
+{
+    auto market = openMarket();
+    auto offer = rowOf(0, 0, false);
+    ASSERT_EQ(offer->type, 0) << "the table has a coin-priced resource row";
+    ASSERT_GT(offer->cost, 0);
+    offer->subType = 1;
+    offers()[0] = offer;
+    market->createOneProductUI();
+    data->updateCurrentCashAmount(offer->cost);
+    market->buttonClicked(0, nullptr, market->buttonWithId(0));
+    EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 0);
+    EXPECT_TRUE(offer->isGet);
+    EXPECT_EQ(data->currentCashAmount(), 0);
+}
+
 TEST_F(BlackMarketTest, AnOwnedAccessoryIsNeverOffered)
 {
     data->buyAccessoryWithId(GameData::stringIdTranslatedAccessoryId("aC"), true);

@@ -259,4 +259,41 @@ TEST_F(LiveShop, ALostPremiumOfferIsDeliveredOnceAtTheNextStart)
     EXPECT_EQ(data->getStoredZombies().size(), stored + 1) << "the zombie of the offer, once";
 }
 
+TEST_F(LiveShop, ALostPaidRedrawRedrawsOnceAtTheNextStart)
+{
+    auto market = PopupBlackMarket::createPopupBlackMarket(nullptr);
+    open(market);
+    auto& offers = GameDataNew::sharedData()->blackMarketOffers();
+    // Marks on the offers shown: a redraw replaces every one of them.
+    for (const auto& offer : offers)
+        offer->isGet = true;
+    const int32_t left = data->getMiscData()->blackMarketBuysLeft;
+    const int32_t steps = data->getUpdateNum();
+    const int32_t price = market->refreshPrice;
+    relay->swallow("product/buy");
+    press(market, PopupBlackMarket::kRefreshButton);
+    ASSERT_TRUE(waitUntil([&] { return !market->inputDisabled; }));
+    EXPECT_EQ(serverBalance(), 100 - price) << "the server charged the redraw";
+    ASSERT_EQ(data->pendingOrders().size(), 1u) << "the redraw is on file";
+    EXPECT_EQ(data->pendingOrders().front()->productId, PopupBlackMarket::refreshProductFor(steps));
+    EXPECT_EQ(data->getMiscData()->blackMarketBuysLeft, left);
+
+    restartAndRecover();
+    ASSERT_EQ(offers.size(), 6u);
+    for (const auto& offer : offers)
+        EXPECT_FALSE(offer->isGet) << "six new offers";
+    EXPECT_EQ(data->getMiscData()->blackMarketBuysLeft, left - 1);
+    EXPECT_EQ(data->getUpdateNum(), steps + 1) << "the next redraw costs a step more";
+    EXPECT_TRUE(data->pendingOrders().empty());
+
+    for (const auto& offer : offers)
+        offer->isGet = true;
+    GameDOrder::resetRunState();
+    GameDOrder::checkOrder();
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(offers.front()->isGet) << "once";
+    EXPECT_EQ(data->getMiscData()->blackMarketBuysLeft, left - 1);
+    EXPECT_EQ(serverBalance(), 100 - price) << "charged once";
+}
+
 } // namespace

@@ -435,6 +435,43 @@ TEST_F(ZombieListTest, TheArsenalMapsEachItemToItsHighestUnlockedTier)
     EXPECT_EQ(dialog->plantState, 2);
 }
 
+TEST_F(ZombieListTest, AtEachArsenalLevelEveryItemTakesTheLastRowItReaches)
+{
+    // The arsenal's products: the level they need, the item, the tier, the minutes and the smelting price.
+    struct Row {
+        int32_t level, item, tier;
+        float minutes;
+        int32_t price;
+    };
+    const Row rows[] = {
+        {1, 11, 1, 120, 10}, {2, 12, 1, 120, 15}, {3, 18, 1, 120, 30},  {4, 20, 1, 120, 50},  {5, 19, 1, 120, 120},
+        {7, 14, 1, 120, 100}, {9, 21, 1, 120, 200}, {4, 11, 2, 150, 20}, {5, 12, 2, 150, 30},  {6, 18, 2, 150, 60},
+        {6, 20, 2, 150, 100}, {7, 19, 2, 150, 240}, {9, 14, 2, 150, 200}, {7, 11, 3, 240, 30}, {7, 12, 3, 240, 150},
+        {8, 18, 3, 240, 90},  {9, 20, 3, 240, 150},
+    };
+    for (int32_t level = 1; level <= 10; ++level) {
+        data->getHomeData()->plants[4]->plantLevel = static_cast<uint8_t>(level);
+        openDialog(ZombieListDialog::createWithListViewType(ZOMBIE_LIST_PLANT_WORKERS, layer, ORDER_BY_MASTER, 4));
+        const auto& unlocked = ZombieListDialog::unlockedArsenalProducts();
+        for (const int32_t item : {11, 12, 18, 20, 19, 14, 21}) {
+            SCOPED_TRACE("item " + std::to_string(item) + " at arsenal level " + std::to_string(level));
+            const Row* expected = nullptr;
+            for (const Row& row : rows)
+                if (row.item == item && (!expected || row.level <= level))
+                    expected = &row;
+            ASSERT_TRUE(expected);
+            const auto found = unlocked.find(item);
+            ASSERT_NE(found, unlocked.end());
+            EXPECT_EQ(found->second.tier, expected->tier);
+            EXPECT_EQ(found->second.arsenalLevel, expected->level);
+            EXPECT_EQ(found->second.minutes, expected->minutes);
+            EXPECT_EQ(found->second.smeltingPrice, expected->price);
+        }
+        dialog->removeFromParentAndCleanup(true);
+        dialog.reset();
+    }
+}
+
 TEST_F(ZombieListTest, ALevelOneArsenalUnlocksOnlyTheNetGunAmmunitionAndItsTabsAreHitBySlot)
 {
     data->getHomeData()->plants[4]->plantLevel = 1;

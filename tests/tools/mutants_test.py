@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""tools/mutants.py's picks: which edits a line offers, which lines a change touched, the same picks for the same
+seed, and a mutated file put back after an interrupted run."""
+
+import importlib.util
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+spec = importlib.util.spec_from_file_location("mutants", os.path.join(ROOT, "tools", "mutants.py"))
+mutants = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(mutants)
+
+
+def edits(line, previous=";"):
+    return sorted((line[s:e], r, kind) for s, e, r, kind in mutants.mutations(line, previous))
+
+
+class Mutations(unittest.TestCase):
+    def test_each_kind_of_slip_where_the_line_has_it(self):
+        cases = [
+            ("    if (distance < 120) {", {("<", "<=", "comparison moved by one"), ("<", ">=", "comparison flipped"),
+                                           ("120", "119", "constant 120 changed")}),
+            ("    if (a >= b && c != d)", {(">=", ">", "comparison moved by one"), (">=", "<", "comparison flipped"),
+                                           ("&&", "||", "condition flipped"), ("!=", "==", "comparison flipped")}),
+            ("    price = 580;", {("price = 580;", "{}", "assignment removed"), ("580", "579", "constant 580 changed")}),
+            ("    state.count += 1;", {("state.count += 1;", "{}", "assignment removed"),
+                                     ("1", "2", "constant 1 changed")}),
+            ("    node->setVisible(false);", {("node->setVisible(false);", "{}", "call removed"),
+                                             ("false", "true", "constant changed")}),
+            ("    return total * rate;", {("return total * rate;", "return {};", "return value changed")}),
+            ("    float speed = 2.5f;", {("2.5f", "3.5f", "constant 2.5f changed")}),
+        ]
+        for line, wanted in cases:
+            with self.subTest(line=line):
+                self.assertEqual(set(edits(line)), wanted)
+
+    def test_text_comments_templates_and_declarations_are_left_alone(self):
+        self.assertEqual(edits('    log("a < b == 3");'), [('log("a < b == 3");', "{}", "call removed")])
+        self.assertEqual(edits("    x = y; // when y == 2"), [("x = y;", "{}", "assignment removed")])
+        self.assertEqual(edits("    std::vector<int> values;"), [])
+        self.assertEqual(edits("    int count = total;"), [])
+        self.assertEqual(edits("#define LIMIT 3"), [])
+        self.assertEqual(edits("    assert(count == 3);"), [])
+        self.assertEqual(edits("    return false;"), [("false", "true", "constant changed")])
+        self.assertEqual(edits("    const int digits = 1'000;"), [])
+
+    def test_a_statement_is_removed_only_where_it_stands_alone(self):
+        # The line continues a call begun above, or the call spans lines: removing it would not build.
+        self.assertEqual(edits("        finish(a);", "    start(x,"), [])
+        self.assertEqual(edits("    finish(a,"), [])
+        self.assertIn(("finish(a);", "{}", "call removed"), edits("        finish(a);", "    if (ready)"))
+        self.assertIn(("finish(a);", "{}", "call removed"), edits("        finish(a);", "    } else"))
+
+
+class Picks(unittest.TestCase):
+    every = [("a.cpp", line, column, column + 1, "x", "k") for line in range(1, 11) for column in range(3)]
+
+    def test_the_same_seed_picks_the_same_mutants_one_a_line_first(self):
+        first = mutants.pick(self.every, 6, 7)
+        self.assertEqual(first, mutants.pick(self.every, 6, 7))
+        self.assertEqual(len({m[1] for m in first}), 6)
+        self.assertNotEqual(first, mutants.pick(self.every, 6, 8))
+        self.assertEqual(len(mutants.pick(self.every, 12, 7)), 12)
+        self.assertEqual(len(mutants.pick(self.every, 100, 7)), len(self.every))
+
+    def test_each_file_gets_a_pick_before_a_long_one_gets_more(self):
+        every = self.every * 1 + [("b.cpp", 5, 0, 1, "x", "k"), ("c.h", 9, 2, 3, "y", "k")]
+        for seed in range(20):
+            self.assertEqual({m[0] for m in mutants.pick(every, 3, seed)}, {"a.cpp", "b.cpp", "c.h"})
+
+
+class Change(unittest.TestCase):
+    def git(self, *args):
+        subprocess.run(["git", "-C", self.root, *args], check=True, capture_output=True)
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.root = self.folder.name
+        os.makedirs(os.path.join(self.root, "module", "hunt"))
+        os.makedirs(os.path.join(self.root, "tests"))
+        self.source = os.path.join(self.root, "module", "hunt", "Trap.cpp")
+        with open(self.source, "w") as out:
+            out.write("int reach()\n{\n    return 120;\n}\n")
+        with open(os.path.join(self.root, "tests", "TrapTest.cpp"), "w") as out:
+            out.write("int x = 1;\n")
+        self.git("init", "-q")
+        self.git("-c", "user.name=t", "-c", "user.email=t@t", "commit", "-qam", "first", "--allow-empty")
+        self.git("add", ".")
+        self.git("-c", "user.name=t", "-c", "user.email=t@t", "commit", "-qm", "second")
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def test_only_the_product_lines_the_working_tree_changed(self):
+        with open(self.source, "w") as out:
+            out.write("int reach()\n{\n    if (far)\n        return 180;\n    return 120;\n}\n")
+        with open(os.path.join(self.root, "tests", "TrapTest.cpp"), "a") as out:
+            out.write("int y = 2;\n")
+        self.assertEqual(mutants.changed_lines(self.root, "HEAD"), {"module/hunt/Trap.cpp": [3, 4]})
+        picked = mutants.candidates(self.root, mutants.changed_lines(self.root, "HEAD"))
+        self.assertEqual({(m[0], m[1]) for m in picked}, {("module/hunt/Trap.cpp", 4)})
+
+    def test_an_interrupted_run_is_put_back_on_the_next_start(self):
+        build = os.path.join(self.root, "build")
+        with open(self.source, "rb") as source:
+            original = source.read()
+        mutants.Restorer(self.root, build).mutate("module/hunt/Trap.cpp", original, b"int reach() { return 0; }\n")
+        # The run was killed here; the next one starts by putting the file back.
+        mutants.Restorer(self.root, build).recover()
+        with open(self.source, "rb") as source:
+            self.assertEqual(source.read(), original)
+        self.assertFalse(os.path.exists(os.path.join(build, "mutants-restore")))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=1, buffer=True)
