@@ -26,6 +26,7 @@
 #include "module/hunt/scene/RaySurfaces.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/GameCenterHelper.h"
+#include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
 #include "module/popups/gameplay/PopupLongeProp.h"
 #include "engine/base/Random.h"
@@ -527,8 +528,19 @@ TEST_F(SceneTest, PlayerCarriesTheHarpoonFirstAndTheLevelsUnlimitedBait)
     }
 }
 
+
+namespace {
+// A long-range hunt uploads its record as it starts; the request is dropped here, not left in flight
+// past the test, where the leak check would count it.
+struct DroppedRequests {
+    DroppedRequests() { NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {}); }
+    ~DroppedRequests() { NetDataMgr::getInstance()->setSender(nullptr); }
+};
+} // namespace
+
 TEST_F(SceneTest, ALongRangeHuntPlaysWithItsOwnGunAndJetpackNoCarriedItemAndWearsItsUpgrades)
 {
+    const DroppedRequests requestsDropped;
     const auto data = GameData::sharedData();
     // A bare hunt loads no player record: the default one, dropped again at the end.
     data->updateGameProgressWithDictionary(json11::Json::object{});
@@ -603,6 +615,7 @@ TEST_F(SceneTest, ALongRangeHuntPlaysWithItsOwnGunAndJetpackNoCarriedItemAndWear
 
 TEST_F(SceneTest, ALongRangeHuntOffersItsPropsOnlyWhileTheRunGoesOn)
 {
+    const DroppedRequests requestsDropped;
     const auto data = GameData::sharedData();
     data->updateGameProgressWithDictionary(json11::Json::object{});
     const std::shared_ptr<void> dropped(nullptr, [data](void*) { data->resetCurrentGameProgressWithDefaultData(); });
