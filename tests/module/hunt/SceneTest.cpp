@@ -11,6 +11,7 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/InventoryItem.h"
+#include "module/hunt/gear/Balloon.h"
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/CustomObstacle.h"
 #include "module/hunt/gear/RopeDrawData.h"
@@ -710,6 +711,41 @@ TEST_F(SceneTest, WindBlowsOnlySlowProjectilesAndDartsLoseSpeedAboveThirty)
         scene->removeBullet(bullet, true);
     }
     scene->level->windAreas.clear();
+}
+
+TEST_F(SceneTest, RetiringAHarpoonShrinksItsBalloonAway)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    auto bullet = bulletAloft(*scene, EquipmentIdHarpoon1, 0.0f);
+    auto balloon = Balloon::createWithWorld(scene->world, bullet->getPosition() + engine::Vec2{0.0f, 40.0f});
+    ASSERT_TRUE(balloon && balloon->balloonBody);
+    scene->middleGraphics->addBatchNodeItem(balloon, 8);
+    bullet->balloon = balloon;
+    scene->removeBullet(bullet, true);
+    EXPECT_EQ(balloon->balloonBody, nullptr);
+    EXPECT_EQ(bullet->balloon, nullptr);
+    ASSERT_NE(balloon->getParent(), nullptr) << "it shrinks first";
+    runFrames(12);
+    EXPECT_EQ(balloon->getParent(), nullptr) << "gone 0.1 s later";
+}
+
+TEST_F(SceneTest, AnEmptyMagazineChangesToTheSecondGunWhenItHoldsAmmunition)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    const auto hud = scene->player->getControls();
+    ASSERT_NE(hud, nullptr);
+    if (hud->secondaryWeaponId == EquipmentIdNone) {
+        hud->addItemsToInventoryWithArray({PlayerInventoryItem::createWithId(EquipmentIdNetGun, 2)});
+        hud->addWeaponWithId(EquipmentIdNetGun);
+    }
+    ASSERT_NE(hud->secondaryWeaponId, EquipmentIdNone);
+    ASSERT_EQ(hud->selectedWeapon(), hud->primaryWeaponId);
+    scene->player->finalBulletShot();
+    EXPECT_EQ(hud->selectedWeapon(), hud->secondaryWeaponId);
 }
 
 TEST_F(SceneTest, BombBurstCatchesZombiesAroundItButNeverThePlayer)
