@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include <optional>
 #include <vector>
 
 #include "server/ErrorCodes.h"
@@ -153,9 +154,13 @@ std::vector<const rapidjson::Value*> awardsOf(const rapidjson::Value& event)
     return awards;
 }
 
-bool isInteger(const rapidjson::Value& value)
+/// The whole number at `key`, or nothing when the object holds none there.
+std::optional<int64_t> integerAt(const rapidjson::Value& object, const char* key)
 {
-    return value.IsInt64();
+    const auto member = object.FindMember(key);
+    if (member == object.MemberEnd() || !member->value.IsInt64())
+        return std::nullopt;
+    return member->value.GetInt64();
 }
 
 bool hasText(const rapidjson::Value& object, const char* key)
@@ -222,9 +227,11 @@ JsonObject finish(RequestContext& context)
     int64_t premium = 0;
     bool doublable = true;
     for (const rapidjson::Value* award : awardsOf(*found)) {
-        if (isInteger((*award)["type"]) && (*award)["type"].GetInt64() == 5 && isInteger((*award)["num"])) {
-            premium += (*award)["num"].GetInt64();
-            doublable = doublable && (*award)["num"].GetInt64() <= kMostDoubledPremium;
+        const std::optional<int64_t> type = integerAt(*award, "type");
+        const std::optional<int64_t> amount = integerAt(*award, "num");
+        if (type == 5 && amount) {
+            premium += *amount;
+            doublable = doublable && *amount <= kMostDoubledPremium;
         }
     }
     if (ad && doublable)

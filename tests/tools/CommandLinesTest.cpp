@@ -102,6 +102,7 @@ TEST_F(CommandLines, HelpPrintsTheUsageAndDoesNothingElse)
         tool("zh_actor_picture") + " --help",
         tool("zh_heads") + " --help",
         "python3 " + script("check_layers.py") + " --help",
+        "python3 " + script("check_docs.py") + " --help",
         "python3 " + script("placeholder_atlases.py") + " --help",
         "python3 " + script("case_table/case_table.py") + " --help",
     };
@@ -220,7 +221,7 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         EXPECT_NE(refused.err.find("--help"), std::string::npos) << c.command << ": says where the usage is\n" << refused.err;
     }
     // The Python tools answer as their argument parser does: the usage line, then the error naming it.
-    for (const std::string name : {"check_layers.py", "placeholder_atlases.py", "case_table/case_table.py"}) {
+    for (const std::string name : {"check_layers.py", "check_docs.py", "placeholder_atlases.py", "case_table/case_table.py"}) {
         const std::string command = "python3 " + script(name) + " --chek";
         const Outcome refused = run(folder.path(), command);
         EXPECT_EQ(refused.status, 2) << command << "\n" << refused.out << refused.err;

@@ -270,3 +270,28 @@ TEST_F(Currencies, TheDailyAllowancesRefillOnANewDayInUtcPlusEight)
         }
     }
 }
+
+TEST_F(Currencies, ASpeedUpAfterItsCycleGivesTheBookedProductUntilItIsGathered)
+{
+    const auto plant = data->plantData(0);
+    ASSERT_NE(plant, nullptr);
+    struct Case {
+        uint8_t ready;
+        bool gathered;
+        int32_t given;
+    };
+    // 16 booked by the ended cycle, 5 a cycle now.
+    for (const Case c : {Case{1, false, 16}, Case{2, false, 16}, Case{0, false, 5}, Case{1, true, 5}}) {
+        plant->readyAmount = {16, 0, 0, 0, 0};
+        plant->readyCount = c.ready;
+        plant->gathered = c.gathered;
+        plant->cycleYield = 5;
+        int32_t* stock = data->homeResource(plant->resourceSlot);
+        if (!stock)
+            stock = data->homeResource(0);
+        ASSERT_NE(stock, nullptr);
+        const int32_t before = *stock;
+        EXPECT_EQ(data->grantSpeedUpAfterItsCycle(0), c.given) << int{c.ready} << (c.gathered ? " gathered" : "");
+        EXPECT_EQ(*stock, before + c.given) << int{c.ready} << (c.gathered ? " gathered" : "");
+    }
+}

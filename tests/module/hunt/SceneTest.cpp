@@ -11,6 +11,7 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/InventoryItem.h"
+#include "module/hunt/gear/Balloon.h"
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/CustomObstacle.h"
 #include "module/hunt/gear/RopeDrawData.h"
@@ -26,6 +27,7 @@
 #include "module/hunt/scene/RaySurfaces.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/GameCenterHelper.h"
+#include "module/net/NetDataMgr.h"
 #include "module/net/QVStorageCloud.h"
 #include "module/popups/gameplay/PopupLongeProp.h"
 #include "engine/base/Random.h"
@@ -527,8 +529,19 @@ TEST_F(SceneTest, PlayerCarriesTheHarpoonFirstAndTheLevelsUnlimitedBait)
     }
 }
 
+
+namespace {
+// A long-range hunt uploads its record as it starts; the request is dropped here, not left in flight
+// past the test, where the leak check would count it.
+struct DroppedRequests {
+    DroppedRequests() { NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {}); }
+    ~DroppedRequests() { NetDataMgr::getInstance()->setSender(nullptr); }
+};
+} // namespace
+
 TEST_F(SceneTest, ALongRangeHuntPlaysWithItsOwnGunAndJetpackNoCarriedItemAndWearsItsUpgrades)
 {
+    const DroppedRequests requestsDropped;
     const auto data = GameData::sharedData();
     // A bare hunt loads no player record: the default one, dropped again at the end.
     data->updateGameProgressWithDictionary(json11::Json::object{});
@@ -603,6 +616,7 @@ TEST_F(SceneTest, ALongRangeHuntPlaysWithItsOwnGunAndJetpackNoCarriedItemAndWear
 
 TEST_F(SceneTest, ALongRangeHuntOffersItsPropsOnlyWhileTheRunGoesOn)
 {
+    const DroppedRequests requestsDropped;
     const auto data = GameData::sharedData();
     data->updateGameProgressWithDictionary(json11::Json::object{});
     const std::shared_ptr<void> dropped(nullptr, [data](void*) { data->resetCurrentGameProgressWithDefaultData(); });
@@ -697,6 +711,41 @@ TEST_F(SceneTest, WindBlowsOnlySlowProjectilesAndDartsLoseSpeedAboveThirty)
         scene->removeBullet(bullet, true);
     }
     scene->level->windAreas.clear();
+}
+
+TEST_F(SceneTest, RetiringAHarpoonShrinksItsBalloonAway)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    auto bullet = bulletAloft(*scene, EquipmentIdHarpoon1, 0.0f);
+    auto balloon = Balloon::createWithWorld(scene->world, bullet->getPosition() + engine::Vec2{0.0f, 40.0f});
+    ASSERT_TRUE(balloon && balloon->balloonBody);
+    scene->middleGraphics->addBatchNodeItem(balloon, 8);
+    bullet->balloon = balloon;
+    scene->removeBullet(bullet, true);
+    EXPECT_EQ(balloon->balloonBody, nullptr);
+    EXPECT_EQ(bullet->balloon, nullptr);
+    ASSERT_NE(balloon->getParent(), nullptr) << "it shrinks first";
+    runFrames(12);
+    EXPECT_EQ(balloon->getParent(), nullptr) << "gone 0.1 s later";
+}
+
+TEST_F(SceneTest, AnEmptyMagazineChangesToTheSecondGunWhenItHoldsAmmunition)
+{
+    GameScene* scene = startScene();
+    ASSERT_NE(scene, nullptr);
+    runFrames(1);
+    const auto hud = scene->player->getControls();
+    ASSERT_NE(hud, nullptr);
+    if (hud->secondaryWeaponId == EquipmentIdNone) {
+        hud->addItemsToInventoryWithArray({PlayerInventoryItem::createWithId(EquipmentIdNetGun, 2)});
+        hud->addWeaponWithId(EquipmentIdNetGun);
+    }
+    ASSERT_NE(hud->secondaryWeaponId, EquipmentIdNone);
+    ASSERT_EQ(hud->selectedWeapon(), hud->primaryWeaponId);
+    scene->player->finalBulletShot();
+    EXPECT_EQ(hud->selectedWeapon(), hud->secondaryWeaponId);
 }
 
 TEST_F(SceneTest, BombBurstCatchesZombiesAroundItButNeverThePlayer)

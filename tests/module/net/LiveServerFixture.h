@@ -16,6 +16,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "module/data/GameDOrder.h"
 #include "module/data/GameData.h"
 #include "module/net/ChartboostHelper.h"
 #include "module/net/GameDataNew.h"
@@ -140,6 +141,22 @@ protected:
     void writeFile(const std::string& name, const std::string& text) const
     {
         std::ofstream(file(name), std::ios::binary) << text;
+    }
+    /// A new run: the pending orders come back from their file, as a start reads them.
+    void reloadOrders()
+    {
+        const std::string orders = fileText(GameData::kOrderFileName);
+        data->clearOrderData();
+        writeFile(GameData::kOrderFileName, orders);
+        GameDOrder::resetRunState();
+    }
+    /// A new run that asks the server about its pending orders once, with every reply let through.
+    void restartAndRecover()
+    {
+        reloadOrders();
+        relay->passAll();
+        GameDOrder::checkOrder();
+        ASSERT_TRUE(settle());
     }
 
     support::DatabaseFolder folder;

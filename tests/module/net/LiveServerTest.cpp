@@ -119,10 +119,7 @@ TEST_F(LiveServerTest, AnOrderWhoseReplyIsLostIsDeliveredOnceAfterARestart)
     ASSERT_TRUE(data->getProductOrderByid(order->orderId));
 
     // The next start reads the pending order from its file and asks the server about it.
-    const std::string orders = fileText(GameData::kOrderFileName);
-    data->clearOrderData();
-    writeFile(GameData::kOrderFileName, orders);
-    GameDOrder::resetRunState();
+    reloadOrders();
     relay->passAll();
     int delivered = 0;
     GameDOrder::setDeliveryHook(21, [&](const ProductOrderPtr& recovered) { delivered += recovered->orderId == order->orderId; });
@@ -381,10 +378,7 @@ TEST_F(LiveServerTest, AHuntPurchaseWhoseReplyIsLostGetsItsPremiumBackOnceAfterA
 
     // The first refund's reply is lost too: the order stays pending and is asked back at the start after.
     const auto restart = [&] {
-        const std::string orders = fileText(GameData::kOrderFileName);
-        data->clearOrderData();
-        writeFile(GameData::kOrderFileName, orders);
-        GameDOrder::resetRunState();
+        reloadOrders();
         GameDOrder::checkOrder();
         ASSERT_TRUE(settle());
     };

@@ -159,6 +159,8 @@ TEST_F(CollectingTest, PartsFlyWithTheirNumberAndTwoWithinASecondPlayOneSound)
     EXPECT_GE(hud.getChildrenCount(), childrenBefore + 3) << "the resource, its +3 and the part group";
     seconds(0.6f);
     EXPECT_EQ(resource->getParent(), nullptr) << "the resource vanishes at the corner";
+    EXPECT_NEAR(resource->getPositionX(), hud.screenSize.width - 80, 0.01f) << "its flight's last step before the removal";
+    EXPECT_NEAR(resource->getPositionY(), hud.screenSize.height - 100, 0.01f);
     seconds(1.0f);
     EXPECT_FALSE(hud.isScheduled("delayed_play_squeezer_part_sound"));
     seconds(2.5f);

@@ -114,6 +114,23 @@ TEST_F(PauseAndEndingsTest, EachLeaveRequestIsCarriedOutOnceToItsScene)
     }
 }
 
+TEST_F(PauseAndEndingsTest, GoingOnToTheNextLongRangeStopHuntsItsBossAlone)
+{
+    ASSERT_NE(start(), nullptr);
+    auto state = GameState::sharedState();
+    state->bossHunt = false;
+    state->zombiesToSpawn.clear();
+    sceneChanges.clear();
+    scene->playerLeftToNextLonge();
+    frames(3);
+    EXPECT_EQ(sceneChanges, std::vector<int>{2});
+    EXPECT_TRUE(state->bossHunt);
+    ASSERT_EQ(state->zombiesToSpawn.size(), 1u) << "the boss and nothing else";
+    ASSERT_NE(state->zombiesToSpawn.front(), nullptr);
+    EXPECT_EQ(static_cast<int>(state->zombiesToSpawn.front()->actorTemplate), 118);
+    EXPECT_EQ(state->zombiesToCatch, 1);
+}
+
 TEST_F(PauseAndEndingsTest, LeavingAMysteriousHuntForTheFactoryNamesTheAreasMysteriousZombie)
 {
     struct Case {

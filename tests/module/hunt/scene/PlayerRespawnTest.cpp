@@ -1,5 +1,6 @@
 // A player whose hit points run out in a stepped hunt: not killed, but sent up out of sight and back to its
 // start, once, and vulnerable again four seconds later.
+#include "module/hunt/actors/Player.h"
 #include "module/util/QVUtils.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
 
@@ -66,6 +67,21 @@ TEST_F(PlayerRespawnTest, ADeadPlayerDoesNotRespawn)
     frames(5);
     EXPECT_EQ(spawned, 0);
     EXPECT_EQ(player->hitPoints, 0);
+}
+
+TEST_F(PlayerRespawnTest, BothMovesOfARespawnLeaveThePlayerAtRest)
+{
+    ASSERT_NE(start(), nullptr);
+    const auto player = scene->player;
+    frames(5);
+    for (const auto move : {&Player::resetToWaitingPosition, &Player::resetToStartingPosition}) {
+        player->setSpeed({4.0f, -3.0f});
+        ((*player).*move)();
+        ASSERT_NE(player->mainBody, nullptr);
+        const b2Vec2 speed = player->mainBody->GetLinearVelocity();
+        EXPECT_FLOAT_EQ(speed.x, 0.0f) << (move == &Player::resetToWaitingPosition ? "waiting" : "starting");
+        EXPECT_FLOAT_EQ(speed.y, 0.0f) << (move == &Player::resetToWaitingPosition ? "waiting" : "starting");
+    }
 }
 
 } // namespace

@@ -193,4 +193,34 @@ TEST_F(ZombiesInSceneTest, AZombieDropsItsCashInCoinsOfTenInTheSwampAndOfTwentyE
     scene->levelInfo = original;
 }
 
+TEST_F(ZombiesInSceneTest, AZombieCarryingAMachinePartDropsItAndOneWithoutDropsNone)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto partsIn = [&] {
+        std::vector<int> ids;
+        for (const auto& item : scene->level->pickableItems)
+            if (const auto* part = dynamic_cast<const PickableMachinePart*>(item.get()); part && part->pickableInfo)
+                ids.push_back(part->pickableInfo->partId);
+        return ids;
+    };
+    struct Case {
+        int carried;
+        std::vector<int> dropped;
+    };
+    // Ids from 5 are carried parts; below that the activity drop decides, which gives nothing before level 4.
+    float x = -1000.0f;
+    for (const Case& c : {Case{7, {7}}, Case{5, {5}}, Case{4, {}}, Case{0, {}}}) {
+        const auto zombie = zombieAt(x, 18);
+        x += 100.0f;
+        ASSERT_NE(zombie, nullptr);
+        zombie->machinePartId = c.carried;
+        const std::size_t before = partsIn().size();
+        scene->dropItemsFromZombie(zombie);
+        const auto after = partsIn();
+        EXPECT_EQ(std::vector<int>(after.begin() + static_cast<std::ptrdiff_t>(before), after.end()), c.dropped)
+            << "carried part " << c.carried;
+    }
+}
+
 } // namespace

@@ -263,6 +263,18 @@ TEST_F(HitsTest, HealthBarCountsTheArmourDownAndGoesWithIt)
     ASSERT_GT(christmas->hitPoints, 1);
     christmas->damageDone(1);
     EXPECT_EQ(christmas->healthBar->currentHealth, christmas->hitPoints);
+
+    // Their neighbours on either side of the christmas range keep the bar on the armour.
+    for (int templ : {113, 117}) {
+        const auto neighbour = zombieAt(600.0f, templ, 0, 2);
+        ASSERT_NE(neighbour->healthBar, nullptr) << templ;
+        const int shown = neighbour->healthBar->currentHealth;
+        neighbour->hitPoints = shown + 5; // so a bar showing hit points would show another number
+        neighbour->damageDone(1);
+        EXPECT_EQ(neighbour->healthBar->currentHealth, shown) << "template " << templ;
+        scene->requestActorRemoval(neighbour);
+        frames(2);
+    }
 }
 
 class CatchTest : public ZombieWorldTest {};

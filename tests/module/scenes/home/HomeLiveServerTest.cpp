@@ -34,13 +34,7 @@ TEST_F(LiveServerTest, ASpeedUpWhoseReplyIsLostAndWhoseCycleEndsGivesTheCyclesPr
     ASSERT_FALSE(data->CheckCanSpeedUp(0));
     const int32_t power = data->getHomeData()->power;
 
-    const std::string orders = fileText(GameData::kOrderFileName);
-    data->clearOrderData();
-    writeFile(GameData::kOrderFileName, orders);
-    GameDOrder::resetRunState();
-    relay->passAll();
-    GameDOrder::checkOrder();
-    ASSERT_TRUE(settle());
+    ASSERT_NO_FATAL_FAILURE(restartAndRecover());
     EXPECT_EQ(data->getHomeData()->power, power + 15) << "the premium spent brings the cycle's product";
     EXPECT_EQ(plant.readyAmount[0], 15) << "the cycle's own product still waits";
     EXPECT_FALSE(data->getProductOrderByid(order->orderId));

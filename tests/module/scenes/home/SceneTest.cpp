@@ -319,6 +319,9 @@ TEST_F(HomeSceneTest, APremiumSpeedUpIsSentWithExactlyItsPriceAndNotOneLess)
     home->buttonPressed(HomeLand::kSpeedUpButton);
     EXPECT_EQ(requestsTo("account/jewelConsume"), 1) << "exactly the price";
     EXPECT_FALSE(home->shortagePopup);
+    // Answered, so no speed-up is left waiting for the next test of the program.
+    server->reply(lastRequestTo("account/jewelConsume"), R"({"jewel_nums":0,"cum_consume":6})");
+    EXPECT_EQ(data->pendingSpeedUpPlant(), -1);
 }
 
 TEST_F(HomeSceneTest, APremiumSpeedUpIsPaidOnceAndRecoveredOnceAfterALostReply)

@@ -10,6 +10,7 @@
 #include "module/scenes/map/LongeMapStops.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/ui/ButtonData.h"
+#include "module/ui/ButtonGraphics.h"
 #include "module/ui/TouchPointInfo.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,29 @@ TEST_F(LongeMapTest, TheUnlockPopupsStateFollowsBatteriesAndTheDay)
         EXPECT_EQ(static_cast<bool>(popup->buttonWithId(UnlockLonge::ButtonSpend)), c.state == 2);
         EXPECT_EQ(static_cast<bool>(popup->buttonWithId(UnlockLonge::ButtonClose)), c.state == 3);
         EXPECT_EQ(popup->titleString, c.battery < 1 ? "能量电池不足" : "解锁关卡");
+    }
+}
+
+TEST_F(LongeMapTest, TheUnlockPopupsButtonsWearTheirLooks)
+{
+    struct Case {
+        int32_t battery;
+        double date;
+        int32_t button, look;
+    };
+    // The look 0 of the world-map button is the catalogue's default.
+    for (const Case c : {Case{0, 0, UnlockLonge::ButtonToWorld, 0}, Case{1, 50, UnlockLonge::ButtonVideo, 131},
+                         Case{1, 50, UnlockLonge::ButtonSpend, 108}, Case{3, 100, UnlockLonge::ButtonClose, 108}}) {
+        longe->battery = c.battery;
+        longe->date = c.date;
+        longe->today = 100;
+        auto popup = UnlockLonge::create(nullptr);
+        ASSERT_TRUE(popup);
+        const auto button = popup->buttonWithId(c.button);
+        ASSERT_TRUE(button) << "button " << c.button;
+        const auto* graphics = dynamic_cast<const ButtonGraphics*>(button->getContainerNode().get());
+        ASSERT_NE(graphics, nullptr) << "button " << c.button;
+        EXPECT_EQ(static_cast<int>(graphics->lookType), c.look) << "button " << c.button;
     }
 }
 

@@ -25,16 +25,6 @@ protected:
         relay->swallow("account/jewelConsume");
         EXPECT_EQ(await([&](auto done) { client().accountJewelConsume(amount, order->orderId, done); }).kind, 2);
     }
-    void restartAndRecover()
-    {
-        const std::string orders = fileText(GameData::kOrderFileName);
-        data->clearOrderData();
-        writeFile(GameData::kOrderFileName, orders);
-        GameDOrder::resetRunState();
-        relay->passAll();
-        GameDOrder::checkOrder();
-        ASSERT_TRUE(settle());
-    }
 };
 
 TEST_F(LiveMap, ABossFindNowWhoseReplyIsLostFinishesTheAreasBossSearchOnceAfterARestart)

@@ -65,13 +65,7 @@ protected:
     /// A new run: the pending orders come back from their file and are asked about once.
     void restartAndRecover()
     {
-        const std::string orders = fileText(GameData::kOrderFileName);
-        data->clearOrderData();
-        writeFile(GameData::kOrderFileName, orders);
-        GameDOrder::resetRunState();
-        relay->passAll();
-        GameDOrder::checkOrder();
-        ASSERT_TRUE(settle());
+        LiveServerTest::restartAndRecover();
         ASSERT_TRUE(waitUntil([&] { return inFlight() == 0; }));
     }
 

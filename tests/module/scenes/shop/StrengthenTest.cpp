@@ -250,4 +250,21 @@ TEST_F(StrengthenTest, TheResultCardShowsTheGainsOfALevelUp)
     EXPECT_FALSE(same->levelUpTitle);
 }
 
+TEST_F(StrengthenTest, TheTutorialArrowPointsIntoThePanelFoundByItsTag)
+{
+    openShop(SHOP_VIEW_STRENGTHEN);
+    TutorialLayer::setCurrentTutorial('p');
+    // The panel sits at (205, 60) with its corner as anchor; the arrow points at (85, -80) on it.
+    const engine::Vec2 onPanel = shop->subViewContainer->convertToWorldSpace(engine::Vec2(205 + 85, 60 - 80));
+    for (const int step : {2, 4}) {
+        SCOPED_TRACE(step);
+        TutorialLayer::tuStep = step;
+        shop->strengthenPopupClosed();
+        ASSERT_TRUE(layer->arrowHolder);
+        EXPECT_FLOAT_EQ(layer->arrowHolder->getPositionX(), onPanel.x);
+        EXPECT_FLOAT_EQ(layer->arrowHolder->getPositionY(), onPanel.y);
+    }
+    TutorialLayer::setCurrentTutorial(0);
+}
+
 } // namespace
