@@ -190,6 +190,8 @@ public:
     // --- Tutorials (KioskSceneTutorials.cpp) ---
     void chooseTutorialAtSetUp();
     void startTutorials();
+    /// The start-up rows past level 14's: the late conversations, the warehouse and the online reward.
+    void startLaterTutorials(int level);
     void tutorialLayerAnimatedOut();
     void startIntroMachineProduction();
     void kioskIntroAnimationPlayHorns();

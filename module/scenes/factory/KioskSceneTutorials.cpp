@@ -10,6 +10,7 @@
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
+#include "module/data/tables/EquipmentIds.h"
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/LevelNumbers.h"
 #include "module/guide/LevelProgressionInfo.h"
@@ -33,6 +34,8 @@
 namespace {
 
 constexpr int32_t kJetpack = 22;
+/// Stored zombies above which the warehouse tutorial starts.
+constexpr std::size_t kFullWarehouse = 160;
 
 bool ownsEquipment(int32_t equipmentId)
 {
@@ -244,8 +247,18 @@ void KioskScene::startTutorials()
     }
     const auto talk = [this](uint8_t current, int conversation) { showLevelConversation(current, conversation); };
     const auto done = [&](uint8_t id) { return data->isTutorialCompleted(id); };
+    // A tutorial that starts here takes the place of this run's account-binding reminder.
+    bool replacesReminder = true;
     if (!done('m') && level == 4) {
         talk('m', 81);
+    } else if (!done('n') && ownsEquipment(EquipmentIdNetGun) && level == 6) {
+        disableMissionAreas();
+        disableBgTouching();
+        allPopupsClosed();
+        hideAllUIElements();
+        TutorialLayer::setCurrentTutorial('n');
+        showUIElementWithButtonId(kHomeButton);
+        tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kHomeButton], UIArrowRotation135, 80.0f);
     } else if (!done('o') && level == 7) {
         talk('o', 90);
     } else if (done('o') && !done('p') && level == 7) {
@@ -259,13 +272,52 @@ void KioskScene::startTutorials()
         TutorialLayer::setCurrentTutorial('z');
     } else if (!done('q') && level == 10) {
         talk('q', 95);
-    } else if (level == 14 && !done('3') && uiButtons.count(kLongeMapButton)) {
-        tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kLongeMapButton], UIArrowRotation45, 80.0f);
-        scheduleOnce([this](float) { tutorialLayer->hideUiArrow(); }, 3.0f, "hideLongeArrow");
-    } else if (!startLateLevelConversation(level)) {
-        const float wait = 10.0f + 10.0f * static_cast<float>(VorbelMathUtil::lrand48Unit());
-        scheduleOnce([this](float) { customersHonkCheck(); }, wait, "customersHonkCheck");
+    } else if (level == 14 && !done('3')) {
+        replacesReminder = false;
+        // Without the long-range mode's button there is nothing to point at.
+        if (uiButtons.count(kLongeMapButton)) {
+            tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kLongeMapButton], UIArrowRotation45, 80.0f);
+            scheduleOnce([this](float) { tutorialLayer->hideUiArrow(); }, 3.0f, "hideLongeArrow");
+        }
+    } else {
+        replacesReminder = false;
+        startLaterTutorials(level);
     }
+    if (replacesReminder)
+        startReminderPending = false;
+}
+
+void KioskScene::startLaterTutorials(int level)
+{
+    const auto data = GameData::sharedData();
+    const engine::Size win = HardwareDetection::realWinSize();
+    // Near the stored-zombie counter at the top right.
+    const engine::Vec2 counterCorner{win.width - 300.0f, win.height - 45.0f};
+    if (startLateLevelConversation(level))
+        return;
+    if (TutorialLayer::isCurrentTutorial('2')) {
+        disableBgTouching();
+        hideAllUIElements();
+        if (currencyIndicator)
+            currencyIndicator->setVisible(true);
+        tutorialLayer->showUiFingerAtPosition(counterCorner);
+        return;
+    }
+    if (!data->isTutorialCompleted('2') && data->getStoredZombies().size() > kFullWarehouse) {
+        hideAllUIElements();
+        disableBgTouching();
+        tutorialLayer->showConversationWithId(124, 1);
+        TutorialLayer::setCurrentTutorial('2');
+        startReminderPending = false;
+        return;
+    }
+    const auto misc = data->getMiscData();
+    if (misc && misc->onlineRewardIndex == 0 && level > 3 && uiButtons.count(kOnlineButton)) {
+        tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kOnlineButton], UIArrowRotationMinus90, 60.0f);
+        scheduleOnce([this](float) { tutorialLayer->hideUiArrow(); }, 2.5f, "hideOnlineArrow");
+    }
+    const float wait = 10.0f + 10.0f * static_cast<float>(VorbelMathUtil::lrand48Unit());
+    scheduleOnce([this](float) { customersHonkCheck(); }, wait, "customersHonkCheck");
 }
 
 void KioskScene::showLevelConversation(uint8_t tutorial, int conversation)
@@ -528,6 +580,19 @@ void KioskScene::tutorialLayerAnimatedOut()
         TutorialLayer::allHide = false;
         allPopupsClosed();
         break;
+    case 86:
+        disableMissionAreas();
+        if (snapIndex != 0) {
+            tweenBgToOffset(0, false);
+            hideAllUIElements();
+        } else {
+            disableBgTouching();
+            allPopupsClosed();
+            hideAllUIElements();
+            showUIElementWithButtonId(kHomeButton);
+            tutorialLayer->showUiArrowAtPosition(uiButtonPositions[kHomeButton], UIArrowRotation135, 80.0f);
+        }
+        break;
     case 90:
         showUIElementWithButtonId(kShopButton);
         disableMissionAreas();
@@ -562,6 +627,19 @@ void KioskScene::tutorialLayerAnimatedOut()
         scheduleOnce([this](float) { tutorialLayer->hideUiArrow(); }, 2.0f, "hideArrow");
         break;
     case 123: tutorialLayer->showUiArrowAtPosition(centreLeft, UIArrowRotation135, 0.0f); break;
+    case 124:
+        uiTouchEnabled = true;
+        if (currencyIndicator) {
+            currencyIndicator->tweenToDefaultPosition();
+            currencyIndicator->setVisible(true);
+        }
+        tutorialLayer->showUiFingerAtPosition({win.width - 300.0f, win.height - 45.0f});
+        break;
+    case 125:
+        if (currencyIndicator)
+            currencyIndicator->setVisible(true);
+        tutorialLayer->showUiArrowAtPosition({win.width / 2.0f + 317.0f, win.height / 2.0f - 224.0f}, UIArrowRotation45, 30.0f);
+        break;
     default:
         if (conversation >= 110 && conversation <= 115) {
             tutorialLayer->removegiftBagAction();

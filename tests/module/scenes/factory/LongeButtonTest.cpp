@@ -19,6 +19,8 @@ protected:
     {
         FactoryTest::SetUp();
         openMode(true);
+        // An online reward claimed, so a visit that starts nothing else points at nothing.
+        data->getMiscData()->onlineRewardIndex = 1;
     }
     void TearDown() override
     {
