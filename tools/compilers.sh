@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Builds the run build with GCC and again with clang, each in its own folder, plays the main job
-# (tools/run.sh) and the first week's road (tools/playthrough.sh --script tools/scripts/playthrough_week.txt)
+# Builds the game module, host and server with GCC and again with clang, each in its own folder, plays the main
+# job (tools/run.sh) and the first week's road (tools/playthrough.sh --script tools/scripts/playthrough_week.txt)
 # on both, and fails when a digest differs: a replay must not depend on the compiler that built the module.
-# The four runs go side by side; each keeps its whole output in the build folder.
+# The GCC side is the Release build tools/shuffled.sh and tools/pictures.sh use, so CI builds the module with
+# GCC at full optimisation once. The four runs go side by side; each keeps its whole output in the build folder.
 set -euo pipefail
 zh_usage="tools/compilers.sh
-Builds the game module, the Java host stand-in and the game server with GCC and with clang (preset \"run\"),
-plays the main job and the first week's road on each build and compares their digests.
-Environment: BUILD_DIR (the GCC build, default build/run), CLANG_BUILD_DIR (default build/run-clang),
+Builds the game module, the Java host stand-in and the game server with GCC and with clang (preset
+\"release\"; a folder configured already keeps its settings), plays the main job and the first week's road on
+each build and compares their digests.
+Environment: BUILD_DIR (the GCC build, default build/release), CLANG_BUILD_DIR (default build/release-clang),
 JOBS (default: every core), ZH_SKIP_BUILD=1 (use both builds as they are)."
 source "$(dirname "$0")/common.sh"
 zh_help "$@"
 [ $# -eq 0 ] || zh_refuse "unexpected argument \"$1\""
 
-gcc_build="$(zh_build_dir BUILD_DIR build/run)"
-clang_build="$(zh_build_dir CLANG_BUILD_DIR build/run-clang)"
+gcc_build="$(zh_build_dir BUILD_DIR build/release)"
+clang_build="$(zh_build_dir CLANG_BUILD_DIR build/release-clang)"
 [ "$gcc_build" != "$clang_build" ] || zh_refuse "BUILD_DIR and CLANG_BUILD_DIR name the same folder \"$gcc_build\""
 week="$zh_root/tools/scripts/playthrough_week.txt"
 
@@ -32,12 +34,15 @@ if [ "${ZH_SKIP_BUILD:-0}" != 1 ]; then
         IFS=: read -r id cc cxx build <<<"$pair"
         found="$(compiler_id "$build")"
         echo "$zh_name: building with $cxx in $build (its lines in $build/build.log)" >&2
+        # A folder configured already is built as it is: the shared Release build keeps its tests. Warnings
+        # are errors for GCC only; clang warns of what the third-party headers do.
         if [ -z "$found" ]; then
             mkdir -p "$build"
-            cmake -S "$zh_root" --preset run -B "$build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
-        elif [ "$found" = "$id" ]; then
-            cmake -S "$zh_root" --preset run -B "$build" >/dev/null
-        else
+            werror=ON
+            [ "$id" = GNU ] || werror=OFF
+            cmake -S "$zh_root" --preset release -B "$build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
+                -DZH_WERROR="$werror" >/dev/null || zh_fail "the build folder $build could not be configured"
+        elif [ "$found" != "$id" ]; then
             zh_fail "$build is configured for $found, not $id: name another folder or remove it"
         fi
         zh_build_quietly "$build" game_module host_jar zh_server
