@@ -9,6 +9,7 @@
 
 #include "module/data/GameConfig.h"
 #include "module/data/tables/EquipmentIds.h"
+#include "module/net/IAPHelper.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/CurrencyIndicator.h"
 #include "module/ui/ButtonGraphics.h"
@@ -58,6 +59,7 @@ TEST_F(FactoryStartTutorials, EachRowStartsOnItsOwnLevelOnlyAndTheFirstThatAppli
             data->completedTutorials()->erase(static_cast<uint8_t>(id));
     };
     const auto ownNetGun = [this] { data->equipmentDataWithId(EquipmentIdNetGun)->bought = true; };
+    const std::string channel = IAPHelper::CurrentPlatform();
     const struct {
         const char* what;
         int level;
@@ -85,12 +87,21 @@ TEST_F(FactoryStartTutorials, EachRowStartsOnItsOwnLevelOnlyAndTheFirstThatAppli
         {"'o' above its level", 8, [&] { erase("op"); }, 0, ConversationIdNone, {}, {}, false, true, true},
         {"'p' on level 7 after 'o'", 7, [&] { erase("p"); }, 'p', ConversationIdNone, Arrow{KioskScene::kShopButton, {}, 135.0f, 80.0f},
          {}, true, false, false},
+        {"'p' below its level", 6, [&] { erase("p"); }, 0, ConversationIdNone, {}, {}, false, true, true},
         {"'p' above its level", 8, [&] { erase("p"); }, 0, ConversationIdNone, {}, {}, false, true, true},
 
         {"'z' below its level", 8, [&] { erase("z"); }, 0, ConversationIdNone, {}, {}, false, true, true},
         {"'z' on level 9", 9, [&] { erase("z"); }, 'z', ConversationIdNone, {}, {}, true, false, true},
+        {"'z' on level 9 on a channel without ads", 9,
+         [&] {
+             erase("z");
+             IAPHelper::keepPlatform("HW");
+         },
+         // No ads and no account to open: the set-up's end drops the reminder itself.
+         0, ConversationIdNone, {}, {}, true, true, true},
         {"'z' above its level", 10, [&] { erase("z"); }, 0, ConversationIdNone, {}, {}, false, true, true},
 
+        {"'q' below its level", 9, [&] { erase("q"); }, 0, ConversationIdNone, {}, {}, false, true, true},
         {"'q' on level 10", 10, [&] { erase("q"); }, 'q', 95, {}, {}, true, false, true},
         {"'q' above its level", 11, [&] { erase("q"); }, 0, ConversationIdNone, {}, {}, false, true, true},
 
@@ -102,14 +113,18 @@ TEST_F(FactoryStartTutorials, EachRowStartsOnItsOwnLevelOnlyAndTheFirstThatAppli
         {"'s' below its level", 16, [&] { erase("s"); }, 0, ConversationIdNone, {}, {}, false, true, true},
         {"'s' on level 17", 17, [&] { erase("s"); }, 's', 98, {}, {}, false, false, true},
         {"'s' above its level", 18, [&] { erase("s"); }, 0, ConversationIdNone, {}, {}, false, true, true},
+        {"'u' below its level", 81, [&] { erase("u"); }, 0, ConversationIdNone, {}, {}, false, true, true},
         {"'u' on level 82", 82, [&] { erase("u"); }, 'u', 102, {}, {}, false, false, true},
         {"'u' above its level", 83, [&] { erase("u"); }, 0, ConversationIdNone, {}, {}, false, true, true},
         {"'v' on level 88", 88, [&] { erase("v"); }, 'v', 104, {}, {}, false, false, true},
         {"'v' below its level", 87, [&] { erase("v"); }, 0, ConversationIdNone, {}, {}, false, true, true},
+        {"'v' above its level", 89, [&] { erase("v"); }, 0, ConversationIdNone, {}, {}, false, true, true},
+        {"'w' below its level", 93, [&] { erase("w"); }, 0, ConversationIdNone, {}, {}, false, true, true},
         {"'w' on level 94", 94, [&] { erase("w"); }, 'w', 106, {}, {}, false, false, true},
         {"'w' above its level", 95, [&] { erase("w"); }, 0, ConversationIdNone, {}, {}, false, true, true},
         {"'x' on level 100", 100, [&] { erase("x"); }, 'x', 108, {}, {}, false, false, true},
         {"'x' below its level", 99, [&] { erase("x"); }, 0, ConversationIdNone, {}, {}, false, true, true},
+        {"'x' above its level", 101, [&] { erase("x"); }, 0, ConversationIdNone, {}, {}, false, true, true},
 
         {"'2' current on a later visit", 4, [] { TutorialLayer::setCurrentTutorial('2'); }, '2', ConversationIdNone, {}, counterCorner,
          false, false, false},
@@ -132,6 +147,13 @@ TEST_F(FactoryStartTutorials, EachRowStartsOnItsOwnLevelOnlyAndTheFirstThatAppli
          },
          '2', 124, {}, {}, true, false, false},
         {"'2' done with 161 stored zombies", 4, [&] { storeZombies(161); }, 0, ConversationIdNone, {}, {}, false, true, true},
+        {"a current '2' before the warehouse's conversation", 4,
+         [&] {
+             erase("2");
+             storeZombies(161);
+             TutorialLayer::setCurrentTutorial('2');
+         },
+         '2', ConversationIdNone, {}, counterCorner, false, false, false},
 
         {"no online reward claimed on level 4", 4, [this] { data->getMiscData()->onlineRewardIndex = 0; }, 0, ConversationIdNone,
          Arrow{KioskScene::kOnlineButton, {}, -90.0f, 60.0f}, {}, false, true, true},
@@ -166,12 +188,16 @@ TEST_F(FactoryStartTutorials, EachRowStartsOnItsOwnLevelOnlyAndTheFirstThatAppli
         EXPECT_EQ(KioskScene::startReminderPending, !c.reminderCleared);
         EXPECT_EQ(factory->isScheduled("customersHonkCheck"), c.honks);
         EXPECT_EQ(factory->bgTouchEnabled, c.touchesTheBackground);
+        // Every row that starts a tutorial hides the interface first; only 'z' scrolls, to the first row.
+        EXPECT_EQ(factory->uiHidden, c.current != 0);
+        EXPECT_EQ(factory->snapIndex, c.current == 'z' ? 1u : 0u);
         factory.reset();
         TutorialLayer::setCurrentTutorial(0);
         for (char id : std::string("mnopqz23suvwx"))
             data->updateTutorialAsCompleted(static_cast<uint8_t>(id));
         data->equipmentDataWithId(EquipmentIdNetGun)->bought = false;
         data->getMiscData()->onlineRewardIndex = 1;
+        IAPHelper::keepPlatform(channel);
     }
 }
 
