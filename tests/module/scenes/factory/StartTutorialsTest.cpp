@@ -1,6 +1,7 @@
 // The tutorial the factory starts when it opens, by player level and completed tutorials: each row on its
 // level and on the levels either side, the rows that take the place of the binding reminder, the warehouse
-// rows and the online-reward arrow of a visit that starts nothing else.
+// rows and the online-reward arrow of a visit that starts nothing else; and what each closed conversation of
+// the reaction table does, on each side of its ranges.
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
@@ -252,6 +253,132 @@ TEST_F(FactoryStartTutorials, ClosingTheWarehouseConversationsPointsAtTheCounter
     EXPECT_FLOAT_EQ(layer.arrowHolder->getPositionY(), win.height / 2.0f - 224.0f);
     EXPECT_FLOAT_EQ(layer.arrowHolder->getRotation(), 45.0f);
     EXPECT_FLOAT_EQ(layer.arrowOffset, 30.0f);
+}
+
+/// What a closed conversation does to one of the scene's touch flags.
+enum class Touch { Same, On, Off };
+
+TEST_F(FactoryStartTutorials, EachClosedConversationOfTheTableReactsAsItsRowSays)
+{
+    const engine::Size win = HardwareDetection::realWinSize();
+    const std::function<void()> none = [] {};
+    const std::function<bool()> fine = [] { return true; };
+    TutorialLayer* layer = nullptr;
+    const struct {
+        int conversation;
+        Touch ui, bg;
+        std::optional<Arrow> arrow;
+        std::optional<engine::Vec2> finger;
+        bool uiShown;        // the interface comes back
+        bool barsGo;         // the black bars are hidden
+        bool locksMissions;  // mission areas 17 to 19 are off
+        std::function<void()> arrange;
+        std::function<bool()> check;
+    } rows[] = {
+        {22, Touch::On, Touch::On, {}, {}, false, false, false, none, fine},
+        {23, Touch::Same, Touch::Same, {}, {}, false, false, false, none, fine},
+        {27, Touch::Same, Touch::Same, {}, {}, false, false, false, none, fine},
+        {28, Touch::On, Touch::On, {}, {}, false, false, false, none, fine},
+        {29, Touch::On, Touch::On, {}, {}, false, false, false, none, fine},
+        {30, Touch::On, Touch::On, {}, {}, true, true, false, none, fine},
+        {79, Touch::On, Touch::On, {}, {}, true, true, false, none, fine},
+        {80, Touch::On, Touch::On, {}, {}, false, false, false, none, fine},
+        {81, Touch::Same, Touch::Off, Arrow{KioskScene::kHomeButton, {}, 135.0f, 80.0f}, {}, false, false, true, none, fine},
+        {85, Touch::Same, Touch::Same, {}, {}, false, false, false,
+         [this] {
+             TutorialLayer::allHide = true;
+             machine(1)->popupShown = true;
+         },
+         [this] {
+             // The flag is cleared first, so the all-popups-closed reaction does run.
+             return !TutorialLayer::allHide && !machine(1)->popupShown;
+         }},
+        {86, Touch::Same, Touch::Off, Arrow{KioskScene::kHomeButton, {}, 135.0f, 80.0f}, {}, false, false, true, none, fine},
+        {90, Touch::Same, Touch::Off, Arrow{KioskScene::kShopButton, {}, 135.0f, 80.0f}, {}, false, false, true, none, fine},
+        {91, Touch::Same, Touch::Same, Arrow{0, {1.0f, 1.0f}, 135.0f, 0.0f}, {}, false, false, false,
+         [&] {
+             layer->showUiArrowAtPosition({1.0f, 1.0f}, UIArrowRotation135, 0.0f);
+             layer->arrowHolder->setVisible(false);
+         },
+         [&] { return layer->arrowHolder && layer->arrowHolder->isVisible(); }},
+        {93, Touch::Same, Touch::Same, Arrow{0, {1.0f, 1.0f}, 135.0f, 0.0f}, {}, false, false, false,
+         [&] {
+             layer->showUiArrowAtPosition({1.0f, 1.0f}, UIArrowRotation135, 0.0f);
+             layer->arrowHolder->setVisible(false);
+         },
+         [&] { return layer->arrowHolder && layer->arrowHolder->isVisible(); }},
+        {94, Touch::On, Touch::On, {}, {}, false, false, false, none, fine},
+        {95, Touch::Same, Touch::Same, Arrow{KioskScene::kDroidButton, {}, 45.0f, 80.0f}, {}, true, false, false, none, fine},
+        {98, Touch::Same, Touch::Off, Arrow{KioskScene::kDroidButton, {}, 45.0f, 80.0f}, {}, false, false, true, none, fine},
+        {102, Touch::Same, Touch::Off, Arrow{KioskScene::kDroidButton, {}, 45.0f, 80.0f}, {}, false, false, true, none, fine},
+        {104, Touch::Same, Touch::Off, Arrow{KioskScene::kDroidButton, {}, 45.0f, 80.0f}, {}, false, false, true, none, fine},
+        {106, Touch::Same, Touch::Off, Arrow{KioskScene::kDroidButton, {}, 45.0f, 80.0f}, {}, false, false, true, none, fine},
+        {108, Touch::Same, Touch::Off, Arrow{KioskScene::kDroidButton, {}, 45.0f, 80.0f}, {}, false, false, true, none, fine},
+        {109, Touch::On, Touch::On, {}, {}, false, false, false, none, fine},
+        {110, Touch::Off, Touch::Off, {}, {}, false, false, false, [&] { layer->giftBagNode->addChild(engine::Node::create()); },
+         [&] { return layer->giftBagNode->getChildren().empty(); }},
+        {115, Touch::Off, Touch::Off, {}, {}, false, false, false, [&] { layer->giftBagNode->addChild(engine::Node::create()); },
+         [&] { return layer->giftBagNode->getChildren().empty(); }},
+        {116, Touch::On, Touch::On, {}, {}, false, false, false, none, fine},
+        {119, Touch::On, Touch::On, {}, {}, true, true, false, [this] { factory->mysteriousUsageTutorial = true; },
+         [this] { return !factory->mysteriousUsageTutorial; }},
+        {122, Touch::Same, Touch::Same, Arrow{KioskScene::kAutoStartButton, {}, 180.0f, 50.0f}, {}, true, false, false,
+         [this] {
+             data->completedTutorials()->erase('z');
+             TutorialLayer::setCurrentTutorial('z');
+         },
+         [this] { return data->isTutorialCompleted('z') && TutorialLayer::isCurrentTutorial(0); }},
+        {123, Touch::Same, Touch::Same, Arrow{0, {win.width / 2.0f - 300.0f, win.height / 2.0f}, 135.0f, 0.0f}, {}, false, false, false,
+         none, fine},
+        {124, Touch::On, Touch::Same, {}, engine::Vec2{win.width - 300.0f, win.height - 45.0f}, false, false, false, none,
+         [this] { return factory->currencyIndicator->isVisible(); }},
+        {125, Touch::Same, Touch::Same, Arrow{0, {win.width / 2.0f + 317.0f, win.height / 2.0f - 224.0f}, 45.0f, 30.0f}, {}, false, false,
+         false, none, [this] { return factory->currencyIndicator->isVisible(); }},
+        {126, Touch::On, Touch::On, {}, {}, false, false, false, none, fine},
+    };
+    for (const auto& row : rows) {
+        for (const bool before : {false, true}) {
+            SCOPED_TRACE("conversation " + std::to_string(row.conversation) + (before ? ", touches on" : ", touches off"));
+            ASSERT_TRUE(enter());
+            layer = factory->tutorialLayer.get();
+            factory->hideAllUIElements();
+            layer->showBlackBars(true);
+            factory->uiTouchEnabled = factory->bgTouchEnabled = before;
+            row.arrange();
+            layer->conversationId = row.conversation;
+            factory->tutorialLayerAnimatedOut();
+            seconds(1.0);
+            const auto expect = [before](Touch touch) { return touch == Touch::Same ? before : touch == Touch::On; };
+            EXPECT_EQ(factory->uiTouchEnabled, expect(row.ui));
+            EXPECT_EQ(factory->bgTouchEnabled, expect(row.bg));
+            EXPECT_EQ(factory->uiHidden, !row.uiShown);
+            EXPECT_EQ(layer->barsShown, !row.barsGo);
+            EXPECT_EQ(layer->arrowShown, row.arrow.has_value());
+            if (row.arrow && layer->arrowShown) {
+                const engine::Vec2 at = row.arrow->button ? factory->uiButtonPositions.at(row.arrow->button) : row.arrow->point;
+                EXPECT_FLOAT_EQ(layer->arrowHolder->getPositionX(), at.x);
+                EXPECT_FLOAT_EQ(layer->arrowHolder->getPositionY(), at.y);
+                EXPECT_FLOAT_EQ(layer->arrowHolder->getRotation(), row.arrow->rotation);
+                EXPECT_FLOAT_EQ(layer->arrowOffset, row.arrow->offset);
+                if (row.arrow->button) {
+                    EXPECT_TRUE(factory->uiButtons.at(row.arrow->button)->isVisible()) << "the button pointed at is shown";
+                }
+            }
+            EXPECT_EQ(layer->fingerShown, row.finger.has_value());
+            if (row.finger && layer->fingerHolder) {
+                EXPECT_FLOAT_EQ(layer->fingerHolder->getPositionX(), row.finger->x);
+                EXPECT_FLOAT_EQ(layer->fingerHolder->getPositionY(), row.finger->y);
+            }
+            for (int32_t id = KioskScene::kMissionButtonFirst; id < KioskScene::kMissionButtonFirst + 3; ++id) {
+                EXPECT_EQ(factory->buttonDataWithId(id)->isDisabled(), row.locksMissions) << "mission area " << id;
+            }
+            EXPECT_TRUE(row.check());
+            factory.reset();
+            TutorialLayer::setCurrentTutorial(0);
+            TutorialLayer::allHide = false;
+            data->updateTutorialAsCompleted('z');
+        }
+    }
 }
 
 TEST_F(FactoryStartTutorials, ClosingConversation86PointsAtHomeOnlyFromTheTopStop)
