@@ -107,6 +107,7 @@ TEST_F(FactoryChallenges, TheChallengeIntroEndsWhenTheChallengeItPointsAtCloses)
     EXPECT_FALSE(factory->challengeIntroRunning);
     EXPECT_FALSE(factory->buttonDataWithId(KioskScene::kChallengeButton)->isHighlighted()) << "the challenge area stops pulsing";
     EXPECT_FALSE(factory->uiHidden) << "the interface comes back";
+    EXPECT_FALSE(factory->buttonDataWithId(KioskScene::kRankButton)->isDisabled()) << "and the rank area the intro turned off";
     EXPECT_FALSE(factory->popupOpen);
     EXPECT_TRUE(factory->uiTouchEnabled);
 }
