@@ -11,6 +11,7 @@
 #include "module/popups/challenge/PopupConfirmNewChallenge.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
+#include "module/ui/GameplayProgressBar.h"
 #include "tests/support/LocalNoon.h"
 
 namespace {
@@ -101,6 +102,14 @@ TEST_F(FactoryChallenges, TheChallengeIntroEndsWhenTheChallengeItPointsAtCloses)
     factory->showChallengeIntro();
     ASSERT_TRUE(factory->challengeIntroRunning);
     ASSERT_TRUE(factory->buttonDataWithId(KioskScene::kChallengeButton)->isHighlighted());
+    // The arrow points up at the bar's clickable look, at the bar's left end.
+    const TutorialLayer& layer = *factory->tutorialLayer;
+    ASSERT_TRUE(layer.arrowShown);
+    const engine::Vec2 look = factory->challengeBar->convertToWorldSpace(factory->challengeBar->buttonLook->getPosition());
+    EXPECT_FLOAT_EQ(layer.arrowHolder->getPositionX(), look.x);
+    EXPECT_FLOAT_EQ(layer.arrowHolder->getPositionY(), look.y);
+    EXPECT_FLOAT_EQ(layer.arrowHolder->getRotation(), -90.0f);
+    EXPECT_FLOAT_EQ(layer.arrowOffset, 50.0f);
     pressButton(KioskScene::kChallengeButton);
     ASSERT_TRUE(factory->challengePopup);
     closePopup(factory->challengePopup);
