@@ -1,7 +1,7 @@
 // The tutorial the factory starts when it opens, by player level and completed tutorials: each row on its
 // level and on the levels either side, the rows that take the place of the binding reminder, the warehouse
 // rows and the online-reward arrow of a visit that starts nothing else; and what each closed conversation of
-// the reaction table does, on each side of its ranges.
+// the reaction table does, on each side of its ranges; the machine-build conversations and the jetpack's cash.
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
@@ -10,6 +10,8 @@
 
 #include "module/data/GameConfig.h"
 #include "module/data/tables/EquipmentIds.h"
+#include "module/util/DebugVariables.h"
+#include "module/data/tables/ItemsInfo.h"
 #include "module/net/IAPHelper.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/CurrencyIndicator.h"
@@ -379,6 +381,56 @@ TEST_F(FactoryStartTutorials, EachClosedConversationOfTheTableReactsAsItsRowSays
             data->updateTutorialAsCompleted('z');
         }
     }
+}
+
+TEST_F(FactoryStartTutorials, ABuiltMachineOfTwoToFiftyIntroducesItselfUnlessTheInterfaceIsHidden)
+{
+    ASSERT_TRUE(enter());
+    for (const auto& [id, conversation] : std::vector<std::pair<int, int>>{
+             {1, ConversationIdNone}, {2, 31}, {3, 32}, {50, 79}, {51, ConversationIdNone}, {52, ConversationIdNone}}) {
+        SCOPED_TRACE(id);
+        factory->tutorialLayer->conversationId = ConversationIdNone;
+        factory->showMachineBuildConversationForMachine(static_cast<MachineIds>(id));
+        EXPECT_EQ(factory->tutorialLayer->conversationId, conversation);
+    }
+    DebugVariables::sharedVariables()->hideUserInterface = true;
+    factory->tutorialLayer->conversationId = ConversationIdNone;
+    factory->showMachineBuildConversationForMachine(static_cast<MachineIds>(2));
+    DebugVariables::sharedVariables()->hideUserInterface = false;
+    EXPECT_EQ(factory->tutorialLayer->conversationId, ConversationIdNone) << "the interface-hiding switch";
+}
+
+TEST_F(FactoryStartTutorials, TheJetpackTutorialTopsTheCashUpToTheJetpacksPriceOnly)
+{
+    const int32_t price = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(22))->coinPrice;
+    ASSERT_GT(price, 1);
+    for (const int32_t cash : {price - 1, price, price + 1}) {
+        SCOPED_TRACE(cash);
+        data->removeCashWithAmount(data->currentCashAmount(), false);
+        data->addCashWithAmount(cash, false);
+        KioskScene::checkIfPlayerHasEnoughCashForJetpack();
+        EXPECT_EQ(data->currentCashAmount(), std::max(cash, price));
+    }
+}
+
+TEST_F(FactoryStartTutorials, AMysteriousZombieStartsItsUsageTutorialInPlaceOfTheReminder)
+{
+    data->setPlayerLevel(8);
+    data->completedTutorials()->erase('l');
+    data->addZombieToStorageWithZombieID(31, 1, 1, 1);
+    ASSERT_TRUE(data->playerHasMysteriousZombie());
+    ASSERT_TRUE(enter());
+    const TutorialLayer& layer = *factory->tutorialLayer;
+    EXPECT_TRUE(factory->mysteriousUsageTutorial);
+    EXPECT_EQ(layer.conversationId, 119);
+    EXPECT_TRUE(data->isTutorialCompleted('l'));
+    EXPECT_TRUE(layer.fingerShown);
+    EXPECT_TRUE(layer.barsShown);
+    EXPECT_TRUE(factory->uiHidden);
+    EXPECT_FALSE(factory->uiTouchEnabled);
+    EXPECT_FALSE(factory->bgTouchEnabled);
+    EXPECT_FALSE(KioskScene::startReminderPending);
+    EXPECT_FALSE(factory->isScheduled("customersHonkCheck"));
 }
 
 TEST_F(FactoryStartTutorials, ClosingConversation86PointsAtHomeOnlyFromTheTopStop)
