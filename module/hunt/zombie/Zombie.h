@@ -610,6 +610,14 @@ private:
     void swingArmsAtBait(int armsType, float r);
     /// How long a throw action lasts, by the thrown kind.
     float throwActionFrames() const;
+    /// The jump of a reaction, lasting the frames; a high jump (off a roof) for this one jump only.
+    void startReactionJump(float frames, bool highJump);
+    /// The first notice: the aware mark pops up, and its icon shows unless mood icons are off.
+    void showAwareMarkOnNotice();
+    /// Awareness gone: the aware mark shrinks and fades.
+    void shrinkAwareMark();
+    /// The aware mark's frame follows the awareness (0 to 1).
+    void showAwarenessOnMark();
     /// Whether there is ground in front, asked at most once in one move: nothing between the move's
     /// questions moves a body, and each asks the world's broad phase.
     struct GroundAhead {

@@ -178,26 +178,12 @@ void Zombie::updateAwareness()
     } else {
         awareness -= 0.01f * r;
     }
-    if (awareness > 0.0f && !awareMarkShown) {
-        awareMarkShown = true;
-        noteState("notice");
-        if (awareMarkSprite) {
-            awareMarkSprite->stopAllActions();
-            awareMarkSprite->runAction(engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.15f, 1.0f)),
-                                                             engine::FadeTo::create(0.15f, 255)));
-        }
-        if (awareMark && !DebugVariables::sharedVariables()->zombieMoodIconsOff)
-            awareMark->setVisible(true);
-    }
+    showAwareMarkOnNotice();
     if (awareness < 0.0f) {
         awareness = 0.0f;
         if (awareMarkShown) {
             awareMarkShown = false;
-            if (awareMarkSprite) {
-                awareMarkSprite->stopAllActions();
-                awareMarkSprite->runAction(engine::Spawn::create(
-                    engine::EaseSineIn::create(engine::ScaleTo::create(0.15f, 0.5f)), engine::FadeTo::create(0.15f, 0)));
-            }
+            shrinkAwareMark();
         }
     }
     if (awareness > 1.0f) {
@@ -218,11 +204,40 @@ void Zombie::updateAwareness()
         if (!keepsFacing)
             updateMovingDirectionToRight(getPositionX() <= nearestEnemyPosition.x);
     }
+    showAwarenessOnMark();
+}
+
+void Zombie::showAwareMarkOnNotice()
+{
+    if (!(awareness > 0.0f) || awareMarkShown)
+        return;
+    awareMarkShown = true;
+    noteState("notice");
     if (awareMarkSprite) {
-        const int frame = static_cast<int>(std::floor(awareness * 18.999f));
-        if (auto* picture = hunt_sprites::awareMarkFrame(frame))
-            awareMarkSprite->setSpriteFrame(picture);
+        awareMarkSprite->stopAllActions();
+        awareMarkSprite->runAction(engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.15f, 1.0f)),
+                                                         engine::FadeTo::create(0.15f, 255)));
     }
+    if (awareMark && !DebugVariables::sharedVariables()->zombieMoodIconsOff)
+        awareMark->setVisible(true);
+}
+
+void Zombie::shrinkAwareMark()
+{
+    if (!awareMarkSprite)
+        return;
+    awareMarkSprite->stopAllActions();
+    awareMarkSprite->runAction(engine::Spawn::create(engine::EaseSineIn::create(engine::ScaleTo::create(0.15f, 0.5f)),
+                                                     engine::FadeTo::create(0.15f, 0)));
+}
+
+void Zombie::showAwarenessOnMark()
+{
+    if (!awareMarkSprite)
+        return;
+    const int frame = static_cast<int>(std::floor(awareness * 18.999f));
+    if (auto* picture = hunt_sprites::awareMarkFrame(frame))
+        awareMarkSprite->setSpriteFrame(picture);
 }
 
 bool Zombie::endReactionAction()
@@ -272,6 +287,18 @@ void Zombie::swingArmsAtBait(int armsType, float r)
     } else {
         eatArmTimer -= r;
     }
+}
+
+void Zombie::startReactionJump(float frames, bool highJump)
+{
+    attackActionTimer = frames;
+    jumpRequested = true;
+    jumpForceApplied = false;
+    const float saved = jumpSpeed;
+    if (highJump)
+        jumpSpeed = 8.0f;
+    showJumpingAnimation();
+    jumpSpeed = saved;
 }
 
 float Zombie::throwActionFrames() const
@@ -355,14 +382,8 @@ bool Zombie::runReactionCycle()
         }
         return endReactionAction();
     case 1: {
-        attackActionTimer = levelHasWater && isInWater ? 9.0f : 30.0f;
-        jumpRequested = true;
-        jumpForceApplied = false;
-        const float saved = jumpSpeed;
-        if (jumpsFromRoofs && !(levelHasWater && isInWater))
-            jumpSpeed = 8.0f;
-        showJumpingAnimation();
-        jumpSpeed = saved;
+        const bool swims = levelHasWater && isInWater;
+        startReactionJump(swims ? 9.0f : 30.0f, jumpsFromRoofs && !swims);
         return false;
     }
     case 2:
