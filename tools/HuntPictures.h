@@ -78,6 +78,24 @@ inline engine::Director& prepareHunt(int level, uint32_t seed)
     return director;
 }
 
+/// `prepareHunt` with an empty scene running, for a tool that replaces it with the hunts it paints.
+inline engine::Director& prepareBlankHunt(int level, uint32_t seed)
+{
+    engine::Director& director = prepareHunt(level, seed);
+    director.runWithScene(engine::Scene::create());
+    return director;
+}
+
+/// Ends the run of a tool that painted over `prepareBlankHunt`, drops the cached frames and its scratch folder.
+inline void endBlankHunt(const char* scratchName)
+{
+    engine::Director& director = engine::Director::instance();
+    director.end();
+    director.mainLoop();
+    director.purgeCachedData();
+    removeScratch(scratchName);
+}
+
 /// The prepared level's hunt running as the first scene, 30 frames on; held until `endHunt`. Null, said on
 /// stderr under the program's name, when the hunt or its player could not be built.
 inline GameScene* runHunt(const char* program, int level)
