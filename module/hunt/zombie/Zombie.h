@@ -610,6 +610,9 @@ private:
     void swingArmsAtBait(int armsType, float r);
     /// How long a throw action lasts, by the thrown kind.
     float throwActionFrames() const;
+    /// A reaction without an action, or its time up: a chasing zombie goes for the player, any other ends it
+    /// (true when the frame ends).
+    bool chaseOrEndReaction(bool chases);
     /// The jump of a reaction, lasting the frames; a high jump (off a roof) for this one jump only.
     void startReactionJump(float frames, bool highJump);
     /// The first notice: the aware mark pops up, and its icon shows unless mood icons are off.

@@ -319,11 +319,7 @@ bool Zombie::bossAttackCycle()
     attackActionChosen = true;
     switch (action) {
     case 0:
-        if (chases) {
-            goForPlayer();
-            return false;
-        }
-        return endReactionAction();
+        return chaseOrEndReaction(chases);
     case 1:
         startReactionJump(30.0f, jumpsFromRoofs);
         return false;

@@ -289,6 +289,15 @@ void Zombie::swingArmsAtBait(int armsType, float r)
     }
 }
 
+bool Zombie::chaseOrEndReaction(bool chases)
+{
+    if (chases) {
+        goForPlayer();
+        return false;
+    }
+    return endReactionAction();
+}
+
 void Zombie::startReactionJump(float frames, bool highJump)
 {
     attackActionTimer = frames;
@@ -314,24 +323,17 @@ bool Zombie::runReactionCycle()
 {
     const float r = frameRatio();
     const bool chases = info && info->isAggressive;
-    auto timeOut = [&]() -> bool {
-        if (chases) {
-            goForPlayer();
-            return false;
-        }
-        return endReactionAction();
-    };
     if (attackActionChosen) {
         switch (attackAction) {
         case 1:
             attackActionTimer -= r;
             if (attackActionTimer <= 0.0f)
-                return timeOut();
+                return chaseOrEndReaction(chases);
             return false;
         case 2:
             wantsToMove = true;
             if (attackActionTimer <= 0.0f)
-                return timeOut();
+                return chaseOrEndReaction(chases);
             return false;
         case 3:
             if (throwWindupStarted == 0.0f) {
@@ -339,7 +341,7 @@ bool Zombie::runReactionCycle()
                     addSpeed(b2Vec2(0.0f, 0.3f));
                 attackActionTimer -= r;
                 if (attackActionTimer <= 0.0f)
-                    return timeOut();
+                    return chaseOrEndReaction(chases);
                 return false;
             }
             throwWindupFrames -= r;
@@ -376,11 +378,7 @@ bool Zombie::runReactionCycle()
     attackActionChosen = true;
     switch (action) {
     case 0:
-        if (chases) {
-            goForPlayer();
-            return false;
-        }
-        return endReactionAction();
+        return chaseOrEndReaction(chases);
     case 1: {
         const bool swims = levelHasWater && isInWater;
         startReactionJump(swims ? 9.0f : 30.0f, jumpsFromRoofs && !swims);
