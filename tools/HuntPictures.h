@@ -35,6 +35,14 @@ inline GameScene* startHunt()
     return scene;
 }
 
+/// Writes the last frame to the path, then releases the hunt `startHunt` held.
+inline bool writeStartedHunt(GameScene* scene, const std::string& path)
+{
+    const bool written = writePicture(path);
+    scene->release();
+    return written;
+}
+
 /// Every random source of a hunt seeded from the level number, so a level paints alike on every run.
 inline void seedHunt(int level)
 {

@@ -77,9 +77,7 @@ bool paintBanner(const std::string& path)
     hud.hideAndDisableControls(true, false);
     hud.showCatchAllZombiesText();
     director.stepFrames(60); // both lines are in place from 0.75 s
-    const bool written = picture_setup::writePicture(path);
-    scene->release();
-    return written;
+    return picture_setup::writeStartedHunt(scene, path);
 }
 
 } // namespace

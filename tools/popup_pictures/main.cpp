@@ -35,9 +35,7 @@ bool paintEnding(const std::string& path, bool rankUp, float seconds)
     scene->perfectHuntAchieved = rankUp;
     scene->showEndingScreen();
     director.stepFrames(static_cast<int>(seconds * 60.0f));
-    const bool written = picture_setup::writePicture(path);
-    scene->release();
-    return written;
+    return picture_setup::writeStartedHunt(scene, path);
 }
 
 } // namespace
