@@ -35,6 +35,14 @@ inline GameScene* startHunt()
     return scene;
 }
 
+/// Writes the last frame to the path, then releases the hunt `startHunt` held.
+inline bool writeStartedHunt(GameScene* scene, const std::string& path)
+{
+    const bool written = writePicture(path);
+    scene->release();
+    return written;
+}
+
 /// Every random source of a hunt seeded from the level number, so a level paints alike on every run.
 inline void seedHunt(int level)
 {
@@ -76,6 +84,24 @@ inline engine::Director& prepareHunt(int level, uint32_t seed)
     FPSManager::sharedManager();
     GameState::sharedState()->updateLevelNumberWithNumber(level);
     return director;
+}
+
+/// `prepareHunt` with an empty scene running, for a tool that replaces it with the hunts it paints.
+inline engine::Director& prepareBlankHunt(int level, uint32_t seed)
+{
+    engine::Director& director = prepareHunt(level, seed);
+    director.runWithScene(engine::Scene::create());
+    return director;
+}
+
+/// Ends the run of a tool that painted over `prepareBlankHunt`, drops the cached frames and its scratch folder.
+inline void endBlankHunt(const char* scratchName)
+{
+    engine::Director& director = engine::Director::instance();
+    director.end();
+    director.mainLoop();
+    director.purgeCachedData();
+    removeScratch(scratchName);
 }
 
 /// The prepared level's hunt running as the first scene, 30 frames on; held until `endHunt`. Null, said on

@@ -2,12 +2,10 @@
 // hunt with its buttons pressed, the counters, the level bar, an edge icon and a catch indicator) and
 // hunt_start_banner.png (the banner that opens a hunt) there.
 
-#include "engine/base/Random.h"
 #include "engine/events/InputInjector.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "module/data/GameData.h"
-#include "module/data/GameState.h"
 #include "module/data/tables/PlayerInventoryItem.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/CatchIndicator.h"
@@ -18,11 +16,9 @@
 #include "module/hunt/scene/GameScene.h"
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/NetDataMgr.h"
-#include "module/util/FPSManager.h"
 #include "module/util/Json.h"
 #include "tools/HuntPictures.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -81,9 +77,7 @@ bool paintBanner(const std::string& path)
     hud.hideAndDisableControls(true, false);
     hud.showCatchAllZombiesText();
     director.stepFrames(60); // both lines are in place from 0.75 s
-    const bool written = picture_setup::writePicture(path);
-    scene->release();
-    return written;
+    return picture_setup::writeStartedHunt(scene, path);
 }
 
 } // namespace
@@ -98,16 +92,8 @@ int main(int argc, char** argv)
     NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
     // A new player's record: the starting cash on the counter.
     GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
-    srand48(5);
-    engine::setRandomSeed(5);
-
-    engine::Director& director = picture_setup::runBlankScreen(1136, 640);
-    FPSManager::sharedManager();
-    GameState::sharedState()->updateLevelNumberWithNumber(2);
+    picture_setup::prepareBlankHunt(2, 5);
     const bool written = paintHud(out + "/hud.png") && paintBanner(out + "/hunt_start_banner.png");
-    director.end();
-    director.mainLoop();
-    director.purgeCachedData();
-    picture_setup::removeScratch("zh_hud_pictures");
+    picture_setup::endBlankHunt("zh_hud_pictures");
     return written ? 0 : 1;
 }

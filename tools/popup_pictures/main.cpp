@@ -2,14 +2,12 @@
 // results_popup.png (a hunt that caught four zombies, its results counted into the plutonium bar, the buttons
 // up) and results_rank_up.png (the rank-up screen that comes before the results of a perfect hunt) there.
 
-#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/scene/GameScene.h"
 #include "module/net/NetDataMgr.h"
-#include "module/util/FPSManager.h"
 #include "module/util/Json.h"
 #include "tools/HuntPictures.h"
 
@@ -37,9 +35,7 @@ bool paintEnding(const std::string& path, bool rankUp, float seconds)
     scene->perfectHuntAchieved = rankUp;
     scene->showEndingScreen();
     director.stepFrames(static_cast<int>(seconds * 60.0f));
-    const bool written = picture_setup::writePicture(path);
-    scene->release();
-    return written;
+    return picture_setup::writeStartedHunt(scene, path);
 }
 
 } // namespace
@@ -54,17 +50,9 @@ int main(int argc, char** argv)
     NetDataMgr::getInstance()->setSender([](engine::HttpRequest*) {});
     GameData::sharedData()->updateGameProgressWithDictionary(json11::Json::object{});
     GameData::sharedData()->updateTutorialAsCompleted('H');
-    srand48(5);
-    engine::setRandomSeed(5);
-
-    engine::Director& director = picture_setup::runBlankScreen(1136, 640);
-    FPSManager::sharedManager();
-    GameState::sharedState()->updateLevelNumberWithNumber(3);
+    picture_setup::prepareBlankHunt(3, 5);
     const bool written =
         paintEnding(out + "/results_popup.png", false, 5.6f) && paintEnding(out + "/results_rank_up.png", true, 4.2f);
-    director.end();
-    director.mainLoop();
-    director.purgeCachedData();
-    picture_setup::removeScratch("zh_popup_pictures");
+    picture_setup::endBlankHunt("zh_popup_pictures");
     return written ? 0 : 1;
 }

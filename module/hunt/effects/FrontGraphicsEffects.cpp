@@ -351,25 +351,26 @@ void FrontGraphicsHolder::shootBubbles(const engine::Vec2& position, float angle
     }
 }
 
+void FrontGraphicsHolder::emitRisingBubbles(int count, int kind, const engine::Vec2& position, float placeSpread,
+                                            float driftSpread, float rise)
+{
+    for (int i = 0; i < count; ++i) {
+        const float dx = placeSpread * spread();
+        const float vx = driftSpread * spread();
+        const float vy = rise * uniform();
+        emitParticleWithVelocity(kind, plus(position, {dx, 0.0f}), {vx, vy}, {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
+    }
+}
+
 void FrontGraphicsHolder::addBreathingBubble(const engine::Vec2& position)
 {
-    const engine::Vec2 at = plus(position, {10.0f * spread(), 0.0f});
-    const engine::Vec2 velocity{0.2f * spread(), 0.1f * uniform()};
-    emitParticleWithVelocity(ParticleTypeAirBubble, at, velocity, {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
+    emitRisingBubbles(1, ParticleTypeAirBubble, position, 10.0f, 0.2f, 0.1f);
 }
 
 void FrontGraphicsHolder::createBurpBubbles(const engine::Vec2& position)
 {
-    for (int i = 0; i < 10; ++i) {
-        const engine::Vec2 at = plus(position, {30.0f * spread(), 0.0f});
-        const engine::Vec2 velocity{0.7f * spread(), 1.5f * uniform()};
-        emitParticleWithVelocity(ParticleTypeAirBubbleBig, at, velocity, {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
-    }
-    for (int i = 0; i < 6; ++i) {
-        const engine::Vec2 at = plus(position, {20.0f * spread(), 0.0f});
-        const engine::Vec2 velocity{0.5f * spread(), 3.5f * uniform()};
-        emitParticleWithVelocity(ParticleTypeAirBubble, at, velocity, {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
-    }
+    emitRisingBubbles(10, ParticleTypeAirBubbleBig, position, 30.0f, 0.7f, 1.5f);
+    emitRisingBubbles(6, ParticleTypeAirBubble, position, 20.0f, 0.5f, 3.5f);
 }
 
 void FrontGraphicsHolder::createJetPackBubbles(const engine::Vec2& position, float heading, int count,
@@ -402,11 +403,7 @@ void FrontGraphicsHolder::addZombieSpawnAreaSplashToPoint(const engine::Vec2& po
         if (uniform() < 0.5f)
             return;
         const int n = static_cast<int>(VorbelMathUtil::randomNumberFrom(1, 3));
-        for (int i = 0; i < n; ++i) {
-            const engine::Vec2 at = plus(point, {2.0f * spread(), 0.0f});
-            const engine::Vec2 velocity{0.7f * spread(), 1.5f * uniform()};
-            emitParticleWithVelocity(ParticleTypeAirBubble, at, velocity, {0.0f, 0.1f}, 5.0f, 1.0f, 0.8f);
-        }
+        emitRisingBubbles(n, ParticleTypeAirBubble, point, 2.0f, 0.7f, 1.5f);
         return;
     }
     const bool small = splashSize == 1;

@@ -214,6 +214,28 @@ bool FlyingTrap::initWithWorld(b2World* physicsWorld, const engine::Vec2& positi
     return flying_trap::throwFrom(*this, *this, physicsWorld, position, facingRight, flightRect, water, surfaceY);
 }
 
+bool FlyingTrap::initFlyingTrap(EquipmentIds equipment, const char* pictureFrame, const char* lightFrame)
+{
+    if (!Trap::init())
+        return false;
+    equipmentId = equipment;
+    playsSounds = false;
+    flying_trap::setUpLooks(*this, *this, pictureFrame, lightFrame);
+    return true;
+}
+
+bool FlyingTrap::fireHeldCatch()
+{
+    if (!armed)
+        return false;
+    if (!holdsCatch) {
+        triggered = false;
+        return false;
+    }
+    Trap::triggerTrap();
+    return true;
+}
+
 void FlyingTrap::createTrapBody() { flying_trap::createBody(*this); }
 bool FlyingTrap::isTriggeringFixture(b2Fixture* fixture) { return fixture && fixture == triggerFixture; }
 void FlyingTrap::armTrap() { flying_trap::arm(*this); }

@@ -89,4 +89,8 @@ public:
 
 protected:
     FlyingTrap() = default;
+    /// The trap base's set-up for the kind's equipment, silent, with its picture and light off.
+    bool initFlyingTrap(EquipmentIds equipment, const char* pictureFrame, const char* lightFrame);
+    /// Fires the armed trap once it holds a catch (a trigger without one is taken back); true when it fired.
+    bool fireHeldCatch();
 };

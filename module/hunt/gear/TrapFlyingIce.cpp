@@ -21,11 +21,8 @@ std::shared_ptr<TrapFlyingIce> TrapFlyingIce::createWithWorld(b2World* world, co
 
 bool TrapFlyingIce::init()
 {
-    if (!Trap::init())
+    if (!initFlyingTrap(EquipmentIdFlyingIceTrap, "ball/1.png", kIce.lightOff))
         return false;
-    equipmentId = EquipmentIdFlyingIceTrap;
-    playsSounds = false;
-    flying_trap::setUpLooks(*this, *this, "ball/1.png", kIce.lightOff);
     std::vector<engine::SpriteFrame*> ballFrames;
     for (int n : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11}) {
         char name[24];
@@ -52,14 +49,8 @@ void TrapFlyingIce::addForceFromPoint(float, const engine::Vec2&) {}
 
 void TrapFlyingIce::triggerTrap()
 {
-    if (!armed)
-        return;
-    if (!holdsCatch) {
-        triggered = false;
-        return;
-    }
-    Trap::triggerTrap();
-    flying_trap::burst(*this);
+    if (fireHeldCatch())
+        flying_trap::burst(*this);
 }
 
 void TrapFlyingIce::update(float dt)

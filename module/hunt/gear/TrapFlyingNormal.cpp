@@ -45,12 +45,7 @@ std::shared_ptr<TrapFlyingNormal> TrapFlyingNormal::createWithWorld(b2World* wor
 
 bool TrapFlyingNormal::init()
 {
-    if (!Trap::init())
-        return false;
-    equipmentId = EquipmentIdFlyingTeslaTrap;
-    playsSounds = false;
-    flying_trap::setUpLooks(*this, *this, "trap_flying_normal.png", kTesla.lightOff);
-    return true;
+    return initFlyingTrap(EquipmentIdFlyingTeslaTrap, "trap_flying_normal.png", kTesla.lightOff);
 }
 
 void TrapFlyingNormal::catchZombiesToTrap(const std::vector<std::shared_ptr<Actor>>& actors)
@@ -69,13 +64,8 @@ void TrapFlyingNormal::addForceFromPoint(float strength, const engine::Vec2& poi
 
 void TrapFlyingNormal::triggerTrap()
 {
-    if (!armed)
+    if (!fireHeldCatch())
         return;
-    if (!holdsCatch) {
-        triggered = false;
-        return;
-    }
-    Trap::triggerTrap();
     engine::Node* parent = getParent();
     addBurstEffect(parent, getPosition(), "explosion_ring_2.png", 204, 0.7f, 0.2f);
     addBurstEffect(parent, getPosition(), "explosion_smoke_2.png", 229, 1.5f, 0.6f);

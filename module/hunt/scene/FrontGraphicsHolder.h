@@ -180,6 +180,10 @@ private:
     std::shared_ptr<Box2dParticle> emitParticleWithVelocity(int kind, const engine::Vec2& position,
                                                             const engine::Vec2& velocity, const engine::Vec2& acceleration,
                                                             float first, float second, float third);
+    /// `count` bubbles let go beside `position`: each placed up to `placeSpread` to either side, drifting up to
+    /// `driftSpread` sideways and rising at up to `rise`. Draws place, drift, rise for each bubble in turn.
+    void emitRisingBubbles(int count, int kind, const engine::Vec2& position, float placeSpread, float driftSpread,
+                           float rise);
     /// Two rings and the smoke and sparks of a bomb's or a plutonium zombie's explosion.
     void addExplosion(const engine::Vec2& position, bool plutonium);
     /// A flash of the type at the point, scaled up and faded out by actions; linked flashes ride on the actor.

@@ -610,6 +610,17 @@ private:
     void swingArmsAtBait(int armsType, float r);
     /// How long a throw action lasts, by the thrown kind.
     float throwActionFrames() const;
+    /// A reaction without an action, or its time up: a chasing zombie goes for the player, any other ends it
+    /// (true when the frame ends).
+    bool chaseOrEndReaction(bool chases);
+    /// The jump of a reaction, lasting the frames; a high jump (off a roof) for this one jump only.
+    void startReactionJump(float frames, bool highJump);
+    /// The first notice: the aware mark pops up, and its icon shows unless mood icons are off.
+    void showAwareMarkOnNotice();
+    /// Awareness gone: the aware mark shrinks and fades.
+    void shrinkAwareMark();
+    /// The aware mark's frame follows the awareness (0 to 1).
+    void showAwarenessOnMark();
     /// Whether there is ground in front, asked at most once in one move: nothing between the move's
     /// questions moves a body, and each asks the world's broad phase.
     struct GroundAhead {
@@ -628,6 +639,15 @@ private:
     bool replanWhenFleeStuck(bool targetAhead, GroundAhead& groundAhead);
     /// A jump out of being stuck (strength 15 off a cliff); the animation either only from the ground or always.
     void startStuckJump(bool cliffJump, bool roofJump, bool animateOnlyFromGround);
+    /// At its move target (from x, r the frame ratio): what the target mode asks for now. A boss's skill chase
+    /// keeps its target, and the bait thief boss keeps its bait where it took it.
+    void arriveAtMoveTarget(float x, float r, bool boss);
+    /// A zombie running with a bait holds it out in front: the arms reach for it instead of swinging.
+    void reachForCarriedBait();
+    /// An evasive jump asked for; a zombie that hides first picks its hiding place once.
+    void requestEvadeJump();
+    /// Stuck or with a reason to jump (from x on): mostly a stuck jump, else a new plan.
+    void jumpOrRethinkWhenStuck(float x, bool cliffJump, bool roofJump, bool reason, bool animateOnlyFromGround);
     /// A swallow by the bottom fish and the flight or swim curve (when asked), else a glide; true when the
     /// frame ends.
     bool followPathOrGlide(float dt, bool curvesAndFish);

@@ -135,52 +135,7 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
         }
         if (std::fabs(x - moveTarget.x) < tolerance) {
             // Arrived: no drive this frame.
-            switch (targetMode) {
-            case 1:
-                if (baitOnGround && std::fabs(x - baitOnGround->getPositionX()) <= 25.0f &&
-                    std::fabs(getPositionY() - baitOnGround->getPositionY()) <= standingHeight + 20.0f) {
-                    if (stealsBait) {
-                        if (!carriedBait && baitOnGround->canZombieTakeBait()) {
-                            runningWithBait = true;
-                            carriedBait = baitOnGround;
-                            carriedBait->zombieRunningAwayWithBait();
-                            if (id != 660)
-                                findGoodHidingPlaceAndSetItAsMovingTarget(false);
-                            makeZombieLaughWithVolume(1.0f);
-                        }
-                    } else if (awareness == 0.0f) {
-                        waitingAtBait = true;
-                        if (!animalMount || animalMount->kind == kSharkKind)
-                            updateMovingDirectionToRight(baitOnGround->getPositionX() > x);
-                    }
-                } else {
-                    decideWhatToDoNext();
-                }
-                break;
-            case 2:
-                sinkIntoEscapeSpawnPoint();
-                break;
-            case 3:
-                if (attackAction == 4) {
-                    attackActionTimer -= r;
-                    targetMode = 3;
-                } else if (attackAction == 2) {
-                    attackActionTimer -= r;
-                    if (getPosition().distance(nearestEnemyPosition) < 200.0f) {
-                        attackActionTimer = 0.0f;
-                    } else {
-                        moveTarget = Vec2{x + (2.0f * uniform() - 1.0f) * 100.0f, getPositionY()};
-                        targetMode = 3;
-                    }
-                }
-                break;
-            case 4:
-                noteState("hidden");
-                break;
-            default:
-                decideWhatToDoNext();
-                break;
-            }
+            arriveAtMoveTarget(x, r, true);
         } else {
             // The ramp.
             const float R = debug->zombieSpeedFactor;
@@ -216,13 +171,8 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
                     drive = moveTarget.x > x ? 1.0f : -1.0f;
                     updateMovingDirectionToRight(drive > 0.0f);
                 }
-                if (runningWithBait && !eatingBait) {
-                    for (std::size_t i = 0; i < 2; ++i)
-                        if (armIKSystems[i] && lowerArmSprites[i])
-                            armIKSystems[i]->setTargetPoint(Vec2{3.0f * (2.0f * uniform() - 1.0f),
-                                                                 lowerArmSprites[i]->getPositionY() + 25.0f - 2.0f * uniform()});
-                    skipArmAnimationThisFrame = true;
-                }
+                if (runningWithBait && !eatingBait)
+                    reachForCarriedBait();
                 if (!runningWithBait && !hurries) {
                     movementSpeed = walkSpeed * calmFactor(info ? static_cast<int>(info->difficulty) : 0);
                     isRunning = false;
@@ -233,11 +183,7 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
                         if (instantThrow && throwHeld && getPosition().distance(hidingPlacePosition) >= 350.0f) {
                             throwHeld = false;
                         } else if (static_cast<int>(actorTemplate) != 59 && !attackActionChosen) {
-                            evadeJumpRequested = true;
-                            if (info && static_cast<int>(info->secondSpecialFeature) == 1 && !hidingStarted) {
-                                hidingStarted = true;
-                                findGoodHidingPlaceAndSetItAsMovingTarget(false);
-                            }
+                            requestEvadeJump();
                         }
                         resetZombieEvadeJumpDelay();
                     }
@@ -286,16 +232,8 @@ bool Zombie::bossMoveFirstHalf(float dt, bool christmas)
                 }
             }
             if (decideJump && !isSwimming &&
-                (framesWithoutProgress > stuckLimit || reason || evadeJumpRequested)) {
-                framesWithoutProgress = 0.0f;
-                directionStartX = x;
-                if (uniform() < 0.7f || reason || evadeJumpRequested) {
-                    if (!jumpRequested)
-                        startStuckJump(cliffJump, roofJump, false);
-                } else {
-                    decideWhatToDoNext();
-                }
-            }
+                (framesWithoutProgress > stuckLimit || reason || evadeJumpRequested))
+                jumpOrRethinkWhenStuck(x, cliffJump, roofJump, reason, false);
         }
     }
     // Along a path (an arrived zombie too).

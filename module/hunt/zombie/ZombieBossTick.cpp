@@ -96,17 +96,7 @@ void Zombie::bossAwareness()
     }
     thiefTakesBait();
     const auto debug = DebugVariables::sharedVariables();
-    if (awareness > 0.0f && !awareMarkShown) {
-        awareMarkShown = true;
-        noteState("notice");
-        if (awareMarkSprite) {
-            awareMarkSprite->stopAllActions();
-            awareMarkSprite->runAction(engine::Spawn::create(
-                engine::EaseBackOut::create(engine::ScaleTo::create(0.15f, 1.0f)), engine::FadeTo::create(0.15f, 255)));
-        }
-        if (awareMark && !debug->zombieMoodIconsOff)
-            awareMark->setVisible(true);
-    }
+    showAwareMarkOnNotice();
     if (awareness < 0.0f) {
         awareness = 0.0f;
         if (id != 881) {
@@ -114,11 +104,7 @@ void Zombie::bossAwareness()
                 awareMarkShown = false;
                 if (awareMark)
                     awareMark->setVisible(false);
-                if (awareMarkSprite) {
-                    awareMarkSprite->stopAllActions();
-                    awareMarkSprite->runAction(engine::Spawn::create(
-                        engine::EaseSineIn::create(engine::ScaleTo::create(0.15f, 0.5f)), engine::FadeTo::create(0.15f, 0)));
-                }
+                shrinkAwareMark();
             }
             if (hasBossSkill() && mood == 3) {
                 makeZombieBackToNormal();
@@ -145,11 +131,7 @@ void Zombie::bossAwareness()
         }
         noteState(mood == 3 ? "chase" : "flee");
     }
-    if (awareMarkSprite) {
-        const int frame = static_cast<int>(std::floor(awareness * 18.999f));
-        if (auto* picture = hunt_sprites::awareMarkFrame(frame))
-            awareMarkSprite->setSpriteFrame(picture);
-    }
+    showAwarenessOnMark();
 }
 
 // The bait thief asks for a bait whenever it has none and takes the one it is given.
@@ -337,22 +319,10 @@ bool Zombie::bossAttackCycle()
     attackActionChosen = true;
     switch (action) {
     case 0:
-        if (chases) {
-            goForPlayer();
-            return false;
-        }
-        return endReactionAction();
-    case 1: {
-        attackActionTimer = 30.0f;
-        jumpRequested = true;
-        jumpForceApplied = false;
-        const float saved = jumpSpeed;
-        if (jumpsFromRoofs)
-            jumpSpeed = 8.0f;
-        showJumpingAnimation();
-        jumpSpeed = saved;
+        return chaseOrEndReaction(chases);
+    case 1:
+        startReactionJump(30.0f, jumpsFromRoofs);
         return false;
-    }
     case 2: {
         attackActionTimer = std::round(2.0f + 3.0f * uniform());
         const float w = uniform();

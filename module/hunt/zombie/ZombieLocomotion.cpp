@@ -259,6 +259,89 @@ void Zombie::standStill(float x)
     isRunning = false;
 }
 
+void Zombie::arriveAtMoveTarget(float x, float r, bool boss)
+{
+    switch (targetMode) {
+    case 1:
+        if (baitOnGround && std::fabs(baitOnGround->getPositionX() - x) <= 25.0f &&
+            std::fabs(baitOnGround->getPositionY() - getPositionY()) <= standingHeight + 20.0f) {
+            if (stealsBait) {
+                if (!carriedBait && baitOnGround->canZombieTakeBait()) {
+                    runningWithBait = true;
+                    carriedBait = baitOnGround;
+                    // Carried, the bait no longer collides and nobody else can eat or take it.
+                    carriedBait->zombieRunningAwayWithBait();
+                    // The bait thief boss (660) stays to feast where it took the bait.
+                    if (!boss || !info || static_cast<int>(info->zombieId) != 660)
+                        findGoodHidingPlaceAndSetItAsMovingTarget(false);
+                    makeZombieLaughWithVolume(1.0f);
+                }
+            } else if (awareness == 0.0f) {
+                waitingAtBait = true;
+                if (!animalMount || animalMount->kind == kSharkKind)
+                    updateMovingDirectionToRight(baitOnGround->getPositionX() > x);
+            }
+        } else {
+            decideWhatToDoNext();
+        }
+        break;
+    case 2:
+        sinkIntoEscapeSpawnPoint();
+        break;
+    case 3:
+        if (boss && attackAction == 4) {
+            // A boss skill's chase keeps its target until its time is up.
+            attackActionTimer -= r;
+            targetMode = 3;
+        } else if (attackAction == 2) {
+            attackActionTimer -= r;
+            if (getPosition().distance(nearestEnemyPosition) < 200.0f) {
+                attackActionTimer = 0.0f;
+            } else {
+                moveTarget = Vec2{x + 100.0f * (2.0f * uniform() - 1.0f), getPositionY()};
+                targetMode = 3;
+            }
+        }
+        break;
+    case 4:
+        noteState("hidden");
+        break;
+    default:
+        decideWhatToDoNext();
+        break;
+    }
+}
+
+void Zombie::reachForCarriedBait()
+{
+    for (std::size_t i = 0; i < 2; ++i)
+        if (armIKSystems[i] && lowerArmSprites[i])
+            armIKSystems[i]->setTargetPoint(Vec2{3.0f * (2.0f * uniform() - 1.0f),
+                                                 lowerArmSprites[i]->getPositionY() + 25.0f - 2.0f * uniform()});
+    skipArmAnimationThisFrame = true;
+}
+
+void Zombie::requestEvadeJump()
+{
+    evadeJumpRequested = true;
+    if (info && static_cast<int>(info->secondSpecialFeature) == 1 && !hidingStarted) {
+        hidingStarted = true;
+        findGoodHidingPlaceAndSetItAsMovingTarget(false);
+    }
+}
+
+void Zombie::jumpOrRethinkWhenStuck(float x, bool cliffJump, bool roofJump, bool reason, bool animateOnlyFromGround)
+{
+    framesWithoutProgress = 0.0f;
+    directionStartX = x;
+    if (uniform() < 0.7f || reason || evadeJumpRequested) {
+        if (!jumpRequested)
+            startStuckJump(cliffJump, roofJump, animateOnlyFromGround);
+    } else {
+        decideWhatToDoNext();
+    }
+}
+
 bool Zombie::moveTowardsTarget(float dt)
 {
     const float r = frameRatio();
@@ -295,48 +378,7 @@ bool Zombie::moveTowardsTarget(float dt)
     const float dxTarget = moveTarget.x - x;
     if (std::fabs(dxTarget) < radius) {
         // 23.2 Arrival.
-        switch (targetMode) {
-        case 1:
-            if (baitOnGround && std::fabs(baitOnGround->getPositionX() - x) <= 25.0f &&
-                std::fabs(baitOnGround->getPositionY() - getPositionY()) <= standingHeight + 20.0f) {
-                if (stealsBait) {
-                    if (!carriedBait && baitOnGround->canZombieTakeBait()) {
-                        runningWithBait = true;
-                        carriedBait = baitOnGround;
-                        // Carried, the bait no longer collides and nobody else can eat or take it.
-                        carriedBait->zombieRunningAwayWithBait();
-                        findGoodHidingPlaceAndSetItAsMovingTarget(false);
-                        makeZombieLaughWithVolume(1.0f);
-                    }
-                } else if (awareness == 0.0f) {
-                    waitingAtBait = true;
-                    updateMovingDirectionToRight(baitOnGround->getPositionX() > x);
-                }
-            } else {
-                decideWhatToDoNext();
-            }
-            break;
-        case 2:
-            sinkIntoEscapeSpawnPoint();
-            break;
-        case 3:
-            if (attackAction == 2) {
-                attackActionTimer -= r;
-                if (getPosition().distance(nearestEnemyPosition) < 200.0f) {
-                    attackActionTimer = 0.0f;
-                } else {
-                    moveTarget = Vec2{x + 100.0f * (2.0f * uniform() - 1.0f), getPositionY()};
-                    targetMode = 3;
-                }
-            }
-            break;
-        case 4:
-            noteState("hidden");
-            break;
-        default:
-            decideWhatToDoNext();
-            break;
-        }
+        arriveAtMoveTarget(x, r, false);
     } else {
         // 23.3 The drive ramps up.
         const float speedFactor = DebugVariables::sharedVariables()->zombieSpeedFactor;
@@ -372,13 +414,8 @@ bool Zombie::moveTowardsTarget(float dt)
             updateMovingDirectionToRight(direction > 0.0f);
             const bool runs = christmasFrame ? mood == 2 || mood == 3 || runAwayFromLevel
                                              : mood == 2 || isMysterious || runAwayFromLevel || runningWithBait;
-            if (runningWithBait && !eatingBait && !christmasFrame) {
-                for (std::size_t i = 0; i < 2; ++i)
-                    if (armIKSystems[i] && lowerArmSprites[i])
-                        armIKSystems[i]->setTargetPoint(Vec2{3.0f * (2.0f * uniform() - 1.0f),
-                                                             lowerArmSprites[i]->getPositionY() + 25.0f - 2.0f * uniform()});
-                skipArmAnimationThisFrame = true;
-            }
+            if (runningWithBait && !eatingBait && !christmasFrame)
+                reachForCarriedBait();
             if (!runs) {
                 const int difficulty = info ? static_cast<int>(info->difficulty) : 1;
                 const float f = difficulty == 2 ? 0.7f
@@ -409,13 +446,8 @@ bool Zombie::moveTowardsTarget(float dt)
                 if (evadeJumpDelay <= 0.0f) {
                     const bool held = christmasFrame ? throwHeld : instantThrow && throwHeld;
                     if (surfaced || getPosition().distance(hidingPlacePosition) < 350.0f || !held) {
-                        if (templ != 34 && !attackActionChosen) {
-                            evadeJumpRequested = true;
-                            if (info && static_cast<int>(info->secondSpecialFeature) == 1 && !hidingStarted) {
-                                hidingStarted = true;
-                                findGoodHidingPlaceAndSetItAsMovingTarget(false);
-                            }
-                        }
+                        if (templ != 34 && !attackActionChosen)
+                            requestEvadeJump();
                     } else {
                         throwHeld = false;
                     }
@@ -477,16 +509,8 @@ bool Zombie::moveTowardsTarget(float dt)
                 calculateSwimmingPath();
         }
         if (!isSwimming && !isMysterious) {
-            if (framesWithoutProgress > stuckLimit || reason || evadeJumpRequested) {
-                framesWithoutProgress = 0.0f;
-                directionStartX = x;
-                if (uniform() < 0.7f || reason || evadeJumpRequested) {
-                    if (!jumpRequested)
-                        startStuckJump(cliffJump, roofJump, true);
-                } else {
-                    decideWhatToDoNext();
-                }
-            }
+            if (framesWithoutProgress > stuckLimit || reason || evadeJumpRequested)
+                jumpOrRethinkWhenStuck(x, cliffJump, roofJump, reason, true);
         } else if (!isSwimming && !christmasFrame) {
             // Mysterious zombies give up sooner and jump more readily, but never change their plan for it.
             if (framesWithoutProgress > stuckLimit / 10.0f || reason || evadeJumpRequested) {

@@ -178,26 +178,12 @@ void Zombie::updateAwareness()
     } else {
         awareness -= 0.01f * r;
     }
-    if (awareness > 0.0f && !awareMarkShown) {
-        awareMarkShown = true;
-        noteState("notice");
-        if (awareMarkSprite) {
-            awareMarkSprite->stopAllActions();
-            awareMarkSprite->runAction(engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.15f, 1.0f)),
-                                                             engine::FadeTo::create(0.15f, 255)));
-        }
-        if (awareMark && !DebugVariables::sharedVariables()->zombieMoodIconsOff)
-            awareMark->setVisible(true);
-    }
+    showAwareMarkOnNotice();
     if (awareness < 0.0f) {
         awareness = 0.0f;
         if (awareMarkShown) {
             awareMarkShown = false;
-            if (awareMarkSprite) {
-                awareMarkSprite->stopAllActions();
-                awareMarkSprite->runAction(engine::Spawn::create(
-                    engine::EaseSineIn::create(engine::ScaleTo::create(0.15f, 0.5f)), engine::FadeTo::create(0.15f, 0)));
-            }
+            shrinkAwareMark();
         }
     }
     if (awareness > 1.0f) {
@@ -218,11 +204,40 @@ void Zombie::updateAwareness()
         if (!keepsFacing)
             updateMovingDirectionToRight(getPositionX() <= nearestEnemyPosition.x);
     }
+    showAwarenessOnMark();
+}
+
+void Zombie::showAwareMarkOnNotice()
+{
+    if (!(awareness > 0.0f) || awareMarkShown)
+        return;
+    awareMarkShown = true;
+    noteState("notice");
     if (awareMarkSprite) {
-        const int frame = static_cast<int>(std::floor(awareness * 18.999f));
-        if (auto* picture = hunt_sprites::awareMarkFrame(frame))
-            awareMarkSprite->setSpriteFrame(picture);
+        awareMarkSprite->stopAllActions();
+        awareMarkSprite->runAction(engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.15f, 1.0f)),
+                                                         engine::FadeTo::create(0.15f, 255)));
     }
+    if (awareMark && !DebugVariables::sharedVariables()->zombieMoodIconsOff)
+        awareMark->setVisible(true);
+}
+
+void Zombie::shrinkAwareMark()
+{
+    if (!awareMarkSprite)
+        return;
+    awareMarkSprite->stopAllActions();
+    awareMarkSprite->runAction(engine::Spawn::create(engine::EaseSineIn::create(engine::ScaleTo::create(0.15f, 0.5f)),
+                                                     engine::FadeTo::create(0.15f, 0)));
+}
+
+void Zombie::showAwarenessOnMark()
+{
+    if (!awareMarkSprite)
+        return;
+    const int frame = static_cast<int>(std::floor(awareness * 18.999f));
+    if (auto* picture = hunt_sprites::awareMarkFrame(frame))
+        awareMarkSprite->setSpriteFrame(picture);
 }
 
 bool Zombie::endReactionAction()
@@ -274,6 +289,27 @@ void Zombie::swingArmsAtBait(int armsType, float r)
     }
 }
 
+bool Zombie::chaseOrEndReaction(bool chases)
+{
+    if (chases) {
+        goForPlayer();
+        return false;
+    }
+    return endReactionAction();
+}
+
+void Zombie::startReactionJump(float frames, bool highJump)
+{
+    attackActionTimer = frames;
+    jumpRequested = true;
+    jumpForceApplied = false;
+    const float saved = jumpSpeed;
+    if (highJump)
+        jumpSpeed = 8.0f;
+    showJumpingAnimation();
+    jumpSpeed = saved;
+}
+
 float Zombie::throwActionFrames() const
 {
     return attackKind == 2                        ? 20.0f
@@ -287,24 +323,17 @@ bool Zombie::runReactionCycle()
 {
     const float r = frameRatio();
     const bool chases = info && info->isAggressive;
-    auto timeOut = [&]() -> bool {
-        if (chases) {
-            goForPlayer();
-            return false;
-        }
-        return endReactionAction();
-    };
     if (attackActionChosen) {
         switch (attackAction) {
         case 1:
             attackActionTimer -= r;
             if (attackActionTimer <= 0.0f)
-                return timeOut();
+                return chaseOrEndReaction(chases);
             return false;
         case 2:
             wantsToMove = true;
             if (attackActionTimer <= 0.0f)
-                return timeOut();
+                return chaseOrEndReaction(chases);
             return false;
         case 3:
             if (throwWindupStarted == 0.0f) {
@@ -312,7 +341,7 @@ bool Zombie::runReactionCycle()
                     addSpeed(b2Vec2(0.0f, 0.3f));
                 attackActionTimer -= r;
                 if (attackActionTimer <= 0.0f)
-                    return timeOut();
+                    return chaseOrEndReaction(chases);
                 return false;
             }
             throwWindupFrames -= r;
@@ -349,20 +378,10 @@ bool Zombie::runReactionCycle()
     attackActionChosen = true;
     switch (action) {
     case 0:
-        if (chases) {
-            goForPlayer();
-            return false;
-        }
-        return endReactionAction();
+        return chaseOrEndReaction(chases);
     case 1: {
-        attackActionTimer = levelHasWater && isInWater ? 9.0f : 30.0f;
-        jumpRequested = true;
-        jumpForceApplied = false;
-        const float saved = jumpSpeed;
-        if (jumpsFromRoofs && !(levelHasWater && isInWater))
-            jumpSpeed = 8.0f;
-        showJumpingAnimation();
-        jumpSpeed = saved;
+        const bool swims = levelHasWater && isInWater;
+        startReactionJump(swims ? 9.0f : 30.0f, jumpsFromRoofs && !swims);
         return false;
     }
     case 2:

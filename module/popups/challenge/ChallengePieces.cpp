@@ -84,4 +84,13 @@ bool showTutorialOnce(const std::shared_ptr<TutorialLayer>& layer, uint8_t step,
     return true;
 }
 
+bool initOnEmptyFrame(engine::Sprite& sprite, bool& settingUp)
+{
+    settingUp = true;
+    const bool made =
+        sprite.engine::Sprite::initWithSpriteFrameName(popup_pieces::kEmptyFrame) || sprite.engine::Sprite::init();
+    settingUp = false;
+    return made;
+}
+
 } // namespace challenge_pieces

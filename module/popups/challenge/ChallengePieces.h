@@ -52,4 +52,8 @@ FramedScrollArea addFramedScrollArea(PopupController& popup, float width, float 
 /// the step was not completed yet; false when it was.
 bool showTutorialOnce(const std::shared_ptr<TutorialLayer>& layer, uint8_t step, int conversation);
 
+/// Sets a sprite subclass up on the empty frame (a plain sprite without it) from inside its own `init`: the
+/// engine's frame set-up calls `init` again, and `settingUp` tells that call to answer with the plain sprite's.
+bool initOnEmptyFrame(engine::Sprite& sprite, bool& settingUp);
+
 } // namespace challenge_pieces

@@ -45,10 +45,7 @@ bool BossRanklistItem::init()
     // The engine's frame set-up calls init again: that inner call is the plain sprite's.
     if (settingUp)
         return engine::Sprite::init();
-    settingUp = true;
-    const bool made = engine::Sprite::initWithSpriteFrameName(popup_pieces::kEmptyFrame) || engine::Sprite::init();
-    settingUp = false;
-    if (!made)
+    if (!challenge_pieces::initOnEmptyFrame(*this, settingUp))
         return false;
     rowStripe = popup_pieces::spriteOrEmpty("zranklistback.png", engine::Vec2(0, 0));
     rowStripe->setScale(2.0f);
