@@ -164,8 +164,8 @@ TEST_F(OnlineRoutes, AVideoDoublesAnEventsPremiumOnlyWhileNoPremiumAwardIsAboveF
         SCOPED_TRACE(c.id);
         const rapidjson::Document reply = finish(c.id, c.ad);
         ASSERT_EQ(errorCode(reply), "");
-        balance += c.paid;
-        EXPECT_EQ(number(reply, "jewel_nums"), balance);
+        EXPECT_EQ(number(reply, "jewel_nums") - balance, c.paid);
+        balance = number(reply, "jewel_nums");
     }
 }
 
