@@ -304,9 +304,18 @@ void KioskScene::popupAnimatedOut(PopupController* popup)
         challengePopup.reset();
         if (challengeBar)
             challengeBar->updateChallengeItem(GameData::sharedData()->getCurrentChallengeData());
+        // The challenge intro waits for this popup to end.
+        if (challengeIntroRunning)
+            challengeIntroFinished();
     } else if (competitionPopup.get() == popup) {
         competitionPopup.reset();
         updateCashAmount();
+        // The rank intro locked the missions and keeps the scene as it is until the ladder it points at closes.
+        for (int id = kMissionButtonFirst; id < kMissionButtonFirst + 3; ++id)
+            if (auto mission = buttonDataWithId(id))
+                mission->enableButton();
+        if (rankIntroRunning)
+            rankIntroFinished();
     } else if (luckyPopup.get() == popup) {
         luckyPopup.reset();
         if (!FyberHelper::sharedHelper()->canPlayAdWithPlacementId(4))

@@ -484,7 +484,13 @@ void KioskScene::showChallengeIntro()
         rank->disableButton();
     disableBgTouching();
     bringBackAtOnce(*this, challengeBar.get(), challengeBarPosition);
-    pointAtButton(*this, kChallengeButton, UIArrowRotationMinus90);
+    if (auto button = buttonDataWithId(kChallengeButton))
+        button->highlightButton();
+    // At the bar's clickable look, its left end, not at the middle of the bar.
+    if (challengeBar && tutorialLayer) {
+        const engine::Vec2 look = challengeBar->buttonLook ? challengeBar->buttonLook->getPosition() : engine::Vec2{};
+        tutorialLayer->showUiArrowAtPosition(challengeBar->convertToWorldSpace(look), UIArrowRotationMinus90, 50.0f);
+    }
     challengeIntroRunning = true;
 }
 

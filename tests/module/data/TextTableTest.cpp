@@ -32,11 +32,13 @@ engine::ValueMap readTable()
     return ValueListParser::dictionaryWithContentsOfFile(kTable);
 }
 
-/// The literal keys of the module's sources, each with the first file that names it.
+/// The literal keys of the module's sources, each with the first file that names it: every "TEXT_" literal, and
+/// any other upper-case literal handed to a lookup or to a button look's key.
 std::map<std::string, std::string> literalKeys()
 {
     std::map<std::string, std::string> keys;
-    const std::regex literal("\"(TEXT_[A-Za-z0-9_%]*)\"");
+    const std::regex literal(
+        "\"(TEXT_[A-Za-z0-9_%]*)\"|\\b(?:localizedStringForKey|localizedFormatForKey|localized|key)\\(\\s*\"([A-Z][A-Z0-9_%]*)\"");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(ZH_SOURCE_DIR "/module")) {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
@@ -46,7 +48,7 @@ std::map<std::string, std::string> literalKeys()
         text << file.rdbuf();
         const std::string source = text.str();
         for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it)
-            keys.emplace((*it)[1].str(), entry.path().filename().string());
+            keys.emplace((*it)[(*it)[1].matched ? 1 : 2].str(), entry.path().filename().string());
     }
     return keys;
 }

@@ -11,6 +11,7 @@
 #include "module/popups/challenge/PopupConfirmNewChallenge.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
+#include "module/ui/GameplayProgressBar.h"
 #include "tests/support/LocalNoon.h"
 
 namespace {
@@ -69,6 +70,55 @@ TEST_F(FactoryChallenges, AConfirmedQuestionChangesTheChallengeAndItComesBack)
     closePopup(factory->challengePopup);
     EXPECT_FALSE(factory->challengePopup);
     EXPECT_FALSE(factory->popupOpen);
+}
+
+TEST_F(FactoryChallenges, TheRankIntroEndsWhenTheLadderItPointsAtCloses)
+{
+    data->setPlayerLevel(6);
+    data->completedTutorials()->erase('Z');
+    ASSERT_TRUE(enter());
+    factory->showRankIntro();
+    ASSERT_TRUE(factory->rankIntroRunning);
+    ASSERT_TRUE(factory->buttonDataWithId(KioskScene::kRankButton)->isHighlighted());
+    pressButton(KioskScene::kRankButton);
+    ASSERT_TRUE(factory->competitionPopup);
+    closePopup(factory->competitionPopup);
+    EXPECT_FALSE(factory->rankIntroRunning);
+    EXPECT_FALSE(factory->buttonDataWithId(KioskScene::kRankButton)->isHighlighted()) << "the rank area stops pulsing";
+    EXPECT_FALSE(factory->uiHidden) << "the interface comes back";
+    for (int32_t id = KioskScene::kMissionButtonFirst; id < KioskScene::kMissionButtonFirst + 3; ++id) {
+        EXPECT_FALSE(factory->buttonDataWithId(id)->isDisabled()) << "mission area " << id;
+    }
+    EXPECT_FALSE(factory->popupOpen);
+    EXPECT_TRUE(factory->uiTouchEnabled);
+    EXPECT_TRUE(factory->bgTouchEnabled);
+}
+
+TEST_F(FactoryChallenges, TheChallengeIntroEndsWhenTheChallengeItPointsAtCloses)
+{
+    data->setPlayerLevel(12);
+    data->completedTutorials()->erase('b');
+    ASSERT_TRUE(enter());
+    factory->showChallengeIntro();
+    ASSERT_TRUE(factory->challengeIntroRunning);
+    ASSERT_TRUE(factory->buttonDataWithId(KioskScene::kChallengeButton)->isHighlighted());
+    // The arrow points up at the bar's clickable look, at the bar's left end.
+    const TutorialLayer& layer = *factory->tutorialLayer;
+    ASSERT_TRUE(layer.arrowShown);
+    const engine::Vec2 look = factory->challengeBar->convertToWorldSpace(factory->challengeBar->buttonLook->getPosition());
+    EXPECT_FLOAT_EQ(layer.arrowHolder->getPositionX(), look.x);
+    EXPECT_FLOAT_EQ(layer.arrowHolder->getPositionY(), look.y);
+    EXPECT_FLOAT_EQ(layer.arrowHolder->getRotation(), -90.0f);
+    EXPECT_FLOAT_EQ(layer.arrowOffset, 50.0f);
+    pressButton(KioskScene::kChallengeButton);
+    ASSERT_TRUE(factory->challengePopup);
+    closePopup(factory->challengePopup);
+    EXPECT_FALSE(factory->challengeIntroRunning);
+    EXPECT_FALSE(factory->buttonDataWithId(KioskScene::kChallengeButton)->isHighlighted()) << "the challenge area stops pulsing";
+    EXPECT_FALSE(factory->uiHidden) << "the interface comes back";
+    EXPECT_FALSE(factory->buttonDataWithId(KioskScene::kRankButton)->isDisabled()) << "and the rank area the intro turned off";
+    EXPECT_FALSE(factory->popupOpen);
+    EXPECT_TRUE(factory->uiTouchEnabled);
 }
 
 class FactoryEventBanner : public FactoryTest {
