@@ -152,18 +152,18 @@ std::optional<int64_t> integerAt(const rapidjson::Value& object, const char* key
 /// the client's built-in file that value is JSON text: an unread text would finish the event unpaid.
 std::vector<int64_t> premiumAmounts(const rapidjson::Value& event)
 {
-    std::vector<int64_t> amounts;
     const auto member = event.FindMember("award");
     if (member == event.MemberEnd())
-        return amounts;
+        return {};
     std::optional<rapidjson::Document> parsed;
     const rapidjson::Value* awards = &member->value;
     if (awards->IsString()) {
         parsed = parseJson(std::string_view(awards->GetString(), awards->GetStringLength()));
         if (!parsed)
-            return amounts;
+            return {};
         awards = &*parsed;
     }
+    std::vector<int64_t> amounts;
     const auto add = [&](const rapidjson::Value& award) {
         if (!award.IsObject())
             return;

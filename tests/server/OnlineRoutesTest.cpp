@@ -131,6 +131,7 @@ TEST_F(OnlineRoutes, AVideoDoublesAnEventsPremiumOnlyWhileNoPremiumAwardIsAboveF
         {"event7008", R"({"type":5,"num":50})", false, true, 50},
         {"event7009", R"([{"type":4,"subType":2,"num":100}])", true, true, 0},
         {"event7010", R"([{"type":5,"num":"49"}])", true, true, 0},
+        {"event7011", R"([{"type":5,"num":49})", true, true, 0}, // a text that is not JSON pays nothing
     };
     server::JsonObject activity;
     activity.set("id", "7");
