@@ -10,6 +10,7 @@
 
 #include "server/ErrorCodes.h"
 #include "server/FileText.h"
+#include "server/ServerJson.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTime.h"
 #include "server/routes/Accounts.h"
@@ -138,22 +139,6 @@ JsonObject list(RequestContext& context)
     return reply;
 }
 
-/// An event's awards: a list, or one award on its own, as the client's file writes either.
-std::vector<const rapidjson::Value*> awardsOf(const rapidjson::Value& event)
-{
-    std::vector<const rapidjson::Value*> awards;
-    const auto member = event.FindMember("award");
-    if (member == event.MemberEnd())
-        return awards;
-    if (member->value.IsObject())
-        awards.push_back(&member->value);
-    else if (member->value.IsArray())
-        for (const rapidjson::Value& award : member->value.GetArray())
-            if (award.IsObject())
-                awards.push_back(&award);
-    return awards;
-}
-
 /// The whole number at `key`, or nothing when the object holds none there.
 std::optional<int64_t> integerAt(const rapidjson::Value& object, const char* key)
 {
@@ -161,6 +146,39 @@ std::optional<int64_t> integerAt(const rapidjson::Value& object, const char* key
     if (member == object.MemberEnd() || !member->value.IsInt64())
         return std::nullopt;
     return member->value.GetInt64();
+}
+
+/// The amounts of an event's premium awards (type 5). Its "award" is a list or one award on its own, and in
+/// the client's built-in file that value is JSON text: an unread text would finish the event unpaid.
+std::vector<int64_t> premiumAmounts(const rapidjson::Value& event)
+{
+    const auto member = event.FindMember("award");
+    if (member == event.MemberEnd())
+        return {};
+    std::optional<rapidjson::Document> parsed;
+    const rapidjson::Value* awards = &member->value;
+    if (awards->IsString()) {
+        parsed = parseJson(std::string_view(awards->GetString(), awards->GetStringLength()));
+        if (!parsed)
+            return {};
+        awards = &*parsed;
+    }
+    std::vector<int64_t> amounts;
+    const auto add = [&](const rapidjson::Value& award) {
+        if (!award.IsObject())
+            return;
+        const std::optional<int64_t> type = integerAt(award, "type");
+        const std::optional<int64_t> amount = integerAt(award, "num");
+        if (type == 5 && amount)
+            amounts.push_back(*amount);
+    };
+    if (awards->IsArray()) {
+        for (const rapidjson::Value& award : awards->GetArray())
+            add(award);
+    } else {
+        add(*awards);
+    }
+    return amounts;
 }
 
 bool hasText(const rapidjson::Value& object, const char* key)
@@ -226,13 +244,9 @@ JsonObject finish(RequestContext& context)
 
     int64_t premium = 0;
     bool doublable = true;
-    for (const rapidjson::Value* award : awardsOf(*found)) {
-        const std::optional<int64_t> type = integerAt(*award, "type");
-        const std::optional<int64_t> amount = integerAt(*award, "num");
-        if (type == 5 && amount) {
-            premium += *amount;
-            doublable = doublable && *amount <= kMostDoubledPremium;
-        }
+    for (const int64_t amount : premiumAmounts(*found)) {
+        premium += amount;
+        doublable = doublable && amount <= kMostDoubledPremium;
     }
     if (ad && doublable)
         premium *= 2;

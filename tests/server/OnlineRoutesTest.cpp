@@ -3,6 +3,7 @@
 #include "tests/server/ServerTestSupport.h"
 
 #include "server/Secrets.h"
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -108,6 +109,65 @@ TEST_F(OnlineRoutes, AVideoDoublesASmallPremiumAward)
     const rapidjson::Document plain = finish("event10001", false);
     EXPECT_EQ(number(plain, "jewel_nums"), 140);
     EXPECT_TRUE(plain["postEvent"].IsNull());
+}
+
+TEST_F(OnlineRoutes, AVideoDoublesAnEventsPremiumOnlyWhileNoPremiumAwardIsAboveFortyNine)
+{
+    struct Case {
+        const char* id;
+        const char* awards;
+        bool asText; // the client's file writes "award" as JSON text
+        bool ad;
+        int64_t paid;
+    };
+    const Case cases[] = {
+        {"event7001", R"([{"type":5,"num":49}])", true, true, 98},
+        {"event7002", R"({"type":5,"num":50})", true, true, 50},
+        {"event7003", R"([{"type":5,"num":10},{"type":5,"num":50}])", true, true, 60},
+        {"event7004", R"([{"type":5,"num":49},{"type":4,"subType":2,"num":100}])", true, true, 98},
+        {"event7005", R"([{"type":5,"num":49}])", true, false, 49},
+        {"event7006", R"([{"type":5,"num":50}])", true, false, 50},
+        {"event7007", R"([{"type":5,"num":49}])", false, true, 98},
+        {"event7008", R"({"type":5,"num":50})", false, true, 50},
+        {"event7009", R"([{"type":4,"subType":2,"num":100}])", true, true, 0},
+        {"event7010", R"([{"type":5,"num":"49"}])", true, true, 0},
+        {"event7011", R"([{"type":5,"num":49})", true, true, 0}, // a text that is not JSON pays nothing
+    };
+    server::JsonObject activity;
+    activity.set("id", "7");
+    for (const char* key : {"cycle_type", "cycle_config", "name", "description"})
+        activity.set(key, "");
+    activity.ensureArray("events");
+    for (const Case& c : cases) {
+        server::JsonObject event;
+        event.set("id", c.id);
+        event.set("description", "");
+        event.set("preEventId", "void");
+        event.set("condition", R"({"type":6,"standard":1,"tex1":"","tex2":""})");
+        if (c.asText)
+            event.set("award", c.awards);
+        else
+            event.set("award", *server::parseJson(c.awards));
+        activity.append("events", event);
+    }
+    server::JsonObject file;
+    file.ensureArray("fixedActivity");
+    file.append("fixedActivity", activity);
+    support::TempFolder settingsFolder;
+    settingsFolder.write("fixedActivity.json", file.dump());
+    server::ServerSettings settings;
+    settings.settingsFolder = settingsFolder.path();
+    open(settings);
+    login();
+
+    int64_t balance = number(ask("titan/hades", withSession()), "jewel_nums");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const rapidjson::Document reply = finish(c.id, c.ad);
+        ASSERT_EQ(errorCode(reply), "");
+        EXPECT_EQ(number(reply, "jewel_nums") - balance, c.paid);
+        balance = number(reply, "jewel_nums");
+    }
 }
 
 TEST_F(OnlineRoutes, AScoreWithTheSaltedHashIsRankedAndATamperedOneRefused)

@@ -1,5 +1,6 @@
 // The premium-currency order road: ids, the pending-order file, lost replies and redelivery.
 
+#include "tests/support/LogCapture.h"
 #include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/GameDOrder.h"
@@ -275,4 +276,44 @@ TEST_F(Orders, TheServerAnswerSettlesAnOrderAndATransferFailureDoesNot)
     EXPECT_FALSE(data->getProductOrderByid(refused->orderId));
     EXPECT_FALSE(data->getProductOrderByid(timedOut->orderId));
     EXPECT_FALSE(data->getProductOrderByid(bought->orderId));
+}
+
+TEST_F(Orders, ARecoveredOrderIsDeliveredAsTheProductTheServerSoldAndAsTheFilesOnlyWhenTheServerNamesNone)
+{
+    struct Case {
+        const char* reply;
+        const char* delivered; // nullptr: nothing delivered
+        int button;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {R"({"jewel_nums":5,"cum_consume":0})", "product0061", 1, false},
+        {R"({"jewel_nums":5,"cum_consume":0,"product_id":"product0061"})", "product0061", 1, false},
+        {R"({"jewel_nums":5,"cum_consume":0,"product_id":"product0062"})", "product0062", 2, true},
+        {R"({"jewel_nums":5,"cum_consume":0,"product_id":""})", nullptr, 0, true},
+    };
+    FakeServer server;
+    std::vector<ProductOrderPtr> delivered;
+    GameDOrder::setDeliveryHook(19, [&](const ProductOrderPtr& o) { delivered.push_back(o); },
+                                GameDOrder::sellsProducts({{"product0061", 1}, {"product0062", 2}}));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.reply);
+        delivered.clear();
+        data->clearOrderData();
+        const ProductOrderPtr order = place("product0061", 19, 1);
+        support::LogCapture log;
+        GameDOrder::checkOrder();
+        ASSERT_EQ(server.count(), i + 1);
+        server.reply(i, c.reply);
+        if (c.delivered) {
+            ASSERT_EQ(delivered.size(), 1u);
+            EXPECT_EQ(delivered[0]->productId, c.delivered);
+            EXPECT_EQ(delivered[0]->buttonId, c.button);
+        } else {
+            EXPECT_TRUE(delivered.empty());
+        }
+        EXPECT_EQ(log.contains("damaged order file"), c.damaged);
+        EXPECT_FALSE(data->getProductOrderByid(order->orderId)) << "settled";
+    }
 }

@@ -6,7 +6,9 @@
 #include "module/data/GameDataForReward.h"
 #include "module/data/ProductOrderData.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -135,6 +137,77 @@ TEST_F(WavesTest, RewardDrawsOverManyWaves)
     data->claimRewardFromZombieWaveReward();
     EXPECT_GE(data->getStoredZombies().size(), stored);
     EXPECT_GE(data->equipmentDataWithId(20)->amount, traps);
+}
+
+TEST_F(WavesTest, AnyOtherMultipleOfFiveDrawsAPartAZombieABagOfEachPlantsYieldOrTwoItems)
+{
+    setLevel(30);
+    data->equipmentDataWithId(20)->bought = true;
+    // The plant each resource comes from, at levels that tell them apart: power from plant 2, smelting from
+    // plant 0, laboratory from plant 1, water from plant 3.
+    auto& plants = data->getHomeData()->plants;
+    ASSERT_GE(plants.size(), 4u);
+    plants[2]->plantLevel = 2;
+    plants[0]->plantLevel = 3;
+    plants[1]->plantLevel = 5;
+    plants[3]->plantLevel = 7;
+    int parts = 0, bags = 0, items = 0, qualityThree = 0, levelFive = 0;
+    int lowest = 99, highest = 0;
+    for (const int32_t w : {5, 30, 35}) {
+        for (int run = 0; run < 100; ++run) {
+            rewards().clear();
+            data->getZombieWaveData()->waveNumber = w;
+            GameState::sharedState()->getRandomZombieWaveRewards();
+            ASSERT_EQ(rewards().size(), 2u) << "wave " << w;
+            EXPECT_EQ(rewards()[0]->coins, w * 30 * 5);
+            const GameDataForReward& reward = *rewards()[1];
+            switch (reward.rewardKind) {
+            case GameDataForReward::SpecialPart:
+                ++parts;
+                EXPECT_EQ(reward.partCount, 1);
+                EXPECT_FALSE(reward.partGranted);
+                break;
+            case GameDataForReward::Zombie:
+                ASSERT_TRUE(reward.zombie);
+                if (reward.zombie->quality == 3) {
+                    ++qualityThree;
+                    EXPECT_EQ(reward.zombie->level, 1);
+                } else {
+                    ++levelFive;
+                    EXPECT_EQ(reward.zombie->quality, 2) << "quality 1 with a level is kept as 2";
+                    EXPECT_EQ(reward.zombie->level, 5);
+                }
+                break;
+            case GameDataForReward::ResourceBag:
+                ++bags;
+                // Each amount is 5 x its plant's level x a draw of 4 to 13.
+                for (const auto& [amount, level] : {std::pair{reward.powerAmount, 2}, std::pair{reward.smeltingAmount, 3},
+                                                    std::pair{reward.laboratoryAmount, 5}, std::pair{reward.waterAmount, 7}}) {
+                    EXPECT_EQ(amount % (5 * level), 0) << amount << " at level " << level;
+                    const int b = amount / (5 * level);
+                    EXPECT_GE(b, 4) << amount << " at level " << level;
+                    EXPECT_LE(b, 13) << amount << " at level " << level;
+                    lowest = std::min(lowest, b);
+                    highest = std::max(highest, b);
+                }
+                break;
+            case GameDataForReward::Item:
+                ++items;
+                EXPECT_EQ(reward.itemId, 20);
+                EXPECT_EQ(reward.itemCount, 2);
+                break;
+            default:
+                ADD_FAILURE() << "kind " << reward.rewardKind << " at wave " << w;
+            }
+        }
+    }
+    EXPECT_GT(parts, 0);
+    EXPECT_GT(qualityThree, 0);
+    EXPECT_GT(bags, 0);
+    EXPECT_GT(items, 0);
+    EXPECT_GT(levelFive, 0);
+    EXPECT_EQ(lowest, 4);
+    EXPECT_EQ(highest, 13);
 }
 
 TEST_F(WavesTest, RewardMakers)

@@ -219,6 +219,28 @@ TEST_F(FactoryStartTutorials, TheHomeLandRowHidesTheInterfaceButTheHomeButtonAnd
         }
 }
 
+TEST_F(FactoryStartTutorials, TheHomeLandRowBringsTheHomeButtonBackUnderItsArrowWhenAPopupHadMovedIt)
+{
+    data->setPlayerLevel(6);
+    data->equipmentDataWithId(EquipmentIdNetGun)->bought = true;
+    ASSERT_TRUE(enter());
+    // A popup moved the interface aside and marked a machine as under it.
+    factory->popUpOpened();
+    seconds(0.5);
+    const engine::Vec2 home = factory->uiButtonPositions.at(KioskScene::kHomeButton);
+    ASSERT_NE(factory->uiButtons.at(KioskScene::kHomeButton)->getPosition(), home);
+    ASSERT_FALSE(factory->machines.empty());
+    factory->machines[0]->popupShown = true;
+
+    data->completedTutorials()->erase('n');
+    factory->startTutorials();
+    seconds(0.5);
+    ASSERT_TRUE(factory->tutorialLayer->arrowShown);
+    EXPECT_FLOAT_EQ(factory->tutorialLayer->arrowHolder->getPositionX(), home.x);
+    EXPECT_EQ(factory->uiButtons.at(KioskScene::kHomeButton)->getPosition(), home) << "under the arrow";
+    EXPECT_FALSE(factory->machines[0]->popupShown);
+}
+
 TEST_F(FactoryStartTutorials, TheOnlineRewardArrowGoesAfterTwoAndAHalfSeconds)
 {
     data->getMiscData()->onlineRewardIndex = 0;
@@ -456,6 +478,7 @@ TEST_F(FactoryStartTutorials, ClosingConversation86PointsAtHomeOnlyFromTheTopSto
             EXPECT_FALSE(factory->bgTouchEnabled);
             ASSERT_TRUE(layer.arrowShown);
             EXPECT_FLOAT_EQ(layer.arrowHolder->getPositionX(), factory->uiButtonPositions.at(KioskScene::kHomeButton).x);
+            EXPECT_FLOAT_EQ(layer.arrowOffset, 80.0f);
             EXPECT_TRUE(factory->uiButtons.at(KioskScene::kHomeButton)->isVisible());
         } else {
             EXPECT_EQ(factory->snapIndex, 0u) << "back to the top";

@@ -329,3 +329,22 @@ TEST_F(LongeMapTest, OnAPhoneTheButtonsKeepFourPointsFromTheEdges)
         EXPECT_FLOAT_EQ(at.y, id == LongeMap::ButtonUpgrade ? 4 + b.height / 2 : H - 4 - b.height / 2) << id;
     }
 }
+
+TEST_F(LongeMapTest, TheUpgradeButtonIsTheOneNodeAScriptFindsByItsControlName)
+{
+    LongeMap* built = showLongeMap();
+    ASSERT_TRUE(built);
+    std::vector<engine::Node*> named;
+    std::vector<engine::Node*> open{built};
+    while (!open.empty()) {
+        engine::Node* node = open.back();
+        open.pop_back();
+        if (node->getName() == "control:longe-upgrade")
+            named.push_back(node);
+        for (engine::Node* child : node->getChildren())
+            open.push_back(child);
+    }
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named[0], built->upgradeButtonGraphics.get());
+    EXPECT_TRUE(named[0]->isVisible());
+}
