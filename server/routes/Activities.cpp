@@ -1,6 +1,7 @@
 // Timed activities: the catalogue each account sees (its next event per chain), and the finish of an event,
 // which pays the event's premium awards once per account and names the follow-up event.
 
+#include <cstdint>
 #include <mutex>
 #include <set>
 #include <string_view>
@@ -148,9 +149,34 @@ std::optional<int64_t> integerAt(const rapidjson::Value& object, const char* key
     return member->value.GetInt64();
 }
 
-/// The amounts of an event's premium awards (type 5). Its "award" is a list or one award on its own, and in
-/// the client's built-in file that value is JSON text: an unread text would finish the event unpaid.
-std::vector<int64_t> premiumAmounts(const rapidjson::Value& event)
+/// What an event pays here: the sum of its premium awards (type 5), and whether a video may double it.
+struct EventPremium {
+    int64_t amount = 0;
+    bool doublable = true;
+};
+
+/// Whether the client offers a video for this award: no items, accessories or pieces, no resources above
+/// 39999, no zombie bags or special zombies, no premium above 49 (a missing sub type reads as -3).
+bool clientDoubles(const rapidjson::Value& award)
+{
+    const int64_t type = integerAt(award, "type").value_or(0);
+    const int64_t amount = integerAt(award, "num").value_or(0);
+    const auto subType = static_cast<uint32_t>(integerAt(award, "subType").value_or(-3));
+    switch (type) {
+    case 2:
+    case 3:
+    case 6: return false;
+    case 0: return amount <= 39999;
+    case 1: return !((subType >= 1 && subType <= 5) || subType >= 8);
+    case 5: return amount <= kMostDoubledPremium;
+    default: return true;
+    }
+}
+
+/// The premium an event pays. Its "award" is a list or one award on its own, and in the client's built-in
+/// file that value is JSON text: an unread text would finish the event unpaid. A video doubles the premium
+/// only where the client offers one, so a finish claiming a video the client never showed pays it once.
+EventPremium premiumOf(const rapidjson::Value& event)
 {
     const auto member = event.FindMember("award");
     if (member == event.MemberEnd())
@@ -163,14 +189,15 @@ std::vector<int64_t> premiumAmounts(const rapidjson::Value& event)
             return {};
         awards = &*parsed;
     }
-    std::vector<int64_t> amounts;
+    EventPremium premium;
     const auto add = [&](const rapidjson::Value& award) {
         if (!award.IsObject())
             return;
+        premium.doublable = premium.doublable && clientDoubles(award);
         const std::optional<int64_t> type = integerAt(award, "type");
         const std::optional<int64_t> amount = integerAt(award, "num");
         if (type == 5 && amount)
-            amounts.push_back(*amount);
+            premium.amount += *amount;
     };
     if (awards->IsArray()) {
         for (const rapidjson::Value& award : awards->GetArray())
@@ -178,7 +205,7 @@ std::vector<int64_t> premiumAmounts(const rapidjson::Value& event)
     } else {
         add(*awards);
     }
-    return amounts;
+    return premium;
 }
 
 bool hasText(const rapidjson::Value& object, const char* key)
@@ -242,14 +269,8 @@ JsonObject finish(RequestContext& context)
     if (!isOpen(finishedEvents(context.db, context.account.id), *found))
         throw RequestError(errors::kNothingDue, "the event before it is not finished");
 
-    int64_t premium = 0;
-    bool doublable = true;
-    for (const int64_t amount : premiumAmounts(*found)) {
-        premium += amount;
-        doublable = doublable && amount <= kMostDoubledPremium;
-    }
-    if (ad && doublable)
-        premium *= 2;
+    const EventPremium paid = premiumOf(*found);
+    const int64_t premium = ad && paid.doublable ? paid.amount * 2 : paid.amount;
     if (premium > 0)
         creditPremium(context.db, context.account.id, premium);
     context.db.run("INSERT INTO finished_events (account_id, event_id, finish_ts) VALUES (?, ?, ?)", context.account.id, eventId,
