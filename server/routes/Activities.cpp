@@ -1,6 +1,7 @@
 // Timed activities: the catalogue each account sees (its next event per chain), and the finish of an event,
 // which pays the event's premium awards once per account and names the follow-up event.
 
+#include <cstdint>
 #include <mutex>
 #include <set>
 #include <string_view>
@@ -26,42 +27,42 @@ namespace {
 constexpr const char* kCatalogue = R"([
  {"id":"10","cycle_type":"1","cycle_config":"weekly","name":"TEXT_ACTIVITY_SPEND","description":"TEXT_ACTIVITY_SPEND_DESC","events":[
   {"id":"event10001","description":"TEXT_ACTIVITY_SPEND_100","preEventId":"void",
-   "award":[{"type":5,"num":20}],"condition":{"type":3,"standard":100,"tex1":"TEXT_ACTIVITY_SPEND_GOAL","tex2":"TEXT_ACTIVITY_DONE"}}]},
+   "award":[{"type":5,"num":20}],"condition":{"type":3,"standard":100,"tex1":"Collect","tex2":"Done"}}]},
  {"id":"21","cycle_type":"0","cycle_config":"","name":"TEXT_ACTIVITY_GROWTH","description":"TEXT_ACTIVITY_GROWTH_DESC","events":[
   {"id":"event21001","description":"TEXT_ACTIVITY_LEVEL_5","preEventId":"void",
-   "award":[{"type":5,"num":5},{"type":4,"subType":2,"num":50}],"condition":{"type":6,"standard":5,"tex1":"TEXT_ACTIVITY_LEVEL_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+   "award":[{"type":5,"num":5},{"type":4,"subType":2,"num":50}],"condition":{"type":6,"standard":5,"tex1":"Collect","tex2":"Done"}},
   {"id":"event21002","description":"TEXT_ACTIVITY_LEVEL_10","preEventId":"event21001",
-   "award":[{"type":5,"num":10},{"type":0,"subType":5,"num":40}],"condition":{"type":6,"standard":10,"tex1":"TEXT_ACTIVITY_LEVEL_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+   "award":[{"type":5,"num":10},{"type":0,"subType":5,"num":40}],"condition":{"type":6,"standard":10,"tex1":"Collect","tex2":"Done"}},
   {"id":"event21003","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
-   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":0,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":0,"standard":1,"tex1":"Share","tex2":"Done"}},
   {"id":"event21004","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
-   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":1,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":1,"standard":1,"tex1":"Share","tex2":"Done"}},
   {"id":"event21005","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
-   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":2,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":2,"standard":1,"tex1":"Share","tex2":"Done"}},
   {"id":"event21006","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
-   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":3,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":3,"standard":1,"tex1":"Share","tex2":"Done"}},
   {"id":"event21007","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
-   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":4,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":4,"standard":1,"tex1":"Share","tex2":"Done"}},
   {"id":"event21008","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
-   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":5,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":5,"standard":1,"tex1":"Share","tex2":"Done"}},
   {"id":"event21009","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
-   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":6,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":6,"standard":1,"tex1":"Share","tex2":"Done"}},
   {"id":"event21010","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
-   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":7,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":7,"standard":1,"tex1":"Share","tex2":"Done"}},
   {"id":"event21011","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
-   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":8,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":8,"standard":1,"tex1":"Share","tex2":"Done"}},
   {"id":"event21012","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
-   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":9,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":9,"standard":1,"tex1":"Share","tex2":"Done"}},
   {"id":"event21013","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
-   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":10,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}},
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":10,"standard":1,"tex1":"Share","tex2":"Done"}},
   {"id":"event21014","description":"TEXT_ACTIVITY_SHARE","preEventId":"void",
-   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":11,"standard":1,"tex1":"TEXT_ACTIVITY_SHARE_GOAL","tex2":"TEXT_ACTIVITY_DONE"}}]},
+   "award":[{"type":4,"subType":2,"num":20}],"condition":{"type":21,"sub":11,"standard":1,"tex1":"Share","tex2":"Done"}}]},
  {"id":"95","cycle_type":"1","cycle_config":"12:00-14:00","name":"TEXT_ACTIVITY_LUNCH","description":"TEXT_ACTIVITY_LUNCH_DESC","events":[
   {"id":"event95001","description":"TEXT_ACTIVITY_LUNCH_EVENT","preEventId":"void",
-   "award":[{"type":5,"num":10},{"type":4,"subType":2,"num":100}],"condition":{"type":29,"standard":1,"tex1":"TEXT_ACTIVITY_LUNCH_GOAL","tex2":"TEXT_ACTIVITY_DONE"}}]},
+   "award":[{"type":5,"num":10},{"type":4,"subType":2,"num":100}],"condition":{"type":29,"standard":1,"tex1":"Collect","tex2":"Done"}}]},
  {"id":"97","cycle_type":"1","cycle_config":"18:00-20:00","name":"TEXT_ACTIVITY_DINNER","description":"TEXT_ACTIVITY_DINNER_DESC","events":[
   {"id":"event97001","description":"TEXT_ACTIVITY_DINNER_EVENT","preEventId":"void",
-   "award":[{"type":5,"num":10},{"type":4,"subType":2,"num":100}],"condition":{"type":32,"standard":1,"tex1":"TEXT_ACTIVITY_DINNER_GOAL","tex2":"TEXT_ACTIVITY_DONE"}}]}
+   "award":[{"type":5,"num":10},{"type":4,"subType":2,"num":100}],"condition":{"type":32,"standard":1,"tex1":"Collect","tex2":"Done"}}]}
 ])";
 
 constexpr std::size_t kLongestEventId = 64;
@@ -148,9 +149,34 @@ std::optional<int64_t> integerAt(const rapidjson::Value& object, const char* key
     return member->value.GetInt64();
 }
 
-/// The amounts of an event's premium awards (type 5). Its "award" is a list or one award on its own, and in
-/// the client's built-in file that value is JSON text: an unread text would finish the event unpaid.
-std::vector<int64_t> premiumAmounts(const rapidjson::Value& event)
+/// What an event pays here: the sum of its premium awards (type 5), and whether a video may double it.
+struct EventPremium {
+    int64_t amount = 0;
+    bool doublable = true;
+};
+
+/// Whether the client offers a video for this award: no items, accessories or pieces, no resources above
+/// 39999, no zombie bags or special zombies, no premium above 49 (a missing sub type reads as -3).
+bool clientDoubles(const rapidjson::Value& award)
+{
+    const int64_t type = integerAt(award, "type").value_or(0);
+    const int64_t amount = integerAt(award, "num").value_or(0);
+    const auto subType = static_cast<uint32_t>(integerAt(award, "subType").value_or(-3));
+    switch (type) {
+    case 2:
+    case 3:
+    case 6: return false;
+    case 0: return amount <= 39999;
+    case 1: return !((subType >= 1 && subType <= 5) || subType >= 8);
+    case 5: return amount <= kMostDoubledPremium;
+    default: return true;
+    }
+}
+
+/// The premium an event pays. Its "award" is a list or one award on its own, and in the client's built-in
+/// file that value is JSON text: an unread text would finish the event unpaid. A video doubles the premium
+/// only where the client offers one, so a finish claiming a video the client never showed pays it once.
+EventPremium premiumOf(const rapidjson::Value& event)
 {
     const auto member = event.FindMember("award");
     if (member == event.MemberEnd())
@@ -163,14 +189,15 @@ std::vector<int64_t> premiumAmounts(const rapidjson::Value& event)
             return {};
         awards = &*parsed;
     }
-    std::vector<int64_t> amounts;
+    EventPremium premium;
     const auto add = [&](const rapidjson::Value& award) {
         if (!award.IsObject())
             return;
+        premium.doublable = premium.doublable && clientDoubles(award);
         const std::optional<int64_t> type = integerAt(award, "type");
         const std::optional<int64_t> amount = integerAt(award, "num");
         if (type == 5 && amount)
-            amounts.push_back(*amount);
+            premium.amount += *amount;
     };
     if (awards->IsArray()) {
         for (const rapidjson::Value& award : awards->GetArray())
@@ -178,7 +205,7 @@ std::vector<int64_t> premiumAmounts(const rapidjson::Value& event)
     } else {
         add(*awards);
     }
-    return amounts;
+    return premium;
 }
 
 bool hasText(const rapidjson::Value& object, const char* key)
@@ -242,14 +269,8 @@ JsonObject finish(RequestContext& context)
     if (!isOpen(finishedEvents(context.db, context.account.id), *found))
         throw RequestError(errors::kNothingDue, "the event before it is not finished");
 
-    int64_t premium = 0;
-    bool doublable = true;
-    for (const int64_t amount : premiumAmounts(*found)) {
-        premium += amount;
-        doublable = doublable && amount <= kMostDoubledPremium;
-    }
-    if (ad && doublable)
-        premium *= 2;
+    const EventPremium paid = premiumOf(*found);
+    const int64_t premium = ad && paid.doublable ? paid.amount * 2 : paid.amount;
     if (premium > 0)
         creditPremium(context.db, context.account.id, premium);
     context.db.run("INSERT INTO finished_events (account_id, event_id, finish_ts) VALUES (?, ?, ?)", context.account.id, eventId,

@@ -111,7 +111,7 @@ TEST_F(OnlineRoutes, AVideoDoublesASmallPremiumAward)
     EXPECT_TRUE(plain["postEvent"].IsNull());
 }
 
-TEST_F(OnlineRoutes, AVideoDoublesAnEventsPremiumOnlyWhileNoPremiumAwardIsAboveFortyNine)
+TEST_F(OnlineRoutes, AVideoDoublesAnEventsPremiumOnlyWhereTheClientOffersOne)
 {
     struct Case {
         const char* id;
@@ -132,6 +132,22 @@ TEST_F(OnlineRoutes, AVideoDoublesAnEventsPremiumOnlyWhileNoPremiumAwardIsAboveF
         {"event7009", R"([{"type":4,"subType":2,"num":100}])", true, true, 0},
         {"event7010", R"([{"type":5,"num":"49"}])", true, true, 0},
         {"event7011", R"([{"type":5,"num":49})", true, true, 0}, // a text that is not JSON pays nothing
+        // The other awards beside the premium: a video is doubled only where the client offers one.
+        {"event7012", R"([{"type":5,"num":10},{"type":2,"num":3,"stringId":"eN"}])", true, true, 10},
+        {"event7013", R"([{"type":5,"num":10},{"type":3,"stringId":"aC"}])", true, true, 10},
+        {"event7014", R"([{"type":6,"subType":4,"num":1},{"type":5,"num":10}])", true, true, 10},
+        {"event7015", R"([{"type":5,"num":10},{"type":0,"subType":5,"num":39999}])", true, true, 20},
+        {"event7016", R"([{"type":5,"num":10},{"type":0,"subType":5,"num":40000}])", true, true, 10},
+        {"event7017", R"([{"type":5,"num":10},{"type":1,"subType":0,"num":1}])", true, true, 20},
+        {"event7018", R"([{"type":5,"num":10},{"type":1,"subType":1,"num":1}])", true, true, 10},
+        {"event7019", R"([{"type":5,"num":10},{"type":1,"subType":5,"num":1}])", true, true, 10},
+        {"event7020", R"([{"type":5,"num":10},{"type":1,"subType":6,"num":1}])", true, true, 20},
+        {"event7021", R"([{"type":5,"num":10},{"type":1,"subType":7,"num":1}])", true, true, 20},
+        {"event7022", R"([{"type":5,"num":10},{"type":1,"subType":8,"num":1}])", true, true, 10},
+        {"event7023", R"([{"type":5,"num":10},{"type":1,"num":1}])", true, true, 10}, // no sub type reads -3
+        {"event7024", R"([{"type":5,"num":10},{"type":1,"subType":-1,"num":1}])", true, true, 10},
+        {"event7025", R"([{"type":5,"num":10},{"type":7,"num":1}])", true, true, 20},
+        {"event7026", R"([{"type":5,"num":10},{"type":2,"num":3,"stringId":"eN"}])", true, false, 10},
     };
     server::JsonObject activity;
     activity.set("id", "7");

@@ -302,6 +302,7 @@ TEST_F(Orders, ARecoveredOrderIsDeliveredAsTheProductTheServerSoldAndAsTheFilesO
         delivered.clear();
         data->clearOrderData();
         const ProductOrderPtr order = place("product0061", 19, 1);
+        GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(0);
         support::LogCapture log;
         GameDOrder::checkOrder();
         ASSERT_EQ(server.count(), i + 1);
@@ -314,6 +315,7 @@ TEST_F(Orders, ARecoveredOrderIsDeliveredAsTheProductTheServerSoldAndAsTheFilesO
             EXPECT_TRUE(delivered.empty());
         }
         EXPECT_EQ(log.contains("damaged order file"), c.damaged);
+        EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 5) << "the balance is the reply's, delivered or not";
         EXPECT_FALSE(data->getProductOrderByid(order->orderId)) << "settled";
     }
 }

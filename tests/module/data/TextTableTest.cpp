@@ -164,6 +164,38 @@ TEST(TextTable, EveryKeyTheSourcesNameHasAText)
     }
 }
 
+// The events' names and descriptions come from data, the built-in events file and the game server's catalogue,
+// and are looked up; their buttons' labels (tex1, tex2) are shown as written, so they carry words, not keys.
+TEST(TextTable, EveryEventsNameAndDescriptionHasATextAndItsButtonsCarryWords)
+{
+    const engine::ValueMap table = readTable();
+    const std::regex named(R"re(\\?"(name|description)\\?"\s*:\s*\\?"([^"\\]*))re");
+    const std::regex label(R"re(\\?"(tex1|tex2)\\?"\s*:\s*\\?"([^"\\]*))re");
+    for (const std::string path : {ZH_SOURCE_DIR "/assets/values/fixedActivity.json", ZH_SOURCE_DIR "/server/routes/Activities.cpp"}) {
+        SCOPED_TRACE(path);
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string source = text.str();
+        int keys = 0, labels = 0;
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), named); it != std::sregex_iterator(); ++it) {
+            const std::string key = (*it)[2].str();
+            if (key.empty())
+                continue;
+            ++keys;
+            EXPECT_TRUE(table.count(key)) << (*it)[1].str() << " " << key << " has no text";
+        }
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), label); it != std::sregex_iterator(); ++it) {
+            const std::string shown = (*it)[2].str();
+            ++labels;
+            EXPECT_FALSE(shown.empty()) << (*it)[1].str();
+            EXPECT_FALSE(shown.rfind("TEXT_", 0) == 0 || table.count(shown)) << (*it)[1].str() << " " << shown << " is a key";
+        }
+        EXPECT_GT(keys, 0);
+        EXPECT_GT(labels, 0);
+    }
+}
+
 TEST_F(RealTexts, EveryZombieCardAndNameHasItsTexts)
 {
     std::vector<int> ids;

@@ -4,10 +4,13 @@
 #include "tests/support/PlayerDataFixture.h"
 
 #include "module/data/GameDataForReward.h"
+#include "module/data/PlayerDataRandom.h"
 #include "module/data/ProductOrderData.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace {
@@ -15,6 +18,19 @@ namespace {
 class WavesTest : public RulesTest {
 protected:
     std::vector<std::shared_ptr<GameDataForReward>>& rewards() { return GameState::sharedState()->zombieWaveRewards; }
+
+    /// The shared generator's next draw, left to be drawn: the reward draw's first value is this modulo its range.
+    static long nextDraw()
+    {
+        PlayerDataRandom::below(1); // the run's seeding happens before the look
+        unsigned short probe[3] = {0, 0, 0};
+        const unsigned short* current = seed48(probe);
+        unsigned short state[3] = {current[0], current[1], current[2]};
+        seed48(state);
+        const long next = lrand48();
+        seed48(state);
+        return next;
+    }
 };
 
 TEST_F(WavesTest, LineUpsAndLimits)
@@ -208,6 +224,75 @@ TEST_F(WavesTest, AnyOtherMultipleOfFiveDrawsAPartAZombieABagOfEachPlantsYieldOr
     EXPECT_GT(levelFive, 0);
     EXPECT_EQ(lowest, 4);
     EXPECT_EQ(highest, 13);
+}
+
+TEST_F(WavesTest, EachDrawOfAWonWaveGivesTheRewardOfItsRange)
+{
+    setLevel(30);
+    data->equipmentDataWithId(20)->bought = true;
+    // Not a multiple of five: r of 0 to 99, n rewards by the wave (1 up to 10, 2 to 15, 3 to 20, 4 above).
+    const std::pair<int32_t, std::size_t> counted[] = {{9, 1}, {11, 2}, {14, 2}, {16, 3}, {19, 3}, {21, 4}};
+    std::set<long> seenR;
+    for (int run = 0; run < 3000; ++run) {
+        const auto [w, n] = counted[run % std::size(counted)];
+        rewards().clear();
+        data->getZombieWaveData()->waveNumber = w;
+        const long r = nextDraw() % 100;
+        seenR.insert(r);
+        GameState::sharedState()->getRandomZombieWaveRewards();
+        SCOPED_TRACE(testing::Message() << "wave " << w << ", r " << r);
+        if (r <= 29) {
+            ASSERT_EQ(rewards().size(), 2u);
+            EXPECT_EQ(rewards()[1]->rewardKind, GameDataForReward::Item);
+            EXPECT_EQ(rewards()[1]->itemCount, static_cast<int32_t>(n));
+        } else if (r <= 98) {
+            ASSERT_EQ(rewards().size(), 1 + n);
+            for (std::size_t i = 1; i <= n; ++i) {
+                const int32_t kind = rewards()[i]->rewardKind;
+                if (r <= 68)
+                    EXPECT_EQ(kind, GameDataForReward::Zombie);
+                else
+                    EXPECT_TRUE(kind == GameDataForReward::Power || kind == GameDataForReward::Smelting
+                                || kind == GameDataForReward::Water || kind == GameDataForReward::Laboratory)
+                        << kind;
+            }
+        } else {
+            ASSERT_EQ(rewards().size(), 2u);
+            EXPECT_EQ(rewards()[1]->rewardKind, GameDataForReward::SpecialPart);
+            EXPECT_EQ(rewards()[1]->partCount, static_cast<int32_t>(n));
+        }
+    }
+    for (const long edge : {29L, 30L, 68L, 69L, 98L, 99L})
+        EXPECT_EQ(seenR.count(edge), 1u) << "r " << edge << " never drawn";
+
+    // Any other multiple of five: v of 0 to 79.
+    std::set<long> seenV;
+    for (int run = 0; run < 3000; ++run) {
+        const int32_t w = run % 2 == 0 ? 5 : 30;
+        rewards().clear();
+        data->getZombieWaveData()->waveNumber = w;
+        const long v = nextDraw() % 80;
+        seenV.insert(v);
+        GameState::sharedState()->getRandomZombieWaveRewards();
+        SCOPED_TRACE(testing::Message() << "wave " << w << ", v " << v);
+        ASSERT_EQ(rewards().size(), 2u);
+        const GameDataForReward& reward = *rewards()[1];
+        if (v <= 14) {
+            EXPECT_EQ(reward.rewardKind, GameDataForReward::SpecialPart);
+        } else if (v <= 19 || v >= 60) {
+            ASSERT_EQ(reward.rewardKind, GameDataForReward::Zombie);
+            ASSERT_TRUE(reward.zombie);
+            EXPECT_EQ(reward.zombie->level, v <= 19 ? 1 : 5);
+            EXPECT_EQ(reward.zombie->quality, v <= 19 ? 3 : 2);
+        } else if (v <= 39) {
+            EXPECT_EQ(reward.rewardKind, GameDataForReward::ResourceBag);
+        } else {
+            EXPECT_EQ(reward.rewardKind, GameDataForReward::Item);
+            EXPECT_EQ(reward.itemCount, 2);
+        }
+    }
+    for (const long edge : {14L, 15L, 19L, 20L, 39L, 40L, 59L, 60L})
+        EXPECT_EQ(seenV.count(edge), 1u) << "v " << edge << " never drawn";
 }
 
 TEST_F(WavesTest, RewardMakers)

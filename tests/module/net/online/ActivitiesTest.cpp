@@ -279,10 +279,15 @@ TEST_F(Activities, VideoDoublingIsOfferedOnlyForSmallPlainAwards)
              Case{R"({"type":0,"subType":1,"num":39999})", true},
              Case{R"({"type":0,"subType":1,"num":40000})", false},
              Case{R"([{"type":1,"subType":0},{"type":1,"subType":6},{"type":1,"subType":7}])", true},
+             Case{R"({"type":1,"subType":1})", false},
              Case{R"({"type":1,"subType":3})", false},
+             Case{R"({"type":1,"subType":5})", false},
+             Case{R"({"type":1})", false}, // no sub type reads -3
              Case{R"({"type":1,"subType":8})", false},
              Case{R"({"type":1,"subType":-2})", false},
              Case{R"({"type":2,"num":1})", false},
+             Case{R"({"type":3,"stringId":"aC"})", false},
+             Case{R"({"type":6,"subType":4,"num":1})", false},
              Case{R"({"type":9,"num":1000000})", true},
              Case{"[]", true},
          }) {
