@@ -32,6 +32,23 @@ engine::ValueMap readTable()
     return ValueListParser::dictionaryWithContentsOfFile(kTable);
 }
 
+/// The module's sources, each file's text by its path under module/ (two folders may hold files of one name).
+std::map<std::string, std::string> moduleSources()
+{
+    const std::filesystem::path root = ZH_SOURCE_DIR "/module";
+    std::map<std::string, std::string> sources;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+            continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        sources[entry.path().lexically_relative(root).string()] = text.str();
+    }
+    return sources;
+}
+
 /// The literal keys of the module's sources, each with the first file that names it: every "TEXT_" literal, and
 /// any other upper-case literal handed to a lookup or to a button look's key.
 std::map<std::string, std::string> literalKeys()
@@ -39,34 +56,10 @@ std::map<std::string, std::string> literalKeys()
     std::map<std::string, std::string> keys;
     const std::regex literal(
         "\"(TEXT_[A-Za-z0-9_%]*)\"|\\b(?:localizedStringForKey|localizedFormatForKey|localized|key)\\(\\s*\"([A-Z][A-Z0-9_%]*)\"");
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZH_SOURCE_DIR "/module")) {
-        const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
-            continue;
-        std::ifstream file(entry.path());
-        std::stringstream text;
-        text << file.rdbuf();
-        const std::string source = text.str();
+    for (const auto& [file, source] : moduleSources())
         for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it)
-            keys.emplace((*it)[(*it)[1].matched ? 1 : 2].str(), entry.path().filename().string());
-    }
+            keys.emplace((*it)[(*it)[1].matched ? 1 : 2].str(), file);
     return keys;
-}
-
-/// The module's sources, each file's text by its name.
-std::map<std::string, std::string> moduleSources()
-{
-    std::map<std::string, std::string> sources;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZH_SOURCE_DIR "/module")) {
-        const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
-            continue;
-        std::ifstream file(entry.path());
-        std::stringstream text;
-        text << file.rdbuf();
-        sources[entry.path().filename().string()] = text.str();
-    }
-    return sources;
 }
 
 int numberOf(const engine::ValueMap& table, const std::string& key)
