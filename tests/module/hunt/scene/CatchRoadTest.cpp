@@ -58,6 +58,17 @@ protected:
         }
         return test();
     }
+    /// The player held just under the cage ship's hook until the hook takes the catch; true when it did.
+    bool bringCatchToHook(const Zombie& zombie)
+    {
+        const auto& ship = scene->level->cageShip;
+        return within(1200, [&] {
+            const engine::Vec2 hook = ship->getPosition() + ship->hook->getPosition();
+            if (!zombie.isReeledToShip)
+                scene->player->teleportToPosition(hook - engine::Vec2{0.0f, 10.0f});
+            return zombie.isReeledToShip;
+        });
+    }
     int count(const std::string& prefix) const
     {
         int n = 0;
@@ -192,12 +203,7 @@ TEST_F(CatchRoadTest, AHarpoonedZombieGoesUpToTheCageWhenThePlayerBringsItToTheH
     const auto& ship = scene->level->cageShip;
     // The hook comes down towards the player; the player flies up to it with the catch on its rope.
     ASSERT_TRUE(within(1200, [&] { return ship->reelingOut; })) << "the hook never came";
-    ASSERT_TRUE(within(1200, [&] {
-        const engine::Vec2 hook = ship->getPosition() + ship->hook->getPosition();
-        if (!zombie->isReeledToShip)
-            scene->player->teleportToPosition(hook - engine::Vec2{0.0f, 10.0f});
-        return zombie->isReeledToShip;
-    })) << "the hook never took the catch";
+    ASSERT_TRUE(bringCatchToHook(*zombie)) << "the hook never took the catch";
     EXPECT_TRUE(ship->hookHasZombie);
     EXPECT_NE(zombie->cageRopeJoint, nullptr);
     ASSERT_TRUE(within(1200, [&] { return zombie->isLiftedToCage; })) << "never lifted";
@@ -241,12 +247,7 @@ TEST_F(CatchRoadTest, AHarpoonCatchWithoutABalloonGoesUpOnlyByTheHook)
     EXPECT_EQ(zombie->cageLiftTime, 0.0f);
 
     // The player brings the catch to the hook: now it goes up.
-    ASSERT_TRUE(within(1200, [&] {
-        const engine::Vec2 hook = ship->getPosition() + ship->hook->getPosition();
-        if (!zombie->isReeledToShip)
-            scene->player->teleportToPosition(hook - engine::Vec2{0.0f, 10.0f});
-        return zombie->isReeledToShip;
-    })) << "the hook never took the catch";
+    ASSERT_TRUE(bringCatchToHook(*zombie)) << "the hook never took the catch";
     EXPECT_TRUE(gun->canShootOrReload()) << "the hook gives the gun its shot back";
     ASSERT_TRUE(within(1200, [&] { return zombie->isLiftedToCage; })) << "never lifted";
 }

@@ -40,6 +40,15 @@ protected:
         return rows;
     }
     std::vector<BlackMarkePtr>& offers() { return GameDataNew::sharedData()->blackMarketOffers(); }
+    /// A coin offer of the weighted list with its weight and cost.
+    static BlackMarkePtr weightedRow(float weight, int32_t cost)
+    {
+        auto offer = std::make_shared<BlackMarkeData>();
+        offer->type = 4;
+        offer->rand = weight;
+        offer->cost = cost;
+        return offer;
+    }
     /// A fresh offer copied from the first row of the pool with that kind and currency; kind -1 when none.
     static BlackMarkePtr rowOf(int32_t pool, int32_t kind, bool premium)
     {
@@ -98,18 +107,11 @@ TEST_F(BlackMarketTest, TheResourceSlotsTakeTheirTiersInTheirShares)
 TEST_F(BlackMarketTest, AWeightedListTakesRowsByTheirWeights)
 {
     auto market = openMarket();
-    auto row = [](float weight, int32_t cost) {
-        auto offer = std::make_shared<BlackMarkeData>();
-        offer->type = 4;
-        offer->rand = weight;
-        offer->cost = cost;
-        return offer;
-    };
-    market->coinCandidates = {row(1, 1)};
+    market->coinCandidates = {weightedRow(1, 1)};
     market->coinWeightSum = 1;
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(market->randFourToSixProduct(true)->cost, 1) << "a sum of 1 always gives the first row";
-    market->coinCandidates = {row(3, 1), row(1, 2)};
+    market->coinCandidates = {weightedRow(3, 1), weightedRow(1, 2)};
     market->coinWeightSum = 4;
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(market->randFourToSixProduct(true)->cost, 1) << "weights 3 and 1 never reach the second row";
@@ -124,15 +126,8 @@ TEST_F(BlackMarketTest, AWeightedListTakesRowsByTheirWeights)
 TEST_F(BlackMarketTest, WeightsOneAndThreeSplitTheDrawsEvenly)
 {
     auto market = openMarket();
-    auto row = [](float weight, int32_t cost) {
-        auto offer = std::make_shared<BlackMarkeData>();
-        offer->type = 4;
-        offer->rand = weight;
-        offer->cost = cost;
-        return offer;
-    };
     // r of 0 or 1 stops on the first row (r - 1 reaches 0), 2 and 3 on the second.
-    market->coinCandidates = {row(1, 1), row(3, 2)};
+    market->coinCandidates = {weightedRow(1, 1), weightedRow(3, 2)};
     market->coinWeightSum = 4;
     constexpr int kDraws = 2000;
     int first = 0;
