@@ -1,6 +1,6 @@
 // The lucky-draw board: a watched video runs the highlight round the ring until it slows and stops on the
 // drawn cell, whose prize is granted once (also when the board closes mid-spin); spins count toward the
-// video award, which is claimed at its target and drawn again.
+// video award, which is claimed at its target and drawn again; between videos the label counts the wait down.
 
 #include "tests/module/popups/rewards/RewardPopupFixture.h"
 
