@@ -176,8 +176,9 @@ TEST_F(MissionsTest, RatioTargetsFromThePlayersMachines)
         float ratio;
         int32_t target;
     };
-    for (const Case c : {Case{3.0f, 420}, Case{11.0f, 1550}, Case{3.5714f, 500}, Case{3.5786f, 500},
-                         Case{3.75f, 550}, Case{0.0f, 10}, Case{-2.0f, 10}}) {
+    // Steps of 10 up to 500 (210 and 490 are no multiples of 20), of 50 above.
+    for (const Case c : {Case{3.0f, 420}, Case{1.5f, 210}, Case{3.5f, 490}, Case{11.0f, 1550}, Case{3.5714f, 500},
+                         Case{3.5786f, 500}, Case{3.75f, 550}, Case{0.0f, 10}, Case{-2.0f, 10}}) {
         EXPECT_EQ(info->anyProductTargetWithRatio(c.ratio), c.target) << "ratio " << c.ratio;
     }
     ownMachines({});

@@ -156,6 +156,34 @@ TEST_F(Spending, AnOrderEndsOnTheServersAnswerAboutItAndNotOnARefusedSession)
     }
 }
 
+// The delivery of a recovered order goes by what the server says it charged; a reply that does not say leaves
+// the charge unknown, which no screen may take for a charge of 0 (or for the last order's charge).
+TEST_F(Spending, AnOrderQuerySaysWhatTheOrderChargedOrLeavesItUnknown)
+{
+    std::vector<int32_t> charged;
+    GameDOrder::setDeliveryHook(20, [&](const ProductOrderPtr& order) { charged.push_back(order->chargedAmount); });
+    struct Case {
+        const char* reply;
+        int32_t charged;
+    };
+    for (const Case c : {Case{R"({"jewel_nums":40,"cum_consume":60,"order_nums":60})", 60},
+                         Case{R"({"jewel_nums":40,"cum_consume":60,"order_nums":0})", 0},
+                         Case{R"({"jewel_nums":40,"cum_consume":60})", -1},
+                         Case{R"({"jewel_nums":40,"cum_consume":60,"order_nums":"60"})", -1}}) {
+        SCOPED_TRACE(c.reply);
+        charged.clear();
+        GameData::sharedData()->clearOrderData();
+        ProductOrderPtr order = GameDOrder::getProductOrderData(1, 20);
+        order->orderId = kOrderId;
+        order->chargedAmount = 25; // an earlier answer's
+        ASSERT_TRUE(GameData::sharedData()->addOrderData(order, false));
+        client().productOrderQuery(kOrderId, nullptr);
+        server->reply(server->count() - 1, c.reply);
+        EXPECT_EQ(charged, std::vector<int32_t>{c.charged});
+    }
+    GameDOrder::setDeliveryHook(20, nullptr);
+}
+
 // A delivery is saved in the next upload batch: until the server has that batch, a run that ends must find the
 // order again at its next start, or the premium spent would buy nothing.
 TEST_F(Spending, AConfirmedOrderStaysInItsFileUntilTheSaveOfItsDeliveryIsAnswered)

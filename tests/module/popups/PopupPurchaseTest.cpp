@@ -277,17 +277,28 @@ TEST_F(Purchase, APremiumPriceOfZeroIsGrantedAtOnceWithoutARequest)
 
 TEST_F(Purchase, APremiumButtonWithoutAProductSpendsThroughTheConsumeRequest)
 {
-    setPremium(60);
-    press(priceButton(kPremiumLook, 34, 40));
-    ASSERT_EQ(requestsOf("account/jewelConsume"), 1u);
-    const std::size_t request = lastRequestOf("account/jewelConsume");
-    EXPECT_EQ(server->body(request)["jewel_nums"].int_value(), 40);
-    ASSERT_EQ(data->pendingOrders().size(), 1u) << "the bare amount is on file before it leaves";
-    EXPECT_EQ(data->pendingOrders().front()->orderId, server->body(request)["order_id"].string_value());
-    EXPECT_EQ(data->pendingOrders().front()->productId, "");
-    server->reply(request, R"({"jewel_nums":20,"cum_consume":40})");
-    EXPECT_EQ(popup->bought, std::vector<int32_t>{34});
-    EXPECT_TRUE(data->pendingOrders().empty()) << "settled by the reply";
+    // 1 is the smallest amount that is sent, and so the smallest that is filed first.
+    int32_t id = 34;
+    for (const int32_t price : {1, 40}) {
+        SCOPED_TRACE(price);
+        setPremium(60);
+        const std::size_t before = requestsOf("account/jewelConsume");
+        popup->bought.clear();
+        const auto button = priceButton(kPremiumLook, id, price);
+        press(button);
+        ASSERT_EQ(requestsOf("account/jewelConsume"), before + 1);
+        const std::size_t request = lastRequestOf("account/jewelConsume");
+        EXPECT_EQ(server->body(request)["jewel_nums"].int_value(), price);
+        ASSERT_EQ(data->pendingOrders().size(), 1u) << "the bare amount is on file before it leaves";
+        EXPECT_EQ(data->pendingOrders().front()->orderId, server->body(request)["order_id"].string_value());
+        EXPECT_EQ(data->pendingOrders().front()->productId, "");
+        server->reply(request, "{\"jewel_nums\":" + std::to_string(60 - price) + ",\"cum_consume\":" +
+                                   std::to_string(price) + "}");
+        EXPECT_EQ(popup->bought, std::vector<int32_t>{id});
+        EXPECT_TRUE(data->pendingOrders().empty()) << "settled by the reply";
+        button->setPosition(5000, 5000); // out of the next button's way
+        ++id;
+    }
 }
 
 TEST_F(Purchase, AProductWithAPendingOrderIsAskedAboutInsteadOfOrderedAgain)

@@ -1,11 +1,13 @@
 // The lucky-draw board: a watched video runs the highlight round the ring until it slows and stops on the
 // drawn cell, whose prize is granted once (also when the board closes mid-spin); spins count toward the
-// video award, which is claimed at its target and drawn again.
+// video award, which is claimed at its target and drawn again; between videos the label counts the wait down.
 
 #include "tests/module/popups/rewards/RewardPopupFixture.h"
 
 #include "engine/base/Random.h"
 #include "module/popups/rewards/PopupLucky.h"
+#include "module/util/TextContainer.h"
+#include "module/util/TimerController.h"
 
 namespace {
 
@@ -67,6 +69,37 @@ TEST_F(LuckyDraw, AWatchedVideoSpinsToTheDrawnCellAndGrantsItsPrizeOnce)
     EXPECT_EQ(FyberHelper::sharedHelper()->videoAwardProgress, 1) << "only the watched video counts toward the award";
     seconds(2);
     EXPECT_EQ(data->currentCashAmount(), coins + board->luckyList.entries[static_cast<std::size_t>(target)]->num) << "once";
+}
+
+TEST_F(LuckyDraw, TheCoolDownLabelCountsTheWholeSecondsLeftDownToTheLastOne)
+{
+    auto board = openBoard();
+    coinsEverywhere(*board);
+    const std::shared_ptr<FyberHelper> videos = FyberHelper::sharedHelper();
+    press(board, PopupLucky::kSpinButtonId);
+    endVideo(1);
+    for (int f = 0; f < 60 * 30 && board->spinning; ++f)
+        frames(1);
+    ASSERT_FALSE(board->spinning);
+    ASSERT_TRUE(board->coolDownLabel);
+    const double watched = videos->lastViewTime(VideoPlacementLuckyDraw);
+    ASSERT_GT(watched, 0);
+    const double interval = videos->frequencyGift;
+    struct Case {
+        double before; // seconds before the wait is over, after the frame
+        bool shown;
+        int32_t secondsLeft;
+    };
+    // The count is of whole seconds, cut: the last second shows 1, the fraction after it nothing.
+    for (const Case c : {Case{2.5, true, 2}, Case{1.5, true, 1}, Case{0.5, false, 0}, Case{-0.5, false, 0}}) {
+        SCOPED_TRACE(c.before);
+        now = watched + interval - c.before - 1.0 / 60.0;
+        frames(1);
+        EXPECT_EQ(board->coolDownLabel->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(board->coolDownLabel->text(), TimerController::formatTime(c.secondsLeft, 6));
+        }
+    }
 }
 
 TEST_F(LuckyDraw, ClosingMidSpinStillGrantsTheDrawnPrizeOnce)

@@ -202,6 +202,35 @@ TEST_F(SignIn, ARefusedPremiumDayStaysClaimable)
     EXPECT_EQ(mask(), 1 << 6);
 }
 
+TEST_F(SignIn, ARefusedPremiumDayIsSavedUnclaimed)
+{
+    // The mark went out before the grant; a refusal that only cleared memory would leave the saved record
+    // with the day claimed, and a game closed before its next save would never offer the day again.
+    for (const int day : {3, 6}) {
+        SCOPED_TRACE(day);
+        data->getMiscData()->signInDay = 0;
+        onDay(day);
+        auto popup = openCalendar();
+        const std::size_t sent = server->count();
+        press(popup, day);
+        const std::vector<std::size_t> grants = requestsOf("titan/zeus", sent);
+        ASSERT_EQ(grants.size(), 1u);
+        refuseGrant(grants[0]);
+        popup->removeFromParent();
+        NetDataMgr::getInstance()->Uploaddata();
+
+        std::string saved;
+        for (const std::size_t upload : requestsOf("data/upload", sent))
+            if (server->body(upload)["pairs"][GameData::kMiscDataKey].is_string())
+                saved = server->body(upload)["pairs"][GameData::kMiscDataKey].string_value();
+        ASSERT_FALSE(saved.empty());
+        // A fresh load of that text, over a memory that still holds the day claimed.
+        data->getMiscData()->signInDay = 1 << day;
+        data->updateGameProgressWithDictionary(json11::Json::object{{GameData::kMiscDataKey, saved}});
+        EXPECT_EQ(mask(), 0) << "the record as saved";
+    }
+}
+
 TEST_F(SignIn, APremiumDayIsMarkedAndSavedBeforeItsGrantGoesOut)
 {
     // A game closed before the grant's answer sends the same grant again at its next start, and the server

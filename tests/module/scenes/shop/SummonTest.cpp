@@ -4,15 +4,63 @@
 #include "tests/module/scenes/shop/ShopFixture.h"
 
 #include <regex>
+#include <set>
 
+#include "module/data/GameDOrder.h"
+#include "module/data/tables/AccessoryInfo.h"
+#include "module/data/tables/DroidInfo.h"
 #include "module/data/tables/DroidTypes.h"
+#include "module/data/tables/ItemsInfo.h"
 #include "module/net/GameDataNew.h"
 #include "module/scenes/shop/PopupZombieConjure.h"
+#include "module/scenes/shop/ShopRegistration.h"
 #include "module/scenes/shop/ShopSummon.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
-class SummonTest : public ShopTest {};
+class SummonTest : public ShopTest {
+protected:
+    /// Every server product the shop sells: the items and accessories of its own strips, each upgrade level a
+    /// gun's rows can offer, the drones and the summons, so a product the shop takes on later is covered too.
+    std::set<std::string> productsTheShopSells()
+    {
+        std::set<std::string> products;
+        const auto add = [&](const std::string& id) {
+            if (!id.empty())
+                products.insert(id);
+        };
+        for (const ShopViews view : {SHOP_VIEW_EQUIPMENT, SHOP_VIEW_CONSUMABLES, SHOP_VIEW_EXTRAS}) {
+            openShop(view);
+            for (const auto& tab : shop->tabButtons) {
+                if (tab->accessoryId > 0)
+                    add(ItemsInfo::accessoryInfoWithId(static_cast<AccessoryIds>(tab->accessoryId))->premiumProductId);
+                if (tab->equipmentId < 0)
+                    continue;
+                const auto item = static_cast<EquipmentIds>(tab->equipmentId);
+                const auto info = ItemsInfo::infoWithEquipmentId(item);
+                add(info->premiumProductId);
+                if (tab->subViewType != SHOP_SUBVIEW_GUNS)
+                    continue;
+                for (int level = 0; level < info->maxUpgradeLevel1; ++level)
+                    add(ItemsInfo::ammoUpgradeJewelProductID(item, level));
+                for (int level = 0; level < info->maxUpgradeLevel2; ++level)
+                    add(ItemsInfo::refillTimeUpgradeJewelProductID(item, level));
+            }
+            shop->removeFromParent();
+        }
+        for (const DroidTypes droid : {DroidTypeNormal, DroidTypeBoss})
+            for (int owned = 0; owned < DroidInfo::maxDroidCountWithDroidType(droid); ++owned)
+                if (DroidInfo::droidCostCurrencyTypeWithDroidType(droid, owned) == CurrencyTypePremium)
+                    add(DroidInfo::droidCostJewelProductID(droid, owned));
+        openShop(SHOP_VIEW_SUMMON);
+        for (const int32_t button : {shopbutton::kSummonOnce, shopbutton::kSummonTen})
+            if (const auto summon = shop->buttonWithId(button))
+                add(summon->serverProductId);
+        shop->removeFromParent();
+        return products;
+    }
+};
 
 TEST_F(SummonTest, TheThirdSingleSummonOfANewPlayerIsGuaranteedAndTheCounterRestarts)
 {
@@ -128,6 +176,27 @@ TEST_F(SummonTest, TheRecoveryDeliversEachShopPurchaseOnItsOwn)
     ShopScreen::orderBoughtSucceed(order(SHOP_SUBVIEW_SQUEEZERS, 2, shopbutton::kBuy));
     EXPECT_FALSE(data->machineDataWithIdNumber(2)->bought) << "squeezer orders are not delivered by the recovery";
     ShopScreen::orderBoughtSucceed(order(42, 1, shopbutton::kBuy));
+}
+
+TEST_F(SummonTest, TheRecoveryDeliversEveryProductTheShopSellsThroughTheShop)
+{
+    // A confirmed order the shop does not claim would be settled with nothing delivered.
+    data->setPlayerLevel(60);
+    registerShopOrderDelivery();
+    const std::set<std::string> products = productsTheShopSells();
+    ASSERT_GT(products.size(), 40u);
+    for (const std::string& product : products) {
+        SCOPED_TRACE(product);
+        const ProductOrderPtr order = GameDOrder::getProductOrderData(shopbutton::kBuy, shoporder::kShop);
+        order->productId = product;
+        order->chargedProductId = product;
+        ASSERT_TRUE(data->addOrderData(order, false));
+        support::LogCapture log;
+        EXPECT_TRUE(GameDOrder::compensation(order->orderId));
+        EXPECT_FALSE(log.contains("nothing to deliver")) << "the shop does not deliver it";
+        EXPECT_FALSE(log.contains("does not sell")) << "the shop does not deliver it";
+        data->removeOrderDaataById(order->orderId);
+    }
 }
 
 TEST_F(SummonTest, TenCardsStandInTwoRowsAndAGrantShowsOnlyTheCards)
