@@ -58,10 +58,18 @@ for file in "$scripts"/*.txt; do
     road_command "$name" "$gcc_build" || zh_fail "no line of $zh_name plays tools/scripts/$name.txt: give it one"
     names+=("$name")
 done
-jobs_in_order=(playthrough playthrough_themes playthrough_challenge playthrough_week playthrough_longe
+longest=(playthrough playthrough_themes playthrough_challenge playthrough_week playthrough_longe
     playthrough_returning "main first_time_road settings_panel")
+jobs_in_order=()
+for job in "${longest[@]}"; do
+    kept=""
+    for name in $job; do
+        case " ${names[*]} " in *" $name "*) kept+="$name " ;; esac
+    done
+    [ -z "$kept" ] || jobs_in_order+=("$kept")
+done
 for name in "${names[@]}"; do
-    case " ${jobs_in_order[*]} " in *" $name "*) ;; *) jobs_in_order+=("$name") ;; esac
+    case " ${longest[*]} " in *" $name "*) ;; *) jobs_in_order+=("$name") ;; esac
 done
 
 # compiler_id BUILD: the C++ compiler a configured build folder uses (GNU, Clang), empty when unconfigured.
