@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Builds the game module, host and server with GCC and again with clang, each in its own folder, plays the main
-# job (tools/run.sh) and the first week's road (tools/playthrough.sh --script tools/scripts/playthrough_week.txt)
-# on both, and fails when a digest differs: a replay must not depend on the compiler that built the module.
+# Builds the game module, host, server and hunt runner with GCC and again with clang, each in its own folder,
+# plays every road on both (the main job, and each script of tools/scripts/ with the tool that plays it), and
+# fails when a digest differs: a replay must not depend on the compiler that built the module. A script of
+# tools/scripts/ that no line below plays fails the run, so a new road is compared too.
 # The GCC side is the Release build tools/shuffled.sh and tools/pictures.sh use, so CI builds the module with
-# GCC at full optimisation once. The four runs go side by side; each keeps its whole output in the build folder.
+# GCC at full optimisation once. The runs go side by side, at most JOBS at a time; each keeps its whole output
+# in the build folder.
 set -euo pipefail
 zh_usage="tools/compilers.sh
-Builds the game module, the Java host stand-in and the game server with GCC and with clang (preset
-\"release\"; a folder configured already keeps its settings), plays the main job and the first week's road on
-each build and compares their digests.
+Builds the game module, the Java host stand-in, the game server and the hunt runner with GCC and with clang
+(preset \"release\"; a folder configured already keeps its settings), plays every road on each build (the main
+job, the roads of tools/playthrough.sh, the scripted runs of tools/run.sh and the hunts of zh_runner: every
+script of tools/scripts/) and compares their digests.
 Environment: BUILD_DIR (the GCC build, default build/release), CLANG_BUILD_DIR (default build/release-clang),
-JOBS (default: every core), ZH_SKIP_BUILD=1 (use both builds as they are)."
+JOBS (runs at a time and build jobs, default: every core), ZH_SKIP_BUILD=1 (use both builds as they are)."
 source "$(dirname "$0")/common.sh"
 zh_help "$@"
 [ $# -eq 0 ] || zh_refuse "unexpected argument \"$1\""
@@ -18,7 +21,56 @@ zh_help "$@"
 gcc_build="$(zh_build_dir BUILD_DIR build/release)"
 clang_build="$(zh_build_dir CLANG_BUILD_DIR build/release-clang)"
 [ "$gcc_build" != "$clang_build" ] || zh_refuse "BUILD_DIR and CLANG_BUILD_DIR name the same folder \"$gcc_build\""
-week="$zh_root/tools/scripts/playthrough_week.txt"
+scripts="$zh_root/tools/scripts"
+# The scripted runs of tools/run.sh go on a fixed clock, as docs/pictures/pictures.txt runs them, so that each
+# plays the same twice.
+clock=1798790400
+
+# road_command NAME BUILD: the command that plays the road in `road`; status 1 for a name no line plays. The
+# hunts take the options their scripts' own notes give.
+road_command() {
+    local script="$scripts/$1.txt" runner="$2/tools/zh_runner"
+    case "$1" in
+        main) road=(bash "$zh_root/tools/run.sh") ;;
+        first_time_road) road=(bash "$zh_root/tools/run.sh" --clock "$clock" --script "$script") ;;
+        settings_panel) road=(bash "$zh_root/tools/run.sh" --clock "$clock" --script "$script" --frames 400) ;;
+        playthrough | playthrough_*) road=(bash "$zh_root/tools/playthrough.sh" --script "$script") ;;
+        hunt_three_catches | hunt_first_world)
+            # As tools/hunt.sh plays them.
+            local zombies=3 frames=3200
+            [ "$1" != hunt_first_world ] || { zombies=1; frames=1600; }
+            road=("$runner" hunt --level 3 --seed 1 --frames "$frames" --zombies "$zombies" --still-zombies
+                --equip 4 --equip 22 --script "$script") ;;
+        hunt_boss) road=("$runner" hunt --level 3 --kind 521 --frames 3000 --seed 1 --script "$script") ;;
+        hunt_boss_won) road=("$runner" hunt --level 3 --kind 521 --frames 3700 --seed 1 --still-zombies --script "$script") ;;
+        hunt_boss_throws) road=("$runner" hunt --level 3 --kind 680 --frames 2000 --script "$script") ;;
+        hunt_christmas) road=("$runner" hunt --level 234 --kind 5000 --frames 2700 --seed 1 --script "$script") ;;
+        hunt_throwers) road=("$runner" hunt --level 3 --zombies 1 --throwers 2 --frames 1500 --script "$script") ;;
+        *) return 1 ;;
+    esac
+}
+
+# The roads, the longest first so that the short ones fill in beside them. tools/run.sh keeps its home folder
+# and server database in the build, so its runs on one build go one after another, as one job.
+names=(main)
+for file in "$scripts"/*.txt; do
+    name="$(basename "$file" .txt)"
+    road_command "$name" "$gcc_build" || zh_fail "no line of $zh_name plays tools/scripts/$name.txt: give it one"
+    names+=("$name")
+done
+longest=(playthrough playthrough_themes playthrough_challenge playthrough_week playthrough_longe
+    playthrough_returning "main first_time_road settings_panel")
+jobs_in_order=()
+for job in "${longest[@]}"; do
+    kept=""
+    for name in $job; do
+        case " ${names[*]} " in *" $name "*) kept+="$name " ;; esac
+    done
+    [ -z "$kept" ] || jobs_in_order+=("$kept")
+done
+for name in "${names[@]}"; do
+    case " ${longest[*]} " in *" $name "*) ;; *) jobs_in_order+=("$name") ;; esac
+done
 
 # compiler_id BUILD: the C++ compiler a configured build folder uses (GNU, Clang), empty when unconfigured.
 compiler_id() {
@@ -45,38 +97,60 @@ if [ "${ZH_SKIP_BUILD:-0}" != 1 ]; then
         elif [ "$found" != "$id" ]; then
             zh_fail "$build is configured for $found, not $id: name another folder or remove it"
         fi
-        zh_build_quietly "$build" game_module host_jar zh_server
+        zh_build_quietly "$build" game_module host_jar zh_server zh_runner
     done
 fi
 for build in "$gcc_build" "$clang_build"; do
     ls "$build"/module/*.so >/dev/null 2>&1 || zh_fail "no game module in $build: build it first, or leave ZH_SKIP_BUILD unset"
+    [ -x "$build/tools/zh_runner" ] || zh_fail "no zh_runner in $build: build it first, or leave ZH_SKIP_BUILD unset"
 done
 
-# play NAME BUILD TOOL ARGS...: one run on a build, its output in BUILD/compilers-NAME.log.
-pids=()
+# play BUILD NAME...: the roads one after another on a build, each road's output in BUILD/compilers-NAME.log
+# and its exit status in BUILD/compilers-NAME.status. Each starts in a home folder of its own: the runner
+# keeps the player's files there, which no other run may share.
 play() {
-    local name="$1" build="$2"
-    shift 2
-    BUILD_DIR="$build" ZH_SKIP_BUILD=1 bash "$@" >"$build/compilers-$name.log" 2>&1 &
-    pids+=($!)
+    local build="$1" name road home
+    shift
+    for name in "$@"; do
+        road_command "$name" "$build"
+        home="$build/compilers-$name.home"
+        rm -rf "$home"
+        mkdir -p "$home"
+        status=0
+        HOME="$home" BUILD_DIR="$build" ZH_SKIP_BUILD=1 TZ=UTC "${road[@]}" >"$build/compilers-$name.log" 2>&1 </dev/null ||
+            status=$?
+        rm -rf "$home"
+        echo "$status" >"$build/compilers-$name.status"
+    done
 }
-play main "$gcc_build" "$zh_root/tools/run.sh"
-play main "$clang_build" "$zh_root/tools/run.sh"
-play week "$gcc_build" "$zh_root/tools/playthrough.sh" --script "$week"
-play week "$clang_build" "$zh_root/tools/playthrough.sh" --script "$week"
-failed=0
-for pid in "${pids[@]}"; do
-    wait "$pid" || failed=1
+most="$(zh_jobs)"
+for job in "${jobs_in_order[@]}"; do
+    for build in "$gcc_build" "$clang_build"; do
+        while [ "$(jobs -rp | wc -l)" -ge "$most" ]; do
+            wait -n || true
+        done
+        # shellcheck disable=SC2086 # a job is one road, or the run.sh roads as words
+        play "$build" $job &
+    done
 done
+wait
 
-# digest_of LOG: the last digest the run printed.
+# digest_of LOG: the last digest the run printed (the host's and tools/playthrough.sh's "digest D", the
+# runner's "digest: N bodies, D").
 digest_of() {
-    grep -o 'digest [0-9a-f]*' "$1" | tail -1 | cut -d' ' -f2
+    sed -nE 's/.*digest(: [0-9]+ bodies,)? ([0-9a-f]{16}).*/\2/p' "$1" | tail -1
 }
 status=0
-for name in main week; do
+failed=0
+for name in "${names[@]}"; do
     gcc_log="$gcc_build/compilers-$name.log"
     clang_log="$clang_build/compilers-$name.log"
+    for build in "$gcc_build" "$clang_build"; do
+        [ "$(cat "$build/compilers-$name.status")" = 0 ] || {
+            echo "$zh_name: $name: the run failed (its output: $build/compilers-$name.log)"
+            failed=1
+        }
+    done
     gcc_digest="$(digest_of "$gcc_log")"
     clang_digest="$(digest_of "$clang_log")"
     [ -n "$gcc_digest" ] || zh_fail "the $name run of the GCC build printed no digest (its output: $gcc_log)"
@@ -90,3 +164,4 @@ for name in main week; do
 done
 [ "$failed" -eq 0 ] || zh_fail "a run failed (outputs: $gcc_build/compilers-*.log, $clang_build/compilers-*.log)"
 [ "$status" -eq 0 ] || zh_fail "the digests depend on the compiler"
+echo "$zh_name: ${#names[@]} roads, each with one digest on both compilers"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds and runs the stand-in game server on its own; the arguments go to zh_server, for example
-# tools/server.sh --port 8080 --db server.db (see docs/server.md for every option).
+# tools/server.sh --port 8080 --db server.db, in any order (see docs/server.md for every option).
 set -euo pipefail
 zh_usage="tools/server.sh --port P --db FILE [zh_server options]
 Builds the stand-in game server (preset \"run\") and runs it with these arguments; relative paths are taken
-from the working folder. Environment: BUILD_DIR (default build/run), JOBS (default: every core)."
+from the working folder. Environment: BUILD_DIR (default build/run), JOBS (default: every core),
+ZH_SKIP_BUILD=1 (use the build as it is)."
 source "$(dirname "$0")/common.sh"
 if [ " $* " = " --help " ]; then
     # zh_server's own options, when it is built; it does not build for this.
@@ -21,21 +22,26 @@ while read -r kind name low; do
     kinds[$name]="$kind"
     lowest[$name]="$low"
 done < <(sed -nE 's/.*\.(number|path|text|flag)\("(--[a-z-]+)"(, [^,]+, ([0-9]+))?.*/\1 \2 \4/p' "$zh_root/server/main.cpp")
-given=" "
+given=()
 words=("$@")
 for ((i = 0; i < ${#words[@]}; i++)); do
     word="${words[i]}"
     kind="${kinds[$word]:-}"
     [ -n "$kind" ] || zh_refuse "unknown option \"$word\""
-    given+="$word "
+    given+=("$word")
     [ "$kind" != flag ] || continue
     [ $((i + 1)) -lt ${#words[@]} ] || zh_refuse "$word needs a value"
     i=$((i + 1))
     [ "$kind" != number ] || zh_number "$word" "${words[i]}" "${lowest[$word]:-0}"
 done
-case "$given" in *" --port "*" --db "* | *" --db "*" --port "*) ;; *) zh_refuse "--port and --db are required" ;; esac
+for required in --port --db; do
+    [[ " ${given[*]} " == *" $required "* ]] || zh_refuse "--port and --db are required"
+done
 build="$(zh_build_dir BUILD_DIR build/run)"
-echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
-zh_configure run "$build"
-zh_build_quietly "$build" zh_server
+if [ "${ZH_SKIP_BUILD:-0}" != 1 ]; then
+    echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
+    zh_configure run "$build"
+    zh_build_quietly "$build" zh_server
+fi
+[ -x "$build/server/zh_server" ] || zh_fail "no zh_server in $build: build it first, or leave ZH_SKIP_BUILD unset"
 exec "$build/server/zh_server" "$@"

@@ -11,7 +11,7 @@ void registerAccountTables(RouteTable& table);
 void registerSessionRoutes(RouteTable& table);
 /// "data/upload", "data/download", "longe/data/upload", "longe/data/download".
 void registerSaveRoutes(RouteTable& table);
-/// "product/buy", "account/jewelConsume", "product/orderQuery".
+/// "product/buy", "account/jewelConsume", "product/orderQuery", "product/orderRefund".
 void registerSpendingRoutes(RouteTable& table);
 /// "bind/v2", "account/rename", "account/perfect", "account/tenAward".
 void registerAccountRoutes(RouteTable& table);

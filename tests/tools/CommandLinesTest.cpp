@@ -151,6 +151,7 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {scripted(script("server.sh") + " --port 0 --db x.db --threads 0"), "--threads"},
         {scripted(script("server.sh") + " --port 0 --db"), "--db needs a value"},
         {scripted(script("server.sh") + " --port 0"), "--port and --db are required"},
+        {scripted(script("server.sh") + " --db x.db --verbose"), "--port and --db are required"},
         {scripted(script("mutants.sh")), "the BASE commit is missing"},
         {scripted(script("mutants.sh") + " --file tests/CMakeLists.txt"), "--file needs a product file"},
         {scripted(script("mutants.sh") + " no-such-commit"), "\"no-such-commit\" is no commit"},

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# tools/server.sh starts the server with --port and --db in either order, among other options or alone: each
+# start answers a request on the loopback port the server chose, and is stopped again.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+work="$(mktemp -d)"
+pid=""
+stop() {
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        pid=""
+    fi
+}
+trap 'stop; rm -rf "$work"' EXIT
+
+# Port 0: the server takes a free loopback port and prints it. --parent stops it should this test be killed.
+starts=(
+    "--port 0 --db $work/one.db"
+    "--db $work/two.db --port 0"
+    "--settings $root/assets/values --db $work/three.db --threads 2 --port 0 --parent $$"
+)
+for options in "${starts[@]}"; do
+    # shellcheck disable=SC2086 # the options are words
+    ZH_SKIP_BUILD=1 bash "$root/tools/server.sh" $options >"$work/out.txt" 2>"$work/err.txt" &
+    pid=$!
+    for _ in $(seq 100); do
+        grep -q "^listening on " "$work/out.txt" && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    address="$(sed -n 's/^listening on //p' "$work/out.txt")"
+    if [ -z "$address" ]; then
+        cat "$work/out.txt" "$work/err.txt"
+        echo "FAIL: tools/server.sh $options did not start the server"
+        exit 1
+    fi
+    case "$address" in 127.0.0.1:[1-9]*) ;; *) echo "FAIL: tools/server.sh $options listens on $address"; exit 1 ;; esac
+    answer="$(curl -s --max-time 10 -X POST -d '{}' "http://$address/sysTime" || true)"
+    if [[ "$answer" != *'"sysTime"'* ]]; then
+        echo "FAIL: the server started by tools/server.sh $options answered \"$answer\" to sysTime"
+        exit 1
+    fi
+    stop
+    echo "ok: tools/server.sh $options answered on $address"
+done
