@@ -68,8 +68,8 @@ public final class InputScript {
     /**
      * The built-in run on the channel with the announcement, on a fixed clock and seeded draws so that it plays
      * the same each run: accept the privacy agreement, press Play, close the announcement; then, as a returning
-     * player of level 4 (a debug step: a new install's road has no way back from its first hunt yet), the
-     * factory introduces the home base, the player goes there, staffs the power plant through its worker list
+     * player of level 4 (a debug step, so that the factory introduces the home base and not the tutorial hunts
+     * that tools/playthrough.sh plays), the factory introduces the home base, the player goes there, staffs the power plant through its worker list
      * with a stored zombie (the introduction stores four), the clock moves past the plant's cycle, and the
      * player gathers the product and sees the counter rise. Back in the factory (the back key) its conversation
      * after the first catches is tapped through, and the drones button leads to the world map, where the drone
