@@ -121,10 +121,6 @@ public final class HostMain {
         return name.replaceAll("[^A-Za-z0-9_.-]", "_");
     }
 
-    /**
-     * Whether a raw tap or touch would be swallowed now, so it waits as a press does: scenes changing, or for a tap
-     * or a touch going down the waiting layer (a move or release goes to what took its touch).
-     */
     /** A picture of --png-dir due at a frame: a scene's or a popup's. */
     private static final class Shot {
         final int due;
@@ -171,6 +167,10 @@ public final class HostMain {
         return true;
     }
 
+    /**
+     * Whether a raw tap or touch would be swallowed now, so it waits as a press does: scenes changing, or for a tap
+     * or a touch going down the waiting layer (a move or release goes to what took its touch).
+     */
     private static boolean touchHeldBack(InputScript.Step step) {
         return step.kind.matches("tap|touch")
                 && EngineRenderer.nativeTouchesHeldBack(step.kind.equals("tap") || step.words[0].equals("down"));
