@@ -52,6 +52,9 @@ void DebugVariables::_initBuildSwitches()
 void DebugVariables::_initHuntTuning()
 {
     levelOverride = -1;
+    playerSpeedFactor = 1.0f;
+    infiniteAmmo = false;
+    tabletLowFraming = false;
     harpoonBaseSpeed = 1.3f;
     harpoonChargeSpeed = 0.8f;
     harpoonReload = 0.8f;

@@ -59,6 +59,12 @@ public:
 
     // Hunt tuning.
     int levelOverride;
+    /// Multiplies the player's top walking speed (8 metres a second) when the hunt adds the player.
+    float playerSpeedFactor;
+    /// Every gun the hunt hands the player, the no-weapon slot aside, holds 10000 shots.
+    bool infiniteAmmo;
+    /// A tablet frames the hunt lower: the camera anchors (0.5, 0.3) and (0.5, 0.6).
+    bool tabletLowFraming;
     /// Run-time: the hunt controls write the selected harpoon's values on every weapon change.
     float harpoonBaseSpeed;
     float harpoonChargeSpeed;
@@ -151,7 +157,8 @@ public:
     bool weaponCharging;
     /// An auto-aimed gun charges by itself.
     bool autoCharge;
-    /// The one-touch scheme: tap near a target to shoot, hold a finger to walk and fly toward it.
+    /// The one-touch scheme: tap near a target to shoot, hold a finger to walk and fly toward it. The hunt's
+    /// controls report one-touch mode from it (`Controls::isOneTouchMode`).
     bool oneTouchControls;
     /// The fire button shoots in the one-touch scheme too.
     bool buttonShooting;

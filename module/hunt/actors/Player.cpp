@@ -641,7 +641,7 @@ float Player::harpoonFullChargeFrames()
 
 bool Player::inOneTouchMode(const std::shared_ptr<Controls>& input) const
 {
-    return input && input->isOneTouchMode() && DebugVariables::sharedVariables()->oneTouchControls;
+    return input && input->isOneTouchMode();
 }
 
 bool Player::autoAimApplies() const

@@ -93,7 +93,8 @@ public:
     float aimingRatio() const { return shootPressed ? 1.0f : 0.0f; }
     bool isChargingWeapon() const { return chargingWeapon; }
     /// The one-touch scheme is a tuning switch, off in play; the player's steering asks for it.
-    bool isOneTouchMode() const { return oneTouchMode; }
+    /// The one-touch scheme, from its `DebugVariables` switch (off by default): free touches steer and shoot.
+    bool isOneTouchMode() const;
     /// The walking input, -1 to 1.
     float moveRatio() const;
     void updateMovingDirections(float direction);
@@ -390,7 +391,6 @@ public:
          baitHeld = false, shootHeld = false, rankHeld = false, challengeHeld = false, primaryWeaponHeld = false,
          secondaryWeaponHeld = false, weaponChangeHeld = false, pauseHeld = false, debugHeld = false;
     bool chargingWeapon = false;
-    bool oneTouchMode = false;
     /// Written by the player each frame.
     bool playerStunned = false;
     /// The player's one-touch steering asks for the rocket.

@@ -119,7 +119,8 @@ void Controls::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine
                     confusedSign->setVisible(false);
             }
         }
-        if (experimentalControls) {
+        // The one-touch scheme steers and shoots with the touches that begin on no control.
+        if (experimentalControls || isOneTouchMode()) {
             const bool onControl = shootRect.containsPoint(point) || trapRect.containsPoint(point) ||
                                    baitRect.containsPoint(point) || weaponChangeRect.containsPoint(point) ||
                                    trapPickUpRect.containsPoint(point) || pauseRect.containsPoint(point) ||
@@ -275,6 +276,11 @@ std::shared_ptr<TouchPointInfo> Controls::lastTouchPosition()
     return copy;
 }
 
+bool Controls::isOneTouchMode() const
+{
+    return DebugVariables::sharedVariables()->oneTouchControls;
+}
+
 float Controls::getGunAngle() const
 {
     return aimInput ? *aimInput : gunAngle;
@@ -291,7 +297,7 @@ void Controls::updateMovingDirections(float direction)
         return;
     movePollFrame = currentFrame();
     bool rampUp = false;
-    if (experimentalControls || oneTouchMode) {
+    if (experimentalControls || isOneTouchMode()) {
         currentMoveRatio = direction;
         rampUp = direction != 0.0f;
     } else if (leftHeld && !rightHeld) {
@@ -313,7 +319,7 @@ void Controls::updateMovingDirections(float direction)
 
 bool Controls::tryingToJump() const
 {
-    return (!experimentalControls && jumpHeld) || jumpInput || (oneTouchMode && touchJumpRequested);
+    return (!experimentalControls && jumpHeld) || jumpInput || (isOneTouchMode() && touchJumpRequested);
 }
 
 bool Controls::isJumping()

@@ -224,8 +224,9 @@ void GameScene::placeCameraAnchors(int levelNumber)
     cameraAnchor = tutorial ? engine::Vec2{0.5f, 0.4f} : engine::Vec2{0.5f, 0.55f};
     topCameraAnchor = cameraAnchor;
     if (HardwareDetection::platformType() == HardwareDetection::kPlatformTablet) {
-        cameraAnchor = {0.5f, 0.4f};
-        topCameraAnchor = {0.5f, 0.8f};
+        const bool low = DebugVariables::sharedVariables()->tabletLowFraming;
+        cameraAnchor = low ? engine::Vec2{0.5f, 0.3f} : engine::Vec2{0.5f, 0.4f};
+        topCameraAnchor = low ? engine::Vec2{0.5f, 0.6f} : engine::Vec2{0.5f, 0.8f};
     }
     baseCameraAnchor = cameraAnchor;
     const bool mysterious = levelInfo->mysteriousLevel != 0;
@@ -234,6 +235,7 @@ void GameScene::placeCameraAnchors(int levelNumber)
 
 bool GameScene::addFirstPlayer()
 {
+    const float speedFactor = DebugVariables::sharedVariables()->playerSpeedFactor;
     players.clear();
     player = addPlayerWithCoords(level->playerStartingPosition(), true, controls);
     if (!player)
@@ -247,7 +249,7 @@ bool GameScene::addFirstPlayer()
     player->updateGravityScale(1.3f);
     player->defaultJumpSpeed = 17.0f;
     player->jumpSpeed = 17.0f;
-    player->updateMaxSpeed(8.0f);
+    player->updateMaxSpeed(speedFactor * 8.0f);
     return true;
 }
 
@@ -467,10 +469,11 @@ void GameScene::addPlayerItems(const std::shared_ptr<Player>& hunter, const std:
     }
     std::erase(items, nullptr);
     playerControls->addItemsToInventoryWithArray(items);
+    const bool infiniteAmmo = DebugVariables::sharedVariables()->infiniteAmmo;
     for (const auto& item : items) {
         if (!ItemsInfo::isWeaponWithItemId(item->itemId) || item->itemId == EquipmentIdNoWeapon)
             continue;
-        hunter->addWeaponWithId(item->itemId, item->count);
+        hunter->addWeaponWithId(item->itemId, infiniteAmmo ? 10000 : item->count);
     }
     playerControls->addWeaponWithId(EquipmentIdNoWeapon);
     if (const auto nearest = nearestBait(level->baitsOnGround, *hunter))

@@ -67,6 +67,8 @@ public:
     using SceneChangeHandler = std::function<void(int sceneId)>;
     static void setLevelFactory(LevelFactory factory);
     static void setSceneChangeHandler(SceneChangeHandler handler);
+    /// Off: the hook's rope only shortens to its anchors and no longer winds its catch up (tests; on by default).
+    static void setHookRopeWinds(bool winds);
 
     /// A built scene in the release pool, or null when it cannot be built (no level entry, failed init).
     static GameScene* create();

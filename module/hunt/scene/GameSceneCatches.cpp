@@ -52,6 +52,12 @@ constexpr float kLiftFrames = 8.0f;
 constexpr float kWinchPerFrame = 0.05f;
 constexpr float kWinchShortest = 0.5f;
 
+bool& hookRopeWinds()
+{
+    static bool winds = true;
+    return winds;
+}
+
 using hunt_ropes::anchorDistance;
 using hunt_ropes::makeRope;
 
@@ -292,6 +298,8 @@ void GameScene::catchStages(const std::shared_ptr<Actor>& actor, Zombie* zombie)
     reelAndLift(actor);
 }
 
+void GameScene::setHookRopeWinds(bool winds) { hookRopeWinds() = winds; }
+
 void GameScene::reelAndLift(const std::shared_ptr<Actor>& actor)
 {
     const auto& ship = level->cageShip;
@@ -306,7 +314,7 @@ void GameScene::reelAndLift(const std::shared_ptr<Actor>& actor)
     if (actor->isReeledToShip || inLiftArea) {
         shortenToAnchors(actor->cageRopeJoint);
         // The ship's pull alone cannot raise a heavy ragdoll: the hook's rope winches the catch up to the cage.
-        if (actor->cageRopeJoint && !inLiftArea)
+        if (actor->cageRopeJoint && !inLiftArea && hookRopeWinds())
             actor->cageRopeJoint->SetMaxLength(std::max(actor->cageRopeJoint->GetMaxLength() - kWinchPerFrame * ratio, kWinchShortest));
         if (inLiftArea)
             actor->cageLiftTime += ratio;

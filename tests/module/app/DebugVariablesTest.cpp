@@ -25,6 +25,20 @@ TEST(DebugVariables, DefaultsAreTheReleaseBuildsValues)
     EXPECT_EQ(v->getFreeSpace(), 0);
 }
 
+TEST(DebugVariables, ThePlayersSwitchesGoBackToTheirDefaults)
+{
+    const std::shared_ptr<DebugVariables> v = DebugVariables::sharedVariables();
+    v->playerSpeedFactor = 2.0f;
+    v->infiniteAmmo = true;
+    v->tabletLowFraming = true;
+    v->oneTouchControls = true;
+    v->_init();
+    EXPECT_FLOAT_EQ(v->playerSpeedFactor, 1.0f);
+    EXPECT_FALSE(v->infiniteAmmo);
+    EXPECT_FALSE(v->tabletLowFraming);
+    EXPECT_FALSE(v->oneTouchControls);
+}
+
 class Recording : public ::testing::Test {
 protected:
     void SetUp() override

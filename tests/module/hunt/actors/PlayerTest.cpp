@@ -1012,7 +1012,6 @@ protected:
     {
         FrontGraphicsHolder::sharedHolder(); // the crosshair counts the frames the aim rests
         auto hunter = steeredOnGround();
-        input->oneTouchMode = true;
         return hunter;
     }
     /// A finger held at this offset from the player's body.
@@ -1118,7 +1117,6 @@ TEST_F(OneTouchTest, TheRocketPushesWithTheFingersHeightAboveThePlayer)
 {
     settle(60);
     auto hunter = player(9, 0, {0.0f, 300.0f});
-    input->oneTouchMode = true;
     hunter->addJetPack();
     input->jumpInput = true;
     hunter->rocketIgnition = 6.0f;

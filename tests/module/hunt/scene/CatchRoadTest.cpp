@@ -25,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -77,9 +78,9 @@ protected:
         return n;
     }
     /// The hunt with the player on the ground at its start, past the ride-in.
-    GameScene* startOnGround()
+    GameScene* startOnGround(int fps = 60)
     {
-        if (!start())
+        if (!start(fps))
             return nullptr;
         stillZombies();
         frames(400);
@@ -373,6 +374,59 @@ TEST_F(CatchRoadTest, AFlyingTrapSetOffWithoutACatchKeepsFlyingAndOneThatCaughtG
         EXPECT_FALSE(listed(trap)) << id;
     }
 }
+
+// The hook's rope, by frame rate and with or without its winding: the rope only ever shortens to its anchors, and
+// the winding takes it in further. Without the winding the ship's pull leaves the ragdoll hanging below the lift
+// area for good; with it the catch goes up.
+class HookRopeTest : public CatchRoadTest, public testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+    void TearDown() override
+    {
+        GameScene::setHookRopeWinds(true);
+        CatchRoadTest::TearDown();
+    }
+};
+
+TEST_P(HookRopeTest, TheHooksRopeWindsItsCatchUpWhileTheShipsPullAloneLeavesItBelowTheLiftArea)
+{
+    const auto [fps, winds] = GetParam();
+    GameScene::setHookRopeWinds(winds);
+    ASSERT_NE(startOnGround(fps), nullptr);
+    const auto zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
+    frames(30);
+    shootAt(EquipmentIdHarpoon1, *zombie);
+    ASSERT_TRUE(within(200, [&] { return zombie->catchRegistered; }));
+    const auto& ship = scene->level->cageShip;
+    ASSERT_TRUE(within(1200, [&] { return ship->reelingOut; })) << "the hook never came";
+    ASSERT_TRUE(bringCatchToHook(*zombie)) << "the hook never took the catch";
+    ASSERT_NE(zombie->cageRopeJoint, nullptr);
+    // Twenty seconds of the hunt.
+    const int limit = 20 * fps;
+    float length = zombie->cageRopeJoint->GetMaxLength();
+    bool grew = false;
+    bool everInLiftArea = false;
+    for (int i = 0; i < limit && !zombie->isLiftedToCage; ++i) {
+        frames(1);
+        if (zombie->isLiftedToCage || !zombie->cageRopeJoint)
+            break;
+        const float now = zombie->cageRopeJoint->GetMaxLength();
+        grew = grew || now > length + 1e-5f;
+        length = now;
+        everInLiftArea = everInLiftArea || ship->isActorInShip(zombie);
+    }
+    EXPECT_FALSE(grew) << "the hook's rope only shortens";
+    if (winds) {
+        EXPECT_TRUE(zombie->isLiftedToCage) << "the winding takes the catch up to the cage";
+    } else {
+        EXPECT_FALSE(zombie->isLiftedToCage);
+        EXPECT_FALSE(everInLiftArea) << "the ship's pull alone never raises the catch into the lift area";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByFrameRate, HookRopeTest, testing::Combine(testing::Values(60, 30), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             return std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "Winding" : "ShortenOnly");
+                         });
 
 TEST_F(CatchRoadTest, TheReelShortensARopeByAtMostItsStepAndNeverBelowItsAnchors)
 {
