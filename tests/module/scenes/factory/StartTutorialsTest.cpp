@@ -371,6 +371,8 @@ TEST_F(FactoryStartTutorials, EachClosedConversationOfTheTableReactsAsItsRowSays
         return on;
     };
     ASSERT_TRUE(missionAreasOn());
+    // The reactions are immediate and their tweens last 0.2 s: the second each row waits runs in tenths.
+    director().setAnimationInterval(0.1);
     for (const auto& row : rows) {
         for (const bool before : {false, true}) {
             SCOPED_TRACE("conversation " + std::to_string(row.conversation) + (before ? ", touches on" : ", touches off"));
