@@ -73,9 +73,13 @@ TEST_F(MachinePopup, TheBarFollowsTheExactTimeWhileTheLabelCountsWholeSeconds)
         double elapsed;
         float scale;
         int left;
-    } cases[] = {{59.1, 29.4f, 240}, {180.2, 14.6f, 119}, {59.0, 29.4f, 241}, {180.0, 14.6f, 120}, {0.0, 36.6f, 300}, {297.5, 0.3f, 2}};
+        bool running = true;
+    } cases[] = {{59.1, 29.4f, 240}, {180.2, 14.6f, 119}, {59.0, 29.4f, 241}, {180.0, 14.6f, 120}, {0.0, 36.6f, 300},
+                 {297.5, 0.3f, 2},   {150.0, 36.6f, 300, false}, // a stopped batch shows its whole time
+                 {300.0, 0.0f, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.elapsed);
+        SCOPED_TRACE(testing::Message() << c.elapsed << (c.running ? "" : ", stopped"));
+        first->record->producing = c.running;
         first->record->productionStart = now - c.elapsed;
         popup->updateStatus();
         EXPECT_FLOAT_EQ(popup->barFill->getScaleX(), c.scale);
