@@ -1,12 +1,16 @@
 // Paints the factory from its draw lists: `zh_factory_pictures <source folder> <out folder>` writes
 // factory_counter.png (the counter with a car and products), factory_machines.png (the first machine row,
-// one machine running) and machine_popup.png (the boost popup over a running machine) there.
+// one machine running), machine_popup.png (the boost popup over a running machine) and factory_missions.png
+// (the full and the compact missions board close up, each with its first row reached) there.
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/scenes/factory/KioskProducts.h"
 #include "module/scenes/factory/KioskScene.h"
+#include "module/scenes/factory/LevelUpMissions.h"
 #include "module/scenes/factory/PopupMachine.h"
 #include "module/scenes/factory/ZombieMachine.h"
 #include "module/util/QVAllocator.h"
@@ -42,6 +46,32 @@ void fill(ZombieMachine& machine)
                                       std::pair{info->zombieId3, info->zombieCapacity3}})
         for (int i = 0; kind != ZombieIdNone && i < count; ++i)
             machine.addZombieWithId(kind);
+}
+
+/// The two missions boards of level 12, twice their size, the first row of each shown at its target: the
+/// completion overlay covers that row's bar from cap to cap.
+bool paintMissions(const std::string& path)
+{
+    engine::Director& director = engine::Director::instance();
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create(engine::Color4B(40, 44, 60, 255)));
+    director.replaceScene(scene);
+    const struct {
+        LevelUpMissionGraphicsTypes layout;
+        engine::Vec2 at;
+    } boards[] = {{LevelUpMissionsFull, {420.0f, 660.0f}}, {LevelUpMissionsCompact, {60.0f, 130.0f}}};
+    for (const auto& b : boards) {
+        const auto board = LevelUpMissions::createWithMissionGraphicsType(b.layout);
+        if (!board)
+            return false;
+        board->setPosition(b.at);
+        board->setScale(2.0f);
+        scene->addChild(board.get());
+        if (!board->rows.empty() && board->rows.front())
+            board->rows.front()->updateCount(board->rows.front()->shownTarget, board->rows.front()->shownTarget);
+    }
+    director.stepFrames(30);
+    return picture_setup::writePicture(path);
 }
 
 } // namespace
@@ -83,6 +113,7 @@ int main(int argc, char** argv)
         director.stepFrames(40);
         written = picture_setup::writePicture(folders->out + "/machine_popup.png") && written;
     }
+    written = paintMissions(folders->out + "/factory_missions.png") && written;
     picture_setup::removeScratch(kScratch);
     return written ? 0 : 1;
 }

@@ -136,7 +136,7 @@ void KioskScene::updateSpeedUpHint()
         // Worth a boost only while the batch has well over a quarter minute to go.
         bool worthIt = false;
         if (first->record && first->record->producing) {
-            const double elapsed = first->elapsedBatchSeconds();
+            const double elapsed = first->elapsedBatchTime();
             const double total = std::max(first->getMachineInfo()->productionSeconds, 0);
             worthIt = elapsed >= 1.0 && std::floor(total - elapsed) > 15.0;
         }

@@ -450,7 +450,7 @@ void KioskScene::machineClicked(const std::shared_ptr<ZombieMachine>& machine)
     if (machine->isMachineRunning()) {
         if (machine->startGuard > 0.0f)
             return;
-        const double left = machine->getMachineInfo()->productionSeconds - machine->elapsedBatchSeconds();
+        const double left = machine->getMachineInfo()->productionSeconds - machine->elapsedBatchTime();
         if (!machine->record->boosted && left > machine->getMachineInfo()->boostMinSeconds) {
             if ((machinePopup = PopupMachine::createTurboPopupWithMachineId(machine->machineId, tutorialLayer))) {
                 machine->popupShown = true;

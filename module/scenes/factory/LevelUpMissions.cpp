@@ -57,6 +57,15 @@ std::shared_ptr<LevelUpMissionItem> LevelUpMissionItem::createWithItemIcon(const
         [&](LevelUpMissionItem& item) { return item.initWithItemIcon(icon, score, target, type, title); });
 }
 
+void LevelUpMissionItem::addBarShape(engine::Node* parent, const char* border, const char* slice) const
+{
+    part(parent, border, {-width / 2.0f, 0.0f}, {2.0f / 13.0f, 0.5f});
+    if (auto right = part(parent, border, {width / 2.0f, 0.0f}, {2.0f / 13.0f, 0.5f}))
+        right->setScaleX(-1.0f);
+    if (auto middle = part(parent, slice, {0.0f, 0.0f}, {0.5f, 0.5f}))
+        middle->setScaleX((width - 22.0f) / 10.0f);
+}
+
 std::shared_ptr<ProgressBarController> LevelUpMissionItem::makeBar(const char* border, const char* slice)
 {
     auto info = ProgressBarInfo::create();
@@ -91,16 +100,13 @@ bool LevelUpMissionItem::initWithItemIcon(const std::shared_ptr<engine::Sprite>&
     background = part(contentNode.get(), kBackgrounds[type], {0.0f, 0.0f}, {0.5f, 0.5f});
     barNode = part(this, "empty_general_hud.png", {barOffset, 0.0f}, {0.0f, 0.0f});
     if (barNode) {
-        part(barNode.get(), "mission_progress_bg_border.png", {-width / 2.0f, 0.0f}, {2.0f / 13.0f, 0.5f});
-        if (auto right = part(barNode.get(), "mission_progress_bg_border.png", {width / 2.0f, 0.0f}, {2.0f / 13.0f, 0.5f}))
-            right->setScaleX(-1.0f);
-        if (auto middle = part(barNode.get(), "mission_progress_bg_slice.png", {0.0f, 0.0f}, {0.5f, 0.5f}))
-            middle->setScaleX((width - 22.0f) / 10.0f);
+        addBarShape(barNode.get(), "mission_progress_bg_border.png", "mission_progress_bg_slice.png");
         ghostBar = makeBar("mission_progress_ghost_border.png", "mission_progress_ghost_slice.png");
         progressBar = makeBar("mission_progress_normal_border.png", "mission_progress_normal_slice.png");
-        completeOverlay = part(barNode.get(), "mission_progress_complete_slice.png", {0.0f, 0.0f}, {0.5f, 0.5f});
+        // The overlay covers the whole background, caps included, so a reached row reads complete end to end.
+        completeOverlay = part(barNode.get(), "empty_general_hud.png", {0.0f, 0.0f}, {0.0f, 0.0f});
         if (completeOverlay) {
-            completeOverlay->setScaleX((width - 22.0f) / 10.0f);
+            addBarShape(completeOverlay.get(), "mission_progress_complete_border.png", "mission_progress_complete_slice.png");
             completeOverlay->setVisible(false);
         }
     }

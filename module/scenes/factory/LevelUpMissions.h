@@ -51,6 +51,8 @@ protected:
 
 private:
     std::shared_ptr<ProgressBarController> makeBar(const char* border, const char* slice);
+    /// Two caps (the right one mirrored) at the row's ends around the middle stretched between them.
+    void addBarShape(engine::Node* parent, const char* border, const char* slice) const;
 };
 
 class LevelUpMissions : public QVBase<engine::Sprite> {

@@ -207,13 +207,18 @@ void PopupMachine::buildBoostLayout()
     }
 }
 
+double PopupMachine::elapsedSeconds() const
+{
+    if (!record->producing)
+        return 0.0;
+    const double total = std::max(design->productionSeconds, 0);
+    return std::clamp(TimerController::currentTimeStamp() - record->productionStart, 0.0, total);
+}
+
 int PopupMachine::secondsLeft() const
 {
     const int total = std::max(design->productionSeconds, 0);
-    if (!record->producing)
-        return total;
-    const double elapsed = std::clamp(TimerController::currentTimeStamp() - record->productionStart, 0.0, static_cast<double>(total));
-    return std::max(static_cast<int>(total - elapsed), 0);
+    return std::max(static_cast<int>(total - elapsedSeconds()), 0);
 }
 
 void PopupMachine::showBoost(bool shown)
@@ -251,9 +256,10 @@ void PopupMachine::updateStatus()
     }
     const int total = std::max(design->productionSeconds, 0);
     const int left = secondsLeft();
+    // The bar follows the exact time; only the label and the price count whole seconds.
     float fillWidth = kBarWidth;
     if (record->producing && total > 0)
-        fillWidth = (1.0f - static_cast<float>(total - left) / static_cast<float>(total)) * kBarWidth;
+        fillWidth = static_cast<float>((1.0 - elapsedSeconds() / total) * kBarWidth);
     if (barFill)
         barFill->setScaleX(std::round(fillWidth) / 10.0f);
     if (timeLabel)

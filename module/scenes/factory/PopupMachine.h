@@ -47,7 +47,9 @@ public:
     static void orderBoughtSucceed(const std::shared_ptr<ProductOrderData>& order);
     /// The premium price of finishing a batch with that many seconds left.
     static int boostPriceForSecondsLeft(int secondsLeft) { return (secondsLeft + 119) / 120; }
-    /// Seconds the machine's batch still needs, whole and never negative.
+    /// Time of the batch already made, exact, within 0 and the batch time; 0 while it does not run.
+    double elapsedSeconds() const;
+    /// Whole seconds still to go: what the label shows and the price counts.
     int secondsLeft() const;
     void updateStatus();
 

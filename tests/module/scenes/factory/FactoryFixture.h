@@ -57,6 +57,15 @@ protected:
         }
     }
     void seconds(double s) { frames(static_cast<int>(std::lround(s / director().getAnimationInterval()))); }
+    /// Frames in which the machine's batch has run exactly `elapsed` seconds: its start moves with the clock.
+    void framesAtElapsed(ZombieMachine& machine, double elapsed, int count)
+    {
+        const double dt = director().getAnimationInterval();
+        for (int i = 0; i < count; ++i) {
+            machine.record->productionStart = now + dt - elapsed;
+            frames(1);
+        }
+    }
 
     std::shared_ptr<ZombieMachine> machine(int id) const { return factory->machineWithId(static_cast<MachineIds>(id)); }
     /// Loads a bought, idle machine to its capacity; the last zombie starts the batch.

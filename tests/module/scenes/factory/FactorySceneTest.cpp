@@ -4,6 +4,8 @@
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
+#include "engine/render/SpriteFrame.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -632,6 +634,57 @@ TEST_F(FactoryScene, TheMissionsBoardShowsTheLevelsMissionsAndTheProductsUnderWa
         seconds(0.5);
         EXPECT_EQ(factory->missionsBoard->rows[index]->shownScore, std::min((*sellAny)->score - (*sellAny)->baseScore,
                                                                             (*sellAny)->target - (*sellAny)->baseScore));
+    }
+}
+
+TEST_F(FactoryScene, AReachedMissionRowIsCoveredEndToEndInTheBackgroundsShape)
+{
+    const auto frameOf = [](const engine::Node* node) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        return sprite && sprite->getSpriteFrame() ? sprite->getSpriteFrame()->getName() : std::string();
+    };
+    const struct {
+        LevelUpMissionItemGraphicTypes type;
+        float width;
+    } types[] = {{MissionItemBig, 226.0f}, {MissionItemBigWithTitle, 226.0f}, {MissionItemSmall, 100.0f}};
+    for (const auto& t : types) {
+        SCOPED_TRACE(t.type);
+        auto row = LevelUpMissionItem::createWithItemIcon(nullptr, 3, 5, t.type, "Sell products");
+        ASSERT_TRUE(row && row->barNode && row->completeOverlay);
+        EXPECT_FALSE(row->completeOverlay->isVisible()) << "below the target";
+        row->updateCount(5, 5);
+        EXPECT_TRUE(row->completeOverlay->isVisible());
+        const auto& background = row->barNode->getChildren();
+        const auto& overlay = row->completeOverlay->getChildren();
+        ASSERT_GE(background.size(), 3u);
+        ASSERT_EQ(overlay.size(), 3u) << "two caps and the middle";
+        const engine::Vec2 capAnchor{2.0f / 13.0f, 0.5f};
+        const struct {
+            const char *backgroundFrame, *overlayFrame;
+            float x, scaleX;
+            engine::Vec2 anchor;
+        } parts[] = {{"mission_progress_bg_border.png", "mission_progress_complete_border.png", -t.width / 2.0f, 1.0f, capAnchor},
+                     {"mission_progress_bg_border.png", "mission_progress_complete_border.png", t.width / 2.0f, -1.0f, capAnchor},
+                     {"mission_progress_bg_slice.png", "mission_progress_complete_slice.png", 0.0f, (t.width - 22.0f) / 10.0f, {0.5f, 0.5f}}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(frameOf(background[i]), parts[i].backgroundFrame);
+            EXPECT_EQ(frameOf(overlay[i]), parts[i].overlayFrame);
+            for (const engine::Node* piece : {background[i], overlay[i]}) {
+                EXPECT_FLOAT_EQ(piece->getPositionX(), parts[i].x);
+                EXPECT_FLOAT_EQ(piece->getPositionY(), 0.0f);
+                EXPECT_FLOAT_EQ(piece->getScaleX(), parts[i].scaleX);
+                EXPECT_FLOAT_EQ(piece->getAnchorPoint().x, parts[i].anchor.x);
+                EXPECT_FLOAT_EQ(piece->getAnchorPoint().y, parts[i].anchor.y);
+            }
+            // Where the row draws them: the overlay's pieces lie on the background's.
+            const engine::Vec2 under = background[i]->convertToWorldSpace({0.0f, 0.0f});
+            const engine::Vec2 over = overlay[i]->convertToWorldSpace({0.0f, 0.0f});
+            EXPECT_NEAR(over.x, under.x, 1e-3f);
+            EXPECT_NEAR(over.y, under.y, 1e-3f);
+        }
+        row->updateCount(4, 5);
+        EXPECT_FALSE(row->completeOverlay->isVisible()) << "hidden again below the target";
     }
 }
 

@@ -87,6 +87,28 @@ TEST_F(FactoryFrame, TheSpeedUpFingerPointsAtTheFirstMachineWhileItsBatchHasMore
     EXPECT_FALSE(finger.fingerShown) << "15 seconds or less to go are not worth a boost";
 }
 
+TEST_F(FactoryFrame, TheSpeedUpFingerReadsTheExactTimeTheBatchHasRun)
+{
+    data->getKioskInfo()->factoryHintFlag = true;
+    ASSERT_TRUE(enter());
+    const auto first = machine(1);
+    ASSERT_TRUE(first && first->isBought());
+    fill(*first);
+    ASSERT_TRUE(first->isMachineRunning());
+    first->getMachineInfo()->productionSeconds = 60;
+    const auto& finger = *factory->tutorialLayer;
+    // Shown from one second made while the whole seconds still to go exceed 15.
+    const struct {
+        double elapsed;
+        bool shown;
+    } cases[] = {{0.99, false}, {1.0, true}, {44.5, false}, {44.0, true}, {44.99, false}, {20.0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.elapsed);
+        framesAtElapsed(*first, c.elapsed, 10); // looked at every tenth frame
+        EXPECT_EQ(finger.fingerShown, c.shown);
+    }
+}
+
 TEST_F(FactoryFrame, TheSpeedUpHintBelongsToLevelsThreeToFiveWithTheFreeBoostOffered)
 {
     const struct {

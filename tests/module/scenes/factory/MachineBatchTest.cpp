@@ -174,6 +174,31 @@ TEST_F(MachineBatch, TheCountdownShowsTheTimeLeftOfTheExactTimeMade)
     EXPECT_NEAR(first->elapsedBatchTime(), 14.3, 1e-6);
 }
 
+TEST_F(MachineBatch, TheGlassAimsAtTheWholeSecondsMade)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    auto first = machine(1);
+    ASSERT_TRUE(first);
+    fill(*first);
+    ASSERT_TRUE(first->isMachineRunning());
+    first->getMachineInfo()->productionSeconds = 60;
+    first->getMachineInfo()->productAmount = 10; // a product every 6 seconds
+    // The target is set at the next squeeze: ceil(1000 x whole(E) / 6).
+    const struct {
+        double elapsed;
+        int target;
+    } cases[] = {{2.99, 334}, {3.0, 500}, {5.99, 834}, {6.0, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.elapsed);
+        first->glassTarget = -1;
+        for (int i = 0; i < 180 && first->glassTarget < 0; ++i)
+            framesAtElapsed(*first, c.elapsed, 1);
+        EXPECT_EQ(first->glassTarget, c.target);
+        EXPECT_EQ(first->record->machineValueA, 0) << "nothing released yet";
+    }
+}
+
 TEST_F(MachineBatch, TimeAwayFromTheFactoryCountsAndTheProductsFollowOneAfterAnother)
 {
     // The batch started before the game was closed; the factory opens long after its end.

@@ -7,6 +7,7 @@
 #include "module/net/GameDataNew.h"
 #include "module/scenes/factory/PopupMachine.h"
 #include "module/ui/BuyButton.h"
+#include "module/util/TimerController.h"
 
 namespace {
 
@@ -55,6 +56,63 @@ TEST_F(MachinePopup, TheBoostIsPricedByTheTimeLeftAndHiddenNearTheEnd)
     now += 3.5;
     seconds(0.5);
     EXPECT_TRUE(popup->closing) << "with a second left the popup closes itself";
+}
+
+TEST_F(MachinePopup, TheBarFollowsTheExactTimeWhileTheLabelCountsWholeSeconds)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    data->getKioskInfo()->factoryHintFlag = false; // priced, not free
+    auto first = tapRunningMachine();
+    ASSERT_TRUE(factory->machinePopup);
+    auto popup = factory->machinePopup;
+    ASSERT_TRUE(popup->barFill && popup->timeLabel);
+    popup->design->productionSeconds = 300;
+    // Fill (1 - E / 300) x 366, rounded to whole points, then a tenth of it as the x scale.
+    const struct {
+        double elapsed;
+        float scale;
+        int left;
+        bool running = true;
+    } cases[] = {{59.1, 29.4f, 240}, {180.2, 14.6f, 119}, {59.0, 29.4f, 241}, {180.0, 14.6f, 120}, {0.0, 36.6f, 300},
+                 {297.5, 0.3f, 2},   {150.0, 36.6f, 300, false}, // a stopped batch shows its whole time
+                 {300.0, 0.0f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.elapsed << (c.running ? "" : ", stopped"));
+        first->record->producing = c.running;
+        first->record->productionStart = now - c.elapsed;
+        popup->updateStatus();
+        EXPECT_FLOAT_EQ(popup->barFill->getScaleX(), c.scale);
+        EXPECT_EQ(popup->timeLabel->text(), TimerController::formatTime(c.left));
+        if (c.left > 5) {
+            EXPECT_EQ(popup->boostButton->price, PopupMachine::boostPriceForSecondsLeft(c.left));
+        }
+    }
+}
+
+TEST_F(MachinePopup, ATapOffersTheBoostOnlyWithMoreThanFiveSecondsLeft)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    data->getKioskInfo()->factoryHintFlag = false;
+    auto first = machine(1);
+    fill(*first);
+    frames(40); // the start guard
+    const double total = first->getMachineInfo()->productionSeconds;
+    ASSERT_GT(total, 10.0);
+    const struct {
+        double left;
+        bool offered;
+    } cases[] = {{5.2, true}, {5.0, false}, {4.9, false}, {6.0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        first->record->productionStart = now - (total - c.left);
+        factory->machineClicked(first);
+        EXPECT_EQ(static_cast<bool>(factory->machinePopup), c.offered);
+        if (factory->machinePopup)
+            closePopup(factory->machinePopup);
+        ASSERT_FALSE(factory->machinePopup);
+    }
 }
 
 TEST_F(MachinePopup, APaidBoostIsChargedOnceAndMakesTheBatchDue)

@@ -360,13 +360,37 @@ TEST_F(FactoryStartTutorials, EachClosedConversationOfTheTableReactsAsItsRowSays
          false, none, [this] { return factory->currencyIndicator->isVisible(); }},
         {126, Touch::On, Touch::On, {}, {}, false, false, false, none, fine},
     };
+    // One scene for every row: building it is most of a row's time. Each row starts from what a fresh
+    // scene with its interface hidden shows, put back and checked before the row runs.
+    ASSERT_TRUE(enter());
+    layer = factory->tutorialLayer.get();
+    const auto missionAreasOn = [this] {
+        bool on = true;
+        for (int32_t id = KioskScene::kMissionButtonFirst; id < KioskScene::kMissionButtonFirst + 3; ++id)
+            on = on && !factory->buttonDataWithId(id)->isDisabled();
+        return on;
+    };
+    ASSERT_TRUE(missionAreasOn());
+    // The reactions are immediate and their tweens last 0.2 s: the second each row waits runs in tenths.
+    director().setAnimationInterval(0.1);
     for (const auto& row : rows) {
         for (const bool before : {false, true}) {
             SCOPED_TRACE("conversation " + std::to_string(row.conversation) + (before ? ", touches on" : ", touches off"));
-            ASSERT_TRUE(enter());
-            layer = factory->tutorialLayer.get();
+            factory->unschedule("hideArrow");
+            layer->hideUiArrow();
+            layer->hideUiFinger();
+            for (int32_t id = KioskScene::kMissionButtonFirst; id < KioskScene::kMissionButtonFirst + 3; ++id)
+                factory->buttonDataWithId(id)->enableButton();
             factory->hideAllUIElements();
             layer->showBlackBars(true);
+            frames(1);
+            ASSERT_FALSE(layer->arrowShown);
+            ASSERT_FALSE(layer->fingerShown);
+            ASSERT_TRUE(layer->barsShown);
+            ASSERT_TRUE(missionAreasOn());
+            ASSERT_FALSE(factory->currencyIndicator->isVisible());
+            ASSERT_TRUE(layer->giftBagNode->getChildren().empty());
+            ASSERT_EQ(factory->snapIndex, 0);
             factory->uiTouchEnabled = factory->bgTouchEnabled = before;
             row.arrange();
             layer->conversationId = row.conversation;
@@ -397,7 +421,6 @@ TEST_F(FactoryStartTutorials, EachClosedConversationOfTheTableReactsAsItsRowSays
                 EXPECT_EQ(factory->buttonDataWithId(id)->isDisabled(), row.locksMissions) << "mission area " << id;
             }
             EXPECT_TRUE(row.check());
-            factory.reset();
             TutorialLayer::setCurrentTutorial(0);
             TutorialLayer::allHide = false;
             data->updateTutorialAsCompleted('z');
