@@ -249,7 +249,8 @@ public:
     bool harpoonCannotNail = false;
     /// The ground poses sink 50 instead of 10 points.
     bool hidesDeepUnderGround = false;
-    bool usesJumpActionAreas = false;
+    /// A roof runner marked to take the roof jumps kept for the marked ones (jumps over the wider drops).
+    bool roofJumper = false;
     bool canSwitchToRagdoll = true;
     bool lowerDartShield = false;
     bool upperDartShield = false;
