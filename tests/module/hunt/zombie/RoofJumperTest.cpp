@@ -44,6 +44,7 @@ TEST_F(RoofJumperTest, ARoofRunnerIsMarkedBelowThreeTenthsAndSomeKindsAlways)
         {32, 0.2999f, true, true},  // regular zombie 16: only the draw marks it
         {32, 0.3f, false, true},    //
         {35, 0.9999f, true, true},  // regular zombie 19 is marked by its kind
+        {34, 0.9999f, false, true}, // regular zombie 18 is not, whatever else its row sets
         {108, 0.9999f, true, true}, // so is the city's mysterious zombie
         {12, 0.0f, false, false},   // a ground zombie draws no mark and counts no landings
     };
