@@ -249,7 +249,8 @@ public:
     bool harpoonCannotNail = false;
     /// The ground poses sink 50 instead of 10 points.
     bool hidesDeepUnderGround = false;
-    bool usesJumpActionAreas = false;
+    /// A roof runner that also takes the roof jumps kept for roof jumpers, where the roof falls away beyond.
+    bool roofJumper = false;
     bool canSwitchToRagdoll = true;
     bool lowerDartShield = false;
     bool upperDartShield = false;

@@ -13,7 +13,7 @@
 #include "module/hunt/level/SharedLists.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/HuntSprites.h"
-#include "module/hunt/zombie/Zombie.h"
+#include "module/hunt/actors/Humanoid.h"
 #include "module/util/VorbelMathUtil.h"
 
 #include <algorithm>
@@ -28,8 +28,8 @@ constexpr float kDebugSpriteSize = 12.5f;
 
 bool takesRestrictedJumps(const Actor& actor)
 {
-    const auto* zombie = dynamic_cast<const Zombie*>(&actor);
-    return zombie && zombie->canTakeRestrictedJumps;
+    const auto* humanoid = dynamic_cast<const Humanoid*>(&actor);
+    return humanoid && humanoid->roofJumper;
 }
 
 } // namespace

@@ -336,6 +336,8 @@ public:
     float snoreCount = 0.0f;
     /// Seconds.
     float aliveTime = 0.0f;
+    /// Frames of the boss tick, whatever their length; back to 0 on the frame after it reached 10000.
+    int32_t animationFrame = 0;
     float noticeMarkOffset = 0.0f;
     float walkSpeed = 0.0f;
     float runSpeed = 0.0f;
@@ -504,8 +506,6 @@ public:
     bool spawnedBySplit = false;
     float surfPoseTarget = 0.0f;
     bool seesPanickingZombie = false;
-    /// The zombie reacts to the roof jump areas kept for the nimble ones.
-    bool canTakeRestrictedJumps = false;
     bool isDummy = false;
     bool escaped = false;
     bool touchedCliffBottom = false;

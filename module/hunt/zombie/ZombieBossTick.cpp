@@ -387,6 +387,7 @@ void Zombie::runBossFrame(float dt, bool christmas)
     addPossibleBalloon();
     aliveTime += r / 60.0f;
     armAnimationTimer -= r;
+    animationFrame = animationFrame >= 10000 ? 0 : animationFrame + 1;
     placeWidgets();
     if (kindShowsBossCrosshairHint() && crosshairHintShown && bossCrosshairHint && upperBodyNode) {
         const float bodyY = mainBody ? mainBody->GetPosition().y * 32.0f : getPositionY();

@@ -35,7 +35,7 @@ const OtherRow kOtherRows[] = {
           {0.5f, 0.1928571f}, {-6, 0}, {2, 4}, {0.3076923f, 0.5f}, {0.1166667f, 0.2f}, {-12, 22}, {1, 26},
           {0.1470588f, 0.5f}, {0.1184211f, 0.6904762f}}},
     {75, {"zombie_p4_", 11, 11, 17.5f, 13.5f, {0, 0}, 1, 6, 1,
-          kPlutonium | kJumpsFromRoofs | kCanFly | kCanGlide | kHidesDeep | kUsesJumpActionAreas | kLegsBehindTorso |
+          kPlutonium | kJumpsFromRoofs | kCanFly | kCanGlide | kHidesDeep | kRoofJumper | kLegsBehindTorso |
               kHeadBehindTorso | kAccessoryOnTop,
           {0.5f, 0.1928571f}, {-6, 0}, {2, 4}, {0.1785714f, 0.5f}, {0.1166667f, 0.1666667f}, {-10, 17}, {-3, 21},
           {0.1911765f, 0.5f}, {0.1184211f, 0.6904762f}}},
@@ -52,7 +52,7 @@ const OtherRow kOtherRows[] = {
            kMysterious | kHarpoonCannotNail | kLegsOnTopOfFeet, {0.5f, 0.2f}, {-4, -7}, {3, -3}, {0.3f, 0.5f},
            {0.1666667f, 0.2875f}, {-14, 36}, {-8, 39}, {0.2083333f, 0.5166667f}, {0.1833333f, 0.71f}, 2}},
     {108, {"zombie_Mysterious_4_", 24, 20.5f, 25.5f, 27, {0, 0}, 1, 6, 1,
-           kMysterious | kJumpsFromRoofs | kHidesDeep | kUsesJumpActionAreas | kHarpoonCannotNail | kLegsBehindTorso |
+           kMysterious | kJumpsFromRoofs | kHidesDeep | kRoofJumper | kHarpoonCannotNail | kLegsBehindTorso |
                kLegsOnTopOfFeet,
            {0.4833333f, 0.2222222f}, {-7, 6}, {8, 10}, {0.2f, 0.5333334f}, {0.275f, 0.3125f}, {-8, 35}, {-2, 38},
            {0.19f, 0.4875f}, {0.23f, 0.8f}, 2}},

@@ -72,7 +72,7 @@ const std::array<RegularRow, 25> kRows{{
      {1, 1}, {q(5, 22), 0.5f}, {q(9, 56), q(7, 32)}, {-9, 18}, {-4, 23}, {q(13, 56), q(17, 36)},
      {q(5, 36), q(25, 44)}},
     {"zombie_19_", 7.5f, 6.5f, 12.5f, 18, {0, 0}, 1, 6, 1,
-     kJumpsFromRoofs | kHidesDeep | kUsesJumpActionAreas | kStealsBait | kCanFly | kCanGlide, {q(17, 36), q(7, 34)},
+     kJumpsFromRoofs | kHidesDeep | kRoofJumper | kStealsBait | kCanFly | kCanGlide, {q(17, 36), q(7, 34)},
      {-2, 0}, {1, 4}, {q(11, 36), q(19, 36)}, {q(5, 36), q(1, 6)}, {-3, 13}, {1, 15}, {0.25f, 0.5f},
      {q(7, 52), q(37, 44)}},
     {"zombie_20_", 13.5f, 15, 27, 28, {0, 0}, 1, 0.8f, 1, kJumpsFromRoofs | kHarpoonCannotNail | kShouldersOnTopOfArms,
@@ -164,8 +164,8 @@ void applyRowValues(Zombie& z, const BodyRow& row)
     z.jumpsFromRoofs = f & kJumpsFromRoofs;
     z.wingsBreakable = f & kWingsBreakable;
     z.mayUseBalloon = f & kMayUseBalloon;
-    if (f & kUsesJumpActionAreas)
-        z.usesJumpActionAreas = true;
+    if (f & kRoofJumper)
+        z.roofJumper = true;
     if (f & kThrows)
         throwsWeaponAtPlayer = true;
     if (f & kCrosshairHint)

@@ -43,6 +43,18 @@ void reset() { values() = WorkingValues{}; }
 
 float uniform() { return static_cast<float>(lrand48()) * (1.0f / 2147483648.0f); }
 
+namespace {
+std::optional<float> testRoofJumperDraw;
+}
+
+float roofJumperDraw()
+{
+    const float draw = uniform();
+    return testRoofJumperDraw.value_or(draw);
+}
+
+void setRoofJumperDrawForTests(std::optional<float> value) { testRoofJumperDraw = value; }
+
 void tintFarSide(Humanoid& body)
 {
     const auto grey = VorbelUtil::colorWithByte(190);
@@ -234,8 +246,8 @@ bool Zombie::init()
         roofJumpsLeft = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(1, 5));
         jumpSpeed += 1.0f;
         defaultJumpSpeed = jumpSpeed;
-        if (uniform() < 0.3f)
-            usesJumpActionAreas = true;
+        if (zombie_setup::roofJumperDraw() < zombie_setup::kRoofJumperChance)
+            roofJumper = true;
         resetTresholdToJumpFromRoof();
         if (info && static_cast<int>(info->secondSpecialFeature) == 1)
             info->updateSecondSpecialFeature(ZombieSecondSpecialFeatures{});

@@ -6,6 +6,7 @@
 #include "module/hunt/level/HazardKinds.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ enum TypeFlags : unsigned {
     kWingsBreakable = 1u << 8,
     kMayUseBalloon = 1u << 9,
     kHeadBehindTorso = 1u << 10,
-    kUsesJumpActionAreas = 1u << 11,
+    kRoofJumper = 1u << 11,
     kCanGlide = 1u << 12,
     kLegsBehindTorso = 1u << 13,
     // Only raised, never cleared, by a row.
@@ -140,6 +141,14 @@ extern bool generatorSeeded;
 
 /// One `lrand48` draw scaled to [0, 1) by 2^-31: every random choice of the zombie code.
 float uniform();
+
+/// A roof runner below this draw gets the `roofJumper` mark.
+constexpr float kRoofJumperChance = 0.3f;
+/// The roof runner's mark draw: one `uniform` draw, read as the value a test set when it set one (the draw is
+/// still taken, so the draws after it stay where they were).
+float roofJumperDraw();
+/// Tests: the value the next mark draws read; empty for the real draws again.
+void setRoofJumperDrawForTests(std::optional<float> value);
 
 constexpr float kPi = 3.14159265f;
 /// The hazard kind of the shark, the one mount a zombie steers itself.

@@ -426,6 +426,30 @@ TEST_P(BulletTest, HitsBouncesAndSticksEndTheFlightAndTellTheLinkedActors)
     EXPECT_FALSE(spent->hasHit) << "an ineffective shot flies on";
 }
 
+TEST_P(BulletTest, ATeslaBallGrowsInOverFiveFrameUnitsAndEndsAtItsFullSize)
+{
+    // The frame ratio is never exactly 1 or 2, so no update lands on age 5: the update that passes it ends the
+    // growth at 0.9 rather than leaving the ball at the size of age 4.
+    world->SetGravity(b2Vec2(0.0f, 0.0f));
+    auto ball = shoot(EquipmentIdTeslaGun, {0.0f, 1500.0f}, 1.0f);
+    ASSERT_TRUE(ball);
+    EXPECT_FLOAT_EQ(ball->getScale(), 0.3f) << "it starts small";
+    bool passedFive = false;
+    for (int frame = 0; frame < 12 * fpsNow / 60; ++frame) {
+        const float before = ball->lifeFrames;
+        frames(1);
+        const float age = ball->lifeFrames;
+        if (age <= 5.0f) {
+            EXPECT_NEAR(ball->getScale(), 0.3f + age / 5.0f * 0.6f, 1e-5f) << "age " << age;
+        } else {
+            EXPECT_FLOAT_EQ(ball->getScale(), 0.9f) << "age " << age;
+            passedFive = passedFive || before <= 5.0f;
+        }
+    }
+    EXPECT_TRUE(passedFive) << "an update passed age 5";
+    EXPECT_FLOAT_EQ(ball->getScale(), 0.9f);
+}
+
 TEST_P(BulletTest, ATeslaBallStopsDeadOnItsFirstTargetAndDrawsTheChain)
 {
     world->SetGravity(b2Vec2(0.0f, 0.0f));

@@ -197,7 +197,7 @@ TEST_F(ActionAreaTest, ARestrictedRoofJumpIsTakenOnlyByAZombieAllowedIt)
     const auto ordinary = addZombie({-200.0f, 50.0f});
     const auto nimble = addZombie({200.0f, 50.0f});
     ASSERT_TRUE(ordinary && nimble);
-    nimble->canTakeRestrictedJumps = true;
+    nimble->roofJumper = true;
     for (const auto& zombie : {ordinary, nimble})
         level->actionAreaHit(restricted, zombie);
     EXPECT_FALSE(ordinary->inRoofArea);

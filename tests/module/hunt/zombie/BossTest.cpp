@@ -124,6 +124,22 @@ TEST_P(BossSkillTimingTest, DelayedReleasesComeAtTheirSeconds)
     EXPECT_FLOAT_EQ(wolves->attackActionTimer <= 0.0f, true);
 }
 
+TEST_P(BossSkillTimingTest, TheFrameCounterCountsFramesAndWrapsAfterTenThousand)
+{
+    ASSERT_NE(start(GetParam()), nullptr);
+    sendPlayerAway();
+    const auto boss = zombieAt(0.0f, 53);
+    const int32_t first = boss->animationFrame;
+    step(10);
+    EXPECT_EQ(boss->animationFrame, first + 10) << "one a frame, whatever the frame's length";
+    boss->animationFrame = 9998;
+    const int32_t expected[] = {9999, 10000, 0, 1};
+    for (const int32_t value : expected) {
+        step(1);
+        EXPECT_EQ(boss->animationFrame, value);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rates, BossSkillTimingTest, ::testing::Values(60, 30),
                          [](const auto& info) { return "fps" + std::to_string(info.param); });
 
