@@ -5,7 +5,17 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
 pid=""
+watcher=""
+# A killed test runs no trap (SIGKILL, a ctest timeout): a watcher of its own outlives it and stops the server
+# then, so no start leaves one running, whether or not it passes --parent.
+watch() {
+    while kill -0 "$1" 2>/dev/null; do
+        kill -0 "$2" 2>/dev/null || { kill "$1" 2>/dev/null; exit 0; }
+        sleep 0.2
+    done
+}
 stop() {
+    [ -z "$watcher" ] || { kill "$watcher" 2>/dev/null || true; watcher=""; }
     if [ -n "$pid" ]; then
         kill "$pid" 2>/dev/null || true
         for _ in $(seq 100); do
@@ -29,6 +39,8 @@ for options in "${starts[@]}"; do
     # shellcheck disable=SC2086 # the options are words
     ZH_SKIP_BUILD=1 bash "$root/tools/server.sh" $options >"$work/out.txt" 2>"$work/err.txt" &
     pid=$!
+    watch "$pid" $$ >/dev/null 2>&1 </dev/null &
+    watcher=$!
     for _ in $(seq 100); do
         grep -q "^listening on " "$work/out.txt" && break
         kill -0 "$pid" 2>/dev/null || break
