@@ -35,20 +35,27 @@ starts=(
     "--db $work/two.db --port 0"
     "--settings $root/assets/values --db $work/three.db --threads 2 --port 0 --parent $$"
 )
+start=0
 for options in "${starts[@]}"; do
+    # Files of its own for each start: the shell opens them in the child it forks, so a file the last start
+    # wrote could still show that server's "listening on" line here.
+    start=$((start + 1))
+    out="$work/out-$start.txt"
+    err="$work/err-$start.txt"
     # shellcheck disable=SC2086 # the options are words
-    ZH_SKIP_BUILD=1 bash "$root/tools/server.sh" $options >"$work/out.txt" 2>"$work/err.txt" &
+    ZH_SKIP_BUILD=1 bash "$root/tools/server.sh" $options >"$out" 2>"$err" &
     pid=$!
     watch "$pid" $$ >/dev/null 2>&1 </dev/null &
     watcher=$!
-    for _ in $(seq 100); do
-        grep -q "^listening on " "$work/out.txt" && break
+    # Up to 30 s: a loaded machine can be slow to start it.
+    for _ in $(seq 300); do
+        grep -q "^listening on " "$out" 2>/dev/null && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    address="$(sed -n 's/^listening on //p' "$work/out.txt")"
+    address="$(sed -n 's/^listening on //p' "$out" 2>/dev/null)"
     if [ -z "$address" ]; then
-        cat "$work/out.txt" "$work/err.txt"
+        cat "$out" "$err" 2>/dev/null || true
         echo "FAIL: tools/server.sh $options did not start the server"
         exit 1
     fi
