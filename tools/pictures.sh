@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Makes every picture of docs/pictures/ again with the command docs/pictures/pictures.txt gives for it, into a
 # fresh folder, and compares them with the committed ones (--check) or puts them in place (--write). A picture
-# that differs only in its PNG encoding but not in a pixel counts as the same.
+# that differs only in its PNG encoding but not in a pixel counts as the same. A picture of one colour, or one
+# made on a frame where only a scene change's fade is drawn, shows no screen and is refused.
 set -euo pipefail
 zh_usage="tools/pictures.sh --check | --write [--verbose]
 Builds the picture tools, the runner, the module, the Java host and the game server (preset \"release\", or
 the build folder BUILD_DIR as it is configured) and runs every command of docs/pictures/pictures.txt into a
 temporary folder.
   --check     compares each picture made with the committed one; fails (status 1) naming every picture
-              that differs, is missing, or is made but not committed, and every committed picture no
-              command makes
+              that differs, is missing, or is made but not committed, every committed picture no
+              command makes, and every picture committed or made that is a single colour or was made
+              on a frame where only the fade of a scene change is drawn
   --write     puts the pictures made in docs/pictures/ (a folder a command fills loses the files it no
-              longer makes)
+              longer makes); fails naming the pictures written that are a single colour or of the fade
   --verbose   each command's output as it ends
-Environment: BUILD_DIR (default build/release), JOBS (default: every core)."
+Environment: BUILD_DIR (default build/release), JOBS (default: every core), ZH_PICTURES (the picture folder
+and its pictures.txt, default docs/pictures), ZH_SKIP_BUILD=1 (use the build as it is)."
 source "$(dirname "$0")/common.sh"
 zh_help "$@"
 
@@ -34,7 +37,7 @@ while [ $# -gt 0 ]; do
 done
 [ -n "$mode" ] || zh_refuse "needs --check or --write"
 
-pictures="$zh_root/docs/pictures"
+pictures="$(zh_absolute "${ZH_PICTURES:-$zh_root/docs/pictures}")"
 manifest="$pictures/pictures.txt"
 [ -f "$manifest" ] || zh_fail "no manifest at $manifest"
 
@@ -55,9 +58,11 @@ for command in "${entry_commands[@]}"; do
     first="${command%% *}"
     case "$first" in zh_*) targets+=("$first") ;; esac
 done
-echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
-[ -f "$build/CMakeCache.txt" ] || zh_configure release "$build"
-zh_build_quietly "$build" $(printf '%s\n' "${targets[@]}" | sort -u)
+if [ "${ZH_SKIP_BUILD:-0}" != 1 ]; then
+    echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
+    [ -f "$build/CMakeCache.txt" ] || zh_configure release "$build"
+    zh_build_quietly "$build" $(printf '%s\n' "${targets[@]}" | sort -u)
+fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -74,7 +79,8 @@ run_entry() {
     case "$first" in zh_*) command="$build/tools/$command" ;; esac
     local begun
     begun="$(date +%s)"
-    (cd "$zh_root" && eval "$command") >"$work/log.$index" 2>&1 || status=$?
+    # The host notes each picture it writes, and whether only the fade was drawn in its frame.
+    (cd "$zh_root" && export ZH_PICTURE_NOTES="$work/notes.$index" && eval "$command") >"$work/log.$index" 2>&1 || status=$?
     echo "$status" >"$work/status.$index"
     echo "$(($(date +%s) - begun))" >"$work/seconds.$index"
 }
@@ -136,7 +142,36 @@ same_picture() {
     cmp -s "$1" "$2" || "$build/tools/zh_same_pixels" "$1" "$2" 2>/dev/null
 }
 
+# What shows no screen: a picture the host made while only the fade of a scene change was drawn (its last note
+# for the file says so), or one of a single colour, made or committed.
+blank="$work/blank"
+: >"$blank"
+: >"$work/candidates"
+while IFS=$'\t' read -r index file; do
+    made="$work/made/$index/$file"
+    if [ -f "$made" ] && [ -f "$work/notes.$index" ] &&
+        awk -F'\t' -v path="$made" '$1 == path { last = $2 } END { exit last == "fade" ? 0 : 1 }' "$work/notes.$index"; then
+        echo "$file: its command makes it on a frame where only the fade of a scene change is drawn" >>"$blank"
+    elif [ -f "$made" ]; then
+        printf '%s\t%s\t%s\n' "$made" "$file" "its command makes a picture of one colour" >>"$work/candidates"
+    fi
+    if [ "$mode" = check ] && [ -f "$pictures/$file" ]; then
+        printf '%s\t%s\t%s\n' "$pictures/$file" "$file" "the committed picture is of one colour" >>"$work/candidates"
+    fi
+done <"$pairs"
+cut -f1 "$work/candidates" >"$work/candidate_paths"
+"$build/tools/zh_same_pixels" --one-colour "$work/candidate_paths" >"$work/one_colour" || true
+while IFS= read -r line; do
+    path="${line%%: *}"
+    IFS=$'\t' read -r _ file reason < <(awk -F'\t' -v path="$path" '$1 == path { print; exit }' "$work/candidates")
+    case "$line" in
+        *": no readable PNG") echo "$file: no readable PNG" >>"$blank" ;;
+        *) echo "$file: $reason (${line#*: })" >>"$blank" ;;
+    esac
+done <"$work/one_colour"
+
 differ=()
+while IFS= read -r line; do differ+=("$line"); done <"$blank"
 while IFS=$'\t' read -r index file; do
     committed="$pictures/$file"
     made="$work/made/$index/$file"
@@ -165,7 +200,7 @@ seconds=$(($(date +%s) - started))
 if [ "$mode" = check ]; then
     if [ ${#differ[@]} -gt 0 ]; then
         for line in "${differ[@]}"; do echo "$zh_name: $line"; done
-        zh_fail "${#differ[@]} picture(s) are not what their commands make (tools/pictures.sh --write makes them again)"
+        zh_fail "${#differ[@]} picture(s) show no screen or are not what their commands make (tools/pictures.sh --write makes them again)"
     fi
     echo "$zh_name: $(wc -l <"$pairs") pictures are what their commands make (${seconds} s)"
     exit 0
@@ -188,3 +223,7 @@ for line in "${differ[@]}"; do
     case "$line" in *"names no command"*) echo "$zh_name: ${line}" ;; esac
 done
 echo "$zh_name: $written picture(s) written, the others were already what their commands make (${seconds} s)"
+if [ -s "$blank" ]; then
+    while IFS= read -r line; do echo "$zh_name: $line"; done <"$blank"
+    zh_fail "$(wc -l <"$blank") picture(s) show no screen"
+fi

@@ -123,7 +123,7 @@ bool writeDrawListPng(const std::vector<DrawCommand>& commands, int width, int h
     return image.saveToFile(path);
 }
 
-bool writeLastFramePng(const std::string& path)
+bool paintLastFrame(Image& target)
 {
     Director& director = Director::instance();
     GLView* view = director.getOpenGLView();
@@ -134,8 +134,17 @@ bool writeLastFramePng(const std::string& path)
     const Color4F& clear = director.getClearColor();
     auto channel = [](float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
     options.background = Color4B(channel(clear.r), channel(clear.g), channel(clear.b), 255);
-    return writeDrawListPng(director.getRenderer()->commands(), static_cast<int>(std::lround(frame.width)),
-                            static_cast<int>(std::lround(frame.height)), path, options);
+    if (!target.initWithColor(static_cast<int>(std::lround(frame.width)), static_cast<int>(std::lround(frame.height)),
+                              options.background))
+        return false;
+    rasterizeDrawList(director.getRenderer()->commands(), target, options);
+    return true;
+}
+
+bool writeLastFramePng(const std::string& path)
+{
+    Image image;
+    return paintLastFrame(image) && image.saveToFile(path);
 }
 
 } // namespace engine

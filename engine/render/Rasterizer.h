@@ -49,6 +49,10 @@ void rasterizeDrawList(const std::vector<DrawCommand>& commands, Image& target, 
 bool writeDrawListPng(const std::vector<DrawCommand>& commands, int width, int height, const std::string& path,
                       const RasterOptions& options = {});
 
+/// Paints the director's last frame into `target` at the window's pixel size, opaque over the director's clear
+/// colour as a screen shows it; false when the picture cannot be made.
+bool paintLastFrame(Image& target);
+
 /// Writes the director's last frame at the window's pixel size, opaque over the director's clear colour as a
 /// screen shows it; false on failure.
 bool writeLastFramePng(const std::string& path);

@@ -30,6 +30,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/render/Image.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
@@ -457,6 +458,27 @@ JNIEXPORT void JNICALL Java_engine_host_EngineRenderer_nativeOnResume(JNIEnv*, j
 JNIEXPORT jboolean JNICALL Java_engine_host_EngineRenderer_nativeWriteFramePng(JNIEnv* env, jclass, jstring path)
 {
     return engine::writeLastFramePng(hostcall::jstringToString(env, path, false)) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jint JNICALL Java_engine_host_EngineRenderer_nativeLastFrameHidden(JNIEnv*, jclass)
+{
+    engine::Director& director = engine::Director::instance();
+    const std::vector<engine::DrawCommand>& commands = director.getRenderer()->commands();
+    // The fade's colour layer belongs to no scene and is painted last; opaque, it hides all the rest.
+    if (director.isInTransition() && !commands.empty()) {
+        const engine::DrawCommand& top = commands[engine::paintOrder(commands).back()];
+        if (top.node && !top.node->getParent() && top.node != director.getRunningScene()
+            && (top.color.a == 255 || commands.size() == 1))
+            return 1;
+    }
+    engine::Image frame;
+    if (!engine::paintLastFrame(frame))
+        return 0;
+    const std::vector<unsigned char>& pixels = frame.getData();
+    for (std::size_t at = 4; at + 4 <= pixels.size(); at += 4)
+        if (!std::equal(pixels.begin() + at, pixels.begin() + at + 4, pixels.begin()))
+            return 0;
+    return 2;
 }
 
 JNIEXPORT jstring JNICALL Java_engine_host_EngineRenderer_nativeRunningScene(JNIEnv* env, jclass)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tools/playthrough.sh --png-dir: a picture of every scene and popup the run passes through, and of nothing
-# else, each a whole PNG of the surface. A scene that gives way within its fade-in (20 frames) has none.
+# else, each a whole PNG of the surface and none of one colour. A scene that gives way within its fade-in (20
+# frames) has none.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
@@ -30,11 +31,12 @@ for name in NoticeGameOfHealth MainMenu PopupPrivacyRequire KioskScene; do
     grep -qx "$name" <<<"$taken" || { echo "FAIL: no picture of $name"; exit 1; }
 done
 
-# Whole PNGs of one size, and each scene and popup of this road looks different from the others.
+# Whole PNGs of one size, and each scene and popup of this road looks different from the others but the main
+# menu: its splash covers it in one colour until the script acts on it, and then the consent popup is over it.
 python3 - "$work/pictures" <<'CHECK'
 import hashlib, os, struct, sys, zlib
 folder = sys.argv[1]
-sizes, digests = set(), set()
+sizes, digests = set(), {}
 names = sorted(os.listdir(folder))
 for name in names:
     data = open(os.path.join(folder, name), "rb").read()
@@ -56,10 +58,18 @@ for name in names:
     if not ended:
         sys.exit(f"FAIL: {name} has no end")
     zlib.decompress(image)
-    digests.add(hashlib.sha256(data).hexdigest())
+    digests.setdefault(hashlib.sha256(data).hexdigest(), []).append(name[4:-4])
 if len(sizes) != 1 or min(sizes)[0] == 0:
     sys.exit(f"FAIL: the pictures have the sizes {sorted(sizes)}, not one surface size")
-if len(digests) != len(names):
-    sys.exit(f"FAIL: {len(names) - len(digests)} of the {len(names)} pictures repeat another")
+repeats = [same for same in digests.values() if len(same) > 1]
+if repeats != [["MainMenu", "PopupPrivacyRequire"]]:
+    sys.exit(f"FAIL: the pictures that repeat another are {repeats}, not the main menu and its consent popup")
 print(f"ok: {len(names)} pictures of {min(sizes)[0]} x {min(sizes)[1]}")
 CHECK
+# None of them is one colour: each shows its screen, not a splash over it or the fade of a scene change.
+ls "$work/pictures"/*.png >"$work/list.txt"
+"${BUILD_DIR:-$root/build/run}/tools/zh_same_pixels" --one-colour "$work/list.txt" >"$work/flat.txt" || {
+    cat "$work/flat.txt"
+    echo "FAIL: a picture of one colour"
+    exit 1
+}

@@ -16,6 +16,11 @@ public final class EngineRenderer {
     public static native void nativeOnResume();
     /** Writes the frame just run as a PNG at the surface's pixel size; false when it cannot be written. */
     public static native boolean nativeWriteFramePng(String path);
+    /**
+     * What hides the screen in the frame just run: 0 nothing, 1 the fade's colour alone is drawn (opaque, or with
+     * nothing under it), 2 every pixel is one colour.
+     */
+    public static native int nativeLastFrameHidden();
     /** A short name of the running scene, or an empty text when none runs. */
     public static native String nativeRunningScene();
     /** A touch at a surface pixel (origin top left): phase 0 down, 1 moved, 2 up, 3 cancelled. */

@@ -121,6 +121,52 @@ public final class HostMain {
         return name.replaceAll("[^A-Za-z0-9_.-]", "_");
     }
 
+    /** A picture of --png-dir due at a frame: a scene's or a popup's. */
+    private static final class Shot {
+        final int due;
+        final String name;
+        boolean scene;
+        /** Its frame showed nothing of the screen. */
+        boolean waiting;
+
+        Shot(int due, String name) {
+            this.due = due;
+            this.name = name;
+        }
+
+        /** Adds the shot in the order of the frames they fall due, after those due at the same frame. */
+        static Shot add(java.util.List<Shot> shots, int due, String name) {
+            Shot shot = new Shot(due, name);
+            int at = shots.size();
+            while (at > 0 && shots.get(at - 1).due > due)
+                --at;
+            shots.add(at, shot);
+            return shot;
+        }
+    }
+
+    /**
+     * Writes the frame just run as the picture at path; ZH_PICTURE_NOTES, when set, names a file that gets a line
+     * for each picture written: its path, a tab and "fade" when only the fade's colour was drawn, "shown" else.
+     */
+    private static boolean writePicture(String path, int frame) {
+        if (!EngineRenderer.nativeWriteFramePng(path)) {
+            failures.add("the picture " + path + " could not be written");
+            return false;
+        }
+        String notes = System.getenv("ZH_PICTURE_NOTES");
+        if (notes != null && !notes.isEmpty()) {
+            String line = path + "\t" + (EngineRenderer.nativeLastFrameHidden() == 1 ? "fade" : "shown") + "\t" + frame + "\n";
+            try {
+                java.nio.file.Files.writeString(Path.of(notes), line, java.nio.file.StandardOpenOption.CREATE,
+                        java.nio.file.StandardOpenOption.APPEND);
+            } catch (java.io.IOException e) {
+                failures.add("the picture notes " + notes + " could not be written: " + e.getMessage());
+            }
+        }
+        return true;
+    }
+
     /**
      * Whether a raw tap or touch would be swallowed now, so it waits as a press does: scenes changing, or for a tap
      * or a touch going down the waiting layer (a move or release goes to what took its touch).
@@ -314,7 +360,8 @@ public final class HostMain {
         int stopAt = -1;
         final long frameNanos = clock < 0 && fps > 0 ? 1_000_000_000L / fps : 0;
         final java.util.List<SceneTimes> visits = new java.util.ArrayList<>();
-        final java.util.Map<Integer, String> shots = new java.util.TreeMap<>();
+        // The pictures of --png-dir due, in the order they fell due.
+        final java.util.List<Shot> shots = new java.util.ArrayList<>();
         int pictureCount = 0;
         String sceneShot = null;
         // The newest scene's or popup's picture: taken again as the script first touches it, when it shows
@@ -358,12 +405,19 @@ public final class HostMain {
                 if (step.free < 0)
                     step.free = frame[0];
                 final boolean touching = step.kind.matches("tap|touch|key|press|hold");
-                if (touching && newestPicture != null && (step.kind.matches("press|hold")
+                if (touching && (newestPicture != null || !shots.isEmpty()) && (step.kind.matches("press|hold")
                         ? EngineRenderer.nativeControlPosition(step.words[0]) != null
                         : !touchHeldBack(step))) {
-                    if (!EngineRenderer.nativeWriteFramePng(newestPicture))
-                        failures.add("the picture " + newestPicture + " could not be written");
+                    // A screen the script acts on before its picture was taken is pictured as it is acted on: after
+                    // the touch it may be leaving behind a fade. The newest picture taken is then of a screen this one
+                    // came over.
+                    if (newestPicture != null && shots.isEmpty())
+                        writePicture(newestPicture, frame[0] - 1);
                     newestPicture = null;
+                    for (Shot shot : shots)
+                        writePicture(Path.of(options.pngDir, String.format("%03d_%s.png", ++pictureCount, fileSafe(shot.name))).toString(),
+                                frame[0] - 1);
+                    shots.clear();
                 }
                 if (!inject(step, frame[0], frame[0] - step.free >= patience(step))) {
                     ++step.frame;
@@ -392,21 +446,29 @@ public final class HostMain {
                 System.out.printf("frame %4d  %s%n", frame[0], note);
                 // A popup is pictured once it has come in.
                 if (!options.pngDir.isEmpty() && note.startsWith("popup "))
-                    shots.put(frame[0] + 40, note.substring(6).trim());
+                    Shot.add(shots, frame[0] + 40, note.substring(6).trim());
             }
             String picture = pictures.get(frame[0]);
             if (picture != null) {
-                boolean written = EngineRenderer.nativeWriteFramePng(picture);
-                if (!written)
-                    failures.add("the picture " + picture + " could not be written");
+                boolean written = writePicture(picture, frame[0]);
                 System.out.printf("frame %4d  picture     %s%s%n", frame[0], picture, written ? "" : " (not written)");
             }
-            String shot = shots.remove(frame[0]);
-            if (shot != null) {
-                String path = Path.of(options.pngDir, String.format("%03d_%s.png", ++pictureCount, fileSafe(shot))).toString();
-                if (!EngineRenderer.nativeWriteFramePng(path))
-                    failures.add("the picture " + path + " could not be written");
-                newestPicture = path;
+            // A frame of the fade alone, or of one colour (a splash over a menu), shows nothing of the screen: such a
+            // picture is taken as the script first acts on its screen, or a few seconds later at the latest; those
+            // due after it wait with it, so the numbers keep their order.
+            for (var it = shots.iterator(); it.hasNext();) {
+                Shot shot = it.next();
+                if (shot.due > frame[0])
+                    break;
+                if (frame[0] - shot.due < 240) {
+                    if (!shot.waiting && EngineRenderer.nativeLastFrameHidden() != 0)
+                        shot.waiting = true;
+                    if (shot.waiting)
+                        break;
+                }
+                it.remove();
+                newestPicture = Path.of(options.pngDir, String.format("%03d_%s.png", ++pictureCount, fileSafe(shot.name))).toString();
+                writePicture(newestPicture, frame[0]);
             }
             String running = EngineRenderer.nativeRunningScene();
             if (!running.equals(scene)) {
@@ -414,10 +476,11 @@ public final class HostMain {
                 scene = running;
                 visits.add(new SceneTimes(running.isEmpty() ? "(none)" : running));
                 // A scene is pictured once its fade-in is over; one that gave way before that is not.
-                shots.values().remove(sceneShot);
+                final String gone = sceneShot;
+                shots.removeIf(shot -> shot.name.equals(gone) && shot.scene);
                 sceneShot = running.isEmpty() ? null : running;
                 if (!options.pngDir.isEmpty() && sceneShot != null)
-                    shots.put(frame[0] + 20, sceneShot);
+                    Shot.add(shots, frame[0] + 20, sceneShot).scene = true;
                 if (stopAt < 0 && !input.stopScene.isEmpty() && running.equals(input.stopScene))
                     stopAt = frame[0] + input.stopFrames;
             }
