@@ -102,6 +102,9 @@ export ZH_AD_LIMITS_URL="${server_url}quenvari/ad_limits_ios.txt"
 export ZH_SCORE_SERVER_URL="${server_url}score"
 # A fresh install each run: the writable folder lives under HOME.
 export HOME="$build/run-home"
+# The game reckons its days in the device's local time; the road's days and digests are those of UTC on any
+# machine.
+export TZ=UTC
 rm -rf "$HOME"
 mkdir -p "$HOME"
 package="$build/package-assets"
