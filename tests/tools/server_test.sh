@@ -29,6 +29,15 @@ stop() {
 }
 trap 'stop; rm -rf "$work"' EXIT
 
+# ask HOST:PORT: the server's whole answer to a sysTime request, through bash's own socket (no HTTP client
+# needs to be installed).
+ask() {
+    exec 3<>"/dev/tcp/${1%:*}/${1##*:}" || return 1
+    printf 'POST /sysTime HTTP/1.1\r\nHost: %s\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}' "$1" >&3
+    timeout 10 cat <&3
+    exec 3<&-
+}
+
 # Port 0: the server takes a free loopback port and prints it. --parent stops it should this test be killed.
 starts=(
     "--port 0 --db $work/one.db"
@@ -60,9 +69,9 @@ for options in "${starts[@]}"; do
         exit 1
     fi
     case "$address" in 127.0.0.1:[1-9]*) ;; *) echo "FAIL: tools/server.sh $options listens on $address"; exit 1 ;; esac
-    answer="$(curl -s --max-time 10 -X POST -d '{}' "http://$address/sysTime" || true)"
-    if [[ "$answer" != *'"sysTime"'* ]]; then
-        echo "FAIL: the server started by tools/server.sh $options answered \"$answer\" to sysTime"
+    answer="$(ask "$address" || true)"
+    if [[ "$answer" != "HTTP/1.1 200 "* || "$answer" != *'"sysTime"'* ]]; then
+        echo "FAIL: the server started by tools/server.sh $options answered \"${answer//$'\r'/}\" to sysTime"
         exit 1
     fi
     stop
