@@ -31,8 +31,10 @@ host_args=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --help)
-            printf 'usage: %s\n' "$zh_usage"
+            # The host's options follow run.sh's own, the environment last.
+            printf 'usage: %s\n' "${zh_usage%$'\n'Environment:*}"
             check_host_options --help | sed 1d
+            printf 'Environment:%s\n' "${zh_usage##*$'\n'Environment:}"
             exit 0 ;;
         --server)
             [ $# -ge 2 ] || zh_refuse "--server needs a value"
