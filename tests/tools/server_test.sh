@@ -6,11 +6,17 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
 pid=""
 watcher=""
-# A killed test runs no trap (SIGKILL, a ctest timeout): a watcher of its own outlives it and stops the server
-# then, so no start leaves one running, whether or not it passes --parent.
+# A killed test runs no trap (SIGKILL, a ctest timeout): a watcher of its own outlives it, then stops the server
+# and removes the test's folder, so no start leaves a server running, whether or not it passes --parent.
+# watch SERVER_PID TEST_PID
 watch() {
     while kill -0 "$1" 2>/dev/null; do
-        kill -0 "$2" 2>/dev/null || { kill "$1" 2>/dev/null; exit 0; }
+        if ! kill -0 "$2" 2>/dev/null; then
+            kill "$1" 2>/dev/null
+            while kill -0 "$1" 2>/dev/null; do sleep 0.1; done
+            rm -rf "$work"
+            exit 0
+        fi
         sleep 0.2
     done
 }
