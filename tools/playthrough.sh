@@ -109,6 +109,9 @@ export ZH_GAME_SERVER_URL="http://$address/"
 export ZH_AD_LIMITS_URL="${ZH_GAME_SERVER_URL}quenvari/ad_limits_ios.txt"
 export ZH_SCORE_SERVER_URL="${ZH_GAME_SERVER_URL}score"
 export HOME="$work/home"
+# The game reckons its days in the device's local time; the road's days and digests are those of UTC on any
+# machine.
+export TZ=UTC
 mkdir -p "$HOME"
 
 package="$work/package-assets"

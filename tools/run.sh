@@ -31,8 +31,10 @@ host_args=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --help)
-            printf 'usage: %s\n' "$zh_usage"
+            # The host's options follow run.sh's own, the environment last.
+            printf 'usage: %s\n' "${zh_usage%$'\n'Environment:*}"
             check_host_options --help | sed 1d
+            printf 'Environment:%s\n' "${zh_usage##*$'\n'Environment:}"
             exit 0 ;;
         --server)
             [ $# -ge 2 ] || zh_refuse "--server needs a value"
@@ -102,6 +104,9 @@ export ZH_AD_LIMITS_URL="${server_url}quenvari/ad_limits_ios.txt"
 export ZH_SCORE_SERVER_URL="${server_url}score"
 # A fresh install each run: the writable folder lives under HOME.
 export HOME="$build/run-home"
+# The game reckons its days in the device's local time; the road's days and digests are those of UTC on any
+# machine.
+export TZ=UTC
 rm -rf "$HOME"
 mkdir -p "$HOME"
 package="$build/package-assets"

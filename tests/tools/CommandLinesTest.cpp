@@ -339,3 +339,27 @@ TEST_F(CommandLines, AFailedJobExitsOne)
 }
 
 } // namespace
+
+// tools/compilers.sh plays every script of tools/scripts/: each has its line, and a script no line plays (a new
+// road) fails the run before anything is built, so a road added later is compared on both compilers too.
+TEST_F(CommandLines, CompilersFailsOnAScriptNoLinePlays)
+{
+    const std::string skip = "ZH_SKIP_BUILD=1 CLANG_BUILD_DIR='" + folder.file("never-built-clang") + "' ";
+    const Outcome every = run(folder.path(), skip + scripted(script("compilers.sh")));
+    EXPECT_EQ(every.status, 1) << every.out << every.err;
+    EXPECT_EQ(every.err, "compilers.sh: no game module in " + build + ": build it first, or leave ZH_SKIP_BUILD unset\n");
+
+    // The tool in a copy of tools/ whose scripts hold one road more.
+    support::TempFolder tree;
+    const std::filesystem::path tools = tree.file("tools");
+    std::filesystem::create_directories(tools);
+    for (const char* name : {"compilers.sh", "common.sh"})
+        std::filesystem::copy_file(script(name), tools / name);
+    std::filesystem::copy(script("scripts"), tools / "scripts");
+    tree.write("tools/scripts/roof_road.txt", "press 300 play\n");
+    const Outcome added = run(folder.path(), skip + scripted((tools / "compilers.sh").string()));
+    EXPECT_EQ(added.status, 1) << added.out << added.err;
+    EXPECT_EQ(added.err, "compilers.sh: no line of compilers.sh plays tools/scripts/roof_road.txt: give it one\n");
+    EXPECT_EQ(added.out, "");
+    EXPECT_FALSE(std::filesystem::exists(build));
+}
