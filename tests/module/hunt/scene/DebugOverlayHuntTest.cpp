@@ -64,7 +64,7 @@ TEST_F(DebugOverlayHuntTest, AcceptAndCancelAreHeardOnlyWhenTheReleaseSwitchIsOf
         EXPECT_EQ(scene->controls->controlsEnabled, c.heard) << "and gives back the controls";
         EXPECT_EQ(scene->debugDrawEnabled, c.heard) << "\"DEBUG DRAW\" switches the debug drawing on";
         EXPECT_EQ(testZombies() - before, c.zombiesAdded) << "the test zombie comes only with its switch";
-        if (c.zombiesAdded > 0) {
+        if (c.zombiesAdded > 0 && testZombies() > before) {
             const auto zombie = scene->level->zombies.back();
             ASSERT_TRUE(zombie);
             EXPECT_LT(zombie->getPosition().length(), 1.0f) << "at the origin";
