@@ -131,7 +131,7 @@ void DebugVariables::_initFixedHuntSwitches()
     aimGuide = true;
     aimDebug = false;
     crosshairDebug = false;
-    harpoonStunMode = 1;
+    harpoonStunMode = false;
     fastSmell = false;
     levelNumberLabel = false;
     zombieCountOverride = -1;
@@ -147,6 +147,7 @@ void DebugVariables::_initFixedHuntSwitches()
     harpoonCatchRegistered = true;
     ropePullStrength = 0.06f;
     huntsLeftToMap = 0;
+    spawnTestZombie = false;
 }
 
 void DebugVariables::restoreLayoutSwitches()

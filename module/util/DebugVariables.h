@@ -168,7 +168,8 @@ public:
     bool aimGuide;
     bool aimDebug;
     bool crosshairDebug;
-    int harpoonStunMode;
+    /// A harpoon that leaves a zombie with hit points counts as stuck in it instead of glancing off.
+    bool harpoonStunMode;
     /// Baits puff their smell every 3rd frame instead of every 6th.
     bool fastSmell;
 
@@ -214,6 +215,8 @@ public:
     float ropePullStrength;
     /// Run-time: hunts left to the world map (debug level override off).
     int huntsLeftToMap;
+    /// The debug overlay's Accept adds a zombie of the last mysterious template at the origin of the hunt.
+    bool spawnTestZombie;
 
     // Recording state (run-time).
     bool recordingEnabled;

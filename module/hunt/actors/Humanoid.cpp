@@ -25,6 +25,7 @@
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/scene/RaySurfaces.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 #include "module/util/SoundPlayer.h"
@@ -37,8 +38,6 @@
 namespace {
 
 constexpr float kPi = 3.14159265f;
-// The tuning switch that counts a harpoon leaving hit points as stuck is off in every build.
-constexpr bool kHarpoonWithHitPointsLeftSticks = false;
 
 float uniform()
 {
@@ -1072,7 +1071,7 @@ void Humanoid::harpoonHitAtPosition(const engine::Vec2& position, const std::sha
         else if (remaining == hitPoints)
             k = 1;
         else if (remaining < hitPoints)
-            k = kHarpoonWithHitPointsLeftSticks ? 1 : 3;
+            k = DebugVariables::sharedVariables()->harpoonStunMode ? 1 : 3;
         if (k != 2) {
             const int n = std::min(hitPoints, remaining);
             damageDone(n);

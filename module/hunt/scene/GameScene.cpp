@@ -41,6 +41,7 @@
 #include "module/hunt/zombie/Zombie.h"
 #include "module/net/NetDataMgr.h"
 #include "module/platform/HardwareDetection.h"
+#include "module/popups/rewards/DebugScreen.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVLog.h"
@@ -282,6 +283,7 @@ bool GameScene::init()
         qv::log("Hunt refused: level %d has no catalogue entry", levelNumber);
         return false;
     }
+    createDebugScreen();
     if (!startLevelRecord(levelNumber))
         return false;
     const engine::Size window = HardwareDetection::realWinSize();
@@ -550,6 +552,8 @@ GameScene::~GameScene()
     debugDraw = nullptr;
     delete destructionListener;
     destructionListener = nullptr;
+    if (debugScreen)
+        debugScreen->gameSceneRemoved();
     sceneListeners.clear();
     endPopupListeners.clear();
     popupListeners.clear();

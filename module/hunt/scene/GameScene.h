@@ -16,7 +16,9 @@
 #include <box2d/box2d.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Actor;
@@ -24,6 +26,7 @@ class Bullet;
 class CameraHelper;
 class ContactListener;
 class Controls;
+class DebugScreen;
 class FrontGraphicsHolder;
 class GameplayPopup;
 class GameLayer;
@@ -41,6 +44,7 @@ class EventListenerCustom;
 class LayerColor;
 class Node;
 class Sprite;
+class Value;
 }
 
 class GameScene : public QVBase<engine::Scene> {
@@ -115,7 +119,13 @@ public:
     void leaveToMap();
     void playerLeftToMap();
     void playerLeftToNextLevel();
+    /// The developer overlay, when its switch allows it and the build holds it; its Accept and Cancel are heard
+    /// whenever the switch allows.
+    void createDebugScreen();
     void debugScreenOpened();
+    /// The overlay's Accept with its values by name ("DEBUG DRAW" switches the debug drawing).
+    void debugSettingsAccepted(const std::map<std::string, engine::Value>* values);
+    void debugSettingsCanceled();
     void pauseButtonPressed(bool byPlayer);
     void resumeButtonPressed();
     void unPauseButtonPressed();
@@ -204,7 +214,7 @@ public:
     float lookBlend = 0.0f;
     engine::Vec2 lookTarget;
     std::shared_ptr<engine::LayerColor> dimLayer;
-    std::shared_ptr<engine::Node> debugScreen;
+    std::shared_ptr<DebugScreen> debugScreen;
     std::vector<std::shared_ptr<engine::EventListenerCustom>> sceneListeners;
     std::vector<std::shared_ptr<engine::EventListenerCustom>> endPopupListeners;
     std::vector<std::shared_ptr<engine::EventListenerCustom>> popupListeners;

@@ -628,8 +628,6 @@ void GameScene::storeCaughtZombies()
 
 // --- play events ---
 
-void GameScene::debugScreenOpened() {}
-
 void GameScene::playerUsedEquipment(int equipmentId)
 {
     if (!level)

@@ -21,7 +21,7 @@ TEST(DebugVariables, DefaultsAreTheReleaseBuildsValues)
     EXPECT_EQ(v->surfboardMoveMax, 60);
     EXPECT_EQ(v->mysteriousZombieArmourLeft, v->mysteriousZombieArmour);
     EXPECT_TRUE(v->firstChallengeFixed && v->zombiesHide && v->skyLayers[1] && v->spawnPointsActive[0]);
-    EXPECT_EQ(v->harpoonStunMode, 1);
+    EXPECT_FALSE(v->harpoonStunMode || v->spawnTestZombie);
     EXPECT_EQ(v->getFreeSpace(), 0);
 }
 
@@ -32,11 +32,15 @@ TEST(DebugVariables, ThePlayersSwitchesGoBackToTheirDefaults)
     v->infiniteAmmo = true;
     v->tabletLowFraming = true;
     v->oneTouchControls = true;
+    v->harpoonStunMode = true;
+    v->spawnTestZombie = true;
     v->_init();
     EXPECT_FLOAT_EQ(v->playerSpeedFactor, 1.0f);
     EXPECT_FALSE(v->infiniteAmmo);
     EXPECT_FALSE(v->tabletLowFraming);
     EXPECT_FALSE(v->oneTouchControls);
+    EXPECT_FALSE(v->harpoonStunMode);
+    EXPECT_FALSE(v->spawnTestZombie);
 }
 
 class Recording : public ::testing::Test {

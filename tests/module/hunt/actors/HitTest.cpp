@@ -2,6 +2,7 @@
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/hunt/gear/Bullet.h"
+#include "module/util/DebugVariables.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,35 @@ TEST_F(HitTest, HarpoonDamageDecidesHowItHolds)
             EXPECT_EQ(harpoon->piercedCount, 1);
         }
     }
+}
+
+TEST_F(HitTest, TheStuckSwitchMakesAHarpoonThatLeavesHitPointsStickInsteadOfGlancing)
+{
+    struct Case {
+        bool stuckSwitch;
+        int damage;
+        bool deep, gentle;
+    };
+    // Three hit points: 2 leaves one, 3 leaves none.
+    const Case cases[] = {
+        {false, 2, false, true},
+        {false, 3, true, false},
+        {true, 1, true, false},
+        {true, 2, true, false},
+        {true, 3, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "switch " << c.stuckSwitch << ", damage " << c.damage);
+        DebugVariables::sharedVariables()->harpoonStunMode = c.stuckSwitch;
+        auto actor = zombie(3);
+        auto harpoon = projectile(EquipmentIdHarpoon1, c.damage);
+        actor->harpoonHitAtPosition({-5.0f, 10.0f}, harpoon, 0);
+        EXPECT_EQ(actor->isHarpoonStuckDeep, c.deep);
+        EXPECT_EQ(actor->isHarpoonStuckGently, c.gentle);
+        EXPECT_EQ(actor->hitPoints, 3 - c.damage);
+        EXPECT_EQ(actor->isHarpooned, c.deep) << "only a harpoon stuck deep holds its catch";
+    }
+    DebugVariables::sharedVariables()->harpoonStunMode = false;
 }
 
 TEST_F(HitTest, HarpoonOnArmourIsDeflectedAndNeverAHeadShot)

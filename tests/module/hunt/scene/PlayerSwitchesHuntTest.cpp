@@ -134,9 +134,11 @@ TEST_P(PlayerSpeedHuntTest, ASpeedFactorOfTwoDoublesThePlayersTopWalkingSpeed)
 {
     const float usual = topSpeed(1.0f);
     const float doubled = topSpeed(2.0f);
-    EXPECT_NEAR(usual, 8.0f, 1.0f) << "metres a second";
-    // At 30 frames a second a frame's push carries the walk some 0.9 m/s past either limit.
-    EXPECT_NEAR(doubled / usual, 2.0f, 0.15f) << doubled << " against " << usual << " metres a second";
+    // The walking force is clamped before the step that integrates it, so the walk settles one frame's push
+    // above its limit: some 0.45 m/s at 60 frames a second, 0.9 m/s at 30, the same at either factor.
+    const float push = GetParam() == 60 ? 0.45f : 0.9f;
+    EXPECT_NEAR(usual, 8.0f + push, 0.1f) << "metres a second";
+    EXPECT_NEAR(doubled, 16.0f + push, 0.1f) << doubled << " against " << usual << " metres a second";
 }
 
 INSTANTIATE_TEST_SUITE_P(ByFrameRate, PlayerSpeedHuntTest, testing::Values(60, 30));
