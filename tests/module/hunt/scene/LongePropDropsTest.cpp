@@ -36,11 +36,12 @@ uint32_t untempered(uint32_t y)
     return x;
 }
 
-/// Sets the shared generator so that its next `count` draws are all `draw` (cut to a multiple of 2^-32): the
-/// state's first words are zero, so each new word is the one 397 places on, which holds the draw.
+/// Sets the shared generator so that its next `count` draws are all `draw` (raised to a multiple of 2^-32, so
+/// never below it): the state's first words are zero, so each new word is the one 397 places on, which holds
+/// the draw.
 void scriptDraws(double draw, std::size_t count = 200)
 {
-    const uint32_t output = static_cast<uint32_t>(std::floor(draw * 0x1p32));
+    const uint32_t output = static_cast<uint32_t>(std::ceil(draw * 0x1p32));
     std::vector<uint32_t> words(624, 0);
     for (std::size_t k = 0; k < count && 397 + k < words.size(); ++k)
         words[397 + k] = untempered(output);
