@@ -232,6 +232,16 @@ TEST_F(LongeMapTest, TheHuntsPropsLastThatHuntAndTheNextWorldMapHuntStartsWithou
     EXPECT_FALSE(state->damageCap);
     EXPECT_EQ(state->stunReduction, 0.0f);
     EXPECT_EQ(state->christmasWeakening, 0.0f);
+
+    // Nor does a stop's next hunt keep them once used up, whatever the state still holds.
+    state->zombiesDropCoins = state->zombiesDropItems = state->damageCap = true;
+    state->stunReduction = state->christmasWeakening = 0.5f;
+    built->playerWentToDroidLevel(0);
+    EXPECT_FALSE(state->zombiesDropCoins);
+    EXPECT_FALSE(state->zombiesDropItems);
+    EXPECT_FALSE(state->damageCap);
+    EXPECT_EQ(state->stunReduction, 0.0f);
+    EXPECT_EQ(state->christmasWeakening, 0.0f);
 }
 
 TEST_F(LongeMapTest, NoBatteryLeadsToTheWorldMap)
