@@ -47,6 +47,11 @@ void GameState::clearData()
     zombieWaveHunt = false;
     bloodSuckHeal = 0;
     bloodSuckChance = 0;
+    clearLongeProps();
+}
+
+void GameState::clearLongeProps()
+{
     christmasWeakening = 0;
     damageCap = false;
     zombiesDropItems = false;

@@ -24,6 +24,8 @@ public:
     void updateLevelNumberWithNumber(int32_t level);
     /// Clears the mode flags and the loadout effects.
     void clearData();
+    /// Clears the long-range props copied in for a hunt: each lasts that one hunt, so an ordinary hunt starts without them.
+    void clearLongeProps();
     void addSpawnedZombie(const std::shared_ptr<ZombieInfoForGameplay>& zombie);
     /// Makes the caught zombie's storage record by the normal or boss rules and lists both.
     void addCaughtZombie(const std::shared_ptr<ZombieInfoForGameplay>& zombie);
@@ -50,15 +52,13 @@ public:
     bool zombieWaveHunt = false;
     /// The running hunt was lost or ran out of time.
     bool huntFailed = false;
-    /// The long-range props bought for the hunt: every caught zombie drops a 500 coin, or a part half the time.
-    bool longeCoinProp = false;
-    bool longePartProp = false;
     /// The hunt about to be played is a mysterious-zombie level (set by the scene changer).
     bool mysteriousHunt = false;
     int32_t bloodSuckHeal = 0;
     float bloodSuckChance = 0;
     float christmasWeakening = 0;
     bool damageCap = false;
+    /// The long-range props of the drops: every caught zombie drops part 16 half the time, or a coin worth 500.
     bool zombiesDropItems = false;
     bool zombiesDropCoins = false;
     /// The long-range mode's stun-time reduction; counts only on a long-range level.

@@ -683,10 +683,11 @@ void GameScene::dropItemsFromZombie(const std::shared_ptr<Zombie>& zombie)
         if (part >= 4 && part <= 999998)
             level->dropMachinePartAtPosition(at, part, 1);
     }
+    // The long-range drop props, as the long-range map copied them in for this hunt.
     auto state = GameState::sharedState();
-    if (state->longeCoinProp)
+    if (state->zombiesDropCoins)
         level->dropCoinAtPosition(at, 500);
-    if (state->longePartProp && engine::random01() < 0.5)
+    if (state->zombiesDropItems && engine::random01() < 0.5)
         level->dropMachinePartAtPosition(at, 16, 1);
 }
 

@@ -105,6 +105,8 @@ void WorldMap::playerWentToDroidLevel(const QVUtils::DoubleIntIdInfo& info)
         state->zombiesToCatch = 1;
         TalkingDataHelper::OnStageBegin(engine::formatString("Boss %s", ZombieInfoForProducts::zombieNameWithId(kind).c_str()));
         playerWentStraitToLevelNumber(level);
+        if (const auto general = data->getGeneralInfo())
+            general->bossBattlesStarted += 1;
         data->saveGeneralData();
         return;
     }
@@ -179,8 +181,10 @@ void WorldMap::playerWentStraitToLevelNumber(int32_t levelNumber)
     state->updateLevelNumberWithNumber(levelNumber);
     if (const auto info = LevelInfo::levelInfoForLevelNumber(static_cast<LevelNumbers>(state->levelNumber)))
         state->levelTheme = static_cast<int32_t>(info->theme);
-    // Only the long-range map starts long-range hunts: a run played before must not carry its kind over here.
+    // Only the long-range map starts long-range hunts: a run played before must not carry its kind or its
+    // props (drops, damage cap, stun reduction, christmas weakening) over here.
     state->levelKind = 0;
+    state->clearLongeProps();
     reportLevel(state->levelNumber, state->zombiesToCatch);
     DebugVariables::sharedVariables()->stopRecording();
     sceneChanged();

@@ -413,6 +413,27 @@ TEST_F(Restore, DronesBeyondTheirMaximumAreSkippedInPlace)
     EXPECT_EQ(data->bossDroids()[0]->theme, 0);
 }
 
+TEST_F(Restore, TheBossHuntCountComesBackAndAGeneralImageOfTheFirstLayoutReadsItAsZero)
+{
+    GameDataForGeneralInfo record;
+    record.cash = 777;
+    record.fireCrackers = 9;
+    record.bossBattlesStarted = 5;
+    SaveImageWriter general;
+    record.writeImage(general);
+    ASSERT_EQ(general.size(), 404u);
+    restore({{GameData::kGeneralInfoKey, packed(general)}});
+    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 5);
+
+    // A save from before the count: its 400 bytes end with the firecrackers.
+    std::vector<uint8_t> old = general.bytes();
+    old.resize(400);
+    restore({{GameData::kGeneralInfoKey, packSectionImage(old).value()}});
+    EXPECT_EQ(data->getGeneralInfo()->cash, 777) << "the section is read, not replaced by defaults";
+    EXPECT_EQ(data->getGeneralInfo()->fireCrackers, 9);
+    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 0);
+}
+
 TEST_F(Restore, HomeLandAlwaysReadsFivePlants)
 {
     SaveImageWriter six;
@@ -457,7 +478,7 @@ TEST_F(Restore, DamagedSectionsGiveThatSectionsDefaults)
     data->getGeneralInfo()->cash = 999;
     data->saveGeneralData();
     const std::vector<uint8_t> general = unpacked(savedPairs()[GameData::kGeneralInfoKey].string_value());
-    ASSERT_EQ(general.size(), 404u);
+    ASSERT_EQ(general.size(), GameDataForGeneralInfo::kImageSize + 4); // the image and four zero bytes
 
     SaveImageWriter hostileAccessories;
     hostileAccessories.writeInt32(0x7FFFFFFF);

@@ -93,6 +93,7 @@ DATA_TEST(GeneralInfoImage, FieldsSitAtTheirOffsets)
     general.newYearParts[4] = 388;
     general.reservedC = 392;
     general.fireCrackers = 396;
+    general.bossBattlesStarted = 400;
 
     const auto image = imageOf(general);
     ASSERT_EQ(image.size(), GameDataForGeneralInfo::kImageSize);
@@ -127,6 +128,7 @@ DATA_TEST(GeneralInfoImage, FieldsSitAtTheirOffsets)
     EXPECT_EQ(valueAt<int32_t>(image, 388), 388);
     EXPECT_EQ(valueAt<int32_t>(image, 392), 392);
     EXPECT_EQ(valueAt<int32_t>(image, 396), 396);
+    EXPECT_EQ(valueAt<int32_t>(image, 400), 400);
 
     const auto read = readBack<GameDataForGeneralInfo>(image);
     EXPECT_EQ(imageOf(read), image);

@@ -41,6 +41,9 @@ protected:
     void TearDown() override
     {
         hunt_trace::setWatcher(nullptr);
+        // A long-range hunt's kind and props stay out of the next test.
+        GameState::sharedState()->clearData();
+        GameState::sharedState()->levelKind = 0;
         ZombieWorldTest::TearDown();
     }
     /// Zombies that stay where they are put, so a shot finds them.
@@ -146,6 +149,31 @@ TEST_F(CatchRoadTest, AHarpoonTiesItsZombieToTheRopeAndRegistersOneHarpoonCatch)
     frames(60);
     EXPECT_EQ(scene->level->caughtZombieCount, 1);
     EXPECT_EQ(GameState::sharedState()->caughtZombies.size(), 1u);
+}
+
+TEST_F(CatchRoadTest, ALongRangeHarpoonCatchWithTheCoinPropDropsOneCoinOfFiveHundred)
+{
+    const auto state = GameState::sharedState();
+    state->levelKind = 6;
+    state->levelTheme = 6;
+    state->zombiesDropCoins = true;
+    ASSERT_NE(startOnGround(), nullptr);
+    const int value = static_cast<int>(std::ceil(500.0 * (1.0 + GameData::sharedData()->statIncreaseCoins())));
+    // The player stands close by: a coin is either still lying there or already picked up.
+    const auto propCoins = [&] {
+        int n = count("pickup: kind 9, value " + std::to_string(value));
+        for (const auto& item : scene->level->pickableItems)
+            if (const auto* coin = dynamic_cast<const PickableCoin*>(item.get()); coin && coin->pickableInfo)
+                n += coin->pickableInfo->coinValue == value ? 1 : 0;
+        return n;
+    };
+    const auto [zombie, harpoon] = harpoonAZombie();
+    ASSERT_NE(zombie, nullptr);
+    ASSERT_NE(harpoon, nullptr);
+    EXPECT_EQ(propCoins(), 0);
+    ASSERT_TRUE(within(120, [&] { return zombie->catchRegistered; })) << "the harpoon caught nothing";
+    frames(60);
+    EXPECT_EQ(propCoins(), 1) << "one coin for the one caught zombie";
 }
 
 TEST_F(CatchRoadTest, AHarpoonTellsTheZombiesItHoldsWhenItIsSpentAndWhenItNailsThemToTheGround)

@@ -6,6 +6,7 @@
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/util/DebugVariables.h"
+#include "tests/support/SavedSections.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,37 @@ TEST_F(LevelEntryTest, ABossDroneHuntsOneBossAndAnAreaOfEightCountsAsTheSwamp)
     EXPECT_EQ(state().zombiesToSpawn.front()->zombieId, expected.front()->zombieId);
     EXPECT_EQ(state().levelNumber, LevelInfo::levelNumberForBossBattle(expected.front()->zombieId, WorldThemeSwamp));
     EXPECT_FALSE(boss->hasFoundZombies) << "the drone goes searching again";
+}
+
+TEST_F(LevelEntryTest, ABossDroneHuntCountsOneBossHuntStartedAndTheSavedCountComesBackAfterARestart)
+{
+    data->droidBoughtWithType(DroidTypeBoss, true);
+    const auto bosses = data->getDroidData(DroidTypeBoss);
+    const auto normals = data->getDroidData(DroidTypeNormal);
+    ASSERT_FALSE(bosses.empty());
+    ASSERT_FALSE(normals.empty());
+    map()->droidBought();
+    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 0);
+    QVUtils::DoubleIntIdInfo info;
+    info.secondId = -1;
+    info.flag = true;
+    info.firstId = normals.front()->droidId;
+    map()->playerWentToDroidLevel(info);
+    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 0) << "a normal drone's hunt is no boss hunt";
+    for (int32_t hunt = 1; hunt <= 2; ++hunt) {
+        bosses.front()->hasFoundZombies = true;
+        support::SavedSections::mark();
+        info.firstId = bosses.front()->droidId;
+        map()->playerWentToDroidLevel(info);
+        EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, hunt);
+    }
+    // What was saved last is what a restarted game reads back.
+    const json11::Json::object saved = support::SavedSections::pairs();
+    ASSERT_TRUE(saved.count(GameData::kGeneralInfoKey)) << "the general section is saved";
+    data->getGeneralInfo()->bossBattlesStarted = 0;
+    data->updateGameProgressWithDictionary(json11::Json(saved));
+    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 2);
+    EXPECT_EQ(scenes.size(), 3u);
 }
 
 TEST_F(LevelEntryTest, AHuntFromTheMapAfterALongRangeRunIsAnOrdinaryOne)

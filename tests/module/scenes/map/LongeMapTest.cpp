@@ -189,6 +189,61 @@ TEST_F(LongeMapTest, TheLongRangeDroneStartsTheBossHunt)
     EXPECT_EQ(state->zombiesToSpawn.size(), 1u);
 }
 
+TEST_F(LongeMapTest, TheHuntsPropsLastThatHuntAndTheNextWorldMapHuntStartsWithoutThem)
+{
+    auto config = GameConfig::sharedData();
+    config->resetForNewRun();
+    struct ForgetTables {
+        ~ForgetTables() { GameConfig::sharedData()->resetForNewRun(); }
+    } forget;
+    config->parseConfig(json11::Json::object{});
+    const auto propOfKind = [&config](LongePropType kind) {
+        for (const auto& prop : config->props())
+            if (prop->kind == kind)
+                return prop->index;
+        return -1;
+    };
+    for (LongePropType kind : {LongePropDropCoins, LongePropDropItems, LongePropDamageCap, LongePropStunReduction,
+                               LongePropChristmasWeakening}) {
+        const int32_t index = propOfKind(kind);
+        ASSERT_GE(index, 0) << "the prop table has kind " << kind;
+        config->longePropAdd(index, false);
+    }
+    longe->level = 0;
+    longe->stage = 1;
+    LongeMap* built = showLongeMap();
+    ASSERT_TRUE(built);
+    ASSERT_EQ(built->bossStopIsCurrent, 0);
+    built->playerWentToDroidLevel(0);
+    const auto state = GameState::sharedState();
+    EXPECT_TRUE(state->zombiesDropCoins);
+    EXPECT_TRUE(state->zombiesDropItems);
+    EXPECT_TRUE(state->damageCap);
+    EXPECT_GT(state->stunReduction, 0.0f);
+    EXPECT_GT(state->christmasWeakening, 0.0f);
+
+    // The hunt's set-up uses up the props of one hunt; the world map's next hunt is an ordinary one.
+    config->longePropClearOnceLevel();
+    WorldMap* map = showMap();
+    ASSERT_TRUE(map);
+    map->playerWentStraitToLevelNumber(3);
+    EXPECT_FALSE(state->zombiesDropCoins);
+    EXPECT_FALSE(state->zombiesDropItems);
+    EXPECT_FALSE(state->damageCap);
+    EXPECT_EQ(state->stunReduction, 0.0f);
+    EXPECT_EQ(state->christmasWeakening, 0.0f);
+
+    // Nor does a stop's next hunt keep them once used up, whatever the state still holds.
+    state->zombiesDropCoins = state->zombiesDropItems = state->damageCap = true;
+    state->stunReduction = state->christmasWeakening = 0.5f;
+    built->playerWentToDroidLevel(0);
+    EXPECT_FALSE(state->zombiesDropCoins);
+    EXPECT_FALSE(state->zombiesDropItems);
+    EXPECT_FALSE(state->damageCap);
+    EXPECT_EQ(state->stunReduction, 0.0f);
+    EXPECT_EQ(state->christmasWeakening, 0.0f);
+}
+
 TEST_F(LongeMapTest, NoBatteryLeadsToTheWorldMap)
 {
     longe->battery = 0;
