@@ -7,7 +7,8 @@
 # fresh install: the module's writable folder (account record, settings) is emptied first.
 set -euo pipefail
 zh_usage="tools/run.sh [--server URL] [host options]
-Builds the game module, the Java host stand-in and the game server (preset \"run\") and runs the main job.
+Builds the game module, the Java host stand-in and the game server (preset \"run\", or the build folder
+BUILD_DIR as it is configured) and runs the main job.
   --server URL        a game server that already runs (none is started); the run fails when it cannot be reached
 Environment: BUILD_DIR (default build/run), JOBS (default: every core), ZH_SKIP_BUILD=1 (use the build as it is)."
 source "$(dirname "$0")/common.sh"
@@ -68,7 +69,8 @@ export JAVA_HOME="${JAVA_HOME:-$(dirname "$(dirname "$(readlink -f "$(command -v
 # The suite's test runs it in the build it belongs to, which is built already.
 if [ "${ZH_SKIP_BUILD:-0}" != 1 ]; then
     echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
-    zh_configure run "$build"
+    # A folder configured already keeps its preset: the Release build of the tests stays a test build.
+    [ -f "$build/CMakeCache.txt" ] || zh_configure run "$build"
     zh_build_quietly "$build" game_module host_jar zh_server
 fi
 

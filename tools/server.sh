@@ -3,9 +3,9 @@
 # tools/server.sh --port 8080 --db server.db, in any order (see docs/server.md for every option).
 set -euo pipefail
 zh_usage="tools/server.sh --port P --db FILE [zh_server options]
-Builds the stand-in game server (preset \"run\") and runs it with these arguments; relative paths are taken
-from the working folder. Environment: BUILD_DIR (default build/run), JOBS (default: every core),
-ZH_SKIP_BUILD=1 (use the build as it is)."
+Builds the stand-in game server (preset \"run\", or the build folder BUILD_DIR as it is configured) and runs it
+with these arguments; relative paths are taken from the working folder.
+Environment: BUILD_DIR (default build/run), JOBS (default: every core), ZH_SKIP_BUILD=1 (use the build as it is)."
 source "$(dirname "$0")/common.sh"
 if [ " $* " = " --help " ]; then
     # zh_server's own options, when it is built; it does not build for this.
@@ -40,7 +40,8 @@ done
 build="$(zh_build_dir BUILD_DIR build/run)"
 if [ "${ZH_SKIP_BUILD:-0}" != 1 ]; then
     echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
-    zh_configure run "$build"
+    # A folder configured already keeps its preset: the Release build of the tests stays a test build.
+    [ -f "$build/CMakeCache.txt" ] || zh_configure run "$build"
     zh_build_quietly "$build" zh_server
 fi
 [ -x "$build/server/zh_server" ] || zh_fail "no zh_server in $build: build it first, or leave ZH_SKIP_BUILD unset"
