@@ -21,6 +21,10 @@ protected:
     int released = 0;
     CustomListenerHandle counter;
 
+    /// The game's 30-frame setting: a batch's flow is the same in half the frames (a product still leaves per
+    /// press, glass fill and full frames included), which keeps these long runs short on a busy machine.
+    static void atThirtyFrames() { director().setAnimationInterval(1.0 / 30); }
+
     void listenForProducts(int machineId)
     {
         counter = QVUtils::addCustomEventListenerCallWithVoid(ZombieMachine::kProductReadyEvent + std::to_string(machineId),
@@ -77,6 +81,7 @@ protected:
     EndedBatch endBatchWithProductsWaiting()
     {
         EndedBatch batch;
+        atThirtyFrames();
         data->setPlayerLevel(5);
         if (!enter())
             return batch;
@@ -99,6 +104,7 @@ protected:
 
 TEST_F(MachineBatch, ABatchReleasesItsProductsOverItsTimeAndEndsEmpty)
 {
+    atThirtyFrames();
     data->setPlayerLevel(5); // past machine 1's short first batches
     ASSERT_TRUE(enter());
     auto first = machine(1);
@@ -375,6 +381,7 @@ TEST_F(MachineBatch, TheFigureSpringSqueezesOncePerPress)
 
 TEST_F(MachineBatch, ARestartInTheMiddleOfABatchNeitherPaysNorLosesAProduct)
 {
+    atThirtyFrames();
     data->setPlayerLevel(5);
     ASSERT_TRUE(enter());
     auto first = machine(1);
