@@ -129,9 +129,9 @@ TEST_P(BossSkillTimingTest, TheFrameCounterCountsFramesAndWrapsAfterTenThousand)
     ASSERT_NE(start(GetParam()), nullptr);
     sendPlayerAway();
     const auto boss = zombieAt(0.0f, 53);
-    const int32_t first = boss->animationFrame;
+    EXPECT_EQ(boss->animationFrame, 0) << "a new boss starts at 0";
     step(10);
-    EXPECT_EQ(boss->animationFrame, first + 10) << "one a frame, whatever the frame's length";
+    EXPECT_EQ(boss->animationFrame, 10) << "one a frame, whatever the frame's length";
     boss->animationFrame = 9998;
     const int32_t expected[] = {9999, 10000, 0, 1};
     for (const int32_t value : expected) {

@@ -66,6 +66,47 @@ TEST_F(RoofJumperTest, ARoofRunnerIsMarkedBelowThreeTenthsAndSomeKindsAlways)
     }
 }
 
+TEST_F(RoofJumperTest, EveryRoofRunnerKindCountsLandingsAndOnlyTheMarkedKindsCarryTheMarkWithoutTheDraw)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    // Every kind that runs on roofs; the elites wear their regular twin's body (elite 19 is template 98).
+    struct Row {
+        int templ;
+        bool markedByKind;
+    };
+    const Row rows[] = {
+        {32, false}, {33, false}, {34, false}, {35, true},  {36, false}, // regular 16 .. 20
+        {57, false}, {58, false}, {59, false}, {60, false}, {61, false}, // bosses 16 .. 20
+        {78, false},                                                     // boss 20's split
+        {95, false}, {96, false}, {97, false}, {98, true},  {99, false}, // elites 16 .. 20
+        {75, true},                                                      // plutonium 4
+        {108, true},                                                     // the city's mysterious zombie
+        {113, false},                                                    // zombie 104
+    };
+    float x = -1400.0f;
+    for (const Row& row : rows) {
+        SCOPED_TRACE("template " + std::to_string(row.templ));
+        const auto zombie = drawn(row.templ, 0.3f, x);
+        x += 120.0f;
+        ASSERT_NE(zombie, nullptr);
+        EXPECT_TRUE(zombie->jumpsFromRoofs);
+        EXPECT_EQ(zombie->roofJumper, row.markedByKind);
+        EXPECT_GE(zombie->roofJumpsLeft, 1);
+        EXPECT_LE(zombie->roofJumpsLeft, 5);
+    }
+    // Kinds beside them that keep off roofs draw no mark, however low the draw would be.
+    for (const int templ : {31, 37, 56, 62, 74, 76, 94, 100, 107, 112}) {
+        SCOPED_TRACE("template " + std::to_string(templ));
+        const auto zombie = drawn(templ, 0.0f, x);
+        x += 120.0f;
+        ASSERT_NE(zombie, nullptr);
+        EXPECT_FALSE(zombie->jumpsFromRoofs);
+        EXPECT_FALSE(zombie->roofJumper);
+        EXPECT_EQ(zombie->roofJumpsLeft, 0);
+    }
+}
+
 TEST_F(RoofJumperTest, ARestrictedJumpActsOnlyOnAMarkedZombieAnOpenOneOnBoth)
 {
     ASSERT_NE(start(), nullptr);
