@@ -73,6 +73,19 @@ protected:
             return zombie.isReeledToShip;
         });
     }
+    /// On the ground at the frame rate, a zombie harpooned and brought to the cage ship's hook.
+    void harpoonAZombieToTheHook(std::shared_ptr<Zombie>& zombie, int fps = 60)
+    {
+        ASSERT_NE(startOnGround(fps), nullptr);
+        zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
+        ASSERT_NE(zombie, nullptr);
+        frames(30);
+        shootAt(EquipmentIdHarpoon1, *zombie);
+        ASSERT_TRUE(within(200, [&] { return zombie->catchRegistered; }));
+        // The hook comes down towards the player; the player flies up to it with the catch on its rope.
+        ASSERT_TRUE(within(1200, [&] { return scene->level->cageShip->reelingOut; })) << "the hook never came";
+        ASSERT_TRUE(bringCatchToHook(*zombie)) << "the hook never took the catch";
+    }
     int count(const std::string& prefix) const
     {
         int n = 0;
@@ -224,15 +237,9 @@ TEST_F(CatchRoadTest, AHarpoonTellsTheZombiesItHoldsWhenItIsSpentAndWhenItNailsT
 
 TEST_F(CatchRoadTest, AHarpoonedZombieGoesUpToTheCageWhenThePlayerBringsItToTheHook)
 {
-    ASSERT_NE(startOnGround(), nullptr);
-    const auto zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
-    frames(30);
-    shootAt(EquipmentIdHarpoon1, *zombie);
-    ASSERT_TRUE(within(200, [&] { return zombie->catchRegistered; }));
+    std::shared_ptr<Zombie> zombie;
+    ASSERT_NO_FATAL_FAILURE(harpoonAZombieToTheHook(zombie));
     const auto& ship = scene->level->cageShip;
-    // The hook comes down towards the player; the player flies up to it with the catch on its rope.
-    ASSERT_TRUE(within(1200, [&] { return ship->reelingOut; })) << "the hook never came";
-    ASSERT_TRUE(bringCatchToHook(*zombie)) << "the hook never took the catch";
     EXPECT_TRUE(ship->hookHasZombie);
     EXPECT_NE(zombie->cageRopeJoint, nullptr);
     ASSERT_TRUE(within(1200, [&] { return zombie->isLiftedToCage; })) << "never lifted";
@@ -419,14 +426,9 @@ TEST_P(HookRopeTest, TheHooksRopeWindsItsCatchUpWhileTheShipsPullAloneLeavesItBe
 {
     const auto [fps, winds] = GetParam();
     GameScene::setHookRopeWinds(winds);
-    ASSERT_NE(startOnGround(fps), nullptr);
-    const auto zombie = zombieAt(-1250.0f, kOrdinaryZombieTemplate);
-    frames(30);
-    shootAt(EquipmentIdHarpoon1, *zombie);
-    ASSERT_TRUE(within(200, [&] { return zombie->catchRegistered; }));
+    std::shared_ptr<Zombie> zombie;
+    ASSERT_NO_FATAL_FAILURE(harpoonAZombieToTheHook(zombie, fps));
     const auto& ship = scene->level->cageShip;
-    ASSERT_TRUE(within(1200, [&] { return ship->reelingOut; })) << "the hook never came";
-    ASSERT_TRUE(bringCatchToHook(*zombie)) << "the hook never took the catch";
     ASSERT_NE(zombie->cageRopeJoint, nullptr);
     // Twenty seconds of the hunt.
     const int limit = 20 * fps;

@@ -26,6 +26,21 @@ protected:
         open(popup);
         return popup;
     }
+    /// The calendar opened on a day and that day pressed: the popup, the server's count before the press, and
+    /// the grants the press sent.
+    struct Claim {
+        std::shared_ptr<PopupRegister> popup;
+        std::size_t sent = 0;
+        std::vector<std::size_t> grants;
+    };
+    Claim claimDay(int day)
+    {
+        onDay(day);
+        Claim claim{openCalendar(), server->count(), {}};
+        press(claim.popup, day);
+        claim.grants = requestsOf("titan/zeus", claim.sent);
+        return claim;
+    }
     int32_t mask() const { return data->getMiscData()->signInDay; }
     int zombiesOfKind(int kind) const
     {
@@ -186,11 +201,7 @@ TEST_F(SignIn, ADoubledDayGrantsTwice)
 
 TEST_F(SignIn, ARefusedPremiumDayStaysClaimable)
 {
-    onDay(6);
-    auto popup = openCalendar();
-    const std::size_t sent = server->count();
-    press(popup, 6);
-    std::vector<std::size_t> grants = requestsOf("titan/zeus", sent);
+    auto [popup, sent, grants] = claimDay(6);
     ASSERT_EQ(grants.size(), 1u);
     refuseGrant(grants[0]);
     EXPECT_EQ(mask(), 0);
@@ -209,11 +220,7 @@ TEST_F(SignIn, ARefusedPremiumDayIsSavedUnclaimed)
     for (const int day : {3, 6}) {
         SCOPED_TRACE(day);
         data->getMiscData()->signInDay = 0;
-        onDay(day);
-        auto popup = openCalendar();
-        const std::size_t sent = server->count();
-        press(popup, day);
-        const std::vector<std::size_t> grants = requestsOf("titan/zeus", sent);
+        const auto [popup, sent, grants] = claimDay(day);
         ASSERT_EQ(grants.size(), 1u);
         refuseGrant(grants[0]);
         popup->removeFromParent();
@@ -237,11 +244,7 @@ TEST_F(SignIn, APremiumDayIsMarkedAndSavedBeforeItsGrantGoesOut)
     // pays it once; that start must not offer the day again, or a second grant would pay it twice.
     for (const int day : {3, 6}) {
         data->getMiscData()->signInDay = 0;
-        onDay(day);
-        auto popup = openCalendar();
-        const std::size_t sent = server->count();
-        press(popup, day);
-        const std::vector<std::size_t> grants = requestsOf("titan/zeus", sent);
+        const auto [popup, sent, grants] = claimDay(day);
         ASSERT_EQ(grants.size(), 1u) << "day " << day;
         EXPECT_EQ(mask(), 1 << day) << "marked while the grant is out, day " << day;
         const std::vector<std::size_t> saves = requestsOf("data/upload", sent);

@@ -31,6 +31,17 @@ protected:
                                                              [this] { ++released; });
     }
 
+    /// A level-5 factory with machine 1 filled and its batch running.
+    void runFirstMachine(std::shared_ptr<ZombieMachine>& first)
+    {
+        data->setPlayerLevel(5);
+        ASSERT_TRUE(enter());
+        first = machine(1);
+        ASSERT_TRUE(first);
+        fill(*first);
+        ASSERT_TRUE(first->isMachineRunning());
+    }
+
     /// The image of a section as last saved.
     static std::vector<uint8_t> savedImage(const char* key)
     {
@@ -141,12 +152,8 @@ TEST_F(MachineBatch, ABatchReleasesItsProductsOverItsTimeAndEndsEmpty)
 // The countdown runs on the exact time made, not on whole seconds: text whole(T - E) + 1, bar 1 - E / T.
 TEST_F(MachineBatch, TheCountdownShowsTheTimeLeftOfTheExactTimeMade)
 {
-    data->setPlayerLevel(5);
-    ASSERT_TRUE(enter());
-    auto first = machine(1);
-    ASSERT_TRUE(first);
-    fill(*first);
-    ASSERT_TRUE(first->isMachineRunning());
+    std::shared_ptr<ZombieMachine> first;
+    ASSERT_NO_FATAL_FAILURE(runFirstMachine(first));
     const int total = first->getMachineInfo()->productionSeconds;
     ASSERT_GT(total, 20);
     const double start = std::floor(now);
@@ -182,12 +189,8 @@ TEST_F(MachineBatch, TheCountdownShowsTheTimeLeftOfTheExactTimeMade)
 
 TEST_F(MachineBatch, TheGlassAimsAtTheWholeSecondsMade)
 {
-    data->setPlayerLevel(5);
-    ASSERT_TRUE(enter());
-    auto first = machine(1);
-    ASSERT_TRUE(first);
-    fill(*first);
-    ASSERT_TRUE(first->isMachineRunning());
+    std::shared_ptr<ZombieMachine> first;
+    ASSERT_NO_FATAL_FAILURE(runFirstMachine(first));
     first->getMachineInfo()->productionSeconds = 60;
     first->getMachineInfo()->productAmount = 10; // a product every 6 seconds
     // The target is set at the next squeeze: ceil(1000 x whole(E) / 6).

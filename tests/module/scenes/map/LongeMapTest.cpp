@@ -216,6 +216,13 @@ TEST_F(LongeMapTest, TheHuntsPropsLastThatHuntAndTheNextWorldMapHuntStartsWithou
     ASSERT_EQ(built->bossStopIsCurrent, 0);
     built->playerWentToDroidLevel(0);
     const auto state = GameState::sharedState();
+    const auto expectNoProps = [&state](const char* hunt) {
+        EXPECT_FALSE(state->zombiesDropCoins) << hunt;
+        EXPECT_FALSE(state->zombiesDropItems) << hunt;
+        EXPECT_FALSE(state->damageCap) << hunt;
+        EXPECT_EQ(state->stunReduction, 0.0f) << hunt;
+        EXPECT_EQ(state->christmasWeakening, 0.0f) << hunt;
+    };
     EXPECT_TRUE(state->zombiesDropCoins);
     EXPECT_TRUE(state->zombiesDropItems);
     EXPECT_TRUE(state->damageCap);
@@ -227,21 +234,13 @@ TEST_F(LongeMapTest, TheHuntsPropsLastThatHuntAndTheNextWorldMapHuntStartsWithou
     WorldMap* map = showMap();
     ASSERT_TRUE(map);
     map->playerWentStraitToLevelNumber(3);
-    EXPECT_FALSE(state->zombiesDropCoins);
-    EXPECT_FALSE(state->zombiesDropItems);
-    EXPECT_FALSE(state->damageCap);
-    EXPECT_EQ(state->stunReduction, 0.0f);
-    EXPECT_EQ(state->christmasWeakening, 0.0f);
+    expectNoProps("a world-map hunt");
 
     // Nor does a stop's next hunt keep them once used up, whatever the state still holds.
     state->zombiesDropCoins = state->zombiesDropItems = state->damageCap = true;
     state->stunReduction = state->christmasWeakening = 0.5f;
     built->playerWentToDroidLevel(0);
-    EXPECT_FALSE(state->zombiesDropCoins);
-    EXPECT_FALSE(state->zombiesDropItems);
-    EXPECT_FALSE(state->damageCap);
-    EXPECT_EQ(state->stunReduction, 0.0f);
-    EXPECT_EQ(state->christmasWeakening, 0.0f);
+    expectNoProps("a stop's next hunt");
 }
 
 TEST_F(LongeMapTest, NoBatteryLeadsToTheWorldMap)
