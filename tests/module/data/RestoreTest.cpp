@@ -413,25 +413,20 @@ TEST_F(Restore, DronesBeyondTheirMaximumAreSkippedInPlace)
     EXPECT_EQ(data->bossDroids()[0]->theme, 0);
 }
 
-TEST_F(Restore, TheBossHuntCountComesBackAndAGeneralImageOfTheFirstLayoutReadsItAsZero)
+TEST_F(Restore, TheBossHuntCountOfThisRunOutlivesARestoreOfTheGeneralSection)
 {
     GameDataForGeneralInfo record;
     record.cash = 777;
-    record.fireCrackers = 9;
-    record.bossBattlesStarted = 5;
     SaveImageWriter general;
     record.writeImage(general);
-    ASSERT_EQ(general.size(), 404u);
+    restore({});
+    data->getGeneralInfo()->bossBattlesStarted = 5;
     restore({{GameData::kGeneralInfoKey, packed(general)}});
+    EXPECT_EQ(data->getGeneralInfo()->cash, 777) << "the section is read";
+    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 5) << "held in memory, in no section";
+    restore({});
+    EXPECT_EQ(data->getGeneralInfo()->cash, 50) << "a missing section gives the defaults";
     EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 5);
-
-    // A save from before the count: its 400 bytes end with the firecrackers.
-    std::vector<uint8_t> old = general.bytes();
-    old.resize(400);
-    restore({{GameData::kGeneralInfoKey, packSectionImage(old).value()}});
-    EXPECT_EQ(data->getGeneralInfo()->cash, 777) << "the section is read, not replaced by defaults";
-    EXPECT_EQ(data->getGeneralInfo()->fireCrackers, 9);
-    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 0);
 }
 
 TEST_F(Restore, HomeLandAlwaysReadsFivePlants)
