@@ -251,8 +251,8 @@ struct GameDataForGeneralInfo {
     std::array<int32_t, 5> newYearParts{};
     int32_t reservedC = 0;
     int32_t fireCrackers = 0;
-    /// Boss-drone hunts started. The section's layout has no place for it: held in memory only, never in the image
-    /// (a restore carries it over), so the saved section stays the one other clients read.
+    /// Boss-drone hunts started. The section's layout has no place for it: held in memory only, never in the image,
+    /// so the saved section stays the one other clients read; a restore's record starts it at 0.
     int32_t bossBattlesStarted = 0;
 
     /// The saved fields in image order, for both directions (GameDataRecords.cpp).

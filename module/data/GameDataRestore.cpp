@@ -96,13 +96,9 @@ void GameData::updateGameProgressWithDictionary(const json11::Json& pairs)
     else
         applyMiscDefaults();
 
-    // The boss-hunt count lives in memory only: a restore must not lose this run's count.
-    const int32_t bossBattlesStarted = _generalInfo ? _generalInfo->bossBattlesStarted : 0;
     if (!readPackedSection(pairs, kGeneralInfoKey, SectionBufferSizes::kGeneral,
                            [this](auto& r) { return updateGeneralDataWithDictionary(r); }))
         applyGeneralDefaults();
-    if (_generalInfo)
-        _generalInfo->bossBattlesStarted = bossBattlesStarted;
 
     if (!readPackedSection(pairs, kHomeLandKey, SectionBufferSizes::kHome, [this](auto& r) { return updateHomeDataWithDictionary(r); }))
         applyHomeDefaults();

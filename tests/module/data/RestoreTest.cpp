@@ -413,20 +413,23 @@ TEST_F(Restore, DronesBeyondTheirMaximumAreSkippedInPlace)
     EXPECT_EQ(data->bossDroids()[0]->theme, 0);
 }
 
-TEST_F(Restore, TheBossHuntCountOfThisRunOutlivesARestoreOfTheGeneralSection)
+TEST_F(Restore, TheGeneralLayoutEndsAtFourHundredBytesAndTheBossHuntCountStartsAtZero)
 {
     GameDataForGeneralInfo record;
     record.cash = 777;
+    record.fireCrackers = 9;
     SaveImageWriter general;
     record.writeImage(general);
+    ASSERT_EQ(general.size(), 400u);
+    // Bytes past the layout (a longer image from elsewhere) are no count.
+    std::vector<uint8_t> longer = general.bytes();
+    longer.insert(longer.end(), {7, 0, 0, 0});
     restore({});
     data->getGeneralInfo()->bossBattlesStarted = 5;
-    restore({{GameData::kGeneralInfoKey, packed(general)}});
+    restore({{GameData::kGeneralInfoKey, packSectionImage(longer).value()}});
     EXPECT_EQ(data->getGeneralInfo()->cash, 777) << "the section is read";
-    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 5) << "held in memory, in no section";
-    restore({});
-    EXPECT_EQ(data->getGeneralInfo()->cash, 50) << "a missing section gives the defaults";
-    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 5);
+    EXPECT_EQ(data->getGeneralInfo()->fireCrackers, 9);
+    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 0) << "held in memory, read from no section";
 }
 
 TEST_F(Restore, HomeLandAlwaysReadsFivePlants)
