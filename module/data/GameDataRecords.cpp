@@ -145,8 +145,6 @@ void GameDataForGeneralInfo::layout(Io& io, Self& self)
         io.i32("newYearParts", value);
     io.i32("reservedC", self.reservedC);
     io.i32("fireCrackers", self.fireCrackers);
-    // Past the first layout's end: an older, shorter image is zero-filled on reading, so it reads 0 here.
-    io.i32("bossBattlesStarted", self.bossBattlesStarted);
 }
 
 template <typename Io, typename Self>

@@ -203,9 +203,9 @@ struct DroidSearchTimer {
     double searchAdvance = 0;
 };
 
-/// Cash, level, counters, drone timers and capacity ("GENERAL_INFO", 404 bytes). Construction values are all 0.
+/// Cash, level, counters, drone timers and capacity ("GENERAL_INFO", 400 bytes). Construction values are all 0.
 struct GameDataForGeneralInfo {
-    static constexpr std::size_t kImageSize = 404;
+    static constexpr std::size_t kImageSize = 400;
 
     int32_t cash = 0;
     int32_t travelBadges = 0;
@@ -251,7 +251,8 @@ struct GameDataForGeneralInfo {
     std::array<int32_t, 5> newYearParts{};
     int32_t reservedC = 0;
     int32_t fireCrackers = 0;
-    /// Boss-drone hunts started. Appended past the 400 bytes of the first layout, so an older image reads it as 0.
+    /// Boss-drone hunts started. The section's layout has no place for it: held in memory only, never in the image,
+    /// so the saved section stays the one other clients read; a restore's record starts it at 0.
     int32_t bossBattlesStarted = 0;
 
     /// The saved fields in image order, for both directions (GameDataRecords.cpp).

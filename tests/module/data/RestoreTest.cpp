@@ -413,25 +413,23 @@ TEST_F(Restore, DronesBeyondTheirMaximumAreSkippedInPlace)
     EXPECT_EQ(data->bossDroids()[0]->theme, 0);
 }
 
-TEST_F(Restore, TheBossHuntCountComesBackAndAGeneralImageOfTheFirstLayoutReadsItAsZero)
+TEST_F(Restore, TheGeneralLayoutEndsAtFourHundredBytesAndTheBossHuntCountStartsAtZero)
 {
     GameDataForGeneralInfo record;
     record.cash = 777;
     record.fireCrackers = 9;
-    record.bossBattlesStarted = 5;
     SaveImageWriter general;
     record.writeImage(general);
-    ASSERT_EQ(general.size(), 404u);
-    restore({{GameData::kGeneralInfoKey, packed(general)}});
-    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 5);
-
-    // A save from before the count: its 400 bytes end with the firecrackers.
-    std::vector<uint8_t> old = general.bytes();
-    old.resize(400);
-    restore({{GameData::kGeneralInfoKey, packSectionImage(old).value()}});
-    EXPECT_EQ(data->getGeneralInfo()->cash, 777) << "the section is read, not replaced by defaults";
+    ASSERT_EQ(general.size(), 400u);
+    // Bytes past the layout (a longer image from elsewhere) are no count.
+    std::vector<uint8_t> longer = general.bytes();
+    longer.insert(longer.end(), {7, 0, 0, 0});
+    restore({});
+    data->getGeneralInfo()->bossBattlesStarted = 5;
+    restore({{GameData::kGeneralInfoKey, packSectionImage(longer).value()}});
+    EXPECT_EQ(data->getGeneralInfo()->cash, 777) << "the section is read";
     EXPECT_EQ(data->getGeneralInfo()->fireCrackers, 9);
-    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 0);
+    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 0) << "held in memory, read from no section";
 }
 
 TEST_F(Restore, HomeLandAlwaysReadsFivePlants)

@@ -93,7 +93,6 @@ DATA_TEST(GeneralInfoImage, FieldsSitAtTheirOffsets)
     general.newYearParts[4] = 388;
     general.reservedC = 392;
     general.fireCrackers = 396;
-    general.bossBattlesStarted = 400;
 
     const auto image = imageOf(general);
     ASSERT_EQ(image.size(), GameDataForGeneralInfo::kImageSize);
@@ -128,10 +127,21 @@ DATA_TEST(GeneralInfoImage, FieldsSitAtTheirOffsets)
     EXPECT_EQ(valueAt<int32_t>(image, 388), 388);
     EXPECT_EQ(valueAt<int32_t>(image, 392), 392);
     EXPECT_EQ(valueAt<int32_t>(image, 396), 396);
-    EXPECT_EQ(valueAt<int32_t>(image, 400), 400);
 
     const auto read = readBack<GameDataForGeneralInfo>(image);
     EXPECT_EQ(imageOf(read), image);
+}
+
+DATA_TEST(GeneralInfoImage, TheBossHuntCountIsNoPartOfTheImage)
+{
+    GameDataForGeneralInfo general;
+    general.fireCrackers = 396;
+    const auto before = imageOf(general);
+    general.bossBattlesStarted = 5;
+    const auto image = imageOf(general);
+    EXPECT_EQ(image.size(), 400u) << "the section keeps the layout other clients read";
+    EXPECT_EQ(image, before);
+    EXPECT_EQ(readBack<GameDataForGeneralInfo>(image).bossBattlesStarted, 0);
 }
 
 DATA_TEST(GeneralInfoImage, ShortImageFailsTheReader)

@@ -11,8 +11,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -156,6 +158,58 @@ TEST_F(LongePropDropsTest, WithThePartPropACaughtZombieDropsPartSixteenOnADrawBe
     scriptDraws(0.0);
     catchZombieAt(x);
     EXPECT_EQ(propParts(), before) << "no prop, no part, whatever the draw";
+}
+
+/// How many outputs the shared generator gave since it was `from`.
+int drawsSince(const std::mt19937& from)
+{
+    std::mt19937 copy = from;
+    for (int n = 0; n < 10000; ++n, copy.discard(1))
+        if (copy == engine::randomEngine())
+            return n;
+    return -1;
+}
+
+TEST_F(LongePropDropsTest, ThePartPropTakesOneDrawOfTheSharedGeneratorAndOnlyWithTheProp)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto state = GameState::sharedState();
+    float x = -1300.0f;
+    // The shared generator's draws one catch takes from the seed with the props given, and whether part 16 dropped.
+    const auto dropFrom = [&](uint32_t seed, bool coins, bool parts) {
+        const auto zombie = zombieAt(x, kOrdinaryZombieTemplate);
+        x += 70.0f;
+        EXPECT_NE(zombie, nullptr);
+        zombie->machinePartId = 0;
+        state->zombiesDropCoins = coins;
+        state->zombiesDropItems = parts;
+        const int before = propParts();
+        engine::setRandomSeed(seed);
+        const std::mt19937 start = engine::randomEngine();
+        scene->dropItemsFromZombie(zombie);
+        return std::make_pair(drawsSince(start), propParts() > before);
+    };
+    int drops = 0;
+    for (uint32_t seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        // A draw taken without the prop would move every later draw of the hunt.
+        const int own = dropFrom(seed, false, false).first;
+        ASSERT_GE(own, 0);
+        EXPECT_EQ(dropFrom(seed, true, false).first, own) << "no part draw without the part prop";
+        std::mt19937 outputs;
+        outputs.seed(seed);
+        outputs.discard(own);
+        const bool below = outputs() * 0x1p-32 < 0.5;
+        for (const bool coins : {false, true}) {
+            const auto [draws, dropped] = dropFrom(seed, coins, true);
+            EXPECT_EQ(draws, own + 1);
+            EXPECT_EQ(dropped, below);
+            drops += dropped ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drops, 0);
+    EXPECT_LT(drops, 48);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/data/SectionPacking.h"
 #include "module/util/DebugVariables.h"
 #include "tests/support/SavedSections.h"
 
@@ -124,7 +125,7 @@ TEST_F(LevelEntryTest, ABossDroneHuntsOneBossAndAnAreaOfEightCountsAsTheSwamp)
     EXPECT_FALSE(boss->hasFoundZombies) << "the drone goes searching again";
 }
 
-TEST_F(LevelEntryTest, ABossDroneHuntCountsOneBossHuntStartedAndTheSavedCountComesBackAfterARestart)
+TEST_F(LevelEntryTest, ABossDroneHuntCountsOneBossHuntStartedAndSavesTheGeneralSectionOfTheFixedLayout)
 {
     data->droidBoughtWithType(DroidTypeBoss, true);
     const auto bosses = data->getDroidData(DroidTypeBoss);
@@ -146,12 +147,11 @@ TEST_F(LevelEntryTest, ABossDroneHuntCountsOneBossHuntStartedAndTheSavedCountCom
         map()->playerWentToDroidLevel(info);
         EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, hunt);
     }
-    // What was saved last is what a restarted game reads back.
     const json11::Json::object saved = support::SavedSections::pairs();
     ASSERT_TRUE(saved.count(GameData::kGeneralInfoKey)) << "the general section is saved";
-    data->getGeneralInfo()->bossBattlesStarted = 0;
-    data->updateGameProgressWithDictionary(json11::Json(saved));
-    EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 2);
+    const auto image = unpackSectionText(saved.at(GameData::kGeneralInfoKey).string_value(), 0, "test");
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->size(), 404u) << "the 400-byte layout and the packing's four zero bytes, no count";
     EXPECT_EQ(scenes.size(), 3u);
 }
 

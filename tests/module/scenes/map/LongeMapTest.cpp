@@ -182,11 +182,18 @@ TEST_F(LongeMapTest, TheLongRangeDroneStartsTheBossHunt)
     EXPECT_EQ(built->bossStopIsCurrent, 1);
     const auto state = GameState::sharedState();
     state->levelKind = 0; // as a world-map hunt leaves it
+    // What the stage's last hunt copied in stays: the boss stop clears and sets nothing else.
+    state->zombiesDropCoins = state->damageCap = true;
+    state->stunReduction = 0.25f;
     built->playerWentToDroidLevel(0);
     EXPECT_TRUE(state->bossHunt);
     EXPECT_EQ(state->levelKind, 6) << "the stage's boss is fought under the long-range rules";
     EXPECT_EQ(state->zombiesToCatch, 1);
     EXPECT_EQ(state->zombiesToSpawn.size(), 1u);
+    EXPECT_TRUE(state->zombiesDropCoins);
+    EXPECT_TRUE(state->damageCap);
+    EXPECT_EQ(state->stunReduction, 0.25f);
+    state->clearData();
 }
 
 TEST_F(LongeMapTest, TheHuntsPropsLastThatHuntAndTheNextWorldMapHuntStartsWithoutThem)
