@@ -143,15 +143,21 @@ same_picture() {
 }
 
 # What shows no screen: a picture the host made while only the fade of a scene change was drawn (its last note
-# for the file says so), or one of a single colour, made or committed.
+# for the file says so), or one of a single colour, made or committed. A picture gets one line, its first fault.
 blank="$work/blank"
 : >"$blank"
 : >"$work/candidates"
+: >"$work/refused"
+refuse() {
+    grep -qxF -- "$1" "$work/refused" && return 0
+    echo "$1" >>"$work/refused"
+    echo "$1: $2" >>"$blank"
+}
 while IFS=$'\t' read -r index file; do
     made="$work/made/$index/$file"
     if [ -f "$made" ] && [ -f "$work/notes.$index" ] &&
         awk -F'\t' -v path="$made" '$1 == path { last = $2 } END { exit last == "fade" ? 0 : 1 }' "$work/notes.$index"; then
-        echo "$file: its command makes it on a frame where only the fade of a scene change is drawn" >>"$blank"
+        refuse "$file" "its command makes it on a frame where only the fade of a scene change is drawn"
     elif [ -f "$made" ]; then
         printf '%s\t%s\t%s\n' "$made" "$file" "its command makes a picture of one colour" >>"$work/candidates"
     fi
@@ -165,8 +171,8 @@ while IFS= read -r line; do
     path="${line%%: *}"
     IFS=$'\t' read -r _ file reason < <(awk -F'\t' -v path="$path" '$1 == path { print; exit }' "$work/candidates")
     case "$line" in
-        *": no readable PNG") echo "$file: no readable PNG" >>"$blank" ;;
-        *) echo "$file: $reason (${line#*: })" >>"$blank" ;;
+        *": no readable PNG") refuse "$file" "no readable PNG" ;;
+        *) refuse "$file" "$reason (${line#*: })" ;;
     esac
 done <"$work/one_colour"
 
@@ -175,7 +181,9 @@ while IFS= read -r line; do differ+=("$line"); done <"$blank"
 while IFS=$'\t' read -r index file; do
     committed="$pictures/$file"
     made="$work/made/$index/$file"
-    if [ ! -f "$made" ]; then
+    if grep -qxF -- "$file" "$work/refused"; then
+        continue
+    elif [ ! -f "$made" ]; then
         differ+=("$file: committed, but its command no longer makes it")
     elif [ ! -f "$committed" ]; then
         differ+=("$file: made by its command, but not committed")
