@@ -73,3 +73,18 @@ ls "$work/pictures"/*.png >"$work/list.txt"
     echo "FAIL: a picture of one colour"
     exit 1
 }
+
+# A road that ends before the script acts on the main menu: its picture and its consent popup's, waiting on the
+# splash, are of the last frame, not lost.
+printf '%s\n' "end +260" >"$work/short.txt"
+ZH_SKIP_BUILD=1 "$root/tools/playthrough.sh" --work "$work/short" --script "$work/short.txt" --png-dir "$work/short_pictures" \
+    >"$work/out.txt" 2>&1 || {
+    cat "$work/out.txt"
+    echo "FAIL: the short run failed"
+    exit 1
+}
+taken="$(ls "$work/short_pictures" | tr '\n' ' ')"
+[ "$taken" = "001_NoticeGameOfHealth.png 002_MainMenu.png 003_PopupPrivacyRequire.png " ] || {
+    echo "FAIL: the run that ends on the main menu pictured $taken"
+    exit 1
+}

@@ -495,6 +495,13 @@ public final class HostMain {
                 break;
             }
         }
+        // A picture waiting on a screen the script never acted on is of the run's last frame: the run ending is the
+        // latest it can be taken. One not due yet is of a screen that gave way within its delay, as before.
+        for (Shot shot : shots)
+            if (shot.due < frame[0])
+                writePicture(Path.of(options.pngDir, String.format("%03d_%s.png", ++pictureCount, fileSafe(shot.name))).toString(),
+                        frame[0] - 1);
+        shots.clear();
         for (String away : outagesEnding.keySet())
             outage(frame[0], away, "up");
         outagesEnding.clear();
