@@ -104,6 +104,11 @@ bool Director::isInTransition() const
     return _fade != nullptr;
 }
 
+const Node* Director::fadeLayer() const
+{
+    return _fade ? _fade->overlay : nullptr;
+}
+
 void Director::leaveScene(Scene* scene)
 {
     scene->onExit();

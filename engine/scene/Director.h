@@ -18,6 +18,7 @@ class ActionManager;
 class EventDispatcher;
 class InputInjector;
 class LayerColor;
+class Node;
 class Scene;
 
 /// The one director. A frame (mainLoop) runs, in order: the main-thread queue, the scheduler (the action
@@ -46,6 +47,8 @@ public:
     Scene* getRunningScene() const { return _runningScene; }
     /// True while a fade transition is under way.
     bool isInTransition() const;
+    /// The colour layer a fade draws over the scene (in no scene), or nullptr when no fade is under way.
+    const Node* fadeLayer() const;
 
     /// Stops scheduled updates and actions; the main-thread queue still drains and the scene still draws.
     void pause();

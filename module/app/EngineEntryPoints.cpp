@@ -464,11 +464,11 @@ JNIEXPORT jint JNICALL Java_engine_host_EngineRenderer_nativeLastFrameHidden(JNI
 {
     engine::Director& director = engine::Director::instance();
     const std::vector<engine::DrawCommand>& commands = director.getRenderer()->commands();
-    // The fade's colour layer belongs to no scene and is painted last; opaque, it hides all the rest.
-    if (director.isInTransition() && !commands.empty()) {
+    // The fade's colour layer is painted last; opaque, it hides all the rest. Told by its address alone: a node the
+    // frame drew may have left the tree or gone since, as a touch between frames closed its popup.
+    if (director.fadeLayer() && !commands.empty()) {
         const engine::DrawCommand& top = commands[engine::paintOrder(commands).back()];
-        if (top.node && !top.node->getParent() && top.node != director.getRunningScene()
-            && (top.color.a == 255 || commands.size() == 1))
+        if (top.node == director.fadeLayer() && (top.color.a == 255 || commands.size() == 1))
             return 1;
     }
     engine::Image frame;
