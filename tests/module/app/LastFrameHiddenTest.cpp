@@ -86,4 +86,16 @@ TEST_F(LastFrameHidden, TellsTheFadeFromTheOtherFramesOfTheTransitionAndFromTheS
     EXPECT_EQ(lastFrameHidden(), kOneColour) << "a scene of one dark colour is no fade";
 }
 
+// Over a scene that draws nothing the fade's colour is all a frame shows, however far the fade has come.
+TEST_F(LastFrameHidden, TheFadeOverNothingIsTheFadeFromItsFirstFrame)
+{
+    engine::Director& director = engine::Director::instance();
+    director.runWithScene(engine::Scene::create());
+    director.stepFrames(1);
+    director.replaceSceneWithFade(engine::Scene::create(), 1.0f);
+    EXPECT_EQ(lastFrameHidden(), kOneColour) << "a frame that drew nothing, the fade begun since";
+    director.stepFrames(5);
+    EXPECT_EQ(lastFrameHidden(), kFade);
+}
+
 } // namespace
