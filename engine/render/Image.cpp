@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -140,6 +141,14 @@ bool Image::initWithColor(int width, int height, const Color4B& color)
         pixels[i + 3] = color.a;
     }
     return initWithRawData(std::move(pixels), width, height);
+}
+
+bool Image::isOneColour() const
+{
+    for (std::size_t at = 4; at + 4 <= _data.size(); at += 4)
+        if (!std::equal(_data.begin() + at, _data.begin() + at + 4, _data.begin()))
+            return false;
+    return true;
 }
 
 bool Image::saveToFile(const std::string& path) const

@@ -36,6 +36,8 @@ public:
     /// The pixel at column x and row y counted from the top; transparent black outside the picture.
     Color4B pixelAt(int x, int y) const;
     void setPixel(int x, int y, const Color4B& color);
+    /// Every pixel holds the same RGBA bytes (so does a picture without pixels).
+    bool isOneColour() const;
 
     /// Reads only the size stored in PNG bytes; false when they are not a PNG.
     static bool readPngSize(const std::vector<unsigned char>& bytes, int& width, int& height);

@@ -472,13 +472,7 @@ JNIEXPORT jint JNICALL Java_engine_host_EngineRenderer_nativeLastFrameHidden(JNI
             return 1;
     }
     engine::Image frame;
-    if (!engine::paintLastFrame(frame))
-        return 0;
-    const std::vector<unsigned char>& pixels = frame.getData();
-    for (std::size_t at = 4; at + 4 <= pixels.size(); at += 4)
-        if (!std::equal(pixels.begin() + at, pixels.begin() + at + 4, pixels.begin()))
-            return 0;
-    return 2;
+    return engine::paintLastFrame(frame) && frame.isOneColour() ? 2 : 0;
 }
 
 JNIEXPORT jstring JNICALL Java_engine_host_EngineRenderer_nativeRunningScene(JNIEnv* env, jclass)

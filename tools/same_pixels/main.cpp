@@ -6,7 +6,6 @@
 #include "engine/render/Image.h"
 #include "tools/CommandLine.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -24,15 +23,6 @@ bool readPicture(const std::string& path, engine::Image& image)
     return image.initWithImageData(bytes);
 }
 
-bool oneColour(const engine::Image& image)
-{
-    const std::vector<unsigned char>& pixels = image.getData();
-    for (std::size_t at = 4; at + 4 <= pixels.size(); at += 4)
-        if (!std::equal(pixels.begin() + at, pixels.begin() + at + 4, pixels.begin()))
-            return false;
-    return true;
-}
-
 int checkOneColour(const std::string& list)
 {
     std::ifstream names(list);
@@ -45,7 +35,7 @@ int checkOneColour(const std::string& list)
         if (!readPicture(path, image)) {
             std::printf("%s: no readable PNG\n", path.c_str());
             status = command_line::kFailed;
-        } else if (image.getData().size() >= 4 && oneColour(image)) {
+        } else if (image.getData().size() >= 4 && image.isOneColour()) {
             const std::vector<unsigned char>& pixel = image.getData();
             std::printf("%s: every pixel is #%02X%02X%02X%02X\n", path.c_str(), pixel[0], pixel[1], pixel[2], pixel[3]);
             status = command_line::kFailed;

@@ -92,7 +92,6 @@ public:
     float getGunAngle() const;
     float aimingRatio() const { return shootPressed ? 1.0f : 0.0f; }
     bool isChargingWeapon() const { return chargingWeapon; }
-    /// The one-touch scheme is a tuning switch, off in play; the player's steering asks for it.
     /// The one-touch scheme, from its `DebugVariables` switch (off by default): free touches steer and shoot.
     bool isOneTouchMode() const;
     /// The walking input, -1 to 1.

@@ -18,18 +18,19 @@ namespace {
 /// The release switch keeps the overlay out of a hunt; the lock also keeps an existing one closed.
 bool overlayAllowed() { return !DebugVariables::sharedVariables()->releaseBuild; }
 
-bool overlayOpens()
-{
-    const auto variables = DebugVariables::sharedVariables();
-    return !variables->releaseBuild && !variables->debugOverlayLocked;
-}
+bool overlayOpens() { return overlayAllowed() && !DebugVariables::sharedVariables()->debugOverlayLocked; }
 
-void showEveryPlayersControls(const std::vector<std::shared_ptr<Player>>& players)
+/// Every player's controls hidden while the overlay is open, shown again once it closes.
+void showEveryPlayersControls(const std::vector<std::shared_ptr<Player>>& players, bool shown)
 {
     for (const auto& each : players)
         if (each)
-            if (const auto input = each->getControls())
-                input->showAndEnableEverything();
+            if (const auto input = each->getControls()) {
+                if (shown)
+                    input->showAndEnableEverything();
+                else
+                    input->hideAndDisableEverything();
+            }
 }
 
 } // namespace
@@ -55,10 +56,7 @@ void GameScene::debugScreenOpened()
         return;
     pauseGame();
     debugScreen->animateIn();
-    for (const auto& each : players)
-        if (each)
-            if (const auto input = each->getControls())
-                input->hideAndDisableEverything();
+    showEveryPlayersControls(players, false);
 }
 
 void GameScene::debugSettingsAccepted(const std::map<std::string, engine::Value>* values)
@@ -78,7 +76,7 @@ void GameScene::debugSettingsAccepted(const std::map<std::string, engine::Value>
             if (actor)
                 actor->updateDebugVariables();
     }
-    showEveryPlayersControls(players);
+    showEveryPlayersControls(players, true);
     if (DebugVariables::sharedVariables()->spawnTestZombie)
         addZombieWithCoords({0.0f, 0.0f}, ZombieInfoForGameplay::createWithZombieTemplate(ActorTemplateLastMysterious));
 }
@@ -86,5 +84,5 @@ void GameScene::debugSettingsAccepted(const std::map<std::string, engine::Value>
 void GameScene::debugSettingsCanceled()
 {
     resumeGame();
-    showEveryPlayersControls(players);
+    showEveryPlayersControls(players, true);
 }

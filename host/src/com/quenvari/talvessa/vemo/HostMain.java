@@ -121,6 +121,11 @@ public final class HostMain {
         return name.replaceAll("[^A-Za-z0-9_.-]", "_");
     }
 
+    /** The path of the number-th picture of --png-dir, named after its scene or popup. */
+    private static String picturePath(String folder, int number, String name) {
+        return Path.of(folder, String.format("%03d_%s.png", number, fileSafe(name))).toString();
+    }
+
     /** A picture of --png-dir due at a frame: a scene's or a popup's. */
     private static final class Shot {
         final int due;
@@ -415,8 +420,7 @@ public final class HostMain {
                         writePicture(newestPicture, frame[0] - 1);
                     newestPicture = null;
                     for (Shot shot : shots)
-                        writePicture(Path.of(options.pngDir, String.format("%03d_%s.png", ++pictureCount, fileSafe(shot.name))).toString(),
-                                frame[0] - 1);
+                        writePicture(picturePath(options.pngDir, ++pictureCount, shot.name), frame[0] - 1);
                     shots.clear();
                 }
                 if (!inject(step, frame[0], frame[0] - step.free >= patience(step))) {
@@ -467,7 +471,7 @@ public final class HostMain {
                         break;
                 }
                 it.remove();
-                newestPicture = Path.of(options.pngDir, String.format("%03d_%s.png", ++pictureCount, fileSafe(shot.name))).toString();
+                newestPicture = picturePath(options.pngDir, ++pictureCount, shot.name);
                 writePicture(newestPicture, frame[0]);
             }
             String running = EngineRenderer.nativeRunningScene();
@@ -499,8 +503,7 @@ public final class HostMain {
         // latest it can be taken. One not due yet is of a screen that gave way within its delay, as before.
         for (Shot shot : shots)
             if (shot.due < frame[0])
-                writePicture(Path.of(options.pngDir, String.format("%03d_%s.png", ++pictureCount, fileSafe(shot.name))).toString(),
-                        frame[0] - 1);
+                writePicture(picturePath(options.pngDir, ++pictureCount, shot.name), frame[0] - 1);
         shots.clear();
         for (String away : outagesEnding.keySet())
             outage(frame[0], away, "up");

@@ -66,17 +66,17 @@ public final class InputScript {
     long clock = -1;
 
     /**
-     * The built-in run on the channel with the announcement, on a fixed clock and seeded draws so that it plays
-     * the same each run: accept the privacy agreement, press Play, close the announcement; then, as a returning
-     * player of level 4 (a debug step, so that the factory introduces the home base and not the tutorial hunts
-     * that tools/playthrough.sh plays), the factory introduces the home base, the player goes there, staffs the power plant through its worker list
-     * with a stored zombie (the introduction stores four), the clock moves past the plant's cycle, and the
-     * player gathers the product and sees the counter rise. Back in the factory (the back key) its conversation
-     * after the first catches is tapped through, and the drones button leads to the world map, where the drone
-     * that found zombies opens the hunt launch popup and its go starts the hunt. There a bait brings two
-     * zombies out of the holes behind the landing place, one is harpooned and jumped up to the cage ship's
-     * hook, the other gets away; a walk past the hill and a second bait bring the third out of the far hole,
-     * and it is harpooned too. The results popup's factory button ends the road where it began.
+     * The built-in run on the channel with the announcement, on a fixed clock and seeded draws so that it plays the
+     * same each run: accept the privacy agreement, press Play, close the announcement; then, as a returning player
+     * of level 4 (a debug step, so that the factory introduces the home base and not the tutorial hunts that
+     * tools/playthrough.sh plays), the factory introduces the home base, the player goes there, staffs the power
+     * plant through its worker list with a stored zombie (the introduction stores four), the clock moves past the
+     * plant's cycle, and the player gathers the product and sees the counter rise. Back in the factory (the back
+     * key) its conversation after the first catches is tapped through, and the drones button leads to the world map,
+     * where the drone that found zombies opens the hunt launch popup and its go starts the hunt. There a bait brings
+     * two zombies out of the holes behind the landing place, one is harpooned and jumped up to the cage ship's hook,
+     * the other gets away; a walk past the hill and a second bait bring the third out of the far hole, and it is
+     * harpooned too. The results popup's factory button ends the road where it began.
      */
     public static InputScript builtIn() {
         InputScript script;
