@@ -135,5 +135,31 @@ TEST(Image, BrokenPicturesAreRefused)
     }
 }
 
+// A picture is one colour only when every byte of every pixel agrees: the last pixel counts, and so does alpha.
+TEST(Image, OneColourNeedsEveryPixelAndEveryChannelAlike)
+{
+    const Color4B green(120, 188, 96, 255);
+    struct Case {
+        const char* name;
+        int x, y;
+        Color4B other;
+        bool oneColour;
+    };
+    const Case cases[] = {
+        {"all alike", 0, 0, green, true},
+        {"the last pixel differs", 2, 1, Color4B(120, 188, 96, 254), false},
+        {"the first pixel differs in alpha", 0, 0, Color4B(120, 188, 96, 0), false},
+        {"a middle pixel differs in red", 1, 0, Color4B(121, 188, 96, 255), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image image;
+        ASSERT_TRUE(image.initWithColor(3, 2, green));
+        image.setPixel(c.x, c.y, c.other);
+        EXPECT_EQ(image.isOneColour(), c.oneColour);
+    }
+    EXPECT_TRUE(Image().isOneColour()) << "a picture without pixels";
+}
+
 } // namespace
 } // namespace engine
