@@ -206,7 +206,53 @@ def fit_city_roofs(rng, level, roofs, points, fewer):
     return out
 
 
+# The design's jump area widths over every city entry, the typed-in ones included: 180, 100 and 99 so often, the
+# rest from 55 to 235; 22 of the roof jumpers' areas are 99 wide.
+JUMP_WIDTHS = {180: 183, 100: 106, 99: 23}
+JUMP_OTHER = 42
+JUMPERS_99 = 22
+# What the typed-in entries (level 130, 186 to 188 and the default) hold of them: two others (64 and 105), and
+# one roof jumpers' area 99 wide.
+TYPED_WIDTHS = {180: 21, 100: 7, 99: 1}
+TYPED_OTHER = 2
+TYPED_JUMPERS_99 = 1
+JUMP_MIN, JUMP_MAX = 55, 235
+
+
+class CityEntry:
+    """One entry: its buildings, spans and pieces, then the areas and elements left to right by x, then the
+    level-end switch. `jumps` names each jump area: its index in `areas`, 'end' (out of a building end) or
+    'pair', and the level roof behind its take-off point (None where the end is a ramp's foot)."""
+
+    def __init__(self, head, areas, jumps, tail):
+        self.head, self.areas, self.jumps, self.tail = head, areas, jumps, tail
+
+    def commands(self):
+        ordered = sorted(self.areas, key=lambda a: a[1] if a[0] != 'type' else a[2])
+        return self.head + [base.cmd(*a) for a in ordered] + self.tail
+
+    def set_width(self, jump, width):
+        # The take-off point stays: x + width facing right, x facing left.
+        _, x, y, old, right, only = self.areas[jump['index']]
+        self.areas[jump['index']] = ('jump', x + old - width if right else x, y, width, right, only)
+
+
 def city_layout(level, entries, spawns):
+    if level not in CITY_ENTRIES:
+        CITY_ENTRIES.update(city_entries(entries, spawns))
+    return CITY_ENTRIES[level].commands()
+
+
+CITY_ENTRIES = {}
+
+
+def city_entries(entries, spawns):
+    made = {level: fitted_city_entry(level, entries, spawns) for level in sorted(CITY) if level in entries}
+    city_jump_widths(made)
+    return made
+
+
+def fitted_city_entry(level, entries, spawns):
     """The level's layout; where the peaks leave too little roof for the design's areas and elements, with
     fewer peaks."""
     design = CITY[level]
@@ -214,10 +260,59 @@ def city_layout(level, entries, spawns):
     for fewer in range(CITY_GROUND[level][1] + 1):
         # Peaks elsewhere may leave the room that these did not.
         for attempt in range(10):
-            out = city_entry(level, entries, spawns, fewer, attempt)
+            entry = city_entry(level, entries, spawns, fewer, attempt)
+            out = entry.commands()
             if all(sum(1 for c in out if c.startswith(name + '(')) == count for name, count in wanted.items()):
-                return out
+                return entry
     return city_entry(level, entries, spawns, 0, 0)
+
+
+def city_jump_widths(made):
+    """Widths that bring the jump areas of all entries to the design's totals, each take-off point kept: the
+    roof jumpers' pairs 99 wide, the other pairs 100, and building ends 180 (at a ramp's foot always); a
+    building end whose level roof behind it is shorter than 180 stays on it, 2 short of its far end. One draw
+    seeded with 354 picks the rest: which three roof jumpers' areas and which other pair area take another
+    width, and which building ends 100 or another width, each no wider than its level roof holds."""
+    rng = random.Random(354)
+    jumps = [(entry, jump) for _, entry in sorted(made.items()) for jump in entry.jumps]
+
+    def restricted(item):
+        return item[0].areas[item[1]['index']][5]
+
+    def other_width(reach):
+        # Never one of the named widths, and inside the level roof where that leaves the least.
+        top = min(JUMP_MAX, reach - 2) if reach is not None else JUMP_MAX
+        while True:
+            width = rng.randint(JUMP_MIN, max(JUMP_MIN, top))
+            if width not in JUMP_WIDTHS:
+                return width
+
+    jumpers = [j for j in jumps if j[1]['kind'] == 'pair' and restricted(j)]
+    pairs = [j for j in jumps if j[1]['kind'] == 'pair' and not restricted(j)]
+    ends = [j for j in jumps if j[1]['kind'] == 'end']
+    jumpers_99 = JUMPERS_99 - TYPED_JUMPERS_99
+    pairs_99 = JUMP_WIDTHS[99] - TYPED_WIDTHS[99] - jumpers_99
+    short = [j for j in ends if j[1]['reach'] is not None and j[1]['reach'] < 182]
+    free = [j for j in ends if j[1]['reach'] is not None and j[1]['reach'] >= 182]
+    ends_100 = JUMP_WIDTHS[100] - TYPED_WIDTHS[100] - (len(pairs) - pairs_99)
+    ends_other = JUMP_OTHER - TYPED_OTHER - (len(jumpers) - jumpers_99) - len(short)
+    if min(jumpers_99, pairs_99, ends_100, ends_other) < 0 or ends_100 + ends_other > len(free):
+        raise SystemExit('city_lagoon.py: the city entries cannot meet the design\'s jump widths')
+
+    for entry, jump in jumps:
+        entry.set_width(jump, 180 if jump['kind'] == 'end' else 100 if not restricted((entry, jump)) else 99)
+    for entry, jump in rng.sample(jumpers, len(jumpers) - jumpers_99):
+        entry.set_width(jump, other_width(jump['reach']))
+    for entry, jump in rng.sample(pairs, pairs_99):
+        entry.set_width(jump, 99)
+    for entry, jump in short:
+        width = max(JUMP_MIN, jump['reach'] - 2)
+        entry.set_width(jump, width - 1 if width in JUMP_WIDTHS else width)
+    picked = rng.sample(free, ends_100 + ends_other)
+    for entry, jump in picked[:ends_100]:
+        entry.set_width(jump, 100)
+    for entry, jump in picked[ends_100:]:
+        entry.set_width(jump, other_width(jump['reach']))
 
 
 def city_entry(level, entries, spawns, fewer, attempt):
@@ -270,12 +365,13 @@ def city_entry(level, entries, spawns, fewer, attempt):
         # A roof end next to a peak stands at the height of the nearest run.
         return min(roof[3], key=lambda f: 0 if f[0] <= x < f[1] else min(abs(f[0] - x), abs(f[1] - x)))[2]
 
-    # Jump areas out of both ends of every building, then in pairs on long roofs for roof jumpers.
+    # Jump areas out of both ends of every building, then in pairs on long roofs for roof jumpers; the widths
+    # are set over all entries at once (city_jump_widths).
     ends = []
     for roof in roofs:
         a, b = roof[0], roof[1]
-        ends.append((a, ('jump', a - 2, height_at(roof, a), 180, False, False)))
-        ends.append((b, ('jump', b - 179, height_at(roof, b - 1), 180, True, False)))
+        ends.append((a, ('jump', a - 2, height_at(roof, a), 180, False, False), 'end'))
+        ends.append((b, ('jump', b - 179, height_at(roof, b - 1), 180, True, False), 'end'))
     ends = ends[:jumps]
     extra = jumps - len(ends)
     flats = [(f0, f1, h) for roof in roofs for f0, f1, h in roof[3] if f1 - f0 >= 400]
@@ -285,14 +381,19 @@ def city_entry(level, entries, spawns, fewer, attempt):
     for f0, f1, h in flats:
         if extra <= 0:
             break
-        ends.append((f0, ('jump', f0 + 20, h, 99, False, only > 0)))
+        ends.append((f0, ('jump', f0 + 20, h, 99, False, only > 0), 'pair'))
         only -= 1
         extra -= 1
         if extra > 0:
-            ends.append((f1, ('jump', f1 - 119, h, 99, True, only > 0)))
+            ends.append((f1, ('jump', f1 - 119, h, 99, True, only > 0), 'pair'))
             only -= 1
             extra -= 1
-    areas += [a for _, a in ends]
+    jump_areas = []
+    for _, area, kind in ends:
+        _, x, y, width, right, _ = area
+        jump_areas.append({'index': len(areas), 'kind': kind,
+                           'reach': level_roof(roofs, x + width if right else x, y, right)})
+        areas.append(area)
 
     # Landing areas a little inside the roofs, near ones 41 wide.
     spots = []
@@ -332,11 +433,27 @@ def city_entry(level, entries, spawns, fewer, attempt):
     classes = [1, 1, 7, 6, 1, 8, 1]
     for i, (x, h) in enumerate(free[:elements]):
         areas.append(('type', classes[i % len(classes)], x, h, rng.choice([5, 5, 4])))
-    for area in sorted(areas, key=lambda a: a[1] if a[0] != 'type' else a[2]):
-        out.append(base.cmd(*area))
-    if level_end_off:
-        out.append(base.cmd('levelEnd', False))
-    return out
+    return CityEntry(out, areas, jump_areas, [base.cmd('levelEnd', False)] if level_end_off else [])
+
+
+def level_roof(roofs, takeoff, height, right):
+    """How far the roof runs level at `height` behind a take-off point (left of it facing right), or None
+    where no run at that height reaches within 3 points of it."""
+    for a, b, _, runs in roofs:
+        if not a - 3 <= takeoff <= b + 3:
+            continue
+        level = sorted((f0, f1) for f0, f1, h in runs if h == height)
+        for f0, f1 in level:
+            if f0 - 3 <= takeoff <= f1 + 3:
+                # Runs of one height that touch make one level stretch.
+                for g0, g1 in level:
+                    if g0 <= f1 and g1 > f1:
+                        f1 = g1
+                for g0, g1 in reversed(level):
+                    if g1 >= f0 and g0 < f0:
+                        f0 = g0
+                return takeoff - f0 if right else f1 - takeoff
+    return None
 
 
 # level: (docks, water borders [(x, flipped)], hazard areas, elements by class, elements by id [(id, x, y)],

@@ -204,6 +204,40 @@ TEST(CityLagoonLayoutTableTest, CityEntriesMeetTheDesignCountsWithEdgesAtEveryBu
     }
 }
 
+TEST(CityLagoonLayoutTableTest, CityJumpAreasOverAllEntriesHaveTheDesignsWidths)
+{
+    // Every fixed entry: the typed-in levels, the authored ones and the default (not level 231's segments).
+    std::vector<const Layout*> layouts = {&theme_layouts::cityDefault()};
+    for (const LayoutTable* table : {&theme_layouts::city(), &theme_layouts::authoredCity()})
+        for (const auto& [number, layout] : *table)
+            layouts.push_back(&layout);
+    std::map<float, int> byWidth;
+    int jumps = 0, restricted = 0, restricted99 = 0;
+    for (const Layout* layout : layouts)
+        for (const LayoutCommand& c : *layout) {
+            if (c.op != LayoutOp::RoofJump)
+                continue;
+            ++jumps;
+            ++byWidth[c.a];
+            restricted += c.flag2 ? 1 : 0;
+            restricted99 += c.flag2 && c.a == 99.0f ? 1 : 0;
+        }
+    EXPECT_EQ(jumps, 354);
+    const std::pair<float, int> named[] = {{180.0f, 183}, {100.0f, 106}, {99.0f, 23}};
+    int others = jumps;
+    for (const auto& [width, wanted] : named) {
+        EXPECT_EQ(byWidth[width], wanted) << "jump areas " << width << " wide";
+        others -= byWidth[width];
+        byWidth.erase(width);
+    }
+    EXPECT_EQ(others, 42);
+    ASSERT_FALSE(byWidth.empty());
+    EXPECT_GE(byWidth.begin()->first, 55.0f);
+    EXPECT_LE(byWidth.rbegin()->first, 235.0f);
+    EXPECT_EQ(restricted, 26);
+    EXPECT_EQ(restricted99, 22) << "roof jumpers' areas 99 wide";
+}
+
 TEST(CityLagoonLayoutTableTest, LagoonEntriesPutTheirBordersDocksAndContentsWhereTheDesignDoes)
 {
     for (const LagoonDesign& design : kLagoon) {
