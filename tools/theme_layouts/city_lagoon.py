@@ -222,7 +222,7 @@ JUMP_MIN, JUMP_MAX = 55, 235
 class CityEntry:
     """One entry: its buildings, spans and pieces, then the areas and elements left to right by x, then the
     level-end switch. `jumps` names each jump area: its index in `areas`, 'end' (out of a building end) or
-    'pair', and the level roof behind its take-off point (None where the end is a ramp's foot)."""
+    'pair', and the level roof behind its take-off point (None where a ramp ends at the building's end)."""
 
     def __init__(self, head, areas, jumps, tail):
         self.head, self.areas, self.jumps, self.tail = head, areas, jumps, tail
@@ -269,8 +269,8 @@ def fitted_city_entry(level, entries, spawns):
 
 def city_jump_widths(made):
     """Widths that bring the jump areas of all entries to the design's totals, each take-off point kept: the
-    roof jumpers' pairs 99 wide, the other pairs 100, and building ends 180 (at a ramp's foot always); a
-    building end whose level roof behind it is shorter than 180 stays on it, 2 short of its far end. One draw
+    roof jumpers' pairs 99 wide, the other pairs 100, and building ends 180 (always where a ramp ends there); a
+    building end whose level roof behind it is too short for 180 ends 2 short of that roof's far end. One draw
     seeded with 354 picks the rest: which three roof jumpers' areas and which other pair area take another
     width, and which building ends 100 or another width, each no wider than its level roof holds."""
     rng = random.Random(354)
@@ -307,7 +307,9 @@ def city_jump_widths(made):
         entry.set_width(jump, 99)
     for entry, jump in short:
         width = max(JUMP_MIN, jump['reach'] - 2)
-        entry.set_width(jump, width - 1 if width in JUMP_WIDTHS else width)
+        while width in JUMP_WIDTHS:
+            width -= 1
+        entry.set_width(jump, width)
     picked = rng.sample(free, ends_100 + ends_other)
     for entry, jump in picked[:ends_100]:
         entry.set_width(jump, 100)
