@@ -70,7 +70,8 @@ std::size_t keyEnd(std::string_view text, std::size_t from, bool upperOnly)
 /// took most of the test's time limit in the sanitizer build.
 std::vector<std::string_view> keysIn(std::string_view text)
 {
-    static const std::string_view lookups[] = {"localizedStringForKey(", "localizedFormatForKey(", "localized(", "key("};
+    static const std::string_view lookups[] = {"localizedStringForKey(", "localizedFormatForKey(", "localized(",
+                                               "key("};
     std::vector<std::string_view> keys;
     std::size_t i = 0;
     while (i < text.size()) {
