@@ -70,6 +70,7 @@ CITY_PEAKS = {2: [(80, 80), (80, -80)], 3: [(160, 160), (80, -80), (80, -80)]}
 
 # Ramps by rise and tiles: block id.
 RAMPS = {(80, 1): 3, (80, 2): 4, (160, 2): 5, (80, 3): 6, (160, 3): 7, (80, 4): 8, (80, 5): 9}
+RAMP_TILES = {block_id: (tiles, rise) for (rise, tiles), block_id in RAMPS.items()}
 
 
 def snap(x, grid=80):
@@ -248,6 +249,7 @@ CITY_ENTRIES = {}
 
 def city_entries(entries, spawns):
     made = {level: fitted_city_entry(level, entries, spawns) for level in sorted(CITY) if level in entries}
+    city_takeoffs_inside(made)
     city_jump_widths(made)
     return made
 
@@ -265,6 +267,28 @@ def fitted_city_entry(level, entries, spawns):
             if all(sum(1 for c in out if c.startswith(name + '(')) == count for name, count in wanted.items()):
                 return entry
     return city_entry(level, entries, spawns, 0, 0)
+
+
+# Of the regular levels' jump areas (130 to 154, the typed-in level 130's nine all at an end), this many take off
+# further inside their run than 10 points, and this many between 5 and 10.
+TAKEOFFS_INSIDE = {20: 3, 8: 2}
+
+
+def city_takeoffs_inside(made):
+    """Moves a few of the regular levels' pair areas (never a roof jumpers' one, which stands where the roof
+    falls away) the design's distances inside their run; one draw seeded with 200 picks them."""
+    rng = random.Random(200)
+    pairs = [(entry, jump) for level, entry in sorted(made.items()) if 130 <= level <= 154 for jump in entry.jumps
+             if jump['kind'] == 'pair' and not entry.areas[jump['index']][5]]
+    picked = rng.sample(pairs, sum(TAKEOFFS_INSIDE.values()))
+    for inside, count in sorted(TAKEOFFS_INSIDE.items(), reverse=True):
+        for entry, jump in picked[:count]:
+            _, x, y, width, right, only = entry.areas[jump['index']]
+            # From 1 beyond the run's end to `inside` within it.
+            shift = (inside + 1) * (-1 if right else 1)
+            entry.areas[jump['index']] = ('jump', x + shift, y, width, right, only)
+            jump['reach'] -= inside + 1
+        picked = picked[count:]
 
 
 def city_jump_widths(made):
@@ -379,17 +403,20 @@ def city_entry(level, entries, spawns, fewer, attempt):
     flats = [(f0, f1, h) for roof in roofs for f0, f1, h in roof[3] if f1 - f0 >= 400]
     flats += [(f0, f1, h) for roof in roofs for f0, f1, h in roof[3] if 240 <= f1 - f0 < 400]
     rng.shuffle(flats)
-    only = jumpers_only
-    for f0, f1, h in flats:
-        if extra <= 0:
-            break
-        ends.append((f0, ('jump', f0 + 20, h, 99, False, only > 0), 'pair'))
-        only -= 1
-        extra -= 1
-        if extra > 0:
-            ends.append((f1, ('jump', f1 - 119, h, 99, True, only > 0), 'pair'))
-            only -= 1
-            extra -= 1
+    # Shorter runs only where the others' ends run out.
+    flats += [(f0, f1, h) for roof in roofs for f0, f1, h in roof[3] if 80 <= f1 - f0 < 240]
+    # A run's end at a building's end has that end's area already.
+    building_ends = [x for roof in roofs for x in roof[:2]]
+    candidates = [(end, area) for f0, f1, h in flats
+                  for end, area in ((f0, ('jump', f0 - 1, h, 99, False)), (f1, ('jump', f1 - 98, h, 99, True)))
+                  if not any(abs(end - e) <= 3 for e in building_ends)]
+    # Roof jumpers' areas first, where the roof falls away beyond the take-off point as far as there are such
+    # ends; then the others in the runs' order.
+    falling = [c for c in candidates if falls_away(roofs, c[0], c[1][2], c[1][4])]
+    jumpers = (falling + [c for c in candidates if c not in falling])[:min(jumpers_only, max(extra, 0))]
+    rest = [c for c in candidates if c not in jumpers][:max(extra - len(jumpers), 0)]
+    ends += [(end, area + (True,), 'pair') for end, area in jumpers]
+    ends += [(end, area + (False,), 'pair') for end, area in rest]
     jump_areas = []
     for _, area, kind in ends:
         _, x, y, width, right, _ = area
@@ -436,6 +463,23 @@ def city_entry(level, entries, spawns, fewer, attempt):
     for i, (x, h) in enumerate(free[:elements]):
         areas.append(('type', classes[i % len(classes)], x, h, rng.choice([5, 5, 4])))
     return CityEntry(out, areas, jump_areas, [base.cmd('levelEnd', False)] if level_end_off else [])
+
+
+def falls_away(roofs, end, height, right):
+    """Whether the roof 20 points beyond a run's end (in the facing direction) lies lower, or there is none."""
+    x = end + (20 if right else -20)
+    heights = []
+    for _, _, pieces, _ in roofs:
+        for piece in pieces:
+            if piece[0] == 'flat' and piece[1] <= x <= piece[1] + piece[3]:
+                heights.append(piece[2])
+            elif piece[0] == 'block' and piece[1] in RAMP_TILES:
+                _, block_id, x0, low, flipped = piece
+                tiles, rise = RAMP_TILES[block_id]
+                if x0 <= x <= x0 + 80 * tiles:
+                    along = (x - x0) / (80 * tiles)
+                    heights.append(low + rise * (1 - along if flipped else along))
+    return not heights or max(heights) < height
 
 
 def level_roof(roofs, takeoff, height, right):
