@@ -433,7 +433,7 @@ def city_entry(level, entries, spawns, fewer, attempt):
                 spots.append((x, h))
                 x += 220
     rng.shuffle(spots)
-    for i, (x, h) in enumerate(sorted(spots[:landings])):
+    for i, (x, h) in enumerate(sorted(reach_landings(spots[:landings], spots[landings:], ends))):
         areas.append(('landing', x, h, 41 if i < near else 180, i < near))
     # Escape places in the street gaps, the widest first.
     gaps = sorted(((roofs[i + 1][0] - roofs[i][1], roofs[i][1], roofs[i + 1][0]) for i in range(len(roofs) - 1)),
@@ -463,6 +463,41 @@ def city_entry(level, entries, spawns, fewer, attempt):
     for i, (x, h) in enumerate(free[:elements]):
         areas.append(('type', classes[i % len(classes)], x, h, rng.choice([5, 5, 4])))
     return CityEntry(out, areas, jump_areas, [base.cmd('levelEnd', False)] if level_end_off else [])
+
+
+# A leap's least and greatest length to a landing area's near end (ordinary zombies leap 2500 at most).
+LEAP_MIN, LEAP_MAX = 200, 2391
+
+
+def reach_landings(chosen, pool, ends):
+    """The landing spots with, where the pool has one, a spot ahead of every jump area but the two outermost
+    (which face the level's end escape places): a spot no other area needs gives way to one that serves an
+    area with none in reach."""
+    jumps = [(area[1] + area[3] if area[4] else area[1], area[4]) for _, area, _ in ends]
+    inner = [j for j in jumps if j != max((j for j in jumps if j[1]), default=None)
+             and j != min((j for j in jumps if not j[1]), default=None)]
+
+    def serves(spot, jump):
+        # A spot becomes an area 180 or (a near one) 41 wide.
+        takeoff, right = jump
+        if right:
+            return LEAP_MIN <= spot[0] - takeoff <= LEAP_MAX
+        return takeoff - (spot[0] + 180) >= LEAP_MIN and takeoff - (spot[0] + 41) <= LEAP_MAX
+
+    chosen, pool = list(chosen), list(pool)
+    for jump in inner:
+        if any(serves(spot, jump) for spot in chosen):
+            continue
+        served = [j for j in inner if any(serves(spot, j) for spot in chosen)]
+        spare = [spot for spot in chosen
+                 if all(any(serves(other, j) for other in chosen if other != spot) for j in served if serves(spot, j))]
+        better = [spot for spot in pool if serves(spot, jump)]
+        if spare and better:
+            chosen.remove(spare[0])
+            pool.append(spare[0])
+            pool.remove(better[0])
+            chosen.append(better[0])
+    return chosen
 
 
 def falls_away(roofs, end, height, right):

@@ -305,6 +305,46 @@ TEST(CityLagoonLayoutTableTest, NoCityEntryHasTwoJumpAreasLeavingOneTakeOffPoint
             }
 }
 
+TEST(CityLagoonLayoutTableTest, CityJumpAreasHaveALandingAreaWithinALeapAhead)
+{
+    // A zombie leaps at most 2500 points; the outermost areas of an entry face the level's end escape places, and
+    // the design leaves nine others near a level's end with no landing area ahead.
+    std::vector<std::pair<int, const Layout*>> layouts = {{0, &theme_layouts::cityDefault()}};
+    for (const LayoutTable* table : {&theme_layouts::city(), &theme_layouts::authoredCity()})
+        for (const auto& [number, layout] : *table)
+            layouts.push_back({number, &layout});
+    int innerWithout = 0;
+    for (const auto& [level, layout] : layouts) {
+        std::vector<const LayoutCommand*> jumps;
+        for (const LayoutCommand& c : *layout)
+            if (c.op == LayoutOp::RoofJump)
+                jumps.push_back(&c);
+        if (jumps.empty())
+            continue;
+        const LayoutCommand* outermost[2] = {nullptr, nullptr};
+        for (const LayoutCommand* j : jumps) {
+            const LayoutCommand*& side = outermost[j->flag ? 1 : 0];
+            if (!side || (j->flag ? takeOff(*j) > takeOff(*side) : takeOff(*j) < takeOff(*side)))
+                side = j;
+        }
+        for (const LayoutCommand* j : jumps) {
+            float nearest = 1e9f;
+            for (const LayoutCommand& c : *layout) {
+                if (c.op != LayoutOp::RoofLanding)
+                    continue;
+                const float gap = j->flag ? c.x - takeOff(*j) : takeOff(*j) - (c.x + c.a);
+                if (gap >= 200.0f || (c.flag && gap > 0.0f))
+                    nearest = std::min(nearest, gap);
+            }
+            if (nearest < 1e9f)
+                EXPECT_LE(nearest, 2391.0f) << "level " << level << ": the area leaving " << takeOff(*j);
+            else if (j != outermost[0] && j != outermost[1])
+                ++innerWithout;
+        }
+    }
+    EXPECT_LE(innerWithout, 9);
+}
+
 TEST(CityLagoonLayoutTableTest, LagoonEntriesPutTheirBordersDocksAndContentsWhereTheDesignDoes)
 {
     for (const LagoonDesign& design : kLagoon) {
