@@ -311,12 +311,14 @@ def city_jump_widths(made):
             if width not in JUMP_WIDTHS:
                 return width
 
-    jumpers = [j for j in jumps if j[1]['kind'] == 'pair' and restricted(j)]
-    pairs = [j for j in jumps if j[1]['kind'] == 'pair' and not restricted(j)]
+    # A pair area on a run too short for 100 ends 2 short of the run's far end, as a short building end's does.
+    short_pairs = [j for j in jumps if j[1]['kind'] == 'pair' and j[1]['reach'] < 102]
+    jumpers = [j for j in jumps if j[1]['kind'] == 'pair' and restricted(j) and j not in short_pairs]
+    pairs = [j for j in jumps if j[1]['kind'] == 'pair' and not restricted(j) and j not in short_pairs]
     ends = [j for j in jumps if j[1]['kind'] == 'end']
     jumpers_99 = JUMPERS_99 - TYPED_JUMPERS_99
     pairs_99 = JUMP_WIDTHS[99] - TYPED_WIDTHS[99] - jumpers_99
-    short = [j for j in ends if j[1]['reach'] is not None and j[1]['reach'] < 182]
+    short = [j for j in ends if j[1]['reach'] is not None and j[1]['reach'] < 182] + short_pairs
     free = [j for j in ends if j[1]['reach'] is not None and j[1]['reach'] >= 182]
     ends_100 = JUMP_WIDTHS[100] - TYPED_WIDTHS[100] - (len(pairs) - pairs_99)
     ends_other = JUMP_OTHER - TYPED_OTHER - (len(jumpers) - jumpers_99) - len(short)
