@@ -545,7 +545,7 @@ public:
     int32_t armorHits = 0;
     int32_t droppedItemKind = -1;
 
-    // --- kept by the scene's catch and camera work ---
+    // --- kept by the scene's catch work ---
     /// 5 or more is a machine part to drop.
     int32_t machinePartId = 0;
     bool fixedDynamiteThrow = false;
