@@ -1,0 +1,53 @@
+#include "core/Counter.h"
+
+namespace fx {
+
+namespace {
+int Row::*const kColumns[] = {&Row::viaPointer};
+}
+
+Counter::Counter(int start)
+    : fromConstant_(3), fromArgument_(start)
+{
+}
+
+void Counter::step(bool left, int amount)
+{
+    setOnly_ = amount;
+    ++hits_;
+    total_ += amount;
+    (left ? left_ : right_) = amount;
+    (left ? condOnly_ : condOther_) = amount;
+    int& reference = viaReference_;
+    reference = amount;
+    int* pointer = &viaPointerVar_;
+    *pointer = amount;
+    capturedRead_ = amount;
+    auto read = [copy = capturedRead_]() { return copy; };
+    auto write = [this]() { lambdaWrites_ = true; };
+    write();
+    askedByTestsOnly_ = read();
+    pushedOnly_.push_back(amount);
+    point_ = Point{amount, amount, amount};
+    name_ = "counter";
+    done_ = [] {};
+}
+
+int Counter::report() const
+{
+    int sum = readOnly_ + fromConstant_ + fromArgument_ + left_ + right_ + condOther_;
+    sum += static_cast<int>(sizedOnly_.size()) + point_.x + point_.y + point_.z;
+    if (lambdaWrites_)
+        done_();
+    return sum + static_cast<int>(name_.c_str()[0]);
+}
+
+int rowSum(const Row& row)
+{
+    int sum = row.plain;
+    for (int Row::*column : kColumns)
+        sum += row.*column;
+    return sum;
+}
+
+} // namespace fx
