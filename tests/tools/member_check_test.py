@@ -42,6 +42,11 @@ VERDICTS = {
     'fx::Counter::point_': 'both',
     'fx::Counter::name_': 'both',
     'fx::Counter::done_': 'both',
+    'fx::Counter::cells_': 'written-only',      # an element written is the array written
+    'fx::Counter::buffer_': 'both',             # decayed to a pointer to non-const and passed on: read and written
+    'fx::Counter::target_': 'both',             # a pointer member passed by value to a pointer parameter is read
+    'fx::Counter::kept_': 'both',               # &kept_ kept in a struct: read and written through it
+    'Cell::value': 'both',                      # the table after it in its header writes it
     'fx::Overlay::tuned_': 'both',              # its only writer is under the overlay option, off in the build
     'fx::Overlay::neverUsed_': 'unused',
 }
@@ -94,7 +99,7 @@ class MemberCheck(unittest.TestCase):
         for name in kinds:
             self.assertIn(name, output)
         self.assertIn('on ', output)
-        self.assertIn('28 members declared, 6 written-only, 3 read-only, 1 unused', output)
+        self.assertIn('33 members declared, 7 written-only, 3 read-only, 1 unused', output)
 
     def test_written_lists_pass_and_strict_fails_on_the_placeholder(self):
         code, _, output, written = self.check({}, '--write')
@@ -106,7 +111,7 @@ class MemberCheck(unittest.TestCase):
 
         code, _, output, _ = self.check(written)
         self.assertEqual(code, 0, output)
-        self.assertIn('10 listed, 10 with the placeholder', output)
+        self.assertIn('11 listed, 11 with the placeholder', output)
 
         code, _, output, _ = self.check(written, '--strict')
         self.assertEqual(code, 1, output)

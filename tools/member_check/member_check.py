@@ -259,7 +259,7 @@ class Walker:
             ch = list(c.get_children())
             if ch:
                 base = ch[0]
-                if base.type.get_canonical().kind in (self.T.CONSTANTARRAY, self.T.INCOMPLETEARRAY):
+                if self.is_array(self.strip(base)):  # an element of a member array is a part of it
                     self.walk(base, ctx)
                 else:
                     self.walk(base, ("deref", ctx))
@@ -343,6 +343,9 @@ class Walker:
                 self.walk(x, self.USE_RW)
             return
         if ref.kind == K.FIELD_DECL:
+            if ctx[0] in ("addr", "pbind", "pret") and self.is_array(ref):
+                # A member array decays to a pointer to its elements: what goes through it is done to the member.
+                ctx = self.USE_RW if ctx[0] == "addr" else ("bind" if ctx[0] == "pbind" else "ret", ctx[1])
             key = self.field_key(ref)
             if key:
                 self.reach("F:" + key, ctx)
@@ -353,6 +356,9 @@ class Walker:
             self.ref_function(ref)
         for x in ch:
             self.walk(x, self.USE_R)
+
+    def is_array(self, c):
+        return c.type.get_canonical().kind in (self.T.CONSTANTARRAY, self.T.INCOMPLETEARRAY)
 
     def last_identifier(self, c):
         name = None
@@ -412,6 +418,11 @@ class Walker:
         elif op == ",":
             self.walk(ch[0], self.DISCARD)
             self.walk(ch[1], ctx)
+        elif op in ("+", "-") and c.type.get_canonical().kind == self.T.POINTER:
+            # pointer arithmetic: the pointer (or array) side is used as the sum is
+            for x in ch:
+                t = self.strip(x).type.get_canonical().kind
+                self.walk(x, ctx if t in (self.T.POINTER, self.T.CONSTANTARRAY, self.T.INCOMPLETEARRAY) else self.USE_R)
         elif op in (".*", "->*"):
             # obj.*pointer: the member is named where the pointer was taken (counted there as both)
             self.walk(ch[0], self.USE_R)

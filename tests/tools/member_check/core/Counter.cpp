@@ -1,9 +1,17 @@
 #include "core/Counter.h"
+#include "core/Table.h"
 
 namespace fx {
 
 namespace {
 int Row::*const kColumns[] = {&Row::viaPointer};
+
+void fill(char* into, int amount) { into[0] = static_cast<char>(amount); }
+int nudge(Point* point) { return point ? point->x : 0; }
+
+struct Slot {
+    int* into;
+};
 }
 
 Counter::Counter(int start)
@@ -31,6 +39,11 @@ void Counter::step(bool left, int amount)
     point_ = Point{amount, amount, amount};
     name_ = "counter";
     done_ = [] {};
+    cells_[0] = amount;
+    fill(buffer_, amount);
+    target_ = &point_;
+    Slot slot{&kept_};
+    *slot.into = amount;
 }
 
 int Counter::report() const
@@ -39,7 +52,7 @@ int Counter::report() const
     sum += static_cast<int>(sizedOnly_.size()) + point_.x + point_.y + point_.z;
     if (lambdaWrites_)
         done_();
-    return sum + static_cast<int>(name_.c_str()[0]);
+    return sum + static_cast<int>(name_.c_str()[0]) + buffer_[1] + nudge(target_);
 }
 
 int rowSum(const Row& row)

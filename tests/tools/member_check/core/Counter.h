@@ -47,6 +47,10 @@ private:
     Point point_;
     std::string name_;         // assigned, then read through c_str()
     std::function<void()> done_;
+    int cells_[2] = {};       // written element by element, never read
+    char buffer_[4] = {};     // filled through the pointer it decays to, read in report()
+    Point* target_ = nullptr; // set in step(), passed on as a pointer in report()
+    int kept_ = 0;            // its address kept in a struct that step() writes through
 };
 
 int rowSum(const Row& row);

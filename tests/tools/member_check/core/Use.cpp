@@ -1,4 +1,5 @@
 #include "core/Counter.h"
+#include "core/Table.h"
 #include "extra/Overlay.h"
 
 namespace fx {
@@ -14,7 +15,7 @@ int useItems(Counter& counter)
 int useOverlay(Overlay& overlay)
 {
     overlay.tune(4);
-    return overlay.tuned();
+    return overlay.tuned() + kCells[1].value;
 }
 
 } // namespace fx
