@@ -46,6 +46,7 @@ VERDICTS = {
     'fx::Counter::buffer_': 'both',             # decayed to a pointer to non-const and passed on: read and written
     'fx::Counter::target_': 'both',             # a pointer member passed by value to a pointer parameter is read
     'fx::Counter::kept_': 'both',               # &kept_ kept in a struct: read and written through it
+    'fx::Box::Item::held': 'both',              # new Item{value} in the template writes it
     'Cell::value': 'both',                      # the table after it in its header writes it
     'fx::Overlay::tuned_': 'both',              # its only writer is under the overlay option, off in the build
     'fx::Overlay::neverUsed_': 'unused',
@@ -99,7 +100,7 @@ class MemberCheck(unittest.TestCase):
         for name in kinds:
             self.assertIn(name, output)
         self.assertIn('on ', output)
-        self.assertIn('33 members declared, 7 written-only, 3 read-only, 1 unused', output)
+        self.assertIn('34 members declared, 7 written-only, 3 read-only, 1 unused', output)
 
     def test_written_lists_pass_and_strict_fails_on_the_placeholder(self):
         code, _, output, written = self.check({}, '--write')

@@ -164,10 +164,19 @@ class Walker:
         else:
             self.use(target, R)  # a pointer's value is read (what it points to is no member here), or a statement's
 
+    def fn_key(self, fn):
+        """A function by where it is first declared: the same in every source, and the same for a member of a
+        class template and its use in an instance of it."""
+        first = fn.canonical
+        loc = first.location
+        if loc.file is None:
+            return fn.get_usr()
+        return "%s:%d:%d" % (self.real(loc.file.name), loc.line, loc.column)
+
     def ref_function(self, fn):
         if fn is None or not self.in_module(fn):
             return None
-        usr = fn.get_usr()
+        usr = self.fn_key(fn)
         if not self.frames or self.frames[-1][0] != usr:
             self.refs.add(usr)
         return usr
@@ -267,6 +276,13 @@ class Walker:
                     self.walk(x, self.USE_R)
         elif k == K.INIT_LIST_EXPR:
             self.init_list(c)
+        elif k == K.CXX_NEW_EXPR:
+            made = next((x.referenced for x in c.get_children() if x.kind == K.TYPE_REF), None)
+            for x in c.get_children():
+                if x.kind == K.INIT_LIST_EXPR:
+                    self.init_list(x, made)
+                else:
+                    self.walk(x, self.USE_R)
         elif k == K.MEMBER_REF:
             # A designator of an aggregate's initialiser (mem-initialisers are taken by the constructor).
             field = c.referenced
@@ -501,9 +517,7 @@ class Walker:
         usr = self.ref_function(ref)
         args = list(c.get_arguments())
         arg_hashes = {a.hash: i for i, a in enumerate(args)}
-        params = [p for p in ref.get_children() if p.kind == K.PARM_DECL] if ref.kind != K.CONSTRUCTOR or True else []
-        if not params:
-            params = list(ref.get_arguments() or [])
+        params = [p for p in ref.get_children() if p.kind == K.PARM_DECL]
         is_member = ref.kind in (K.CXX_METHOD, K.CONVERSION_FUNCTION, K.DESTRUCTOR) and not ref.is_static_method()
         callee = ch[0] if ch else None
         member_call = is_member and callee is not None and callee.kind == K.MEMBER_REF_EXPR and \
@@ -532,8 +546,7 @@ class Walker:
             if i is None:
                 if member_call and x.hash == callee.hash:
                     for b in x.get_children():
-                        self.walk(b, self.base_ctx(b, object_ctx) if object_ctx[0] != "use" or
-                                  b.type.get_canonical().kind == self.T.POINTER else object_ctx)
+                        self.walk(b, self.base_ctx(b, object_ctx))
                 else:
                     self.walk(x, self.USE_R)
                 continue
@@ -572,10 +585,12 @@ class Walker:
             return self.USE_W  # push_back, clear, insert: the container changes, nothing is read
         return self.USE_RW
 
-    def init_list(self, c):
+    def init_list(self, c, hint=None):
         K = self.K
         t = c.type.get_canonical()
         decl = t.get_declaration()
+        if decl is None or decl.kind not in (K.STRUCT_DECL, K.CLASS_DECL, K.UNION_DECL):
+            decl = hint  # in a template the list has no type yet: the type it makes says which members
         fields = []
         bases = 0
         if decl is not None and decl.kind in (K.STRUCT_DECL, K.CLASS_DECL, K.UNION_DECL) and self.in_module(decl):
@@ -602,7 +617,10 @@ class Walker:
         for x in c.get_children():
             if x.kind in (K.TYPE_REF, K.TEMPLATE_REF, K.NAMESPACE_REF):
                 continue
-            self.walk(x, ctx)
+            if x.kind == K.INIT_LIST_EXPR:
+                self.init_list(x, c.type.get_declaration())
+            else:
+                self.walk(x, ctx)
 
     def for_range(self, c):
         K = self.K
@@ -626,7 +644,7 @@ class Walker:
         if decl is not None and self.in_module(decl):
             for m in decl.get_children():
                 if m.kind in (K.CXX_METHOD, K.FUNCTION_TEMPLATE) and m.spelling in ("begin", "end"):
-                    self.refs.add(m.get_usr())
+                    self.refs.add(self.fn_key(m))
         for x in body:
             self.walk(x, self.DISCARD)
 
@@ -649,7 +667,7 @@ class Walker:
         K = self.K
         children = list(c.get_children())
         body = next((x for x in children if x.kind == K.COMPOUND_STMT), None)
-        usr = c.get_usr()
+        usr = self.fn_key(c)
         ret = self.USE_R
         if c.kind != K.CONSTRUCTOR and c.kind != K.DESTRUCTOR:
             t = c.result_type.get_canonical()

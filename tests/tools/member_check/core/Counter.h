@@ -55,4 +55,12 @@ private:
 
 int rowSum(const Row& row);
 
+// A template's brace initialiser has no type until the template is used: the type it makes names the members.
+template <typename T> struct Box {
+    struct Item {
+        T held;
+    };
+    Item* make(T value) { return new Item{value}; }
+};
+
 } // namespace fx

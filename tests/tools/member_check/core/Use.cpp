@@ -15,7 +15,11 @@ int useItems(Counter& counter)
 int useOverlay(Overlay& overlay)
 {
     overlay.tune(4);
-    return overlay.tuned() + kCells[1].value;
+    Box<int> box;
+    Box<int>::Item* item = box.make(2);
+    const int held = item->held;
+    delete item;
+    return overlay.tuned() + kCells[1].value + held;
 }
 
 } // namespace fx
