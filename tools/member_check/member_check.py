@@ -852,13 +852,17 @@ def judge(results):
                 elif kind == "X":
                     todo.append(what)
     one_sided = {}
+    by_name = {}
     for key, (name, path, line) in fields.items():
-        b = field_bits.get(key, 0) | name_bits.get(name.rsplit("::", 1)[-1], 0)
+        own = field_bits.get(key, 0)
+        b = own | name_bits.get(name.rsplit("::", 1)[-1], 0)
         if b == RW:
+            if own != RW:
+                by_name[name] = (path, line)
             continue
         kind = "written-only" if b == W else "read-only" if b == R else "unused"
         one_sided[name] = (kind, path, line)
-    return fields, one_sided
+    return fields, one_sided, by_name
 
 
 def area_of(path):
@@ -949,7 +953,7 @@ def main():
                 print("member_check.py: %s: %s" % (os.path.relpath(r["source"]), r["error"]), file=sys.stderr)
                 return 1
             results.append(r)
-    fields, one_sided = judge(results)
+    fields, one_sided, by_name = judge(results)
     listed, problems = read_lists(args.lists)
 
     kinds = {}
@@ -959,6 +963,8 @@ def main():
         with open(args.report, "w") as f:
             for name, (kind, path, line) in sorted(one_sided.items()):
                 f.write("%s  %s  %s:%d\n" % (name, kind, path, line))
+            for name, (path, line) in sorted(by_name.items()):
+                f.write("%s  both-by-name  %s:%d\n" % (name, path, line))
     if args.write:
         write_lists(args.lists, one_sided, listed)
         listed, problems = read_lists(args.lists)
@@ -989,6 +995,9 @@ def main():
           "placeholder; %d sources parsed in %.0f s" % (
               len(fields), kinds.get("written-only", 0), kinds.get("read-only", 0), kinds.get("unused", 0),
               len(listed), placeholders, len(jobs), time.time() - started))
+    if by_name:
+        print("member_check: %d member%s two-sided only through a use a template leaves open, counted by name "
+              "(--report lists them)" % (len(by_name), "" if len(by_name) == 1 else "s"))
     for area in sorted(areas):
         a = areas[area]
         print("member_check:   %-9s %3d written-only, %3d read-only, %3d unused" % (
