@@ -105,6 +105,7 @@ TEST_F(CommandLines, HelpPrintsTheUsageAndDoesNothingElse)
         "python3 " + script("check_docs.py") + " --help",
         "python3 " + script("placeholder_atlases.py") + " --help",
         "python3 " + script("case_table/case_table.py") + " --help",
+        "python3 " + script("member_check/member_check.py") + " --help",
     };
     std::vector<std::string> all(std::begin(commands), std::end(commands));
     if (std::filesystem::exists(tool("zh_case_table"))) // built where ICU is installed
@@ -222,7 +223,8 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         EXPECT_NE(refused.err.find("--help"), std::string::npos) << c.command << ": says where the usage is\n" << refused.err;
     }
     // The Python tools answer as their argument parser does: the usage line, then the error naming it.
-    for (const std::string name : {"check_layers.py", "check_docs.py", "placeholder_atlases.py", "case_table/case_table.py"}) {
+    for (const std::string name : {"check_layers.py", "check_docs.py", "placeholder_atlases.py", "case_table/case_table.py",
+                                   "member_check/member_check.py"}) {
         const std::string command = "python3 " + script(name) + " --chek";
         const Outcome refused = run(folder.path(), command);
         EXPECT_EQ(refused.status, 2) << command << "\n" << refused.out << refused.err;
