@@ -47,10 +47,9 @@ namespace {
 constexpr const char* kClick = "menu_select.aifc";
 constexpr float kClickVolume = 0.8f;
 constexpr uint8_t kFactoryIntroTutorial = 'C';
-// Switches the tuning table does not carry in this edition: no beta build, ads never switched off.
+// Switches the tuning table does not carry in this edition: no beta build.
 constexpr bool kBetaBuild = false;
 constexpr bool kBetaLabel = false;
-constexpr bool kInterstitialsDisabled = false;
 
 std::string text(const char* key)
 {
@@ -158,7 +157,7 @@ void MainMenu::_startAdServicesOnce()
         ChartboostHelper::sharedHelper()->initSDK();
         if (!DebugVariables::sharedVariables()->videoAdsOff)
             FyberHelper::sharedHelper()->initSDK();
-        if (!kInterstitialsDisabled)
+        if (!DebugVariables::sharedVariables()->moreGamesOff)
             ChartboostHelper::sharedHelper()->startNewSession();
     }
 }

@@ -19,6 +19,7 @@
 #include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/net/FyberHelper.h"
+#include "module/net/GameCenterHelper.h"
 #include "module/net/IAPHelper.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/platform/JNI.h"
@@ -367,7 +368,13 @@ void KioskScene::buttonPressed(const std::shared_ptr<ButtonData>& button)
             promo->setPosition(0.0f, 30.0f);
         }
         break;
-    case kShopButton: openShop(); break;
+    case kShopButton:
+        // The score-test switch turns the shop button into a leaderboard tap.
+        if (DebugVariables::sharedVariables()->factoryTapScores)
+            GameCenterHelper::sharedHelper()->increaseCurrentScore(1);
+        else
+            openShop();
+        break;
     case kHomeButton:
         leftFromScene();
         SceneChanger::sharedChanger()->changeScene(SCENE_HOME_BASE);

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int32_t kLastMissionLevel = 105;
+// A mission's display state; the board hides a row whose mission says otherwise.
+constexpr int32_t kShownMission = 2;
 
 std::shared_ptr<engine::Label> bitmapLabel(const char* font, float scale, const engine::Vec2& anchor)
 {
@@ -275,7 +277,7 @@ void LevelUpMissions::updateStatus()
         const auto& mission = missions[i];
         rows[i]->updateCount(mission->score - mission->baseScore, mission->target - mission->baseScore);
         rows[i]->updateIconSprite(MissionData::iconForMissionData(mission));
-        rows[i]->setVisible(level <= kLastMissionLevel);
+        rows[i]->setVisible(level <= kLastMissionLevel && mission->displayState == kShownMission);
     }
 }
 

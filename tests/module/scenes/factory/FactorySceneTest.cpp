@@ -637,6 +637,37 @@ TEST_F(FactoryScene, TheMissionsBoardShowsTheLevelsMissionsAndTheProductsUnderWa
     }
 }
 
+TEST_F(FactoryScene, TheBoardHidesARowWhoseMissionIsNotShownAndEveryRowAboveTheLastMissionLevel)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(factory->missionsBoard && factory->hudMissionsBoard);
+    const auto& missions = LevelProgressionInfo::sharedInfo()->currentMissionArray();
+    ASSERT_GE(missions.size(), 2u);
+    for (const auto& board : {factory->missionsBoard, factory->hudMissionsBoard}) {
+        ASSERT_EQ(board->rows.size(), missions.size());
+        const struct {
+            int32_t displayState;
+            bool shown;
+        } states[] = {{2, true}, {1, false}, {0, false}, {3, false}, {2, true}};
+        for (const auto& state : states) {
+            SCOPED_TRACE(state.displayState);
+            missions[0]->displayState = state.displayState;
+            board->updateStatus();
+            EXPECT_EQ(board->rows[0]->isVisible(), state.shown);
+            EXPECT_TRUE(board->rows[1]->isVisible()) << "the other rows keep their own state";
+        }
+    }
+    // The last level with missions shows its rows; past it every row hides.
+    for (const auto& [level, shown] : {std::pair{105, true}, std::pair{106, false}}) {
+        SCOPED_TRACE(level);
+        data->setPlayerLevel(level);
+        factory->missionsBoard->updateStatus();
+        ASSERT_FALSE(factory->missionsBoard->rows.empty());
+        for (const auto& row : factory->missionsBoard->rows)
+            EXPECT_EQ(row->isVisible(), shown);
+    }
+}
+
 TEST_F(FactoryScene, AReachedMissionRowIsCoveredEndToEndInTheBackgroundsShape)
 {
     const auto frameOf = [](const engine::Node* node) {

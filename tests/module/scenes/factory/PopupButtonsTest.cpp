@@ -7,6 +7,7 @@
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
 #include "module/guide/LevelProgressionInfo.h"
+#include "module/net/GameCenterHelper.h"
 #include "module/net/GameDataNew.h"
 #include "module/popups/CurrencyIndicator.h"
 #include "module/popups/rewards/PopupBuoy.h"
@@ -20,6 +21,7 @@
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/shop/ShopScreen.h"
 #include "module/ui/ButtonGraphics.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextContainer.h"
 
@@ -245,6 +247,25 @@ TEST_F(FactoryPopups, ASecondDroneBoughtEarlyLeavesForTheWorldMap)
         EXPECT_EQ(shop->ownerListeners.empty(), c.leaves) << "the shop's events no longer reach a scene being left";
         factory.reset();
     }
+}
+
+TEST_F(FactoryPopups, WithTheScoreTestSwitchTheShopButtonAddsOneToTheLeaderboardScoreInstead)
+{
+    data->setPlayerLevel(10);
+    const auto tuning = DebugVariables::sharedVariables();
+    const auto games = GameCenterHelper::sharedHelper();
+    for (const bool scoreTest : {false, true}) {
+        SCOPED_TRACE(scoreTest);
+        tuning->factoryTapScores = scoreTest;
+        ASSERT_TRUE(enter());
+        const int32_t before = games->currentScore();
+        pressButton(KioskScene::kShopButton);
+        EXPECT_EQ(games->currentScore(), before + (scoreTest ? 1 : 0));
+        EXPECT_EQ(static_cast<bool>(factory->shopScreen), !scoreTest);
+        if (factory->shopScreen)
+            closePopup(factory->shopScreen);
+    }
+    tuning->factoryTapScores = false;
 }
 
 } // namespace
