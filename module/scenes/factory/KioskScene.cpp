@@ -224,6 +224,8 @@ bool KioskScene::init()
         qv::MiscWrapper::firstTimeToGame = false;
         JNI::doVerify([](int answer) {
             qv::log("factory: real-name verification level %d", answer);
+            // Any verification level puts the player under the play-time limit.
+            QVStorageCloud::sharedUtil()->userInfo.playTimeLimited = answer != 0;
             AntiIndulgence::GetInstance();
         });
     }
