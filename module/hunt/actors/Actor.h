@@ -468,11 +468,10 @@ public:
     bool isInBush = false;
     /// How far above its position an actor is looked at.
     float sightTargetOffsetY = 0.0f;
-    /// Mysterious zombies: a harpoon hit clears the flag and sets the delay (frames at 60 per second); the
-    /// zombie's tick plays the hit sound once the delay has run out. The delay is a float: the frame ratio is
-    /// just over 1 at 60 frames per second, and a whole-frame count would lose two frames a tick there.
+    /// Mysterious zombies: a harpoon hit clears the flag and sets the delay (whole frames at 60 per second);
+    /// the zombie's tick plays the hit sound once the delay has run out.
     bool hitSoundPlayed = true;
-    float hitSoundDelay = 0.0f;
+    int32_t hitSoundDelay = 0;
     /// The equipment that hit the actor last.
     int32_t lastHitEquipment = -1;
 

@@ -1161,7 +1161,7 @@ void Humanoid::harpoonHitAtPosition(const engine::Vec2& position, const std::sha
     }
     if (isMysterious) {
         hitSoundPlayed = false;
-        hitSoundDelay = 60.0f;
+        hitSoundDelay = 60;
     }
     if (k != 1 && k != 0)
         return;

@@ -887,13 +887,15 @@ void Zombie::zombieTick(float dt)
                 switchFromBallMode();
         }
         if (!hitSoundPlayed) {
-            if (hitSoundDelay < 1.0f) {
+            if (hitSoundDelay < 1) {
                 hitSoundPlayed = true;
                 const int kind = info ? static_cast<int>(info->zombieId) : 0;
                 SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(
                     kind == 31 || kind == 34 ? "_Mysterious_zombie_hit_1.ogg" : "_Mysterious_zombie_hit_2.ogg", 1.0f);
             }
-            hitSoundDelay -= r;
+            // Whole frames, as for the shot cooldown. The ratio carries float slack (1.00002 at 60 per
+            // second): cut off plainly, the count would fall by 2 a frame there too and end in half a second.
+            hitSoundDelay = static_cast<int32_t>(static_cast<float>(hitSoundDelay) - r + 0.001f);
         }
         if (laughTimer < 0.0f) {
             if (!laughing && !isHarpooned && !isCaught) {

@@ -58,6 +58,26 @@ TEST_P(ArmourCoinsTest, ArmourPointsTakenDropFiveCoinsEachOnceAtTheZombie)
     EXPECT_EQ(coins().size(), 1u);
 }
 
+TEST_P(ArmourCoinsTest, AMysteriousZombieLosesArmourForNoCoins)
+{
+    ASSERT_NE(start(GetParam()), nullptr);
+    sendPlayerAway();
+    DebugVariables::sharedVariables()->zombieNoReaction = true;
+    DebugVariables::sharedVariables()->zombiesStayInPlace = true;
+    const auto zombie = zombieAt(0.0f, 106);
+    ASSERT_NE(zombie, nullptr);
+    ASSERT_TRUE(zombie->isMysterious);
+    frames(30);
+    zombie->armorPoints = 3;
+    auto harpoon = Bullet::createWithWorld(scene->world, EquipmentIdHarpoon1, 0.0f, zombie->getPosition(), 0.0f,
+                                           scene->player, false, 0.0f);
+    harpoon->damage = 1;
+    zombie->harpoonHitAtPosition({0.0f, 10.0f}, harpoon, 0);
+    ASSERT_EQ(zombie->armorPoints, 2) << "the hit took an armour point";
+    frames(2);
+    EXPECT_TRUE(coins().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, ArmourCoinsTest, ::testing::Values(60, 30));
 
 } // namespace

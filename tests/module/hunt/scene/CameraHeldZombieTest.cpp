@@ -84,6 +84,47 @@ TEST_P(CameraHeldZombieTest, AFreshZombieTakesTheViewFromOneHeldOverTwentyFrames
     EXPECT_NEAR(scene->lookTarget.y, fresh->getPositionY(), 2.0f);
 }
 
+TEST_P(CameraHeldZombieTest, TheHoldCountsOnEachSideOfTheCameraThresholds)
+{
+    startOnGround();
+    // Both ahead of the player, the near one first in the list; neither is caught, so the counts stay as set.
+    const auto nearer = zombieAt(-1200.0f, kOrdinaryZombieTemplate);
+    const auto farther = zombieAt(-800.0f, kOrdinaryZombieTemplate);
+    ASSERT_NE(nearer, nullptr);
+    ASSERT_NE(farther, nullptr);
+    frames(30);
+    ASSERT_EQ(scene->level->cameraFocusNode, nullptr);
+    enum Looked { Nearer, Farther, Neither };
+    struct Case {
+        float nearerHeld;
+        float fartherHeld;
+        Looked looked;
+    };
+    const Case cases[] = {
+        {119.9f, 120.0f, Nearer},  // held less than 120: still looked at
+        {120.0f, 0.0f, Farther},   // held 120: skipped, the next one is the nearest
+        {120.0f, 120.0f, Neither}, // nothing left to look at
+        {20.0f, 0.0f, Nearer},     // held 20 is not held long enough to hand the view over
+        {20.5f, 0.0f, Farther},    // held more than 20: a fresh one takes over
+        {20.5f, 0.9f, Farther},    // fresh is below 1
+        {20.5f, 1.0f, Nearer},     // held 1 is no longer fresh
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "held " << c.nearerHeld << " and " << c.fartherHeld);
+        nearer->capturedTime = c.nearerHeld;
+        farther->capturedTime = c.fartherHeld;
+        const engine::Vec2 from = scene->player->getPosition();
+        scene->lookTarget = from;
+        scene->calculateCameraPosition(true, false);
+        const float share = 0.1f * ratio();
+        const engine::Vec2 towardNearer = from + share * (nearer->getPosition() - from);
+        const engine::Vec2 towardFarther = from + share * (farther->getPosition() - from);
+        const engine::Vec2 expected = c.looked == Nearer ? towardNearer : c.looked == Farther ? towardFarther : from;
+        EXPECT_NEAR(scene->lookTarget.x, expected.x, 0.01f);
+        EXPECT_NEAR(scene->lookTarget.y, expected.y, 0.01f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, CameraHeldZombieTest, ::testing::Values(60, 30));
 
 } // namespace

@@ -20,11 +20,11 @@ TEST_F(GroundDepthTest, TheKindsThatHideDeepRiseFiftyDeepAtAnOrdinarySpawnPoint)
         bool deepHole;
         float depth;
     };
-    // Regular 14 and 19, boss 14, plutonium 4 and the city's mysterious zombie hide deep; regular 1 and the
-    // swamp's mysterious zombie do not.
+    // Regular 14 and 19 and the elites with their bodies, boss 14, plutonium 4 and the city's mysterious
+    // zombie hide deep; regular 1 and the swamp's mysterious zombie do not.
     const Case cases[] = {
-        {30, false, 50.0f}, {35, false, 50.0f},  {55, false, 50.0f},  {75, false, 50.0f},
-        {108, false, 50.0f}, {12, false, 10.0f}, {105, false, 10.0f}, {12, true, 50.0f},
+        {30, false, 50.0f}, {35, false, 50.0f},  {93, false, 50.0f},  {98, false, 50.0f}, {55, false, 50.0f},
+        {75, false, 50.0f}, {108, false, 50.0f}, {12, false, 10.0f}, {105, false, 10.0f}, {12, true, 50.0f},
     };
     float x = -1200.0f;
     for (const Case& c : cases) {
@@ -35,7 +35,7 @@ TEST_F(GroundDepthTest, TheKindsThatHideDeepRiseFiftyDeepAtAnOrdinarySpawnPoint)
         ASSERT_NE(point, nullptr);
         point->setPosition(x, groundY());
         point->isDeepHole = c.deepHole;
-        x += 300.0f;
+        x += 250.0f;
         zombie->spawnFromGroundAtSpawnPoint(point);
         ASSERT_TRUE(zombie->isRisingFromGround);
         // Three tenths of the way out of the ground the pose holds at its full depth.

@@ -28,11 +28,18 @@ TEST_P(MysteriousHitSoundTest, TheHitSoundPlaysOnceWhenTheSixtyFrameDelayRunsOut
     struct Case {
         int templ;
         const char* sound;
+        const char* other;
     };
     // Zombie ids 31 and 34 (the swamp and the city ones) have the first sound, the others the second.
-    for (const Case& c : {Case{105, "_Mysterious_zombie_hit_1.ogg"}, Case{106, "_Mysterious_zombie_hit_2.ogg"}}) {
+    const char* const first = "_Mysterious_zombie_hit_1.ogg";
+    const char* const second = "_Mysterious_zombie_hit_2.ogg";
+    const Case cases[] = {{105, first, second}, {106, second, first}, {107, second, first},
+                          {108, first, second}, {109, second, first}};
+    float x = -1000.0f;
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.templ);
-        const auto zombie = zombieAt(-200.0f + 400.0f * static_cast<float>(c.templ - 105), c.templ);
+        const auto zombie = zombieAt(x, c.templ);
+        x += 500.0f;
         ASSERT_NE(zombie, nullptr);
         ASSERT_TRUE(zombie->isMysterious);
         frames(30);
@@ -41,14 +48,14 @@ TEST_P(MysteriousHitSoundTest, TheHitSoundPlaysOnceWhenTheSixtyFrameDelayRunsOut
         harpoon->damage = 1;
         SoundPlayer::sharedPlayer()->stopAllSounds();
         zombie->harpoonHitAtPosition({0.0f, 10.0f}, harpoon, 0);
-        // The delay is 60 frames at 60 per second, counted down by the frame ratio: just over 1 at 60 fps, just
-        // under 2 at 30. The first tick that finds less than one frame left plays the sound: the 60th, or the
-        // 31st at 30 fps.
-        frames(fps == 60 ? 59 : 30);
+        // The first tick after the hit finds 60 frames; the count falls by whole frames of the frame ratio, so
+        // the tick that finds none left comes one second later at either rate: 60 ticks on at 60 per second,
+        // 30 at 30.
+        frames(fps == 60 ? 60 : 30);
         EXPECT_FALSE(playedSinceCleared(c.sound)) << "not before the delay ran out, " << fps << " fps";
-        EXPECT_FALSE(playedSinceCleared(c.templ == 105 ? "_Mysterious_zombie_hit_2.ogg" : "_Mysterious_zombie_hit_1.ogg"));
         frames(1);
         EXPECT_TRUE(playedSinceCleared(c.sound)) << "on the frame it ran out, " << fps << " fps";
+        EXPECT_FALSE(playedSinceCleared(c.other)) << "the zombie's own sound only";
         SoundPlayer::sharedPlayer()->stopAllSounds();
         seconds(2.0f);
         EXPECT_FALSE(playedSinceCleared(c.sound)) << "once for one hit";
