@@ -183,6 +183,31 @@ TEST_F(BossChallenge, ACoinRewardIsPaidOnceAndItsIconRefreshesTheCountersWhenItL
     EXPECT_EQ(events["CASH_AMOUNT_UPDATED"], 1);
 }
 
+TEST_F(BossChallenge, AClaimedRewardStaysClaimedAfterARestart)
+{
+    record->bestResults[0] = 15000;
+    // The record as saved before the claim, then what the claim saves.
+    json11::Json::object saved = support::SavedSections::saveEverySection(*data);
+    support::SavedSections::mark();
+    auto popup = openPopup();
+    press(popup, 0);
+    ASSERT_EQ(cardState(*popup, 1), "claimed");
+    for (const auto& [key, text] : support::SavedSections::pairs())
+        saved[key] = text;
+    popup->animateOut();
+    seconds(1.0);
+
+    data->resetCurrentGameProgressWithDefaultData();
+    data->updateGameProgressWithDictionary(saved);
+    ASSERT_TRUE(data->bossChallengeInfo());
+    EXPECT_TRUE(boss_challenge::rewardClaimed(*data->bossChallengeInfo(), 1));
+    const int32_t cash = data->currentCashAmount();
+    popup = openPopup();
+    EXPECT_EQ(cardState(*popup, 1), "claimed");
+    popup->buttonClicked(0);
+    EXPECT_EQ(data->currentCashAmount(), cash) << "claimed once, before the restart";
+}
+
 TEST_F(BossChallenge, EveryBossPaysItsOwnRewardOfCoinsAmmunitionOrAZombie)
 {
     PopupBossChallenge::setSummonPopupMaker([](int32_t, const std::vector<StoredZombiePtr>&) { return RecordingPopup::create(8); });

@@ -1,0 +1,106 @@
+// The bounds of the request fields, at their edges: a client sending a field's lowest or highest value must
+// be served, one past must be refused, and a refused request must leave nothing behind.
+
+#include "tests/server/ServerTestSupport.h"
+
+namespace {
+
+std::string longeRecord(const std::string& date, const std::string& prop)
+{
+    return "\"data\":{\"hPower\":1,\"hRange\":2,\"jPower\":3,\"jFlytime\":4,\"addHealth\":5,\"laser\":6,"
+           "\"battery\":7,\"health\":8,\"level\":9,\"stage\":10,\"date\":\""
+           + date + "\",\"prop\":\"" + prop + "\"}";
+}
+
+} // namespace
+
+TEST_F(ServerTest, LongRangeTextsOfTheLongestLengthAreKeptAndOneByteMoreStoresNothing)
+{
+    login();
+    const std::string longest(4096, '7');
+    ask("longe/data/upload", withSession(longeRecord(longest, longest)));
+    rapidjson::Document back = ask("longe/data/download", withSession());
+    EXPECT_EQ(std::string(back["date"].GetString()), longest);
+    EXPECT_EQ(std::string(back["prop"].GetString()), longest);
+
+    // One byte past, in either text: refused, and the record uploaded before stays as it was.
+    const std::string tooLong(4097, '8');
+    for (const auto& [date, prop] : {std::pair{tooLong, std::string("2,3")}, std::pair{std::string("20240305"), tooLong}}) {
+        const rapidjson::Document refused = ask("longe/data/upload", withSession(longeRecord(date, prop)));
+        EXPECT_EQ(errorCode(refused), "1001") << date.size() << " " << prop.size();
+        back = ask("longe/data/download", withSession());
+        EXPECT_EQ(std::string(back["date"].GetString()), longest);
+        EXPECT_EQ(std::string(back["prop"].GetString()), longest);
+    }
+}
+
+TEST_F(ServerTest, EveryBoundedNumberTakesItsLowestAndHighestValueAndRefusesOnePast)
+{
+    login();
+    struct Case {
+        const char* path;
+        std::string members;
+        const char* field; // the field refused one past its edge
+    };
+    // Each row sends one field at an edge, the others at ordinary values.
+    const Case inRange[] = {
+        {"boss/commit", "\"type\":101,\"level\":1,\"time\":100", ""},
+        {"boss/commit", "\"type\":505,\"level\":1,\"time\":100", ""},
+        {"boss/commit", "\"type\":201,\"level\":0,\"time\":100", ""},
+        {"boss/commit", "\"type\":201,\"level\":1000,\"time\":100", ""},
+        {"boss/commit", "\"type\":202,\"level\":1,\"time\":1", ""},
+        {"boss/commit", "\"type\":203,\"level\":1,\"time\":180000", ""},
+        {"boss/ranking", "\"type\":505,\"start\":0,\"end\":0", ""},
+        {"boss/ranking", "\"type\":101,\"start\":1000000,\"end\":1000000", ""},
+        {"piece/get", "\"piece_id\":\"piece0001\",\"piece_nums\":1", ""},
+        {"piece/get", "\"piece_id\":\"piece0002\",\"piece_nums\":1000", ""},
+        {"piece/get", "\"piece_id\":\"piece0003\",\"piece_nums\":1,\"type\":0", ""},
+        {"piece/get", "\"piece_id\":\"piece0004\",\"piece_nums\":1,\"type\":1000", ""},
+        {"account/jewelConsume", "\"jewel_nums\":1,\"order_id\":\"lowest\"", ""},
+    };
+    for (const Case& c : inRange)
+        EXPECT_EQ(errorCode(ask(c.path, withSession(c.members))), "") << c.path << " " << c.members;
+
+    const Case outOfRange[] = {
+        {"boss/commit", "\"type\":100,\"level\":1,\"time\":100", "type"},
+        {"boss/commit", "\"type\":506,\"level\":1,\"time\":100", "type"},
+        {"boss/commit", "\"type\":201,\"level\":-1,\"time\":100", "level"},
+        {"boss/commit", "\"type\":201,\"level\":1001,\"time\":100", "level"},
+        {"boss/commit", "\"type\":201,\"level\":1,\"time\":0", "time"},
+        {"boss/ranking", "\"type\":201,\"start\":-1,\"end\":1", "start"},
+        {"boss/ranking", "\"type\":201,\"start\":1,\"end\":1000001", "end"},
+        {"piece/get", "\"piece_id\":\"piece0001\",\"piece_nums\":1001", "piece_nums"},
+        {"piece/get", "\"piece_id\":\"piece0001\",\"piece_nums\":1,\"type\":-1", "type"},
+        {"piece/get", "\"piece_id\":\"piece0001\",\"piece_nums\":1,\"type\":1001", "type"},
+        {"account/jewelConsume", "\"jewel_nums\":0,\"order_id\":\"nothing\"", "jewel_nums"},
+        {"account/jewelConsume", "\"jewel_nums\":1000000001,\"order_id\":\"too-many\"", "jewel_nums"},
+    };
+    for (const Case& c : outOfRange) {
+        const rapidjson::Document reply = ask(c.path, withSession(c.members));
+        ASSERT_EQ(errorCode(reply), "1001") << c.path << " " << c.members;
+        EXPECT_NE(std::string(reply["error"]["message"].GetString()).find(c.field), std::string::npos)
+            << c.path << ": " << reply["error"]["message"].GetString();
+    }
+
+    // The times at the edges rank; the largest spending is a well-formed order the balance cannot cover.
+    const rapidjson::Document ranked = ask("boss/ranking", withSession("\"type\":203,\"start\":1,\"end\":1"));
+    EXPECT_EQ(ranked["self"]["time"].GetInt64(), 180000);
+    EXPECT_EQ(errorCode(ask("account/jewelConsume", withSession("\"jewel_nums\":1000000000,\"order_id\":\"largest\""))),
+              "1004");
+}
+
+TEST_F(ServerTest, ASpendingOfNothingIsNoOrderAndChargesNothing)
+{
+    login();
+    const int64_t before = number(ask("titan/hades", withSession()), "jewel_nums");
+    ASSERT_GT(before, 0);
+    EXPECT_EQ(errorCode(ask("account/jewelConsume", withSession("\"jewel_nums\":0,\"order_id\":\"free\""))), "1001");
+    // Never filed: the order is unknown, so a client recovering it cannot take it for a charged one.
+    EXPECT_EQ(errorCode(ask("product/orderQuery", withSession("\"order_id\":\"free\""))), "1006");
+    EXPECT_EQ(number(ask("titan/hades", withSession()), "jewel_nums"), before);
+
+    // The smallest spending is charged as one.
+    EXPECT_EQ(number(ask("account/jewelConsume", withSession("\"jewel_nums\":1,\"order_id\":\"one\"")), "jewel_nums"),
+              before - 1);
+    EXPECT_EQ(number(ask("product/orderQuery", withSession("\"order_id\":\"one\"")), "order_nums"), 1);
+}
