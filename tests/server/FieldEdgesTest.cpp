@@ -104,3 +104,67 @@ TEST_F(ServerTest, ASpendingOfNothingIsNoOrderAndChargesNothing)
               before - 1);
     EXPECT_EQ(number(ask("product/orderQuery", withSession("\"order_id\":\"one\"")), "order_nums"), 1);
 }
+
+TEST_F(ServerTest, EveryBoundedTextTakesItsLongestLengthAndRefusesOneMore)
+{
+    login();
+    const auto text = [](std::size_t length) { return std::string(length, 'A'); };
+    struct Case {
+        const char* path;
+        std::string members;
+        const char* field; // "" when the text is taken; else the field refused
+    };
+    const Case cases[] = {
+        {"account/rename", "\"newName\":\"" + text(48) + "\"", ""},
+        {"account/rename", "\"newName\":\"" + text(49) + "\"", "newName"},
+        {"account/jewelConsume", "\"jewel_nums\":1,\"order_id\":\"" + text(128) + "\"", ""},
+        {"account/jewelConsume", "\"jewel_nums\":1,\"order_id\":\"" + text(129) + "\"", "order_id"},
+        {"product/buy", "\"product_id\":\"" + text(65) + "\",\"order_id\":\"o\"", "product_id"},
+        {"bind/v2", "\"userId\":\"" + text(65) + "\",\"bindId\":\"a@b\",\"udid\":\"d\",\"bindPassword\":\"abc\"", "userId"},
+        {"bind/v2", "\"userId\":\"x\",\"bindId\":\"" + text(255) + "\",\"udid\":\"d\",\"bindPassword\":\"abc\"", "bindId"},
+    };
+    for (const Case& c : cases) {
+        const rapidjson::Document reply = ask(c.path, withSession(c.members));
+        if (*c.field == '\0') {
+            EXPECT_EQ(errorCode(reply), "") << c.path << " " << c.members.size();
+            continue;
+        }
+        ASSERT_EQ(errorCode(reply), "1001") << c.path << " " << c.members.size();
+        EXPECT_NE(std::string(reply["error"]["message"].GetString()).find(c.field), std::string::npos)
+            << c.path << ": " << reply["error"]["message"].GetString();
+    }
+    // The longest texts are the ones kept: the order is filed under its whole id, the name is the one shown.
+    EXPECT_EQ(number(ask("product/orderQuery", withSession("\"order_id\":\"" + text(128) + "\"")), "order_nums"), 1);
+    EXPECT_EQ(errorCode(ask("product/orderQuery", withSession("\"order_id\":\"" + text(129) + "\""))), "1001");
+    ask("boss/commit", withSession("\"type\":101,\"level\":1,\"time\":100"));
+    EXPECT_EQ(std::string(ask("boss/ranking", withSession("\"type\":101,\"start\":1,\"end\":1"))["self"]["nickname"].GetString()),
+              text(48));
+    // At their longest a product id or the other texts of a login reach the rules past the field checks.
+    EXPECT_EQ(errorCode(ask("product/buy", withSession("\"product_id\":\"" + text(64) + "\",\"order_id\":\"o2\""))), "1005");
+    const rapidjson::Document bound = ask("bind/v2", withSession("\"userId\":\"" + text(64) + "\",\"bindId\":\"" + text(254)
+                                                                 + "\",\"udid\":\"d\",\"bindPassword\":\"abc\""));
+    ASSERT_EQ(errorCode(bound), "1001");
+    EXPECT_NE(std::string(bound["error"]["message"].GetString()).find("bindPassword"), std::string::npos)
+        << bound["error"]["message"].GetString();
+}
+
+TEST_F(ServerTest, ASessionTakesTheLongestDeviceIdAndAccessTokenAndRefusesLonger)
+{
+    const auto open = [this](const std::string& accessToken, const std::string& deviceId) {
+        server::JsonObject device;
+        device.set("deviceId", deviceId);
+        server::JsonObject body;
+        body.set("accessToken", accessToken);
+        body.set("userData", device);
+        body.set("platform", "");
+        body.set("version", "1.5.0");
+        return ask("newSessionV2", body.dump());
+    };
+    EXPECT_TRUE(open("", std::string(128, 'd')).HasMember("sessionToken"));
+    EXPECT_EQ(errorCode(open("", std::string(129, 'd'))), "1001");
+    // A token of the longest length is looked up (and is no account's); one more is refused as a field.
+    const std::string unknown = errorCode(open(std::string(128, 't'), "device-1"));
+    EXPECT_NE(unknown, "1001");
+    EXPECT_NE(unknown, "");
+    EXPECT_EQ(errorCode(open(std::string(129, 't'), "device-1")), "1001");
+}
