@@ -168,3 +168,37 @@ TEST_F(ServerTest, ASessionTakesTheLongestDeviceIdAndAccessTokenAndRefusesLonger
     EXPECT_NE(unknown, "");
     EXPECT_EQ(errorCode(open(std::string(129, 't'), "device-1")), "1001");
 }
+
+TEST_F(ServerTest, BossChallengesStartOnFiveMapsAndRankWithWhoAndWhatLevel)
+{
+    login();
+    for (const char* map : {"map1", "map5"})
+        EXPECT_EQ(errorCode(ask("boss/XChallenge", withSession(std::string("\"map\":\"") + map + "\""))), "") << map;
+    for (const char* map : {"map0", "map6", "mop1", "map", "map10"})
+        EXPECT_EQ(errorCode(ask("boss/XChallenge", withSession(std::string("\"map\":\"") + map + "\""))), "1001") << map;
+
+    ask("account/rename", withSession("\"newName\":\"Hunter\""));
+    ask("boss/commit", withSession("\"type\":302,\"level\":17,\"time\":4200"));
+    const rapidjson::Document page = ask("boss/ranking", withSession("\"type\":302,\"start\":1,\"end\":1"));
+    ASSERT_EQ(page["rankingForClients"].Size(), 1u);
+    const rapidjson::Value& row = page["rankingForClients"][0];
+    ASSERT_TRUE(row.HasMember("userId") && row["userId"].IsString());
+    EXPECT_STRNE(row["userId"].GetString(), "");
+    EXPECT_STREQ(row["nickname"].GetString(), "Hunter");
+    EXPECT_EQ(row["level"].GetInt64(), 17);
+    EXPECT_EQ(row["time"].GetInt64(), 4200);
+    EXPECT_STREQ(page["self"]["userId"].GetString(), row["userId"].GetString());
+}
+
+TEST_F(ServerTest, PieceAndTitleIdsAreTheirNumbersInFourDigitsOnly)
+{
+    login();
+    for (const char* id : {"piece000a", "piece 001", "piece-001", "piece00001", "piece0000", "piece0005"}) {
+        const rapidjson::Document reply = ask("piece/get", withSession(std::string("\"piece_id\":\"") + id + "\",\"piece_nums\":1"));
+        EXPECT_EQ(errorCode(reply), "1001") << id;
+    }
+    for (const char* id : {"designation00x1", "designation0000", "designation0031"})
+        EXPECT_EQ(errorCode(ask("designation/finish", withSession(std::string("\"designation_id\":\"") + id + "\""))), "1001") << id;
+    EXPECT_EQ(errorCode(ask("piece/get", withSession("\"piece_id\":\"piece0004\",\"piece_nums\":1"))), "");
+    EXPECT_EQ(errorCode(ask("designation/finish", withSession("\"designation_id\":\"designation0030\""))), "");
+}

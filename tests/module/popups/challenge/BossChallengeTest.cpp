@@ -183,15 +183,25 @@ TEST_F(BossChallenge, ACoinRewardIsPaidOnceAndItsIconRefreshesTheCountersWhenItL
     EXPECT_EQ(events["CASH_AMOUNT_UPDATED"], 1);
 }
 
-TEST_F(BossChallenge, AClaimedRewardStaysClaimedAfterARestart)
+TEST_F(BossChallenge, ABossRewardAndAnAreaMilestoneStayClaimedAfterARestart)
 {
-    record->bestResults[0] = 15000;
-    // The record as saved before the claim, then what the claim saves.
+    for (int boss = 0; boss < 5; ++boss)
+        record->bestResults[static_cast<std::size_t>(boss)] = 15000;
+    for (int boss = 1; boss < 5; ++boss)
+        record->milestonesClaimed[static_cast<std::size_t>(boss)] = true;
+    // The record as saved before the claims, then what the claims save; the game starts again from that.
     json11::Json::object saved = support::SavedSections::saveEverySection(*data);
     support::SavedSections::mark();
     auto popup = openPopup();
     press(popup, 0);
     ASSERT_EQ(cardState(*popup, 1), "claimed");
+    const std::size_t from = server->count();
+    press(popup, 25);
+    const auto sent = requestsOf("boss/XChallenge", from);
+    ASSERT_EQ(sent.size(), 1u);
+    pay(sent[0]);
+    frames(1);
+    ASSERT_EQ(popup->milestoneButton->lookType, 183);
     for (const auto& [key, text] : support::SavedSections::pairs())
         saved[key] = text;
     popup->animateOut();
@@ -200,12 +210,15 @@ TEST_F(BossChallenge, AClaimedRewardStaysClaimedAfterARestart)
     data->resetCurrentGameProgressWithDefaultData();
     data->updateGameProgressWithDictionary(saved);
     ASSERT_TRUE(data->bossChallengeInfo());
-    EXPECT_TRUE(boss_challenge::rewardClaimed(*data->bossChallengeInfo(), 1));
     const int32_t cash = data->currentCashAmount();
     popup = openPopup();
     EXPECT_EQ(cardState(*popup, 1), "claimed");
+    EXPECT_EQ(popup->milestoneButton->lookType, 183) << "the milestone shows claimed";
+    const std::size_t after = server->count();
     popup->buttonClicked(0);
-    EXPECT_EQ(data->currentCashAmount(), cash) << "claimed once, before the restart";
+    popup->buttonClicked(25);
+    EXPECT_EQ(data->currentCashAmount(), cash) << "the reward was paid before the restart";
+    EXPECT_TRUE(requestsOf("boss/XChallenge", after).empty()) << "the milestone is not asked for again";
 }
 
 TEST_F(BossChallenge, EveryBossPaysItsOwnRewardOfCoinsAmmunitionOrAZombie)
