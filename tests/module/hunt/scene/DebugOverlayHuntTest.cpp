@@ -112,6 +112,11 @@ TEST_F(DebugOverlayHuntTest, TheOverlayOpensFromTheHuntOnlyWhenNeitherSwitchKeep
             scene->debugScreen = std::make_shared<StandInScreen>();
             scene->addChild(scene->debugScreen, 1000);
         }
+        // A build with the overlay made its own screen: the row without one takes it away.
+        if (!c.screen && scene->debugScreen) {
+            scene->debugScreen->removeFromParent();
+            scene->debugScreen.reset();
+        }
         QVUtils::dispatchCustomEvent("DEBUG_SETTING_OPENED", nullptr);
         EXPECT_EQ(scene->isPaused, c.opens) << "opening pauses the hunt";
         EXPECT_EQ(scene->controls->controlsEnabled, !c.opens) << "and takes the controls away";
