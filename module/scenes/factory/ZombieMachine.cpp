@@ -221,7 +221,11 @@ bool ZombieMachine::addZombieWithId(ZombieIds zombieId)
 
 void ZombieMachine::startMachineProduction()
 {
+    const bool idle = !record->producing;
     GameData::sharedData()->startMachineProduction(record);
+    // A batch's products count toward the player's total once, when it starts.
+    if (idle && record->producing)
+        getProductAmount();
     updateProductAmountLabel();
     playSoundWithSoundName("menu_upgrade-1.aifc", 1.0f);
     startGuard = kStartGuardFrames;

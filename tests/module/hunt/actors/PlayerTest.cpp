@@ -10,6 +10,7 @@
 #include "module/data/GameDataLonge.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
+#include "module/data/tables/LevelInfo.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/CoinCollectIndicator.h"
 #include "module/hunt/controls/Controls.h"
@@ -465,6 +466,44 @@ TEST_F(PlayerTest, StunsCostArmourAndTheIronDrugOnlyArmour)
     poisoned->setpoisons();
     EXPECT_TRUE(first);
     EXPECT_FALSE(poisoned->isStunned) << "a second poison within 2 seconds";
+}
+
+TEST_F(PlayerTest, TheIronDrugsShieldAfterAStunIsShorterInTheCity)
+{
+    // 120 counts outside the city, 90 in it. The count is cut to whole counts every frame, so at 60 frames a
+    // second (a ratio just above 1) it falls by two: the same number of frames at either rate.
+    struct Case {
+        WorldThemes theme;
+        int frames;
+    };
+    for (const int fps : {60, 30}) {
+        settle(fps);
+        for (const Case& c : {Case{WorldThemeSwamp, 60}, Case{WorldThemeLagoon, 60}, Case{WorldThemeCity, 45}}) {
+            SCOPED_TRACE(testing::Message() << fps << " fps, theme " << c.theme);
+            auto hunter = player();
+            hunter->linkHealthBar(nullptr);
+            hunter->levelInfo = LevelInfo::create();
+            hunter->levelInfo->theme = c.theme;
+            hunter->maxArmorPoints = 5;
+            hunter->armorPoints = 5;
+            hunter->startIronDrugEffect();
+            hunter->stunActor(StunReasonDefault);
+            ASSERT_TRUE(hunter->isStunInvincible);
+            ASSERT_EQ(hunter->armorPoints, 4);
+            int shielded = 0;
+            while (hunter->isStunInvincible && shielded < 400) {
+                frames(1);
+                ++shielded;
+                if (hunter->isStunInvincible) {
+                    hunter->stunActor(StunReasonDefault);
+                    ASSERT_EQ(hunter->armorPoints, 4) << "a stun inside the shield costs nothing, frame " << shielded;
+                }
+            }
+            EXPECT_EQ(shielded, c.frames);
+            hunter->stunActor(StunReasonDefault);
+            EXPECT_EQ(hunter->armorPoints, 3) << "once it ends a stun costs armour again";
+        }
+    }
 }
 
 TEST_F(PlayerTest, AStunInALongRangeLevelKeepsTheHealthLeftInTheRecord)

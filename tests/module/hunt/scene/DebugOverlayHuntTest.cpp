@@ -1,5 +1,5 @@
 // The hunt's side of the developer overlay: the release switch keeps it out of a hunt, the lock keeps it closed,
-// and its Accept switches the debug drawing, resumes the hunt and may add the test zombie.
+// and its Accept switches the debug drawing and the level's action areas, resumes the hunt and may add the test zombie.
 #include "engine/base/Value.h"
 #include "module/data/tables/ActorTemplates.h"
 #include "module/hunt/controls/Controls.h"
@@ -69,8 +69,16 @@ TEST_F(DebugOverlayHuntTest, AcceptAndCancelAreHeardOnlyWhenTheReleaseSwitchIsOf
             ASSERT_TRUE(zombie);
             EXPECT_LT(zombie->getPosition().length(), 1.0f) << "at the origin";
         }
+        const auto& areas = scene->level->actionAreaDrawNode;
+        ASSERT_TRUE(areas);
+        EXPECT_EQ(areas->isVisible(), c.heard) << "the level's action areas show with the debug drawing";
+        if (c.heard) {
+            ASSERT_FALSE(scene->level->actionAreas.empty()) << "the level has areas to show";
+            EXPECT_EQ(areas->getChildrenCount(), scene->level->actionAreas.size()) << "one sprite per area";
+        }
         accept(false);
         EXPECT_FALSE(scene->debugDrawEnabled) << "and off";
+        EXPECT_FALSE(areas->isVisible()) << "and the areas hide with it";
         scene->pauseGame();
         scene->controls->hideAndDisableEverything();
         QVUtils::dispatchCustomEvent("DEBUG_SETTINGS_CANCELED", nullptr);
@@ -103,6 +111,11 @@ TEST_F(DebugOverlayHuntTest, TheOverlayOpensFromTheHuntOnlyWhenNeitherSwitchKeep
         if (c.screen && !scene->debugScreen) {
             scene->debugScreen = std::make_shared<StandInScreen>();
             scene->addChild(scene->debugScreen, 1000);
+        }
+        // A build with the overlay made its own screen: the row without one takes it away.
+        if (!c.screen && scene->debugScreen) {
+            scene->debugScreen->removeFromParent();
+            scene->debugScreen.reset();
         }
         QVUtils::dispatchCustomEvent("DEBUG_SETTING_OPENED", nullptr);
         EXPECT_EQ(scene->isPaused, c.opens) << "opening pauses the hunt";

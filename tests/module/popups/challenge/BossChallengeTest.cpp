@@ -183,6 +183,53 @@ TEST_F(BossChallenge, ACoinRewardIsPaidOnceAndItsIconRefreshesTheCountersWhenItL
     EXPECT_EQ(events["CASH_AMOUNT_UPDATED"], 1);
 }
 
+TEST_F(BossChallenge, ABossRewardAndAnAreaMilestoneStayClaimedAfterARestart)
+{
+    for (int boss = 0; boss < 5; ++boss)
+        record->bestResults[static_cast<std::size_t>(boss)] = 15000;
+    for (int boss = 1; boss < 5; ++boss)
+        record->milestonesClaimed[static_cast<std::size_t>(boss)] = true;
+    // The record as saved before a claim, then what the claim saves; the game starts again from that.
+    json11::Json::object saved = support::SavedSections::saveEverySection(*data);
+    support::SavedSections::mark();
+    const auto restart = [&] {
+        for (const auto& [key, text] : support::SavedSections::pairs())
+            saved[key] = text;
+        support::SavedSections::mark();
+        data->resetCurrentGameProgressWithDefaultData();
+        data->updateGameProgressWithDictionary(saved);
+        ASSERT_TRUE(data->bossChallengeInfo());
+    };
+
+    auto popup = openPopup();
+    press(popup, 0);
+    ASSERT_EQ(cardState(*popup, 1), "claimed");
+    popup->animateOut();
+    seconds(1.0);
+    restart();
+    int32_t cash = data->currentCashAmount();
+    popup = openPopup();
+    EXPECT_EQ(cardState(*popup, 1), "claimed");
+    popup->buttonClicked(0);
+    EXPECT_EQ(data->currentCashAmount(), cash) << "the reward was paid before the restart";
+
+    const std::size_t from = server->count();
+    press(popup, 25);
+    const auto sent = requestsOf("boss/XChallenge", from);
+    ASSERT_EQ(sent.size(), 1u);
+    pay(sent[0]);
+    frames(1);
+    ASSERT_EQ(popup->milestoneButton->lookType, 183);
+    popup->animateOut();
+    seconds(1.0);
+    restart();
+    popup = openPopup();
+    EXPECT_EQ(popup->milestoneButton->lookType, 183) << "the milestone shows claimed";
+    const std::size_t after = server->count();
+    popup->buttonClicked(25);
+    EXPECT_TRUE(requestsOf("boss/XChallenge", after).empty()) << "the milestone is not asked for again";
+}
+
 TEST_F(BossChallenge, EveryBossPaysItsOwnRewardOfCoinsAmmunitionOrAZombie)
 {
     PopupBossChallenge::setSummonPopupMaker([](int32_t, const std::vector<StoredZombiePtr>&) { return RecordingPopup::create(8); });

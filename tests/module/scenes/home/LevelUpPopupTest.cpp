@@ -139,6 +139,22 @@ TEST_F(LevelUpPopupTest, ALevelUpDebitsCoinsAndResourcesOnce)
     EXPECT_EQ(plant(0).plantLevel, 3);
 }
 
+TEST_F(LevelUpPopupTest, ExactlyThePriceAndTheResourcesLevelUpAndLeaveNothing)
+{
+    // Plant 1 at level 2 costs 1500 coins and 60 of each of its resources.
+    plant(1).plantLevel = 2;
+    setStocks(60);
+    setCash(1500);
+    auto popup = open(1);
+    popup->buttonClicked(PopupHomeLvUp::kLevelUpButtonId, nullptr, nullptr);
+    EXPECT_TRUE(shortages.empty());
+    EXPECT_EQ(plant(1).plantLevel, 3);
+    EXPECT_EQ(data->currentCashAmount(), 0);
+    const auto home = data->getHomeData();
+    EXPECT_EQ(home->power + home->smelting + home->laboratory + home->water, 2 * 60) << "two of the four stocks spent whole";
+    EXPECT_EQ(callbacks, (std::vector<int32_t>{1}));
+}
+
 TEST_F(LevelUpPopupTest, TappingTheButtonLevelsUpOnceAndALockedButtonTakesNoTap)
 {
     const auto tapButton = [](const std::shared_ptr<PopupHomeLvUp>& popup) {

@@ -102,6 +102,29 @@ TEST_F(LaunchPopupTest, StorageCountsWarnRefuseOrPass)
     }
 }
 
+TEST_F(LaunchPopupTest, AStorageExactlyFullStillHuntsAndOneMoreRefuses)
+{
+    storeZombies(0, 500);
+    const int32_t limit = data->currentzombieMaxLimit();
+    ASSERT_GT(limit, 0);
+    struct Case {
+        int32_t stored;
+        bool starts;
+    };
+    for (const Case c : {Case{limit - 1, true}, Case{limit, true}, Case{limit + 1, false}}) {
+        storeZombies(c.stored, 500);
+        drone->hasFoundZombies = true;
+        auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+        ASSERT_TRUE(popup);
+        int sent = 0;
+        auto listener = QVUtils::addCustomEventListenerCallWithVoid("PLAYER_WENT_TO_DROID_LEVEL_26", [&sent] { ++sent; });
+        press(popup, PopupDroid::ButtonGo);
+        EXPECT_EQ(sent, c.starts ? 1 : 0) << c.stored << " stored of " << limit;
+        EXPECT_EQ(popup->closing, c.starts) << c.stored << " stored of " << limit;
+        step(30);
+    }
+}
+
 TEST_F(LaunchPopupTest, EachRollLeavesItsItemInThePlayerData)
 {
     for (int32_t id : {1, 5, 4, 20, 18})
