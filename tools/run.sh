@@ -47,6 +47,25 @@ while [ $# -gt 0 ]; do
             shift ;;
     esac
 done
+# The host keeps the run's clock in its progress file, and the server started here reads its time from there:
+# on the host's fixed clock (the built-in road, --clock) the server's time is the game's, so the game's check of
+# its clock against the server's (on a resume) holds.
+progress=""
+for ((i = 0; i < ${#host_args[@]}; ++i)); do
+    [ "${host_args[i]}" != --progress ] || progress="$(zh_absolute "${host_args[i + 1]:-}")"
+done
+fixed_clock=1
+for word in ${host_args[@]+"${host_args[@]}"}; do
+    [ "$word" != --script ] || fixed_clock=0
+done
+for word in ${host_args[@]+"${host_args[@]}"}; do
+    [ "$word" != --clock ] || fixed_clock=1
+done
+for word in ${host_args[@]+"${host_args[@]}"}; do
+    if [ "$word" = --background-at ] && [ -n "$server_url" ] && [ "$fixed_clock" -eq 1 ]; then
+        zh_refuse "--background-at with --server: the resume checks the game's fixed clock against that server's own"
+    fi
+done
 status=0
 check_host_options ${host_args[@]+"${host_args[@]}"} || status=$?
 [ "$status" -eq 0 ] || exit "$status"
@@ -84,8 +103,16 @@ stop_server() {
 trap stop_server EXIT
 
 if [ -z "$server_url" ]; then
+    if [ -z "$progress" ]; then
+        # A fresh install each run: no checkpoint to go on after, and until the host writes its clock the server's
+        # is the machine's.
+        progress="$build/run-progress"
+        rm -f "$progress"
+        host_args+=(--progress "$progress")
+    fi
     listening="$(mktemp)"
-    "$build/server/zh_server" --port 0 --db "$build/server/run.db" --settings "$zh_root/assets/values" --parent $$ >"$listening" &
+    "$build/server/zh_server" --port 0 --db "$build/server/run.db" --settings "$zh_root/assets/values" --parent $$ \
+        --clock-file "$progress" >"$listening" &
     server_pid=$!
     for _ in $(seq 1 100); do
         grep -q "^listening on " "$listening" && break

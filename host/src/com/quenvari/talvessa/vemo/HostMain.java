@@ -16,6 +16,10 @@ public final class HostMain {
 
     /** The first touch id of a held control, apart from taps' id 1, so a tap may come while a hold lasts. */
     private static final int FIRST_HOLD_TOUCH = 2;
+    /** The game's frame time: the module steps its scenes by it each frame. */
+    private static final double GAME_FRAME_SECONDS = 1.0 / 60;
+    /** The frames --background-at keeps the activity in the background. */
+    private static final int BACKGROUND_FRAMES = 60;
     /** The held touches by id: x, y and the frame they are let go. */
     private static final java.util.Map<Integer, float[]> holds = new java.util.TreeMap<>();
     private static boolean ended;
@@ -37,6 +41,11 @@ public final class HostMain {
     private static final java.util.List<String> failures = new java.util.ArrayList<>();
     /** Whether the run plays the script from its start, not on after a checkpoint. */
     private static boolean fromStart = true;
+
+    /** Whether the step moves the module's clock on. */
+    private static boolean movesClock(InputScript.Step step) {
+        return step.kind.equals("advance") || step.kind.equals("debug") && step.words[0].matches("clock|reseed");
+    }
 
     /** Frames a step that waits for its control or scene is tried before it is given up. */
     private static int patience(InputScript.Step step) {
@@ -355,7 +364,9 @@ public final class HostMain {
         if (clock >= 0) {
             // A restarted device's clock went on while it was down: from the last clock kept, a little later.
             final double start = progress.clock >= 0 ? progress.clock + 30 : clock;
-            EngineRenderer.nativeSetFixedClock(start, fps > 0 ? 1.0 / fps : 1.0 / 60);
+            // A frame of the game is 1/60 s whatever the host's pace: a clock stepping otherwise would run its timers
+            // apart from its frames (a hunt's holes and escapes follow the clock, its bodies the frames).
+            EngineRenderer.nativeSetFixedClock(start, GAME_FRAME_SECONDS);
             // The server reads its clock from the same file: from the first request on.
             progress.clock = start;
             progress.write();
@@ -373,6 +384,10 @@ public final class HostMain {
         // what the player acts on (a splash may cover a menu at first).
         String newestPicture = null;
         long nextFrame = System.nanoTime();
+        // In the background (--background-at), and the frame by which a hunt's pause screen is left after it.
+        boolean inBackground = false;
+        double clockAway = 0;
+        int pauseScreenDue = -1;
         for (frame[0] = 1; frame[0] <= frames; ++frame[0]) {
             nextFrame += frameNanos;
             final long wait = nextFrame - System.nanoTime();
@@ -381,9 +396,39 @@ public final class HostMain {
             if (frame[0] == backgroundAt) {
                 System.out.printf("frame %4d  activity    paused%n", frame[0]);
                 EngineRenderer.nativeOnPause();
-            } else if (backgroundAt > 0 && frame[0] == backgroundAt + 60) {
+                inBackground = true;
+                clockAway = EngineRenderer.nativeClock();
+            } else if (backgroundAt > 0 && frame[0] == backgroundAt + BACKGROUND_FRAMES) {
                 System.out.printf("frame %4d  activity    resumed%n", frame[0]);
                 EngineRenderer.nativeOnResume();
+                inBackground = false;
+                // A hunt left for the background comes back on its pause screen, which the player leaves to go on.
+                pauseScreenDue = EngineRenderer.nativeRunningScene().equals("GameScene") ? frame[0] + 600 : -1;
+            }
+            if (pauseScreenDue >= 0 && !inBackground) {
+                if (EngineRenderer.nativeControlPosition("pause-exit") != null) {
+                    System.out.printf("frame %4d  input       key back (the pause screen)%n", frame[0]);
+                    EngineRenderer.nativeKey(6);
+                    pauseScreenDue = -1;
+                } else if (frame[0] >= pauseScreenDue) {
+                    pauseScreenDue = -1;
+                }
+            }
+            // The game runs none of its frames while away, nor the hunt while its pause screen is up: the road waits
+            // as long, so it goes on where the game left off.
+            // A fixed clock moves with the frames the game runs, and it runs none in the background.
+            if (inBackground && clock >= 0)
+                EngineRenderer.nativeSetFixedClock(clockAway, GAME_FRAME_SECONDS);
+            if (inBackground || pauseScreenDue >= 0) {
+                for (InputScript.Step step : steps)
+                    if (!step.done && step.frame >= frame[0]) {
+                        ++step.frame;
+                        ++step.planned;
+                    }
+                for (float[] hold : holds.values())
+                    ++hold[2];
+                if (stopAt >= 0)
+                    ++stopAt;
             }
             for (var it = outagesEnding.entrySet().iterator(); it.hasNext();) {
                 var ending = it.next();
@@ -428,6 +473,12 @@ public final class HostMain {
                     continue;
                 }
                 step.done = true;
+                // The server reads the clock from the progress file: a step that moved it is written at once, or a
+                // request in the next frames would get the old time back (and the game its clock warning).
+                if (movesClock(step) && progress.file != null) {
+                    progress.clock = EngineRenderer.nativeClock();
+                    progress.write();
+                }
                 if (step.kind.equals("checkpoint")) {
                     progress.checkpoint = step == resumed ? resumedAt : input.steps.indexOf(step);
                     progress.clock = EngineRenderer.nativeClock();
