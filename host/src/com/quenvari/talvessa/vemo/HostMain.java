@@ -420,8 +420,9 @@ public final class HostMain {
             if (inBackground && clock >= 0)
                 EngineRenderer.nativeSetFixedClock(clockAway, GAME_FRAME_SECONDS);
             if (inBackground || pauseScreenDue >= 0) {
+                // A test step (a clock moved on while away) keeps its frame; the player's input waits.
                 for (InputScript.Step step : steps)
-                    if (!step.done && step.frame >= frame[0]) {
+                    if (!step.done && step.frame >= frame[0] && step.kind.matches("tap|touch|key|press|hold|wait")) {
                         ++step.frame;
                         ++step.planned;
                     }
@@ -479,6 +480,8 @@ public final class HostMain {
                     progress.clock = EngineRenderer.nativeClock();
                     progress.write();
                 }
+                if (movesClock(step) && inBackground)
+                    clockAway = EngineRenderer.nativeClock();
                 if (step.kind.equals("checkpoint")) {
                     progress.checkpoint = step == resumed ? resumedAt : input.steps.indexOf(step);
                     progress.clock = EngineRenderer.nativeClock();
