@@ -5,8 +5,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-runs="${1:-16}"
-at_once="${2:-4}"
+runs="${1:-36}"
+at_once="${2:-6}"
 printf '%s\n' "press +300 privacy-agree" "press +60 play" "end +60" >"$work/road.txt"
 export root work
 seq "$runs" | xargs -P "$at_once" -I{} bash -c \
