@@ -388,6 +388,7 @@ public final class HostMain {
         boolean inBackground = false;
         double clockAway = 0;
         int pauseScreenDue = -1;
+        boolean pauseScreenLeft = false;
         for (frame[0] = 1; frame[0] <= frames; ++frame[0]) {
             nextFrame += frameNanos;
             final long wait = nextFrame - System.nanoTime();
@@ -406,18 +407,20 @@ public final class HostMain {
                 pauseScreenDue = EngineRenderer.nativeRunningScene().equals("GameScene") ? frame[0] + 600 : -1;
             }
             if (pauseScreenDue >= 0 && !inBackground) {
-                if (EngineRenderer.nativeControlPosition("pause-exit") != null) {
+                if (!pauseScreenLeft && EngineRenderer.nativeControlPosition("pause-exit") != null) {
                     System.out.printf("frame %4d  input       key back (the pause screen)%n", frame[0]);
                     EngineRenderer.nativeKey(6);
+                    pauseScreenLeft = true;
+                } else if (pauseScreenLeft && EngineRenderer.nativeControlPosition("pause") != null || frame[0] >= pauseScreenDue) {
+                    // The hunt runs again once its screen has slid out and its own controls are back.
                     pauseScreenDue = -1;
-                } else if (frame[0] >= pauseScreenDue) {
-                    pauseScreenDue = -1;
+                    pauseScreenLeft = false;
                 }
             }
             // The game runs none of its frames while away, nor the hunt while its pause screen is up: the road waits
             // as long, so it goes on where the game left off.
             // A fixed clock moves with the frames the game runs, and it runs none in the background.
-            if (inBackground && clock >= 0)
+            if ((inBackground || pauseScreenDue >= 0) && clock >= 0)
                 EngineRenderer.nativeSetFixedClock(clockAway, GAME_FRAME_SECONDS);
             if (inBackground || pauseScreenDue >= 0) {
                 // A test step (a clock moved on while away) keeps its frame; the player's input waits.
@@ -480,7 +483,7 @@ public final class HostMain {
                     progress.clock = EngineRenderer.nativeClock();
                     progress.write();
                 }
-                if (movesClock(step) && inBackground)
+                if (movesClock(step) && (inBackground || pauseScreenDue >= 0))
                     clockAway = EngineRenderer.nativeClock();
                 if (step.kind.equals("checkpoint")) {
                     progress.checkpoint = step == resumed ? resumedAt : input.steps.indexOf(step);
