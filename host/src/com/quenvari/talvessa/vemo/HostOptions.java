@@ -135,6 +135,11 @@ public final class HostOptions {
             }
             }
         }
+        // The world map the built-in road opens at frame 2118 comes back from the background in its first second
+        // with a coin offer over the drone the road presses next.
+        if (options.script.isEmpty() && options.backgroundAt >= 2118 && options.backgroundAt < 2180)
+            throw new Refused("--background-at " + options.backgroundAt + ": the built-in road's world map comes back"
+                    + " from frames 2118 to 2179 with a coin offer over its drone");
         return options;
     }
 
