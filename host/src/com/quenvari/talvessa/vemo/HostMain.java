@@ -384,7 +384,8 @@ public final class HostMain {
         // what the player acts on (a splash may cover a menu at first).
         String newestPicture = null;
         long nextFrame = System.nanoTime();
-        // In the background (--background-at), and the frame by which a hunt's pause screen is left after it.
+        // In the background (--background-at), the clock there, and after it the last frame a hunt's pause screen is
+        // waited for (-1 when none is), and whether it was left.
         boolean inBackground = false;
         double clockAway = 0;
         int pauseScreenDue = -1;
@@ -417,13 +418,12 @@ public final class HostMain {
                     pauseScreenLeft = false;
                 }
             }
-            // The game runs none of its frames while away, nor the hunt while its pause screen is up: the road waits
-            // as long, so it goes on where the game left off.
-            // A fixed clock moves with the frames the game runs, and it runs none in the background.
+            // The game runs none of its frames while away, nor the hunt while its pause screen is up: a fixed clock
+            // stands still and the player's input waits as long, so the road goes on where the game left off. A test
+            // step (a clock moved on while away) keeps its frame.
             if ((inBackground || pauseScreenDue >= 0) && clock >= 0)
                 EngineRenderer.nativeSetFixedClock(clockAway, GAME_FRAME_SECONDS);
             if (inBackground || pauseScreenDue >= 0) {
-                // A test step (a clock moved on while away) keeps its frame; the player's input waits.
                 for (InputScript.Step step : steps)
                     if (!step.done && step.frame >= frame[0] && step.kind.matches("tap|touch|key|press|hold|wait")) {
                         ++step.frame;
