@@ -2,6 +2,7 @@
 # The main job's built-in road under the options of a run by hand, each run in a folder of its own:
 #   same OPTION...     it ends as the road without options does, digest and all
 #   ends OPTION...     it plays to its end: both catches, back in the factory, nothing failed
+#   backgrounds N...   as ends, with --background-at at each frame in turn
 #   refused OPTION...  the combination is refused before anything runs: status 2 and one line
 #   clock-jump         a clock jump 5 frames before a resume: the resume's check of the clock against the
 #                      server's holds (no warning), and the road goes on into the hunt
@@ -29,6 +30,13 @@ fail() {
     exit 1
 }
 
+ends() {
+    run "$@"
+    grep -q '^host: .*running scene KioskScene$' "$work/out.txt" || fail "with $* the road did not end in the factory"
+    grep -q '^host: scenes 15, hunts 1, caught 2, ' "$work/out.txt" || fail "with $* the hunt did not catch both"
+    ! grep -q 'popup       ProfilePopupWarning' "$work/out.txt" || fail "with $* the game showed a warning"
+}
+
 case "$mode" in
     same)
         run "$@"
@@ -36,10 +44,12 @@ case "$mode" in
         [ "$(tail -1 "$work/out.txt")" = "$want" ] || fail "with $* the road did not end as without it"
         ;;
     ends)
-        run "$@"
-        grep -q '^host: .*running scene KioskScene$' "$work/out.txt" || fail "with $* the road did not end in the factory"
-        grep -q '^host: scenes 15, hunts 1, caught 2, ' "$work/out.txt" || fail "with $* the hunt did not catch both"
-        ! grep -q 'popup       ProfilePopupWarning' "$work/out.txt" || fail "with $* the game showed a warning"
+        ends "$@"
+        ;;
+    backgrounds)
+        for at in "$@"; do
+            ends --background-at "$at"
+        done
         ;;
     refused)
         status=0
@@ -58,7 +68,7 @@ case "$mode" in
         grep -q '^host: .*running scene GameScene$' "$work/out.txt" || fail "the road did not go on into the hunt"
         ;;
     *)
-        echo "usage: $0 same|ends|refused OPTION... | clock-jump" >&2
+        echo "usage: $0 same|ends|refused OPTION... | backgrounds FRAME... | clock-jump" >&2
         exit 2 ;;
 esac
 echo "ok: $mode $*"

@@ -42,6 +42,26 @@ public final class HostMain {
     /** Whether the run plays the script from its start, not on after a checkpoint. */
     private static boolean fromStart = true;
 
+    /** The frame a run with a stop scene ends, -1 before that scene ran. */
+    private static int stopAt = -1;
+
+    /**
+     * The game does not run frame `from` and on, or did not run it: the player's steps due from there (and the
+     * releases of the holds) wait a frame, but for those that waited at `from` already.
+     */
+    private static void waitAFrame(java.util.List<InputScript.Step> steps, int from) {
+        for (InputScript.Step step : steps)
+            if (!step.done && step.frame >= from && step.waitedAt != from && step.kind.matches("tap|touch|key|press|hold|wait")) {
+                ++step.frame;
+                ++step.planned;
+            }
+        for (float[] hold : holds.values())
+            if (hold[2] >= from)
+                ++hold[2];
+        if (stopAt >= from)
+            ++stopAt;
+    }
+
     /** Whether the step moves the module's clock on. */
     private static boolean movesClock(InputScript.Step step) {
         return step.kind.equals("advance") || step.kind.equals("debug") && step.words[0].matches("clock|reseed");
@@ -373,7 +393,7 @@ public final class HostMain {
         }
 
         String scene = "";
-        int stopAt = -1;
+        stopAt = -1;
         final long frameNanos = clock < 0 && fps > 0 ? 1_000_000_000L / fps : 0;
         final java.util.List<SceneTimes> visits = new java.util.ArrayList<>();
         // The pictures of --png-dir due, in the order they fell due.
@@ -384,11 +404,11 @@ public final class HostMain {
         // what the player acts on (a splash may cover a menu at first).
         String newestPicture = null;
         long nextFrame = System.nanoTime();
-        // In the background (--background-at), the clock there, and after it the last frame a hunt's pause screen is
-        // waited for (-1 when none is), and whether it was left.
+        // In the background (--background-at) and the clock there; back from it, until a hunt runs again (or
+        // another scene than a hunt or its loader does), and whether the hunt's pause screen was left.
         boolean inBackground = false;
         double clockAway = 0;
-        int pauseScreenDue = -1;
+        boolean backFromAway = false;
         boolean pauseScreenLeft = false;
         for (frame[0] = 1; frame[0] <= frames; ++frame[0]) {
             nextFrame += frameNanos;
@@ -404,36 +424,24 @@ public final class HostMain {
                 System.out.printf("frame %4d  activity    resumed%n", frame[0]);
                 EngineRenderer.nativeOnResume();
                 inBackground = false;
-                // A hunt left for the background comes back on its pause screen, which the player leaves to go on.
-                pauseScreenDue = EngineRenderer.nativeRunningScene().equals("GameScene") ? frame[0] + 600 : -1;
+                backFromAway = true;
+                // The first frame back is the first the game runs since it left: on the clock it left at.
+                if (clock >= 0)
+                    EngineRenderer.nativeSetFixedClock(clockAway, GAME_FRAME_SECONDS);
             }
-            if (pauseScreenDue >= 0 && !inBackground) {
-                if (!pauseScreenLeft && EngineRenderer.nativeControlPosition("pause-exit") != null) {
-                    System.out.printf("frame %4d  input       key back (the pause screen)%n", frame[0]);
-                    EngineRenderer.nativeKey(6);
-                    pauseScreenLeft = true;
-                } else if (pauseScreenLeft && EngineRenderer.nativeControlPosition("pause") != null || frame[0] >= pauseScreenDue) {
-                    // The hunt runs again once its screen has slid out and its own controls are back.
-                    pauseScreenDue = -1;
-                    pauseScreenLeft = false;
-                }
+            // A hunt comes back from the background on its pause screen, which the player leaves to go on.
+            if (backFromAway && !pauseScreenLeft && EngineRenderer.nativeControlPosition("pause-exit") != null) {
+                System.out.printf("frame %4d  input       key back (the pause screen)%n", frame[0]);
+                EngineRenderer.nativeKey(6);
+                pauseScreenLeft = true;
             }
-            // The game runs none of its frames while away, nor the hunt while its pause screen is up: a fixed clock
-            // stands still and the player's input waits as long, so the road goes on where the game left off. A test
-            // step (a clock moved on while away) keeps its frame.
-            if ((inBackground || pauseScreenDue >= 0) && clock >= 0)
+            // The game runs none of its frames while away: a fixed clock stands still and the player's input waits as
+            // long, so the road goes on where the game left off. A test step (a clock moved on while away) keeps its
+            // frame.
+            if (inBackground && clock >= 0)
                 EngineRenderer.nativeSetFixedClock(clockAway, GAME_FRAME_SECONDS);
-            if (inBackground || pauseScreenDue >= 0) {
-                for (InputScript.Step step : steps)
-                    if (!step.done && step.frame >= frame[0] && step.kind.matches("tap|touch|key|press|hold|wait")) {
-                        ++step.frame;
-                        ++step.planned;
-                    }
-                for (float[] hold : holds.values())
-                    ++hold[2];
-                if (stopAt >= 0)
-                    ++stopAt;
-            }
+            if (inBackground)
+                waitAFrame(steps, frame[0]);
             for (var it = outagesEnding.entrySet().iterator(); it.hasNext();) {
                 var ending = it.next();
                 if (frame[0] >= ending.getValue()) {
@@ -454,6 +462,7 @@ public final class HostMain {
                     continue;
                 if (input.waitsForEarlierStep(steps, step)) {
                     ++step.frame;
+                    step.waitedAt = frame[0];
                     continue;
                 }
                 if (step.free < 0)
@@ -474,6 +483,7 @@ public final class HostMain {
                 }
                 if (!inject(step, frame[0], frame[0] - step.free >= patience(step))) {
                     ++step.frame;
+                    step.waitedAt = frame[0];
                     continue;
                 }
                 step.done = true;
@@ -483,7 +493,7 @@ public final class HostMain {
                     progress.clock = EngineRenderer.nativeClock();
                     progress.write();
                 }
-                if (movesClock(step) && (inBackground || pauseScreenDue >= 0))
+                if (movesClock(step) && inBackground)
                     clockAway = EngineRenderer.nativeClock();
                 if (step.kind.equals("checkpoint")) {
                     progress.checkpoint = step == resumed ? resumedAt : input.steps.indexOf(step);
@@ -498,11 +508,26 @@ public final class HostMain {
             // answered by the server, and its reply is not handled yet (a purchase sent, and the device gone).
             if (frame[0] == options.killAt)
                 killSelf(frame[0]);
+            final int[] huntBefore = backFromAway ? EngineRenderer.nativeHuntFrame() : null;
+            final double clockBefore = EngineRenderer.nativeClock();
             final long began = System.nanoTime();
             EngineRenderer.nativeRender();
             final long spent = System.nanoTime() - began;
             if (!EngineRenderer.nativeEndFrame())
                 System.out.printf("frame %4d  server      a reply is late%n", frame[0]);
+            if (backFromAway) {
+                // A frame the hunt did not run for its pause screen is one more the road waits, on a clock that
+                // stands still: the hunt goes on where it left off, its timers and the road's holds in step.
+                final int[] huntAfter = EngineRenderer.nativeHuntFrame();
+                final boolean ran = huntBefore[0] >= 0 && huntAfter[0] != huntBefore[0];
+                if (huntAfter[0] >= 0 && !ran && (huntBefore[1] == 1 || huntAfter[1] == 1)) {
+                    if (clock >= 0)
+                        EngineRenderer.nativeSetFixedClock(clockBefore, GAME_FRAME_SECONDS);
+                    waitAFrame(steps, frame[0]);
+                } else if (ran || !EngineRenderer.nativeRunningScene().matches("GameScene|LoaderScene")) {
+                    backFromAway = false;
+                }
+            }
             for (String note : EngineRenderer.nativeTakeNotes()) {
                 System.out.printf("frame %4d  %s%n", frame[0], note);
                 // A popup is pictured once it has come in.
