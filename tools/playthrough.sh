@@ -92,8 +92,10 @@ trap finish EXIT
 
 # start_server PORT: the game server on its database and the run's clock, its address in server.txt.
 start_server() {
+    # Made before the server starts: the server's own redirection makes it only once the server's process runs.
+    : >"$work/server.txt"
     "$build/server/zh_server" --port "$1" --db "$work/server.db" --settings "$zh_root/assets/values" --parent $$ \
-        --clock-file "$work/progress" >"$work/server.txt" 2>&1 &
+        --clock-file "$work/progress" >>"$work/server.txt" 2>&1 &
     echo $! >"$work/server.pid"
     for _ in $(seq 1 100); do
         grep -q "^listening on " "$work/server.txt" && return 0
@@ -138,9 +140,11 @@ case "\$1 \$2" in
         kill "\$pid"
         while kill -0 "\$pid" 2>/dev/null; do sleep 0.05; done ;;
     "server up")
-        # Its parent is this helper, which ends at once: the run stops it through its pid file instead.
+        # Its parent is this helper, which ends at once: the run stops it through its pid file instead. The old
+        # server's lines go first, so only the new one's "listening" counts.
+        : >"$work/server.txt"
         "$build/server/zh_server" --port "${address##*:}" --db "$work/server.db" --settings "$zh_root/assets/values" \\
-            --clock-file "$work/progress" >"$work/server.txt" 2>&1 &
+            --clock-file "$work/progress" >>"$work/server.txt" 2>&1 &
         echo \$! >"$work/server.pid"
         for _ in \$(seq 1 100); do
             grep -q "^listening on " "$work/server.txt" && exit 0

@@ -10,10 +10,14 @@ zh_usage="tools/run.sh [--server URL] [host options]
 Builds the game module, the Java host stand-in and the game server (preset \"run\", or the build folder
 BUILD_DIR as it is configured) and runs the main job.
   --server URL        a game server that already runs (none is started); the run fails when it cannot be reached
-Environment: BUILD_DIR (default build/run), JOBS (default: every core), ZH_SKIP_BUILD=1 (use the build as it is)."
+Environment: BUILD_DIR (default build/run), ZH_RUN_WORK (the folder of the run's home, server database and
+clock; default BUILD_DIR), JOBS (default: every core), ZH_SKIP_BUILD=1 (use the build as it is)."
 source "$(dirname "$0")/common.sh"
 options="$zh_root/host/src/com/quenvari/talvessa/vemo/HostOptions.java"
 build="$(zh_build_dir BUILD_DIR build/run)"
+# The run's home folder, server database and clock; runs in folders of their own may go at once.
+work="$build"
+[ -z "${ZH_RUN_WORK:-}" ] || work="$(zh_absolute "$ZH_RUN_WORK")"
 
 # The host's options are checked by the host's own reader before anything is built: from the jar when it is
 # newer than the reader's source, else from the source itself.
@@ -46,6 +50,25 @@ while [ $# -gt 0 ]; do
             host_args+=("$1")
             shift ;;
     esac
+done
+# The host keeps the run's clock in its progress file, and the server started here reads its time from there:
+# on the host's fixed clock (the built-in road, --clock) the server's time is the game's, so the game's check of
+# its clock against the server's (on a resume) holds.
+progress=""
+for ((i = 0; i < ${#host_args[@]}; ++i)); do
+    [ "${host_args[i]}" != --progress ] || progress="$(zh_absolute "${host_args[i + 1]:-}")"
+done
+fixed_clock=1
+for word in ${host_args[@]+"${host_args[@]}"}; do
+    [ "$word" != --script ] || fixed_clock=0
+done
+for word in ${host_args[@]+"${host_args[@]}"}; do
+    [ "$word" != --clock ] || fixed_clock=1
+done
+for word in ${host_args[@]+"${host_args[@]}"}; do
+    if [ "$word" = --background-at ] && [ -n "$server_url" ] && [ "$fixed_clock" -eq 1 ]; then
+        zh_refuse "--background-at with --server: the resume checks the game's fixed clock against that server's own"
+    fi
 done
 status=0
 check_host_options ${host_args[@]+"${host_args[@]}"} || status=$?
@@ -84,8 +107,17 @@ stop_server() {
 trap stop_server EXIT
 
 if [ -z "$server_url" ]; then
+    if [ -z "$progress" ]; then
+        # A fresh install each run: no checkpoint to go on after, and until the host writes its clock the server's
+        # is the machine's.
+        progress="$work/run-progress"
+        rm -f "$progress"
+        host_args+=(--progress "$progress")
+    fi
+    mkdir -p "$work"
     listening="$(mktemp)"
-    "$build/server/zh_server" --port 0 --db "$build/server/run.db" --settings "$zh_root/assets/values" --parent $$ >"$listening" &
+    "$build/server/zh_server" --port 0 --db "$work/run.db" --settings "$zh_root/assets/values" --parent $$ \
+        --clock-file "$progress" >"$listening" &
     server_pid=$!
     for _ in $(seq 1 100); do
         grep -q "^listening on " "$listening" && break
@@ -105,13 +137,13 @@ export ZH_GAME_SERVER_URL="$server_url"
 export ZH_AD_LIMITS_URL="${server_url}quenvari/ad_limits_ios.txt"
 export ZH_SCORE_SERVER_URL="${server_url}score"
 # A fresh install each run: the writable folder lives under HOME.
-export HOME="$build/run-home"
+export HOME="$work/run-home"
 # The game reckons its days in the device's local time; the road's days and digests are those of UTC on any
 # machine.
 export TZ=UTC
 rm -rf "$HOME"
 mkdir -p "$HOME"
-package="$build/package-assets"
+package="$work/package-assets"
 zh_package_assets "$package"
 # A module built with the sanitizers needs their runtime loaded before the JVM; the JVM's own signals stay its own.
 preload=""

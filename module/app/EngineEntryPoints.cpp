@@ -3,9 +3,11 @@
 
 #include "module/data/GameData.h"
 #include "module/data/GameDataLonge.h"
+#include "module/data/GameState.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/scene/GameScene.h"
+#include "module/hunt/scene/GameplayPopupTypes.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/scene/WorldDigest.h"
 #include "module/hunt/themes/ThemeShared.h"
@@ -473,6 +475,20 @@ JNIEXPORT jint JNICALL Java_engine_host_EngineRenderer_nativeLastFrameHidden(JNI
     }
     engine::Image frame;
     return engine::paintLastFrame(frame) && frame.isOneColour() ? 2 : 0;
+}
+
+JNIEXPORT jintArray JNICALL Java_engine_host_EngineRenderer_nativeHuntFrame(JNIEnv* env, jclass)
+{
+    // The hunt's frame count moves only on a frame the hunt ran, so the host can tell the frames its pause screen
+    // took from those it played.
+    jint state[2] = {-1, 0};
+    if (auto* hunt = dynamic_cast<GameScene*>(engine::Director::instance().getRunningScene())) {
+        state[0] = GameState::sharedState()->frameNumber;
+        state[1] = hunt->activePopupType == GameplayPopupTypePaused ? 1 : 0;
+    }
+    jintArray answer = env->NewIntArray(2);
+    env->SetIntArrayRegion(answer, 0, 2, state);
+    return answer;
 }
 
 JNIEXPORT jstring JNICALL Java_engine_host_EngineRenderer_nativeRunningScene(JNIEnv* env, jclass)

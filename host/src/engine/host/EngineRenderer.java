@@ -59,6 +59,11 @@ public final class EngineRenderer {
     public static native void nativeSendSaves();
     /** The last text of each save section this process put into an upload, as "KEY\tTEXT". */
     public static native String[] nativeSentSections();
+    /**
+     * While a hunt is the running scene: its frame count (which moves only on a frame the hunt ran; it wraps) and
+     * 1 when its pause screen is up, else 0; -1 and 0 outside a hunt.
+     */
+    public static native int[] nativeHuntFrame();
     /** The surface pixel of a named control of the running screen, or null when none is shown. */
     public static native float[] nativeControlPosition(String name);
 }

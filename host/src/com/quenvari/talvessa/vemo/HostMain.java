@@ -16,6 +16,10 @@ public final class HostMain {
 
     /** The first touch id of a held control, apart from taps' id 1, so a tap may come while a hold lasts. */
     private static final int FIRST_HOLD_TOUCH = 2;
+    /** The game's frame time: the module steps its scenes by it each frame. */
+    private static final double GAME_FRAME_SECONDS = 1.0 / 60;
+    /** The frames --background-at keeps the activity in the background. */
+    private static final int BACKGROUND_FRAMES = 60;
     /** The held touches by id: x, y and the frame they are let go. */
     private static final java.util.Map<Integer, float[]> holds = new java.util.TreeMap<>();
     private static boolean ended;
@@ -37,6 +41,31 @@ public final class HostMain {
     private static final java.util.List<String> failures = new java.util.ArrayList<>();
     /** Whether the run plays the script from its start, not on after a checkpoint. */
     private static boolean fromStart = true;
+
+    /** The frame a run with a stop scene ends, -1 before that scene ran. */
+    private static int stopAt = -1;
+
+    /**
+     * The game does not run frame `from` and on, or did not run it: the player's steps due from there (and the
+     * releases of the holds) wait a frame, but for those that waited at `from` already.
+     */
+    private static void waitAFrame(java.util.List<InputScript.Step> steps, int from) {
+        for (InputScript.Step step : steps)
+            if (!step.done && step.frame >= from && step.waitedAt != from && step.kind.matches("tap|touch|key|press|hold|wait")) {
+                ++step.frame;
+                ++step.planned;
+            }
+        for (float[] hold : holds.values())
+            if (hold[2] >= from)
+                ++hold[2];
+        if (stopAt >= from)
+            ++stopAt;
+    }
+
+    /** Whether the step moves the module's clock on. */
+    private static boolean movesClock(InputScript.Step step) {
+        return step.kind.equals("advance") || step.kind.equals("debug") && step.words[0].matches("clock|reseed");
+    }
 
     /** Frames a step that waits for its control or scene is tried before it is given up. */
     private static int patience(InputScript.Step step) {
@@ -355,14 +384,16 @@ public final class HostMain {
         if (clock >= 0) {
             // A restarted device's clock went on while it was down: from the last clock kept, a little later.
             final double start = progress.clock >= 0 ? progress.clock + 30 : clock;
-            EngineRenderer.nativeSetFixedClock(start, fps > 0 ? 1.0 / fps : 1.0 / 60);
+            // A frame of the game is 1/60 s whatever the host's pace: a clock stepping otherwise would run its timers
+            // apart from its frames (a hunt's holes and escapes follow the clock, its bodies the frames).
+            EngineRenderer.nativeSetFixedClock(start, GAME_FRAME_SECONDS);
             // The server reads its clock from the same file: from the first request on.
             progress.clock = start;
             progress.write();
         }
 
         String scene = "";
-        int stopAt = -1;
+        stopAt = -1;
         final long frameNanos = clock < 0 && fps > 0 ? 1_000_000_000L / fps : 0;
         final java.util.List<SceneTimes> visits = new java.util.ArrayList<>();
         // The pictures of --png-dir due, in the order they fell due.
@@ -373,6 +404,12 @@ public final class HostMain {
         // what the player acts on (a splash may cover a menu at first).
         String newestPicture = null;
         long nextFrame = System.nanoTime();
+        // In the background (--background-at) and the clock there; back from it, until a hunt runs again (or
+        // another scene than a hunt or its loader does), and whether the hunt's pause screen was left.
+        boolean inBackground = false;
+        double clockAway = 0;
+        boolean backFromAway = false;
+        boolean pauseScreenLeft = false;
         for (frame[0] = 1; frame[0] <= frames; ++frame[0]) {
             nextFrame += frameNanos;
             final long wait = nextFrame - System.nanoTime();
@@ -381,10 +418,30 @@ public final class HostMain {
             if (frame[0] == backgroundAt) {
                 System.out.printf("frame %4d  activity    paused%n", frame[0]);
                 EngineRenderer.nativeOnPause();
-            } else if (backgroundAt > 0 && frame[0] == backgroundAt + 60) {
+                inBackground = true;
+                clockAway = EngineRenderer.nativeClock();
+            } else if (backgroundAt > 0 && frame[0] == backgroundAt + BACKGROUND_FRAMES) {
                 System.out.printf("frame %4d  activity    resumed%n", frame[0]);
                 EngineRenderer.nativeOnResume();
+                inBackground = false;
+                backFromAway = true;
+                // The first frame back is the first the game runs since it left: on the clock it left at.
+                if (clock >= 0)
+                    EngineRenderer.nativeSetFixedClock(clockAway, GAME_FRAME_SECONDS);
             }
+            // A hunt comes back from the background on its pause screen, which the player leaves to go on.
+            if (backFromAway && !pauseScreenLeft && EngineRenderer.nativeControlPosition("pause-exit") != null) {
+                System.out.printf("frame %4d  input       key back (the pause screen)%n", frame[0]);
+                EngineRenderer.nativeKey(6);
+                pauseScreenLeft = true;
+            }
+            // The game runs none of its frames while away: a fixed clock stands still and the player's input waits as
+            // long, so the road goes on where the game left off. A test step (a clock moved on while away) keeps its
+            // frame.
+            if (inBackground && clock >= 0)
+                EngineRenderer.nativeSetFixedClock(clockAway, GAME_FRAME_SECONDS);
+            if (inBackground)
+                waitAFrame(steps, frame[0]);
             for (var it = outagesEnding.entrySet().iterator(); it.hasNext();) {
                 var ending = it.next();
                 if (frame[0] >= ending.getValue()) {
@@ -405,6 +462,7 @@ public final class HostMain {
                     continue;
                 if (input.waitsForEarlierStep(steps, step)) {
                     ++step.frame;
+                    step.waitedAt = frame[0];
                     continue;
                 }
                 if (step.free < 0)
@@ -425,9 +483,18 @@ public final class HostMain {
                 }
                 if (!inject(step, frame[0], frame[0] - step.free >= patience(step))) {
                     ++step.frame;
+                    step.waitedAt = frame[0];
                     continue;
                 }
                 step.done = true;
+                // The server reads the clock from the progress file: a step that moved it is written at once, or a
+                // request in the next frames would get the old time back (and the game its clock warning).
+                if (movesClock(step) && progress.file != null) {
+                    progress.clock = EngineRenderer.nativeClock();
+                    progress.write();
+                }
+                if (movesClock(step) && inBackground)
+                    clockAway = EngineRenderer.nativeClock();
                 if (step.kind.equals("checkpoint")) {
                     progress.checkpoint = step == resumed ? resumedAt : input.steps.indexOf(step);
                     progress.clock = EngineRenderer.nativeClock();
@@ -441,11 +508,26 @@ public final class HostMain {
             // answered by the server, and its reply is not handled yet (a purchase sent, and the device gone).
             if (frame[0] == options.killAt)
                 killSelf(frame[0]);
+            final int[] huntBefore = backFromAway ? EngineRenderer.nativeHuntFrame() : null;
+            final double clockBefore = EngineRenderer.nativeClock();
             final long began = System.nanoTime();
             EngineRenderer.nativeRender();
             final long spent = System.nanoTime() - began;
             if (!EngineRenderer.nativeEndFrame())
                 System.out.printf("frame %4d  server      a reply is late%n", frame[0]);
+            if (backFromAway) {
+                // A frame the hunt did not run for its pause screen is one more the road waits, on a clock that
+                // stands still: the hunt goes on where it left off, its timers and the road's holds in step.
+                final int[] huntAfter = EngineRenderer.nativeHuntFrame();
+                final boolean ran = huntBefore[0] >= 0 && huntAfter[0] != huntBefore[0];
+                if (huntAfter[0] >= 0 && !ran && (huntBefore[1] == 1 || huntAfter[1] == 1)) {
+                    if (clock >= 0)
+                        EngineRenderer.nativeSetFixedClock(clockBefore, GAME_FRAME_SECONDS);
+                    waitAFrame(steps, frame[0]);
+                } else if (ran || !EngineRenderer.nativeRunningScene().matches("GameScene|LoaderScene")) {
+                    backFromAway = false;
+                }
+            }
             for (String note : EngineRenderer.nativeTakeNotes()) {
                 System.out.printf("frame %4d  %s%n", frame[0], note);
                 // A popup is pictured once it has come in.

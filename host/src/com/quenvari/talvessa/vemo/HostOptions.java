@@ -25,9 +25,14 @@ public final class HostOptions {
             "                      the built-in run ends by itself)",
             "  --size WxH          the surface in pixels (default 1920x1080)",
             "  --dpi N             the screen density (default 480)",
-            "  --fps N             frames a second of wall time, so server replies arrive in between (default 60;",
-            "                      0 runs unpaced)",
-            "  --background-at N   the activity pauses for a second at frame N",
+            "  --fps N             frames a second of wall time on the device's clock, so server replies arrive in",
+            "                      between (default 60; 0 runs unpaced); a run on a fixed clock goes unpaced and its",
+            "                      clock moves 1/60 s, the game's frame, each frame, whatever N",
+            "  --background-at N   the activity goes to the background for 60 frames at frame N; the script's input",
+            "                      waits as long and a fixed clock stands still; back in a hunt, its pause screen",
+            "                      is left (the back key) and both wait until the hunt runs again; the built-in",
+            "                      run refuses frames 2111 to 2179, 2293 to 3362 and 3501 to 3502, which it cannot",
+            "                      go on from",
             "  --png FRAME=PATH    writes that frame's picture (repeatable)",
             "  --png-dir DIR       writes a picture of each scene and popup the run passes through into DIR",
             "  --clock SECONDS     fixes the module's clock at that time (seconds since 1970) and moves it a frame's",
@@ -132,8 +137,26 @@ public final class HostOptions {
             }
             }
         }
+        if (options.script.isEmpty())
+            for (int i = 0; i < BUILT_IN_BACKGROUND_REFUSED.length; ++i) {
+                final int[] span = BUILT_IN_BACKGROUND_REFUSED[i];
+                if (options.backgroundAt >= span[0] && options.backgroundAt <= span[1])
+                    throw new Refused("--background-at " + options.backgroundAt + ": the built-in road cannot go on from a background at"
+                            + " frames " + span[0] + " to " + span[1] + " (" + BUILT_IN_BACKGROUND_WHERE[i] + ")");
+            }
         return options;
     }
+
+    /**
+     * The frames a background of the built-in road is refused at, the road having failed there: tried frame by frame
+     * at each span's edges and after the road's last walk. Back in the world map's first second, the map reloads with a
+     * coin offer over its drone (and once that is closed, the hunt draws another spawn). Back in the hunt or its
+     * loader's last frames, the far hole's zombie comes out later than the road's timed walk and shot expect, and
+     * whether they still take it changes from frame to frame; back as the last shot is let go, it misses.
+     */
+    static final int[][] BUILT_IN_BACKGROUND_REFUSED = {{2111, 2179}, {2293, 3362}, {3501, 3502}};
+    private static final String[] BUILT_IN_BACKGROUND_WHERE = {"the world map's first second",
+            "the hunt until the road's last walk", "the road's last shot"};
 
     private static String absolute(String path) {
         return Path.of(path).toAbsolutePath().normalize().toString();

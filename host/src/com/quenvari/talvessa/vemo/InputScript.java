@@ -44,6 +44,8 @@ public final class InputScript {
         boolean done;
         /** The first frame it was free to run (no earlier step held it); its patience counts from there. */
         int free = -1;
+        /** The last frame it was due and waited (its control not shown yet, an earlier step not done). */
+        int waitedAt = -1;
         /** Frames after the step before it was done; -1 for a step at a fixed frame. */
         int after = -1;
         boolean onRestart;
