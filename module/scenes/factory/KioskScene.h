@@ -389,7 +389,6 @@ public:
     void openUnslottedPopup(const std::shared_ptr<PopupController>& popup);
     std::shared_ptr<ShopScreen> shopScreen;
     bool popupOpen = false;
-    bool machineJustBought = false;
     bool machinePurchaseRunning = false;
 
     // --- Touches ---

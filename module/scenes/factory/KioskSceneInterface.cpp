@@ -565,7 +565,6 @@ void KioskScene::allPopupsClosed()
     if (currencyIndicator)
         currencyIndicator->tweenToDefaultPosition();
     for (const auto& machine : machines) {
-        machine->popupShown = false;
         machine->soundsDimmed = false;
     }
     stopActionByTag(kUiHideTag);

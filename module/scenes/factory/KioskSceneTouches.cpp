@@ -460,7 +460,6 @@ void KioskScene::machineClicked(const std::shared_ptr<ZombieMachine>& machine)
         const double left = machine->getMachineInfo()->productionSeconds - machine->elapsedBatchTime();
         if (!machine->record->boosted && left > machine->getMachineInfo()->boostMinSeconds) {
             if ((machinePopup = PopupMachine::createTurboPopupWithMachineId(machine->machineId, tutorialLayer))) {
-                machine->popupShown = true;
                 openPopupWithPopupController(machinePopup, opening);
                 kioskHintActive = false;
             }
@@ -472,7 +471,6 @@ void KioskScene::machineClicked(const std::shared_ptr<ZombieMachine>& machine)
         for (const auto& zombie : data->getStoredZombies())
             has = has || (zombie->storedMark >= 1 && machine->isAllowedSpecialZombie(static_cast<ZombieIds>(zombie->zombieId)));
         if ((machinePopup = PopupMachine::createUseMysteriousPopupWithMachineId(machine->machineId, tutorialLayer, has))) {
-            machine->popupShown = true;
             openPopupWithPopupController(machinePopup, opening);
         }
         return;

@@ -223,7 +223,6 @@ int PopupMachine::secondsLeft() const
 
 void PopupMachine::showBoost(bool shown)
 {
-    boostShown = shown;
     if (auto button = buttonWithId(kBoostButton))
         shown ? button->enableButton() : button->disableButton();
     if (boostButton)

@@ -62,7 +62,6 @@ public:
     bool ownsMysteriousZombie = false;
     bool freeBoost = false;
     bool arrowShown = false;
-    bool boostShown = false;
     std::shared_ptr<TutorialLayer> tutorialLayer;
     std::shared_ptr<engine::Sprite> barFill;
     std::shared_ptr<TextContainer> timeLabel, helpText, waitText, viewsText;

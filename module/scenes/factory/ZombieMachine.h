@@ -153,11 +153,9 @@ public:
     bool mysteriousIconTouched = false;
     int rowIndex = 1;
     int column = 0;
+    /// A popup is open over the factory: the machine plays at a fraction of its volume until every popup is closed.
     bool soundsDimmed = false;
     float startGuard = 0.0f;
-    /// The machine's popup is open over it (cleared when every popup is closed).
-    bool popupShown = false;
-
     // Look values.
     float sizeRatio = 0.0f;
     bool sizeTweenStarted = false;

@@ -481,7 +481,7 @@ void PopupLongeUp::createSubViewWithType(int32_t kind)
     viewNode->removeAllChildren();
     const float maskY = stripMask ? stripMask->getPositionY() : -130;
     for (int32_t style : {4, 5}) {
-        if (auto box = createBoxedAreaWithType(style, {0, maskY - stripHeight / 2}, 820, 166, -1)) {
+        if (auto box = createBoxedAreaWithType(style, {0, maskY - stripHeight / 2}, stripWidth, stripHeight, -1)) {
             box->removeFromParentAndCleanup(false);
             viewNode->addChild(box.get());
         }

@@ -238,7 +238,6 @@ LockedWorldItem::~LockedWorldItem() = default;
 
 bool LockedWorldItem::initWithLevel(int32_t level)
 {
-    unlockLevel = level;
     setAnchorPoint({0, 0});
     if (auto panel = ScalableBgSprite::createWithEmptySpriteName("empty_general_hud.png", "generic_button_bg", 260, 140, 24, 0)) {
         panel->setColor({0, 0, 0});

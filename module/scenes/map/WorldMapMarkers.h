@@ -85,7 +85,6 @@ public:
     ~LockedWorldItem() override;
     bool initWithLevel(int32_t unlockLevel);
 
-    int32_t unlockLevel = 0;
     std::shared_ptr<TextContainer> text;
 
 protected:

@@ -49,10 +49,11 @@ TEST_F(MachinePopup, TheBoostIsPricedByTheTimeLeftAndHiddenNearTheEnd)
     ASSERT_TRUE(factory->machinePopup) << "a tap on a running machine offers its boost";
     auto popup = factory->machinePopup;
     EXPECT_TRUE(popup->boostMode);
-    EXPECT_TRUE(popup->boostShown);
+    ASSERT_TRUE(popup->boostButton);
+    EXPECT_TRUE(popup->boostButton->isVisible());
     now = first->record->productionStart + first->getMachineInfo()->productionSeconds - 4.0;
     popup->updateStatus();
-    EXPECT_FALSE(popup->boostShown) << "5 seconds or less are not offered";
+    EXPECT_FALSE(popup->boostButton->isVisible()) << "5 seconds or less are not offered";
     now += 3.5;
     seconds(0.5);
     EXPECT_TRUE(popup->closing) << "with a second left the popup closes itself";

@@ -230,7 +230,7 @@ TEST_F(FactoryStartTutorials, TheHomeLandRowBringsTheHomeButtonBackUnderItsArrow
     const engine::Vec2 home = factory->uiButtonPositions.at(KioskScene::kHomeButton);
     ASSERT_NE(factory->uiButtons.at(KioskScene::kHomeButton)->getPosition(), home);
     ASSERT_FALSE(factory->machines.empty());
-    factory->machines[0]->popupShown = true;
+    factory->machines[0]->soundsDimmed = true;
 
     data->completedTutorials()->erase('n');
     factory->startTutorials();
@@ -238,7 +238,7 @@ TEST_F(FactoryStartTutorials, TheHomeLandRowBringsTheHomeButtonBackUnderItsArrow
     ASSERT_TRUE(factory->tutorialLayer->arrowShown);
     EXPECT_FLOAT_EQ(factory->tutorialLayer->arrowHolder->getPositionX(), home.x);
     EXPECT_EQ(factory->uiButtons.at(KioskScene::kHomeButton)->getPosition(), home) << "under the arrow";
-    EXPECT_FALSE(factory->machines[0]->popupShown);
+    EXPECT_FALSE(factory->machines[0]->soundsDimmed);
 }
 
 TEST_F(FactoryStartTutorials, TheOnlineRewardArrowGoesAfterTwoAndAHalfSeconds)
@@ -311,11 +311,11 @@ TEST_F(FactoryStartTutorials, EachClosedConversationOfTheTableReactsAsItsRowSays
         {85, Touch::Same, Touch::Same, {}, {}, false, false, false,
          [this] {
              TutorialLayer::allHide = true;
-             machine(1)->popupShown = true;
+             machine(1)->soundsDimmed = true;
          },
          [this] {
              // The flag is cleared first, so the all-popups-closed reaction does run.
-             return !TutorialLayer::allHide && !machine(1)->popupShown;
+             return !TutorialLayer::allHide && !machine(1)->soundsDimmed;
          }},
         {86, Touch::Same, Touch::Off, Arrow{KioskScene::kHomeButton, {}, 135.0f, 80.0f}, {}, false, false, true, none, fine},
         {90, Touch::Same, Touch::Off, Arrow{KioskScene::kShopButton, {}, 135.0f, 80.0f}, {}, false, false, true, none, fine},

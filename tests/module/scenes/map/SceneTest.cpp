@@ -12,6 +12,7 @@
 #include "module/scenes/map/WorldMapMarkers.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/TouchPointInfo.h"
+#include "module/util/TextManager.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,9 @@ TEST_F(WorldMapTest, FirstVisitStartsOnTheSwampWithEveryBadgeAndTheIntro)
     EXPECT_EQ(built->furthestUnlockedArea, 0);
     EXPECT_EQ(built->lastAreaIndex, 1);
     EXPECT_TRUE(built->beachLock && built->snowLock && built->cityLock && built->lagoonLock);
-    EXPECT_EQ(built->beachLock->unlockLevel, GameData::levelWhenBeachUnlocks());
+    ASSERT_TRUE(built->beachLock->text);
+    EXPECT_EQ(built->beachLock->text->text(),
+              TextManager::sharedManager()->localizedStringWithNumber("TEXT_WORLD_MAP_THEME_LOCKED_TILL_LEVEL", GameData::levelWhenBeachUnlocks()));
     EXPECT_FLOAT_EQ(built->areasNode->getPositionX(), built->mapStartX);
     ASSERT_EQ(built->droids.size(), 1u) << "the intro keeps the first drone only";
 
