@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The main job's built-in road under the options of a run by hand, each run in a folder of its own:
-#   same OPTION...     it ends as the road without options does, digest and all
+#   same OPTION...     it ends as the road without options does, digest and all (the README's summary)
 #   ends OPTION...     it plays to its end: both catches, back in the factory, nothing failed
 #   backgrounds N...   as ends, with --background-at at each frame in turn
 #   refused OPTION...  the combination is refused before anything runs: status 2 and one line
@@ -40,7 +40,9 @@ ends() {
 case "$mode" in
     same)
         run "$@"
-        want="host: scenes 15, hunts 1, caught 2, zombies 6, coins 90, premium 100, level 4, sections saved 47, digest b63bdc80f1b5beb6"
+        # The summary the README shows for the road without options.
+        want="$(grep -m1 '^    host: scenes ' "$root/README.md" | sed 's/^    //')"
+        [ -n "$want" ] || fail "the README shows no summary of the main job"
         [ "$(tail -1 "$work/out.txt")" = "$want" ] || fail "with $* the road did not end as without it"
         ;;
     ends)
