@@ -1,12 +1,18 @@
-// The machine's buttons pressed as a player presses them: the running machine's video boost, and stored
-// zombies chosen in the squeeze list of an idle machine. Each sends its saves at once, so a game closed right
+// The machine's buttons pressed as a player presses them: the running machine's video boost, stored zombies
+// chosen in the squeeze list of an idle machine, and the mysterious zombie's popup. Each sends its saves at once, so a game closed right
 // after keeps the boost or the batch.
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
+#include <algorithm>
+
 #include "module/data/GameState.h"
 #include "module/net/FyberHelper.h"
+#include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/data/tables/ZombieInfoForProducts.h"
+#include "module/scenes/SceneChanger.h"
 #include "module/scenes/factory/PopupMachine.h"
+#include "module/scenes/map/WorldMap.h"
 #include "module/scenes/shop/ZombieListDialog.h"
 
 namespace {
@@ -124,6 +130,91 @@ TEST_F(MachineButtons, StoredZombiesChosenForAnIdleMachineStartItsBatchAndLeaveS
     EXPECT_TRUE(first->record->producing);
     EXPECT_EQ(stored(), 1) << "the one left over stays stored";
     EXPECT_GT(uploads(), before) << "the batch's start and the storage it emptied are sent at once";
+}
+
+} // namespace
+
+namespace {
+
+class MysteriousMachineButtons : public MachineButtons {
+protected:
+    /// A bought machine that takes a mysterious zombie, at a level that has unlocked it.
+    std::shared_ptr<ZombieMachine> mysteriousMachine()
+    {
+        for (const auto& each : factory->machines)
+            if (each->getMachineInfo()->mysteriousZombieId != ZombieIdNone) {
+                each->record->bought = true;
+                each->machineBought();
+                return each;
+            }
+        return nullptr;
+    }
+    /// Taps the popup's button by its place on the screen.
+    void tapPopupButton(PopupMachine& popup, int32_t id)
+    {
+        const auto button = popup.buttonWithId(id);
+        ASSERT_TRUE(button && button->getContainerNode()) << id;
+        tapAt(button->getContainerNode()->convertToWorldSpace({0.0f, 0.0f}));
+    }
+};
+
+TEST_F(MysteriousMachineButtons, ATapOnTheIconOffersToUseTheStoredZombieOrToCatchOne)
+{
+    data->setPlayerLevel(300);
+    for (const bool owned : {false, true}) {
+        SCOPED_TRACE(owned ? "owned" : "not owned");
+        ASSERT_TRUE(enter());
+        WorldMap::setLastWorldTheme(WorldMap::kNoArea, false);
+        std::vector<int32_t> requested;
+        SceneChanger::setObserver([&requested](int32_t id, bool) { requested.push_back(id); });
+        const std::shared_ptr<void> quiet(nullptr, [](void*) {
+            SceneChanger::setObserver({});
+            WorldMap::setLastWorldTheme(WorldMap::kNoArea, false);
+        });
+        auto target = mysteriousMachine();
+        ASSERT_TRUE(target);
+        ASSERT_TRUE(target->isMysteriousZombieUnlocked());
+        const auto kind = target->getMachineInfo()->mysteriousZombieId;
+        auto stored = data->getStoredZombies();
+        stored.erase(std::remove_if(stored.begin(), stored.end(),
+                                    [&](const StoredZombiePtr& zombie) { return target->isAllowedSpecialZombie(static_cast<ZombieIds>(zombie->zombieId)); }),
+                     stored.end());
+        data->replaceStoredZombiesWithArray(stored);
+        if (owned)
+            data->addZombieToStorageWithZombieInfo(
+                ZombieInfoForGameplay::createWithZombieTemplate(ZombieInfoForProducts::infoWithZombieId(kind)->actorTemplate), 1);
+
+        target->mysteriousIconTouched = true;
+        factory->machineClicked(target);
+        ASSERT_TRUE(factory->machinePopup);
+        auto popup = factory->machinePopup;
+        seconds(0.5);
+        EXPECT_TRUE(popup->mysteriousMode);
+        EXPECT_FALSE(popup->boostMode);
+        EXPECT_EQ(popup->ownsMysteriousZombie, owned);
+        EXPECT_EQ(popup->popupSize.width, 667.0f);
+        EXPECT_EQ(popup->popupSize.height, 532.0f);
+        EXPECT_EQ(popup->titleImageType, owned ? 34 : 33);
+        EXPECT_TRUE(popup->buttonWithId(PopupMachine::kMysteriousButton));
+        EXPECT_TRUE(popup->buttonWithId(PopupMachine::kHintButton));
+        EXPECT_FALSE(popup->buttonWithId(PopupMachine::kBoostButton)) << "no boost in this layout";
+        EXPECT_FALSE(popup->buttonWithId(PopupMachine::kVideoButton));
+
+        tapPopupButton(*popup, PopupMachine::kMysteriousButton);
+        seconds(0.5);
+        EXPECT_TRUE(popup->closing);
+        if (owned) {
+            EXPECT_TRUE(target->isMachineRunning()) << "the stored mysterious zombie starts the machine alone";
+            EXPECT_TRUE(target->mysteriousInside);
+            EXPECT_TRUE(requested.empty());
+        } else {
+            EXPECT_FALSE(target->isMachineRunning());
+            EXPECT_EQ(requested, std::vector<int32_t>{SCENE_WORLD_MAP}) << "sent to catch one";
+            EXPECT_EQ(WorldMap::lastWorldTheme, static_cast<int32_t>(target->getMysteriousZombieTheme()));
+        }
+        factory.reset();
+        frames(2);
+    }
 }
 
 } // namespace
