@@ -385,6 +385,7 @@ void SlotMachineBase::settlePendingPrizes()
             if (SlotPrizePtr prize = roll->getPrizeInfo())
                 addDelayedPrize(prize);
     holdBackOnCounters = true;
+    PlayerDataServer::sharedServer().Uploaddata();
 }
 
 // --- The ordinary machine ---
