@@ -1,9 +1,11 @@
 // The wave-won popup's next-wave button once the popup takes taps: the hunt leaves for the next wave's hunt,
 // whose area, level and zombies follow the wave number the cleared wave raised.
+#include "engine/events/InputInjector.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
 #include "module/data/tables/LevelInfo.h"
+#include "module/guide/TutorialLayer.h"
 #include "module/hunt/scene/GameplayPopupTypes.h"
 #include "module/popups/gameplay/GameplayPopup.h"
 #include "module/ui/ButtonData.h"
@@ -22,6 +24,11 @@ protected:
     {
         ZombieWorldTest::SetUp();
         GameScene::setSceneChangeHandler([this](int id) { sceneChanges.push_back(id); });
+        // A player long past the tutorials: none of their layers takes the taps meant for the popup.
+        for (const char* ids : {"0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz"})
+            for (const char* id = ids; *id; ++id)
+                GameData::sharedData()->updateTutorialAsCompleted(static_cast<uint8_t>(*id));
+        TutorialLayer::setCurrentTutorial(0);
     }
     void TearDown() override
     {
@@ -74,8 +81,12 @@ TEST_F(NextWaveTest, TheNextWaveButtonLeavesForTheHuntOfTheRaisedWave)
         // second area's waves has its zombies.
         const int32_t level = GameData::sharedData()->playerLevel();
         GameData::sharedData()->setPlayerLevel(100);
-        // The popup's own tests tap the button; here its action reaches the hunt as the tap's does.
-        popup->buttonClicked(GameplayPopup::kNextWaveButton);
+        // A tap on the button, as a player's finger.
+        auto& fingers = *engine::Director::instance().getInputInjector();
+        const engine::Vec2 at = button->getContainerNode()->convertToWorldSpace(engine::Vec2(0, 0));
+        fingers.touchBegan(9, at);
+        frames(1);
+        fingers.touchEnded(9, at);
         seconds(2.0f);
 
         EXPECT_EQ(sceneChanges, std::vector<int>{2}) << "on to another hunt, once";
@@ -93,6 +104,28 @@ TEST_F(NextWaveTest, TheNextWaveButtonLeavesForTheHuntOfTheRaisedWave)
         engine::Director::instance().reset();
         engine::Director::instance().getOpenGLView()->setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::FIXED_HEIGHT);
     }
+}
+
+// The waves are offered from level 17 on, and only as many as the level opens (five per area): each of them
+// must draw zombies of its area for the player's level, or its hunt would wait for catches that never come.
+TEST_F(NextWaveTest, EveryWaveALevelOpensDrawsZombiesToCatch)
+{
+    auto data = GameData::sharedData();
+    const int32_t before = data->playerLevel();
+    GameState::sharedState()->zombieWaveHunt = true;
+    for (const int32_t level : {17, 29, 30, 44, 45, 59, 60, 79, 80}) {
+        data->setPlayerLevel(level);
+        const int32_t most = data->getMaxWaveForZombieWaves();
+        for (int32_t wave = 0; wave < most; ++wave) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", wave " << wave);
+            const auto theme = static_cast<WorldThemes>(wave / 5);
+            const auto counts = data->getZombieNumbersByCurrentWaveNumber(wave);
+            ASSERT_EQ(counts.size(), 3u);
+            ASSERT_GT(counts[0], 0);
+            EXPECT_FALSE(data->arrayOfRandomZombiesWithThemeAndCount(theme, counts[0], false, false).empty());
+        }
+    }
+    data->setPlayerLevel(before);
 }
 
 } // namespace
