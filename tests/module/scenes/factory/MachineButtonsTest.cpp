@@ -200,13 +200,20 @@ TEST_F(MysteriousMachineButtons, ATapOnTheIconOffersToUseTheStoredZombieOrToCatc
         EXPECT_FALSE(popup->buttonWithId(PopupMachine::kBoostButton)) << "no boost in this layout";
         EXPECT_FALSE(popup->buttonWithId(PopupMachine::kVideoButton));
 
+        const std::size_t sent = uploads();
         tapPopupButton(*popup, PopupMachine::kMysteriousButton);
+        const std::size_t sentByTheTap = uploads() - sent;
         seconds(0.5);
         EXPECT_TRUE(popup->closing);
         if (owned) {
             EXPECT_TRUE(target->isMachineRunning()) << "the stored mysterious zombie starts the machine alone";
             EXPECT_TRUE(target->mysteriousInside);
             EXPECT_TRUE(requested.empty());
+            const auto left = data->getStoredZombies();
+            EXPECT_TRUE(std::none_of(left.begin(), left.end(), [&](const StoredZombiePtr& zombie) {
+                return zombie->zombieId == static_cast<int32_t>(kind);
+            })) << "it left the storage";
+            EXPECT_GT(sentByTheTap, 0u) << "the batch's start and the storage it emptied are sent with the tap";
         } else {
             EXPECT_FALSE(target->isMachineRunning());
             EXPECT_EQ(requested, std::vector<int32_t>{SCENE_WORLD_MAP}) << "sent to catch one";
