@@ -1,7 +1,23 @@
+#!/usr/bin/env bash
 # Sourced by the scripts of tools/, so they read their arguments and report alike: usage for --help before
 # anything is built, one line naming a wrong argument and exit status 2, exit status 1 when the job failed.
 # The scripts stay in the caller's working folder, so a relative path means what it means there; the
 # repository is $zh_root. Each script sets zh_usage (the text after "usage: ") before sourcing this file.
+
+# Run rather than sourced: it is no command of its own, and says so the way every script answers.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    if [ "${1:-}" = "--help" ]; then
+        printf 'usage: tools/common.sh --help\n%s\n' "Not a command: the scripts of tools/ source it for what they share (usage, refusals, build folders,
+the quiet build, the packaged assets). Run one of them instead; docs/tools.md lists them."
+        exit 0
+    fi
+    if [ $# -gt 0 ]; then
+        echo "common.sh: unknown argument \"$1\": it is sourced by the scripts of tools/, not run (--help shows the usage)" >&2
+    else
+        echo "common.sh: it is sourced by the scripts of tools/, not run (--help shows the usage)" >&2
+    fi
+    exit 2
+fi
 
 zh_name="$(basename "$0")"
 zh_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -249,7 +249,7 @@ double deviceSeconds()
 
 /// A test step of a host script: "clock SECONDS" moves the clock ahead, "level N" sets the player level,
 /// "coins N" the coins, "zombies N" stores N regular zombies of quality 2, "tutorials 1" marks every tutorial
-/// done, "batteries N" gives the long-range record N batteries, "seed N" makes the draws that cannot be seeded (the shuffles of a hunt's spawn points) come from a
+/// done, "parts 1" prints the machine parts held and changes nothing, "batteries N" gives the long-range record N batteries, "seed N" makes the draws that cannot be seeded (the shuffles of a hunt's spawn points) come from a
 /// generator seeded with N, so a scripted hunt plays the same each run. The note the host prints, or an empty
 /// text when refused.
 std::string debugStep(const std::string& what, const std::string& value)
@@ -308,6 +308,11 @@ std::string debugStep(const std::string& what, const std::string& value)
         NetDataMgr::getInstance()->Uploaddata();
         return "zombies stored " + std::to_string(data->getStoredZombies().size());
     }
+    // "parts 1": what a restarted run holds of the parts, which the checkpoints' possessions do not count.
+    if (what == "parts" && data && whole == 1 && static_cast<double>(whole) == number)
+        return "machine parts " + std::to_string(data->currentMachinePart1Amount()) + ", " +
+               std::to_string(data->currentMachinePart2Amount()) + ", " + std::to_string(data->currentMachinePart3Amount()) +
+               ", smelting " + std::to_string(data->currentMachinekSmelting());
     // "batteries N": the long-range record holds N energy batteries, each opening one long-range hunt.
     if (what == "batteries" && data && whole <= 100 && static_cast<double>(whole) == number) {
         data->loadLongData();

@@ -252,6 +252,9 @@ private:
     json11::Json _errorTexts;
     bool _errorTextsRead = false;
     Telegram _uploadBatch;
+    /// The last text each section handed to the batch: a failed batch sends again only the texts no later
+    /// batch (pending, in flight or answered) has replaced.
+    std::map<std::string, std::string> _latestSectionTexts;
     /// Settled orders by the message id of the upload batch that carries their deliveries.
     std::map<int, std::vector<std::string>> _ordersInBatches;
     std::vector<Telegram> _lostGrants;

@@ -38,6 +38,7 @@ void NetDataMgr::dataUpload(const std::string& text, const std::string& key)
 {
     if (_sectionObserver)
         _sectionObserver(key, text);
+    _latestSectionTexts[key] = text;
     if (_uploadBatch) {
         mergePairs(*_uploadBatch, {{key, text}}, true);
         return;
@@ -93,12 +94,35 @@ void NetDataMgr::dataUploadSucceed(const json11::Json& reply, const Telegram& te
 
 bool NetDataMgr::dataUploadFail(const ErrorNetMsg& error, const Telegram& telegram)
 {
-    // A lost batch would lose saves: its sections go back into the pending batch unless a newer copy waits
-    // there. The new batch takes the session token of now, so a batch refused for an old token goes through.
+    // A lost batch would lose saves: its sections go back into the pending batch unless a later batch holds
+    // a newer copy. The new batch takes the session token of now, so a batch refused for an old token goes through.
     qv::log("upload batch failed (kind %d), kept for the next send", error.kind);
     // Its orders go with the next batch, which carries their deliveries again.
-    _ordersInBatches.erase(telegram->mid);
-    const json11::Json::object failedPairs = telegram->body["pairs"].object_items();
+    std::vector<std::string> orders;
+    if (const auto sent = _ordersInBatches.find(telegram->mid); sent != _ordersInBatches.end()) {
+        orders = std::move(sent->second);
+        _ordersInBatches.erase(sent);
+    }
+    // Only the texts still the newest of their section: with two batches in flight, the older one's failure
+    // must not bring back a text the later one replaced, whether that one went through or failed too.
+    json11::Json::object failedPairs;
+    for (const auto& [key, text] : telegram->body["pairs"].object_items())
+        if (const auto latest = _latestSectionTexts.find(key); latest == _latestSectionTexts.end() || latest->second == text.string_value())
+            failedPairs.emplace(key, text);
+    if (failedPairs.empty()) {
+        // Every text is in a later batch. With none waiting, the orders wait for the newest one in flight (one
+        // already answered has their deliveries on the server).
+        if (!_uploadBatch && !orders.empty()) {
+            const auto newest = std::find_if(_telegrams.rbegin(), _telegrams.rend(), [&](const Telegram& each) {
+                return each != telegram && each->path == "data/upload";
+            });
+            if (newest != _telegrams.rend()) {
+                auto& held = _ordersInBatches[(*newest)->mid];
+                held.insert(held.end(), orders.begin(), orders.end());
+            }
+        }
+        return true;
+    }
     if (!_uploadBatch) {
         _uploadBatch = request("data/upload", {{"pairs", json11::Json(failedPairs)}}, &NetDataMgr::dataUploadSucceed,
                                &NetDataMgr::dataUploadFail, nullptr);

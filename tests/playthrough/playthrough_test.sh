@@ -10,6 +10,9 @@
 #   kill-offline REF FRAME
 #                       the same with the script's outages played, killed inside one: the restarted run finds
 #                       the server back, and what the device sent offline never reached it
+#   kill-shows FRAME LINE
+#                       kills the host at FRAME: the restarted run must print LINE (a grep pattern) again, for
+#                       what a restart keeps that the possessions do not count
 #   kill REF FRAME CHECKPOINT [cut]
 #                       the same, for a road whose later part a restart plays otherwise (a hunt, whose draws
 #                       follow the clock): the restarted run reaches CHECKPOINT holding what the reference held;
@@ -119,6 +122,14 @@ case "$mode" in
                     { echo "FAIL: $(basename "$file") is cut"; exit 1; } ;;
             esac
         done ;;
+    kill-shows)
+        # What a restart must show again that the possessions do not count (a plant's sped-up cycle, gathered).
+        play --kill-at "$1" --verbose >/dev/null
+        grep -q "playthrough.sh: the host was killed at frame $1" "$work/out.txt" || { echo "FAIL: the run was never killed"; exit 1; }
+        if ! sed -n '/^host: going on after checkpoint/,$p' "$work/out.txt" | grep -q -- "$2"; then
+            echo "FAIL: the run killed at frame $1 never showed \"$2\" after its restart"
+            exit 1
+        fi ;;
     kill | kill-offline)
         if [ "$mode" = kill-offline ]; then
             play --kill-at "$2" --outages >"$work/killed.txt"

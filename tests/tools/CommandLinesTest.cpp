@@ -251,7 +251,7 @@ TEST_F(CommandLines, EveryScriptAndProgramAnswersHelpAndRefusesABogusOption)
     std::vector<std::pair<std::string, std::string>> commands; // the command, what its usage line starts with
     for (const auto& entry : std::filesystem::directory_iterator(std::string(ZH_SOURCE_DIR) + "/tools")) {
         const std::string name = entry.path().filename().string();
-        if (entry.path().extension() == ".sh" && name != "common.sh")
+        if (entry.path().extension() == ".sh")
             commands.emplace_back(scripted(entry.path().string()), "usage: tools/" + name);
     }
     for (const auto& entry : std::filesystem::directory_iterator(std::string(ZH_BINARY_DIR) + "/tools")) {

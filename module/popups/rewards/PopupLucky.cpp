@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/guide/TutorialBubble.h"
 #include "module/net/FyberHelper.h"
 #include "module/net/GameDataNew.h"
@@ -309,6 +310,8 @@ void PopupLucky::grantPrize(const rewards::RewardEntry& prize)
         return;
     prizeGranted = true;
     GameDataNew::sharedData()->getProduct(*prize, 1);
+    // A prize the video paid for is sent now, not with the periodic send a closed game would miss.
+    PlayerDataServer::sharedServer().Uploaddata();
     std::weak_ptr<PopupLucky> self = weakOf(*this);
     const auto answered = [self](const ErrorNetMsg& outcome) {
         if (outcome.kind != 0) {

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "module/data/GameData.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/GameDataRecords.h"
 #include "module/net/FyberHelper.h"
 #include "module/net/GameDataNew.h"
@@ -221,6 +222,8 @@ void PopupOnline::finishClaim(const rewards::RewardEntry& row)
     const auto& misc = data->getMiscData();
     misc->onlineRewardIndex += 1;
     data->saveMiscData();
+    // The reward (doubled by a video or not) and its step are sent now, not with the periodic send.
+    PlayerDataServer::sharedServer().Uploaddata();
     if (const rewards::RewardEntry next = currentRow()) {
         misc->onlineCountdown = next->limit * 60;
         showRow(next);

@@ -10,6 +10,7 @@
 #include "engine/actions/ActionAppearance.h"
 #include "engine/scene/Director.h"
 #include "module/data/GameData.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
@@ -347,6 +348,8 @@ void SlotMachineBase::grantAndFlyPrizes()
             if (roll)
                 if (SlotPrizePtr prize = roll->getPrizeInfo())
                     addDelayedPrize(prize);
+        // The spin's prizes (doubled by a video or not) are sent now, not with the periodic send.
+        PlayerDataServer::sharedServer().Uploaddata();
     }
     for (std::size_t k = 0; k < 3; ++k) {
         if (!rolls[k])
@@ -382,6 +385,7 @@ void SlotMachineBase::settlePendingPrizes()
             if (SlotPrizePtr prize = roll->getPrizeInfo())
                 addDelayedPrize(prize);
     holdBackOnCounters = true;
+    PlayerDataServer::sharedServer().Uploaddata();
 }
 
 // --- The ordinary machine ---

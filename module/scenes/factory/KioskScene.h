@@ -111,7 +111,8 @@ public:
     }
 
     /// The middle of a control a host script may press, in world coordinates, while it takes a tap:
-    /// "machine" (the first bought machine that is idle), "machine-upgrade" (the first bought machine's upgrade
+    /// "machine" (the first bought machine that is idle), "machine-busy" (the first that runs a batch),
+    /// "machine-upgrade" (the first bought machine's upgrade
     /// button), and in the squeeze list over it "squeeze-zombie" (the first row not chosen yet) and
     /// "squeeze-start". The interface's buttons are named nodes ("control:shop", "control:sign-in"...).
     static bool controlWorldPosition(const std::string& name, engine::Vec2& world);
@@ -256,6 +257,9 @@ public:
     void showZombieAddedMessageWithMachine(const std::shared_ptr<ZombieMachine>& machine, ZombieIds zombieId);
     /// Takes a stored zombie out of the storage for a machine and saves the storage at once.
     void removeStoredZombieForMachine(int32_t serial);
+    /// Sends the waiting saves now when the machine has just started its batch: the periodic send is up to 10 s
+    /// away, and a game closed meanwhile would put its zombies back in storage and lose the batch.
+    static void sendSavesOfStart(const std::shared_ptr<ZombieMachine>& machine);
 
     // --- Popups, building, upgrades and level-up (KioskScenePopups.cpp) ---
     void openPopupWithPopupController(const std::shared_ptr<PopupController>& popup);

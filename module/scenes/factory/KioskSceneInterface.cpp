@@ -192,7 +192,8 @@ void KioskScene::buildInterface()
             updateDroidProgressBar();
     }
     if (IAPHelper::isShowAd())
-        createUIButtonWithId(kAutoStartButton, 211);
+        if (auto autoStart = createUIButtonWithId(kAutoStartButton, 211))
+            autoStart->setName("control:auto-start");
     if (auto shop = createUIButtonWithId(kShopButton, 36)) {
         // The host's scripted runs press it by this name.
         shop->setName("control:shop");

@@ -240,4 +240,5 @@ void KioskScene::autoStartZombieMachine(const std::shared_ptr<ZombieMachine>& ma
                 removeStoredZombieForMachine(zombie->serial);
                 updateMissionGhostValues();
             }
+    sendSavesOfStart(machine);
 }

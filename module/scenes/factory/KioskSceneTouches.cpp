@@ -16,6 +16,7 @@
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/net/FyberHelper.h"
@@ -448,6 +449,12 @@ void KioskScene::removeStoredZombieForMachine(int32_t serial)
     }
 }
 
+void KioskScene::sendSavesOfStart(const std::shared_ptr<ZombieMachine>& machine)
+{
+    if (machine && machine->isMachineRunning())
+        PlayerDataServer::sharedServer().Uploaddata();
+}
+
 void KioskScene::machineClicked(const std::shared_ptr<ZombieMachine>& machine)
 {
     if (machineUpgradeIntro || !machine)
@@ -517,6 +524,7 @@ void KioskScene::confirmSequeezerZombies(ZombieListDialog* dialog)
         }
     playZombieCounterSound();
     if (machine->isMachineRunning()) {
+        sendSavesOfStart(machine);
         report("factory machine " + std::to_string(machine->machineId) + " started");
         showProductionStartedMessageWithMachine(machine);
     }
@@ -556,9 +564,10 @@ void KioskScene::addMysteriousZombieToMachine(MachineIds id)
                 other->updateCapacityLabel(0);
                 other->updateAppearance();
             }
-        if (machine->isMachineRunning())
+        if (machine->isMachineRunning()) {
+            sendSavesOfStart(machine);
             showProductionStartedMessageWithMachine(machine);
-        else
+        } else
             showZombieAddedMessageWithMachine(machine, static_cast<ZombieIds>(chosen->zombieId));
     }
     for (const auto& each : machines)
@@ -652,13 +661,14 @@ bool KioskScene::controlWorldPosition(const std::string& name, engine::Vec2& wor
             list = dialog;
         popupOpen = popupOpen || (dynamic_cast<PopupController*>(child) && child->isVisible());
     }
-    if (name == "machine") {
+    if (name == "machine" || name == "machine-busy") {
         // Under a popup or while the view glides, a tap would not reach the machine.
         if (popupOpen || !kiosk->uiTouchEnabled || kiosk->scrollTouch ||
             (kiosk->scrollNode && kiosk->scrollNode->getNumberOfRunningActions() > 0))
             return false;
+        const bool busy = name == "machine-busy";
         for (const auto& machine : kiosk->machines) {
-            if (!machine->isShownAsBought || machine->isMachineRunning())
+            if (!machine->isShownAsBought || machine->isMachineRunning() != busy)
                 continue;
             const engine::Rect& rect = machine->touchRect;
             world = machine->convertToWorldSpace({rect.midX(), rect.midY()});

@@ -10,6 +10,7 @@
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameDOrder.h"
 #include "module/data/GameState.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/tables/ProductsInfo.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/guide/TutorialLayer.h"
@@ -145,6 +146,7 @@ void PopupMachine::buildBoostLayout()
     const float buttonWidth = boostButton ? boostButton->lookRect.size.width : 200.0f;
     const float buttonHeight = boostButton ? boostButton->lookRect.size.height : 80.0f;
     if ((videoButton = createButtonWithType(72, kVideoButton))) {
+        videoButton->setName("control:machine-video");
         videoButton->setPosition(buttonWidth * 0.5f + 5.0f, -243.0f);
         videoButton->setVisible(false);
         if (auto button = buttonWithId(kVideoButton))
@@ -491,6 +493,8 @@ void PopupMachine::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchPo
                     return;
                 AnalyticsHelper::trackBuyItemPlutoniumEventForBoostMachine(machineId, 0);
                 deliverBoost();
+                // The watched video's boost goes to the server now, not with the periodic send.
+                PlayerDataServer::sharedServer().Uploaddata();
                 animateOut();
             });
         }

@@ -247,6 +247,7 @@ void HomeLand::buildButtons()
         auto video = createUIButtonWithId(kVideoButton, 129);
         place(kVideoButton, video, {m + n + size(video).width / 2, m + w.height / 2 - 0.6f * size(video).height - 20});
         if (video) {
+            video->setName("control:plant-video");
             videoWaitLabel = TextContainer::create("999", 11, 0.35f, false, 200, TextContainer::kAlignCenter, TextContainer::kAlignMiddle);
             videoCountLabel = TextContainer::create("", 11, 0.35f, false, 200, TextContainer::kAlignCenter, TextContainer::kAlignMiddle);
             for (const auto& [label, y] : {std::pair{videoWaitLabel, 25.0f}, std::pair{videoCountLabel, -25.0f}}) {

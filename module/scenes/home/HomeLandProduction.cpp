@@ -11,6 +11,7 @@
 #include "module/data/ErrorNetMsg.h"
 #include "module/data/GameDOrder.h"
 #include "module/data/GameData.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/tables/FactoryProductCfg.h"
 #include "module/data/tables/ItemsInfo.h"
@@ -255,6 +256,8 @@ void HomeLand::speedUpWithVideo()
         const auto player = GameData::sharedData();
         if (end == kWatchedToEnd) {
             player->ToSpeedUpProductionBack(plant, false);
+            // The watched video's speed-up goes to the server now, not with the periodic send.
+            PlayerDataServer::sharedServer().Uploaddata();
             cashAmountUpdated();
         } else {
             player->clearPendingSpeedUp();

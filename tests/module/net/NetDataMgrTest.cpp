@@ -2,6 +2,9 @@
 
 #include "tests/support/PlayerDataFixture.h"
 
+#include "module/data/GameDOrder.h"
+#include "module/data/GameData.h"
+#include "module/data/ProductOrderData.h"
 #include "module/net/QVStorageCloud.h"
 #include "tests/support/LogCapture.h"
 
@@ -106,6 +109,53 @@ TEST_F(UploadBatch, AFailedBatchIsSentAgainUnderNewerTexts)
     server.reply(2, "{}");
     EXPECT_FALSE(client().pendingUploadBatch());
     EXPECT_TRUE(pendingOfThisTest().empty());
+}
+
+// Two batches in flight at once (a batch's start and a video's grant are sent at once, seconds apart): a failed
+// older batch must not bring back a text a later batch holds, whether that one failed too or went through.
+TEST_F(UploadBatch, AFailedOlderBatchNeverReplacesTheNewerTextOfALaterOne)
+{
+    FakeServer server;
+    client().dataUpload("misc-old", "MISC_DATA");
+    client().dataUpload("storage-old", "ZOMBIE_STORAGE");
+    client().Uploaddata();
+    client().dataUpload("misc-new", "MISC_DATA");
+    client().Uploaddata();
+    // Both lost, the older first: the newer text goes again, with the section only the older one held.
+    server.lose(0);
+    server.lose(1);
+    client().Uploaddata();
+    ASSERT_EQ(server.count(), 3u);
+    EXPECT_EQ(server.body(2)["pairs"]["MISC_DATA"].string_value(), "misc-new");
+    EXPECT_EQ(server.body(2)["pairs"]["ZOMBIE_STORAGE"].string_value(), "storage-old");
+    server.reply(2, "{}");
+
+    // The newer one answered before the older one failed: the server has the newer text, and nothing goes again.
+    client().dataUpload("misc-a", "MISC_DATA");
+    client().Uploaddata();
+    client().dataUpload("misc-b", "MISC_DATA");
+    client().Uploaddata();
+    server.reply(4, "{}");
+    server.lose(3);
+    EXPECT_FALSE(client().pendingUploadBatch()) << client().pendingUploadBatch()->body.dump();
+    client().Uploaddata();
+    EXPECT_EQ(server.count(), 5u);
+    EXPECT_TRUE(pendingOfThisTest().empty());
+
+    // A delivered order whose batch failed under a later one in flight leaves its file only on that one's answer.
+    ProductOrderPtr order = GameDOrder::getProductOrderData(1, 20);
+    order->orderId = "batch-order";
+    ASSERT_TRUE(GameData::sharedData()->addOrderData(order, false));
+    GameData::sharedData()->settleOrderOnceSaved("batch-order");
+    client().dataUpload("misc-c", "MISC_DATA");
+    client().Uploaddata();
+    client().dataUpload("misc-d", "MISC_DATA");
+    client().Uploaddata();
+    server.lose(5);
+    client().Uploaddata();
+    EXPECT_EQ(GameData::sharedData()->ordersAwaitingSave(), std::vector<std::string>{"batch-order"});
+    server.reply(6, "{}");
+    EXPECT_TRUE(GameData::sharedData()->ordersAwaitingSave().empty());
 }
 
 TEST_F(UploadBatch, RepliesFindTheirOwnRequestAndSecretsStayOutOfTheLog)

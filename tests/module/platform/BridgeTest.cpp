@@ -134,34 +134,43 @@ TEST_F(HostBridge, AThrowingHostIsLoggedAndAnswersFalseZeroOrEmpty)
     EXPECT_FALSE(answered);
 }
 
-TEST_F(HostBridge, AnAnswerFromTheHostThreadRunsOnceOnTheMainThread)
+// The host answers a video on the thread that asked (the main thread, inside the call) and a verification from
+// its own answer thread: either way the callback runs once, on the main thread, at the next drain.
+TEST_F(HostBridge, AnAnswerFromEitherThreadRunsOnceOnTheMainThread)
 {
     hosttest::scriptReply(activity, "playAd", {"1"});
+    hosttest::scriptReply(activity, "doVerify", {"1"});
     const std::thread::id mainThread = std::this_thread::get_id();
-    int runs = 0;
-    int code = -1;
-    std::thread::id ranOn;
-    JNI::playAd([&](int result) {
-        ++runs;
-        code = result;
-        ranOn = std::this_thread::get_id();
-    });
-    const long long handle = hosttest::lastHandle(activity);
-    EXPECT_GT(static_cast<unsigned long long>(handle), 0xFFFFFFFFull) << "the handle travels whole (64 bits)";
+    const std::pair<const char*, void (*)(JNI::CallbackInt)> requests[] = {
+        {"playAd", [](JNI::CallbackInt callback) { JNI::playAd(std::move(callback)); }},
+        {"doVerify", [](JNI::CallbackInt callback) { JNI::doVerify(std::move(callback)); }},
+    };
+    for (const auto& [name, ask] : requests) {
+        int runs = 0;
+        int code = -1;
+        std::thread::id ranOn;
+        ask([&](int result) {
+            ++runs;
+            code = result;
+            ranOn = std::this_thread::get_id();
+        });
+        const long long handle = hosttest::lastHandle(activity);
+        EXPECT_GT(static_cast<unsigned long long>(handle), 0xFFFFFFFFull) << name << ": the handle travels whole (64 bits)";
 
-    hosttest::awaitAnswers(activity);
-    EXPECT_EQ(runs, 0) << "the answer waits for the main thread";
-    hosttest::drainMainThread();
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(ranOn, mainThread);
+        hosttest::awaitAnswers(activity);
+        EXPECT_EQ(runs, 0) << name << ": the answer waits for the main thread's drain";
+        hosttest::drainMainThread();
+        EXPECT_EQ(runs, 1) << name;
+        EXPECT_EQ(code, 1) << name;
+        EXPECT_EQ(ranOn, mainThread) << name;
 
-    LogCapture log;
-    hosttest::answerAgain(activity);
-    hosttest::awaitAnswers(activity);
-    hosttest::drainMainThread();
-    EXPECT_EQ(runs, 1) << "a handle answered twice runs its callback once";
-    EXPECT_TRUE(log.contains("already answered handle"));
+        LogCapture log;
+        hosttest::answerAgain(activity);
+        hosttest::awaitAnswers(activity);
+        hosttest::drainMainThread();
+        EXPECT_EQ(runs, 1) << name << ": a handle answered twice runs its callback once";
+        EXPECT_TRUE(log.contains("already answered handle")) << name;
+    }
 }
 
 TEST_F(HostBridge, AnOldAnswerNeverReachesALaterRequest)

@@ -8,6 +8,8 @@
 #include "module/scenes/LoaderScene.h"
 #include "module/scenes/NoticeGameOfHealth.h"
 #include "module/scenes/SceneStandIns.h"
+#include "module/scenes/map/WorldMap.h"
+#include "module/util/QVAllocator.h"
 
 #include <algorithm>
 #include <memory>
@@ -26,6 +28,19 @@ protected:
         state->mysteriousHunt = false;
     }
     static bool hasFrame(const std::string& name) { return engine::SpriteFrameCache::instance().hasSpriteFrame(name); }
+    /// The first id from `from` on that no scene claims: the loader builds the world map of it. Found, not
+    /// assumed, so a new scene's id takes none of these tests' ids away.
+    static int32_t freeSceneId(int32_t from)
+    {
+        for (int32_t id = from;; ++id) {
+            if (id == SCENE_WORLD_MAP)
+                continue;
+            engine::Scene* built = LoaderScene::createSceneFromSceneType(id);
+            const auto kept = qv_adopt(built);
+            if (dynamic_cast<WorldMap*>(built))
+                return id;
+        }
+    }
     LoaderScene* loader() const { return dynamic_cast<LoaderScene*>(director().getRunningScene()); }
 
     std::shared_ptr<GameState> state;
@@ -38,9 +53,10 @@ LevelNumbers levelOfTheme(WorldThemes theme)
 
 TEST_F(SceneChange, EachTargetHasItsTrack)
 {
+    const int32_t free = freeSceneId(SCENE_LONGE_MAP + 1);
     const std::pair<int32_t, MusicIds> fixed[] = {{SCENE_MAIN_MENU, MUSIC_MAP},  {SCENE_FACTORY, MUSIC_DRIVETHRU},
                                                   {SCENE_WORLD_MAP, MUSIC_MAP},  {SCENE_HOME_BASE, MUSIC_DRIVETHRU},
-                                                  {SCENE_LONGE_MAP, MUSIC_DRIVETHRU}, {7, MUSIC_NONE},
+                                                  {SCENE_LONGE_MAP, MUSIC_DRIVETHRU}, {free, MUSIC_NONE},
                                                   {0, MUSIC_NONE},               {99, MUSIC_NONE}};
     for (const auto& [scene, music] : fixed)
         EXPECT_EQ(SceneChanger::musicForTargetScene(scene), music) << "scene " << scene;
@@ -217,7 +233,7 @@ TEST_F(SceneChange, TheHuntLoadsItsLevelsBundlesByMode)
     EXPECT_EQ(LoaderScene::atlasesToLoadFor(SCENE_HUNT), with({"mysteriouszombies"}));
 
     EXPECT_EQ(LoaderScene::atlasesToLoadFor(SCENE_MAIN_MENU), (std::vector<std::string>{"general_hud_assets", "mainmenu_assets"}));
-    EXPECT_TRUE(LoaderScene::atlasesToLoadFor(7).empty());
+    EXPECT_TRUE(LoaderScene::atlasesToLoadFor(freeSceneId(SCENE_LONGE_MAP + 1)).empty()) << "an id no scene claims loads nothing";
     EXPECT_TRUE(LoaderScene::atlasesToDropFor(SCENE_HUNT).empty());
     EXPECT_EQ(LoaderScene::atlasesToDropFor(SCENE_HOME_BASE).size(), 6u);
     EXPECT_EQ(LoaderScene::texturesToDropFor(SCENE_MAIN_MENU).back(), "longe_map.jpg");
@@ -225,10 +241,13 @@ TEST_F(SceneChange, TheHuntLoadsItsLevelsBundlesByMode)
 
 TEST_F(SceneChange, EveryIdBuildsItsSceneAndCanBeLeftAgain)
 {
+    // Two ids no scene claims, the next one and one far off, build the world map.
+    const int32_t next = freeSceneId(SCENE_LONGE_MAP + 1);
+    const int32_t far = freeSceneId(42);
     const std::pair<int32_t, const char*> targets[] = {{SCENE_FACTORY, "KioskScene"},   {SCENE_WORLD_MAP, "WorldMap"},
                                                        {SCENE_HOME_BASE, "HomeLand"},   {SCENE_LONGE_MAP, "LongeMap"},
-                                                       {7, "WorldMap"}, {SCENE_MAIN_MENU, "MainMenu"},
-                                                       {SCENE_FACTORY, "KioskScene"},   {42, "WorldMap"}};
+                                                       {next, "WorldMap"}, {SCENE_MAIN_MENU, "MainMenu"},
+                                                       {SCENE_FACTORY, "KioskScene"},   {far, "WorldMap"}};
     for (const auto& [id, name] : targets) {
         SceneChanger::sharedChanger()->changeScene(id);
         EXPECT_TRUE(stepUntilRunning(name)) << "scene " << id << " is " << running();

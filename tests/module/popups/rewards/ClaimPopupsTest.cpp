@@ -70,6 +70,37 @@ TEST_F(ClaimPopups, OnlineRewardsAreClaimableInTurnAfterTheirCountdowns)
     EXPECT_EQ(misc().onlineCountdown, rows[2]->limit * 60);
 }
 
+// A game killed just after a claim starts again from what the server holds: the reward and the step to the
+// next row, doubled by a video or not, so the row is never offered twice.
+TEST_F(ClaimPopups, AnOnlineClaimReachesTheServerAsItIsMade)
+{
+    const rewards::RewardList& rows = (PopupOnline::loadBuoydata(), PopupOnline::onlineRows());
+    ASSERT_GE(rows.size(), 1u);
+    ASSERT_EQ(rows[0]->type, 6) << "the first row pays coins";
+    for (const bool doubled : {false, true}) {
+        SCOPED_TRACE(doubled ? "doubled" : "plain");
+        misc().onlineRewardIndex = 0;
+        misc().onlineCountdown = 0;
+        auto popup = PopupOnline::create();
+        open(popup);
+        if (doubled) {
+            press(popup, PopupOnline::kDoubleButtonId);
+            endVideo(1);
+            ASSERT_TRUE(popup->doubled);
+        }
+        const int32_t coins = data->currentCashAmount();
+        const json11::Json::object before = support::SavedSections::saveEverySection(*data);
+        const std::size_t from = server->count();
+        press(popup, PopupOnline::kClaimButtonId);
+        const int32_t paid = rows[0]->num * (doubled ? 2 : 1);
+        ASSERT_EQ(data->currentCashAmount(), coins + paid);
+        restartFromTheServer(before, from);
+        EXPECT_EQ(data->currentCashAmount(), coins + paid);
+        EXPECT_EQ(misc().onlineRewardIndex, 1);
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(ClaimPopups, ADoubledPremiumRowIsClaimedOnlyWhenTheServerPays)
 {
     const rewards::RewardList& rows = (PopupOnline::loadBuoydata(), PopupOnline::onlineRows());

@@ -8,6 +8,7 @@
 #include "module/popups/rewards/PopupLucky.h"
 #include "module/util/TextContainer.h"
 #include "module/util/TimerController.h"
+#include "tests/support/SavedSections.h"
 
 namespace {
 
@@ -69,6 +70,26 @@ TEST_F(LuckyDraw, AWatchedVideoSpinsToTheDrawnCellAndGrantsItsPrizeOnce)
     EXPECT_EQ(FyberHelper::sharedHelper()->videoAwardProgress, 1) << "only the watched video counts toward the award";
     seconds(2);
     EXPECT_EQ(data->currentCashAmount(), coins + board->luckyList.entries[static_cast<std::size_t>(target)]->num) << "once";
+}
+
+// A game killed just after the drawn prize was granted starts again from what the server holds: the prize is
+// there, not left for the periodic send.
+TEST_F(LuckyDraw, TheDrawnPrizeReachesTheServerAsItIsGranted)
+{
+    auto board = openBoard();
+    coinsEverywhere(*board);
+    const int32_t coins = data->currentCashAmount();
+    const json11::Json::object before = support::SavedSections::saveEverySection(*data);
+    const std::size_t from = server->count();
+    press(board, PopupLucky::kSpinButtonId);
+    endVideo(1);
+    ASSERT_TRUE(board->spinning);
+    for (int f = 0; f < 60 * 30 && board->spinning; ++f)
+        frames(1);
+    const int32_t prize = board->luckyList.entries[static_cast<std::size_t>(board->targetCell)]->num;
+    ASSERT_EQ(data->currentCashAmount(), coins + prize);
+    restartFromTheServer(before, from);
+    EXPECT_EQ(data->currentCashAmount(), coins + prize);
 }
 
 TEST_F(LuckyDraw, TheCoolDownLabelCountsTheWholeSecondsLeftDownToTheLastOne)

@@ -62,6 +62,19 @@ protected:
         server->reply(request, "{\"jewel_nums\":" + std::to_string(balance) + "}");
     }
     void refuseGrant(std::size_t request) { server->reply(request, R"({"error":{"code":"1007"}})"); }
+    /// The record a game killed now would start again with: what the server was sent since request `from`
+    /// (each section's newest text) over `before`, the record as it was at `from`. Nothing is sent here.
+    void restartFromTheServer(const json11::Json::object& before, std::size_t from)
+    {
+        json11::Json::object sections = before;
+        for (const std::size_t upload : requestsOf("data/upload", from)) {
+            const json11::Json body = server->body(upload);
+            for (const auto& [key, text] : body["pairs"].object_items())
+                sections[key] = text;
+        }
+        data->resetCurrentGameProgressWithDefaultData();
+        data->updateGameProgressWithDictionary(sections);
+    }
 
     int videosShown = 0;
 };

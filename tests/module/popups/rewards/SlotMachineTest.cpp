@@ -6,6 +6,7 @@
 #include "module/popups/rewards/PopupSlotMachine.h"
 #include "module/popups/rewards/SlotPrizes.h"
 #include "module/popups/rewards/SlotRoll.h"
+#include "tests/support/SavedSections.h"
 
 #include <deque>
 #include <set>
@@ -229,6 +230,40 @@ TEST_F(SlotMachine, ClosingAfterThePullStillGrantsTheResultsOnce)
     EXPECT_EQ(data->currentCashAmount(), coins + 300);
     seconds(6);
     EXPECT_EQ(data->currentCashAmount(), coins + 300) << "granted once";
+}
+
+// The periodic send is up to 10 s away: a game killed just after the spin's grant starts again from what the
+// server holds, and must hold the prizes, claimed, doubled or settled when the machine closed.
+TEST_F(SlotMachine, TheSpinsPrizesReachTheServerAsTheyAreGranted)
+{
+    enum How { kClaimed, kDoubled, kClosedAfterThePull };
+    for (const How how : {kClaimed, kDoubled, kClosedAfterThePull}) {
+        SCOPED_TRACE(testing::Message() << "case " << how);
+        auto machine = openMachine();
+        rigResults(machine, {prizeOf(SlotPrizeCoins, 100), prizeOf(SlotPrizeCoins, 200), prizeOf(SlotPrizeNoWin)});
+        seconds(1.3);
+        tapAnywhere();
+        seconds(how == kClosedAfterThePull ? 3 : 7.2);
+        const int32_t coins = data->currentCashAmount();
+        const json11::Json::object before = support::SavedSections::saveEverySection(*data);
+        const std::size_t from = server->count();
+        if (how == kClosedAfterThePull) {
+            machine->animateOut();
+        } else {
+            ASSERT_TRUE(machine->prizesClaimable);
+            if (how == kDoubled) {
+                press(machine, PopupSlotMachine::kDoubleButtonId);
+                endVideo(1);
+            }
+            tapAnywhere();
+        }
+        const int32_t won = how == kDoubled ? 600 : 300;
+        ASSERT_EQ(data->currentCashAmount(), coins + won);
+        restartFromTheServer(before, from);
+        EXPECT_EQ(data->currentCashAmount(), coins + won) << "the server holds the prizes";
+        seconds(3);
+        machine->removeFromParent();
+    }
 }
 
 TEST_F(SlotMachine, TheObserverHearsEachResultOnceWithTheAmountGiven)

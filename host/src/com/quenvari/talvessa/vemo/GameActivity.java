@@ -128,6 +128,20 @@ public class GameActivity {
         answers.submit(answer);
     }
 
+    private void answerNow(String method, long handle, AnswerSender sender) {
+        String[] values = script.replyOf(method);
+        synchronized (this) {
+            lastHandle = handle;
+        }
+        if (values == null)
+            return;
+        Runnable answer = () -> sender.send(values);
+        synchronized (this) {
+            lastAnswer = answer;
+        }
+        answer.run();
+    }
+
     private interface AnswerSender {
         void send(String[] values);
     }
@@ -343,7 +357,9 @@ public class GameActivity {
 
     public void playAd(long handle) {
         record("playAd", handle);
-        answerLater("playAd", handle, v -> NativeBridge.playAdCallback(number(v, 0), handle));
+        // Answered from the calling thread: the module still takes it on its next frame, but always the same
+        // one, so a road that watches a video (and is killed just after its reward) plays alike each run.
+        answerNow("playAd", handle, v -> NativeBridge.playAdCallback(number(v, 0), handle));
     }
 
     public void showSplashAd() {

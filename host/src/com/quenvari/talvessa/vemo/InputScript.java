@@ -17,11 +17,12 @@ import java.util.List;
  * "press FRAME CONTROL" (a tap on a named control of the running screen, such as play or privacy-agree;
  * a control not shown yet, lying off the screen where no finger reaches it, or under the waiting layer, is
  * tried again each frame for ten seconds, thirty in a chain; a run from the start fails if it never shows),
- * "debug FRAME clock SECONDS|level N|seed N|reseed N|coins N|zombies N|batteries N|tutorials 1" (a test step the module takes
+ * "debug FRAME clock SECONDS|level N|seed N|reseed N|coins N|zombies N|batteries N|tutorials 1|parts 1" (a test step the module takes
  * through the bridge: its clock moves ahead, the player level or the coins are set, N zombies are stored, the
  * long-range record holds N batteries, the
  * draws it cannot seed come from a generator seeded with N, every generator starts again from N and a fixed
- * clock moves on to the next whole hour, or every tutorial counts as done; a device never takes one),
+ * clock moves on to the next whole hour, every tutorial counts as done, or the machine parts held are printed;
+ * a device never takes one),
  * "stop-after SCENE FRAMES" (the run ends that many frames after the scene first runs), "# comment".
  * Steps for a long run: "hold FRAME CONTROL FRAMES" (a touch held that long on a named control; the next
  * step's "+N" counts from its start, so holds may overlap),
@@ -236,7 +237,7 @@ public final class InputScript {
     private static final java.util.Map<String, String> USAGE = java.util.Map.ofEntries(
             java.util.Map.entry("tap", "tap FRAME X Y"), java.util.Map.entry("touch", "touch FRAME down|move|up|cancel ID X Y"),
             java.util.Map.entry("key", "key FRAME back|CODE"), java.util.Map.entry("press", "press FRAME CONTROL"),
-            java.util.Map.entry("debug", "debug FRAME clock SECONDS|level N|seed N|reseed N|coins N|zombies N|batteries N|tutorials 1"), java.util.Map.entry("hold", "hold FRAME CONTROL FRAMES"),
+            java.util.Map.entry("debug", "debug FRAME clock SECONDS|level N|seed N|reseed N|coins N|zombies N|batteries N|tutorials 1|parts 1"), java.util.Map.entry("hold", "hold FRAME CONTROL FRAMES"),
             java.util.Map.entry("wait", "wait FRAME SCENE"), java.util.Map.entry("advance", "advance FRAME SECONDS"),
             java.util.Map.entry("checkpoint", "checkpoint FRAME NAME [NEXT]"), java.util.Map.entry("end", "end FRAME"),
             java.util.Map.entry("outage", "outage FRAME server|folder FRAMES"));
@@ -257,7 +258,7 @@ public final class InputScript {
                 && isNumber(w[3]);
         case "key" -> w.length == 1 && w[0].matches("back|[0-9]{1,4}");
         case "debug" -> w.length == 2 && (w[0].matches("clock|seed|reseed|coins") && w[1].matches("[0-9]{1,9}")
-                || w[0].matches("level|zombies|batteries") && w[1].matches("[0-9]{1,3}") || w[0].equals("tutorials") && w[1].equals("1"));
+                || w[0].matches("level|zombies|batteries") && w[1].matches("[0-9]{1,3}") || (w[0].equals("tutorials") || w[0].equals("parts")) && w[1].equals("1"));
         case "hold" -> w.length == 2 && w[1].matches("[0-9]{1,5}") && Integer.parseInt(w[1]) > 0;
         case "advance" -> w.length == 1 && w[0].matches("[0-9]{1,8}");
         case "end" -> w.length == 0;

@@ -1,0 +1,73 @@
+// A drone's radar upgraded while its popup is open: a landed drone lifts off and searches again, one in
+// flight keeps flying.
+
+#include "tests/module/scenes/map/MapFixture.h"
+
+#include "module/scenes/map/PopupDroid.h"
+#include "module/util/QVUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RadarUpgrade : public WorldMapTest {
+protected:
+    /// Taps the drone, as a player does, and reports the radar upgrade from its popup.
+    void upgradeFromItsPopup(WorldMap& map, const Droid& droid)
+    {
+        engine::Vec2 at;
+        ASSERT_TRUE(WorldMap::controlWorldPosition("drone", at));
+        tapAt(at);
+        ASSERT_TRUE(map.droidPopup) << "the drone's popup opens";
+        QVUtils::IntIdInfo info;
+        info.id = droid.getDroidData()->droidId;
+        QVUtils::dispatchCustomEvent(map.droidPopup->eventName("DROID_RADAR_UPGRADED"), &info);
+    }
+};
+
+TEST_F(RadarUpgrade, ALandedDroneLiftsOffAndCanBeTappedOnlyOnceItFliesAgain)
+{
+    settledPlayer(30);
+    const auto drones = data->getDroidData(DroidTypeNormal);
+    ASSERT_FALSE(drones.empty());
+    drones.front()->hasFoundZombies = true;
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    ASSERT_FALSE(built->droids.empty());
+    const auto droid = built->droids.front();
+    step(40);
+    ASSERT_TRUE(droid->isLanded);
+    ASSERT_TRUE(droid->landingFinished);
+    upgradeFromItsPopup(*built, *droid);
+    EXPECT_FALSE(droid->isLanded);
+    EXPECT_FALSE(droid->landingFinished);
+    EXPECT_FALSE(droid->isFlying) << "not before the lift-off ends";
+    EXPECT_FALSE(droid->canBeClicked());
+    ASSERT_TRUE(droid->foundMarker && droid->glowNode && droid->progressBar);
+    EXPECT_FALSE(droid->foundMarker->isVisible());
+    EXPECT_FALSE(droid->glowNode->isVisible());
+    EXPECT_TRUE(droid->progressBar->isVisible());
+    step(30); // 0.5 s
+    EXPECT_FALSE(droid->canBeClicked()) << "still lifting off";
+    step(30); // 1.0 s, past the 0.9 s the lift-off takes
+    EXPECT_TRUE(droid->isFlying);
+    EXPECT_TRUE(droid->canBeClicked());
+}
+
+TEST_F(RadarUpgrade, ADroneInFlightKeepsFlying)
+{
+    settledPlayer(40);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    ASSERT_FALSE(built->droids.empty());
+    const auto droid = built->droids.front();
+    step(30);
+    ASSERT_FALSE(droid->isLanded);
+    const bool flying = droid->isFlying;
+    upgradeFromItsPopup(*built, *droid);
+    EXPECT_FALSE(droid->isLanded);
+    EXPECT_EQ(droid->isFlying, flying) << "a raise of a drone that is not landed does nothing";
+    EXPECT_FALSE(droid->foundMarker && droid->foundMarker->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+// The world map's zombie cards button: it glows with the count of cards not yet looked at, and a tap opens
+// the shop's cards, marks every card as seen and puts the glow out, also on the next visit.
+
+#include "tests/module/scenes/map/MapFixture.h"
+
+#include "module/scenes/shop/ShopScreen.h"
+#include "module/ui/ButtonData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ZombieCards : public WorldMapTest {};
+
+TEST_F(ZombieCards, ATapOpensTheCardsAndPutsOutTheGlowOfTheUnseenOnes)
+{
+    settledPlayer(30);
+    WorldMap::lastWorldTheme = 0;
+    data->getGeneralInfo()->openedCardCount = 0;
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    step(10);
+    const int32_t unseen = built->numberOfUnopenedCards();
+    ASSERT_GE(unseen, 1) << "a level-30 player has unlocked zombies";
+    const auto button = built->buttonDataWithId(WorldMap::ButtonZombieCards + 0);
+    ASSERT_TRUE(button && button->getContainerNode());
+    ASSERT_TRUE(built->unopenedCardsGlows[0] && built->unopenedCardsBadges[0]);
+    EXPECT_TRUE(built->unopenedCardsGlows[0]->isVisible());
+    EXPECT_TRUE(built->unopenedCardsBadges[0]->isVisible());
+
+    const engine::Rect& rect = button->touchRect;
+    tapAt(button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()}));
+    step(5);
+    ASSERT_TRUE(built->shopScreen) << "the tap opens the shop";
+    EXPECT_EQ(built->shopScreen->currentView, SHOP_VIEW_ZOMBIE_CARDS);
+    EXPECT_FALSE(built->unopenedCardsGlows[0]->isVisible());
+    EXPECT_FALSE(built->unopenedCardsBadges[0]->isVisible());
+    EXPECT_EQ(built->numberOfUnopenedCards(), 0) << "every card counts as seen";
+    EXPECT_EQ(data->getGeneralInfo()->openedCardCount, unseen);
+
+    // The next visit shows no glow.
+    built->shopScreen->animateOut();
+    step(40);
+    mapHeld.reset();
+    WorldMap* again = showMap();
+    ASSERT_TRUE(again);
+    step(10);
+    ASSERT_TRUE(again->unopenedCardsGlows[0]);
+    EXPECT_FALSE(again->unopenedCardsGlows[0]->isVisible());
+    EXPECT_FALSE(again->unopenedCardsBadges[0]->isVisible());
+}
+
+} // namespace
