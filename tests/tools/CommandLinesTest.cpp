@@ -63,7 +63,7 @@ class CommandLines : public ::testing::Test {
 protected:
     std::string scripted(const std::string& command) const
     {
-        return "BUILD_DIR='" + build + "' FUZZ_BUILD_DIR='" + build + "' bash " + command;
+        return "BUILD_DIR='" + build + "' FUZZ_BUILD_DIR='" + build + "' COVERAGE_BUILD_DIR='" + build + "' bash " + command;
     }
     support::TempFolder folder;
     std::string build = folder.file("never-built");
@@ -79,6 +79,8 @@ TEST_F(CommandLines, HelpPrintsTheUsageAndDoesNothingElse)
         scripted(script("test.sh") + " --help"),
         scripted(script("test.sh") + " -R Scheduler --help"),
         scripted(script("fuzz.sh") + " --help"),
+        scripted(script("coverage.sh") + " --help"),
+        scripted(script("coverage.sh") + " -L playthrough --top 5 --help"),
         scripted(script("shuffled.sh") + " --help"),
         scripted(script("overlay.sh") + " --help"),
         scripted(script("setup.sh") + " --help"),
@@ -144,6 +146,10 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {scripted(script("fuzz.sh") + " soon"), "\"soon\""},
         {scripted(script("fuzz.sh") + " 5 no_such_target"), "no_such_target"},
         {scripted(script("fuzz.sh") + " 5 --all"), "--all"},
+        {scripted(script("coverage.sh") + " --top 0"), "--top"},
+        {scripted(script("coverage.sh") + " -R"), "-R needs a value"},
+        {scripted(script("coverage.sh") + " hunt"), "unexpected argument \"hunt\""},
+        {scripted(script("coverage.sh") + " --report -L playthrough"), "--report runs no test"},
         {"SEED=x " + scripted(script("shuffled.sh")), "SEED"},
         {scripted(script("shuffled.sh") + " extra"), "extra"},
         {scripted(script("setup.sh") + " extra"), "extra"},
@@ -321,6 +327,12 @@ TEST_F(CommandLines, AFailedJobExitsOne)
     EXPECT_EQ(unreachable.status, 1) << unreachable.out << unreachable.err;
     EXPECT_EQ(unreachable.err, "run.sh: the game server at " + url + " cannot be reached\n");
     EXPECT_EQ(unreachable.out, "");
+    EXPECT_FALSE(std::filesystem::exists(build));
+
+    // A report with no run before it has no profiles to read.
+    const Outcome unmeasured = run(folder.path(), scripted(script("coverage.sh") + " --report"));
+    EXPECT_EQ(unmeasured.status, 1) << unmeasured.out << unmeasured.err;
+    EXPECT_EQ(unmeasured.err, "coverage.sh: no profiles in " + build + ": run without --report first\n");
     EXPECT_FALSE(std::filesystem::exists(build));
 
     const Outcome unwritable = run(folder.path(), tool("zh_runner") + " hunt --level 2 --frames 4 --png-every 2 --out /proc/no");
