@@ -259,11 +259,9 @@ TEST_P(ShotTargetsTest, TheShockJumpsFromAnAnimalToAZombieBesideIt)
     EXPECT_EQ(ball->electrocuteTargets.back().lock(), zombie);
     ASSERT_TRUE(within(framesIn(2.0f), [&] { return !snake->electrocuted; }));
     EXPECT_FALSE(zombie->isElectrocuted) << "both are let go together";
-    if (zombie->hitPoints < 1) {
-        frames(2);
-        EXPECT_TRUE(zombie->catchRegistered);
-        EXPECT_EQ(zombie->catchType, EquipmentIdTeslaGun);
-    }
+    ASSERT_LT(zombie->hitPoints, 1) << "an ordinary zombie is spent by one shock";
+    EXPECT_TRUE(within(2, [&] { return zombie->catchRegistered; })) << "the shocked zombie was not caught";
+    EXPECT_EQ(zombie->catchType, EquipmentIdTeslaGun);
 }
 
 // Any shot pops a boss's bubble: a harpoon is flung on through it, a dart is stopped, anything else is spent.
