@@ -40,17 +40,17 @@ while [ $# -gt 0 ]; do
 done
 [ "$report_only" -eq 0 ] || [ ${#tests[@]} -eq 0 ] || zh_refuse "--report runs no test: it takes no -R, -E, -L or -LE"
 
-profdata_tool="$(command -v llvm-profdata-14 || command -v llvm-profdata || true)"
-cov_tool="$(command -v llvm-cov-14 || command -v llvm-cov || true)"
-[ -n "$profdata_tool" ] && [ -n "$cov_tool" ] || zh_fail "llvm-profdata and llvm-cov are not installed (Debian: llvm-14)"
-
 build="$(zh_build_dir COVERAGE_BUILD_DIR build/coverage)"
 profiles="$build/coverage-profiles"
 merged="$build/coverage.profdata"
 jobs="$(zh_jobs)"
 status=0
+# A run configures first, which installs what the machine lacks (llvm-14 among it); a report installs nothing.
+[ "$report_only" -eq 1 ] || zh_configure coverage "$build"
+profdata_tool="$(command -v llvm-profdata-14 || command -v llvm-profdata || true)"
+cov_tool="$(command -v llvm-cov-14 || command -v llvm-cov || true)"
+[ -n "$profdata_tool" ] && [ -n "$cov_tool" ] || zh_fail "llvm-profdata and llvm-cov are not installed (Debian: llvm-14, tools/setup.sh)"
 if [ "$report_only" -eq 0 ]; then
-    zh_configure coverage "$build"
     grep -q -- '-fcoverage-mapping' "$build/CMakeCache.txt" ||
         zh_fail "$build is not a coverage build: name another folder or remove it"
     echo "$zh_name: building in $build (its lines in $build/build.log)" >&2

@@ -84,9 +84,15 @@ TEST_P(MultiCatchChallengeTest, ANetOfSeveralScoresAndGathersThePointersAsTheCha
     };
     EXPECT_EQ(challenge->score, row.scores ? 1 : 0);
     if (!row.scores) {
-        seconds(0.5f);
-        for (const auto& pointer : pointers)
+        // Each pointer vanishes with its zombie's catch.
+        for (std::size_t i = 0; i < pointers.size(); ++i) {
+            SCOPED_TRACE("zombie " + std::to_string(i));
+            const auto& pointer = pointers[i];
+            EXPECT_TRUE(within(fps * 10, [&] { return pointer->isRemoved || handedOver(*pointer); }))
+                << "the pointer of a catch that does not count stays";
             EXPECT_FALSE(handedOver(*pointer) || pointer->isActive) << "a catch that does not count went to the bar";
+            EXPECT_EQ(zombies[i]->challengeIndicator, nullptr);
+        }
         return;
     }
     engine::Vec2 centre;

@@ -1,6 +1,6 @@
 // Shots at what is neither a zombie nor the ground, in a running hunt at 60 and 30 frames per second: the level's
-// animals by weapon, the tesla shock on an animal and how the animal shows it, a boss's bubble and a zombie's
-// board.
+// animals by weapon, the tesla shock on an animal, what it costs and how the animal shows it, a boss's bubble and
+// a zombie's board.
 #include "engine/render/SpriteFrame.h"
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/Surfboard.h"
@@ -129,6 +129,32 @@ TEST_P(ShotTargetsTest, EveryGunKillsAnAnimalAndOnlyTheRopedHarpoonGoesThroughIt
     }
 }
 
+// The mysterious pig is only scared by the mysterious guns and the darts: it jumps, and the shot bounces back off it.
+TEST_P(ShotTargetsTest, AMysteriousShotOrADartScaresThePigAndBouncesOff)
+{
+    ASSERT_NE(startOnGround(), nullptr);
+    for (const EquipmentIds gun : {EquipmentIdMysteriousHarpoonGun, EquipmentIdMysteriousTranquilizerGun, EquipmentIdTranquilizerGun}) {
+        SCOPED_TRACE(gun);
+        const auto pig = catchLevel().addHostileMysteriousHazardToPosition({-1250.0f, 70.0f});
+        ASSERT_NE(pig, nullptr);
+        ASSERT_EQ(pig->kind, HazardKindMysteriousPig);
+        frames(2);
+        const auto shot = shootFromBeside(gun, centreOf(*pig));
+        ASSERT_NE(shot, nullptr);
+        const float before = shot->body->GetLinearVelocity().x;
+        ASSERT_GT(before, 0.0f);
+        ASSERT_TRUE(within(framesIn(1.0f), [&] { return pig->isScared() > 0.0f; })) << "the shot never scared the pig";
+        EXPECT_TRUE(shot->stopped);
+        ASSERT_NE(shot->body, nullptr);
+        EXPECT_LT(shot->body->GetLinearVelocity().x, 0.0f) << "it did not bounce back";
+        seconds(1.0f);
+        EXPECT_FALSE(pig->killed);
+        EXPECT_TRUE(listed(pig));
+        pig->finished = true;
+        seconds(0.5f);
+    }
+}
+
 // The boss wolf carries a boss; no harpoon or tesla shot kills it, and the harpoon passes it.
 TEST_P(ShotTargetsTest, TheBossWolfOutlivesEveryShot)
 {
@@ -152,25 +178,49 @@ TEST_P(ShotTargetsTest, TheBossWolfOutlivesEveryShot)
     EXPECT_TRUE(listed(wolf));
 }
 
-// The tesla ball holds the animal for the shock's while: the animal stands still, touches nothing, flashes in the
-// two shock colours and sparks, then dies; the shot spends one of the player's tesla rounds.
-TEST_P(ShotTargetsTest, ATeslaShotElectrocutesAnAnimalForTheShockThenItDies)
+// A tesla shot on an animal costs the player two rounds, one for the shot and one for the hit; a ball a trap fired
+// costs nothing when it hits.
+TEST_P(ShotTargetsTest, ATeslaHitOnAnAnimalSpendsARoundOnTopOfTheShotUnlessATrapFiredIt)
 {
     ASSERT_NE(startOnGround(), nullptr);
     const auto record = GameData::sharedData()->equipmentDataWithId(EquipmentIdTeslaGun);
     ASSERT_NE(record, nullptr);
-    record->amount = 5;
+    struct Case {
+        bool fromTrap;
+        int left; // of 5 rounds, once the shock took hold
+    };
+    for (const Case& c : {Case{false, 3}, Case{true, 4}}) {
+        SCOPED_TRACE(c.fromTrap ? "fired by a trap" : "fired by the player");
+        record->amount = 5;
+        const auto snake = snakeAt(-1250.0f);
+        ASSERT_NE(snake, nullptr);
+        frames(2);
+        const auto ball = shootFromBeside(EquipmentIdTeslaGun, centreOf(*snake));
+        ASSERT_NE(ball, nullptr);
+        EXPECT_EQ(record->amount, 4) << "the shot spends one";
+        ball->fromTrap = c.fromTrap;
+        ASSERT_TRUE(within(framesIn(1.0f), [&] { return snake->electrocuted; })) << "the ball never reached the snake";
+        EXPECT_EQ(record->amount, c.left);
+        ASSERT_TRUE(within(framesIn(3.0f), [&] { return !listed(snake); }));
+        EXPECT_EQ(record->amount, c.left) << "the shock's end spent more";
+        seconds(0.5f);
+    }
+}
+
+// The tesla ball holds the animal for the shock's while: the animal stands still, touches nothing, flashes in the
+// two shock colours and sparks, then dies.
+TEST_P(ShotTargetsTest, ATeslaShotElectrocutesAnAnimalForTheShockThenItDies)
+{
+    ASSERT_NE(startOnGround(), nullptr);
     const auto snake = snakeAt(-1250.0f);
     ASSERT_NE(snake, nullptr);
     frames(2);
     const auto ball = shootFromBeside(EquipmentIdTeslaGun, centreOf(*snake));
     ASSERT_NE(ball, nullptr);
-    const int fired = record->amount;
     ASSERT_TRUE(within(framesIn(1.0f), [&] { return snake->electrocuted; })) << "the ball never reached the snake";
     EXPECT_TRUE(snake->killed);
     ASSERT_EQ(ball->electrocuteTargets.size(), 1u);
     EXPECT_EQ(ball->electrocuteTargets.front().lock(), snake) << "the chain holds the level's own snake";
-    EXPECT_EQ(record->amount, fired - 1) << "the hit spends a round on top of the shot";
 
     const engine::Color3B cyan{150, 255, 255};
     const engine::Color3B violet{116, 132, 255};
@@ -193,8 +243,9 @@ TEST_P(ShotTargetsTest, ATeslaShotElectrocutesAnAnimalForTheShockThenItDies)
         if (!snake->electrocuted)
             break;
         SCOPED_TRACE("frame " + std::to_string(shocked));
-        // Colliding with nothing, it sinks a little; it goes nowhere.
+        // Colliding with nothing, it is held where it was struck: it neither walks on nor falls into the ground.
         EXPECT_LT(std::fabs(snake->getPositionX() - held.x), 1.0f) << "it moves while shocked";
+        EXPECT_LT(std::fabs(snake->getPositionY() - held.y), 1.0f) << "it sinks while shocked";
         EXPECT_EQ(snake->body->GetFixtureList()->GetFilterData().maskBits, 0) << "it still collides";
         if (snake->hitBody) {
             EXPECT_EQ(snake->hitBody->GetFixtureList()->GetFilterData().maskBits, 0);
@@ -264,8 +315,9 @@ TEST_P(ShotTargetsTest, TheShockJumpsFromAnAnimalToAZombieBesideIt)
     EXPECT_EQ(zombie->catchType, EquipmentIdTeslaGun);
 }
 
-// Any shot pops a boss's bubble: a harpoon is flung on through it, a dart is stopped, anything else is spent.
-TEST_P(ShotTargetsTest, AShotPopsABubbleAndIsFlungStoppedOrSpentByItsKind)
+// Any shot pops a boss's bubble: a harpoon bounces back off it, a dart is stopped, anything else is spent. The
+// harpoon's push on into the bubble meets the bubble's body in the same step, which throws it back.
+TEST_P(ShotTargetsTest, AShotPopsABubbleAndBouncesBackStopsOrIsSpentByItsKind)
 {
     ASSERT_NE(startOnGround(), nullptr);
     struct Case {
@@ -276,7 +328,7 @@ TEST_P(ShotTargetsTest, AShotPopsABubbleAndIsFlungStoppedOrSpentByItsKind)
         {EquipmentIdTranquilizerGun, "stopped"},
         {EquipmentIdFreezerGun, "stopped"},
         {EquipmentIdTeslaGun, "spent"},
-        {EquipmentIdHarpoon1, "flung"},
+        {EquipmentIdHarpoon1, "bounced"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gun);
@@ -301,9 +353,9 @@ TEST_P(ShotTargetsTest, AShotPopsABubbleAndIsFlungStoppedOrSpentByItsKind)
         })) << "the shot never reached the bubble";
         const b2Vec2 velocity = shot->body ? shot->body->GetLinearVelocity() : b2Vec2(0.0f, 0.0f);
         const float toBubble = std::atan2(at.y - from.y, at.x - from.x);
-        if (std::string(c.what) == "flung") {
-            EXPECT_FALSE(shot->hasHit) << "a harpoon flies on";
-            EXPECT_LT(velocity.x * std::cos(toBubble), 0.0f) << "flung back off the bubble";
+        if (std::string(c.what) == "bounced") {
+            EXPECT_FALSE(shot->hasHit) << "a harpoon flies on, not spent";
+            EXPECT_LT(velocity.x * std::cos(toBubble), 0.0f) << "it went on into the bubble";
         } else if (std::string(c.what) == "stopped") {
             EXPECT_TRUE(shot->stopped);
             EXPECT_TRUE(shot->hasHit);
