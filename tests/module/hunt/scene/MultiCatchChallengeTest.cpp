@@ -37,9 +37,10 @@ protected:
     }
 };
 
-// The challenge of catching several at once (type 1): two in one catch count for its first kind only, three or
-// more for both kinds. A catch that counts gathers the zombies' pointers in 0.4 s at their centre, where the first
-// goes on to the challenge bar and the others vanish; one that does not sends none to the bar.
+// The challenge of catching several at once (type 1): one alone counts for neither kind, two in one catch for its
+// first kind only, three or more for both kinds. A catch that counts gathers the zombies' pointers in 0.4 s at
+// their centre, where the first goes on to the challenge bar and the others vanish; one that does not sends none
+// to the bar.
 TEST_P(MultiCatchChallengeTest, ANetOfSeveralScoresAndGathersThePointersAsTheChallengeCounts)
 {
     const int fps = std::get<0>(GetParam());
@@ -125,7 +126,8 @@ TEST_P(MultiCatchChallengeTest, ANetOfSeveralScoresAndGathersThePointersAsTheCha
 INSTANTIATE_TEST_SUITE_P(
     Catches, MultiCatchChallengeTest,
     testing::Combine(testing::Values(60, 30),
-                     testing::Values(Row{2, 0, true}, Row{2, 1, false}, Row{3, 0, true}, Row{3, 1, true})),
+                     testing::Values(Row{1, 0, false}, Row{2, 0, true}, Row{2, 1, false}, Row{3, 0, true},
+                                     Row{3, 1, true})),
     [](const testing::TestParamInfo<std::tuple<int, Row>>& info) {
         const Row& row = std::get<1>(info.param);
         return std::to_string(row.zombies) + "Zombies" + (row.subType ? "SecondKind" : "FirstKind") + "At" +

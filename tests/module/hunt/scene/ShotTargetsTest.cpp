@@ -155,8 +155,9 @@ TEST_P(ShotTargetsTest, AMysteriousShotOrADartScaresThePigAndBouncesOff)
     }
 }
 
-// The boss wolf carries a boss; no harpoon or tesla shot kills it, and the harpoon passes it.
-TEST_P(ShotTargetsTest, TheBossWolfOutlivesEveryShot)
+// The boss wolf carries a boss; no harpoon or tesla shot kills it, and the harpoon passes it. The freezer's dart is
+// the one shot that kills it.
+TEST_P(ShotTargetsTest, TheBossWolfOutlivesHarpoonsAndTeslaShotsButNotTheFreezer)
 {
     ASSERT_NE(startOnGround(), nullptr);
     // Within the harpoon rope's reach of the player.
@@ -176,6 +177,11 @@ TEST_P(ShotTargetsTest, TheBossWolfOutlivesEveryShot)
     EXPECT_FALSE(wolf->killed) << "a tesla shot killed the boss wolf";
     EXPECT_FALSE(wolf->electrocuted);
     EXPECT_TRUE(listed(wolf));
+    const auto dart = shootFromBeside(EquipmentIdFreezerGun, centreOf(*wolf));
+    ASSERT_NE(dart, nullptr);
+    EXPECT_TRUE(within(framesIn(1.0f), [&] { return wolf->killed; })) << "the freezer's dart spared the boss wolf";
+    EXPECT_TRUE(dart->stopped);
+    EXPECT_TRUE(within(framesIn(0.5f), [&] { return !listed(wolf); }));
 }
 
 // A tesla shot on an animal costs the player two rounds, one for the shot and one for the hit; a ball a trap fired
