@@ -45,14 +45,17 @@ profiles="$build/coverage-profiles"
 merged="$build/coverage.profdata"
 jobs="$(zh_jobs)"
 status=0
+# Configuring a folder of another build with this preset would turn it into a Debug build with another
+# compiler's flags, so such a folder is refused untouched.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q -- '-fcoverage-mapping' "$build/CMakeCache.txt"; then
+    zh_fail "$build is not a coverage build: name another folder or remove it"
+fi
 # A run configures first, which installs what the machine lacks (llvm-14 among it); a report installs nothing.
 [ "$report_only" -eq 1 ] || zh_configure coverage "$build"
 profdata_tool="$(command -v llvm-profdata-14 || command -v llvm-profdata || true)"
 cov_tool="$(command -v llvm-cov-14 || command -v llvm-cov || true)"
 [ -n "$profdata_tool" ] && [ -n "$cov_tool" ] || zh_fail "llvm-profdata and llvm-cov are not installed (Debian: llvm-14, tools/setup.sh)"
 if [ "$report_only" -eq 0 ]; then
-    grep -q -- '-fcoverage-mapping' "$build/CMakeCache.txt" ||
-        zh_fail "$build is not a coverage build: name another folder or remove it"
     echo "$zh_name: building in $build (its lines in $build/build.log)" >&2
     zh_build_quietly "$build" all
     rm -rf "$profiles"

@@ -335,6 +335,19 @@ TEST_F(CommandLines, AFailedJobExitsOne)
     EXPECT_EQ(unmeasured.err, "coverage.sh: no profiles in " + build + ": run without --report first\n");
     EXPECT_FALSE(std::filesystem::exists(build));
 
+    // A folder of another build is refused as it is, run or report: the coverage preset would make it over.
+    const std::string cache = "CMAKE_BUILD_TYPE:STRING=Release\nCMAKE_CXX_FLAGS:STRING=\n";
+    folder.write("other-build/CMakeCache.txt", cache);
+    const std::string otherFolder = folder.file("other-build");
+    for (const char* options : {" -R nothing", " --report"}) {
+        const Outcome refused =
+            run(folder.path(), "COVERAGE_BUILD_DIR='" + otherFolder + "' bash " + script("coverage.sh") + options);
+        EXPECT_EQ(refused.status, 1) << options << refused.out << refused.err;
+        EXPECT_EQ(refused.err, "coverage.sh: " + otherFolder + " is not a coverage build: name another folder or remove it\n");
+        EXPECT_EQ(folder.read("other-build/CMakeCache.txt"), cache);
+        EXPECT_EQ(folder.list("other-build"), std::vector<std::string>{"CMakeCache.txt"});
+    }
+
     const Outcome unwritable = run(folder.path(), tool("zh_runner") + " hunt --level 2 --frames 4 --png-every 2 --out /proc/no");
     EXPECT_EQ(unwritable.status, 1) << unwritable.out << unwritable.err;
     EXPECT_NE(unwritable.err.find("/proc/no"), std::string::npos) << unwritable.err;
