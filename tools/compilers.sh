@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Builds the game module, host, server and hunt runner with GCC and again with clang, each in its own folder,
-# plays every road on both (the main job, and each script of tools/scripts/ with the tool that plays it), and
-# fails when a digest differs: a replay must not depend on the compiler that built the module. A script of
-# tools/scripts/ that no line below plays fails the run, so a new road is compared too.
-# The GCC side is the Release build tools/shuffled.sh and tools/pictures.sh use, so CI builds the module with
-# GCC at full optimisation once. The runs go side by side, at most JOBS at a time; each keeps its whole output
+# Builds every target (the game module, host, server, tools and every test program) with GCC and again with
+# clang, each in its own folder, so code that one compiler refuses fails here. Plays every road on both (the
+# main job, and each script of tools/scripts/ with the tool that plays it), and fails when a digest differs: a
+# replay must not depend on the compiler that built the module. A script of tools/scripts/ that no line below
+# plays fails the run, so a new road is compared too.
+# The GCC side is the Release build tools/shuffled.sh and tools/pictures.sh use, so in CI it is built already
+# and only the clang side is new. The runs go side by side, at most JOBS at a time; each keeps its whole output
 # in the build folder.
 set -euo pipefail
 zh_usage="tools/compilers.sh
-Builds the game module, the Java host stand-in, the game server and the hunt runner with GCC and with clang
-(preset \"release\"; a folder configured already keeps its settings), plays every road on each build (the main
-job, the roads of tools/playthrough.sh, the scripted runs of tools/run.sh and the hunts of zh_runner: every
-script of tools/scripts/) and compares their digests.
+Builds every target (the game module, the Java host stand-in, the game server, the tools and every test
+program) with GCC and with clang (preset \"release\"; a folder configured already keeps its settings), plays
+every road on each build (the main job, the roads of tools/playthrough.sh, the scripted runs of tools/run.sh
+and the hunts of zh_runner: every script of tools/scripts/) and compares their digests.
 Environment: BUILD_DIR (the GCC build, default build/release), CLANG_BUILD_DIR (default build/release-clang),
 JOBS (runs at a time and build jobs, default: every core), ZH_SKIP_BUILD=1 (use both builds as they are)."
 source "$(dirname "$0")/common.sh"
@@ -97,7 +98,7 @@ if [ "${ZH_SKIP_BUILD:-0}" != 1 ]; then
         elif [ "$found" != "$id" ]; then
             zh_fail "$build is configured for $found, not $id: name another folder or remove it"
         fi
-        zh_build_quietly "$build" game_module host_jar zh_server zh_runner
+        zh_build_quietly "$build" all
     done
 fi
 for build in "$gcc_build" "$clang_build"; do

@@ -13,7 +13,7 @@ packages=(
   libsqlite3-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libicu-dev default-jdk-headless
   libcairo2-dev fonts-dejavu-core fonts-wqy-microhei
-  clang libclang-rt-14-dev python3-clang-14
+  clang libclang-rt-14-dev python3-clang-14 llvm-14
 )
 optional=(ccache)
 

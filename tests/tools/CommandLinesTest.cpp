@@ -63,7 +63,7 @@ class CommandLines : public ::testing::Test {
 protected:
     std::string scripted(const std::string& command) const
     {
-        return "BUILD_DIR='" + build + "' FUZZ_BUILD_DIR='" + build + "' bash " + command;
+        return "BUILD_DIR='" + build + "' FUZZ_BUILD_DIR='" + build + "' COVERAGE_BUILD_DIR='" + build + "' bash " + command;
     }
     support::TempFolder folder;
     std::string build = folder.file("never-built");
@@ -79,6 +79,8 @@ TEST_F(CommandLines, HelpPrintsTheUsageAndDoesNothingElse)
         scripted(script("test.sh") + " --help"),
         scripted(script("test.sh") + " -R Scheduler --help"),
         scripted(script("fuzz.sh") + " --help"),
+        scripted(script("coverage.sh") + " --help"),
+        scripted(script("coverage.sh") + " -L playthrough --top 5 --help"),
         scripted(script("shuffled.sh") + " --help"),
         scripted(script("overlay.sh") + " --help"),
         scripted(script("setup.sh") + " --help"),
@@ -145,6 +147,10 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {scripted(script("fuzz.sh") + " soon"), "\"soon\""},
         {scripted(script("fuzz.sh") + " 5 no_such_target"), "no_such_target"},
         {scripted(script("fuzz.sh") + " 5 --all"), "--all"},
+        {scripted(script("coverage.sh") + " --top 0"), "--top"},
+        {scripted(script("coverage.sh") + " -R"), "-R needs a value"},
+        {scripted(script("coverage.sh") + " hunt"), "unexpected argument \"hunt\""},
+        {scripted(script("coverage.sh") + " --report -L playthrough"), "--report runs no test"},
         {"SEED=x " + scripted(script("shuffled.sh")), "SEED"},
         {scripted(script("shuffled.sh") + " extra"), "extra"},
         {scripted(script("setup.sh") + " extra"), "extra"},
@@ -333,6 +339,25 @@ TEST_F(CommandLines, AFailedJobExitsOne)
     EXPECT_EQ(unreachable.err, "run.sh: the game server at " + url + " cannot be reached\n");
     EXPECT_EQ(unreachable.out, "");
     EXPECT_FALSE(std::filesystem::exists(build));
+
+    // A report with no run before it has no profiles to read.
+    const Outcome unmeasured = run(folder.path(), scripted(script("coverage.sh") + " --report"));
+    EXPECT_EQ(unmeasured.status, 1) << unmeasured.out << unmeasured.err;
+    EXPECT_EQ(unmeasured.err, "coverage.sh: no profiles in " + build + ": run without --report first\n");
+    EXPECT_FALSE(std::filesystem::exists(build));
+
+    // A folder of another build is refused as it is, run or report: the coverage preset would make it over.
+    const std::string cache = "CMAKE_BUILD_TYPE:STRING=Release\nCMAKE_CXX_FLAGS:STRING=\n";
+    folder.write("other-build/CMakeCache.txt", cache);
+    const std::string otherFolder = folder.file("other-build");
+    for (const char* options : {" -R nothing", " --report"}) {
+        const Outcome refused =
+            run(folder.path(), "COVERAGE_BUILD_DIR='" + otherFolder + "' bash " + script("coverage.sh") + options);
+        EXPECT_EQ(refused.status, 1) << options << refused.out << refused.err;
+        EXPECT_EQ(refused.err, "coverage.sh: " + otherFolder + " is not a coverage build: name another folder or remove it\n");
+        EXPECT_EQ(folder.read("other-build/CMakeCache.txt"), cache);
+        EXPECT_EQ(folder.list("other-build"), std::vector<std::string>{"CMakeCache.txt"});
+    }
 
     const Outcome unwritable = run(folder.path(), tool("zh_runner") + " hunt --level 2 --frames 4 --png-every 2 --out /proc/no");
     EXPECT_EQ(unwritable.status, 1) << unwritable.out << unwritable.err;

@@ -101,7 +101,7 @@ void addNinePieces(float c, std::initializer_list<const char*> bodies, std::init
         for (const char* shine : shines)
             addFrame(shine + n, side, side, [&](float x, float y) { return inside(x, y) ? 0.8f : 0.0f; });
         for (const auto& [prefix, width] : rims)
-            addFrame(prefix + n, side, side, [&](float x, float y) {
+            addFrame(prefix + n, side, side, [&, width = width](float x, float y) {
                 const float d = rimDistance(x, y);
                 return d >= 0 && d < width ? 0.9f : 0.0f;
             });
@@ -131,7 +131,7 @@ void addToolkitArt()
     addFrame("upgrade_icon_bg.png", 96, 96, [](float x, float y) { return std::hypot(x - 48, y - 48) <= 47 ? 0.25f : 0.0f; });
     addFrame("upgrade_icon_bg_glow.png", 2, 2, [](float, float) { return 0.0f; });
     for (const auto& [name, fill] : {std::pair{"popup_upgrade_star_empty.png", 0.3f}, std::pair{"popup_upgrade_star_full.png", 1.0f}})
-        addFrame(name, 14, 14, [fill](float x, float y) {
+        addFrame(name, 14, 14, [fill = fill](float x, float y) {
             // A five-pointed star: the radius swings between 3 and 7 with the angle.
             const float angle = std::atan2(y - 7, x - 7);
             const float reach = 5.0f + 2.0f * std::cos(5.0f * angle);

@@ -84,11 +84,15 @@ void LevelHazard::update(float dt)
 
 void LevelHazard::frameSteps(float dt)
 {
+    // A shocked hazard collides with nothing, so without gravity off it would fall into the ground while the
+    // branches hold it still; it is killed when the shock ends, so neither is restored.
     if (electrocuted && !collisionsOff) {
         collisionsOff = true;
         for (b2Body* each : {body, hitBody})
-            if (each)
+            if (each) {
                 Box2dHelper::changeBodyMaskBits(each, 0);
+                each->SetGravityScale(0.0f);
+            }
     }
     if (aliveFrames < 10000.0f)
         aliveFrames += ratio();

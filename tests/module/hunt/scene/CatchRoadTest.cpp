@@ -135,7 +135,9 @@ protected:
 TEST_F(CatchRoadTest, AHarpoonTiesItsZombieToTheRopeAndRegistersOneHarpoonCatch)
 {
     ASSERT_NE(startOnGround(), nullptr);
-    const auto [zombie, harpoon] = harpoonAZombie();
+    std::shared_ptr<Zombie> zombie;
+    std::shared_ptr<Bullet> harpoon;
+    std::tie(zombie, harpoon) = harpoonAZombie();
     ASSERT_NE(zombie, nullptr);
     ASSERT_NE(harpoon, nullptr);
     ASSERT_TRUE(within(120, [&] { return zombie->isCaughtOnNetOrTrap; })) << "the harpoon hit nothing";
@@ -180,7 +182,9 @@ TEST_F(CatchRoadTest, ALongRangeHarpoonCatchWithTheCoinPropDropsOneCoinOfFiveHun
                 n += coin->pickableInfo->coinValue == value ? 1 : 0;
         return n;
     };
-    const auto [zombie, harpoon] = harpoonAZombie();
+    std::shared_ptr<Zombie> zombie;
+    std::shared_ptr<Bullet> harpoon;
+    std::tie(zombie, harpoon) = harpoonAZombie();
     ASSERT_NE(zombie, nullptr);
     ASSERT_NE(harpoon, nullptr);
     EXPECT_EQ(propCoins(), 0);
@@ -202,7 +206,9 @@ TEST_F(CatchRoadTest, AHarpoonTellsTheZombiesItHoldsWhenItIsSpentAndWhenItNailsT
     ASSERT_NE(startOnGround(), nullptr);
 
     // The player's harpoon stops in the zombie and holds it, once however often the contact repeats.
-    const auto [held, harpoon] = harpoonAZombie();
+    std::shared_ptr<Zombie> held;
+    std::shared_ptr<Bullet> harpoon;
+    std::tie(held, harpoon) = harpoonAZombie();
     ASSERT_NE(held, nullptr);
     ASSERT_NE(harpoon, nullptr);
     ASSERT_TRUE(within(120, [&] { return held->isHarpooned; }));
