@@ -380,7 +380,6 @@ void ZombieInfoForGameplay::updateInfoWithZombieTemplate(ActorTemplates actorTem
     isElite = false;
     isBoss = false;
     staysOutOfGroupCatches = false;
-    staysOutOfGroupLifts = false;
     liftsByBalloon = false;
     isAggressive = false;
     skillSeconds = 0.0f;
