@@ -1,7 +1,9 @@
 // Rules a zombie kind carries into a running hunt: lower-body armour turns harpoons away, elite 22 bursts when
-// a harpoon takes it, some bodies never turn to ragdolls, and a boss's blow smashes the traps in front of it.
+// a harpoon takes it, some bodies never turn to ragdolls, the fast hammer flies fast, and a boss's blow smashes
+// the traps in front of it.
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/Trap.h"
+#include "module/hunt/level/ZombieWeaponThrowSpeed.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
 
@@ -146,6 +148,35 @@ TEST_F(ZombieKindsInPlayTest, TentacledAndSwampMysteriousBodiesKeepTheirWalkingB
         EXPECT_EQ(limbs, c.ragdoll) << "template " << c.templ;
     }
 }
+
+// Special feature 3 throws the same hammer as feature 2, fast (25 m/s against 18); a zombie without a throw
+// keeps the slow speed.
+class FastHammerTest : public ZombieKindsInPlayTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(FastHammerTest, FeatureThreeThrowsItsHammerFast)
+{
+    const auto [fps, feature] = GetParam();
+    ASSERT_NE(start(fps), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(-1100.0f, kOrdinaryZombieTemplate, feature);
+    ASSERT_NE(zombie, nullptr);
+    EXPECT_EQ(zombie->weaponThrowSpeed, feature == 3 ? ZombieWeaponThrowSpeedFast : ZombieWeaponThrowSpeedNormal);
+    if (feature == 0)
+        return;
+    frames(30);
+    events.clear();
+    zombie->throwWeaponToPlayer();
+    ASSERT_NE(zombie->weaponSprite, nullptr) << "a thrower holds its hammer";
+    ASSERT_TRUE(within(120, [&] { return count("thrown: kind 0") > 0; })) << "no hammer; " << testing::PrintToString(events);
+    const std::string flight = feature == 3 ? "25.0 m/s" : "18.0 m/s";
+    for (const auto& event : events) {
+        if (event.rfind("thrown: kind 0", 0) == 0) {
+            EXPECT_NE(event.find(flight), std::string::npos) << event;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RatesAndFeatures, FastHammerTest, ::testing::Combine(::testing::Values(60, 30), ::testing::Values(2, 3, 0)));
 
 // Boss 1 (template 42) facing the trap smashes it; regular zombie 1 does not, nor a boss with the trap behind it.
 // Each faces left, towards the player.
