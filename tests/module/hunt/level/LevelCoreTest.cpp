@@ -197,7 +197,9 @@ TEST_F(CatchLevelStartTest, AZombieComesOutOfItsHoleAndRises)
     ASSERT_TRUE(hole);
     hole->fullyRisen = true;
     level.makeAllZombieRunAway();
-    runFrames(60);
+    // Looked at as it comes out: near the player it decides where to go at once and leaves its hole behind.
+    for (int i = 0; i < 60 && level.zombies.empty(); ++i)
+        runFrames(1);
     ASSERT_EQ(level.zombies.size(), 1u);
     const auto zombie = level.zombies.front();
     EXPECT_EQ(zombie->info, hole->zombieInfo) << "the hole's own zombie";

@@ -1,8 +1,9 @@
 // Rules a zombie kind carries into a running hunt: lower-body armour turns harpoons away, elite 22 bursts when
-// a harpoon takes it, some bodies never turn to ragdolls, the fast hammer flies fast, and a boss's blow smashes
-// the traps in front of it.
+// a harpoon takes it, some bodies never turn to ragdolls, the fast hammer flies fast, a boss's blow smashes the
+// traps in front of it, and a zombie out of a spawn point waits there until the player comes near.
 #include "module/hunt/gear/Bullet.h"
 #include "module/hunt/gear/Trap.h"
+#include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/level/ZombieWeaponThrowSpeed.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
@@ -209,5 +210,40 @@ TEST_P(TrapSmashTest, ABossBlowSmashesTheTrapsInFrontOfIt)
 INSTANTIATE_TEST_SUITE_P(Strikers, TrapSmashTest,
                          ::testing::Values(std::tuple{42, 45.0f, true}, std::tuple{12, 45.0f, false},
                                            std::tuple{42, -45.0f, false}));
+
+// A zombie out of a spawn point stands there until the player is within 1100 points, then goes about its way.
+class SpawnWaitTest : public ZombieKindsInPlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SpawnWaitTest, AZombieOutOfASpawnPointWaitsForThePlayer)
+{
+    ASSERT_NE(start(GetParam()), nullptr);
+    frames(400);
+    putPlayerAt(-1400.0f);
+    frames(30);
+    const auto point = scene->level->addEnemyGroundSpawnPointAtPosition({0.0f, groundY()}, false, false, nullptr,
+                                                                         GroundSpawnTypeHole);
+    ASSERT_NE(point, nullptr);
+    point->updateZombieInfoWithObject(ZombieInfoForGameplay::createWithZombieTemplate(
+        static_cast<ActorTemplates>(kOrdinaryZombieTemplate)));
+    const std::size_t before = scene->level->zombies.size();
+    scene->level->spawnZombieFromSpawnPoint(point);
+    ASSERT_EQ(scene->level->zombies.size(), before + 1);
+    const auto zombie = std::dynamic_pointer_cast<Zombie>(scene->level->zombies.back());
+    ASSERT_NE(zombie, nullptr);
+    EXPECT_TRUE(zombie->spawnedByEvent);
+
+    // 1400 points away: it stays by its hole.
+    for (int i = 0; i < 8 * GetParam(); ++i) {
+        putPlayerAt(-1400.0f);
+        frames(1);
+    }
+    EXPECT_EQ(zombie->spawnReactionDone, 0);
+    EXPECT_LT(std::fabs(zombie->getPositionX()), 40.0f) << "it walked off before the player came";
+    // 1000 points away: it reacts.
+    putPlayerAt(-1000.0f);
+    EXPECT_TRUE(within(10, [&] { return zombie->spawnReactionDone != 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, SpawnWaitTest, ::testing::Values(60, 30));
 
 } // namespace
