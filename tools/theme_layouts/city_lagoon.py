@@ -70,6 +70,7 @@ CITY_PEAKS = {2: [(80, 80), (80, -80)], 3: [(160, 160), (80, -80), (80, -80)]}
 
 # Ramps by rise and tiles: block id.
 RAMPS = {(80, 1): 3, (80, 2): 4, (160, 2): 5, (80, 3): 6, (160, 3): 7, (80, 4): 8, (80, 5): 9}
+RAMP_TILES = {block_id: (tiles, rise) for (rise, tiles), block_id in RAMPS.items()}
 
 
 def snap(x, grid=80):
@@ -206,7 +207,54 @@ def fit_city_roofs(rng, level, roofs, points, fewer):
     return out
 
 
+# The design's jump area widths over every city entry, the typed-in ones included: 180, 100 and 99 so often, the
+# rest from 55 to 235; 22 of the roof jumpers' areas are 99 wide.
+JUMP_WIDTHS = {180: 183, 100: 106, 99: 23}
+JUMP_OTHER = 42
+JUMPERS_99 = 22
+# What the typed-in entries (level 130, 186 to 188 and the default) hold of them: two others (64 and 105), and
+# one roof jumpers' area 99 wide.
+TYPED_WIDTHS = {180: 21, 100: 7, 99: 1}
+TYPED_OTHER = 2
+TYPED_JUMPERS_99 = 1
+JUMP_MIN, JUMP_MAX = 55, 235
+
+
+class CityEntry:
+    """One entry: its buildings, spans and pieces, then the areas and elements left to right by x, then the
+    level-end switch. `jumps` names each jump area: its index in `areas`, 'end' (out of a building end) or
+    'pair', and the level roof behind its take-off point (None where a ramp ends at the building's end)."""
+
+    def __init__(self, head, areas, jumps, tail):
+        self.head, self.areas, self.jumps, self.tail = head, areas, jumps, tail
+
+    def commands(self):
+        ordered = sorted(self.areas, key=lambda a: a[1] if a[0] != 'type' else a[2])
+        return self.head + [base.cmd(*a) for a in ordered] + self.tail
+
+    def set_width(self, jump, width):
+        # The take-off point stays: x + width facing right, x facing left.
+        _, x, y, old, right, only = self.areas[jump['index']]
+        self.areas[jump['index']] = ('jump', x + old - width if right else x, y, width, right, only)
+
+
 def city_layout(level, entries, spawns):
+    if level not in CITY_ENTRIES:
+        CITY_ENTRIES.update(city_entries(entries, spawns))
+    return CITY_ENTRIES[level].commands()
+
+
+CITY_ENTRIES = {}
+
+
+def city_entries(entries, spawns):
+    made = {level: fitted_city_entry(level, entries, spawns) for level in sorted(CITY) if level in entries}
+    city_takeoffs_inside(made)
+    city_jump_widths(made)
+    return made
+
+
+def fitted_city_entry(level, entries, spawns):
     """The level's layout; where the peaks leave too little roof for the design's areas and elements, with
     fewer peaks."""
     design = CITY[level]
@@ -214,10 +262,85 @@ def city_layout(level, entries, spawns):
     for fewer in range(CITY_GROUND[level][1] + 1):
         # Peaks elsewhere may leave the room that these did not.
         for attempt in range(10):
-            out = city_entry(level, entries, spawns, fewer, attempt)
+            entry = city_entry(level, entries, spawns, fewer, attempt)
+            out = entry.commands()
             if all(sum(1 for c in out if c.startswith(name + '(')) == count for name, count in wanted.items()):
-                return out
+                return entry
     return city_entry(level, entries, spawns, 0, 0)
+
+
+# Of the regular levels' jump areas (130 to 154, the typed-in level 130's nine all at an end), this many take off
+# further inside their run than 10 points, and this many between 5 and 10.
+TAKEOFFS_INSIDE = {20: 3, 8: 2}
+
+
+def city_takeoffs_inside(made):
+    """Moves a few of the regular levels' pair areas (never a roof jumpers' one, which stands where the roof
+    falls away) the design's distances inside their run; one draw seeded with 200 picks them."""
+    rng = random.Random(200)
+    pairs = [(entry, jump) for level, entry in sorted(made.items()) if 130 <= level <= 154 for jump in entry.jumps
+             if jump['kind'] == 'pair' and not entry.areas[jump['index']][5]]
+    picked = rng.sample(pairs, sum(TAKEOFFS_INSIDE.values()))
+    for inside, count in sorted(TAKEOFFS_INSIDE.items(), reverse=True):
+        for entry, jump in picked[:count]:
+            _, x, y, width, right, only = entry.areas[jump['index']]
+            # From 1 beyond the run's end to `inside` within it.
+            shift = (inside + 1) * (-1 if right else 1)
+            entry.areas[jump['index']] = ('jump', x + shift, y, width, right, only)
+            jump['reach'] -= inside + 1
+        picked = picked[count:]
+
+
+def city_jump_widths(made):
+    """Widths that bring the jump areas of all entries to the design's totals, each take-off point kept: the
+    roof jumpers' pairs 99 wide, the other pairs 100, and building ends 180 (always where a ramp ends there); a
+    building end whose level roof behind it is too short for 180 ends 2 short of that roof's far end. One draw
+    seeded with 354 picks the rest: which three roof jumpers' areas and which other pair area take another
+    width, and which building ends 100 or another width, each no wider than its level roof holds."""
+    rng = random.Random(354)
+    jumps = [(entry, jump) for _, entry in sorted(made.items()) for jump in entry.jumps]
+
+    def restricted(item):
+        return item[0].areas[item[1]['index']][5]
+
+    def other_width(reach):
+        # Never one of the named widths, and inside the level roof where that leaves the least.
+        top = min(JUMP_MAX, reach - 2) if reach is not None else JUMP_MAX
+        while True:
+            width = rng.randint(JUMP_MIN, max(JUMP_MIN, top))
+            if width not in JUMP_WIDTHS:
+                return width
+
+    # A pair area on a run too short for 100 ends 2 short of the run's far end, as a short building end's does.
+    short_pairs = [j for j in jumps if j[1]['kind'] == 'pair' and j[1]['reach'] < 102]
+    jumpers = [j for j in jumps if j[1]['kind'] == 'pair' and restricted(j) and j not in short_pairs]
+    pairs = [j for j in jumps if j[1]['kind'] == 'pair' and not restricted(j) and j not in short_pairs]
+    ends = [j for j in jumps if j[1]['kind'] == 'end']
+    jumpers_99 = JUMPERS_99 - TYPED_JUMPERS_99
+    pairs_99 = JUMP_WIDTHS[99] - TYPED_WIDTHS[99] - jumpers_99
+    short = [j for j in ends if j[1]['reach'] is not None and j[1]['reach'] < 182] + short_pairs
+    free = [j for j in ends if j[1]['reach'] is not None and j[1]['reach'] >= 182]
+    ends_100 = JUMP_WIDTHS[100] - TYPED_WIDTHS[100] - (len(pairs) - pairs_99)
+    ends_other = JUMP_OTHER - TYPED_OTHER - (len(jumpers) - jumpers_99) - len(short)
+    if min(jumpers_99, pairs_99, ends_100, ends_other) < 0 or ends_100 + ends_other > len(free):
+        raise SystemExit('city_lagoon.py: the city entries cannot meet the design\'s jump widths')
+
+    for entry, jump in jumps:
+        entry.set_width(jump, 180 if jump['kind'] == 'end' else 100 if not restricted((entry, jump)) else 99)
+    for entry, jump in rng.sample(jumpers, len(jumpers) - jumpers_99):
+        entry.set_width(jump, other_width(jump['reach']))
+    for entry, jump in rng.sample(pairs, pairs_99):
+        entry.set_width(jump, 99)
+    for entry, jump in short:
+        width = max(JUMP_MIN, jump['reach'] - 2)
+        while width in JUMP_WIDTHS:
+            width -= 1
+        entry.set_width(jump, width)
+    picked = rng.sample(free, ends_100 + ends_other)
+    for entry, jump in picked[:ends_100]:
+        entry.set_width(jump, 100)
+    for entry, jump in picked[ends_100:]:
+        entry.set_width(jump, other_width(jump['reach']))
 
 
 def city_entry(level, entries, spawns, fewer, attempt):
@@ -270,29 +393,38 @@ def city_entry(level, entries, spawns, fewer, attempt):
         # A roof end next to a peak stands at the height of the nearest run.
         return min(roof[3], key=lambda f: 0 if f[0] <= x < f[1] else min(abs(f[0] - x), abs(f[1] - x)))[2]
 
-    # Jump areas out of both ends of every building, then in pairs on long roofs for roof jumpers.
+    # Jump areas out of both ends of every building, then in pairs on long roofs for roof jumpers; the widths
+    # are set over all entries at once (city_jump_widths).
     ends = []
     for roof in roofs:
         a, b = roof[0], roof[1]
-        ends.append((a, ('jump', a - 2, height_at(roof, a), 180, False, False)))
-        ends.append((b, ('jump', b - 179, height_at(roof, b - 1), 180, True, False)))
+        ends.append((a, ('jump', a - 2, height_at(roof, a), 180, False, False), 'end'))
+        ends.append((b, ('jump', b - 179, height_at(roof, b - 1), 180, True, False), 'end'))
     ends = ends[:jumps]
     extra = jumps - len(ends)
     flats = [(f0, f1, h) for roof in roofs for f0, f1, h in roof[3] if f1 - f0 >= 400]
     flats += [(f0, f1, h) for roof in roofs for f0, f1, h in roof[3] if 240 <= f1 - f0 < 400]
     rng.shuffle(flats)
-    only = jumpers_only
-    for f0, f1, h in flats:
-        if extra <= 0:
-            break
-        ends.append((f0, ('jump', f0 + 20, h, 99, False, only > 0)))
-        only -= 1
-        extra -= 1
-        if extra > 0:
-            ends.append((f1, ('jump', f1 - 119, h, 99, True, only > 0)))
-            only -= 1
-            extra -= 1
-    areas += [a for _, a in ends]
+    # Shorter runs only where the others' ends run out.
+    flats += [(f0, f1, h) for roof in roofs for f0, f1, h in roof[3] if 80 <= f1 - f0 < 240]
+    # A run's end at a building's end has that end's area already.
+    building_ends = [x for roof in roofs for x in roof[:2]]
+    candidates = [(end, area) for f0, f1, h in flats
+                  for end, area in ((f0, ('jump', f0 - 1, h, 99, False)), (f1, ('jump', f1 - 98, h, 99, True)))
+                  if not any(abs(end - e) <= 3 for e in building_ends)]
+    # Roof jumpers' areas first, where the roof falls away beyond the take-off point as far as there are such
+    # ends; then the others in the runs' order.
+    falling = [c for c in candidates if falls_away(roofs, c[0], c[1][2], c[1][4])]
+    jumpers = (falling + [c for c in candidates if c not in falling])[:min(jumpers_only, max(extra, 0))]
+    rest = [c for c in candidates if c not in jumpers][:max(extra - len(jumpers), 0)]
+    ends += [(end, area + (True,), 'pair') for end, area in jumpers]
+    ends += [(end, area + (False,), 'pair') for end, area in rest]
+    jump_areas = []
+    for _, area, kind in ends:
+        _, x, y, width, right, _ = area
+        jump_areas.append({'index': len(areas), 'kind': kind,
+                           'reach': level_roof(roofs, x + width if right else x, y, right)})
+        areas.append(area)
 
     # Landing areas a little inside the roofs, near ones 41 wide.
     spots = []
@@ -303,7 +435,7 @@ def city_entry(level, entries, spawns, fewer, attempt):
                 spots.append((x, h))
                 x += 220
     rng.shuffle(spots)
-    for i, (x, h) in enumerate(sorted(spots[:landings])):
+    for i, (x, h) in enumerate(sorted(reach_landings(spots[:landings], spots[landings:], ends))):
         areas.append(('landing', x, h, 41 if i < near else 180, i < near))
     # Escape places in the street gaps, the widest first.
     gaps = sorted(((roofs[i + 1][0] - roofs[i][1], roofs[i][1], roofs[i + 1][0]) for i in range(len(roofs) - 1)),
@@ -332,11 +464,79 @@ def city_entry(level, entries, spawns, fewer, attempt):
     classes = [1, 1, 7, 6, 1, 8, 1]
     for i, (x, h) in enumerate(free[:elements]):
         areas.append(('type', classes[i % len(classes)], x, h, rng.choice([5, 5, 4])))
-    for area in sorted(areas, key=lambda a: a[1] if a[0] != 'type' else a[2]):
-        out.append(base.cmd(*area))
-    if level_end_off:
-        out.append(base.cmd('levelEnd', False))
-    return out
+    return CityEntry(out, areas, jump_areas, [base.cmd('levelEnd', False)] if level_end_off else [])
+
+
+# A leap's least and greatest length to a landing area's near end (ordinary zombies leap 2500 at most).
+LEAP_MIN, LEAP_MAX = 200, 2391
+
+
+def reach_landings(chosen, pool, ends):
+    """The landing spots with, where the pool has one, a spot ahead of every jump area but the two outermost
+    (which face the level's end escape places): a spot no other area needs gives way to one that serves an
+    area with none in reach."""
+    jumps = [(area[1] + area[3] if area[4] else area[1], area[4]) for _, area, _ in ends]
+    inner = [j for j in jumps if j != max((j for j in jumps if j[1]), default=None)
+             and j != min((j for j in jumps if not j[1]), default=None)]
+
+    def serves(spot, jump):
+        # A spot becomes an area 180 or (a near one) 41 wide.
+        takeoff, right = jump
+        if right:
+            return LEAP_MIN <= spot[0] - takeoff <= LEAP_MAX
+        return takeoff - (spot[0] + 180) >= LEAP_MIN and takeoff - (spot[0] + 41) <= LEAP_MAX
+
+    chosen, pool = list(chosen), list(pool)
+    for jump in inner:
+        if any(serves(spot, jump) for spot in chosen):
+            continue
+        served = [j for j in inner if any(serves(spot, j) for spot in chosen)]
+        spare = [spot for spot in chosen
+                 if all(any(serves(other, j) for other in chosen if other != spot) for j in served if serves(spot, j))]
+        better = [spot for spot in pool if serves(spot, jump)]
+        if spare and better:
+            chosen.remove(spare[0])
+            pool.append(spare[0])
+            pool.remove(better[0])
+            chosen.append(better[0])
+    return chosen
+
+
+def falls_away(roofs, end, height, right):
+    """Whether the roof 20 points beyond a run's end (in the facing direction) lies lower, or there is none."""
+    x = end + (20 if right else -20)
+    heights = []
+    for _, _, pieces, _ in roofs:
+        for piece in pieces:
+            if piece[0] == 'flat' and piece[1] <= x <= piece[1] + piece[3]:
+                heights.append(piece[2])
+            elif piece[0] == 'block' and piece[1] in RAMP_TILES:
+                _, block_id, x0, low, flipped = piece
+                tiles, rise = RAMP_TILES[block_id]
+                if x0 <= x <= x0 + 80 * tiles:
+                    along = (x - x0) / (80 * tiles)
+                    heights.append(low + rise * (1 - along if flipped else along))
+    return not heights or max(heights) < height
+
+
+def level_roof(roofs, takeoff, height, right):
+    """How far the roof runs level at `height` behind a take-off point (left of it facing right), or None
+    where no run at that height reaches within 3 points of it."""
+    for a, b, _, runs in roofs:
+        if not a - 3 <= takeoff <= b + 3:
+            continue
+        level = sorted((f0, f1) for f0, f1, h in runs if h == height)
+        for f0, f1 in level:
+            if f0 - 3 <= takeoff <= f1 + 3:
+                # Runs of one height that touch make one level stretch.
+                for g0, g1 in level:
+                    if g0 <= f1 and g1 > f1:
+                        f1 = g1
+                for g0, g1 in reversed(level):
+                    if g1 >= f0 and g0 < f0:
+                        f0 = g0
+                return takeoff - f0 if right else f1 - takeoff
+    return None
 
 
 # level: (docks, water borders [(x, flipped)], hazard areas, elements by class, elements by id [(id, x, y)],

@@ -332,7 +332,6 @@ public:
     bool isMeleeAttacking = false;
     bool hasRecoveredFromMelee = false;
     bool abortsMeleeWhenHit = true;
-    bool risesFromDeep = false;
     bool runningVariant = false;
     bool walksNormallyInWater = false;
     std::shared_ptr<engine::Node> bobDampingNode;
@@ -358,9 +357,6 @@ public:
     engine::Vec2 harpoonBodyOffset;
     /// This actor's place among those the harpoon pierced, from 1.
     int32_t harpoonPierceOrder = 0;
-    /// A mysterious zombie's hit marker, read by the zombie.
-    bool mysteriousHitShown = false;
-    float mysteriousHitFrames = 0.0f;
 
     // --- hit points, armour and status ---
     int32_t maxHitPoints = 20;
@@ -458,7 +454,8 @@ public:
     bool isAsleep = false;
     /// 1 awake; darts drain it and 0 puts the actor to sleep.
     float wakefulness = 1.0f;
-    /// Frames spent caught or harpooned.
+    /// Frames (scaled by the frame-rate ratio) spent caught or harpooned, not stunned; the zombie's tick counts
+    /// it and the hunt camera stops looking at a zombie held too long.
     float capturedTime = 0.0f;
     /// A sleeping actor that leaves the hunt as caught.
     bool caughtAsleep = false;
@@ -472,9 +469,11 @@ public:
     bool isInBush = false;
     /// How far above its position an actor is looked at.
     float sightTargetOffsetY = 0.0f;
-    /// Mysterious zombies: the hit sound waits for its delay (frames).
+    /// Mysterious zombies: a harpoon hit clears the flag and sets the delay (frames at 60 per second); the
+    /// zombie's tick plays the hit sound once the delay has run out. The delay is a float: the frame ratio is
+    /// just over 1 at 60 frames per second, and a whole-frame count would lose two frames a tick there.
     bool hitSoundPlayed = true;
-    int32_t hitSoundDelay = 0;
+    float hitSoundDelay = 0.0f;
     /// The equipment that hit the actor last.
     int32_t lastHitEquipment = -1;
 

@@ -1160,8 +1160,8 @@ void Humanoid::harpoonHitAtPosition(const engine::Vec2& position, const std::sha
                                                                       bulletAngleDegrees(bullet), self, head);
     }
     if (isMysterious) {
-        mysteriousHitShown = false;
-        mysteriousHitFrames = 60.0f;
+        hitSoundPlayed = false;
+        hitSoundDelay = 60.0f;
     }
     if (k != 1 && k != 0)
         return;
@@ -1391,7 +1391,7 @@ float Humanoid::groundHoleDepth() const
 {
     if (!spawnPoint || spawnPoint->isDeepHole)
         return 50.0f;
-    return risesFromDeep ? 50.0f : 10.0f;
+    return hidesDeepUnderGround ? 50.0f : 10.0f;
 }
 
 void Humanoid::setActorGroundHidePoseWithRatio(float x)

@@ -648,9 +648,9 @@ void GameScene::handleBodyPart(b2Body* body)
     const auto actor = part->getOwner();
     auto* zombie = qv::cachedCast<Zombie>(actor.get());
     if (zombie) {
-        if (zombie->coinsToDrop >= 1) {
-            level->dropCoinAtPosition(zombie->getPosition(), zombie->coinsToDrop);
-            zombie->coinsToDrop = 0;
+        if (zombie->pendingArmorCoins >= 1) {
+            level->dropCoinAtPosition(zombie->getPosition(), zombie->pendingArmorCoins);
+            zombie->pendingArmorCoins = 0;
         }
         if (player)
             if (const auto input = player->getControls())

@@ -47,7 +47,7 @@ std::shared_ptr<Zombie> zombieToLookAt(const std::vector<std::shared_ptr<Zombie>
     float bestDistance = reach;
     bool aheadSeen = false;
     for (const auto& zombie : zombies) {
-        if (!(zombie->holdCounter < 120.0f))
+        if (!(zombie->capturedTime < 120.0f))
             continue;
         const float distance = std::hypot(zombie->getPositionX() - at.x, zombie->getPositionY() - at.y);
         const bool ahead = facingRight ? zombie->getPositionX() > at.x : zombie->getPositionX() < at.x;
@@ -56,7 +56,7 @@ std::shared_ptr<Zombie> zombieToLookAt(const std::vector<std::shared_ptr<Zombie>
         if (distance < bestDistance) {
             best = zombie;
             bestDistance = distance;
-        } else if (best && best->holdCounter > 20.0f && zombie->holdCounter < 1.0f && distance < reach) {
+        } else if (best && best->capturedTime > 20.0f && zombie->capturedTime < 1.0f && distance < reach) {
             best = zombie;
         }
         if (ahead)

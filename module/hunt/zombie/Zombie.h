@@ -515,6 +515,7 @@ public:
     bool instantThrow = false;
     /// 0 none, 1 normal, 2 panic, 3 warlike, 4 using a boss skill.
     int32_t mood = 0;
+    /// Coins for armour damage, five per point; the scene drops them after the step and clears the count.
     int32_t pendingArmorCoins = 0;
     int32_t weaponThrowSpeed = 0;
     std::shared_ptr<ZombieInfoForGameplay> info;
@@ -544,12 +545,9 @@ public:
     int32_t armorHits = 0;
     int32_t droppedItemKind = -1;
 
-    // --- kept by the scene's catch and camera work ---
+    // --- kept by the scene's catch work ---
     /// 5 or more is a machine part to drop.
     int32_t machinePartId = 0;
-    /// Frames (scaled by the frame-rate ratio) held caught or harpooned while not stunned.
-    float holdCounter = 0.0f;
-    int32_t coinsToDrop = 0;
     bool fixedDynamiteThrow = false;
     std::shared_ptr<engine::Node> handOverContainer;
     std::shared_ptr<LevelHazard> animalMount;

@@ -887,13 +887,13 @@ void Zombie::zombieTick(float dt)
                 switchFromBallMode();
         }
         if (!hitSoundPlayed) {
-            if (hitSoundDelay < 1) {
+            if (hitSoundDelay < 1.0f) {
                 hitSoundPlayed = true;
                 const int kind = info ? static_cast<int>(info->zombieId) : 0;
                 SoundPlayer::sharedPlayer()->playGlobalSoundWithFile(
                     kind == 31 || kind == 34 ? "_Mysterious_zombie_hit_1.ogg" : "_Mysterious_zombie_hit_2.ogg", 1.0f);
             }
-            hitSoundDelay = static_cast<int32_t>(static_cast<float>(hitSoundDelay) - r);
+            hitSoundDelay -= r;
         }
         if (laughTimer < 0.0f) {
             if (!laughing && !isHarpooned && !isCaught) {

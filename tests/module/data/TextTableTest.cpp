@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -49,16 +51,66 @@ std::map<std::string, std::string> moduleSources()
     return sources;
 }
 
-/// The literal keys of the module's sources, each with the first file that names it: every "TEXT_" literal, and
-/// any other upper-case literal handed to a lookup or to a button look's key.
+bool isWordChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+/// Where the key literal whose text starts at `from` closes, or npos where a character no key holds comes first.
+std::size_t keyEnd(std::string_view text, std::size_t from, bool upperOnly)
+{
+    std::size_t end = from;
+    while (end < text.size() && (text[end] == '%' || (isWordChar(text[end]) && !(upperOnly && text[end] >= 'a'))))
+        ++end;
+    return end < text.size() && text[end] == '"' ? end : std::string_view::npos;
+}
+
+/// The literal keys of one source, in order: every "TEXT_" literal, and any other upper-case literal handed to a
+/// lookup or to a button look's key. A hand-written scan: a regular expression over six megabytes of sources
+/// took most of the test's time limit in the sanitizer build.
+std::vector<std::string_view> keysIn(std::string_view text)
+{
+    static const std::string_view lookups[] = {"localizedStringForKey(", "localizedFormatForKey(", "localized(",
+                                               "key("};
+    std::vector<std::string_view> keys;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t open = std::string_view::npos;
+        const char c = text[i];
+        if (c == '"' && text.compare(i, 6, "\"TEXT_") == 0) {
+            open = i;
+        } else if ((c == 'l' || c == 'k') && (i == 0 || !isWordChar(text[i - 1]))) {
+            // Only a whole name is a lookup (not "monkey("); each begins with l or k.
+            for (const std::string_view call : lookups) {
+                if (text.compare(i, call.size(), call) != 0)
+                    continue;
+                std::size_t at = i + call.size();
+                while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+                    ++at;
+                if (at + 1 < text.size() && text[at] == '"' && text[at + 1] >= 'A' && text[at + 1] <= 'Z')
+                    open = at;
+                break;
+            }
+        }
+        const bool textKey = open == i;
+        const std::size_t end = open == std::string_view::npos ? open : keyEnd(text, open + 1, !textKey);
+        if (end == std::string_view::npos) {
+            ++i;
+            continue;
+        }
+        keys.push_back(text.substr(open + 1, end - open - 1));
+        i = end + 1;
+    }
+    return keys;
+}
+
+/// The literal keys of the module's sources, each with the first file that names it.
 std::map<std::string, std::string> literalKeys()
 {
     std::map<std::string, std::string> keys;
-    const std::regex literal(
-        "\"(TEXT_[A-Za-z0-9_%]*)\"|\\b(?:localizedStringForKey|localizedFormatForKey|localized|key)\\(\\s*\"([A-Z][A-Z0-9_%]*)\"");
     for (const auto& [file, source] : moduleSources())
-        for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it)
-            keys.emplace((*it)[(*it)[1].matched ? 1 : 2].str(), file);
+        for (const std::string_view key : keysIn(source))
+            keys.emplace(std::string(key), file);
     return keys;
 }
 
@@ -155,6 +207,25 @@ TEST(TextTable, EveryKeyTheSourcesNameHasAText)
         for (const std::string& key : keys)
             EXPECT_TRUE(table.count(key)) << key << " has no text";
     }
+}
+
+// A scan that misses a shape of key lets every key of that shape go unchecked, and the test above still passes.
+TEST(TextTable, TheKeyScanFindsEveryShapeOfKeyAndNothingElse)
+{
+    const struct {
+        const char* source;
+        std::vector<std::string_view> keys;
+    } cases[] = {
+        {R"(show("TEXT_SHOP_TITLE"); show("TEXT_LEVEL_%d");)", {"TEXT_SHOP_TITLE", "TEXT_LEVEL_%d"}},
+        {R"(localizedStringForKey("OK_BUTTON") localizedFormatForKey( "COINS_2") localized("A1"))",
+         {"OK_BUTTON", "COINS_2", "A1"}},
+        {"look.key(\n    \"BUTTON_PLAY\")", {"BUTTON_PLAY"}},
+        // Not a lookup, not an upper-case key, not a whole literal.
+        {R"(monkey("ZOO") localized("lower") key(name) "TEXT_A B" "NO_PREFIX")", {}},
+        {R"("TEXT_")", {"TEXT_"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keysIn(c.source), c.keys) << c.source;
 }
 
 // The events' names and descriptions come from data, the built-in events file and the game server's catalogue,

@@ -10,6 +10,7 @@
 #include "tests/module/hunt/themes/ThemeFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -202,6 +203,146 @@ TEST(CityLagoonLayoutTableTest, CityEntriesMeetTheDesignCountsWithEdgesAtEveryBu
             }
         }
     }
+}
+
+TEST(CityLagoonLayoutTableTest, CityJumpAreasOverAllEntriesHaveTheDesignsWidths)
+{
+    // Every fixed entry: the typed-in levels, the authored ones and the default (not level 231's segments).
+    std::vector<const Layout*> layouts = {&theme_layouts::cityDefault()};
+    for (const LayoutTable* table : {&theme_layouts::city(), &theme_layouts::authoredCity()})
+        for (const auto& [number, layout] : *table)
+            layouts.push_back(&layout);
+    std::map<float, int> byWidth;
+    int jumps = 0, restricted = 0, restricted99 = 0;
+    for (const Layout* layout : layouts)
+        for (const LayoutCommand& c : *layout) {
+            if (c.op != LayoutOp::RoofJump)
+                continue;
+            ++jumps;
+            ++byWidth[c.a];
+            restricted += c.flag2 ? 1 : 0;
+            restricted99 += c.flag2 && c.a == 99.0f ? 1 : 0;
+        }
+    EXPECT_EQ(jumps, 354);
+    const std::pair<float, int> named[] = {{180.0f, 183}, {100.0f, 106}, {99.0f, 23}};
+    int others = jumps;
+    for (const auto& [width, wanted] : named) {
+        EXPECT_EQ(byWidth[width], wanted) << "jump areas " << width << " wide";
+        others -= byWidth[width];
+        byWidth.erase(width);
+    }
+    EXPECT_EQ(others, 42);
+    ASSERT_FALSE(byWidth.empty());
+    EXPECT_GE(byWidth.begin()->first, 55.0f);
+    EXPECT_LE(byWidth.rbegin()->first, 235.0f);
+    EXPECT_EQ(restricted, 26);
+    EXPECT_EQ(restricted99, 22) << "roof jumpers' areas 99 wide";
+}
+
+// Where a zombie takes off: a right-facing area's right end, a left-facing one's left end.
+float takeOff(const LayoutCommand& jump) { return jump.flag ? jump.x + jump.a : jump.x; }
+
+// The ends of an entry's roof pieces, each with its height: roof edges, both ends of flat runs and of ramps.
+std::vector<std::pair<float, float>> roofPieceEnds(const Layout& layout)
+{
+    static const std::map<int, std::pair<int, int>> ramps = {{3, {1, 1}}, {4, {2, 1}}, {5, {2, 2}}, {6, {3, 1}},
+                                                             {7, {3, 2}}, {8, {4, 1}}, {9, {5, 1}}};
+    std::vector<std::pair<float, float>> ends;
+    for (const LayoutCommand& c : layout) {
+        if (c.op == LayoutOp::Flat) {
+            ends.insert(ends.end(), {{c.x, c.y}, {c.x + c.a, c.y}});
+        } else if (c.op == LayoutOp::Block && (c.id == 1 || c.id == 2)) {
+            ends.push_back({c.x, c.y});
+        } else if (c.op == LayoutOp::Block && ramps.count(c.id)) {
+            const auto [tiles, rise] = ramps.at(c.id);
+            const float top = c.y + 80.0f * rise, right = c.x + 80.0f * tiles;
+            ends.insert(ends.end(), {{c.x, c.flag ? top : c.y}, {right, c.flag ? c.y : top}});
+        }
+    }
+    return ends;
+}
+
+TEST(CityLagoonLayoutTableTest, RegularCityTakeOffPointsLieAtTheEndsOfTheirRoofPieces)
+{
+    // Over the regular levels: 197 of the 200 take-off points within 10 points of a piece's end at the area's
+    // own height, 195 of them within 5.
+    int jumps = 0, within10 = 0, within5 = 0;
+    for (int level = 130; level <= 154; ++level) {
+        const Layout* layout = cityEntry(level);
+        ASSERT_NE(layout, nullptr) << level;
+        const auto ends = roofPieceEnds(*layout);
+        for (const LayoutCommand& c : *layout) {
+            if (c.op != LayoutOp::RoofJump)
+                continue;
+            float nearest = 1e9f;
+            for (const auto& [x, y] : ends)
+                if (y == c.y)
+                    nearest = std::min(nearest, std::abs(x - takeOff(c)));
+            ++jumps;
+            within10 += nearest <= 10.0f ? 1 : 0;
+            within5 += nearest <= 5.0f ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(jumps, 200);
+    EXPECT_EQ(within10, 197);
+    EXPECT_EQ(within5, 195);
+}
+
+TEST(CityLagoonLayoutTableTest, NoCityEntryHasTwoJumpAreasLeavingOneTakeOffPoint)
+{
+    std::vector<std::pair<int, const Layout*>> layouts = {{0, &theme_layouts::cityDefault()}};
+    for (const LayoutTable* table : {&theme_layouts::city(), &theme_layouts::authoredCity()})
+        for (const auto& [number, layout] : *table)
+            layouts.push_back({number, &layout});
+    for (const auto& [level, layout] : layouts)
+        for (auto a = layout->begin(); a != layout->end(); ++a)
+            for (auto b = a + 1; b != layout->end(); ++b) {
+                if (a->op == LayoutOp::RoofJump && b->op == LayoutOp::RoofJump && a->flag == b->flag) {
+                    EXPECT_GT(std::abs(takeOff(*a) - takeOff(*b)), 30.0f)
+                        << "level " << level << ": two areas facing " << (a->flag ? "right" : "left")
+                        << " from " << takeOff(*a);
+                }
+            }
+}
+
+TEST(CityLagoonLayoutTableTest, CityJumpAreasHaveALandingAreaWithinALeapAhead)
+{
+    // A zombie leaps at most 2500 points; the outermost areas of an entry face the level's end escape places, and
+    // the design leaves nine others near a level's end with no landing area ahead.
+    std::vector<std::pair<int, const Layout*>> layouts = {{0, &theme_layouts::cityDefault()}};
+    for (const LayoutTable* table : {&theme_layouts::city(), &theme_layouts::authoredCity()})
+        for (const auto& [number, layout] : *table)
+            layouts.push_back({number, &layout});
+    int innerWithout = 0;
+    for (const auto& [level, layout] : layouts) {
+        std::vector<const LayoutCommand*> jumps;
+        for (const LayoutCommand& c : *layout)
+            if (c.op == LayoutOp::RoofJump)
+                jumps.push_back(&c);
+        if (jumps.empty())
+            continue;
+        const LayoutCommand* outermost[2] = {nullptr, nullptr};
+        for (const LayoutCommand* j : jumps) {
+            const LayoutCommand*& side = outermost[j->flag ? 1 : 0];
+            if (!side || (j->flag ? takeOff(*j) > takeOff(*side) : takeOff(*j) < takeOff(*side)))
+                side = j;
+        }
+        for (const LayoutCommand* j : jumps) {
+            float nearest = 1e9f;
+            for (const LayoutCommand& c : *layout) {
+                if (c.op != LayoutOp::RoofLanding)
+                    continue;
+                const float gap = j->flag ? c.x - takeOff(*j) : takeOff(*j) - (c.x + c.a);
+                if (gap >= 200.0f || (c.flag && gap > 0.0f))
+                    nearest = std::min(nearest, gap);
+            }
+            if (nearest < 1e9f)
+                EXPECT_LE(nearest, 2391.0f) << "level " << level << ": the area leaving " << takeOff(*j);
+            else if (j != outermost[0] && j != outermost[1])
+                ++innerWithout;
+        }
+    }
+    EXPECT_LE(innerWithout, 9);
 }
 
 TEST(CityLagoonLayoutTableTest, LagoonEntriesPutTheirBordersDocksAndContentsWhereTheDesignDoes)
