@@ -246,4 +246,41 @@ TEST_P(SpawnWaitTest, AZombieOutOfASpawnPointWaitsForThePlayer)
 
 INSTANTIATE_TEST_SUITE_P(Rates, SpawnWaitTest, ::testing::Values(60, 30));
 
+// The wait is for the player alone, not for the rise: a zombie whose hole is near the player decides on its first
+// frame, while it is still coming up, and its rise goes on to the end; one just out of reach stands.
+class SpawnNearThePlayerTest : public ZombieKindsInPlayTest,
+                               public ::testing::WithParamInterface<std::tuple<int, float, bool>> {};
+
+TEST_P(SpawnNearThePlayerTest, DecidesWhileItRisesOnlyWithinReach)
+{
+    const auto [fps, distance, reacts] = GetParam();
+    ASSERT_NE(start(fps), nullptr);
+    frames(400);
+    putPlayerAt(-distance);
+    frames(30);
+    const auto point = scene->level->addEnemyGroundSpawnPointAtPosition({0.0f, groundY()}, false, false, nullptr,
+                                                                         GroundSpawnTypeHole);
+    ASSERT_NE(point, nullptr);
+    point->updateZombieInfoWithObject(ZombieInfoForGameplay::createWithZombieTemplate(
+        static_cast<ActorTemplates>(kOrdinaryZombieTemplate)));
+    scene->level->spawnZombieFromSpawnPoint(point);
+    const auto zombie = std::dynamic_pointer_cast<Zombie>(scene->level->zombies.back());
+    ASSERT_NE(zombie, nullptr);
+    ASSERT_TRUE(zombie->isRisingFromGround);
+    putPlayerAt(-distance);
+    frames(1);
+    EXPECT_EQ(zombie->spawnReactionDone != 0, reacts);
+    EXPECT_TRUE(zombie->isRisingFromGround) << "one frame is not the whole rise";
+    EXPECT_TRUE(within(5 * fps, [&] {
+        putPlayerAt(-distance);
+        return !zombie->isRisingFromGround;
+    })) << "the rise stopped";
+    EXPECT_FALSE(zombie->isDead);
+    EXPECT_EQ(zombie->spawnReactionDone != 0, reacts) << "a zombie out of reach reacted after its rise";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reach, SpawnNearThePlayerTest,
+                         ::testing::Values(std::tuple{60, 1050.0f, true}, std::tuple{60, 1150.0f, false},
+                                           std::tuple{30, 1050.0f, true}, std::tuple{30, 1150.0f, false}));
+
 } // namespace
