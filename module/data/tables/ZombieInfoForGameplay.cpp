@@ -380,6 +380,7 @@ void ZombieInfoForGameplay::updateInfoWithZombieTemplate(ActorTemplates actorTem
     isElite = false;
     isBoss = false;
     staysOutOfGroupCatches = false;
+    staysOutOfGroupLifts = false;
     liftsByBalloon = false;
     isAggressive = false;
     skillSeconds = 0.0f;

@@ -86,8 +86,10 @@ public:
     float noticeDistance = 0.0f;
     float noticeDistanceMirrored = 0.0f;
     bool hasHalloweenMask = false;
-    /// Kept out of the tesla chain's catches and of group lifts; the nets link it to none.
+    /// Kept out of the tesla chain's catches and of group lifts, or only of group lifts (the nets link neither).
+    /// No template sets the second yet: it stays false.
     bool staysOutOfGroupCatches = false;
+    bool staysOutOfGroupLifts = false;
     /// A harpoon catch of this zombie goes up by balloon.
     bool liftsByBalloon = false;
     /// The design's two cliff-return flags, told apart nowhere: either sends the zombie back up from a cliff

@@ -463,7 +463,7 @@ void CapturingNet::zombieCaught(const std::shared_ptr<Actor>& actor)
         actor->isCaught = true;
         if (auto* zombie = dynamic_cast<Zombie*>(actor.get())) {
             const auto& info = zombie->info;
-            if (!info || !info->staysOutOfGroupCatches) {
+            if (!info || (!info->staysOutOfGroupCatches && !info->staysOutOfGroupLifts)) {
                 actor->trapBody = centreBody;
                 actor->net = this;
             }

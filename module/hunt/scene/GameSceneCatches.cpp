@@ -411,7 +411,7 @@ void GameScene::liftToCage(const std::shared_ptr<Actor>& actor)
         for (const auto& weak : actor->catchGroup) {
             const auto member = weak.lock();
             const auto* info = member ? infoOf(*member) : nullptr;
-            if (member && (!info || !info->staysOutOfGroupCatches))
+            if (member && (!info || (!info->staysOutOfGroupCatches && !info->staysOutOfGroupLifts)))
                 lifted.push_back(member);
         }
     } else {
