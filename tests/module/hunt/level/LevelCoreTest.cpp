@@ -203,7 +203,8 @@ TEST_F(CatchLevelStartTest, AZombieComesOutOfItsHoleAndRises)
     ASSERT_TRUE(hole);
     hole->fullyRisen = true;
     level.makeAllZombieRunAway();
-    // Looked at as it comes out: near the player it decides where to go at once and leaves its hole behind.
+    // Looked at as it comes out: near the player and sent away, it decides at once to hide elsewhere, and the
+    // hiding search lets go of its hole while it still rises.
     for (int i = 0; i < 60 && level.zombies.empty(); ++i)
         runFrames(1);
     ASSERT_EQ(level.zombies.size(), 1u);
