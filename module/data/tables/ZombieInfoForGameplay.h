@@ -87,6 +87,7 @@ public:
     float noticeDistanceMirrored = 0.0f;
     bool hasHalloweenMask = false;
     /// Kept out of the tesla chain's catches and of group lifts, or only of group lifts (the nets link neither).
+    /// No template sets the second yet: it stays false.
     bool staysOutOfGroupCatches = false;
     bool staysOutOfGroupLifts = false;
     /// A harpoon catch of this zombie goes up by balloon.

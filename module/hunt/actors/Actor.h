@@ -367,6 +367,7 @@ public:
     bool isArmorBroken = false;
     bool hasArmor = false;
     bool hasPermanentHeadArmor = false;
+    /// Armour at or below the head line that never wears off; the body set-ups' lower-body armour.
     bool hasPermanentBodyArmor = false;
     /// 1, 3, 5 and 7 are wooden armour, other values metal.
     int32_t armorMaterial = 0;

@@ -244,13 +244,12 @@ public:
     bool isChasingPlayer = false;
     /// Armour that wears down without damage pictures and ends at 0 points.
     bool hasShieldArmor = false;
-    /// Hits low on the body count as armour hits.
-    bool lowerBodyArmored = false;
     bool harpoonCannotNail = false;
     /// The ground poses sink 50 instead of 10 points.
     bool hidesDeepUnderGround = false;
     /// A roof runner that also takes the roof jumps kept for roof jumpers, where the roof falls away beyond.
     bool roofJumper = false;
+    /// Cleared for bodies that keep their walking body when caught or harpooned (tentacles, the swamp's mysterious).
     bool canSwitchToRagdoll = true;
     bool lowerDartShield = false;
     bool upperDartShield = false;

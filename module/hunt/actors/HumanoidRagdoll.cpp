@@ -122,7 +122,10 @@ b2RevoluteJoint* Humanoid::createRevoluteJointBetweenBodyA(b2Body* bodyA, b2Body
 
 void Humanoid::switchBodyToRagdollAndApplyRecentBulletForces()
 {
-    // Without a torso picture there is nothing to build the ragdoll from; the walking body stays.
+    // Some bodies keep their walking body for good; without a torso picture there is nothing to build the
+    // ragdoll from either.
+    if (!canSwitchToRagdoll)
+        return;
     if (!visible(torsoSprite) || !world || world->IsLocked()) {
         if (!torsoSprite)
             engine::logMessage(qv::kLogTag, "Humanoid: actor %d has no torso picture; no ragdoll", actorNumber);

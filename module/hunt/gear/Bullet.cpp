@@ -190,11 +190,8 @@ bool Bullet::initWithWorld(b2World* physicsWorld, EquipmentIds weapon, float cha
         projectileSprite->addChild(homingLight.get());
     }
     stuckFrameName = record->stuckSprite;
-    if (record->isNet) {
+    if (record->isNet)
         isNetShot = true;
-        netCatchesLeft = 3;
-        netCatchCapacity = 3;
-    }
     const bool tranquilizer = weapon == EquipmentIdTranquilizerGun || weapon == EquipmentIdMysteriousTranquilizerGun;
     if (tranquilizer && water && position.y < surfaceY)
         speed *= 0.75f;

@@ -125,10 +125,8 @@ public:
     bool harpoonMarked = false;
     bool isNet = false;
     bool stretchWithSpeed = true;
-    /// The record's net flag: the shot catches up to netCatchCapacity zombies.
+    /// The record's net flag. How many zombies a net holds is the net's own count, not the shot's.
     bool isNetShot = false;
-    int32_t netCatchesLeft = 0;
-    int32_t netCatchCapacity = 0;
     /// The strength at creation; damage is lowered as the shot does its damage.
     int32_t initialHitPower = 1;
     float recordScale = 1.0f;

@@ -45,7 +45,6 @@
 namespace {
 
 constexpr int kDummyZombieTemplate = 8;
-constexpr int kVanishingZombieTemplate = 101;
 /// Ratio-weighted frames a caught zombie spends in the lift area before it goes up.
 constexpr float kLiftFrames = 8.0f;
 /// Metres the hook's rope takes in per frame, and the shortest it gets.
@@ -75,11 +74,6 @@ void scaleOutAndRemove(engine::Node& node)
 {
     node.runAction(engine::Sequence::create(engine::EaseSineIn::create(engine::ScaleTo::create(0.1f, 0.0f)),
                                             engine::RemoveSelf::create()));
-}
-
-bool isZombieOfKind(const Zombie* zombie, int actorTemplate)
-{
-    return zombie && static_cast<int>(zombie->actorTemplate) == actorTemplate;
 }
 
 const ZombieInfoForGameplay* infoOf(const Actor& actor)
@@ -134,7 +128,7 @@ bool GameScene::actorLeavesHunt(const std::shared_ptr<Actor>& actor, Zombie* zom
             AnalyticsHelper::trackCaughtPlutoniumZombieWithItemId(actor->catchType, levelInfo ? levelInfo->theme : WorldThemeSwamp);
             level->zombieCaught(actor);
         }
-    } else if (actor->wasCaughtByHit && (actor->vanishesWhenHit || isZombieOfKind(zombie, kVanishingZombieTemplate))) {
+    } else if (actor->wasCaughtByHit && actor->vanishesWhenHit) {
         level->zombieCaught(actor);
         if (zombie && zombie->info && !actor->catchRegistered) {
             // Nothing else registers this catch: the zombie is gone before any gear holds it.

@@ -182,6 +182,8 @@ void GameScene::handleZombieSpawn(void* spawnInfo)
     if (!zombie)
         return;
     if (spawn->spawnPoint) {
+        // Out of a spawn point: it waits there until the player comes near.
+        zombie->spawnedByEvent = true;
         zombie->spawnPoint = spawn->spawnPoint;
         spawn->spawnPoint->isInUse = true;
     }

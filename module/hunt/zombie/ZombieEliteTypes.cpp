@@ -25,4 +25,7 @@ void Zombie::setUpEliteType(int elite)
     if (elite == 9 && torsoSprite)
         torsoSprite->setAnchorPoint({17.0f / 36.0f, 7.0f / 34.0f});
     startHitPoints = eliteHitPoints(elite);
+    // Elite 22 bursts when a hit takes it: the catch counts at once, nothing holds it.
+    if (elite == 22)
+        vanishesWhenHit = true;
 }

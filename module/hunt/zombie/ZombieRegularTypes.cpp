@@ -160,7 +160,7 @@ void applyRowValues(Zombie& z, const BodyRow& row)
     z.canFly = f & kCanFly;
     z.canGlide = f & kCanGlide;
     z.hidesDeepUnderGround = f & kHidesDeep;
-    z.lowerBodyArmored = f & kLowerBodyArmored;
+    z.hasPermanentBodyArmor = f & kLowerBodyArmored;
     z.jumpsFromRoofs = f & kJumpsFromRoofs;
     z.wingsBreakable = f & kWingsBreakable;
     z.mayUseBalloon = f & kMayUseBalloon;

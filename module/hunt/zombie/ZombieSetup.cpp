@@ -16,6 +16,7 @@
 #include "module/hunt/actors/ActorBodyPart.h"
 #include "module/hunt/controls/ChallengeIndicator.h"
 #include "module/hunt/heads/ZombieHead.h"
+#include "module/hunt/level/ZombieWeaponThrowSpeed.h"
 #include "module/hunt/scene/AnimationPoint.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/HuntSprites.h"
@@ -192,7 +193,12 @@ bool Zombie::init()
     if (feature <= 13 && ((0x3cfc >> feature) & 1))
         throwsWeaponAtPlayer = true;
     switch (feature) {
-    case 2: case 3: attackKind = ThrownWeaponHammer; break;
+    case 2: attackKind = ThrownWeaponHammer; break;
+    case 3:
+        // The same hammer, thrown fast.
+        attackKind = ThrownWeaponHammer;
+        weaponThrowSpeed = ZombieWeaponThrowSpeedFast;
+        break;
     case 5: attackKind = ThrownWeaponSnowball; break;
     case 6: attackKind = ThrownWeaponSilverware; break;
     case 7: attackKind = 3; break;

@@ -6,6 +6,7 @@
 #include "engine/actions/ActionTween.h"
 #include "module/data/GameData.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
+#include "module/hunt/gear/Trap.h"
 #include "module/hunt/scene/HuntSprites.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
@@ -268,4 +269,20 @@ void Zombie::performMeleeAttack(int strength)
 
 void Zombie::abortMeleeAttack() { Humanoid::abortMeleeAttack(); }
 
-void Zombie::checkObjectsInsideMeleeAttackArea(int strength) { Humanoid::checkObjectsInsideMeleeAttackArea(strength); }
+void Zombie::checkObjectsInsideMeleeAttackArea(int strength)
+{
+    Humanoid::checkObjectsInsideMeleeAttackArea(strength);
+    // A boss's blow also smashes the traps in front of it; the hunt scene breaks them after the step.
+    if (!info || !info->isBoss)
+        return;
+    const float s = std::fabs(baseScaleX);
+    const engine::Vec2 at = getPosition();
+    for (const auto& trap : knownTraps) {
+        if (!trap)
+            continue;
+        const float dx = trap->getPositionX() - at.x;
+        const bool inFront = facingRight ? dx >= 0.0f && dx <= 70.0f * s : dx <= 0.0f && dx >= -70.0f * s;
+        if (inFront && std::fabs(trap->getPositionY() - at.y) <= 80.0f * s)
+            trap->smashed = true;
+    }
+}

@@ -166,7 +166,6 @@ TEST_F(BulletKindsTest, EachKindGetsItsBodySpeedAndStrength)
     EXPECT_TRUE(ball->body->IsFixedRotation());
     auto net = Bullet::createWithWorld(&world, EquipmentIdNetGun, 0.0f, {0.0f, 0.0f}, 0.0f, nullptr, false, 0.0f);
     EXPECT_TRUE(net->isNet && net->isNetShot);
-    EXPECT_EQ(net->netCatchesLeft, 3);
     EXPECT_FLOAT_EQ(radiusOf(net->netCircles[2]), 1.2f);
     EXPECT_EQ(net->netCircles[1]->GetFilterData().maskBits, 0);
     auto freezer = Bullet::createWithWorld(&world, EquipmentIdFreezerGun, 0.0f, {0.0f, 0.0f}, 0.0f, nullptr, false, 0.0f);

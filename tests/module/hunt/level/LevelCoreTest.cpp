@@ -4,6 +4,7 @@
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/SpawnPoint.h"
+#include "module/hunt/zombie/Zombie.h"
 #include "module/util/DebugVariables.h"
 #include "tests/module/hunt/level/LevelFixture.h"
 
@@ -174,8 +175,13 @@ TEST_F(CatchLevelStartTest, ExtraZombiesWalkInBesideEachOther)
     ASSERT_NE(scene, nullptr);
     const Level& level = *scene->level;
     ASSERT_EQ(level.zombies.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(level.zombies[i]->getPositionX(), level.leftBorder + 1000.0f + 20.0f * static_cast<float>(i));
+        // Placed at the start, not let out of a hole: they do not wait for the player.
+        const auto zombie = std::dynamic_pointer_cast<Zombie>(level.zombies[i]);
+        ASSERT_NE(zombie, nullptr);
+        EXPECT_FALSE(zombie->spawnedByEvent);
+    }
     EXPECT_EQ(level.catchTarget, 3);
     int waiting = 0;
     for (const auto& point : level.spawnPoints)
@@ -197,7 +203,10 @@ TEST_F(CatchLevelStartTest, AZombieComesOutOfItsHoleAndRises)
     ASSERT_TRUE(hole);
     hole->fullyRisen = true;
     level.makeAllZombieRunAway();
-    runFrames(60);
+    // Looked at as it comes out: near the player and sent away, it decides at once to hide elsewhere, and the
+    // hiding search lets go of its hole while it still rises.
+    for (int i = 0; i < 60 && level.zombies.empty(); ++i)
+        runFrames(1);
     ASSERT_EQ(level.zombies.size(), 1u);
     const auto zombie = level.zombies.front();
     EXPECT_EQ(zombie->info, hole->zombieInfo) << "the hole's own zombie";
