@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -102,6 +103,57 @@ std::vector<std::string_view> keysIn(std::string_view text)
         i = end + 1;
     }
     return keys;
+}
+
+/// One call that formats a text key: the key and the conversions its arguments give ("d" when none are named).
+struct FormattedCall {
+    std::string key, conversions;
+    bool operator==(const FormattedCall&) const = default;
+};
+
+/// The calls of one source that format a text key with arguments: a formatting call's name, its "TEXT_" key
+/// literal and, after a comma, an optional literal of lower-case conversion letters. Scanned from each "TEXT_"
+/// literal back to its call, for the same reason as keysIn.
+std::vector<FormattedCall> formattedCallsIn(std::string_view text)
+{
+    static const std::string_view calls[] = {"localizedStringWithNumber", "formattedWithLevel", "localizedFormat",
+                                             "localizedFormatForKey", "number"};
+    const auto skipSpace = [&](std::size_t at) {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+            ++at;
+        return at;
+    };
+    std::vector<FormattedCall> found;
+    for (std::size_t open = text.find("\"TEXT_"); open != std::string_view::npos; open = text.find("\"TEXT_", open + 1)) {
+        std::size_t before = open;
+        while (before > 0 && std::isspace(static_cast<unsigned char>(text[before - 1])))
+            --before;
+        if (before == 0 || text[before - 1] != '(')
+            continue;
+        const std::string_view name = text.substr(0, before - 1);
+        const bool named = std::any_of(std::begin(calls), std::end(calls), [&](std::string_view call) {
+            return name.size() >= call.size() && name.substr(name.size() - call.size()) == call;
+        });
+        std::size_t end = open + 6;
+        while (end < text.size() && ((text[end] >= 'A' && text[end] <= 'Z') || (text[end] >= '0' && text[end] <= '9') || text[end] == '_'))
+            ++end;
+        if (!named || end == open + 6 || end >= text.size() || text[end] != '"')
+            continue;
+        FormattedCall call{std::string(text.substr(open + 1, end - open - 1)), "d"};
+        std::size_t at = skipSpace(end + 1);
+        if (at < text.size() && text[at] == ',') {
+            at = skipSpace(at + 1);
+            if (at < text.size() && text[at] == '"') {
+                std::size_t close = at + 1;
+                while (close < text.size() && text[close] >= 'a' && text[close] <= 'z')
+                    ++close;
+                if (close < text.size() && text[close] == '"')
+                    call.conversions = std::string(text.substr(at + 1, close - at - 1));
+            }
+        }
+        found.push_back(std::move(call));
+    }
+    return found;
 }
 
 /// The literal keys of the module's sources, each with the first file that names it.
@@ -228,6 +280,25 @@ TEST(TextTable, TheKeyScanFindsEveryShapeOfKeyAndNothingElse)
         EXPECT_EQ(keysIn(c.source), c.keys) << c.source;
 }
 
+TEST(TextTable, TheFormattedCallScanFindsEachCallWithItsConversions)
+{
+    using Calls = std::vector<FormattedCall>;
+    const struct {
+        const char* source;
+        Calls calls;
+    } cases[] = {
+        {R"(localizedFormat("TEXT_COINS", n); number( "TEXT_LEVEL_2"))", Calls{{"TEXT_COINS", "d"}, {"TEXT_LEVEL_2", "d"}}},
+        {"localizedFormatForKey(\n    \"TEXT_TIME\" , \"ds\", a, b)", Calls{{"TEXT_TIME", "ds"}}},
+        {R"(formattedWithLevel("TEXT_A", "ABC") localizedStringWithNumber("TEXT_B",x))", Calls{{"TEXT_A", "d"}, {"TEXT_B", "d"}}},
+        // A name that ends in a call's name counts as that call, as the sources' own calls do.
+        {R"(phoneNumber("TEXT_X") itemnumber("TEXT_Y"))", Calls{{"TEXT_Y", "d"}}},
+        // Not a formatting call, not an upper-case key, not a whole literal.
+        {R"(show("TEXT_A") localizedFormat(key, "TEXT_B") number("TEXT_") number("TEXT_a"))", Calls{}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formattedCallsIn(c.source), c.calls) << c.source;
+}
+
 // The events' names and descriptions come from data, the built-in events file and the game server's catalogue,
 // and are looked up; their buttons' labels (tex1, tex2) are shown as written, so they carry words, not keys.
 TEST(TextTable, EveryEventsNameAndDescriptionHasATextAndItsButtonsCarryWords)
@@ -321,12 +392,9 @@ TEST(TextTable, NoTableTextIsUsedAsAnUncheckedFormat)
 TEST(TextTable, EveryFormattedTextFitsItsArguments)
 {
     const engine::ValueMap table = readTable();
-    const std::regex call(R"re((localizedStringWithNumber|formattedWithLevel|localizedFormat|localizedFormatForKey|number)\(\s*"(TEXT_[A-Z0-9_]+)"(\s*,\s*"([a-z]*)")?)re");
     int checked = 0;
     for (const auto& [file, source] : moduleSources()) {
-        for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator(); ++it) {
-            const std::string key = (*it)[2].str();
-            const std::string conversions = (*it)[4].matched ? (*it)[4].str() : "d";
+        for (const auto& [key, conversions] : formattedCallsIn(source)) {
             SCOPED_TRACE(key + " (" + file + ")");
             const auto found = table.find(key);
             ASSERT_NE(found, table.end());
