@@ -189,11 +189,16 @@ class MemberCheck(unittest.TestCase):
             self.assertIn("no member named 'y'", done.stderr)
 
     def test_wrong_arguments_are_refused(self):
-        for arguments, said in [(['--jobs', '0'], '--jobs needs a whole number from 1'),
-                                (['--strict', '--write'], '--strict and --write go apart'),
-                                (['--chek'], 'unrecognized arguments: --chek')]:
-            with self.subTest(arguments=arguments):
-                done = subprocess.run([sys.executable, str(CHECK), *arguments], capture_output=True, text=True)
+        for arguments, jobs, said in [(['--jobs', '0'], None, '--jobs needs a whole number from 1'),
+                                      ([], 'six', 'JOBS needs a whole number from 1, not "six"'),
+                                      (['--strict', '--write'], None, '--strict and --write go apart'),
+                                      (['--chek'], None, 'unrecognized arguments: --chek')]:
+            with self.subTest(arguments=arguments, jobs=jobs):
+                env = {k: v for k, v in os.environ.items() if k != 'JOBS'}
+                if jobs is not None:
+                    env['JOBS'] = jobs
+                done = subprocess.run([sys.executable, str(CHECK), *arguments], capture_output=True, text=True,
+                                      env=env)
                 self.assertEqual(done.returncode, 2)
                 self.assertIn(said, done.stderr)
                 self.assertEqual(done.stdout, '')

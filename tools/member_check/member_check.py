@@ -47,6 +47,10 @@ def parse_arguments():
     args = parser.parse_args()
     if args.jobs is not None and args.jobs < 1:
         parser.error("--jobs needs a whole number from 1, not %d" % args.jobs)
+    if args.jobs is None and os.environ.get("JOBS"):
+        if not os.environ["JOBS"].isdigit() or int(os.environ["JOBS"]) < 1:
+            parser.error("JOBS needs a whole number from 1, not \"%s\"" % os.environ["JOBS"])
+        args.jobs = int(os.environ["JOBS"])
     if args.strict and args.write:
         parser.error("--strict and --write go apart")
     return args
@@ -1096,7 +1100,7 @@ def main():
     if not jobs:
         print("member_check.py: %s holds no source of %s" % (database, args.source), file=sys.stderr)
         return 1
-    workers = args.jobs or int(os.environ.get("JOBS") or os.cpu_count() or 1)
+    workers = args.jobs or os.cpu_count() or 1
     try:
         _clang()
     except Exception as e:  # no bindings, no library
