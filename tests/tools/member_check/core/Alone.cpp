@@ -1,6 +1,6 @@
 #include "core/Alone.h"
 
-// Legal here, where no header declares the C library's rand().
+// Legal here, where no header declares the C library's rand(); the prelude has <cstdlib> from Shapes.cpp.
 static int rand = 4;
 
 namespace fx {

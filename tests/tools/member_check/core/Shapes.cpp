@@ -1,5 +1,6 @@
 #include "core/Shapes.h"
 #include <cstddef>
+#include <cstdlib>
 #include <utility>
 
 namespace fx {
@@ -23,7 +24,7 @@ int Shapes::run(int value)
     b = value;
     for (auto& [first, last] : spans_)
         last = value;
-    int sum = 0;
+    int sum = std::abs(value);
     for (const auto& [at, by] : kSteps)
         sum += by;
     auto hold = [&held = captured_, value]() { held = value; };
