@@ -50,6 +50,23 @@ VERDICTS = {
     'Cell::value': 'both',                      # the table after it in its header writes it
     'fx::Overlay::tuned_': 'both',              # its only writer is under the overlay option, off in the build
     'fx::Overlay::neverUsed_': 'unused',
+    'fx::Span::from': 'read-only',              # auto [from, to] = span_ reads it through from
+    'fx::Span::to': 'written-only',             # auto& [a, b] = span_; b = v writes it
+    'fx::Shapes::span_': 'both',                # copied by one binding, written through the other
+    'fx::Shapes::spans_': 'written-only',       # for (auto& [f, l] : spans_) l = v writes the array
+    'fx::Step::at': 'written-only',             # the table writes it, its binding is never read
+    'fx::Step::by': 'both',                     # for (const auto& [at, by] : kSteps) reads it through by
+    'fx::Shapes::captured_': 'written-only',    # [&held = captured_] and held = v in the body
+    'fx::Lone::count': 'written-only',          # in the source the prelude does not suit, parsed whole
+    'fx::Layout::asserted': 'unused',           # a static_assert reads nothing in play
+    'fx::Layout::placed': 'unused',             # offsetof names a place, not a value
+    'fx::Base::shared': 'both',                 # read through a derived object
+    'fx::Shapes::swappedA_': 'both',            # std::swap takes both by non-const reference
+    'fx::Shapes::swappedB_': 'both',
+    'fx::Shapes::moved_': 'both',               # std::move out of it
+    'fx::Shapes::into_': 'both',
+    'fx::Shapes::generic_': 'read-only',        # read in a generic lambda's body
+    'fx::Shapes::derived_': 'both',
 }
 
 
@@ -90,17 +107,24 @@ class MemberCheck(unittest.TestCase):
             return done.returncode, kinds, done.stdout + done.stderr, written
 
     def test_each_member_is_judged_by_every_kind_of_read_and_write(self):
-        code, kinds, output, _ = self.check({})
-        self.assertEqual(code, 1, output)
-        for name, verdict in VERDICTS.items():
-            with self.subTest(member=name):
-                self.assertEqual(kinds.get(name, 'both'), verdict, output)
-        self.assertEqual(set(kinds) - set(VERDICTS), set(), 'members the table lacks')
-        # Each one-sided member not on its area's list is named there.
-        for name in kinds:
-            self.assertIn(name, output)
-        self.assertIn('on ', output)
-        self.assertIn('34 members declared, 7 written-only, 3 read-only, 1 unused', output)
+        # The same verdicts whether the headers from outside the tree are parsed once beforehand (a prelude) or
+        # in every source; Alone.cpp clashes with the prelude and is parsed whole either way.
+        for options, parsed in [([], '6 sources parsed'), (['--no-prelude'], '(0 after a prelude)')]:
+            with self.subTest(options=options):
+                code, kinds, output, _ = self.check({}, *options)
+                self.assertEqual(code, 1, output)
+                for name, verdict in VERDICTS.items():
+                    with self.subTest(member=name):
+                        self.assertEqual(kinds.get(name, 'both'), verdict, output)
+                self.assertEqual(set(kinds) - set(VERDICTS), set(), 'members the table lacks')
+                # Each one-sided member not on its area's list is named there.
+                for name in kinds:
+                    self.assertIn(name, output)
+                self.assertIn('on ', output)
+                self.assertIn('51 members declared, 12 written-only, 5 read-only, 3 unused', output)
+                self.assertIn(parsed, output)
+                if not options:
+                    self.assertIn('(3 after a prelude)', output)
 
     def test_written_lists_pass_and_strict_fails_on_the_placeholder(self):
         code, _, output, written = self.check({}, '--write')
@@ -112,7 +136,7 @@ class MemberCheck(unittest.TestCase):
 
         code, _, output, _ = self.check(written)
         self.assertEqual(code, 0, output)
-        self.assertIn('11 listed, 11 with the placeholder', output)
+        self.assertIn('20 listed, 20 with the placeholder', output)
 
         code, _, output, _ = self.check(written, '--strict')
         self.assertEqual(code, 1, output)
@@ -165,11 +189,16 @@ class MemberCheck(unittest.TestCase):
             self.assertIn("no member named 'y'", done.stderr)
 
     def test_wrong_arguments_are_refused(self):
-        for arguments, said in [(['--jobs', '0'], '--jobs needs a whole number from 1'),
-                                (['--strict', '--write'], '--strict and --write go apart'),
-                                (['--chek'], 'unrecognized arguments: --chek')]:
-            with self.subTest(arguments=arguments):
-                done = subprocess.run([sys.executable, str(CHECK), *arguments], capture_output=True, text=True)
+        for arguments, jobs, said in [(['--jobs', '0'], None, '--jobs needs a whole number from 1'),
+                                      ([], 'six', 'JOBS needs a whole number from 1, not "six"'),
+                                      (['--strict', '--write'], None, '--strict and --write go apart'),
+                                      (['--chek'], None, 'unrecognized arguments: --chek')]:
+            with self.subTest(arguments=arguments, jobs=jobs):
+                env = {k: v for k, v in os.environ.items() if k != 'JOBS'}
+                if jobs is not None:
+                    env['JOBS'] = jobs
+                done = subprocess.run([sys.executable, str(CHECK), *arguments], capture_output=True, text=True,
+                                      env=env)
                 self.assertEqual(done.returncode, 2)
                 self.assertIn(said, done.stderr)
                 self.assertEqual(done.stdout, '')

@@ -11,6 +11,7 @@ import os
 import re
 import shlex
 import sys
+import tempfile
 import time
 from concurrent.futures import ProcessPoolExecutor
 
@@ -40,9 +41,16 @@ def parse_arguments():
                         help="write the lists anew: kept reasons stay, new members get the placeholder, lines "
                         "for members no longer one-sided go")
     parser.add_argument("--report", default=None, help="also write every one-sided member with its kind to this file")
+    parser.add_argument("--no-prelude", action="store_true",
+                        help="parse every source whole, without the headers from outside the tree parsed once "
+                        "beforehand (slower; the verdicts are the same)")
     args = parser.parse_args()
     if args.jobs is not None and args.jobs < 1:
         parser.error("--jobs needs a whole number from 1, not %d" % args.jobs)
+    if args.jobs is None and os.environ.get("JOBS"):
+        if not os.environ["JOBS"].isdigit() or int(os.environ["JOBS"]) < 1:
+            parser.error("JOBS needs a whole number from 1, not \"%s\"" % os.environ["JOBS"])
+        args.jobs = int(os.environ["JOBS"])
     if args.strict and args.write:
         parser.error("--strict and --write go apart")
     return args
@@ -249,6 +257,8 @@ class Walker:
         elif k == K.CALL_EXPR:
             self.call(c, ctx)
         elif k in (K.UNEXPOSED_EXPR, K.PAREN_EXPR):
+            if self.is_offsetof(c):
+                return  # offsetof(T, x) names where x lies, as sizeof names its size: no use
             self.walk_children(c, ctx)  # implicit casts and parentheses pass the use on
         elif k == K.BINARY_OPERATOR:
             self.binary(c, ctx)
@@ -292,6 +302,8 @@ class Walker:
                     self.use("F:" + key, W)
         elif k == K.VAR_DECL:
             self.var_decl(c)
+        elif k == K.UNEXPOSED_DECL and c.spelling.startswith("["):
+            self.decomposition(c)
         elif k == K.FIELD_DECL:
             self.field_key(c)
             self.walk_children(c, self.USE_R)  # the in-class initialiser is a default, but what it reads is read
@@ -307,6 +319,9 @@ class Walker:
                     self.frames.pop()
                 elif x.kind != K.VARIABLE_REF:  # a capture is no member; an init-capture's value is read
                     self.walk(x, self.USE_R)
+                elif self.reference_init_capture(x.referenced, c):
+                    # [&r = x]: libclang shows its initialiser only on r, which stands for x as a local reference does
+                    self.var_decl(x.referenced)
         elif k == K.RETURN_STMT:
             ret = self.frames[-1][1] if self.frames else self.USE_R
             self.walk_children(c, ret)
@@ -326,8 +341,8 @@ class Walker:
             ch = list(c.get_children())
             for i, x in enumerate(ch):
                 self.walk(x, self.USE_R if i == 0 else self.DISCARD)
-        elif k in (K.CXX_UNARY_EXPR, K.CXX_TYPEID_EXPR):
-            pass  # sizeof, alignof, typeid: unevaluated
+        elif k in (K.CXX_UNARY_EXPR, K.CXX_TYPEID_EXPR, K.STATIC_ASSERT):
+            pass  # sizeof, alignof, typeid: unevaluated; a static_assert is judged by the compiler, not in play
         elif k in (K.CSTYLE_CAST_EXPR, K.CXX_STATIC_CAST_EXPR, K.CXX_CONST_CAST_EXPR, K.CXX_REINTERPRET_CAST_EXPR,
                    K.CXX_FUNCTIONAL_CAST_EXPR, K.CXX_DYNAMIC_CAST_EXPR):
             t = c.type.get_canonical()
@@ -403,7 +418,7 @@ class Walker:
         ref = c.referenced
         if ref is None:
             return
-        if ref.kind in (K.VAR_DECL, K.PARM_DECL):
+        if ref.kind in (K.VAR_DECL, K.PARM_DECL, K.UNEXPOSED_DECL):  # the last: a structured binding's name
             targets = self.alias.get(ref.hash)
             if targets is None:
                 return
@@ -622,15 +637,69 @@ class Walker:
             else:
                 self.walk(x, ctx)
 
+    def reference_init_capture(self, v, lam):
+        if v is None or v.kind != self.K.VAR_DECL or v.location.file is None or lam.location.file is None:
+            return False
+        if v.type.get_canonical().kind not in (self.T.LVALUEREFERENCE, self.T.RVALUEREFERENCE):
+            return False
+        return v.location.file.name == lam.location.file.name and \
+            lam.extent.start.offset <= v.extent.start.offset and v.extent.end.offset <= lam.extent.end.offset
+
+    def is_offsetof(self, c):
+        ch = list(c.get_children())
+        return len(ch) >= 2 and ch[0].kind == self.K.TYPE_REF and ch[1].kind == self.K.MEMBER_REF
+
+    def decomposition(self, c, range_expr=None):
+        """auto [a, b] = s: each name stands for the member of s in its place; bound by non-const reference,
+        for s itself as well. In a range for, range_expr is what the loop goes through."""
+        K = self.K
+        ch = list(c.get_children())
+        names = [x for x in ch if x.kind == K.UNEXPOSED_DECL]
+        t = c.type.get_canonical()
+        by_reference = False
+        if t.kind in (self.T.LVALUEREFERENCE, self.T.RVALUEREFERENCE):
+            t = t.get_pointee()
+            by_reference = not t.is_const_qualified()
+        init = range_expr if range_expr is not None else next((x for x in ch if x.kind != K.UNEXPOSED_DECL), None)
+        if init is not None:
+            self.walk(init, ("bind", c.hash) if by_reference else self.USE_R)
+        whole = self.alias.get(c.hash, set())
+        fields = self.fields_of(t.get_declaration())
+        for i, name in enumerate(names):
+            targets = set(whole)
+            if i < len(fields):
+                key = self.field_key(fields[i])
+                if key:
+                    targets.add("F:" + key)
+            if targets:
+                self.alias[name.hash] = targets
+
+    def fields_of(self, decl, depth=0):
+        """The members a structured binding names, in order: the class's own, or its one base's that has them."""
+        K = self.K
+        if decl is None or decl.kind not in (K.STRUCT_DECL, K.CLASS_DECL) or not self.in_module(decl) or depth > 8:
+            return []
+        own = [x for x in decl.get_children() if x.kind == K.FIELD_DECL]
+        if own:
+            return own
+        for x in decl.get_children():
+            if x.kind == K.CXX_BASE_SPECIFIER:
+                inherited = self.fields_of(x.type.get_canonical().get_declaration(), depth + 1)
+                if inherited:
+                    return inherited
+        return []
+
     def for_range(self, c):
         K = self.K
         ch = list(c.get_children())
-        var = ch[0] if ch and ch[0].kind == K.VAR_DECL else None
+        var = ch[0] if ch and ch[0].kind in (K.VAR_DECL, K.UNEXPOSED_DECL) else None
         rest = ch[1:] if var is not None else ch
         if not rest:
             return
         range_expr, body = rest[0], rest[1:]
-        if var is not None:
+        if var is not None and var.kind == K.UNEXPOSED_DECL:
+            self.decomposition(var, range_expr)
+        elif var is not None:
             t = var.type.get_canonical()
             if t.kind in (self.T.LVALUEREFERENCE, self.T.RVALUEREFERENCE) and \
                     not t.get_pointee().is_const_qualified():
@@ -719,16 +788,31 @@ class Walker:
         return False
 
 
+def errors_of(ci, tu, source):
+    return ["%s:%d: %s" % (d.location.file.name if d.location.file else source, d.location.line, d.spelling)
+            for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
+
+
 def parse_one(job):
-    source, args, source_root, defines = job
+    source, args, source_root, defines, prelude = job
     ci, index = _clang()
     started = time.time()
-    try:
-        tu = index.parse(source, args=args)
-    except ci.TranslationUnitLoadError as e:
-        return {"source": source, "error": "libclang could not parse it: %s" % e}
-    errors = ["%s:%d: %s" % (d.location.file.name if d.location.file else source, d.location.line, d.spelling)
-              for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
+    tu = None
+    if prelude:
+        # A source the prelude does not suit (it would clash with a header the source lacks) is parsed alone.
+        try:
+            tu = index.parse(source, args=args + ["-include-pch", prelude])
+            if errors_of(ci, tu, source):
+                tu = None
+        except ci.TranslationUnitLoadError:
+            tu = None
+    used_prelude = tu is not None
+    if tu is None:
+        try:
+            tu = index.parse(source, args=args)
+        except ci.TranslationUnitLoadError as e:
+            return {"source": source, "error": "libclang could not parse it: %s" % e}
+    errors = errors_of(ci, tu, source)
     if errors:
         return {"source": source, "error": errors[0] + (" (and %d more)" % (len(errors) - 1) if len(errors) > 1 else "")}
     walker = Walker(ci, tu, source_root, defines)
@@ -742,6 +826,7 @@ def parse_one(job):
         "refs": sorted(walker.refs),
         "unresolved": sorted(walker.unresolved),
         "seconds": time.time() - started,
+        "prelude": used_prelude,
     }
 
 
@@ -772,7 +857,10 @@ def clang_arguments(entry):
             kept.append("-I" + (p if os.path.isabs(p) else os.path.join(directory, p)))
         i += 1
     # The build's warning flags are the compiler's business: here only the code's meaning matters.
-    return kept + ["-x", "c++", "-w", "-Wno-everything"]
+    return kept + ["-x", "c++"] + QUIET
+
+
+QUIET = ["-w", "-Wno-everything"]
 
 
 OFF_OPTION = re.compile(r"^-D(ZH_[A-Z0-9_]+)=0$")
@@ -791,13 +879,87 @@ def jobs_from(database, source_root):
             continue
         seen.add(source)
         args = clang_arguments(e)
-        jobs.append((source, args, root, ""))
+        jobs.append((source, args, root, "", None))
         # Code under a build option the build turns off is parsed once more with the option on.
         off = [a for a in args if OFF_OPTION.match(a)]
         if off:
             on = [a[:-1] + "1" if a in off else a for a in args]
-            jobs.append((source, on, root, " ".join(sorted(off))))
+            jobs.append((source, on, root, " ".join(sorted(off)), None))
     return jobs
+
+
+# ---------------------------------------------------------------------------------------------------------------
+# A prelude: the headers from outside the tree, parsed once for all the sources that share a command line. They
+# are more than half of each source's parse, and the walk never looks into them.
+
+STANDARD_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*<([a-z_]+)>', re.M)
+QUOTED_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
+PRELUDE_FROM = 3  # sources sharing a command line; for fewer, the prelude saves little
+
+
+def include_folders(args):
+    return [args[i + 1] for i, a in enumerate(args[:-1]) if a in ("-I", "-isystem", "-iquote", "-idirafter")] + \
+        [a[2:] for a in args if a.startswith("-I") and len(a) > 2]
+
+
+def prelude_text(source_root, args):
+    """The standard headers the tree includes, then the headers outside the tree it includes by name."""
+    root = os.path.realpath(source_root).rstrip("/") + "/"
+    standard, outside = set(), set()
+    folders = include_folders(args)
+    for folder, _, files in os.walk(root):
+        for name in files:
+            if not name.endswith((".h", ".hpp", ".cpp", ".cc", ".cxx")):
+                continue
+            with open(os.path.join(folder, name), errors="replace") as f:
+                text = f.read()
+            standard.update(STANDARD_INCLUDE.findall(text))
+            for header in QUOTED_INCLUDE.findall(text):
+                for base in [folder] + folders:
+                    found = os.path.realpath(os.path.join(base, header))
+                    if os.path.isfile(found):
+                        if not found.startswith(root):
+                            outside.add(header)
+                        break
+    return "".join("#include <%s>\n" % h for h in sorted(standard)) + \
+        "".join('#include "%s"\n' % h for h in sorted(outside))
+
+
+def make_prelude(job):
+    """Parses the prelude with one command line and saves it; None where it does not parse alone or reaches
+    into the tree (then each source is parsed whole)."""
+    text, args, source_root, path = job
+    ci, index = _clang()
+    header = path[:-len(".pch")] + ".h"
+    with open(header, "w") as f:
+        f.write(text)
+    try:
+        tu = index.parse(header, args=args[:-len(QUIET) - 2] + ["-x", "c++-header"] + QUIET)
+    except ci.TranslationUnitLoadError:
+        return None
+    root = os.path.realpath(source_root).rstrip("/") + "/"
+    if errors_of(ci, tu, header) or any(os.path.realpath(i.include.name).startswith(root) for i in tu.get_includes()):
+        return None
+    try:
+        tu.save(path)
+    except ci.TranslationUnitSaveError:
+        return None
+    return path
+
+
+def with_preludes(jobs, source_root, folder, pool):
+    """The jobs, each with the prelude of its command line where enough sources share one."""
+    groups = {}
+    for job in jobs:
+        groups.setdefault(tuple(job[1]), []).append(job)
+    shared = [args for args, group in groups.items() if len(group) >= PRELUDE_FROM]
+    if not shared:
+        return jobs
+    text = prelude_text(source_root, list(shared[0]))
+    made = pool.map(make_prelude, [(text, list(args), source_root, os.path.join(folder, "prelude%d.pch" % i))
+                                   for i, args in enumerate(shared)])
+    preludes = dict(zip(shared, made))
+    return [j[:4] + (preludes.get(tuple(j[1])),) for j in jobs]
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -938,7 +1100,7 @@ def main():
     if not jobs:
         print("member_check.py: %s holds no source of %s" % (database, args.source), file=sys.stderr)
         return 1
-    workers = args.jobs or int(os.environ.get("JOBS") or os.cpu_count() or 1)
+    workers = args.jobs or os.cpu_count() or 1
     try:
         _clang()
     except Exception as e:  # no bindings, no library
@@ -947,10 +1109,13 @@ def main():
     # The longest sources first, so no worker is left with one at the end.
     jobs.sort(key=lambda j: -os.path.getsize(j[0]))
     results = []
-    with ProcessPoolExecutor(max_workers=workers) as pool:
+    with tempfile.TemporaryDirectory() as folder, ProcessPoolExecutor(max_workers=workers) as pool:
+        if not args.no_prelude:
+            jobs = with_preludes(jobs, args.source, folder, pool)
         for r in pool.map(parse_one, jobs, chunksize=1):
             if "error" in r:
                 print("member_check.py: %s: %s" % (os.path.relpath(r["source"]), r["error"]), file=sys.stderr)
+                pool.shutdown(cancel_futures=True)
                 return 1
             results.append(r)
     fields, one_sided, by_name = judge(results)
@@ -992,9 +1157,9 @@ def main():
         areas.setdefault(area_of(path), {}).setdefault(kind, 0)
         areas[area_of(path)][kind] += 1
     print("member_check: %d members declared, %d written-only, %d read-only, %d unused; %d listed, %d with the "
-          "placeholder; %d sources parsed in %.0f s" % (
+          "placeholder; %d sources parsed in %.0f s (%d after a prelude)" % (
               len(fields), kinds.get("written-only", 0), kinds.get("read-only", 0), kinds.get("unused", 0),
-              len(listed), placeholders, len(jobs), time.time() - started))
+              len(listed), placeholders, len(jobs), time.time() - started, sum(1 for r in results if r["prelude"])))
     if by_name:
         print("member_check: %d member%s two-sided only through a use a template leaves open, counted by name "
               "(--report lists them)" % (len(by_name), "" if len(by_name) == 1 else "s"))
