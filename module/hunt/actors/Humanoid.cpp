@@ -1320,11 +1320,12 @@ void Humanoid::bulletHitAtPosition(const engine::Vec2& position, const std::shar
         ++bullet->teslaTargetCount;
         bullet->bulletHit();
         damageDone(bullet->damage);
-        if (suck && !bullet->isChained)
+        // The flying tesla trap's ball sucks no blood and catches as the trap.
+        if (suck && !bullet->fromTrap)
             trySuckBlood();
         hitFlash();
         electrocute();
-        if (hitPoints < 1 && bullet->isChained)
+        if (hitPoints < 1 && bullet->fromTrap)
             catchType = EquipmentIdFlyingTeslaTrap;
         return;
     case EquipmentIdFreezerGun:

@@ -61,7 +61,7 @@ void HealthBar::createHealhBarWithMaxHealth(int health, bool red)
         }
         auto dot = hud_pieces::sprite("health_bar_dot.png", this, i < 12 ? at : healthDots[k]->getPosition());
         dot->setScale(compact ? 0.6f : 0.75f);
-        dot->setColor(red ? engine::Color3B{255, 45, 45} : (i < 12 ? engine::Color3B{255, 150, 0} : engine::Color3B{255, 75, 0}));
+        dot->setColor(isRed ? engine::Color3B{255, 45, 45} : (i < 12 ? engine::Color3B{255, 150, 0} : engine::Color3B{255, 75, 0}));
         healthDots.push_back(dot);
     }
 }

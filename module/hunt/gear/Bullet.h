@@ -179,7 +179,6 @@ public:
     bool isReelingIn = false;
     std::shared_ptr<Actor> stuckActor;
     int32_t teslaTargetCount = 0;
-    bool isChained = false;
     engine::Vec2 hitPoint;
     bool passesThrough = false;
     int32_t passThroughLeft = 0;

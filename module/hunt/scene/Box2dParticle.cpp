@@ -328,7 +328,7 @@ void Box2dParticle::move()
 {
     const engine::Vec2 from = getPosition();
     const engine::Vec2 next{from.x + velocity.x, from.y + velocity.y};
-    if (!world) {
+    if (hasNoWorld || !world) {
         if (next.y <= groundY) {
             setPosition(next.x, groundY);
             land();

@@ -93,10 +93,10 @@ const std::vector<ElementRow>& elementRows()
 
 bool isHouse(int id) { return id >= 24 && id <= 27; }
 
-const theme::SlopeLook& snowLook()
+// The sprite offset is the level's groundSpriteOffsetY, set by init.
+theme::SlopeLook snowLook(float spriteOffsetY)
 {
-    static const theme::SlopeLook look{"snow", true, 5.0f, 150.0f, 350.0f, 100.0f, 50.0f};
-    return look;
+    return theme::SlopeLook{"snow", true, spriteOffsetY, 150.0f, 350.0f, 100.0f, 50.0f};
 }
 
 } // namespace
@@ -392,17 +392,17 @@ theme::SlopeLayers Catch_snow::slopeLayers()
 
 void Catch_snow::addFlatGroundToPosition(const engine::Vec2& position, float width)
 {
-    theme::addFlatGround(*this, snowLook(), slopeLayers(), position, width);
+    theme::addFlatGround(*this, snowLook(groundSpriteOffsetY), slopeLayers(), position, width);
 }
 
 void Catch_snow::addGroundBlockWithId(int blockId, const engine::Vec2& position, bool flipped)
 {
-    theme::addGroundBlock(*this, snowLook(), slopeLayers(), blockRows(), blockId, position, flipped);
+    theme::addGroundBlock(*this, snowLook(groundSpriteOffsetY), slopeLayers(), blockRows(), blockId, position, flipped);
 }
 
 void Catch_snow::addCliffToPosition(const engine::Vec2& position, bool groundOnLeft)
 {
-    theme::addCliff(*this, snowLook(), slopeLayers(), position, groundOnLeft);
+    theme::addCliff(*this, snowLook(groundSpriteOffsetY), slopeLayers(), position, groundOnLeft);
 }
 
 void Catch_snow::addGameElementWithType(int elementType, const engine::Vec2& position, float variationWidth)

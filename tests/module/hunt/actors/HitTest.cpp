@@ -210,6 +210,14 @@ TEST_F(HitTest, TeslaElectrocutesAndKnocksOutOnlyWithoutHitPoints)
     EXPECT_TRUE(weak->isImmobilized);
     EXPECT_EQ(weak->catchType, EquipmentIdTeslaGun);
 
+    // The flying tesla trap's ball is a tesla ball, but what it knocks out counts as caught by the trap.
+    auto trapped = zombie(1);
+    auto trapBall = projectile(EquipmentIdFlyingTeslaTrap, 1);
+    ASSERT_EQ(trapBall->weaponId, EquipmentIdTeslaGun);
+    trapped->bulletHitAtPosition({0.0f, 10.0f}, trapBall);
+    EXPECT_TRUE(trapped->isImmobilized);
+    EXPECT_EQ(trapped->catchType, EquipmentIdFlyingTeslaTrap);
+
     settle(60);
     frames(30);
     weak->electrocutingEnded();

@@ -55,6 +55,18 @@ TEST_F(BeachAndSnowTest, FlatRunsOnTheBaseGroundAddNoShapeWhileRaisedOrDeepOnesD
     EXPECT_FLOAT_EQ(raised->rightX, 4050.0f);
     EXPECT_FLOAT_EQ(raised->leftHeight, 100.0f);
     EXPECT_NEAR(*groundTopAt(*snow, 3800.0f), 100.0f, 0.5f);
+    // The strip sprite sits the level's sprite offset (5 in the snow) above the run's top.
+    auto stripAt = [&](float x, float y) {
+        for (engine::Node* child : snow->groundNode->getChildren())
+            if (child->getPositionX() == x && child->getPositionY() == y)
+                return true;
+        return false;
+    };
+    EXPECT_FLOAT_EQ(snow->groundSpriteOffsetY, 5.0f);
+    EXPECT_TRUE(stripAt(3500.0f, 105.0f));
+    snow->groundSpriteOffsetY = 12.0f;
+    snow->addFlatGroundToPosition({5000.0f, 100.0f}, 200.0f);
+    EXPECT_TRUE(stripAt(5000.0f, 112.0f)) << "the offset is the level's, not a copy";
 
     scene = start(30);
     ASSERT_NE(scene, nullptr);
