@@ -379,7 +379,8 @@ public:
     int32_t stunInvincibleFrames = 0;
     bool isImmobilized = false;
     bool isCaught = false;
-    /// The gear that caught the actor; -1 while nothing did.
+    /// The gear that hit or caught the actor last (freezer, tesla, harpoon, bullet, net, trap; 5 for asleep,
+    /// the tranquilliser's id); -1 while nothing did. The catch's challenge score goes by it.
     int32_t catchType = -1;
     bool isElectrocuted = false;
     bool showsElectrocutedLook = false;
@@ -473,8 +474,6 @@ public:
     /// just over 1 at 60 frames per second, and a whole-frame count would lose two frames a tick there.
     bool hitSoundPlayed = true;
     float hitSoundDelay = 0.0f;
-    /// The equipment that hit the actor last.
-    int32_t lastHitEquipment = -1;
 
 protected:
     Actor() = default;

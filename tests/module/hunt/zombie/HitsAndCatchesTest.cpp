@@ -286,7 +286,6 @@ TEST_F(CatchTest, EveryRoadEndsCaughtWithItsGear)
         sendPlayerAway();
         // Net and trap: caught at once, no hit points left, out of action.
         const auto netted = zombieAt(-600.0f, 22);
-        netted->lastHitEquipment = EquipmentIdNetGun;
         netted->catchOnNetOrTrap();
         EXPECT_TRUE(netted->isCaughtOnNetOrTrap);
         EXPECT_EQ(netted->hitPoints, 0);
@@ -376,6 +375,44 @@ TEST_F(CatchTest, InAZombieWaveACatchScoresNoChallengeAndSendsNoIcon)
         EXPECT_EQ(zombie->challengeIndicator != nullptr, wave) << "the icon flies to the HUD only outside a wave";
         EXPECT_EQ(challenge->score, before + (wave ? 0 : 1)) << wave;
         zombie->challengeIndicator.reset();
+    }
+}
+
+TEST_F(CatchTest, ACatchScoresTheEquipmentChallengeOfTheGearThatCaughtIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto data = GameData::sharedData();
+    const auto challenge = data->getCurrentChallengeData();
+    ASSERT_NE(challenge, nullptr);
+    challenge->type = 5; // catch with a certain equipment
+    challenge->target = 100;
+    data->acceptFirstChallenge();
+    // The gear's own hit marks the zombie; the catch that follows scores the challenge of that gear only.
+    struct Road {
+        const char* gear;
+        void (*hit)(Zombie&);
+        int subtype;
+    };
+    const Road roads[] = {
+        {"tesla", [](Zombie& z) { z.electrocute(); }, 6},
+        {"freezer", [](Zombie& z) { z.freezeActor(); }, 9},
+    };
+    float x = -600.0f;
+    for (const auto& road : roads) {
+        for (const int subtype : {6, 9}) {
+            challenge->subType = subtype;
+            const auto zombie = zombieAt(x, 22);
+            x += 200.0f;
+            zombie->hitPoints = 0;
+            road.hit(*zombie);
+            const int before = challenge->score;
+            zombie->catchOnNetOrTrap();
+            EXPECT_EQ(challenge->score, before + (subtype == road.subtype ? 1 : 0))
+                << road.gear << " under the challenge of subtype " << subtype;
+            scene->requestActorRemoval(zombie);
+            frames(2);
+        }
     }
 }
 
