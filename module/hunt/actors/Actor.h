@@ -336,6 +336,7 @@ public:
     bool walksNormallyInWater = false;
     std::shared_ptr<engine::Node> bobDampingNode;
     float legFriction = 1.0f;
+    /// How fast the arms follow their targets (0.1 slow, 1 at once); the humanoid hands it to both arm chains.
     float armIKSmoothing = 1.0f;
     int32_t tranquilizerDartCount = 0;
     /// Relative to the actor.
@@ -368,8 +369,6 @@ public:
     bool hasArmor = false;
     bool hasPermanentHeadArmor = false;
     bool hasPermanentBodyArmor = false;
-    /// 1, 3, 5 and 7 are wooden armour, other values metal.
-    int32_t armorMaterial = 0;
     /// 12 stops the projectile when the armour breaks.
     int32_t armorType = 0;
     bool isStunned = false;

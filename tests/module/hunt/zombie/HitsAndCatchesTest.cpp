@@ -9,8 +9,13 @@
 #include "module/hunt/gear/Surfboard.h"
 #include "module/hunt/gear/ZombieBalloon.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/hunt/scene/IKSystem.h"
 #include "module/util/DataNode.h"
+#include "module/util/DebugVariables.h"
+#include "module/util/GameSettings.h"
 #include "module/util/QVUtils.h"
+#include "module/util/SoundPlayer.h"
+#include "module/util/SoundWrapper.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +280,33 @@ TEST_F(HitsTest, HealthBarCountsTheArmourDownAndGoesWithIt)
         scene->requestActorRemoval(neighbour);
         frames(2);
     }
+}
+
+TEST_F(HitsTest, AHarpoonOnWoodenArmourSoundsOfWoodAndOnAnyOtherOfMetal)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    GameSettings::sharedSettings().updateSounds(true);
+    DebugVariables::sharedVariables()->zombiesStayInPlace = true;
+    // Armour types: wood of the swamp, beach, snow and city; metal of the swamp; the lagoon's wood sounds of metal.
+    const std::pair<int, bool> armours[] = {{1, true}, {3, true}, {5, true}, {7, true}, {2, false}, {9, false}};
+    float x = -900.0f;
+    for (const auto& [armour, wooden] : armours) {
+        const auto zombie = zombieAt(x, 12, 0, armour);
+        x += 300.0f;
+        ASSERT_TRUE(zombie->hasArmor) << armour;
+        frames(10);
+        SoundPlayer::sharedPlayer()->stopAllSounds();
+        const engine::Vec2 at = zombie->getPosition() + engine::Vec2{-80.0f, 10.0f};
+        bullets.push_back(Bullet::createWithWorld(scene->world, EquipmentIdHarpoon1, 1.0f, at, 0.0f, scene->player, false, 0.0f));
+        frames(20);
+        // Playing a sound caches its name, and stopping every sound empties the cache.
+        EXPECT_EQ(qv::SoundWrapper::isCached("wpn_harpoon_hit_armor_wood.aifc"), wooden) << "armour " << armour;
+        EXPECT_EQ(qv::SoundWrapper::isCached("wpn_harpoon_hit_armor_metal.aifc"), !wooden) << "armour " << armour;
+        scene->requestActorRemoval(zombie);
+        frames(2);
+    }
+    DebugVariables::sharedVariables()->zombiesStayInPlace = false;
 }
 
 class CatchTest : public ZombieWorldTest {};
@@ -550,6 +582,33 @@ TEST_F(ThrowTest, BossesThatCallCreaturesSendOnlyTheirEventAndTheOwlBossCountsIt
         EXPECT_EQ(GameData::sharedData()->owlReleaseCounter() - owlsBefore, c.owls) << c.templ;
         scene->requestActorRemoval(boss);
         frames(2);
+    }
+}
+
+TEST_F(ThrowTest, ArmsSnapToTheirTargetsOnlyWhileAThrowIsUnderWay)
+{
+    // The throw's frame asks for arms that go straight to their targets; any other frame for the slow follow.
+    for (const int fps : {60, 30}) {
+        ASSERT_NE(start(fps), nullptr);
+        sendPlayerAway();
+        for (const int templ : {22, 52}) { // a regular zombie, a boss
+            const auto zombie = zombieAt(0.0f, templ);
+            seconds(0.5f);
+            for (const bool throwing : {true, false}) {
+                zombie->throwInProgress = throwing;
+                frames(2);
+                for (const auto& arm : zombie->armIKSystems) {
+                    ASSERT_NE(arm, nullptr);
+                    EXPECT_FLOAT_EQ(arm->smoothingRatio, throwing ? 1.0f : 0.1f)
+                        << "template " << templ << (throwing ? " throwing" : " idle") << " at " << fps << " fps";
+                }
+            }
+            zombie->throwInProgress = false;
+            scene->requestActorRemoval(zombie);
+            frames(2);
+        }
+        TearDown();
+        SetUp();
     }
 }
 
