@@ -336,6 +336,7 @@ public:
     bool walksNormallyInWater = false;
     std::shared_ptr<engine::Node> bobDampingNode;
     float legFriction = 1.0f;
+    /// How fast the arms follow their targets (0.1 slow, 1 at once); the humanoid hands it to both arm chains.
     float armIKSmoothing = 1.0f;
     int32_t tranquilizerDartCount = 0;
     /// Relative to the actor.
@@ -369,8 +370,6 @@ public:
     bool hasPermanentHeadArmor = false;
     /// Armour at or below the head line that never wears off; the body set-ups' lower-body armour.
     bool hasPermanentBodyArmor = false;
-    /// 1, 3, 5 and 7 are wooden armour, other values metal.
-    int32_t armorMaterial = 0;
     /// 12 stops the projectile when the armour breaks.
     int32_t armorType = 0;
     bool isStunned = false;
@@ -380,7 +379,8 @@ public:
     int32_t stunInvincibleFrames = 0;
     bool isImmobilized = false;
     bool isCaught = false;
-    /// The gear that caught the actor; -1 while nothing did.
+    /// The gear that hit or caught the actor last (freezer, tesla, harpoon, bullet, net, trap; 5 for asleep,
+    /// the tranquilliser's id); -1 while nothing did. The catch's challenge score goes by it.
     int32_t catchType = -1;
     bool isElectrocuted = false;
     bool showsElectrocutedLook = false;
@@ -473,8 +473,6 @@ public:
     /// the zombie's tick plays the hit sound once the delay has run out.
     bool hitSoundPlayed = true;
     int32_t hitSoundDelay = 0;
-    /// The equipment that hit the actor last.
-    int32_t lastHitEquipment = -1;
 
 protected:
     Actor() = default;

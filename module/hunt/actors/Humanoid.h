@@ -238,8 +238,6 @@ public:
     float swimTilt = 0.0f;
     float flightTilt = 0.0f;
     float upperBodyRotationFromEating = 0.0f;
-    /// How fast the arms follow their targets (0.1 slow, 1 at once).
-    float armTargetFollowRate = 0.1f;
     float meleeReachFactor = 1.0f;
     bool isChasingPlayer = false;
     /// Armour that wears down without damage pictures and ends at 0 points.

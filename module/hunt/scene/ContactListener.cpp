@@ -352,7 +352,7 @@ bool armourTurnsHarpoon(const Hit& hit, Actor& actor, bool head)
     front()->addSparklesAtPosition(bullet.getPosition(), hit.alpha);
     bullet.bulletHitFirstObject();
     playSound(permanent ? "wpn_harpoon_hit_rock_01.aifc"
-                        : (soundsWooden(actor.armorMaterial) ? "wpn_harpoon_hit_armor_wood.aifc" : "wpn_harpoon_hit_armor_metal.aifc"),
+                        : (soundsWooden(actor.armorType) ? "wpn_harpoon_hit_armor_wood.aifc" : "wpn_harpoon_hit_armor_metal.aifc"),
               1.0f);
     if (!(actor.armorPoints > 0 || bullet.piercePower == 0 || permanent))
         return false;

@@ -91,7 +91,8 @@ void Catch_city::createLevelBackground()
         return;
     leftWallAreaWidth = 220.0f;
     rightWallAreaWidth = 220.0f;
-    removeFallingDrops = true;
+    // Coins and parts dropped over a roof hang where they fell instead of dropping into the street.
+    itemsLandAtDropHeight = true;
 
     skyHolder = theme::holder("city_bg_empty.png", backgroundNode.get());
     screenSize = HardwareDetection::scaledWinSizeInverted();

@@ -110,7 +110,6 @@ public:
     float mistWrapWidth = 2230.0f;
     engine::Vec2 middleMistOrigin;
     float mistOffset = 0.0f;
-    bool removeFallingDrops = false;
 
 protected:
     Catch_city() = default;

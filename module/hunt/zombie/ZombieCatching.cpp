@@ -79,10 +79,10 @@ void Zombie::challengeCheckAfterCatch()
             addPossibleChallengeAnimationToHud();
         data->increaseChallengeScoreBy(1, 8, 0);
     }
-    if (data->shouldAddChallengeIconForCatchWithCertainEquipment() && lastHitEquipment == challengeEquipment)
+    if (data->shouldAddChallengeIconForCatchWithCertainEquipment() && catchType == challengeEquipment)
         addPossibleChallengeAnimationToHud();
     int subtype = -1;
-    switch (lastHitEquipment) {
+    switch (catchType) {
     case 4: subtype = 4; break;
     case 5: subtype = 5; break;
     case 7: subtype = 6; break;

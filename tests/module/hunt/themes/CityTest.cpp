@@ -269,3 +269,28 @@ TEST_F(CityTest, TestSwitchesAndUnlistedNumbers)
     EXPECT_EQ(fallback.groundLines.size(), 5u);
     EXPECT_FALSE(DebugVariables::sharedVariables()->levelEndEnabled);
 }
+
+TEST_F(CityTest, DropsHangNearWhereTheyFellOnlyInTheCity)
+{
+    // A coin dropped high above the street: in the city it stops within its hover band (40 points) below the drop point; on
+    // the beach it falls on to the sand.
+    for (const int number : {130, 100}) { // city, beach
+        for (const int fps : {60, 30}) {
+            GameScene* hunt = start(number);
+            ASSERT_NE(hunt, nullptr);
+            Level& level = *hunt->level;
+            const float x = level.getPlayer1()->getPositionX() + 200.0f;
+            const auto ground = groundTopAt(level, x);
+            ASSERT_TRUE(ground.has_value());
+            const engine::Vec2 at{x, *ground + 400.0f};
+            level.dropCoinAtPosition(at, 1);
+            const auto coin = level.pickableItems.back();
+            runFrames(3 * fps, fps);
+            const float fell = at.y - coin->getPositionY();
+            if (number == 130)
+                EXPECT_LT(fell, 60.0f) << "the city at " << fps << " fps";
+            else
+                EXPECT_GT(fell, 150.0f) << "the beach at " << fps << " fps";
+        }
+    }
+}

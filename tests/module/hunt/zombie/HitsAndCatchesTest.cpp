@@ -9,8 +9,13 @@
 #include "module/hunt/gear/Surfboard.h"
 #include "module/hunt/gear/ZombieBalloon.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/hunt/scene/IKSystem.h"
 #include "module/util/DataNode.h"
+#include "module/util/DebugVariables.h"
+#include "module/util/GameSettings.h"
 #include "module/util/QVUtils.h"
+#include "module/util/SoundPlayer.h"
+#include "module/util/SoundWrapper.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +282,33 @@ TEST_F(HitsTest, HealthBarCountsTheArmourDownAndGoesWithIt)
     }
 }
 
+TEST_F(HitsTest, AHarpoonOnWoodenArmourSoundsOfWoodAndOnAnyOtherOfMetal)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    GameSettings::sharedSettings().updateSounds(true);
+    DebugVariables::sharedVariables()->zombiesStayInPlace = true;
+    // Armour types: wood of the swamp, beach, snow and city; metal of the swamp; the lagoon's wood sounds of metal.
+    const std::pair<int, bool> armours[] = {{1, true}, {3, true}, {5, true}, {7, true}, {2, false}, {9, false}};
+    float x = -900.0f;
+    for (const auto& [armour, wooden] : armours) {
+        const auto zombie = zombieAt(x, 12, 0, armour);
+        x += 300.0f;
+        ASSERT_TRUE(zombie->hasArmor) << armour;
+        frames(10);
+        SoundPlayer::sharedPlayer()->stopAllSounds();
+        const engine::Vec2 at = zombie->getPosition() + engine::Vec2{-80.0f, 10.0f};
+        bullets.push_back(Bullet::createWithWorld(scene->world, EquipmentIdHarpoon1, 1.0f, at, 0.0f, scene->player, false, 0.0f));
+        frames(20);
+        // Playing a sound caches its name, and stopping every sound empties the cache.
+        EXPECT_EQ(qv::SoundWrapper::isCached("wpn_harpoon_hit_armor_wood.aifc"), wooden) << "armour " << armour;
+        EXPECT_EQ(qv::SoundWrapper::isCached("wpn_harpoon_hit_armor_metal.aifc"), !wooden) << "armour " << armour;
+        scene->requestActorRemoval(zombie);
+        frames(2);
+    }
+    DebugVariables::sharedVariables()->zombiesStayInPlace = false;
+}
+
 class CatchTest : public ZombieWorldTest {};
 
 TEST_F(CatchTest, EveryRoadEndsCaughtWithItsGear)
@@ -286,7 +318,6 @@ TEST_F(CatchTest, EveryRoadEndsCaughtWithItsGear)
         sendPlayerAway();
         // Net and trap: caught at once, no hit points left, out of action.
         const auto netted = zombieAt(-600.0f, 22);
-        netted->lastHitEquipment = EquipmentIdNetGun;
         netted->catchOnNetOrTrap();
         EXPECT_TRUE(netted->isCaughtOnNetOrTrap);
         EXPECT_EQ(netted->hitPoints, 0);
@@ -376,6 +407,44 @@ TEST_F(CatchTest, InAZombieWaveACatchScoresNoChallengeAndSendsNoIcon)
         EXPECT_EQ(zombie->challengeIndicator != nullptr, wave) << "the icon flies to the HUD only outside a wave";
         EXPECT_EQ(challenge->score, before + (wave ? 0 : 1)) << wave;
         zombie->challengeIndicator.reset();
+    }
+}
+
+TEST_F(CatchTest, ACatchScoresTheEquipmentChallengeOfTheGearThatCaughtIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto data = GameData::sharedData();
+    const auto challenge = data->getCurrentChallengeData();
+    ASSERT_NE(challenge, nullptr);
+    challenge->type = 5; // catch with a certain equipment
+    challenge->target = 100;
+    data->acceptFirstChallenge();
+    // The gear's own hit marks the zombie; the catch that follows scores the challenge of that gear only.
+    struct Road {
+        const char* gear;
+        void (*hit)(Zombie&);
+        int subtype;
+    };
+    const Road roads[] = {
+        {"tesla", [](Zombie& z) { z.electrocute(); }, 6},
+        {"freezer", [](Zombie& z) { z.freezeActor(); }, 9},
+    };
+    float x = -600.0f;
+    for (const auto& road : roads) {
+        for (const int subtype : {6, 9}) {
+            challenge->subType = subtype;
+            const auto zombie = zombieAt(x, 22);
+            x += 200.0f;
+            zombie->hitPoints = 0;
+            road.hit(*zombie);
+            const int before = challenge->score;
+            zombie->catchOnNetOrTrap();
+            EXPECT_EQ(challenge->score, before + (subtype == road.subtype ? 1 : 0))
+                << road.gear << " under the challenge of subtype " << subtype;
+            scene->requestActorRemoval(zombie);
+            frames(2);
+        }
     }
 }
 
@@ -513,6 +582,33 @@ TEST_F(ThrowTest, BossesThatCallCreaturesSendOnlyTheirEventAndTheOwlBossCountsIt
         EXPECT_EQ(GameData::sharedData()->owlReleaseCounter() - owlsBefore, c.owls) << c.templ;
         scene->requestActorRemoval(boss);
         frames(2);
+    }
+}
+
+TEST_F(ThrowTest, ArmsSnapToTheirTargetsOnlyWhileAThrowIsUnderWay)
+{
+    // The throw's frame asks for arms that go straight to their targets; any other frame for the slow follow.
+    for (const int fps : {60, 30}) {
+        ASSERT_NE(start(fps), nullptr);
+        sendPlayerAway();
+        for (const int templ : {22, 52}) { // a regular zombie, a boss
+            const auto zombie = zombieAt(0.0f, templ);
+            seconds(0.5f);
+            for (const bool throwing : {true, false}) {
+                zombie->throwInProgress = throwing;
+                frames(2);
+                for (const auto& arm : zombie->armIKSystems) {
+                    ASSERT_NE(arm, nullptr);
+                    EXPECT_FLOAT_EQ(arm->smoothingRatio, throwing ? 1.0f : 0.1f)
+                        << "template " << templ << (throwing ? " throwing" : " idle") << " at " << fps << " fps";
+                }
+            }
+            zombie->throwInProgress = false;
+            scene->requestActorRemoval(zombie);
+            frames(2);
+        }
+        TearDown();
+        SetUp();
     }
 }
 
