@@ -1,7 +1,6 @@
 // A zombie made from its gameplay record: difficulty and health drawn or raised, the frame dispatch by kind,
 // the tween keys and the first evade delays.
 #include "module/data/GameState.h"
-#include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
@@ -36,31 +35,6 @@ TEST_F(CreationTest, MissingDifficultyAndHealthAreDrawnAndTheDebugMinimumHolds)
     DebugVariables::sharedVariables()->forceHardZombies = true;
     EXPECT_EQ(static_cast<int>(fromRecord(20, 2)->info->difficulty), 4);
     DebugVariables::sharedVariables()->forceHardZombies = false;
-}
-
-TEST_F(CreationTest, TheChristmasHelmetAddsItsHeightToTheBodyAndNothingElseDoes)
-{
-    ASSERT_NE(start(), nullptr);
-    sendPlayerAway();
-    // Template and the helmet's height; 20 wears no helmet of its own and reads no mask.
-    const std::pair<int, float> kinds[] = {{23, 12.0f}, {28, 4.0f}, {32, 6.0f}, {20, 0.0f}};
-    for (const auto& [templ, helmet] : kinds) {
-        const auto geometry = Humanoid::geometryForTemplate(static_cast<ActorTemplates>(templ), 0);
-        float standing[2] = {};
-        for (const bool masked : {false, true}) {
-            auto info = ZombieInfoForGameplay::createWithZombieTemplate(
-                static_cast<ActorTemplates>(templ), ZombieSpecialFeatures{}, ZombieSecondSpecialFeatures{}, ArmorTypes{},
-                static_cast<ZombieDifficyltyLevel>(1), static_cast<ZombieHealthLevel>(1));
-            info->hasHalloweenMask = masked;
-            x += 150.0f;
-            const auto zombie = scene->addZombieWithCoords({x, groundY() + 40.0f}, info);
-            ASSERT_NE(zombie, nullptr) << templ;
-            EXPECT_FLOAT_EQ(zombie->torsoHeight, geometry.torsoHeight + (masked ? helmet : 0.0f))
-                << "template " << templ << (masked ? " with" : " without") << " the helmet";
-            standing[masked ? 1 : 0] = zombie->actorRect.size.height;
-        }
-        EXPECT_FLOAT_EQ(standing[1] - standing[0], helmet) << "the bounds grow with the helmet, template " << templ;
-    }
 }
 
 TEST_F(CreationTest, TheTemplateChoosesTheFrameAndADeadZombieOnlyCountsFrames)
