@@ -58,7 +58,9 @@ public final class HostScript {
         reply("showNativeAd", "shown");
         reply("showBannerAd", "shown");
         reply("doSdkLogin", "true", "sdk-user", "sdk-token", "");
-        reply("doVerify", "1");
+        // Not verified: the play-time limit counts real seconds and saves on the server's replies, whose frames a
+        // loaded machine moves, so a road under it would not end alike twice. A script can answer 1.
+        reply("doVerify", "0");
     }
 
     /** Reads a script file over the defaults. */
