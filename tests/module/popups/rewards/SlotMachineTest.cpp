@@ -81,7 +81,9 @@ TEST_F(SlotPrizes, ResultDrawsSplitAndCoinsFollowTheAreasReached)
     };
     const int32_t city = GameData::levelWhenThemeUnlocks(WorldThemeCity);
     const int32_t snow = GameData::levelWhenThemeUnlocks(WorldThemeSnow);
-    for (const Case& c : {Case{1, {100, 250, 500, 750}}, Case{snow + 1, {400, 750, 1500, 3000}}, Case{city, {400, 750, 1500, 3000}},
+    const int32_t beach = GameData::levelWhenThemeUnlocks(WorldThemeBeach);
+    for (const Case& c : {Case{1, {100, 250, 500, 750}}, Case{beach, {100, 250, 500, 750}}, Case{beach + 1, {250, 500, 1000, 2000}},
+                          Case{snow, {250, 500, 1000, 2000}}, Case{snow + 1, {400, 750, 1500, 3000}}, Case{city, {400, 750, 1500, 3000}},
                           Case{city + 1, {500, 1000, 2000, 5000}}}) {
         data->setPlayerLevel(c.level);
         std::set<int32_t> seen;
