@@ -213,12 +213,14 @@ void Actor::update(float)
     } else if (stunCooldownFrames > 0.0f) {
         stunCooldownFrames -= r;
     }
+    // Whole frames, as for the shot cooldown. The ratio carries float slack (1.00002 at 60 per second): cut
+    // off plainly, the count would fall by 2 a frame there and the shield after a stun would last half as long.
     if (isStunInvincible) {
-        stunInvincibleFrames = static_cast<int32_t>(static_cast<float>(stunInvincibleFrames) - r);
+        stunInvincibleFrames = static_cast<int32_t>(static_cast<float>(stunInvincibleFrames) - r + 0.001f);
         if (stunInvincibleFrames < 1)
             stunInvincibleEnded();
     } else if (stunInvincibleFrames > 0) {
-        stunInvincibleFrames = static_cast<int32_t>(static_cast<float>(stunInvincibleFrames) - r);
+        stunInvincibleFrames = static_cast<int32_t>(static_cast<float>(stunInvincibleFrames) - r + 0.001f);
     }
     if (isTurning && !isHarpooned && !isImmobilized)
         updateTurn();

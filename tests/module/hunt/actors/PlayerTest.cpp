@@ -470,15 +470,15 @@ TEST_F(PlayerTest, StunsCostArmourAndTheIronDrugOnlyArmour)
 
 TEST_F(PlayerTest, TheIronDrugsShieldAfterAStunIsShorterInTheCity)
 {
-    // 120 counts outside the city, 90 in it. The count is cut to whole counts every frame, so at 60 frames a
-    // second (a ratio just above 1) it falls by two: the same number of frames at either rate.
+    // 2 seconds outside the city, 1.5 in it, at either rate: 120 and 90 frames at 60 a second, half at 30. A
+    // count cut plainly after the ratio (a hair above 1 at 60) would fall by two a frame and end in half the time.
     struct Case {
         WorldThemes theme;
         int frames;
     };
     for (const int fps : {60, 30}) {
         settle(fps);
-        for (const Case& c : {Case{WorldThemeSwamp, 60}, Case{WorldThemeLagoon, 60}, Case{WorldThemeCity, 45}}) {
+        for (const Case& c : {Case{WorldThemeSwamp, 120}, Case{WorldThemeLagoon, 120}, Case{WorldThemeCity, 90}}) {
             SCOPED_TRACE(testing::Message() << fps << " fps, theme " << c.theme);
             auto hunter = player();
             hunter->linkHealthBar(nullptr);
@@ -499,9 +499,36 @@ TEST_F(PlayerTest, TheIronDrugsShieldAfterAStunIsShorterInTheCity)
                     ASSERT_EQ(hunter->armorPoints, 4) << "a stun inside the shield costs nothing, frame " << shielded;
                 }
             }
-            EXPECT_EQ(shielded, c.frames);
+            EXPECT_EQ(shielded, c.frames * fps / 60);
             hunter->stunActor(StunReasonDefault);
             EXPECT_EQ(hunter->armorPoints, 3) << "once it ends a stun costs armour again";
+        }
+    }
+}
+
+TEST_F(PlayerTest, AStunsInvincibilityLastsItsSecondsAtEitherRate)
+{
+    // 2 seconds, 1.5 in the city and the lagoon, as long as the stun itself: at 60 frames a second as at 30.
+    struct Case {
+        WorldThemes theme;
+        int frames;
+    };
+    for (const int fps : {60, 30}) {
+        settle(fps);
+        for (const Case& c : {Case{WorldThemeSwamp, 120}, Case{WorldThemeLagoon, 90}, Case{WorldThemeCity, 90}}) {
+            SCOPED_TRACE(testing::Message() << fps << " fps, theme " << c.theme);
+            auto hunter = player();
+            hunter->linkHealthBar(nullptr);
+            hunter->levelInfo = LevelInfo::create();
+            hunter->levelInfo->theme = c.theme;
+            hunter->stunActor(StunReasonDefault);
+            ASSERT_TRUE(hunter->isStunned);
+            int invincible = 0;
+            while (hunter->isStunInvincible && invincible < 400) {
+                frames(1);
+                ++invincible;
+            }
+            EXPECT_EQ(invincible, c.frames * fps / 60);
         }
     }
 }

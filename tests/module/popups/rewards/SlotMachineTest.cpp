@@ -3,6 +3,7 @@
 
 #include "tests/module/popups/rewards/RewardPopupFixture.h"
 
+#include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/popups/rewards/PopupSlotMachine.h"
 #include "module/popups/rewards/SlotPrizes.h"
 #include "module/popups/rewards/SlotRoll.h"
@@ -82,7 +83,9 @@ TEST_F(SlotPrizes, ResultDrawsSplitAndCoinsFollowTheAreasReached)
     };
     const int32_t city = GameData::levelWhenThemeUnlocks(WorldThemeCity);
     const int32_t snow = GameData::levelWhenThemeUnlocks(WorldThemeSnow);
-    for (const Case& c : {Case{1, {100, 250, 500, 750}}, Case{snow + 1, {400, 750, 1500, 3000}}, Case{city, {400, 750, 1500, 3000}},
+    const int32_t beach = GameData::levelWhenThemeUnlocks(WorldThemeBeach);
+    for (const Case& c : {Case{1, {100, 250, 500, 750}}, Case{beach, {100, 250, 500, 750}}, Case{beach + 1, {250, 500, 1000, 2000}},
+                          Case{snow, {250, 500, 1000, 2000}}, Case{snow + 1, {400, 750, 1500, 3000}}, Case{city, {400, 750, 1500, 3000}},
                           Case{city + 1, {500, 1000, 2000, 5000}}}) {
         data->setPlayerLevel(c.level);
         std::set<int32_t> seen;
@@ -91,6 +94,28 @@ TEST_F(SlotPrizes, ResultDrawsSplitAndCoinsFollowTheAreasReached)
                 seen.insert(prize->amount);
         EXPECT_EQ(seen, c.amounts) << "level " << c.level;
     }
+}
+
+TEST_F(SlotPrizes, AZombieResultIsOneOrTwoOfAScarceKindAndTwoToFourOfAnyOther)
+{
+    // The scarce kinds by their actor template; every kind is open at a high level.
+    const std::set<int> scarceTemplates{20, 25, 30, 35, 40, 70, 71, 21, 41, 65, 66};
+    data->setPlayerLevel(400);
+    std::map<bool, std::set<int32_t>> amounts;
+    std::set<bool> kindsSeen;
+    srand48(17);
+    for (int i = 0; i < 20000; ++i) {
+        const SlotPrizePtr prize = slot_prizes::randomPrize(false);
+        if (prize->prizeType != SlotPrizeZombies)
+            continue;
+        const auto info = ZombieInfoForProducts::infoWithZombieId(static_cast<ZombieIds>(prize->zombieId));
+        ASSERT_TRUE(info);
+        const bool scarce = scarceTemplates.count(static_cast<int>(info->actorTemplate)) > 0;
+        ASSERT_EQ(slot_prizes::isScarceKind(prize->zombieId), scarce) << "zombie " << prize->zombieId;
+        amounts[scarce].insert(prize->amount);
+    }
+    EXPECT_EQ(amounts[true], (std::set<int32_t>{1, 2}));
+    EXPECT_EQ(amounts[false], (std::set<int32_t>{2, 3, 4}));
 }
 
 /// A roll alone in the scene, its container's height recorded each frame.
