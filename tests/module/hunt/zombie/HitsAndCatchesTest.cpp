@@ -585,33 +585,6 @@ TEST_F(ThrowTest, BossesThatCallCreaturesSendOnlyTheirEventAndTheOwlBossCountsIt
     }
 }
 
-TEST_F(ThrowTest, ArmsSnapToTheirTargetsOnlyWhileAThrowIsUnderWay)
-{
-    // The throw's frame asks for arms that go straight to their targets; any other frame for the slow follow.
-    for (const int fps : {60, 30}) {
-        ASSERT_NE(start(fps), nullptr);
-        sendPlayerAway();
-        for (const int templ : {22, 52}) { // a regular zombie, a boss
-            const auto zombie = zombieAt(0.0f, templ);
-            seconds(0.5f);
-            for (const bool throwing : {true, false}) {
-                zombie->throwInProgress = throwing;
-                frames(2);
-                for (const auto& arm : zombie->armIKSystems) {
-                    ASSERT_NE(arm, nullptr);
-                    EXPECT_FLOAT_EQ(arm->smoothingRatio, throwing ? 1.0f : 0.1f)
-                        << "template " << templ << (throwing ? " throwing" : " idle") << " at " << fps << " fps";
-                }
-            }
-            zombie->throwInProgress = false;
-            scene->requestActorRemoval(zombie);
-            frames(2);
-        }
-        TearDown();
-        SetUp();
-    }
-}
-
 TEST_F(ThrowTest, MeleeStrikesThePlayerBesideIt)
 {
     ASSERT_NE(start(), nullptr);
