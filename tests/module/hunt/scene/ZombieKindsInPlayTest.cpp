@@ -5,8 +5,7 @@
 #include "module/hunt/gear/Trap.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/level/ZombieWeaponThrowSpeed.h"
-#include "module/hunt/scene/HuntTrace.h"
-#include "tests/module/hunt/zombie/ZombieWorld.h"
+#include "tests/module/hunt/scene/RunningHunt.h"
 
 #include <gtest/gtest.h>
 
@@ -19,46 +18,8 @@
 
 namespace {
 
-class ZombieKindsInPlayTest : public ZombieWorldTest {
+class ZombieKindsInPlayTest : public TracedHuntTest {
 protected:
-    void SetUp() override
-    {
-        ZombieWorldTest::SetUp();
-        hunt_trace::setWatcher([this](const std::string& kind, const std::string& detail) { events.push_back(kind + ": " + detail); });
-    }
-    void TearDown() override
-    {
-        hunt_trace::setWatcher(nullptr);
-        ZombieWorldTest::TearDown();
-    }
-    bool within(int limit, const std::function<bool()>& test)
-    {
-        for (int i = 0; i < limit; ++i) {
-            if (test())
-                return true;
-            frames(1);
-        }
-        return test();
-    }
-    int count(const std::string& prefix) const
-    {
-        int n = 0;
-        for (const auto& event : events)
-            n += event.rfind(prefix, 0) == 0 ? 1 : 0;
-        return n;
-    }
-    /// The hunt with the player on the ground at its start, past the ride-in; zombies stay where they are put.
-    GameScene* startOnGround(int fps = 60)
-    {
-        if (!start(fps))
-            return nullptr;
-        DebugVariables::sharedVariables()->zombieNoReaction = true;
-        DebugVariables::sharedVariables()->zombiesStayInPlace = true;
-        frames(400);
-        putPlayerAt(-1400.0f);
-        frames(30);
-        return scene;
-    }
     /// The player's harpoon from its muzzle at the zombie's torso.
     void harpoonAt(const Zombie& zombie)
     {
@@ -67,7 +28,6 @@ protected:
         const engine::Vec2 to = torso ? Box2dHelper::toPixels(torso->GetPosition()) : zombie.getPosition();
         scene->player->shootBulletType(EquipmentIdHarpoon1, from, std::atan2(to.y - from.y, to.x - from.x));
     }
-    std::vector<std::string> events;
 };
 
 // Regular zombie 15 (template 31) and regular zombie 17 (33) carry lower-body armour; regular zombie 1 does not.
