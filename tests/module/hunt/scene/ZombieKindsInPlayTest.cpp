@@ -28,6 +28,21 @@ protected:
         const engine::Vec2 to = torso ? Box2dHelper::toPixels(torso->GetPosition()) : zombie.getPosition();
         scene->player->shootBulletType(EquipmentIdHarpoon1, from, std::atan2(to.y - from.y, to.x - from.x));
     }
+    /// An ordinary zombie out of a hole spawn point at x = 0; empty when the point or the zombie did not come.
+    std::shared_ptr<Zombie> zombieOutOfAHole()
+    {
+        const auto point = scene->level->addEnemyGroundSpawnPointAtPosition({0.0f, groundY()}, false, false, nullptr,
+                                                                             GroundSpawnTypeHole);
+        if (!point)
+            return nullptr;
+        point->updateZombieInfoWithObject(ZombieInfoForGameplay::createWithZombieTemplate(
+            static_cast<ActorTemplates>(kOrdinaryZombieTemplate)));
+        const std::size_t before = scene->level->zombies.size();
+        scene->level->spawnZombieFromSpawnPoint(point);
+        if (scene->level->zombies.size() != before + 1)
+            return nullptr;
+        return std::dynamic_pointer_cast<Zombie>(scene->level->zombies.back());
+    }
 };
 
 // Regular zombie 15 (template 31) and regular zombie 17 (33) carry lower-body armour; regular zombie 1 does not.
@@ -180,15 +195,7 @@ TEST_P(SpawnWaitTest, AZombieOutOfASpawnPointWaitsForThePlayer)
     frames(400);
     putPlayerAt(-1400.0f);
     frames(30);
-    const auto point = scene->level->addEnemyGroundSpawnPointAtPosition({0.0f, groundY()}, false, false, nullptr,
-                                                                         GroundSpawnTypeHole);
-    ASSERT_NE(point, nullptr);
-    point->updateZombieInfoWithObject(ZombieInfoForGameplay::createWithZombieTemplate(
-        static_cast<ActorTemplates>(kOrdinaryZombieTemplate)));
-    const std::size_t before = scene->level->zombies.size();
-    scene->level->spawnZombieFromSpawnPoint(point);
-    ASSERT_EQ(scene->level->zombies.size(), before + 1);
-    const auto zombie = std::dynamic_pointer_cast<Zombie>(scene->level->zombies.back());
+    const auto zombie = zombieOutOfAHole();
     ASSERT_NE(zombie, nullptr);
     EXPECT_TRUE(zombie->spawnedByEvent);
 
@@ -218,13 +225,7 @@ TEST_P(SpawnNearThePlayerTest, DecidesWhileItRisesOnlyWithinReach)
     frames(400);
     putPlayerAt(-distance);
     frames(30);
-    const auto point = scene->level->addEnemyGroundSpawnPointAtPosition({0.0f, groundY()}, false, false, nullptr,
-                                                                         GroundSpawnTypeHole);
-    ASSERT_NE(point, nullptr);
-    point->updateZombieInfoWithObject(ZombieInfoForGameplay::createWithZombieTemplate(
-        static_cast<ActorTemplates>(kOrdinaryZombieTemplate)));
-    scene->level->spawnZombieFromSpawnPoint(point);
-    const auto zombie = std::dynamic_pointer_cast<Zombie>(scene->level->zombies.back());
+    const auto zombie = zombieOutOfAHole();
     ASSERT_NE(zombie, nullptr);
     ASSERT_TRUE(zombie->isRisingFromGround);
     putPlayerAt(-distance);
