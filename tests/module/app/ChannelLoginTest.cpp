@@ -1,8 +1,7 @@
 // Play on a channel with its own login: the host's SDK login comes first, its strings go into the account
 // record and the session request; a failed or empty login sends nothing; a later Play skips the login.
 
-#include "tests/module/platform/HostJvm.h"
-#include "tests/module/app/MainMenuStage.h"
+#include "tests/module/app/HostWindowFixture.h"
 
 #include "engine/events/InputInjector.h"
 #include "engine/platform/HttpClient.h"
@@ -13,27 +12,22 @@
 #include "module/platform/MiscWrapper.h"
 #include "module/scenes/MainMenu.h"
 #include "module/util/QVAllocator.h"
-#include "tests/support/WritableFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace {
 
-class ChannelLogin : public ::testing::Test {
+class ChannelLogin : public HostWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(hosttest::env(), nullptr);
-        activity = hosttest::sharedActivity();
-        folder.emplace();
-        apptest::showWindow();
+        HostWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         NetDataMgr::getInstance()->setSender([this](engine::HttpRequest* request) {
             const std::string url = request->getUrl();
             paths.push_back(url.substr(NetDataMgr::getInstance()->baseUrl().size()));
         });
-        QVStorageCloud::sharedUtil()->userInfo = QVStorageCloud::userData{};
         QVStorageCloud::sharedUtil()->userInfo.hasAcceptPrivacy = true;
         qv::MiscWrapper::logedIn = false;
         hosttest::scriptAnswer(activity, "useSdkLogin", "true");
@@ -45,8 +39,7 @@ protected:
         hosttest::scriptAnswer(activity, "useSdkLogin", "false");
         NetDataMgr::getInstance()->setSender({});
         menu.reset();
-        engine::Director::instance().reset();
-        folder.reset();
+        HostWindowTest::TearDown();
     }
     void pressPlay()
     {
@@ -58,8 +51,6 @@ protected:
     }
     bool sent(const std::string& path) const { return std::find(paths.begin(), paths.end(), path) != paths.end(); }
 
-    jobject activity = nullptr;
-    std::optional<support::WritableFolder> folder;
     std::shared_ptr<MainMenu> menu;
     std::vector<std::string> paths;
 };

@@ -1,39 +1,27 @@
 // The factory's first opening of a run asks the host for the player's real-name verification; its answer
 // decides whether the play-time limit applies, which the upload replies and the server time then follow.
 
-#include "tests/module/platform/HostJvm.h"
-#include "tests/module/app/MainMenuStage.h"
+#include "tests/module/app/HostWindowFixture.h"
 
 #include "engine/scene/Director.h"
 #include "module/net/QVStorageCloud.h"
 #include "module/platform/MiscWrapper.h"
 #include "module/scenes/factory/KioskScene.h"
 #include "module/util/QVAllocator.h"
-#include "tests/support/WritableFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace {
 
-class Verification : public ::testing::Test {
+class Verification : public HostWindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE(hosttest::env(), nullptr);
-        activity = hosttest::sharedActivity();
-        folder.emplace();
-        apptest::showWindow();
-        QVStorageCloud::sharedUtil()->userInfo = QVStorageCloud::userData{};
-    }
     void TearDown() override
     {
         factory.reset();
-        engine::Director::instance().reset();
+        HostWindowTest::TearDown();
+        // After the director's reset, so nothing the factory leaves behind as it goes reaches the next test.
         qv::MiscWrapper::firstTimeToGame = false;
         QVStorageCloud::sharedUtil()->userInfo = QVStorageCloud::userData{};
-        folder.reset();
     }
     /// Opens the factory with the host answering the verification with this level.
     void openFactoryAnswering(const std::string& level)
@@ -48,8 +36,6 @@ protected:
         hosttest::drainMainThread();
     }
 
-    jobject activity = nullptr;
-    std::optional<support::WritableFolder> folder;
     std::shared_ptr<KioskScene> factory;
 };
 

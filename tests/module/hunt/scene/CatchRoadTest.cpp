@@ -14,10 +14,9 @@
 #include "module/hunt/scene/CapturingNet.h"
 #include "module/hunt/scene/CatchDataNode.h"
 #include "module/hunt/scene/HarpoonRopeJointData.h"
-#include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/util/TimerController.h"
-#include "tests/module/hunt/zombie/ZombieWorld.h"
+#include "tests/module/hunt/scene/RunningHunt.h"
 
 #include <gtest/gtest.h>
 
@@ -31,36 +30,14 @@
 
 namespace {
 
-class CatchRoadTest : public ZombieWorldTest {
+class CatchRoadTest : public TracedHuntTest {
 protected:
-    void SetUp() override
-    {
-        ZombieWorldTest::SetUp();
-        hunt_trace::setWatcher([this](const std::string& kind, const std::string& detail) { events.push_back(kind + ": " + detail); });
-    }
     void TearDown() override
     {
-        hunt_trace::setWatcher(nullptr);
         // A long-range hunt's kind and props stay out of the next test.
         GameState::sharedState()->clearData();
         GameState::sharedState()->levelKind = 0;
-        ZombieWorldTest::TearDown();
-    }
-    /// Zombies that stay where they are put, so a shot finds them.
-    static void stillZombies()
-    {
-        DebugVariables::sharedVariables()->zombieNoReaction = true;
-        DebugVariables::sharedVariables()->zombiesStayInPlace = true;
-    }
-    /// Frames until the test holds, at most the limit; true when it held.
-    bool within(int limit, const std::function<bool()>& test)
-    {
-        for (int i = 0; i < limit; ++i) {
-            if (test())
-                return true;
-            frames(1);
-        }
-        return test();
+        TracedHuntTest::TearDown();
     }
     /// The player held just under the cage ship's hook until the hook takes the catch; true when it did.
     bool bringCatchToHook(const Zombie& zombie)
@@ -85,24 +62,6 @@ protected:
         // The hook comes down towards the player; the player flies up to it with the catch on its rope.
         ASSERT_TRUE(within(1200, [&] { return scene->level->cageShip->reelingOut; })) << "the hook never came";
         ASSERT_TRUE(bringCatchToHook(*zombie)) << "the hook never took the catch";
-    }
-    int count(const std::string& prefix) const
-    {
-        int n = 0;
-        for (const auto& event : events)
-            n += event.rfind(prefix, 0) == 0 ? 1 : 0;
-        return n;
-    }
-    /// The hunt with the player on the ground at its start, past the ride-in.
-    GameScene* startOnGround(int fps = 60)
-    {
-        if (!start(fps))
-            return nullptr;
-        stillZombies();
-        frames(400);
-        putPlayerAt(-1400.0f);
-        frames(30);
-        return scene;
     }
     /// The player's shot of the gun from its muzzle at the zombie's torso.
     void shootAt(EquipmentIds gun, const Zombie& zombie, float raise = 0.0f)

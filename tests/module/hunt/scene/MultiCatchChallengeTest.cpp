@@ -5,7 +5,7 @@
 #include "module/hunt/controls/Controls.h"
 #include "module/ui/ChallengeIndicator.h"
 #include "module/util/TimerController.h"
-#include "tests/module/hunt/zombie/ZombieWorld.h"
+#include "tests/module/hunt/scene/RunningHunt.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +24,7 @@ struct Row {
     bool scores;
 };
 
-class MultiCatchChallengeTest : public ZombieWorldTest, public testing::WithParamInterface<std::tuple<int, Row>> {
-protected:
-    bool within(int limit, const std::function<bool()>& test)
-    {
-        for (int i = 0; i < limit; ++i) {
-            if (test())
-                return true;
-            frames(1);
-        }
-        return test();
-    }
-};
+class MultiCatchChallengeTest : public RunningHuntTest, public testing::WithParamInterface<std::tuple<int, Row>> {};
 
 // The challenge of catching several at once (type 1): one alone counts for neither kind, two in one catch for its
 // first kind only, three or more for both kinds. A catch that counts gathers the zombies' pointers in 0.4 s at
@@ -56,8 +45,7 @@ TEST_P(MultiCatchChallengeTest, ANetOfSeveralScoresAndGathersThePointersAsTheCha
     if (auto record = GameData::sharedData()->equipmentDataWithId(EquipmentIdNetGun))
         record->upgradeLevel2 = 2; // the net holds three
     ASSERT_NE(start(fps), nullptr);
-    DebugVariables::sharedVariables()->zombieNoReaction = true;
-    DebugVariables::sharedVariables()->zombiesStayInPlace = true;
+    stillZombies();
     seconds(400.0f / 60.0f);
     putPlayerAt(-1400.0f);
     seconds(0.5f);

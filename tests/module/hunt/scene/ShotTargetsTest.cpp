@@ -6,7 +6,7 @@
 #include "module/hunt/gear/Surfboard.h"
 #include "module/hunt/gear/ZombieBubble.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
-#include "tests/module/hunt/zombie/ZombieWorld.h"
+#include "tests/module/hunt/scene/RunningHunt.h"
 
 #include <gtest/gtest.h>
 
@@ -19,27 +19,16 @@
 
 namespace {
 
-class ShotTargetsTest : public ZombieWorldTest, public testing::WithParamInterface<int> {
+class ShotTargetsTest : public RunningHuntTest, public testing::WithParamInterface<int> {
 protected:
-    /// Frames until the test holds, at most the limit; true when it held.
-    bool within(int limit, const std::function<bool()>& test)
-    {
-        for (int i = 0; i < limit; ++i) {
-            if (test())
-                return true;
-            frames(1);
-        }
-        return test();
-    }
     /// Frames of this rate in the seconds.
     int framesIn(float s) const { return static_cast<int>(s * static_cast<float>(fpsNow) + 0.5f); }
-    /// The hunt at the test's rate with the player on the ground at its start, past the ride-in; zombies stay put.
+    /// The hunt at the test's rate with the player on the ground past the same ride-in time at either rate.
     GameScene* startOnGround()
     {
         if (!start(GetParam()))
             return nullptr;
-        DebugVariables::sharedVariables()->zombieNoReaction = true;
-        DebugVariables::sharedVariables()->zombiesStayInPlace = true;
+        stillZombies();
         seconds(400.0f / 60.0f);
         putPlayerAt(-1400.0f);
         seconds(0.5f);

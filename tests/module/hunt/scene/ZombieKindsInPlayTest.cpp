@@ -5,8 +5,7 @@
 #include "module/hunt/gear/Trap.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/level/ZombieWeaponThrowSpeed.h"
-#include "module/hunt/scene/HuntTrace.h"
-#include "tests/module/hunt/zombie/ZombieWorld.h"
+#include "tests/module/hunt/scene/RunningHunt.h"
 
 #include <gtest/gtest.h>
 
@@ -19,46 +18,8 @@
 
 namespace {
 
-class ZombieKindsInPlayTest : public ZombieWorldTest {
+class ZombieKindsInPlayTest : public TracedHuntTest {
 protected:
-    void SetUp() override
-    {
-        ZombieWorldTest::SetUp();
-        hunt_trace::setWatcher([this](const std::string& kind, const std::string& detail) { events.push_back(kind + ": " + detail); });
-    }
-    void TearDown() override
-    {
-        hunt_trace::setWatcher(nullptr);
-        ZombieWorldTest::TearDown();
-    }
-    bool within(int limit, const std::function<bool()>& test)
-    {
-        for (int i = 0; i < limit; ++i) {
-            if (test())
-                return true;
-            frames(1);
-        }
-        return test();
-    }
-    int count(const std::string& prefix) const
-    {
-        int n = 0;
-        for (const auto& event : events)
-            n += event.rfind(prefix, 0) == 0 ? 1 : 0;
-        return n;
-    }
-    /// The hunt with the player on the ground at its start, past the ride-in; zombies stay where they are put.
-    GameScene* startOnGround(int fps = 60)
-    {
-        if (!start(fps))
-            return nullptr;
-        DebugVariables::sharedVariables()->zombieNoReaction = true;
-        DebugVariables::sharedVariables()->zombiesStayInPlace = true;
-        frames(400);
-        putPlayerAt(-1400.0f);
-        frames(30);
-        return scene;
-    }
     /// The player's harpoon from its muzzle at the zombie's torso.
     void harpoonAt(const Zombie& zombie)
     {
@@ -67,7 +28,21 @@ protected:
         const engine::Vec2 to = torso ? Box2dHelper::toPixels(torso->GetPosition()) : zombie.getPosition();
         scene->player->shootBulletType(EquipmentIdHarpoon1, from, std::atan2(to.y - from.y, to.x - from.x));
     }
-    std::vector<std::string> events;
+    /// An ordinary zombie out of a hole spawn point at x = 0; empty when the point or the zombie did not come.
+    std::shared_ptr<Zombie> zombieOutOfAHole()
+    {
+        const auto point = scene->level->addEnemyGroundSpawnPointAtPosition({0.0f, groundY()}, false, false, nullptr,
+                                                                             GroundSpawnTypeHole);
+        if (!point)
+            return nullptr;
+        point->updateZombieInfoWithObject(ZombieInfoForGameplay::createWithZombieTemplate(
+            static_cast<ActorTemplates>(kOrdinaryZombieTemplate)));
+        const std::size_t before = scene->level->zombies.size();
+        scene->level->spawnZombieFromSpawnPoint(point);
+        if (scene->level->zombies.size() != before + 1)
+            return nullptr;
+        return std::dynamic_pointer_cast<Zombie>(scene->level->zombies.back());
+    }
 };
 
 // Regular zombie 15 (template 31) and regular zombie 17 (33) carry lower-body armour; regular zombie 1 does not.
@@ -220,15 +195,7 @@ TEST_P(SpawnWaitTest, AZombieOutOfASpawnPointWaitsForThePlayer)
     frames(400);
     putPlayerAt(-1400.0f);
     frames(30);
-    const auto point = scene->level->addEnemyGroundSpawnPointAtPosition({0.0f, groundY()}, false, false, nullptr,
-                                                                         GroundSpawnTypeHole);
-    ASSERT_NE(point, nullptr);
-    point->updateZombieInfoWithObject(ZombieInfoForGameplay::createWithZombieTemplate(
-        static_cast<ActorTemplates>(kOrdinaryZombieTemplate)));
-    const std::size_t before = scene->level->zombies.size();
-    scene->level->spawnZombieFromSpawnPoint(point);
-    ASSERT_EQ(scene->level->zombies.size(), before + 1);
-    const auto zombie = std::dynamic_pointer_cast<Zombie>(scene->level->zombies.back());
+    const auto zombie = zombieOutOfAHole();
     ASSERT_NE(zombie, nullptr);
     EXPECT_TRUE(zombie->spawnedByEvent);
 
@@ -258,13 +225,7 @@ TEST_P(SpawnNearThePlayerTest, DecidesWhileItRisesOnlyWithinReach)
     frames(400);
     putPlayerAt(-distance);
     frames(30);
-    const auto point = scene->level->addEnemyGroundSpawnPointAtPosition({0.0f, groundY()}, false, false, nullptr,
-                                                                         GroundSpawnTypeHole);
-    ASSERT_NE(point, nullptr);
-    point->updateZombieInfoWithObject(ZombieInfoForGameplay::createWithZombieTemplate(
-        static_cast<ActorTemplates>(kOrdinaryZombieTemplate)));
-    scene->level->spawnZombieFromSpawnPoint(point);
-    const auto zombie = std::dynamic_pointer_cast<Zombie>(scene->level->zombies.back());
+    const auto zombie = zombieOutOfAHole();
     ASSERT_NE(zombie, nullptr);
     ASSERT_TRUE(zombie->isRisingFromGround);
     putPlayerAt(-distance);

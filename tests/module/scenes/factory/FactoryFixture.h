@@ -78,6 +78,16 @@ protected:
             for (int i = 0; kind != ZombieIdNone && i < capacity; ++i)
                 machine.addZombieWithId(kind);
     }
+    /// Machine 1 loaded and running past the start guard, the view scrolled to it.
+    std::shared_ptr<ZombieMachine> runningMachineInView()
+    {
+        auto first = machine(1);
+        fill(*first);
+        frames(40); // the start guard
+        factory->tweenBgToOffset(1, false);
+        seconds(0.6);
+        return first;
+    }
     static engine::InputInjector& input() { return *director().getInputInjector(); }
     void tapAt(const engine::Vec2& point)
     {

@@ -72,11 +72,7 @@ TEST_F(MachineButtons, TheVideoButtonBoostsTheRunningBatchOnceWatchedAndSendsItA
     data->setPlayerLevel(5);
     ASSERT_TRUE(enter());
     data->getKioskInfo()->factoryHintFlag = false;
-    auto first = machine(1);
-    fill(*first);
-    frames(40); // the start guard
-    factory->tweenBgToOffset(1, false);
-    seconds(0.6);
+    auto first = runningMachineInView();
     frames(700); // the periodic send has gone: what follows waits for none
     ASSERT_TRUE(press("machine-busy"));
     seconds(0.5);

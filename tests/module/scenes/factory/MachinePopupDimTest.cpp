@@ -14,11 +14,7 @@ TEST_F(FactoryPopupDim, TheTappedMachinesPopupDimsEveryMachineUntilItCloses)
     data->setPlayerLevel(5);
     ASSERT_TRUE(enter());
     data->getKioskInfo()->factoryHintFlag = false;
-    auto first = machine(1);
-    fill(*first);
-    frames(40); // the start guard
-    factory->tweenBgToOffset(1, false);
-    seconds(0.6);
+    auto first = runningMachineInView();
     for (const auto& each : factory->machines)
         ASSERT_FALSE(each->soundsDimmed);
 

@@ -24,11 +24,7 @@ protected:
     /// Loads machine 1 at a level where its batch is long enough to be boosted, and taps it.
     std::shared_ptr<ZombieMachine> tapRunningMachine()
     {
-        auto first = machine(1);
-        fill(*first);
-        frames(40); // the start guard
-        factory->tweenBgToOffset(1, false);
-        seconds(0.6);
+        auto first = runningMachineInView();
         tapAt(first->convertToWorldSpace({0.0f, 40.0f}));
         seconds(0.5);
         return first;

@@ -57,6 +57,18 @@ protected:
         data->replaceStoredZombiesWithArray({zombie});
         data->getGeneralInfo()->zombieCapacity = capacity;
     }
+    /// Go pressed on a fresh popup of the drone that found zombies: how many hunts it started; -1 with no popup.
+    int pressGo(std::shared_ptr<PopupDroid>& popup)
+    {
+        drone->hasFoundZombies = true;
+        popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+        if (!popup)
+            return -1;
+        int sent = 0;
+        auto listener = QVUtils::addCustomEventListenerCallWithVoid("PLAYER_WENT_TO_DROID_LEVEL_26", [&sent] { ++sent; });
+        press(popup, PopupDroid::ButtonGo);
+        return sent;
+    }
 
     std::shared_ptr<GameDataForDroids> drone;
 };
@@ -90,12 +102,9 @@ TEST_F(LaunchPopupTest, StorageCountsWarnRefuseOrPass)
     };
     for (const Case c : {Case{10001, true}, Case{10002, true}, Case{15001, true}, Case{15002, false}}) {
         storeZombies(c.stored, 20000);
-        drone->hasFoundZombies = true;
-        auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+        std::shared_ptr<PopupDroid> popup;
+        const int sent = pressGo(popup);
         ASSERT_TRUE(popup);
-        int sent = 0;
-        auto listener = QVUtils::addCustomEventListenerCallWithVoid("PLAYER_WENT_TO_DROID_LEVEL_26", [&sent] { ++sent; });
-        press(popup, PopupDroid::ButtonGo);
         EXPECT_EQ(sent, c.starts ? 1 : 0) << c.stored << " stored";
         EXPECT_EQ(popup->closing, c.starts) << c.stored << " stored";
         step(30);
@@ -113,12 +122,9 @@ TEST_F(LaunchPopupTest, AStorageExactlyFullStillHuntsAndOneMoreRefuses)
     };
     for (const Case c : {Case{limit - 1, true}, Case{limit, true}, Case{limit + 1, false}}) {
         storeZombies(c.stored, 500);
-        drone->hasFoundZombies = true;
-        auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+        std::shared_ptr<PopupDroid> popup;
+        const int sent = pressGo(popup);
         ASSERT_TRUE(popup);
-        int sent = 0;
-        auto listener = QVUtils::addCustomEventListenerCallWithVoid("PLAYER_WENT_TO_DROID_LEVEL_26", [&sent] { ++sent; });
-        press(popup, PopupDroid::ButtonGo);
         EXPECT_EQ(sent, c.starts ? 1 : 0) << c.stored << " stored of " << limit;
         EXPECT_EQ(popup->closing, c.starts) << c.stored << " stored of " << limit;
         step(30);

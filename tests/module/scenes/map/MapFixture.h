@@ -63,6 +63,15 @@ protected:
         step();
         return built;
     }
+    /// The map's first drone once the frames have run; empty when the map shows none.
+    static std::shared_ptr<Droid> firstDroneAfter(WorldMap& built, int frames)
+    {
+        if (built.droids.empty())
+            return nullptr;
+        auto droid = built.droids.front();
+        step(frames);
+        return droid;
+    }
     /// A level-30 player whose first drone searches the swamp, on a map centred there; the drone, or empty.
     std::shared_ptr<GameDataForDroids> showSwampWithASearchingDrone()
     {

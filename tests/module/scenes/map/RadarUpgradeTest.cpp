@@ -33,9 +33,8 @@ TEST_F(RadarUpgrade, ALandedDroneLiftsOffAndCanBeTappedOnlyOnceItFliesAgain)
     drones.front()->hasFoundZombies = true;
     WorldMap* built = showMap();
     ASSERT_TRUE(built);
-    ASSERT_FALSE(built->droids.empty());
-    const auto droid = built->droids.front();
-    step(40);
+    const auto droid = firstDroneAfter(*built, 40);
+    ASSERT_TRUE(droid);
     ASSERT_TRUE(droid->isLanded);
     ASSERT_TRUE(droid->landingFinished);
     upgradeFromItsPopup(*built, *droid);
@@ -59,9 +58,8 @@ TEST_F(RadarUpgrade, ADroneInFlightKeepsFlying)
     settledPlayer(40);
     WorldMap* built = showMap();
     ASSERT_TRUE(built);
-    ASSERT_FALSE(built->droids.empty());
-    const auto droid = built->droids.front();
-    step(30);
+    const auto droid = firstDroneAfter(*built, 30);
+    ASSERT_TRUE(droid);
     ASSERT_FALSE(droid->isLanded);
     const bool flying = droid->isFlying;
     upgradeFromItsPopup(*built, *droid);

@@ -204,9 +204,8 @@ TEST_F(WorldMapTest, ADroneThatFoundZombiesLandsAndShowsThem)
     settledPlayer(30);
     WorldMap* built = showMap();
     ASSERT_TRUE(built);
-    ASSERT_FALSE(built->droids.empty());
-    const auto droid = built->droids.front();
-    step(30);
+    const auto droid = firstDroneAfter(*built, 30);
+    ASSERT_TRUE(droid);
     ASSERT_FALSE(droid->isLanded);
     EXPECT_TRUE(droid->canBeClicked());
     // The search clock of its area runs out.

@@ -115,31 +115,30 @@ public class GameActivity {
 
     // Queues the request's answer on the answer thread, unless the script leaves it unanswered.
     private void answerLater(String method, long handle, AnswerSender sender) {
-        String[] values = script.replyOf(method);
-        synchronized (this) {
-            lastHandle = handle;
-        }
-        if (values == null)
-            return;
-        Runnable answer = () -> sender.send(values);
-        synchronized (this) {
-            lastAnswer = answer;
-        }
-        answers.submit(answer);
+        Runnable answer = scriptedAnswer(method, handle, sender);
+        if (answer != null)
+            answers.submit(answer);
     }
 
     private void answerNow(String method, long handle, AnswerSender sender) {
+        Runnable answer = scriptedAnswer(method, handle, sender);
+        if (answer != null)
+            answer.run();
+    }
+
+    // The script's answer to the request, kept as the last one; null when the script leaves it unanswered.
+    private Runnable scriptedAnswer(String method, long handle, AnswerSender sender) {
         String[] values = script.replyOf(method);
         synchronized (this) {
             lastHandle = handle;
         }
         if (values == null)
-            return;
+            return null;
         Runnable answer = () -> sender.send(values);
         synchronized (this) {
             lastAnswer = answer;
         }
-        answer.run();
+        return answer;
     }
 
     private interface AnswerSender {
