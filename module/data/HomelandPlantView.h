@@ -14,7 +14,7 @@ public:
     virtual ~HomelandPlantView() = default;
 
     /// The plant's workers changed.
-    virtual void updetleZombiePlant(const std::vector<StoredZombiePtr>&) {}
+    virtual void updetleZombiePlant(const std::vector<StoredZombiePtr>& workers) { workerCount = static_cast<int32_t>(workers.size()); }
     /// Output is ready: plants 0 to 3 pass the first ready slot to show, the arsenal the items waiting.
     virtual void couldGatherRes(int32_t amount) { readyAmount = amount; }
     /// The output has been gathered.
@@ -24,5 +24,6 @@ public:
     /// home base scene registered its views.
     static HomelandPlantView* viewOfPlant(int32_t plant);
 
+    int32_t workerCount = 0;
     int32_t readyAmount = 0;
 };

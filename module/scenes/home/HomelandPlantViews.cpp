@@ -202,6 +202,7 @@ void HomelandPlantViewBase::cGatherOver(int32_t)
 
 void HomelandPlantViewBase::updetleZombiePlant(const std::vector<StoredZombiePtr>& workers)
 {
+    workerCount = static_cast<int32_t>(workers.size());
     std::map<int32_t, std::shared_ptr<PlantZombie>> previous;
     previous.swap(figures);
     float x = kFigureStartX;
