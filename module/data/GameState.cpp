@@ -68,7 +68,8 @@ void GameState::addCaughtZombie(const std::shared_ptr<ZombieInfoForGameplay>& zo
 {
     const std::shared_ptr<GameData> data = GameData::sharedData();
     auto stored = std::make_shared<StoredZombiesDataObject>();
-    stored->zombieId = zombie->zombieId;
+    // An elite or a boss is stored as the regular kind it is built on.
+    stored->zombieId = zombie->storedZombieId;
     data->setStoreZombieOnlyID(*stored);
     if (bossHunt) {
         data->bossZombieSetQuality(*stored);

@@ -42,6 +42,7 @@ public:
     /// True every n-th frame; n must be positive.
     bool matchesFrameNumber(int32_t n) const { return n > 0 && frameNumber % n == 0; }
 
+    /// Set by the lose and time-out screens; the next world map offers the power-ups and clears it.
     bool needShowPowerUpDialog = false;
     /// The next world map opens the zombie-wave dialog again (set when a zombie-wave hunt starts).
     bool reopenZombieWaveDialog = false;
@@ -50,8 +51,6 @@ public:
     bool cityJetpack = false;
     bool bossHunt = false;
     bool zombieWaveHunt = false;
-    /// The running hunt was lost or ran out of time.
-    bool huntFailed = false;
     /// The hunt about to be played is a mysterious-zombie level (set by the scene changer).
     bool mysteriousHunt = false;
     int32_t bloodSuckHeal = 0;
@@ -75,10 +74,10 @@ public:
     /// Per area 0 to 4: the map's drone search shows an enabled find-now video offer (written every frame).
     std::array<bool, 5> videoSpeedUpOffered{};
     bool startFlag = true;
-    bool ignoreNextForeground = false;
     bool appInBackground = false;
-    /// A rewarded video was started; scenes read and clear it when the game comes back from the background.
-    bool videoPlaying = false;
+    /// A rewarded video or an ad took the screen; the factory and the map read and clear it when the game comes
+    /// back from the background, and only wait for their refresh.
+    bool ignoreNextForeground = false;
     /// A banner or native ad answered; the factory does not rebuild when the game comes back from it.
     bool adReturn = false;
     int32_t levelNumber = 205;
@@ -90,7 +89,6 @@ public:
     std::vector<std::shared_ptr<GameDataForReward>> zombieWaveRewards;
     int32_t challengeWeapon = 0;
     bool openHomeLevelUp = false;
-    bool squeezeZombiesChosen = false;
 
 private:
     GameState();

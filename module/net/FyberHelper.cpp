@@ -265,7 +265,7 @@ void FyberHelper::cacheAdForPlacementId(int32_t)
 
 void FyberHelper::showRewardedVideo()
 {
-    GameState::sharedState()->videoPlaying = true;
+    GameState::sharedState()->ignoreNextForeground = true;
     if (videoHost().play)
         videoHost().play();
     else

@@ -176,7 +176,6 @@ bool GameScene::startLevelRecord(int levelNumber)
     if (!levelInfo)
         return false;
     state->levelTheme = levelInfo->theme;
-    state->huntFailed = false;
     DebugVariables::sharedVariables()->escapeEndsHunt = levelInfo->escapeEndsHunt;
     if (levelInfo->hasWater) {
         hasWater = true;

@@ -414,7 +414,7 @@ void GameScene::openFailureScreen(int type)
     pauseGame();
     if (controls)
         controls->gamePausedByPlayer();
-    GameState::sharedState()->huntFailed = true;
+    GameState::sharedState()->needShowPowerUpDialog = true;
     const bool defeat = type == GameplayPopupTypeLost;
     openPopup(GameState::sharedState()->levelKind == kLongeMode ? longeRunOver() : type, defeat);
 }

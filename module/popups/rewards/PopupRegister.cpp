@@ -309,7 +309,6 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
     const int32_t today = GameData::sharedData()->checkHowManyDays();
     if (claimPending || buttonId != today || (GameData::sharedData()->getMiscData()->signInDay & (1 << today)))
         return;
-    claimingButton = button;
     const int32_t m = doubled ? 2 : 1;
     if (today == 3 || today == 6) {
         claimPending = true;
@@ -325,7 +324,6 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
             auto popup = self.lock();
             if (popup) {
                 popup->claimPending = false;
-                popup->claimingButton.reset();
             }
             if (outcome.kind != 0) {
                 // Refused: nothing was paid, so the day may be claimed again.
@@ -370,7 +368,6 @@ void PopupRegister::claimEnding(int32_t dayIndex)
     }
     couldGatherRes(dayIndex);
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("results_plutonium_stack.aifc", 1.0f);
-    claimingButton.reset();
 }
 
 void PopupRegister::couldGatherRes(int32_t dayIndex)

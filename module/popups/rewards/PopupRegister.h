@@ -75,7 +75,6 @@ public:
     bool doubled = false;
     bool claimPending = false;
     std::shared_ptr<ButtonGraphics> videoButton;
-    std::shared_ptr<ButtonData> claimingButton;
     std::vector<std::shared_ptr<RegisterSelectButton>> cells;
 
 protected:

@@ -44,7 +44,7 @@ bool KioskScene::canRefreshScene() const
 void KioskScene::enteredBackground()
 {
     const auto state = GameState::sharedState();
-    if (canRefreshScene() && !state->videoPlaying && !state->adReturn && !hasLeftScene)
+    if (canRefreshScene() && !state->ignoreNextForeground && !state->adReturn && !hasLeftScene)
         leftFromScene();
 }
 
@@ -53,8 +53,8 @@ void KioskScene::enteredForeground()
     if (!canRefreshScene() || PauseManager::sharedManager()->isGamePaused())
         return;
     const auto state = GameState::sharedState();
-    if (state->videoPlaying || state->adReturn) {
-        state->videoPlaying = false;
+    if (state->ignoreNextForeground || state->adReturn) {
+        state->ignoreNextForeground = false;
         state->adReturn = false;
         needWaitRefresh = true;
         return;

@@ -390,7 +390,7 @@ void KioskScene::buttonPressed(const std::shared_ptr<ButtonData>& button)
     case kAutoStartButton:
         click();
         if (FyberHelper::sharedHelper()->canPlayAdWithPlacementId(19)) {
-            GameState::sharedState()->videoPlaying = true;
+            GameState::sharedState()->ignoreNextForeground = true;
             FyberHelper::sharedHelper()->playAdWithPlacementId(19, [this](qv::FyberEndType result) {
                 if (result == qv::FyberEndType(1))
                     TryAutoStartAllMachines();

@@ -486,7 +486,7 @@ void PopupMachine::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchPo
     case kVideoButton:
         if (FyberHelper::sharedHelper()->canPlayAdWithPlacementId(kVideoPlacement)) {
             PauseManager::sharedManager()->pauseForVideoOpening();
-            GameState::sharedState()->videoPlaying = true;
+            GameState::sharedState()->ignoreNextForeground = true;
             std::shared_ptr<PopupController> keep = qv_adopt(static_cast<PopupController*>(this));
             FyberHelper::sharedHelper()->playAdWithPlacementId(kVideoPlacement, [this, keep](qv::FyberEndType result) {
                 if (result != 1)

@@ -394,8 +394,8 @@ std::shared_ptr<Droid> WorldMap::droidWithDroidId(int32_t droidId) const
 void WorldMap::enteredForeground()
 {
     const auto state = GameState::sharedState();
-    if (state->videoPlaying) {
-        state->videoPlaying = false;
+    if (state->ignoreNextForeground) {
+        state->ignoreNextForeground = false;
         needWaitRefresh = true;
         return;
     }

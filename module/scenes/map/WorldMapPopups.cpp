@@ -421,7 +421,7 @@ void WorldMap::openDroidPopupForZombieWave()
 void WorldMap::openDroidPopupWithDroidData(const std::shared_ptr<GameDataForDroids>& record, const std::shared_ptr<Droid>& droid)
 {
     // The host's answer means an ad took the screen: the next return to the foreground must not rebuild the map.
-    JNI::showNativeAd(true, [] { GameState::sharedState()->videoPlaying = true; });
+    JNI::showNativeAd(true, [] { GameState::sharedState()->ignoreNextForeground = true; });
     auto popup = PopupDroid::createWithDroidData(record, 0, tutorialLayer);
     droidPopup = popup;
     if (!popup)

@@ -335,7 +335,7 @@ TEST_F(PauseAndEndingsTest, LoseAndTimeOutScreensPauseAndOpenOnce)
         else
             scene->showLoseingScreen();
         EXPECT_TRUE(scene->isPaused);
-        EXPECT_TRUE(GameState::sharedState()->huntFailed);
+        EXPECT_TRUE(GameState::sharedState()->needShowPowerUpDialog) << "the next map offers the power-ups";
         const auto* popup = dynamic_cast<const GameplayPopup*>(scene->activePopup.get());
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->popupType, timeOut ? GameplayPopupTypeBossOutOfTime : GameplayPopupTypeLost);

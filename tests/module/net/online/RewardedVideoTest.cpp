@@ -30,7 +30,7 @@ protected:
         helper.reset();
         FyberHelper::setVideoHost({});
         PauseManager::sharedManager()->fyberResumed();
-        GameState::sharedState()->videoPlaying = false;
+        GameState::sharedState()->ignoreNextForeground = false;
         OnlineTest::TearDown();
     }
     /// Plays a video of the placement; answers whether one started.
@@ -171,7 +171,7 @@ TEST_F(RewardedVideo, AVideoEndReachesTheCallerAndIsCounted)
 {
     const int32_t before = data->getGeneralInfo()->reservedB;
     ASSERT_TRUE(play(VideoPlacementActivityDouble));
-    EXPECT_TRUE(GameState::sharedState()->videoPlaying);
+    EXPECT_TRUE(GameState::sharedState()->ignoreNextForeground);
     EXPECT_TRUE(PauseManager::sharedManager()->isGamePaused());
     helper->rewardedVideoControllerVideoEnded(3);
     EXPECT_EQ(ended, std::vector<qv::FyberEndType>{3}) << "a result other than 1 is passed on unchanged";
@@ -179,7 +179,7 @@ TEST_F(RewardedVideo, AVideoEndReachesTheCallerAndIsCounted)
     EXPECT_FALSE(PauseManager::sharedManager()->isGamePaused());
     EXPECT_EQ(loads, 1) << "the next video is loaded";
     EXPECT_EQ(helper->currentPlacement(), VideoPlacementActivityDouble);
-    GameState::sharedState()->videoPlaying = false;
+    GameState::sharedState()->ignoreNextForeground = false;
 }
 
 TEST_F(RewardedVideo, TheVideosOffSwitchStartsNothing)

@@ -581,7 +581,7 @@ TEST_F(FactoryScene, TheAutomaticStartAfterAWatchedVideoServesTheRicherMachineFi
     FyberHelper::sharedHelper()->forgetViewTimes();
     const std::shared_ptr<void> quiet(nullptr, [](void*) {
         FyberHelper::setVideoHost({});
-        GameState::sharedState()->videoPlaying = false;
+        GameState::sharedState()->ignoreNextForeground = false;
     });
     const auto watch = [&](qv::FyberEndType result) {
         pressButton(KioskScene::kAutoStartButton);

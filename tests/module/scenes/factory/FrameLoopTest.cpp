@@ -144,13 +144,13 @@ TEST_F(FactoryFrame, TheBackgroundLeavesAndTheReturnRebuildsUnlessTheIntroRunsOr
     EXPECT_FALSE(factory->restartRequested) << "nor rebuilt";
     factory->introRunning = false;
 
-    GameState::sharedState()->videoPlaying = true;
+    GameState::sharedState()->ignoreNextForeground = true;
     background();
     EXPECT_FALSE(factory->hasLeftScene) << "a video keeps the scene";
     KioskScene::needWaitRefresh = false;
     foreground();
     EXPECT_TRUE(KioskScene::needWaitRefresh) << "the video's reward is waited for";
-    EXPECT_FALSE(GameState::sharedState()->videoPlaying);
+    EXPECT_FALSE(GameState::sharedState()->ignoreNextForeground);
     EXPECT_FALSE(factory->restartRequested);
     KioskScene::needWaitRefresh = false;
 

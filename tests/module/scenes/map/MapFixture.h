@@ -33,7 +33,7 @@ protected:
         state->clearData();
         state->needShowPowerUpDialog = false;
         state->reopenZombieWaveDialog = false;
-        state->videoPlaying = false;
+        state->ignoreNextForeground = false;
         state->frameNumber = 1;
         state->searchDroidIds.fill(-1);
     }

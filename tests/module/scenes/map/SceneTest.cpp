@@ -253,7 +253,7 @@ TEST_F(WorldMapTest, ForegroundRebuildsTheMapUnlessAVideoWasShowing)
     settledPlayer(30);
     WorldMap* built = showMap();
     ASSERT_TRUE(built);
-    GameState::sharedState()->videoPlaying = true;
+    GameState::sharedState()->ignoreNextForeground = true;
     built->enteredForeground();
     EXPECT_FALSE(built->restartRequested);
     EXPECT_TRUE(WorldMap::needWaitRefresh);
