@@ -28,7 +28,7 @@ protected:
     void TearDown() override
     {
         FyberHelper::setVideoHost({});
-        GameState::sharedState()->videoPlaying = false;
+        GameState::sharedState()->ignoreNextForeground = false;
         FactoryTest::TearDown();
     }
     std::size_t uploads() const
@@ -89,7 +89,7 @@ TEST_F(MachineButtons, TheVideoButtonBoostsTheRunningBatchOnceWatchedAndSendsItA
     EXPECT_FALSE(popup->closing);
 
     FyberHelper::sharedHelper()->forgetViewTimes();
-    GameState::sharedState()->videoPlaying = false;
+    GameState::sharedState()->ignoreNextForeground = false;
     frames(11);
     const std::size_t before = uploads();
     tapVideoButton(*popup);
