@@ -232,7 +232,7 @@ TEST_P(SpawnNearThePlayerTest, DecidesWhileItRisesOnlyWithinReach)
     frames(1);
     EXPECT_EQ(zombie->spawnReactionDone != 0, reacts);
     EXPECT_TRUE(zombie->isRisingFromGround) << "one frame is not the whole rise";
-    EXPECT_TRUE(within(5 * fps, [&] {
+    EXPECT_TRUE(within(5 * fps, [&, distance = distance] {
         putPlayerAt(-distance);
         return !zombie->isRisingFromGround;
     })) << "the rise stopped";
