@@ -193,7 +193,7 @@ TEST_F(ServerTest, BossChallengesStartOnFiveMapsAndRankWithWhoAndWhatLevel)
 TEST_F(ServerTest, PieceAndTitleIdsAreTheirNumbersInFourDigitsOnly)
 {
     login();
-    for (const char* id : {"piece000a", "piece 001", "piece-001", "piece00001", "piece0000", "piece0005"}) {
+    for (const char* id : {"piece000a", "piece 001", "piece_001", "piece00001", "piece0000", "piece0005"}) {
         const rapidjson::Document reply = ask("piece/get", withSession(std::string("\"piece_id\":\"") + id + "\",\"piece_nums\":1"));
         EXPECT_EQ(errorCode(reply), "1001") << id;
     }

@@ -177,8 +177,6 @@ public:
 
     // --- geometry ---
     float halfWidth = 0.0f;
-    /// How fast the zombie behaviours want the arms to follow (0.1 slow, 1 at once); the arm chains do not read it yet.
-    float armTargetFollowRate = 0.1f;
     float lowestPointY = 0.0f;
     float torsoHeight = 0.0f;
     std::array<engine::Vec2, 2> defaultFootTargets{};

@@ -719,7 +719,6 @@ void Zombie::zombieTick(float dt)
     // 18. Each frame starts still.
     if (animalMount && animalMount->kind == kSharkKind)
         updateAnimalMountStatusForShark();
-    armTargetFollowRate = 0.1f;
     wantsToMove = false;
     // 19. A carried bait rides above the head.
     if (carriedBait && carriedBait->body && mainBody) {
@@ -838,7 +837,6 @@ void Zombie::zombieTick(float dt)
         holdOnToMount();
     } else {
         if (isMeleeAttacking || throwInProgress) {
-            armTargetFollowRate = 1.0f;
             for (const auto& arm : armIKSystems)
                 if (arm)
                     arm->killSmoothingRatioTween();

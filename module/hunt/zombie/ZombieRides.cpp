@@ -243,7 +243,6 @@ void Zombie::placeSurfboard(const engine::Vec2& offset, float angle, bool nearHa
         const engine::Vec2 turned{point.x * c - point.y * s, point.x * s + point.y * c};
         arm->setTargetPoint(upperBodyNode->convertToNodeSpace(surfboard->convertToWorldSpace(turned)));
     };
-    armTargetFollowRate = nearHandOnly ? 0.1f : 1.0f;
     grip(armIKSystems[0], surfboardGripNear);
     if (!nearHandOnly)
         grip(armIKSystems[1], surfboardGripFar);
