@@ -437,7 +437,8 @@ public:
     float stuckLimit = 0.0f;
     float framesWithoutProgress = 0.0f;
     float directionStartX = 0.0f;
-    int32_t fleeStuckFrames = 0;
+    /// 60-fps frames of panic without 30 points of progress.
+    float fleeStuckFrames = 0.0f;
     float progressCheckX = 0.0f;
     float tranquilizerRatio = 0.0f;
     std::shared_ptr<ZombieHead> head;

@@ -1,10 +1,12 @@
 // Zombies in the hunt scene: numbered listeners, a boss's split, the forced template, mounts, container switches.
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/WorldThemes.h"
+#include "module/hunt/effects/MaskedActorContainer.h"
 #include "module/hunt/gear/PickableItems.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelHazard.h"
+#include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/util/QVUtils.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
@@ -135,6 +137,41 @@ TEST_F(ZombiesInSceneTest, AZombieSwitchesIntoAHandedOverContainerAndBackToTheMi
     EXPECT_EQ(zombie->getParent(), middle);
     EXPECT_EQ(zombie->getLocalZOrder(), 7);
     scene->switchActorContainer(nullptr);
+}
+
+TEST_F(ZombiesInSceneTest, AZombieRisesInsideItsHolesContainerAndLeavesItWhenRisen)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto& level = scene->level;
+    const auto container = level->addMaskedActorContainerWithYOffset(groundY());
+    ASSERT_NE(container, nullptr);
+    const auto hole = level->addEnemyGroundSpawnPointAtPosition({-1000.0f, groundY()}, true, true, container,
+                                                                GroundSpawnTypeHole);
+    ASSERT_NE(hole, nullptr);
+    hole->zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(kOrdinaryZombieTemplate));
+    const std::size_t before = level->zombies.size();
+    Level::ZombieSpawnInfo spawn;
+    spawn.position = hole->spawnPosition;
+    spawn.spawnPoint = hole;
+    spawn.spawnType = GroundSpawnTypeHole;
+    scene->handleZombieSpawn(&spawn);
+    ASSERT_EQ(level->zombies.size(), before + 1);
+    const auto zombie = level->zombies.back();
+    EXPECT_TRUE(zombie->isInMaskedContainer);
+    EXPECT_EQ(zombie->getParent(), container.get()) << "cut at the hole's surface line while it rises";
+    // Without a hole of its own a zombie switched in stays drawn in the middle layer.
+    const auto walker = zombieAt(-600.0f, kOrdinaryZombieTemplate);
+    ASSERT_NE(walker, nullptr);
+    const auto middle = walker->getParent();
+    scene->switchActorContainer(walker);
+    EXPECT_TRUE(walker->isInMaskedContainer);
+    EXPECT_EQ(walker->getParent(), middle);
+    for (int frame = 0; frame < 600 && zombie->isInMaskedContainer; ++frame)
+        frames(1);
+    EXPECT_FALSE(zombie->isInMaskedContainer) << "it has risen";
+    EXPECT_EQ(zombie->getParent(), middle);
+    EXPECT_EQ(zombie->getLocalZOrder(), 11);
 }
 
 TEST_F(ZombiesInSceneTest, AHarpoonedBossesEventLeavesItsSmallBossAtThePosition)
