@@ -544,11 +544,11 @@ public:
     bool eatingBait = false;
     float biteTimer = 0.0f;
     int32_t armorHits = 0;
+    /// The machine part the zombie carries, dropped with its catch: 14 once the christmas helmet is let go.
+    /// 5 or more is a part.
     int32_t droppedItemKind = -1;
 
     // --- kept by the scene's catch work ---
-    /// 5 or more is a machine part to drop.
-    int32_t machinePartId = 0;
     bool fixedDynamiteThrow = false;
     std::shared_ptr<engine::Node> handOverContainer;
     std::shared_ptr<LevelHazard> animalMount;

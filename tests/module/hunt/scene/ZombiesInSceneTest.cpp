@@ -4,6 +4,7 @@
 #include "module/hunt/effects/MaskedActorContainer.h"
 #include "module/hunt/gear/PickableItems.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
+#include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/level/SpawnPoint.h"
@@ -212,7 +213,7 @@ TEST_F(ZombiesInSceneTest, AZombieDropsItsCashInCoinsOfTenInTheSwampAndOfTwentyE
         const auto zombie = zombieAt(x, c.templ);
         x += 100.0f;
         ASSERT_NE(zombie, nullptr);
-        zombie->machinePartId = 0;
+        zombie->droppedItemKind = -1;
         const auto coinsIn = [&] {
             std::vector<int> values;
             for (const auto& item : scene->level->pickableItems)
@@ -251,12 +252,28 @@ TEST_F(ZombiesInSceneTest, AZombieCarryingAMachinePartDropsItAndOneWithoutDropsN
         const auto zombie = zombieAt(x, 18);
         x += 100.0f;
         ASSERT_NE(zombie, nullptr);
-        zombie->machinePartId = c.carried;
+        zombie->droppedItemKind = c.carried;
         const std::size_t before = partsIn().size();
         scene->dropItemsFromZombie(zombie);
         const auto after = partsIn();
         EXPECT_EQ(std::vector<int>(after.begin() + static_cast<std::ptrdiff_t>(before), after.end()), c.dropped)
             << "carried part " << c.carried;
+    }
+    // Caught, a zombie lets go of its christmas helmet and drops the helmet's part; bare-headed it drops none.
+    for (const bool helmet : {true, false}) {
+        auto info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(18));
+        info->updateHalloweenMask(helmet);
+        const auto zombie = scene->addZombieWithCoords({x, groundY() + 40.0f}, info);
+        x += 100.0f;
+        ASSERT_NE(zombie, nullptr);
+        ASSERT_EQ(zombie->head && zombie->head->dropPartId == 14, helmet);
+        const std::size_t before = partsIn().size();
+        zombie->catchOnNetOrTrap();
+        scene->dropItemsFromZombie(zombie);
+        const auto after = partsIn();
+        EXPECT_EQ(std::vector<int>(after.begin() + static_cast<std::ptrdiff_t>(before), after.end()),
+                  helmet ? std::vector<int>{14} : std::vector<int>{})
+            << (helmet ? "helmet" : "bare");
     }
 }
 
