@@ -68,13 +68,14 @@ public:
     /// Run-time: the hunt controls write the selected harpoon's values on every weapon change.
     float harpoonBaseSpeed;
     float harpoonChargeSpeed;
+    /// Seconds a harpoon takes to charge fully.
+    float harpoonChargeTime;
     /// The gun's auto-aim reach: units x unit length x 64 + 200 pixels, kept within 400..700.
     int autoAimRangeUnits;
     float autoAimRangeUnitLength;
     /// The auto-aim raises a harpoon's aim by (flight time - start) x per unit pixels.
     float harpoonLiftStart;
     float harpoonLiftPerUnit;
-    /// The selected harpoon's reload seconds, which the player takes as the time to a full charge.
     float harpoonReload;
     float harpoonCountBase;
     float harpoonCountScale;

@@ -245,9 +245,7 @@ TEST_F(PlayerTest, AimChargeAndShootAHarpoonWithItsRope)
     frames(24);
     EXPECT_FLOAT_EQ(hunter->aimAngle, 30.0f);
     EXPECT_GT(hunter->chargeFrames, 20.0f);
-    // The first harpoon charges for its reload second: 24 frames of 60 are past a sixth of the ratio.
-    EXPECT_FLOAT_EQ(hunter->fullChargeFrames, 60.0f);
-    EXPECT_GT(hunter->chargeRatio, 0.16f);
+    EXPECT_GT(hunter->chargeRatio, 0.2f);
     EXPECT_TRUE(hunter->weaponAimed);
     const int bodies = world->GetBodyCount();
     input->chargingWeapon = false;
@@ -988,7 +986,7 @@ TEST_F(PlayerTest, ChargeFollowsTheTuningAndThePlainHarpoonsAmmunition)
 {
     auto hunter = steeredOnGround();
     const auto tuning = DebugVariables::sharedVariables();
-    tuning->harpoonReload = 1.0f;
+    tuning->harpoonChargeTime = 1.0f;
     hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
     hunter->addWeaponWithId(EquipmentIdPlainHarpoon, 0);
     frames(2);
