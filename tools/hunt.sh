@@ -9,7 +9,8 @@ Builds zh_runner (preset \"run\", or the build folder BUILD_DIR as it is configu
   --zombies N     the hunt's zombie count (default 3)
   --seed S        the run's seed (default 1)
   --frames F      frames to play at 60 per second (default 3200)
-  --script FILE   the script to play (default tools/scripts/hunt_three_catches.txt)
+  --script FILE   the script to play (default tools/scripts/hunt_three_catches.txt; the one-zombie hunt,
+                  tools/scripts/hunt_first_world.txt, goes with --zombies 1 --frames 1600)
   --equip ID      a secondary gun (4 to 9) or the jetpack (22) for the player (default the net gun 4 and the
                   jetpack 22; the first --equip replaces them)
   --png-every K   writes every K-th frame as DIR/hunt_FRAME.png (with --out DIR)

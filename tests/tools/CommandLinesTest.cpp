@@ -266,6 +266,8 @@ TEST_F(CommandLines, EveryScriptAndProgramAnswersHelpAndRefusesABogusOption)
             commands.emplace_back(entry.path().string(), "usage: " + name);
     }
     commands.emplace_back(ZH_SERVER_PROGRAM, "usage: zh_server");
+    // CI's own script: asked for its usage it must not start the checks.
+    commands.emplace_back(scripted(std::string(ZH_SOURCE_DIR) + "/.ci/run"), "usage: .ci/run");
     ASSERT_GE(commands.size(), 10u);
     for (const auto& [command, usage] : commands) {
         const Outcome help = run(folder.path(), command + " --help");
