@@ -273,9 +273,7 @@ public final class HostMain {
             if (!EngineRenderer.nativeRunningScene().equals(w[0])) {
                 if (!last)
                     return false;
-                // As a press: a restarted run may be past that scene already (started again where the road goes on).
-                if (fromStart)
-                    failures.add("the scene " + w[0] + " a step waited for never ran");
+                failures.add("the scene " + w[0] + " a step waited for never ran");
                 System.out.printf("frame %4d  input       wait %s (never ran)%n", frame, w[0]);
             }
             return true;
