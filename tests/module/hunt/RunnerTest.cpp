@@ -279,6 +279,8 @@ TEST_F(RunnerTest, BadInputIsRefusedWithAMessage)
         "--level 2 --seed 1 --frames 10 --png-every 5",
         "--level 2 --seed 1 --frames 10 --equip 3",
         "--level 2 --seed 1 --frames 10 --equip 22x",
+        // No gear record: taken, the hunt would go on as if it had not been given.
+        "--level 2 --seed 1 --frames 10 --equip 6",
     };
     for (const std::string& arguments : cases) {
         const RunnerOutput run = runHunt(arguments);
