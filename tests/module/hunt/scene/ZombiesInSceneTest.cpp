@@ -175,7 +175,7 @@ TEST_F(ZombiesInSceneTest, AZombieRisesInsideItsHolesContainerAndLeavesItWhenRis
     EXPECT_EQ(zombie->getLocalZOrder(), 11);
 }
 
-TEST_F(ZombiesInSceneTest, AZombieCaughtWhileRisingComesOutOfItsHolesContainerAtOnceAndStaysOut)
+TEST_F(ZombiesInSceneTest, AZombieCaughtWhileRisingComesOutOfItsHolesContainerAtOnceAndADeadOneGoesFromIt)
 {
     ASSERT_NE(start(), nullptr);
     sendPlayerAway();
@@ -216,6 +216,17 @@ TEST_F(ZombiesInSceneTest, AZombieCaughtWhileRisingComesOutOfItsHolesContainerAt
     EXPECT_EQ(zombie->getParent(), middle);
     for (const auto* child : container->getChildren())
         EXPECT_NE(child, zombie.get());
+    // One that dies half out of the ground stays cut at the line until it decays, and then goes from there.
+    const auto dying = rise(-850.0f);
+    ASSERT_NE(dying, nullptr);
+    frames(3);
+    ASSERT_EQ(dying->getParent(), container.get());
+    dying->actorDied();
+    for (int frame = 0; frame < 1200 && dying->getParent(); ++frame)
+        frames(1);
+    EXPECT_EQ(dying->getParent(), nullptr);
+    for (const auto& other : level->zombies)
+        EXPECT_NE(other, dying);
     // One still rising when the hunt ends goes with the level and its container.
     const auto late = rise(-700.0f);
     ASSERT_NE(late, nullptr);
