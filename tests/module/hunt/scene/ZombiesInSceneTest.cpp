@@ -175,6 +175,100 @@ TEST_F(ZombiesInSceneTest, AZombieRisesInsideItsHolesContainerAndLeavesItWhenRis
     EXPECT_EQ(zombie->getLocalZOrder(), 11);
 }
 
+TEST_F(ZombiesInSceneTest, AZombieCaughtWhileRisingComesOutOfItsHolesContainerAtOnceAndADeadOneGoesFromIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto& level = scene->level;
+    const auto middle = zombieAt(-400.0f, kOrdinaryZombieTemplate)->getParent();
+    const auto container = level->addMaskedActorContainerWithYOffset(groundY());
+    ASSERT_NE(container, nullptr);
+    const auto rise = [&](float x) -> std::shared_ptr<Zombie> {
+        const auto hole = level->addEnemyGroundSpawnPointAtPosition({x, groundY()}, true, true, container,
+                                                                    GroundSpawnTypeHole);
+        if (!hole)
+            return nullptr;
+        hole->zombieInfo =
+            ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(kOrdinaryZombieTemplate));
+        Level::ZombieSpawnInfo spawn;
+        spawn.position = hole->spawnPosition;
+        spawn.spawnPoint = hole;
+        spawn.spawnType = GroundSpawnTypeHole;
+        scene->handleZombieSpawn(&spawn);
+        return level->zombies.back();
+    };
+    const auto zombie = rise(-1000.0f);
+    ASSERT_NE(zombie, nullptr);
+    const auto hole = zombie->spawnPoint;
+    ASSERT_NE(hole, nullptr);
+    frames(3);
+    ASSERT_TRUE(zombie->isRisingFromGround);
+    ASSERT_EQ(zombie->getParent(), container.get());
+    // A net or a trap catches it half out of the ground.
+    zombie->catchOnNetOrTrap();
+    EXPECT_FALSE(zombie->isInMaskedContainer);
+    EXPECT_EQ(zombie->getParent(), middle);
+    EXPECT_EQ(zombie->getLocalZOrder(), 7) << "behind the free zombies";
+    EXPECT_EQ(zombie->spawnPoint, nullptr);
+    EXPECT_FALSE(hole->isInUse) << "the hole is free for the next zombie";
+    // Whatever is left of the rise never takes it back into the container.
+    frames(300);
+    EXPECT_EQ(zombie->getParent(), middle);
+    for (const auto* child : container->getChildren())
+        EXPECT_NE(child, zombie.get());
+    // One that dies half out of the ground stays cut at the line until it decays, and then goes from there.
+    const auto dying = rise(-850.0f);
+    ASSERT_NE(dying, nullptr);
+    frames(3);
+    ASSERT_EQ(dying->getParent(), container.get());
+    dying->actorDied();
+    for (int frame = 0; frame < 1200 && dying->getParent(); ++frame)
+        frames(1);
+    EXPECT_EQ(dying->getParent(), nullptr);
+    for (const auto& other : level->zombies)
+        EXPECT_NE(other, dying);
+    // One still rising when the hunt ends goes with the level and its container.
+    const auto late = rise(-700.0f);
+    ASSERT_NE(late, nullptr);
+    frames(2);
+    EXPECT_EQ(late->getParent(), container.get());
+}
+
+TEST_F(ZombiesInSceneTest, AZombieSinkingIntoAnEscapeHoleIsCutByThatHolesContainerUntilItIsGone)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto& level = scene->level;
+    const auto container = level->addMaskedActorContainerWithYOffset(groundY());
+    ASSERT_NE(container, nullptr);
+    const auto hole = level->addEnemyGroundSpawnPointAtPosition({-1100.0f, groundY()}, false, true, container,
+                                                                GroundSpawnTypeHole);
+    ASSERT_NE(hole, nullptr);
+    const auto zombie = zombieAt(-500.0f, kOrdinaryZombieTemplate);
+    ASSERT_NE(zombie, nullptr);
+    zombie->hidingPlaces.clear();
+    // The level's own holes are taken; only the new one is free.
+    for (const auto& point : zombie->knownSpawnPoints)
+        if (point != hole)
+            point->isInUse = true;
+    putPlayerAt(-200.0f);
+    seconds(1.0f);
+    zombie->makeZombiePanicAndRunAway();
+    frames(1);
+    ASSERT_EQ(zombie->targetMode, 2) << "it runs for the free hole";
+    ASSERT_EQ(zombie->spawnPoint, hole);
+    int frame = 0;
+    for (; frame < 1200 && !zombie->isInMaskedContainer; ++frame)
+        frames(1);
+    ASSERT_TRUE(zombie->isInMaskedContainer) << "it never reached the hole";
+    EXPECT_EQ(zombie->getParent(), container.get());
+    for (frame = 0; frame < 600 && zombie->getParent(); ++frame)
+        frames(1);
+    EXPECT_EQ(zombie->getParent(), nullptr) << "gone down the hole";
+    for (const auto& other : level->zombies)
+        EXPECT_NE(other, zombie);
+}
+
 TEST_F(ZombiesInSceneTest, AHarpoonedBossesEventLeavesItsSmallBossAtThePosition)
 {
     ASSERT_NE(start(), nullptr);
@@ -274,6 +368,43 @@ TEST_F(ZombiesInSceneTest, AZombieCarryingAMachinePartDropsItAndOneWithoutDropsN
         EXPECT_EQ(std::vector<int>(after.begin() + static_cast<std::ptrdiff_t>(before), after.end()),
                   helmet ? std::vector<int>{14} : std::vector<int>{})
             << (helmet ? "helmet" : "bare");
+    }
+}
+
+TEST_F(ZombiesInSceneTest, AZombieCaughtInPlayTakesOffItsChristmasHelmetAndDropsItsPart)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    float x = -1000.0f;
+    for (const bool helmet : {true, false}) {
+        auto info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(18));
+        info->updateHalloweenMask(helmet);
+        const auto zombie = scene->addZombieWithCoords({x, groundY() + 40.0f}, info);
+        x += 300.0f;
+        ASSERT_NE(zombie, nullptr);
+        frames(10);
+        ASSERT_NE(zombie->head, nullptr);
+        const auto mask = zombie->head->halloweenMask1;
+        ASSERT_EQ(mask != nullptr, helmet);
+        std::vector<int> before;
+        for (const auto& item : scene->level->pickableItems)
+            if (const auto* part = dynamic_cast<const PickableMachinePart*>(item.get()); part && part->pickableInfo)
+                before.push_back(part->pickableInfo->partId);
+        // Caught as a trap catches it: the body pass lets go of the hands and the catch drops what it carries.
+        zombie->isCaught = true;
+        zombie->hitPoints = 0;
+        frames(2);
+        ASSERT_TRUE(zombie->isCaughtOnNetOrTrap);
+        std::vector<int> dropped;
+        for (const auto& item : scene->level->pickableItems)
+            if (const auto* part = dynamic_cast<const PickableMachinePart*>(item.get()); part && part->pickableInfo)
+                dropped.push_back(part->pickableInfo->partId);
+        dropped.erase(dropped.begin(), dropped.begin() + static_cast<std::ptrdiff_t>(before.size()));
+        EXPECT_EQ(dropped, helmet ? std::vector<int>{14} : std::vector<int>{}) << (helmet ? "helmet" : "bare");
+        EXPECT_EQ(zombie->head->halloweenMask1, nullptr);
+        if (mask) {
+            EXPECT_EQ(mask->getParent(), nullptr) << "the helmet comes off the head";
+        }
     }
 }
 

@@ -113,20 +113,24 @@ TEST_P(FleeStuckTest, AZombieFleeingIntoAWallLooksForAnotherHidingPlaceAfterTheS
     // Counted afresh from here, the count runs until the zombie gives up and restarts it.
     zombie->fleeStuckFrames = 0;
     zombie->progressCheckX = zombie->getPositionX();
+    const bool hidingBefore = zombie->hidingStarted;
     int counted = 0;
     int frame = 0;
     for (; frame < 4 * fpsNow && zombie->mood == 2; ++frame) {
         putPlayerAt(250.0f);
         frames(1);
-        if (zombie->fleeStuckFrames > 0)
+        if (zombie->fleeStuckFrames > 0) {
             ++counted;
-        else if (counted > 0)
+            ASSERT_EQ(zombie->hidingStarted, hidingBefore) << "gave up early, frame " << counted;
+        } else if (counted > 0) {
             break;
+        }
     }
     ASSERT_EQ(zombie->mood, 2);
     ASSERT_LT(frame, 4 * fpsNow) << "it never gave up";
-    const float held = static_cast<float>(counted) / static_cast<float>(fpsNow);
-    EXPECT_NEAR(held, 101.0f / 60.0f, 0.05f) << counted << " frames at " << fpsNow;
+    EXPECT_NE(zombie->hidingStarted, hidingBefore) << "the restart is the give-up, not progress";
+    // The give-up comes on the 101st frame at 60 (100 still count on) and on the 51st at 30.
+    EXPECT_EQ(counted + 1, fpsNow == 60 ? 101 : 51) << "at " << fpsNow;
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, FleeStuckTest, ::testing::Values(60, 30),
