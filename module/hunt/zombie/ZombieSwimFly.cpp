@@ -238,8 +238,8 @@ void showWings(Zombie& zombie, bool open)
     for (const auto& wing : {zombie.leftWing, zombie.rightWing})
         if (wing)
             wing->setVisible(open);
-    // Folded, the wings cover the body like armour.
-    zombie.hasShieldArmor = !open;
+    // Folded, the wings cover the body: harpoons below the head glance off. Open, the body is bare.
+    zombie.hasPermanentBodyArmor = !open;
 }
 
 void stopLoop(std::shared_ptr<qv::SoundSource>& loop)

@@ -61,11 +61,12 @@ TEST_F(FlightTest, WingsOpenForAFlightAndFoldIntoAShieldAfterIt)
     flier->flyingOrSwimmingAnimationStarted();
     EXPECT_TRUE(flier->rightWing->isVisible());
     EXPECT_FALSE(flier->wingThird->isVisible());
-    EXPECT_FALSE(flier->hasShieldArmor) << "open wings cover nothing";
+    EXPECT_FALSE(flier->hasPermanentBodyArmor) << "open wings cover nothing";
     flier->flyingOrSwimmingAnimationStopped(false, false);
     EXPECT_FALSE(flier->rightWing->isVisible());
     EXPECT_TRUE(flier->wingThird->isVisible());
-    EXPECT_TRUE(flier->hasShieldArmor);
+    EXPECT_TRUE(flier->hasPermanentBodyArmor);
+    EXPECT_FALSE(flier->hasShieldArmor) << "the folded wings are no wearing armour";
 
     // The flap sounds only with the wings open; the toggle keeps the two sounds alternating.
     const bool toggle = flier->wingFlapToggle;
