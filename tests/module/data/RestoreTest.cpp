@@ -12,6 +12,7 @@
 #include "module/data/SectionPacking.h"
 #include "module/data/StoredZombiesSection.h"
 #include "module/data/tables/DroidTypes.h"
+#include "module/data/tables/EquipmentIds.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/platform/AntiIndulgence.h"
 #include "module/net/FyberHelper.h"
@@ -430,6 +431,38 @@ TEST_F(Restore, TheGeneralLayoutEndsAtFourHundredBytesAndTheBossHuntCountStartsA
     EXPECT_EQ(data->getGeneralInfo()->cash, 777) << "the section is read";
     EXPECT_EQ(data->getGeneralInfo()->fireCrackers, 9);
     EXPECT_EQ(data->getGeneralInfo()->bossBattlesStarted, 0) << "held in memory, read from no section";
+}
+
+TEST_F(Restore, AVideoTrialLastsTheRunOnly)
+{
+    // A trial lent on the map and the app closed before the hunt: the restart finds the loadout that was
+    // saved, but neither item on trial, so the hunt would carry the stock alone.
+    restore({});
+    const auto item = data->equipmentDataWithId(EquipmentIdNetGun);
+    ASSERT_TRUE(item);
+    item->bought = false;
+    item->amount = 2;
+    data->buyFullAmmoForEquipment(EquipmentIdNetGun);
+    ASSERT_TRUE(item->fullAmmoBought);
+    const auto accessory = data->accessoryDataArray()[5];
+    accessory->bought = false;
+    accessory->probation = true;
+    data->getMiscData()->secondaryWeaponId = EquipmentIdNetGun;
+    data->getMiscData()->selectedAccessoryId = accessory->accessoryId;
+
+    restore(saveEverything());
+
+    const auto restored = data->equipmentDataWithId(EquipmentIdNetGun);
+    ASSERT_TRUE(restored);
+    EXPECT_FALSE(restored->fullAmmoBought);
+    EXPECT_FALSE(restored->bought);
+    EXPECT_EQ(restored->amount, 2);
+    const auto restoredAccessory = data->accessoryDataWithId(accessory->accessoryId);
+    ASSERT_TRUE(restoredAccessory);
+    EXPECT_FALSE(restoredAccessory->probation);
+    EXPECT_FALSE(restoredAccessory->bought);
+    EXPECT_EQ(data->getMiscData()->secondaryWeaponId, EquipmentIdNetGun) << "the loadout is saved";
+    EXPECT_EQ(data->getMiscData()->selectedAccessoryId, accessory->accessoryId);
 }
 
 TEST_F(Restore, HomeLandAlwaysReadsFivePlants)
