@@ -277,8 +277,8 @@ void GameDataNew::activityDataUpdeteFromJson(const std::string& eventId, int32_t
 
     const json11::Json& postEvent = reply["postEvent"];
     if (postEvent.is_object()) {
-        // The follow-up is a new event: the finished one's video doubling does not carry over.
-        event->doubled = false;
+        // The follow-up fills the same record and keeps its video doubling: the claim's callback, which runs
+        // after this, reads the flag to show the doubled amounts.
         event->json_to(postEvent);
     }
     else if (!postEvent.is_null())

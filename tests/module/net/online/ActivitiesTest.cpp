@@ -330,7 +330,7 @@ TEST_F(Activities, AFinishedEventPaysOnceAndTakesItsFollowUp)
     EXPECT_EQ(mirror().lastEventAwards().size(), 2u);
     EXPECT_EQ(e->id, "claim-next");
     EXPECT_EQ(e->standard, 8);
-    EXPECT_FALSE(e->doubled);
+    EXPECT_TRUE(e->doubled) << "the follow-up fills the same record, which keeps its video doubling";
 
     // The same confirmation again (a replayed reply) pays nothing.
     mirror().activityDataUpdeteFromJson("claim-once", 25, confirm);
