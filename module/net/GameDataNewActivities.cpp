@@ -277,8 +277,9 @@ void GameDataNew::activityDataUpdeteFromJson(const std::string& eventId, int32_t
 
     const json11::Json& postEvent = reply["postEvent"];
     if (postEvent.is_object()) {
-        // The follow-up fills the same record and keeps its video doubling: the claim's callback, which runs
-        // after this, reads the flag to show the doubled amounts.
+        // The follow-up is a new event: the video was watched for the claim just paid, so its doubling does not
+        // carry over (the claim's callback keeps the flag it sent).
+        event->doubled = false;
         event->json_to(postEvent);
     }
     else if (!postEvent.is_null())

@@ -328,7 +328,7 @@ TEST_F(Requests, TheAnnouncementAndTheVersionAreRead)
     EXPECT_EQ(lastBody()["sessionToken"].string_value(), "token");
 }
 
-TEST_F(Requests, AClaimDoubledByAVideoStaysDoubledForItsCallbackWhenTheReplyBringsAFollowUp)
+TEST_F(Requests, AClaimDoubledByAVideoIsPaidDoubledAndItsFollowUpStartsUndoubled)
 {
     const auto eventJson = [](const std::string& id, int standard) {
         return json11::Json::object{{"id", id},
@@ -346,7 +346,6 @@ TEST_F(Requests, AClaimDoubledByAVideoStaysDoubledForItsCallbackWhenTheReplyBrin
     const ActivityEventPtr event = activity->events.at(0);
     event->doubled = true; // the activity popup, after a video watched to the end
 
-    // The popup's claim callback reads the claimed record's flag for the amounts it shows.
     const int32_t cash = data->currentCashAmount();
     std::vector<bool> doubledInCallback;
     client().eventFinish("claim", 45, event->doubled, [&](const ErrorNetMsg& outcome) {
@@ -360,5 +359,7 @@ TEST_F(Requests, AClaimDoubledByAVideoStaysDoubledForItsCallbackWhenTheReplyBrin
     EXPECT_EQ(told[0].kind, 0);
     EXPECT_EQ(data->currentCashAmount() - cash, 600) << "the awards were granted doubled";
     EXPECT_EQ(event->id, "next");
-    EXPECT_EQ(doubledInCallback, std::vector<bool>{true}) << "the callback sees the doubling the grant used";
+    // The video was for the claim just paid: a follow-up that kept it would be claimed doubled without one.
+    EXPECT_EQ(doubledInCallback, std::vector<bool>{false}) << "the follow-up is in the record before the callback";
+    EXPECT_FALSE(event->doubled);
 }

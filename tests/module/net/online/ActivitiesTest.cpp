@@ -330,7 +330,7 @@ TEST_F(Activities, AFinishedEventPaysOnceAndTakesItsFollowUp)
     EXPECT_EQ(mirror().lastEventAwards().size(), 2u);
     EXPECT_EQ(e->id, "claim-next");
     EXPECT_EQ(e->standard, 8);
-    EXPECT_TRUE(e->doubled) << "the follow-up fills the same record, which keeps its video doubling";
+    EXPECT_FALSE(e->doubled);
 
     // The same confirmation again (a replayed reply) pays nothing.
     mirror().activityDataUpdeteFromJson("claim-once", 25, confirm);
