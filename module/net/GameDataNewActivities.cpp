@@ -277,7 +277,8 @@ void GameDataNew::activityDataUpdeteFromJson(const std::string& eventId, int32_t
 
     const json11::Json& postEvent = reply["postEvent"];
     if (postEvent.is_object()) {
-        // The follow-up is a new event: the finished one's video doubling does not carry over.
+        // The follow-up is a new event: the video was watched for the claim just paid, so its doubling does not
+        // carry over (the claim's callback keeps the flag it sent).
         event->doubled = false;
         event->json_to(postEvent);
     }

@@ -568,17 +568,20 @@ void PopupOpenActivity_NET::ActivityEvenrtFinish()
     if (pressedButton)
         pressedButton->showLoader();
     const ActivityEventPtr event = eventOf(record);
+    // The reply may put a follow-up event into this record, which starts undoubled; the callback shows the
+    // amounts of the claim as it was sent.
+    const bool doubled = event && event->doubled;
     std::weak_ptr<PopupOpenActivity_NET> self = std::static_pointer_cast<PopupOpenActivity_NET>(shared_from_this());
-    NetDataMgr::getInstance()->eventFinish(record->ownerText, record->buttonId, event && event->doubled,
-                                           [self, record](const ErrorNetMsg& outcome) {
+    NetDataMgr::getInstance()->eventFinish(record->ownerText, record->buttonId, doubled,
+                                           [self, doubled](const ErrorNetMsg& outcome) {
                                                if (auto popup = self.lock())
-                                                   popup->claimAnswered(outcome, record);
+                                                   popup->claimAnswered(outcome, doubled);
                                                else if (outcome.kind != 0)
                                                    displayTipsMsg(outcome.message);
                                            });
 }
 
-void PopupOpenActivity_NET::claimAnswered(const ErrorNetMsg& outcome, const std::shared_ptr<ButtonData>& record)
+void PopupOpenActivity_NET::claimAnswered(const ErrorNetMsg& outcome, bool doubled)
 {
     enableButtons();
     if (pressedButton)
@@ -592,8 +595,7 @@ void PopupOpenActivity_NET::claimAnswered(const ErrorNetMsg& outcome, const std:
     dispatchPopupEvent("CASH_AMOUNT_UPDATED");
     rebuildRows(204, 328);
     SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("menu_select.aifc", 1.0f);
-    const ActivityEventPtr event = eventOf(record);
-    const int32_t factor = event && event->doubled ? 2 : 1;
+    const int32_t factor = doubled ? 2 : 1;
     bool flies = false;
     for (const ActivityAwardPtr& award : GameDataNew::sharedData()->lastEventAwards()) {
         if (award->type == 0 && (award->subType == 5 || award->subType == 4)) {

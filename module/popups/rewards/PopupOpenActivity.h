@@ -107,6 +107,7 @@ protected:
 private:
     /// Drops the rows' own buttons before the pane is built again.
     void removeRowButtons();
-    void claimAnswered(const ErrorNetMsg& outcome, const std::shared_ptr<ButtonData>& record);
+    /// `doubled`: the video flag the claim was sent with.
+    void claimAnswered(const ErrorNetMsg& outcome, bool doubled);
     void exchangeAnswered(const ErrorNetMsg& outcome);
 };

@@ -327,3 +327,39 @@ TEST_F(Requests, TheAnnouncementAndTheVersionAreRead)
     EXPECT_EQ(lastBody()["platform"].string_value(), "android");
     EXPECT_EQ(lastBody()["sessionToken"].string_value(), "token");
 }
+
+TEST_F(Requests, AClaimDoubledByAVideoIsPaidDoubledAndItsFollowUpStartsUndoubled)
+{
+    const auto eventJson = [](const std::string& id, int standard) {
+        return json11::Json::object{{"id", id},
+                                    {"description", "d"},
+                                    {"preEventId", "void"},
+                                    {"award", R"([{"type":4,"subType":0,"num":300}])"},
+                                    {"condition", json11::Json(json11::Json::object{{"type", 2}, {"standard", standard}}).dump()}};
+    };
+    const std::shared_ptr<GameDataNew> mirror = GameDataNew::sharedData();
+    mirror->activityDataloadFromJson(json11::Json::object{
+        {"eventCategoryForClientList",
+         json11::Json::array{json11::Json::object{{"id", "45"}, {"name", "n"}, {"events", json11::Json::array{eventJson("claim", 1)}}}}}});
+    const ActivityPtr activity = mirror->findActidataFroid(45);
+    ASSERT_TRUE(activity);
+    const ActivityEventPtr event = activity->events.at(0);
+    event->doubled = true; // the activity popup, after a video watched to the end
+
+    const int32_t cash = data->currentCashAmount();
+    std::vector<bool> doubledInCallback;
+    client().eventFinish("claim", 45, event->doubled, [&](const ErrorNetMsg& outcome) {
+        told.push_back(outcome);
+        doubledInCallback.push_back(event->doubled);
+    });
+    EXPECT_TRUE(lastBody()["ad"].bool_value());
+    replyLast(json11::Json(json11::Json::object{{"jewel_nums", 3}, {"postEvent", eventJson("next", 5)}}).dump());
+
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, 0);
+    EXPECT_EQ(data->currentCashAmount() - cash, 600) << "the awards were granted doubled";
+    EXPECT_EQ(event->id, "next");
+    // The video was for the claim just paid: a follow-up that kept it would be claimed doubled without one.
+    EXPECT_EQ(doubledInCallback, std::vector<bool>{false}) << "the follow-up is in the record before the callback";
+    EXPECT_FALSE(event->doubled);
+}

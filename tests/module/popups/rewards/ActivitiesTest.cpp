@@ -104,6 +104,34 @@ TEST_F(Activities, AClaimFinishesTheEventOnTheServerOnceDoubledByAVideo)
     EXPECT_TRUE(popup->contentRoot->getChildByTag(19001)) << "the other award flies off";
 }
 
+TEST_F(Activities, AVideoDoublesOnlyTheClaimItWasWatchedForNotItsFollowUp)
+{
+    auto popup = openActivities(kActivity);
+    tapButton(videoButtonOf(popup, 0));
+    endVideo(1);
+
+    std::size_t sent = server->count();
+    tapButton(claimButtonOf(popup, "e1"));
+    std::vector<std::size_t> finishes = requestsOf("eventv2/finish", sent);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_TRUE(server->body(finishes[0])["ad"].bool_value());
+    // The reply puts the follow-up into the claimed event's record before the callback runs.
+    const json11::Json next = event("e1-next", 2, 1, R"([{"type":0,"subType":4,"num":300}])");
+    server->reply(finishes[0], json11::Json(json11::Json::object{{"jewel_nums", 77}, {"postEvent", next}}).dump());
+    EXPECT_EQ(layer->rewardAmount, 600) << "the claim was sent doubled";
+    ASSERT_TRUE(claimButtonOf(popup, "e1-next")) << "the follow-up takes the row";
+    ASSERT_TRUE(videoButtonOf(popup, 0));
+    EXPECT_FALSE(videoButtonOf(popup, 0)->isDisabled()) << "the follow-up needs a video of its own";
+
+    sent = server->count();
+    tapButton(claimButtonOf(popup, "e1-next"));
+    finishes = requestsOf("eventv2/finish", sent);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_FALSE(server->body(finishes[0])["ad"].bool_value()) << "no video, no doubling";
+    server->reply(finishes[0], R"({"jewel_nums":77})");
+    EXPECT_EQ(layer->rewardAmount, 300);
+}
+
 TEST_F(Activities, ARefusedClaimLeavesTheRowClaimable)
 {
     auto popup = openActivities(kActivity);
