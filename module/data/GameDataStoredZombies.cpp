@@ -6,6 +6,7 @@
 #include <array>
 
 #include "module/data/GameState.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/data/PlayerDataScreens.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
@@ -184,6 +185,9 @@ void GameData::addZombiesToStorageWithZombieInfo(const std::vector<StoredZombieP
     _zombiesStoredTotal += count;
     _zombiesStoredFromHunts += count;
     saveZombieData();
+    // The hunt's coins went out with the periodic sends during the hunt: its catches go now, so a game ended
+    // within the next 10 s keeps them with the coins.
+    PlayerDataServer::sharedServer().Uploaddata();
 }
 
 std::vector<StoredZombiePtr> GameData::addZombieToStorageWithZombieID(int32_t zombieId, int32_t quality, int32_t count)

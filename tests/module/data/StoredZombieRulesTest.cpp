@@ -161,6 +161,32 @@ TEST_F(StoredZombieRules, AHuntsLockedCatchesAreDroppedButCounted)
     EXPECT_EQ(data->getGeneralInfo()->storedTotal, 2);
 }
 
+TEST_F(StoredZombieRules, AHuntsCatchesReachTheServerWithItsCoins)
+{
+    data->getGeneralInfo()->playerLevel = 32;
+    // The coins picked up in the hunt went out with a periodic send before it ended.
+    const int32_t cash = data->getGeneralInfo()->cash;
+    data->addCashWithAmount(40, true);
+    NetDataMgr::getInstance()->Uploaddata();
+    data->addZombiesToStorageWithZombieInfo({caught(1), caught(2)});
+
+    // The game is ended now, before the next periodic send: what comes back is what the server got.
+    json11::Json::object onServer;
+    for (std::size_t i = 0; i < server->count(); ++i)
+        if (server->path(i) == "data/upload") {
+            const json11::Json body = server->body(i);
+            for (const auto& [key, text] : body["pairs"].object_items())
+                onServer[key] = text;
+        }
+    data->updateGameProgressWithDictionary(json11::Json(onServer));
+    EXPECT_EQ(data->getGeneralInfo()->cash, cash + 40);
+    ASSERT_EQ(data->getStoredZombies().size(), 2u);
+    EXPECT_EQ(data->getStoredZombies()[0]->zombieId, 1);
+    EXPECT_EQ(data->getStoredZombies()[1]->zombieId, 2);
+    EXPECT_EQ(data->zombiesStoredFromHunts(), 2);
+    EXPECT_EQ(data->getGeneralInfo()->storedTotal, 2);
+}
+
 TEST_F(StoredZombieRules, BossHuntsUseTheBossRules)
 {
     GameState& state = *GameState::sharedState();

@@ -6,9 +6,13 @@
 #include "module/hunt/scene/GameplayPopupTypes.h"
 #include "module/popups/gameplay/GameplayPopup.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
+#include "module/net/NetDataMgr.h"
 #include "tests/support/SavedSections.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -21,9 +25,13 @@ protected:
         auto& wave = *GameData::sharedData()->getZombieWaveData();
         wave.active = true;
         wave.waveNumber = 3;
+        // A hunt's catches are sent as they are stored: the saves are watched as the client gets them, not
+        // read from its pending batch.
+        NetDataMgr::getInstance()->setSectionObserver([this](const std::string& key, const std::string& text) { saved[key] = text; });
     }
     void TearDown() override
     {
+        NetDataMgr::getInstance()->setSectionObserver(nullptr);
         GameState::sharedState()->zombieWaveHunt = false;
         ZombieWorldTest::TearDown();
     }
@@ -40,18 +48,19 @@ protected:
         zombie->wasCaughtByHit = true;
         zombie->removeActorInstantly();
     }
-    bool waveSaved() const { return support::SavedSections::pairs().count(GameData::kZombieWaveInfoKey) == 1; }
+    bool waveSaved() const { return saved.count(GameData::kZombieWaveInfoKey) == 1; }
     /// The wave number in the saved section, read back as a restore after login reads it.
     int savedWaveNumber() const
     {
-        const auto pairs = support::SavedSections::pairs();
-        const auto text = pairs.find(GameData::kZombieWaveInfoKey);
-        if (text == pairs.end())
+        const auto text = saved.find(GameData::kZombieWaveInfoKey);
+        if (text == saved.end())
             return -1;
         auto data = GameData::sharedData();
         data->updateGameProgressWithDictionary(json11::Json::object{{GameData::kZombieWaveInfoKey, text->second}});
         return data->getZombieWaveData()->waveNumber;
     }
+    /// The sections saved since the test's mark, each with its newest text.
+    std::map<std::string, std::string> saved;
 };
 
 TEST_F(ZombieWaveEndTest, TheLastCatchEndsTheHuntAndTheClearedWaveIsSaved)
@@ -64,6 +73,7 @@ TEST_F(ZombieWaveEndTest, TheLastCatchEndsTheHuntAndTheClearedWaveIsSaved)
     // The empty level spawns nothing itself: these two are the whole wave.
     scene->level->totalZombieCount = 2;
     support::SavedSections::mark();
+    saved.clear();
 
     // One of the two caught: the hunt goes on, longer than any end sequence lasts.
     catchByHit(first);
