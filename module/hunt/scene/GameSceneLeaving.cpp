@@ -5,6 +5,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/base/Random.h"
 #include "engine/events/EventCustom.h"
 #include "engine/base/Log.h"
@@ -34,6 +35,7 @@
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/CameraHelper.h"
+#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/GameplayPopupTypes.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/zombie/Zombie.h"
@@ -133,6 +135,16 @@ void setHuntPaused(GameScene& scene, bool paused)
                 else
                     Actor::resumeSchedulersAndActions(node);
             }
+    // The effects' particles and the baits' smell puffs move themselves each frame and draw from the shared
+    // generator as they go: left running, every frame of a pause screen would move the draws of the hunt after it.
+    if (const auto& front = scene.frontGraphics)
+        for (const auto& layer : {front->frontBatchNode, front->levelFrontBatchNode, front->smellNode})
+            if (layer) {
+                if (paused)
+                    Actor::pauseSchedulersAndActions(layer.get());
+                else
+                    Actor::resumeSchedulersAndActions(layer.get());
+            }
 }
 
 /// Pauses or resumes the hunt and, in a boss or a wave hunt, the clock its time runs on.
@@ -142,6 +154,15 @@ void setHuntAndClockPaused(GameScene& scene, bool paused)
         scene.pauseGame();
     else
         scene.resumeGame();
+    // The controls' frame and timers stand still with the hunt: the cooldowns, the shot's release count and
+    // the held flags the next hunt frame reads are those the pause found. Their touch listeners stay on, so a
+    // finger lifted meanwhile is still heard.
+    if (Controls* controls = scene.controls.get()) {
+        if (paused)
+            controls->getScheduler()->pauseTarget(controls);
+        else
+            controls->getScheduler()->resumeTarget(controls);
+    }
     const auto state = GameState::sharedState();
     if (state->bossHunt) {
         if (paused)
@@ -211,9 +232,14 @@ void GameScene::pauseScreenAnimatedOut()
         activePopup->removeFromParentAndCleanup(true);
     activePopup.reset();
     activePopupType = -1;
-    setHuntAndClockPaused(*this, false);
     if (!endPopup && controls)
         controls->gameResumedByPlayer();
+    // The screen goes in the middle of a frame whose actions and timers have partly run, the hunt's among them
+    // skipped: the hunt goes on from the next frame whole, as if the pause had fallen between two frames.
+    engine::performInMainThread([scene = qv_adopt(this)] {
+        if (scene->isPaused && !scene->activePopup)
+            setHuntAndClockPaused(*scene, false);
+    });
 }
 
 void GameScene::unPauseButtonPressed()
