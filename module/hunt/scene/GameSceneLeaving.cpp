@@ -3,6 +3,7 @@
 #include "module/hunt/scene/GameScene.h"
 
 #include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/MainThreadQueue.h"
@@ -163,6 +164,11 @@ void setHuntAndClockPaused(GameScene& scene, bool paused)
         else
             controls->getScheduler()->resumeTarget(controls);
     }
+    // So does the scene's own wait before its results popup, counted in the hunt's time.
+    if (paused)
+        scene.getActionManager()->pauseTarget(&scene);
+    else
+        scene.getActionManager()->resumeTarget(&scene);
     const auto state = GameState::sharedState();
     if (state->bossHunt) {
         if (paused)
