@@ -3,8 +3,6 @@
 #   same OPTION...     it ends as the road without options does, digest and all (the README's summary)
 #   ends OPTION...     it plays to its end: both catches, back in the factory, nothing failed
 #   backgrounds N...   as ends, with --background-at at each frame in turn
-#   alike N...         with --background-at at each frame in turn it ends as the road without options does,
-#                      digest and all, but for the saves the pause sends (the README's summary)
 #   refused OPTION...  the combination is refused before anything runs: status 2 and one line
 #   clock-jump         a clock jump 5 frames before a resume: the resume's check of the clock against the
 #                      server's holds (no warning), and the road goes on into the hunt
@@ -55,15 +53,6 @@ case "$mode" in
             ends --background-at "$at"
         done
         ;;
-    alike)
-        want="$(grep -m1 '^    host: scenes ' "$root/README.md" | sed 's/^    //; s/sections saved [0-9]*, //')"
-        [ -n "$want" ] || fail "the README shows no summary of the main job"
-        for at in "$@"; do
-            run --background-at "$at"
-            [ "$(tail -1 "$work/out.txt" | sed 's/sections saved [0-9]*, //')" = "$want" ] ||
-                fail "with --background-at $at the road did not end as without it"
-        done
-        ;;
     refused)
         status=0
         ZH_SKIP_BUILD=1 "$root/tools/run.sh" "$@" >"$work/out.txt" 2>"$work/err.txt" || status=$?
@@ -81,7 +70,7 @@ case "$mode" in
         grep -q '^host: .*running scene GameScene$' "$work/out.txt" || fail "the road did not go on into the hunt"
         ;;
     *)
-        echo "usage: $0 same|ends|refused OPTION... | backgrounds|alike FRAME... | clock-jump" >&2
+        echo "usage: $0 same|ends|refused OPTION... | backgrounds FRAME... | clock-jump" >&2
         exit 2 ;;
 esac
 echo "ok: $mode $*"

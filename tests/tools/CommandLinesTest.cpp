@@ -201,9 +201,9 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         // The built-in road's backgrounds it cannot go on from, at the edges of each span.
         {java + "HostMain --background-at 2111", "frames 2111 to 2179 (the world map's first second)"},
         {java + "HostMain --background-at 2179", "frames 2111 to 2179"},
-        {java + "HostMain --background-at 2293", "frames 2293 to 2301 (the hunt's first frames)"},
-        {java + "HostMain --background-at 2301", "frames 2293 to 2301"},
-        {scripted(script("run.sh") + " --background-at 2297"), "frames 2293 to 2301"},
+        {java + "HostMain --background-at 2293", "frames 2293 to 3363 (the hunt until the road's last walk)"},
+        {java + "HostMain --background-at 3363", "frames 2293 to 3363"},
+        {scripted(script("run.sh") + " --background-at 3000"), "frames 2293 to 3363"},
         {scripted(script("run.sh") + " --server http://127.0.0.1:9/ --background-at 900"), "--background-at with --server"},
         {java + "HostMain --script " + bad("hold +10 shoot\n"), "hold FRAME CONTROL FRAMES"},
         {java + "HostMain --script " + bad("outage 10 disk 60\n"), "outage FRAME server|folder FRAMES"},

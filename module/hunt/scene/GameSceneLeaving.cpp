@@ -36,7 +36,6 @@
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/CameraHelper.h"
-#include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/GameplayPopupTypes.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/hunt/zombie/Zombie.h"
@@ -135,16 +134,6 @@ void setHuntPaused(GameScene& scene, bool paused)
                     Actor::pauseSchedulersAndActions(node);
                 else
                     Actor::resumeSchedulersAndActions(node);
-            }
-    // The effects' particles and the baits' smell puffs move themselves each frame and draw from the shared
-    // generator as they go: left running, every frame of a pause screen would move the draws of the hunt after it.
-    if (const auto& front = scene.frontGraphics)
-        for (const auto& layer : {front->frontBatchNode, front->levelFrontBatchNode, front->smellNode})
-            if (layer) {
-                if (paused)
-                    Actor::pauseSchedulersAndActions(layer.get());
-                else
-                    Actor::resumeSchedulersAndActions(layer.get());
             }
 }
 

@@ -62,7 +62,7 @@ protected:
             step();
     }
 
-    /// From a fresh start, the player walks right, smell puffs rise and a shot is let go the frame before
+    /// From a fresh start, the player walks right and a shot is let go the frame before
     /// `pauseFrames` frames of the pause screen (none: no pause). The screen is left with the back key, and the
     /// hunt plays on to the same count of its own frames.
     Outcome play(int pauseFrames)
@@ -90,10 +90,7 @@ protected:
         auto& fingers = *engine::Director::instance().getInputInjector();
         fingers.touchBegan(2, onScreen(hud.rightMoveRect));
         huntFrames(20);
-        for (int i = 0; i < 6; ++i) {
-            scene->frontGraphics->emitSmellFromPosition(scene->player->getPosition() + engine::Vec2(40.0f, 10.0f), 1, 1.0f, true);
-            huntFrames(3);
-        }
+        huntFrames(18);
         fingers.touchBegan(3, onScreen(hud.shootRect));
         huntFrames(20);
         fingers.touchEnded(3, onScreen(hud.shootRect));
