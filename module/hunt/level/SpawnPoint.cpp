@@ -355,9 +355,21 @@ engine::Vec2 SpawnPoint::spawnOffset() const
     return {side * anchor.x + move.x, move.y - anchor.y};
 }
 
-void SpawnPoint::gamePaused() { pause(); }
+// The head runs the exit move whose end lets the zombie out: it stands still with the hole, or a pause screen
+// would let the zombie out early.
+void SpawnPoint::gamePaused()
+{
+    pause();
+    if (zombieHead)
+        zombieHead->pause();
+}
 
-void SpawnPoint::gameResumed() { resume(); }
+void SpawnPoint::gameResumed()
+{
+    resume();
+    if (zombieHead)
+        zombieHead->resume();
+}
 
 void SpawnPoint::setHeadFace(FaceTypes face)
 {

@@ -3,8 +3,10 @@
 #include "module/hunt/scene/GameScene.h"
 
 #include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/base/Random.h"
 #include "engine/events/EventCustom.h"
 #include "engine/base/Log.h"
@@ -142,6 +144,20 @@ void setHuntAndClockPaused(GameScene& scene, bool paused)
         scene.pauseGame();
     else
         scene.resumeGame();
+    // The controls' frame and timers stand still with the hunt: the cooldowns, the shot's release count and
+    // the held flags the next hunt frame reads are those the pause found. Their touch listeners stay on, so a
+    // finger lifted meanwhile is still heard.
+    if (Controls* controls = scene.controls.get()) {
+        if (paused)
+            controls->getScheduler()->pauseTarget(controls);
+        else
+            controls->getScheduler()->resumeTarget(controls);
+    }
+    // So does the scene's own wait before its results popup, counted in the hunt's time.
+    if (paused)
+        scene.getActionManager()->pauseTarget(&scene);
+    else
+        scene.getActionManager()->resumeTarget(&scene);
     const auto state = GameState::sharedState();
     if (state->bossHunt) {
         if (paused)
@@ -211,9 +227,14 @@ void GameScene::pauseScreenAnimatedOut()
         activePopup->removeFromParentAndCleanup(true);
     activePopup.reset();
     activePopupType = -1;
-    setHuntAndClockPaused(*this, false);
     if (!endPopup && controls)
         controls->gameResumedByPlayer();
+    // The screen goes in the middle of a frame whose actions and timers have partly run, the hunt's among them
+    // skipped: the hunt goes on from the next frame whole, as if the pause had fallen between two frames.
+    engine::performInMainThread([scene = qv_adopt(this)] {
+        if (scene->isPaused && !scene->activePopup)
+            setHuntAndClockPaused(*scene, false);
+    });
 }
 
 void GameScene::unPauseButtonPressed()

@@ -72,9 +72,10 @@ TEST_F(PauseAndEndingsTest, PauseStopsTheWorldAndItsTimersAndResumeGoesOn)
     EXPECT_EQ(GameState::sharedState()->frameNumber, frame) << "the level's frame counter too";
     EXPECT_FALSE(fired) << "and the actors' timers";
     QVUtils::dispatchCustomEvent("GAMEPLAY_POPUP_ANIMATED_OUT", nullptr);
-    EXPECT_FALSE(scene->isPaused);
     EXPECT_EQ(scene->activePopup, nullptr);
-    frames(30);
+    frames(1);
+    EXPECT_FALSE(scene->isPaused) << "from the next frame on";
+    frames(29);
     EXPECT_NE(zombie->mainBody->GetPosition(), before);
     EXPECT_NE(GameState::sharedState()->frameNumber, frame);
     EXPECT_TRUE(fired);

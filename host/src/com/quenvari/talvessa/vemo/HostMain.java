@@ -449,6 +449,12 @@ public final class HostMain {
                 EngineRenderer.nativeSetFixedClock(clockAway, GAME_FRAME_SECONDS);
             if (inBackground)
                 waitAFrame(steps, frame[0]);
+            // Back from the background and the hunt's pause screen still up: this frame's input (a hold let go
+            // among it) waits too, or it would land on the pause screen rather than the hunt.
+            final int[] huntBefore = backFromAway ? EngineRenderer.nativeHuntFrame() : null;
+            final boolean pauseScreenUp = huntBefore != null && huntBefore[0] >= 0 && huntBefore[1] == 1;
+            if (pauseScreenUp)
+                waitAFrame(steps, frame[0]);
             for (var it = outagesEnding.entrySet().iterator(); it.hasNext();) {
                 var ending = it.next();
                 if (frame[0] >= ending.getValue()) {
@@ -515,7 +521,6 @@ public final class HostMain {
             // answered by the server, and its reply is not handled yet (a purchase sent, and the device gone).
             if (frame[0] == options.killAt)
                 killSelf(frame[0]);
-            final int[] huntBefore = backFromAway ? EngineRenderer.nativeHuntFrame() : null;
             final double clockBefore = EngineRenderer.nativeClock();
             final long began = System.nanoTime();
             EngineRenderer.nativeRender();
@@ -527,10 +532,11 @@ public final class HostMain {
                 // stands still: the hunt goes on where it left off, its timers and the road's holds in step.
                 final int[] huntAfter = EngineRenderer.nativeHuntFrame();
                 final boolean ran = huntBefore[0] >= 0 && huntAfter[0] != huntBefore[0];
-                if (huntAfter[0] >= 0 && !ran && (huntBefore[1] == 1 || huntAfter[1] == 1)) {
+                if (huntAfter[0] >= 0 && !ran && (pauseScreenUp || huntAfter[1] == 1)) {
                     if (clock >= 0)
                         EngineRenderer.nativeSetFixedClock(clockBefore, GAME_FRAME_SECONDS);
-                    waitAFrame(steps, frame[0]);
+                    if (!pauseScreenUp)
+                        waitAFrame(steps, frame[0]);
                 } else if (ran || !EngineRenderer.nativeRunningScene().matches("GameScene|LoaderScene")) {
                     backFromAway = false;
                 }

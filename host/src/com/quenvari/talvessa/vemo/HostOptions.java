@@ -31,8 +31,7 @@ public final class HostOptions {
             "  --background-at N   the activity goes to the background for 60 frames at frame N; the script's input",
             "                      waits as long and a fixed clock stands still; back in a hunt, its pause screen",
             "                      is left (the back key) and both wait until the hunt runs again; the built-in",
-            "                      run refuses frames 2111 to 2179, 2293 to 3362 and 3501 to 3502, which it cannot",
-            "                      go on from",
+            "                      run refuses frames 2111 to 2179 and 2293 to 3363, which it cannot go on from",
             "  --png FRAME=PATH    writes that frame's picture (repeatable)",
             "  --png-dir DIR       writes a picture of each scene and popup the run passes through into DIR",
             "  --clock SECONDS     fixes the module's clock at that time (seconds since 1970) and moves it a frame's",
@@ -149,14 +148,14 @@ public final class HostOptions {
 
     /**
      * The frames a background of the built-in road is refused at, the road having failed there: tried frame by frame
-     * at each span's edges and after the road's last walk. Back in the world map's first second, the map reloads with a
-     * coin offer over its drone (and once that is closed, the hunt draws another spawn). Back in the hunt or its
-     * loader's last frames, the far hole's zombie comes out later than the road's timed walk and shot expect, and
-     * whether they still take it changes from frame to frame; back as the last shot is let go, it misses.
+     * at each span's edges. Back in the world map's first second, the map is built again, as its return to the
+     * foreground asks, with a coin offer over its drone. Back in the hunt until the road's last walk, the bait's smell
+     * puffs have drawn from the shared generator while the pause screen was up, so the holes' zombies come out on
+     * other frames than the road's timed walks and shots expect.
      */
-    static final int[][] BUILT_IN_BACKGROUND_REFUSED = {{2111, 2179}, {2293, 3362}, {3501, 3502}};
+    static final int[][] BUILT_IN_BACKGROUND_REFUSED = {{2111, 2179}, {2293, 3363}};
     private static final String[] BUILT_IN_BACKGROUND_WHERE = {"the world map's first second",
-            "the hunt until the road's last walk", "the road's last shot"};
+            "the hunt until the road's last walk"};
 
     private static String absolute(String path) {
         return Path.of(path).toAbsolutePath().normalize().toString();
