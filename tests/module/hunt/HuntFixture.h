@@ -49,7 +49,9 @@ protected:
         // are practice dummies unless a template is named, so it is an ordinary one.
         DebugVariables::sharedVariables()->extraInitialZombies = 1;
         DebugVariables::sharedVariables()->zombieTemplateOverride = kOrdinaryZombieTemplate;
-        FPSManager::sharedManager();
+        // The frame-rate tracker is shared: a test at 30 fps leaves its ratio at 2 for the next one.
+        for (int i = 0; i < 120; ++i)
+            FPSManager::sharedManager()->update(1.0f / 60.0f);
     }
     void TearDown() override
     {
