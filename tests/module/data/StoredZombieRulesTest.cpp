@@ -8,6 +8,9 @@
 #include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/guide/TutorialLayer.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class StoredZombieRules : public NewPlayerTest {
@@ -181,8 +184,12 @@ TEST_F(StoredZombieRules, AHuntsCatchesReachTheServerWithItsCoins)
     data->updateGameProgressWithDictionary(json11::Json(onServer));
     EXPECT_EQ(data->getGeneralInfo()->cash, cash + 40);
     ASSERT_EQ(data->getStoredZombies().size(), 2u);
-    EXPECT_EQ(data->getStoredZombies()[0]->zombieId, 1);
-    EXPECT_EQ(data->getStoredZombies()[1]->zombieId, 2);
+    // The storage keeps its own order (by the catches' drawn qualities), so only which zombies came back counts.
+    std::vector<int> ids;
+    for (const auto& zombie : data->getStoredZombies())
+        ids.push_back(static_cast<int>(zombie->zombieId));
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int>{1, 2}));
     EXPECT_EQ(data->zombiesStoredFromHunts(), 2);
     EXPECT_EQ(data->getGeneralInfo()->storedTotal, 2);
 }
