@@ -27,6 +27,25 @@ protected:
         auto info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(actorTemplate));
         return scene->addZombieWithCoords({0.0f, groundY() + 40.0f}, info);
     }
+    /// An ordinary zombie that starts rising from a new hole at x, drawn in the container; empty if none came.
+    std::shared_ptr<Zombie> riseFromNewHole(const std::shared_ptr<MaskedActorContainer>& container, float x)
+    {
+        const auto hole = scene->level->addEnemyGroundSpawnPointAtPosition({x, groundY()}, true, true, container,
+                                                                           GroundSpawnTypeHole);
+        if (!hole)
+            return nullptr;
+        hole->zombieInfo =
+            ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(kOrdinaryZombieTemplate));
+        const std::size_t before = scene->level->zombies.size();
+        Level::ZombieSpawnInfo spawn;
+        spawn.position = hole->spawnPosition;
+        spawn.spawnPoint = hole;
+        spawn.spawnType = GroundSpawnTypeHole;
+        scene->handleZombieSpawn(&spawn);
+        if (scene->level->zombies.size() != before + 1)
+            return nullptr;
+        return scene->level->zombies.back();
+    }
 };
 
 TEST_F(ZombiesInSceneTest, AnOrdinaryZombieKeepsEightListenersAndTheSceneFourAndABossMore)
@@ -147,18 +166,8 @@ TEST_F(ZombiesInSceneTest, AZombieRisesInsideItsHolesContainerAndLeavesItWhenRis
     const auto& level = scene->level;
     const auto container = level->addMaskedActorContainerWithYOffset(groundY());
     ASSERT_NE(container, nullptr);
-    const auto hole = level->addEnemyGroundSpawnPointAtPosition({-1000.0f, groundY()}, true, true, container,
-                                                                GroundSpawnTypeHole);
-    ASSERT_NE(hole, nullptr);
-    hole->zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(kOrdinaryZombieTemplate));
-    const std::size_t before = level->zombies.size();
-    Level::ZombieSpawnInfo spawn;
-    spawn.position = hole->spawnPosition;
-    spawn.spawnPoint = hole;
-    spawn.spawnType = GroundSpawnTypeHole;
-    scene->handleZombieSpawn(&spawn);
-    ASSERT_EQ(level->zombies.size(), before + 1);
-    const auto zombie = level->zombies.back();
+    const auto zombie = riseFromNewHole(container, -1000.0f);
+    ASSERT_NE(zombie, nullptr) << "one zombie more, out of the new hole";
     EXPECT_TRUE(zombie->isInMaskedContainer);
     EXPECT_EQ(zombie->getParent(), container.get()) << "cut at the hole's surface line while it rises";
     // Without a hole of its own a zombie switched in stays drawn in the middle layer.
@@ -183,20 +192,7 @@ TEST_F(ZombiesInSceneTest, AZombieCaughtWhileRisingComesOutOfItsHolesContainerAt
     const auto middle = zombieAt(-400.0f, kOrdinaryZombieTemplate)->getParent();
     const auto container = level->addMaskedActorContainerWithYOffset(groundY());
     ASSERT_NE(container, nullptr);
-    const auto rise = [&](float x) -> std::shared_ptr<Zombie> {
-        const auto hole = level->addEnemyGroundSpawnPointAtPosition({x, groundY()}, true, true, container,
-                                                                    GroundSpawnTypeHole);
-        if (!hole)
-            return nullptr;
-        hole->zombieInfo =
-            ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(kOrdinaryZombieTemplate));
-        Level::ZombieSpawnInfo spawn;
-        spawn.position = hole->spawnPosition;
-        spawn.spawnPoint = hole;
-        spawn.spawnType = GroundSpawnTypeHole;
-        scene->handleZombieSpawn(&spawn);
-        return level->zombies.back();
-    };
+    const auto rise = [&](float x) { return riseFromNewHole(container, x); };
     const auto zombie = rise(-1000.0f);
     ASSERT_NE(zombie, nullptr);
     const auto hole = zombie->spawnPoint;
