@@ -3,9 +3,9 @@
 #include "module/hunt/scene/GameScene.h"
 
 #include "engine/actions/ActionEase.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/Random.h"
 #include "engine/events/EventCustom.h"
