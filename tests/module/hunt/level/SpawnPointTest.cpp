@@ -57,6 +57,21 @@ TEST_F(SpawnPointTest, ExitTimingFollowsTheZombieKind)
     }
 }
 
+TEST_F(SpawnPointTest, AHuntPauseHoldsTheHeadsExitMoveAndTheResumeLetsTheZombieOut)
+{
+    // Zombie 3 leaves 12 frames after the start; a pause of 60 frames in between holds the head's move.
+    const auto point = hole(GroundSpawnTypeHole, 3);
+    point->startSpawningZombie();
+    runFrames(2);
+    point->gamePaused();
+    runFrames(60);
+    EXPECT_TRUE(point->spawning) << "the paused head has not let the zombie out";
+    point->gameResumed();
+    const int left = framesUntil([&] { return !point->spawning; }, 60);
+    ASSERT_GT(left, 0) << "the resumed head lets it out";
+    EXPECT_NEAR(left + 2, 12, 1);
+}
+
 TEST_F(SpawnPointTest, HeadPeeksAtASeenBaitRisesAndDivesWhenThePlayerLooksOn)
 {
     const auto point = hole();

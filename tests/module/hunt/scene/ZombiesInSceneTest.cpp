@@ -392,11 +392,16 @@ TEST_F(ZombiesInSceneTest, AZombieCaughtInPlayTakesOffItsChristmasHelmetAndDrops
         frames(2);
         ASSERT_TRUE(zombie->isCaughtOnNetOrTrap);
         std::vector<int> dropped;
+        std::vector<int> amounts;
         for (const auto& item : scene->level->pickableItems)
-            if (const auto* part = dynamic_cast<const PickableMachinePart*>(item.get()); part && part->pickableInfo)
+            if (const auto* part = dynamic_cast<const PickableMachinePart*>(item.get()); part && part->pickableInfo) {
                 dropped.push_back(part->pickableInfo->partId);
+                amounts.push_back(part->pickableInfo->partAmount);
+            }
         dropped.erase(dropped.begin(), dropped.begin() + static_cast<std::ptrdiff_t>(before.size()));
+        amounts.erase(amounts.begin(), amounts.begin() + static_cast<std::ptrdiff_t>(before.size()));
         EXPECT_EQ(dropped, helmet ? std::vector<int>{14} : std::vector<int>{}) << (helmet ? "helmet" : "bare");
+        EXPECT_EQ(amounts, helmet ? std::vector<int>{1} : std::vector<int>{}) << "one part, not a pile";
         EXPECT_EQ(zombie->head->halloweenMask1, nullptr);
         if (mask) {
             EXPECT_EQ(mask->getParent(), nullptr) << "the helmet comes off the head";
