@@ -77,7 +77,8 @@ fi
 # tools and the module.
 objects=()
 while IFS= read -r file; do
-    if readelf -S "$file" 2>/dev/null | grep -q __llvm_covmap; then
+    # Not piped into grep -q: its early exit breaks readelf's pipe, which pipefail counts as no match.
+    if [[ "$(readelf -S "$file" 2>/dev/null)" == *__llvm_covmap* ]]; then
         objects+=("$file")
     fi
 done < <(find "$build" -path "$build/_deps" -prune -o -path '*/CMakeFiles' -prune -o -type f \

@@ -126,7 +126,10 @@ case "$mode" in
         # What a restart must show again that the possessions do not count (a plant's sped-up cycle, gathered).
         play --kill-at "$1" --verbose >/dev/null
         grep -q "playthrough.sh: the host was killed at frame $1" "$work/out.txt" || { echo "FAIL: the run was never killed"; exit 1; }
-        if ! sed -n '/^host: going on after checkpoint/,$p' "$work/out.txt" | grep -q -- "$2"; then
+        # grep -q reads from a file, not a pipe: it stops at the first match, and under pipefail the writer's
+        # broken pipe would fail a run that showed the line.
+        sed -n '/^host: going on after checkpoint/,$p' "$work/out.txt" >"$work/restarted.txt"
+        if ! grep -q -- "$2" "$work/restarted.txt"; then
             echo "FAIL: the run killed at frame $1 never showed \"$2\" after its restart"
             exit 1
         fi ;;
@@ -165,7 +168,8 @@ case "$mode" in
         play --kill-at "$2" >"$work/killed.txt"
         grep -q "killed at frame $2" "$work/out.txt" || { cat "$work/out.txt"; echo "FAIL: no kill at frame $2"; exit 1; }
         grep -q "  checkpoint  $3: " "$work/run/host-1.log" || { echo "FAIL: frame $2 came before the hunt"; exit 1; }
-        sed -n "/  checkpoint  $3: /,\$p" "$work/run/host-1.log" | grep -q "  hunt end " &&
+        sed -n "/  checkpoint  $3: /,\$p" "$work/run/host-1.log" >"$work/since.txt"
+        grep -q "  hunt end " "$work/since.txt" &&
             { echo "FAIL: the hunt had ended before frame $2"; exit 1; }
         held="$(held_at "$1" "$3")"
         [ -n "$held" ] || { echo "FAIL: the reference passed no checkpoint $3"; exit 1; }
