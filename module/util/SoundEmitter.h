@@ -17,10 +17,13 @@ public:
                                                                  float fadeDistance, unsigned char flag);
 
     bool init() override;
-    /// Sets the gain from the player's distance; the level calls it for each emitter every frame.
+    /// Sets the gain from the listener's distance.
     void updatePlayerPosition(const engine::Vec2& playerPosition);
     /// Stops the sound and drops the source.
     void removeEmitter();
+    /// The level follows only active emitters with the player; an inactive one is steered by its owner (the
+    /// lagoon cross-fades its two by depth).
+    bool isActive() const { return _flag != 0; }
 
     const std::shared_ptr<qv::SoundSource>& soundSource() const { return _soundSource; }
 

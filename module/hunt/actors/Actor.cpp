@@ -501,7 +501,6 @@ void Actor::applyJumpForce(bool force)
     if (!mainBody)
         return;
     jumpFrames = 0;
-    jumpSecondValue = 0.0f;
     timeSinceJump = 0.0f;
     hasJumped = true;
     const float vx = mainBody->GetLinearVelocity().x;

@@ -276,7 +276,6 @@ public:
     bool isJumping = false;
     bool hasJumped = false;
     int32_t jumpFrames = 0;
-    float jumpSecondValue = 0.0f;
     bool isLandingAnimationPlaying = false;
     float groundLiftoffTimerDefault = 6.0f;
     float groundLiftoffTimer = 0.0f;
@@ -287,7 +286,7 @@ public:
     float baseRotationOffset = 0.0f;
     /// The main body's vertical speed before this frame's step (landing impact).
     float verticalSpeedBeforeStep = 0.0f;
-    /// Seconds in the air, and seconds since the last jump (below 10).
+    /// Seconds in the air, and seconds since the last jump (below 10): the second value each jump resets.
     float airTime = 0.0f;
     float timeSinceJump = 0.0f;
     bool isInMidAirPose = false;

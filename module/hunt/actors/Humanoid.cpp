@@ -1280,7 +1280,8 @@ void Humanoid::bulletHitAtPosition(const engine::Vec2& position, const std::shar
     switch (bullet->weaponId) {
     case EquipmentIdTranquilizerGun:
     case EquipmentIdMysteriousTranquilizerGun: {
-        if ((head && hasPermanentHeadArmor) || (!head && hasPermanentBodyArmor)) {
+        // A dart shield (a boss's closed wings) stops darts like armour on that part.
+        if ((head && (hasPermanentHeadArmor || upperDartShield)) || (!head && (hasPermanentBodyArmor || lowerDartShield))) {
             bullet->bulletHit();
             bullet->stopped = true;
             return;

@@ -219,6 +219,7 @@ public:
     float upperBodyRotationFromRunning = 0.0f;
     float upperBodyRotationFromStun = 0.0f;
     std::array<float, 7> upperBodyRotationExtras{};
+    /// A subclass's own squeeze (the ball roll), apart from the jump's and the landing's.
     float upperBodyScaleExtra = 0.0f;
     engine::Vec2 torsoRestPosition;
     float legOffsetYFromLanding = 0.0f;
@@ -249,6 +250,7 @@ public:
     bool roofJumper = false;
     /// Cleared for bodies that keep their walking body when caught or harpooned (tentacles, the swamp's mysterious).
     bool canSwitchToRagdoll = true;
+    /// Darts that hit below (lower) or above (upper) the head line stop on the shield.
     bool lowerDartShield = false;
     bool upperDartShield = false;
     std::shared_ptr<engine::Node> armorPieceNode;

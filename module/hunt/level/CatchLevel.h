@@ -141,7 +141,8 @@ public:
     /// mass is scaled to the given value.
     b2Body* bodyForDetailItemWithSize(const engine::Size& size, bool circular, float mass);
 
-    /// Every ship-avoid stretch of the level, in the order added; handed to the cage ship once it exists.
+    /// Every ship-avoid stretch of the level, in the order added. The ship, made before the layouts, takes
+    /// each at once into its follow or height list; this list only records them.
     std::vector<std::shared_ptr<AreaForShipToAvoid>> shipAvoidAreas;
 
     // --- construction steps ---

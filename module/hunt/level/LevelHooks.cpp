@@ -1,5 +1,5 @@
-// Hooks of the level whose work belongs to sight lines, equipment, pickups, explosions and hazards. Until
-// those are built they do the least their callers need.
+// The base level's hooks that do nothing: a theme level overrides those it uses, and the callers need nothing back
+// (the jellyfish hook answers with no hazard).
 #include "module/hunt/level/Level.h"
 
 #include "module/hunt/scene/HuntTrace.h"

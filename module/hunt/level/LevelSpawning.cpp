@@ -8,6 +8,7 @@
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
 #include "module/hunt/actors/Player.h"
+#include "module/hunt/effects/MaskedActorContainer.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/level/SharedLists.h"
 #include "module/hunt/level/SpawnPoint.h"
@@ -242,7 +243,10 @@ std::shared_ptr<SoundEmitter> Level::createSoundEmitterToPosition(const engine::
     return emitter;
 }
 
-void Level::addActorToMaskedContainer(const std::shared_ptr<Actor>&)
+void Level::addActorToMaskedContainer(const std::shared_ptr<Actor>& actor)
 {
-    // The actor base keeps no container of its own yet, only whether it sits in one; the scene moves it.
+    // Into its hole's container, cut at the hole's surface line; an actor without a hole goes nowhere here.
+    if (!actor || !actor->spawnPoint || !actor->spawnPoint->headContainer)
+        return;
+    actor->spawnPoint->headContainer->addChild(actor.get());
 }

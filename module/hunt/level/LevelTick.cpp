@@ -56,7 +56,7 @@ void Level::levelTick(float dt)
     if (everyNthFrame(2)) {
         if (player)
             for (const auto& emitter : soundEmitters)
-                if (emitter)
+                if (emitter && emitter->isActive())
                     emitter->updatePlayerPosition(player->getPosition());
         updateClosestActiveSpawnPointToPlayer();
     }

@@ -811,7 +811,7 @@ void GameScene::jointGone(b2Joint* joint)
             forget(actor->currentRopeJoint);
             forget(actor->cageRopeJoint);
             std::erase_if(actor->harpoonRopes, [joint](const std::shared_ptr<HarpoonRopeJointData>& rope) {
-                return !rope || static_cast<b2Joint*>(rope->ropeJoint) == joint || static_cast<b2Joint*>(rope->endJoint) == joint;
+                return !rope || static_cast<b2Joint*>(rope->ropeJoint) == joint;
             });
             if (auto* humanoid = qv::cachedCast<Humanoid>(actor.get()))
                 forget(humanoid->heightJoint);

@@ -99,7 +99,6 @@ void GameScene::tieHarpoonRopes(Actor& actor)
     auto record = [&](b2DistanceJoint* joint) {
         auto tie = HarpoonRopeJointData::create();
         tie->ropeJoint = joint;
-        tie->bullet = harpoon;
         actor.harpoonRopes.push_back(tie);
     };
     record(first);

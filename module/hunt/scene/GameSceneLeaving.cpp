@@ -676,8 +676,8 @@ void GameScene::dropItemsFromZombie(const std::shared_ptr<Zombie>& zombie)
                           : static_cast<int>(std::roundf(static_cast<float>(cash) / static_cast<float>(value)));
     for (int i = 0; i < coins; ++i)
         level->dropCoinAtPosition(at, value);
-    if (zombie->machinePartId >= 5) {
-        level->dropMachinePartAtPosition(at, zombie->machinePartId, 1);
+    if (zombie->droppedItemKind >= 5) {
+        level->dropMachinePartAtPosition(at, zombie->droppedItemKind, 1);
     } else {
         const int part = data->activitiesPartToDropFromZombie(theme);
         if (part >= 4 && part <= 999998)

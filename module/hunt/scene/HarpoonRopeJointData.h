@@ -5,10 +5,8 @@
 
 #include <memory>
 
-class Bullet;
-
-/// One rope tie; the actor keeps these in its rope list. The pointers are cleared when Box2D destroys the
-/// joint (the hunt's destruction listener), so a holder never touches a destroyed joint.
+/// One rope tie; the actor keeps these in its rope list. The hunt's destruction listener drops the record
+/// when Box2D destroys its joint, so a holder never touches a destroyed joint.
 class HarpoonRopeJointData {
 public:
     /// A new record held only by shared pointers.
@@ -16,10 +14,6 @@ public:
 
     /// The rope joint (a distance joint with a maximum length) that holds the actor.
     b2DistanceJoint* ropeJoint = nullptr;
-    /// The revolute joint at the rope's end, if any.
-    b2RevoluteJoint* endJoint = nullptr;
-    /// The harpoon whose rope this is.
-    std::weak_ptr<Bullet> bullet;
 
 protected:
     HarpoonRopeJointData() = default;

@@ -147,7 +147,7 @@ void Zombie::updateTweenAction(float value, const std::string& key)
     else if (name == "_surfbaordAnimationPhase")
         surfboardAnimationPhase = value;
     else if (name == "upperBodyScaleOffsetFromBallTransform")
-        upperBodyScaleOffset = value;
+        upperBodyScaleExtra = value;
 }
 
 void Zombie::removeActorInstantly()

@@ -437,7 +437,8 @@ public:
     float stuckLimit = 0.0f;
     float framesWithoutProgress = 0.0f;
     float directionStartX = 0.0f;
-    int32_t fleeStuckFrames = 0;
+    /// 60-fps frames of panic without 30 points of progress.
+    float fleeStuckFrames = 0.0f;
     float progressCheckX = 0.0f;
     float tranquilizerRatio = 0.0f;
     std::shared_ptr<ZombieHead> head;
@@ -543,11 +544,11 @@ public:
     bool eatingBait = false;
     float biteTimer = 0.0f;
     int32_t armorHits = 0;
+    /// The machine part the zombie carries, dropped with its catch: 14 once the christmas helmet is let go.
+    /// 5 or more is a part.
     int32_t droppedItemKind = -1;
 
     // --- kept by the scene's catch work ---
-    /// 5 or more is a machine part to drop.
-    int32_t machinePartId = 0;
     bool fixedDynamiteThrow = false;
     std::shared_ptr<engine::Node> handOverContainer;
     std::shared_ptr<LevelHazard> animalMount;

@@ -201,7 +201,8 @@ void Zombie::dropItemsOnHand()
             flyingOrSwimmingAnimationStopped(false, false);
         }
     }
-    if (head && head->headwearSprite && head->dropPartId == 14) {
+    // The christmas helmet (or the hat that stands for it) is the part the catch then drops.
+    if (head && head->dropPartId == 14) {
         droppedItemKind = 14;
         handItemDropped = true;
     }

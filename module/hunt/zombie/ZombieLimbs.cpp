@@ -317,7 +317,7 @@ void Zombie::updateMovingDirectionToRight(bool right)
 {
     if (right != facingRight) {
         framesWithoutProgress = 0.0f;
-        fleeStuckFrames = 0;
+        fleeStuckFrames = 0.0f;
         directionStartX = progressCheckX = getPositionX();
     }
     if (animalMount)

@@ -108,16 +108,18 @@ bool Zombie::replanWhenFleeStuck(bool targetAhead, GroundAhead& groundAhead)
     const float x = getPositionX();
     if ((facingRight && x - progressCheckX > 30.0f) || (!facingRight && x - progressCheckX < -30.0f) ||
         (tranquilizerDartCount > 0 && !groundAhead()) || isMeleeAttacking || attackActionChosen) {
-        fleeStuckFrames = 0;
+        fleeStuckFrames = 0.0f;
         progressCheckX = x;
     } else if (mood == 2) {
-        fleeStuckFrames = static_cast<int32_t>(static_cast<float>(fleeStuckFrames) + frameRatio());
+        // Counted in time: a whole-frame count would take twice as long at 30 frames per second. At least
+        // 101 keeps the 60-fps give-up at the 101st frame, as a whole-frame count over 100 had it.
+        fleeStuckFrames += frameRatio();
     }
-    if (fleeStuckFrames <= 100 || !targetAhead || !groundAhead())
+    if (fleeStuckFrames < 101.0f || !targetAhead || !groundAhead())
         return false;
     hidingStarted = !hidingStarted;
     findGoodHidingPlaceAndSetItAsMovingTarget(true);
-    fleeStuckFrames = 0;
+    fleeStuckFrames = 0.0f;
     progressCheckX = x;
     return true;
 }
@@ -252,7 +254,7 @@ void Zombie::standStill(float x)
 {
     framesWithoutProgress = 0.0f;
     directionStartX = x;
-    fleeStuckFrames = 0;
+    fleeStuckFrames = 0.0f;
     progressCheckX = x;
     moveRamp = std::max(0.0f, moveRamp - 0.1f);
     updateLegFrictionWithRatio(0.0f);

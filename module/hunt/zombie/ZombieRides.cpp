@@ -393,7 +393,7 @@ void Zombie::prepareToSwitchToBallMode()
     Zombie* self = this;
     auto* roll = engine::Sequence::create(
         engine::EaseSineIn::create(engine::ActionTween::create(0.25f, "upperBodyScaleOffsetFromBallTransform",
-                                                              upperBodyScaleOffset, 0.4f)),
+                                                              upperBodyScaleExtra, 0.4f)),
         engine::CallFunc::create([self] { self->switchToBallMode(); }));
     roll->setTag(kBallTag);
     runAction(roll);
@@ -447,7 +447,7 @@ void Zombie::switchFromBallMode()
 {
     stopActionByTag(kBallTag);
     auto* unroll = engine::EaseSineOut::create(
-        engine::ActionTween::create(0.2f, "upperBodyScaleOffsetFromBallTransform", upperBodyScaleOffset, 0.0f));
+        engine::ActionTween::create(0.2f, "upperBodyScaleOffsetFromBallTransform", upperBodyScaleExtra, 0.0f));
     unroll->setTag(kBallTag);
     runAction(unroll);
     ballModeJustEnded = true;

@@ -15,6 +15,7 @@
 #include "module/ui/ScalableBgSprite.h"
 #include "module/ui/ScrollController.h"
 #include "module/ui/TouchPointInfo.h"
+#include "module/util/DebugVariables.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextContainer.h"
@@ -81,7 +82,9 @@ bool RankItem::initWithRankId(int32_t rank)
     const auto info = GameDataForRankInfo::createWithRankId(rank);
     const auto status = GameDataForRankInfo::createWithStatus(false);
 
-    const int extra = static_cast<int>(std::lround(100.0 * rank / 21.0));
+    // The test layout of the tuning table draws the columns taller and sets them lower (below).
+    const double heightFactor = DebugVariables::sharedVariables()->rankListLayout ? 160.0 : 100.0;
+    const int extra = static_cast<int>(std::lround(heightFactor * rank / 21.0));
     const float j = static_cast<float>(extra + 170);
     const float boxHeight = j + 20;
     const float q = (j - 170) / 2;
@@ -236,11 +239,12 @@ bool PopupCompetition::init()
     ladderScroll = addScrollControllerWithScrollInfo(info, engine::Size(listWidth, 0));
 
     const auto status = GameDataForRankInfo::createWithStatus(false);
+    const float columnY = 180 - listHeight - (DebugVariables::sharedVariables()->rankListLayout ? 60.0f : 0.0f);
     for (int32_t rank = 0; rank < GameDataForRankInfo::kRankCount; ++rank) {
         auto column = RankItem::createWithRankId(rank);
         if (!column)
             continue;
-        column->setPosition(122 + kColumnGap * static_cast<float>(rank), 180 - listHeight);
+        column->setPosition(122 + kColumnGap * static_cast<float>(rank), columnY);
         ladderContent->addChild(column.get());
         if (column->reached)
             addButtonData(column->rankButton);

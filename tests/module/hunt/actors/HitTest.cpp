@@ -157,6 +157,30 @@ TEST_F(HitTest, DartsAgainstArmour)
     EXPECT_FALSE(bare->upperBodyNode->getChildren().empty()) << "the dart's picture sits on the upper body";
 }
 
+TEST_F(HitTest, DartShieldStopsDartsOnItsSideOfTheHeadLine)
+{
+    struct Case {
+        bool lower, upper;
+        float y;
+        bool stopped;
+    };
+    // Hits at 10 are body hits, at 60 head hits (head line 30).
+    const Case cases[] = {{true, false, 10.0f, true},  {true, false, 60.0f, false}, {false, true, 60.0f, true},
+                          {false, true, 10.0f, false}, {false, false, 10.0f, false}};
+    for (const Case& c : cases) {
+        auto actor = zombie(3);
+        actor->headLineY = 30.0f;
+        actor->lowerDartShield = c.lower;
+        actor->upperDartShield = c.upper;
+        auto dart = projectile(EquipmentIdTranquilizerGun, 1);
+        actor->bulletHitAtPosition({0.0f, c.y}, dart);
+        SCOPED_TRACE(testing::Message() << "lower " << c.lower << " upper " << c.upper << " y " << c.y);
+        EXPECT_EQ(dart->stopped, c.stopped);
+        EXPECT_EQ(actor->hitPoints, c.stopped ? 3 : 2);
+        EXPECT_EQ(actor->tranquilizerDartCount, c.stopped ? 0 : 1);
+    }
+}
+
 TEST_F(HitTest, ArmourTakesBulletDamageAndBreaks)
 {
     auto actor = zombie(3);

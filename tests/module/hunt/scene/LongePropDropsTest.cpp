@@ -93,7 +93,7 @@ protected:
     {
         const auto zombie = zombieAt(x, kOrdinaryZombieTemplate);
         ASSERT_NE(zombie, nullptr);
-        zombie->machinePartId = 0;
+        zombie->droppedItemKind = -1;
         scene->dropItemsFromZombie(zombie);
     }
 };
@@ -181,7 +181,7 @@ TEST_F(LongePropDropsTest, ThePartPropTakesOneDrawOfTheSharedGeneratorAndOnlyWit
         const auto zombie = zombieAt(x, kOrdinaryZombieTemplate);
         x += 70.0f;
         EXPECT_NE(zombie, nullptr);
-        zombie->machinePartId = 0;
+        zombie->droppedItemKind = -1;
         state->zombiesDropCoins = coins;
         state->zombiesDropItems = parts;
         const int before = propParts();

@@ -1,10 +1,13 @@
 // Zombies in the hunt scene: numbered listeners, a boss's split, the forced template, mounts, container switches.
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/WorldThemes.h"
+#include "module/hunt/effects/MaskedActorContainer.h"
 #include "module/hunt/gear/PickableItems.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
+#include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/level/CatchLevel.h"
 #include "module/hunt/level/LevelHazard.h"
+#include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/HuntTrace.h"
 #include "module/util/QVUtils.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
@@ -137,6 +140,41 @@ TEST_F(ZombiesInSceneTest, AZombieSwitchesIntoAHandedOverContainerAndBackToTheMi
     scene->switchActorContainer(nullptr);
 }
 
+TEST_F(ZombiesInSceneTest, AZombieRisesInsideItsHolesContainerAndLeavesItWhenRisen)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto& level = scene->level;
+    const auto container = level->addMaskedActorContainerWithYOffset(groundY());
+    ASSERT_NE(container, nullptr);
+    const auto hole = level->addEnemyGroundSpawnPointAtPosition({-1000.0f, groundY()}, true, true, container,
+                                                                GroundSpawnTypeHole);
+    ASSERT_NE(hole, nullptr);
+    hole->zombieInfo = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(kOrdinaryZombieTemplate));
+    const std::size_t before = level->zombies.size();
+    Level::ZombieSpawnInfo spawn;
+    spawn.position = hole->spawnPosition;
+    spawn.spawnPoint = hole;
+    spawn.spawnType = GroundSpawnTypeHole;
+    scene->handleZombieSpawn(&spawn);
+    ASSERT_EQ(level->zombies.size(), before + 1);
+    const auto zombie = level->zombies.back();
+    EXPECT_TRUE(zombie->isInMaskedContainer);
+    EXPECT_EQ(zombie->getParent(), container.get()) << "cut at the hole's surface line while it rises";
+    // Without a hole of its own a zombie switched in stays drawn in the middle layer.
+    const auto walker = zombieAt(-600.0f, kOrdinaryZombieTemplate);
+    ASSERT_NE(walker, nullptr);
+    const auto middle = walker->getParent();
+    scene->switchActorContainer(walker);
+    EXPECT_TRUE(walker->isInMaskedContainer);
+    EXPECT_EQ(walker->getParent(), middle);
+    for (int frame = 0; frame < 600 && zombie->isInMaskedContainer; ++frame)
+        frames(1);
+    EXPECT_FALSE(zombie->isInMaskedContainer) << "it has risen";
+    EXPECT_EQ(zombie->getParent(), middle);
+    EXPECT_EQ(zombie->getLocalZOrder(), 11);
+}
+
 TEST_F(ZombiesInSceneTest, AHarpoonedBossesEventLeavesItsSmallBossAtThePosition)
 {
     ASSERT_NE(start(), nullptr);
@@ -175,7 +213,7 @@ TEST_F(ZombiesInSceneTest, AZombieDropsItsCashInCoinsOfTenInTheSwampAndOfTwentyE
         const auto zombie = zombieAt(x, c.templ);
         x += 100.0f;
         ASSERT_NE(zombie, nullptr);
-        zombie->machinePartId = 0;
+        zombie->droppedItemKind = -1;
         const auto coinsIn = [&] {
             std::vector<int> values;
             for (const auto& item : scene->level->pickableItems)
@@ -214,12 +252,28 @@ TEST_F(ZombiesInSceneTest, AZombieCarryingAMachinePartDropsItAndOneWithoutDropsN
         const auto zombie = zombieAt(x, 18);
         x += 100.0f;
         ASSERT_NE(zombie, nullptr);
-        zombie->machinePartId = c.carried;
+        zombie->droppedItemKind = c.carried;
         const std::size_t before = partsIn().size();
         scene->dropItemsFromZombie(zombie);
         const auto after = partsIn();
         EXPECT_EQ(std::vector<int>(after.begin() + static_cast<std::ptrdiff_t>(before), after.end()), c.dropped)
             << "carried part " << c.carried;
+    }
+    // Caught, a zombie lets go of its christmas helmet and drops the helmet's part; bare-headed it drops none.
+    for (const bool helmet : {true, false}) {
+        auto info = ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(18));
+        info->updateHalloweenMask(helmet);
+        const auto zombie = scene->addZombieWithCoords({x, groundY() + 40.0f}, info);
+        x += 100.0f;
+        ASSERT_NE(zombie, nullptr);
+        ASSERT_EQ(zombie->head && zombie->head->dropPartId == 14, helmet);
+        const std::size_t before = partsIn().size();
+        zombie->catchOnNetOrTrap();
+        scene->dropItemsFromZombie(zombie);
+        const auto after = partsIn();
+        EXPECT_EQ(std::vector<int>(after.begin() + static_cast<std::ptrdiff_t>(before), after.end()),
+                  helmet ? std::vector<int>{14} : std::vector<int>{})
+            << (helmet ? "helmet" : "bare");
     }
 }
 

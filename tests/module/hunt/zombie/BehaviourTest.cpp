@@ -84,6 +84,54 @@ TEST_P(DayTest, WandersNoticesThePlayerFleesHidesAndSleeps)
 INSTANTIATE_TEST_SUITE_P(FrameRates, DayTest, ::testing::Values(60, 30),
                          [](const auto& info) { return "fps" + std::to_string(info.param); });
 
+// A panicking zombie that runs into a wall too high to jump looks for another hiding place after the
+// same time at either rate.
+class FleeStuckTest : public ZombieWorldTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FleeStuckTest, AZombieFleeingIntoAWallLooksForAnotherHidingPlaceAfterTheSameTime)
+{
+    ASSERT_NE(start(GetParam()), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 20);
+    ASSERT_NE(zombie, nullptr);
+    zombie->hidingPlaces.push_back(ZombieEscapePlaceInfo::createWithType(0, {-1200.0f, groundY()}));
+    putPlayerAt(250.0f);
+    seconds(1.0f);
+    zombie->makeZombiePanicAndRunAway();
+    frames(1);
+    ASSERT_EQ(zombie->targetMode, 4) << "it runs for its hiding place";
+    // A wall of the level's own ground just ahead of it, far too high to jump.
+    b2BodyDef def;
+    def.position = Box2dHelper::toMeters(zombie->getPositionX() - 50.0f, groundY() + 400.0f);
+    b2Body* wall = scene->world->CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(10.0f * Box2dHelper::kMetresPerPixel, 400.0f * Box2dHelper::kMetresPerPixel);
+    wall->CreateFixture(&box, 0.0f);
+    Box2dHelper::setBodyNode(wall, scene->level.get());
+    seconds(0.5f);
+    ASSERT_GT(zombie->fleeStuckFrames, 0) << "held back by the wall";
+    // Counted afresh from here, the count runs until the zombie gives up and restarts it.
+    zombie->fleeStuckFrames = 0;
+    zombie->progressCheckX = zombie->getPositionX();
+    int counted = 0;
+    int frame = 0;
+    for (; frame < 4 * fpsNow && zombie->mood == 2; ++frame) {
+        putPlayerAt(250.0f);
+        frames(1);
+        if (zombie->fleeStuckFrames > 0)
+            ++counted;
+        else if (counted > 0)
+            break;
+    }
+    ASSERT_EQ(zombie->mood, 2);
+    ASSERT_LT(frame, 4 * fpsNow) << "it never gave up";
+    const float held = static_cast<float>(counted) / static_cast<float>(fpsNow);
+    EXPECT_NEAR(held, 101.0f / 60.0f, 0.05f) << counted << " frames at " << fpsNow;
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, FleeStuckTest, ::testing::Values(60, 30),
+                         [](const auto& info) { return "fps" + std::to_string(info.param); });
+
 class TimingTest : public ZombieWorldTest {};
 
 TEST_F(TimingTest, SleepComesAfterTheSameTimeAtEitherFrameRate)

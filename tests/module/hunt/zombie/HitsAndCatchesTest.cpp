@@ -783,6 +783,25 @@ TEST_F(RideTest, SnowMysteriousRollsAsABallAndAHarpoonUnrollsIt)
     EXPECT_TRUE(roller->upperBodyNode->isVisible());
 }
 
+TEST_F(RideTest, AJumpDuringTheBallSqueezeAddsToItInsteadOfUndoingIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    DebugVariables::sharedVariables()->zombiesStayInPlace = true;
+    const auto roller = zombieAt(-1000.0f, 107);
+    frames(2);
+    roller->prepareToSwitchToBallMode();
+    roller->showJumpingAnimation();
+    seconds(0.2f);
+    // Squeeze about 0.28 and the jump's about 0.1 by now: both show on the upper body.
+    EXPECT_LT(roller->upperBodyNode->getScaleY(), 0.68f);
+    seconds(0.1f);
+    EXPECT_TRUE(roller->isInBallMode);
+    roller->switchFromBallMode();
+    seconds(0.3f);
+    EXPECT_NEAR(roller->upperBodyNode->getScaleY(), 1.0f, 0.01f) << "unrolled and landed, the upper body is whole";
+}
+
 TEST_F(RideTest, SnowMysteriousRollsUpAfterItsDelayAndUnrollsFourSecondsLaterAtEitherRate)
 {
     for (const int fps : {60, 30}) {

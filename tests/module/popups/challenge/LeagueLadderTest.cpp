@@ -7,6 +7,9 @@
 #include "module/net/GameDataNew.h"
 #include "module/popups/challenge/PopupCompetition.h"
 #include "module/ui/ScrollController.h"
+#include "module/util/DebugVariables.h"
+
+#include <array>
 
 namespace {
 
@@ -155,6 +158,34 @@ TEST_F(LeagueLadder, ADragThatStartsOnABadgeScrollsTheLadder)
     frames(1);
     EXPECT_LT(popup->ladderContent->getPositionX(), 0.0f);
     EXPECT_TRUE(requestsOf("designation/finish", from).empty());
+}
+
+// The tuning table's test layout draws the columns taller (the height grows by 160 a rank step over 21
+// instead of 100) and sets the row 60 lower; off, the columns stand as in play.
+TEST_F(LeagueLadder, TheTestLayoutSwitchDrawsTallerColumnsSetLower)
+{
+    struct Row {
+        bool testLayout;
+        float columnY;
+        std::array<float, 3> badgeY; // ranks 0, 10 and 20
+    };
+    const Row rows[] = {
+        {false, -220, {53, 101, 148}},
+        {true, -280, {53, 129, 205}},
+    };
+    for (const Row& row : rows) {
+        DebugVariables::sharedVariables()->rankListLayout = row.testLayout;
+        auto popup = openLadder();
+        DebugVariables::sharedVariables()->rankListLayout = false;
+        ASSERT_TRUE(popup);
+        const int32_t ranks[] = {0, 10, 20};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const RankItem& column = *popup->rankItems[static_cast<std::size_t>(ranks[i])];
+            EXPECT_FLOAT_EQ(column.getPositionY(), row.columnY) << row.testLayout << " rank " << ranks[i];
+            EXPECT_FLOAT_EQ(column.badgeNode->getPositionY(), row.badgeY[i]) << row.testLayout << " rank " << ranks[i];
+        }
+        popup->removeFromParent();
+    }
 }
 
 } // namespace

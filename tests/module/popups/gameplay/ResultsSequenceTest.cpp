@@ -5,6 +5,7 @@
 
 #include "module/data/GameDataForReward.h"
 #include "module/data/GameDataRecords.h"
+#include "module/guide/TutorialLayer.h"
 #include "module/ui/ButtonData.h"
 
 namespace {
@@ -128,6 +129,35 @@ TEST_F(Results, ATapShowsTheButtonsEarlyWithoutStoppingTheCount)
     EXPECT_TRUE(popup->buttonsShown);
     seconds(3);
     EXPECT_EQ(popup->zombieAnimationIndex, 3);
+}
+
+// A player of level 4 or 5 is shown the way on: once the second button has slid in, the hunt's tutorial layer
+// points at the first one; other levels get no arrow.
+TEST_F(Results, PlayersOfLevelFourAndFiveAreShownTheWayOnOnceTheButtonsAreIn)
+{
+    for (const int level : {3, 4, 5, 6}) {
+        SCOPED_TRACE(level);
+        data->setPlayerLevel(level);
+        huntCaught({kUnlockedZombie});
+        auto tutorial = TutorialLayer::create();
+        ASSERT_TRUE(tutorial);
+        scene->addChild(tutorial.get(), 2);
+        auto popup = showType(GameplayPopup::kLevelEnded, plainLevel());
+        ASSERT_TRUE(popup);
+        popup->tutorialLayer = tutorial;
+        seconds(1.2);
+        tap(engine::Vec2(5, 5));
+        ASSERT_TRUE(popup->buttonsShown);
+        ASSERT_TRUE(popup->secondButton);
+        seconds(0.1);
+        EXPECT_FALSE(tutorial->arrowShown) << "not before the second button is in";
+        seconds(0.3);
+        EXPECT_EQ(tutorial->arrowShown, level == 4 || level == 5);
+        popup->removeFromParent();
+        tutorial->removeFromParent();
+        GameState::sharedState()->resetZombieArrays();
+        GameState::sharedState()->spawnedZombies.clear();
+    }
 }
 
 TEST_F(Results, APausePopupNeverStoresTheCatches)
