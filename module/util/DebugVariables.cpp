@@ -61,7 +61,6 @@ void DebugVariables::_initHuntTuning()
     harpoonCountBase = 1.0f;
     harpoonCountScale = 1.0f;
     harpoonCountRounded = false;
-    harpoonChargeTime = 0.8f;
     autoAimRangeUnits = 10;
     autoAimRangeUnitLength = 0.5f;
     harpoonLiftStart = 0.2f;

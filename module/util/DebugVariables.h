@@ -68,14 +68,13 @@ public:
     /// Run-time: the hunt controls write the selected harpoon's values on every weapon change.
     float harpoonBaseSpeed;
     float harpoonChargeSpeed;
-    /// Seconds a harpoon takes to charge fully.
-    float harpoonChargeTime;
     /// The gun's auto-aim reach: units x unit length x 64 + 200 pixels, kept within 400..700.
     int autoAimRangeUnits;
     float autoAimRangeUnitLength;
     /// The auto-aim raises a harpoon's aim by (flight time - start) x per unit pixels.
     float harpoonLiftStart;
     float harpoonLiftPerUnit;
+    /// Seconds a harpoon takes to charge fully; the player turns them into frames.
     float harpoonReload;
     float harpoonCountBase;
     float harpoonCountScale;

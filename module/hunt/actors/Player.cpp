@@ -636,7 +636,7 @@ void Player::updateCrosshair(float a, bool canCharge)
 
 float Player::harpoonFullChargeFrames()
 {
-    return std::round(60.0f * DebugVariables::sharedVariables()->harpoonChargeTime);
+    return std::round(60.0f * DebugVariables::sharedVariables()->harpoonReload);
 }
 
 bool Player::inOneTouchMode(const std::shared_ptr<Controls>& input) const

@@ -59,10 +59,12 @@ bool Zombie::initWithWorld(b2World* world, const engine::Vec2& position,
     }
     if (zombie_setup::uniform() < 0.25f || static_cast<int>(info->secondSpecialFeature) == 4)
         jumpOverChance = 1.0f;
-    // The head is made here only to learn its height; init makes the one the zombie keeps.
+    // The head is made here only to learn how much its headwear adds to the body; init makes the one the
+    // zombie keeps. The body grows by whole points.
     const auto probe = ZombieHead::createWithZombieInfo(info, false);
-    const float headHeight = probe ? static_cast<float>(static_cast<int>(probe->peakHeight)) : 0.0f;
-    if (!Humanoid::initWithWorld(world, position, ActorKindZombie, info->actorTemplate, info->actorSubType, headHeight))
+    const float headwearHeight = probe ? static_cast<float>(static_cast<int>(probe->headwearHeight)) : 0.0f;
+    if (!Humanoid::initWithWorld(world, position, ActorKindZombie, info->actorTemplate, info->actorSubType,
+                                 headwearHeight))
         return false;
     if (static_cast<int>(info->healthLevel) == 0)
         info->updateHealthLevel(static_cast<ZombieHealthLevel>(data->zombieHealthLevelForRandomZombie()));

@@ -424,6 +424,7 @@ void Zombie::runBossFrame(float dt, bool christmas)
         updateAnimalMountStatusForShark();
 
     // Per-frame resets and the skill clocks, which count frames.
+    armIKSmoothing = 0.1f;
     wantsToMove = false;
     if (bossSkillActive)
         attackActionTimer -= 1.0f;
@@ -575,6 +576,7 @@ void Zombie::runBossFrame(float dt, bool christmas)
             }
         }
     } else if (isMeleeAttacking || throwInProgress) {
+        armIKSmoothing = 1.0f;
         pose(armIKSystems[0], arm1AttackTarget);
         pose(armIKSystems[1], arm2AttackTarget);
         updateLegFrictionWithRatio(0.0f);

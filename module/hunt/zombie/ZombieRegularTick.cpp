@@ -719,6 +719,8 @@ void Zombie::zombieTick(float dt)
     // 18. Each frame starts still.
     if (animalMount && animalMount->kind == kSharkKind)
         updateAnimalMountStatusForShark();
+    // The arms ease towards their targets unless a strike, a throw or a held board says otherwise.
+    armIKSmoothing = 0.1f;
     wantsToMove = false;
     // 19. A carried bait rides above the head.
     if (carriedBait && carriedBait->body && mainBody) {
@@ -837,6 +839,8 @@ void Zombie::zombieTick(float dt)
         holdOnToMount();
     } else {
         if (isMeleeAttacking || throwInProgress) {
+            // A blow or a throw lands where it is aimed: the hands go straight to their targets.
+            armIKSmoothing = 1.0f;
             for (const auto& arm : armIKSystems)
                 if (arm)
                     arm->killSmoothingRatioTween();

@@ -232,7 +232,9 @@ void Zombie::placeSurfboard(const engine::Vec2& offset, float angle, bool nearHa
     surfboard->graphic->setRotation(-angle * Box2dHelper::kDegreesPerRadian);
     if (!upperBodyNode)
         return;
-    // The hands hold the board at its grips, which turn with it: they follow at once, not eased.
+    // The hands hold the board at its grips, which turn with it: they follow at once, not eased. A swaying
+    // shield is held by the near hand alone, so the follow rate the humanoid hands both arms stays slow.
+    armIKSmoothing = nearHandOnly ? 0.1f : 1.0f;
     const float c = std::cos(angle), s = std::sin(angle);
     auto grip = [&](const std::shared_ptr<IKSystem>& arm, const engine::Vec2& point) {
         if (!arm)

@@ -265,7 +265,7 @@ TEST_F(PlayerTest, AimChargeAndShootAHarpoonWithItsRope)
     frames(24);
     EXPECT_FLOAT_EQ(hunter->aimAngle, 30.0f);
     EXPECT_GT(hunter->chargeFrames, 20.0f);
-    EXPECT_GT(hunter->chargeRatio, 0.2f);
+    EXPECT_GT(hunter->chargeRatio, 0.15f);
     EXPECT_TRUE(hunter->weaponAimed);
     const int bodies = world->GetBodyCount();
     input->chargingWeapon = false;
@@ -1006,7 +1006,7 @@ TEST_F(PlayerTest, ChargeFollowsTheTuningAndThePlainHarpoonsAmmunition)
 {
     auto hunter = steeredOnGround();
     const auto tuning = DebugVariables::sharedVariables();
-    tuning->harpoonChargeTime = 1.0f;
+    tuning->harpoonReload = 1.0f;
     hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
     hunter->addWeaponWithId(EquipmentIdPlainHarpoon, 0);
     frames(2);

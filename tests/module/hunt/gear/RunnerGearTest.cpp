@@ -35,7 +35,7 @@ TEST(RunnerGearTest, AThrownTrapTellsWhenItArmedAndWhomItClosedOn)
     // On level 3 the one zombie comes up for a bait and, fleeing from the player, steps on the trap thrown past it.
     support::TempFolder folder;
     const std::string script = folder.path() + "/trap.txt";
-    std::ofstream(script) << "700 move 1\n1030 move 0\n1035 throw 20 0.9 45\n1040 throw 17 0.6 45\n";
+    std::ofstream(script) << "700 move 1\n1025 move 0\n1030 throw 20 0.9 45\n1035 throw 17 0.6 45\n";
     const RunnerOutput run = runHunt("--level 3 --frames 1400 --zombies 1 --script " + script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::size_t line = run.output.find("trap 1: armed@");

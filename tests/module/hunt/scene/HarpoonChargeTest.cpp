@@ -1,7 +1,5 @@
 // The time a harpoon shot takes to charge fully, in a running hunt at 60 and 30 frames per second: the carried
-// harpoon's own reload seconds, as the controls hand them on, not one time for every harpoon. Off until the
-// scripted roads are re-timed for it: the player still charges every harpoon in the tuning table's 0.8 s
-// (docs/README.md, "Not built yet").
+// harpoon's own reload seconds, as the controls hand them on, not one time for every harpoon.
 #include "module/data/tables/EquipmentIds.h"
 #include "engine/events/InputInjector.h"
 #include "module/hunt/controls/Controls.h"
@@ -27,7 +25,7 @@ struct Case {
 
 class HarpoonChargeTest : public RunningHuntTest, public testing::WithParamInterface<Case> {};
 
-TEST_P(HarpoonChargeTest, DISABLED_TheHeldShootButtonChargesFullyInTheHarpoonsReloadSeconds)
+TEST_P(HarpoonChargeTest, TheHeldShootButtonChargesFullyInTheHarpoonsReloadSeconds)
 {
     const Case& c = GetParam();
     GameData::sharedData()->getMiscData()->primaryWeaponId = c.harpoon;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class CreationTest : public ZombieWorldTest {
@@ -141,6 +143,47 @@ TEST_F(CreationTest, AZombieWaveTakesThirtyPercentOffABossButNotOffAnElite)
         EXPECT_EQ(zombie->maxHitPoints, c.hitPoints);
     }
     GameState::sharedState()->zombieWaveHunt = false;
+}
+
+// The body grows by what the headwear adds: the christmas helmet's height, whole points, and nothing for a
+// bare head, whatever height the peeking head has. The torso's box reaches the grown height in play.
+TEST_F(CreationTest, TheChristmasHelmetRaisesTheBodyAndABareHeadLeavesIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        int templ;
+        bool mask;
+        int armour;
+        float grows;
+    };
+    // Kinds 18 and 23 peek 2 and 4 points high but wear helmets of 8 and 12; over armour no helmet is worn.
+    for (const Case& c : {Case{18, true, 0, 8.0f}, Case{23, true, 0, 12.0f}, Case{28, true, 0, 4.0f},
+                          Case{23, false, 0, 0.0f}, Case{12, false, 0, 0.0f}, Case{28, true, 1, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << "template " << c.templ << " mask " << c.mask << " armour " << c.armour);
+        auto record = ZombieInfoForGameplay::createWithZombieTemplate(
+            static_cast<ActorTemplates>(c.templ), ZombieSpecialFeatures{}, ZombieSecondSpecialFeatures{},
+            static_cast<ArmorTypes>(c.armour), static_cast<ZombieDifficyltyLevel>(3), static_cast<ZombieHealthLevel>(1));
+        record->canHaveSpecialFeature = true;
+        record->updateHalloweenMask(c.mask);
+        x += 150.0f;
+        const auto zombie = scene->addZombieWithCoords({x, groundY() + 40.0f}, record);
+        ASSERT_NE(zombie, nullptr);
+        const auto geometry = Humanoid::geometryForTemplate(static_cast<ActorTemplates>(c.templ), 0);
+        EXPECT_FLOAT_EQ(zombie->torsoHeight, geometry.torsoHeight + c.grows);
+        EXPECT_FLOAT_EQ(zombie->standingHeight,
+                        geometry.torsoHeight + c.grows + geometry.torsoBaseOffsetY - zombie->lowestPointY);
+        frames(30);
+        ASSERT_NE(zombie->currentTorsoBody(), nullptr);
+        float top = -1.0e9f;
+        for (const b2Fixture* f = zombie->currentTorsoBody()->GetFixtureList(); f; f = f->GetNext())
+            if (f->GetShape()->GetType() == b2Shape::e_polygon) {
+                const auto* box = static_cast<const b2PolygonShape*>(f->GetShape());
+                for (int i = 0; i < box->m_count; ++i)
+                    top = std::max(top, box->m_vertices[i].y * 32.0f);
+            }
+        EXPECT_NEAR(top, geometry.torsoHeight + c.grows, 0.01f) << "the torso's box";
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "module/hunt/gear/Surfboard.h"
 #include "module/hunt/gear/ZombieBalloon.h"
 #include "module/hunt/scene/HuntSprites.h"
+#include "module/hunt/scene/IKJoint.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/util/DataNode.h"
 #include "module/util/DebugVariables.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -606,6 +609,84 @@ TEST_F(ThrowTest, MeleeStrikesThePlayerBesideIt)
     seconds(0.42f);
     EXPECT_FALSE(zombie->isMeleeAttacking) << "the swing ends after 0.65 s";
 }
+
+// How fast the arm chains follow their targets is the frame behaviours' choice: slowly while the zombie goes
+// about, at once while it throws or strikes, so the hand is where the swing puts it.
+class ArmFollowTest : public ZombieWorldTest, public ::testing::WithParamInterface<int> {
+protected:
+    static void expectFollowRate(const Zombie& zombie, float rate, const char* when)
+    {
+        for (const auto& arm : zombie.armIKSystems) {
+            ASSERT_NE(arm, nullptr) << when;
+            EXPECT_FLOAT_EQ(arm->smoothingRatio, rate) << when;
+        }
+    }
+    /// The farthest a hand ends from its target this frame, over the hands whose target lies within the arm's
+    /// span (neither beyond its reach nor closer to the shoulder than the bones can fold).
+    float handsOffTarget(const Zombie& zombie)
+    {
+        float worst = 0.0f;
+        for (const auto& arm : zombie.armIKSystems) {
+            const float a = arm->firstJoint->length, b = arm->secondJoint->length;
+            const float d = arm->targetPoint.distance(arm->firstJoint->liveSprite()->getPosition());
+            if (d < arm->maxReach - 1.0f && d > std::fabs(a - b) + 1.0f) {
+                worst = std::max(worst, arm->getCurrentPoint().distance(arm->targetPoint));
+                ++handsMeasured;
+            }
+        }
+        return worst;
+    }
+    int handsMeasured = 0;
+};
+
+TEST_P(ArmFollowTest, ArmsSnapToTheirTargetsDuringAThrowOrAStrikeAndEaseOtherwise)
+{
+    ASSERT_NE(start(GetParam()), nullptr);
+    sendPlayerAway();
+    const auto thrower = zombieAt(0.0f, 12, 2);
+    ASSERT_TRUE(thrower->hasThrowWeapon);
+    seconds(0.5f);
+    expectFollowRate(*thrower, 0.1f, "going about");
+
+    // The humanoid hands the rate to the chains after the physics step, so they take it a frame later.
+    thrower->throwWeaponToPlayer();
+    frames(2);
+    float worst = 0.0f;
+    int throwing = 0;
+    while (thrower->throwInProgress && throwing < GetParam()) {
+        expectFollowRate(*thrower, 1.0f, "throwing");
+        worst = std::max(worst, handsOffTarget(*thrower));
+        frames(1);
+        ++throwing;
+    }
+    EXPECT_GT(throwing, 0) << "the throw ran for some frames";
+    EXPECT_GT(handsMeasured, 0);
+    EXPECT_LT(worst, 1.0f) << "the hands keep up with the swing";
+    frames(2);
+    expectFollowRate(*thrower, 0.1f, "after the throw");
+
+    // The striker does not notice the player beside it: a change of mood poses the arms itself.
+    DebugVariables::sharedVariables()->zombiesIgnorePlayer = true;
+    putPlayerAt(-1100.0f);
+    seconds(0.5f);
+    const auto striker = zombieAt(playerAt().x + 30.0f, 20);
+    striker->updateMovingDirectionInstantlyToRight(false);
+    frames(1);
+    striker->performMeleeAttack(1);
+    frames(2);
+    ASSERT_TRUE(striker->isMeleeAttacking);
+    handsMeasured = 0;
+    worst = 0.0f;
+    for (int n = 0; striker->isMeleeAttacking && n < GetParam(); ++n) {
+        expectFollowRate(*striker, 1.0f, "striking");
+        worst = std::max(worst, handsOffTarget(*striker));
+        frames(1);
+    }
+    EXPECT_GT(handsMeasured, 0);
+    EXPECT_LT(worst, 1.0f) << "the hands keep up with the blow";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, ArmFollowTest, ::testing::Values(60, 30));
 
 } // namespace
 

@@ -148,14 +148,15 @@ public final class HostOptions {
 
     /**
      * The frames a background of the built-in road is refused at, the road having failed there: tried frame by frame
-     * at each span's edges. Back in the world map's first second, the map is built again, as its return to the
-     * foreground asks, with a coin offer over its drone. Back in the hunt until the road's last walk, the bait's smell
-     * puffs have drawn from the shared generator while the pause screen was up, so the holes' zombies come out on
-     * other frames than the road's timed walks and shots expect.
+     * through the map and the hunt. Back in the world map's first second, the map is built again, as its return to the
+     * foreground asks, with a coin offer over its drone. Gone while the hunt is set up, its weapon stays sealed once
+     * the pause screen is left. Back in the hunt from the first bait to the road's last walk, the bait's smell puffs
+     * have drawn from the shared generator while the pause screen was up, so the holes' zombies come out on other
+     * frames than the road's timed walks and shots expect; some frames between still play, but not as a span.
      */
-    static final int[][] BUILT_IN_BACKGROUND_REFUSED = {{2111, 2179}, {2293, 3363}};
+    static final int[][] BUILT_IN_BACKGROUND_REFUSED = {{2111, 2179}, {2293, 2301}, {2612, 3363}};
     private static final String[] BUILT_IN_BACKGROUND_WHERE = {"the world map's first second",
-            "the hunt until the road's last walk"};
+            "the hunt being set up", "the hunt from its first bait until the road's last walk"};
 
     private static String absolute(String path) {
         return Path.of(path).toAbsolutePath().normalize().toString();
