@@ -45,10 +45,11 @@ zh_fail() {
     exit 1
 }
 
-# zh_number NAME VALUE LOWEST: refuses VALUE unless it is a whole number from LOWEST up.
+# zh_number NAME VALUE LOWEST [HIGHEST]: refuses VALUE unless it is a whole number from LOWEST up (to HIGHEST).
+# More than 18 digits is refused too: bash's arithmetic would wrap it round.
 zh_number() {
-    if ! [[ "$2" =~ ^[0-9]+$ ]] || [ "$((10#$2))" -lt "$3" ]; then
-        zh_refuse "$1 needs a whole number from $3, not \"$2\""
+    if ! [[ "$2" =~ ^[0-9]{1,18}$ ]] || [ "$((10#$2))" -lt "$3" ] || { [ $# -ge 4 ] && [ "$((10#$2))" -gt "$4" ]; }; then
+        zh_refuse "$1 needs a whole number from $3${4:+ to $4}, not \"$2\""
     fi
 }
 

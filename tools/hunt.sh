@@ -9,8 +9,9 @@ Builds zh_runner (preset \"run\", or the build folder BUILD_DIR as it is configu
   --zombies N     the hunt's zombie count (default 3)
   --seed S        the run's seed (default 1)
   --frames F      frames to play at 60 per second (default 3200)
-  --script FILE   the script to play (default tools/scripts/hunt_three_catches.txt)
-  --equip ID      a secondary gun (4 to 9) or the jetpack (22) for the player (default the net gun 4 and the
+  --script FILE   the script to play (default tools/scripts/hunt_three_catches.txt; the one-zombie hunt,
+                  tools/scripts/hunt_first_world.txt, goes with --zombies 1 --frames 1600)
+  --equip ID      a secondary gun (4, 5, 7, 8 or 9) or the jetpack (22) for the player (default the net gun 4 and the
                   jetpack 22; the first --equip replaces them)
   --png-every K   writes every K-th frame as DIR/hunt_FRAME.png (with --out DIR)
   --verbose       the engine's and the game's log lines too
@@ -33,22 +34,23 @@ while [ $# -gt 0 ]; do
         --level | --seed | --frames | --zombies | --script | --equip | --png-every | --out)
             [ $# -ge 2 ] || zh_refuse "$1 needs a value"
             case "$1" in
-                --level) zh_number --level "$2" 1; level="$2" ;;
-                --seed) zh_number --seed "$2" 0; seed="$2" ;;
-                --frames) zh_number --frames "$2" 1; frames="$2" ;;
-                --zombies) zh_number --zombies "$2" 1; zombies="$2" ;;
+                # The runner's own bounds, so that a number it would refuse is refused before the build.
+                --level) zh_number --level "$2" 1 9999; level="$2" ;;
+                --seed) zh_number --seed "$2" 0 999999999999999999; seed="$2" ;;
+                --frames) zh_number --frames "$2" 1 10000000; frames="$2" ;;
+                --zombies) zh_number --zombies "$2" 1 100; zombies="$2" ;;
                 --script) [ -f "$2" ] || zh_refuse "--script needs a file, not \"$2\""; script="$(zh_absolute "$2")" ;;
                 --equip)
                     # The runner's gear: refused here, before a build, as the runner would refuse it.
                     zh_number --equip "$2" 1
                     case "$((10#$2))" in
-                        [4-9] | 22) ;;
-                        *) zh_refuse "--equip takes a secondary gun (4 to 9) or the jetpack (22), not \"$2\"" ;;
+                        4 | 5 | 7 | 8 | 9 | 22) ;;
+                        *) zh_refuse "--equip takes a secondary gun (4, 5, 7, 8 or 9) or the jetpack (22), not \"$2\"" ;;
                     esac
                     [ "$equip_given" -eq 1 ] || equip=()
                     equip_given=1
                     equip+=(--equip "$2") ;;
-                --png-every) zh_number --png-every "$2" 1; png_every="$2"; extra+=(--png-every "$2") ;;
+                --png-every) zh_number --png-every "$2" 1 10000000; png_every="$2"; extra+=(--png-every "$2") ;;
                 --out) out_given=1; extra+=(--out "$(zh_absolute "$2")") ;;
             esac
             shift 2 ;;

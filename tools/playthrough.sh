@@ -36,7 +36,8 @@ while [ $# -gt 0 ]; do
             case "$1" in
                 --script) [ -f "$2" ] || zh_refuse "--script needs a file, not \"$2\""; script="$(zh_absolute "$2")" ;;
                 --work) work="$(zh_absolute "$2")" ;;
-                --kill-at) zh_number --kill-at "$2" 1; kill_at="$2" ;;
+                # The host's own bound: beyond it the host would refuse the frame after the build.
+                --kill-at) zh_number --kill-at "$2" 1 1000000; kill_at="$2" ;;
                 --png-dir) png_dir="$(zh_absolute "$2")" ;;
             esac
             shift 2 ;;
@@ -178,6 +179,11 @@ run_host() {
 logs=("$work/host-1.log")
 status=0
 run_host "$work/host-1.log" ${kill_at:+--kill-at "$kill_at"} --sections "$work/sections.txt" || status=$?
+# Status 2 is the host refusing the script (a malformed line): its own line names it.
+if [ "$status" -eq 2 ] && grep -q '(--help shows the usage)$' "$work/host-1.log.err"; then
+    grep '(--help shows the usage)$' "$work/host-1.log.err" | head -1 >&2
+    exit 2
+fi
 if [ -n "$kill_at" ]; then
     grep -q "  killed$" "$work/host-1.log" || zh_fail "the host ended before frame $kill_at (status $status)"
     echo "$zh_name: the host was killed at frame $kill_at; starting it again"

@@ -115,10 +115,9 @@ struct GameDataForEquipment {
     int32_t sortValue = 0;
     /// The design-record key derived from the text id.
     std::string infoId;
-    /// A full stock was bought (not saved).
+    /// On trial: a reward video lent a full stock for the coming hunt, which carries the item with 5 whether
+    /// owned or not (not saved; cleared when a hunt ends).
     bool fullAmmoBought = false;
-    /// Usable for one hunt after a reward video (not saved; cleared when a hunt ends).
-    bool probation = false;
 
     /// The saved fields in image order, for both directions (GameDataRecords.cpp).
     template <typename Io, typename Self>

@@ -343,7 +343,7 @@ std::vector<StoredZombiePtr> GameData::GetStroedZombiesForFeedZombies(int32_t ki
     };
     for (const auto& stack : stacks) {
         if (stack.front()->zombieId == kind && foods.size() < kMostFoods) {
-            stack.front()->selected = true;
+            stack.front()->listSelected = true;
             add(stack.front());
         }
     }
@@ -353,7 +353,7 @@ std::vector<StoredZombiePtr> GameData::GetStroedZombiesForFeedZombies(int32_t ki
     }
     for (const auto& stack : stacks) {
         if (stack.front()->zombieId != kind && foods.size() < kMostFoods) {
-            stack.front()->selected = true;
+            stack.front()->listSelected = true;
             add(stack.front());
         }
     }

@@ -173,7 +173,7 @@ int32_t GameData::getDamageByReasn(int32_t reason) const
 void GameData::clearProbation()
 {
     for (const auto& item : _equipment)
-        item->probation = false;
+        item->fullAmmoBought = false;
     for (const auto& accessory : _accessories)
         accessory->probation = false;
 }

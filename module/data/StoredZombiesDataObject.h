@@ -26,9 +26,10 @@ struct StoredZombiesDataObject {
     std::vector<int32_t> skills;
     /// Home-plant bonuses raised by the skills; rebuilt from them on restore.
     std::array<float, 18> statBonus{};
-    /// The current strengthening target (also set on the food packs the automatic choice proposes).
+    /// The current strengthening target (`GetCurrentUpgradeZombieId` reads it).
     bool selected = false;
-    /// The zombie list's mark: its row is selected (not saved).
+    /// The zombie list's mark: its row is selected, or, on a food pack's first zombie, the pack is chosen as food
+    /// (the automatic food choice sets it too). Not saved.
     bool listSelected = false;
     /// The zombie list's mark: the row shows the zombie at work in a plant (not saved).
     bool atPlant = false;

@@ -167,12 +167,19 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {scripted(script("playthrough.sh") + " --kill-at 0"), "--kill-at"},
         {scripted(script("playthrough.sh") + " --script no-such-script.txt"), "no-such-script.txt"},
         {scripted(script("playthrough.sh") + " --outage"), "unknown argument \"--outage\""},
+        // Beyond the host's own bound, which it would refuse only after the build.
+        {scripted(script("playthrough.sh") + " --kill-at 1000001"), "--kill-at"},
         {scripted(script("hunt.sh") + " --zombies 0"), "--zombies"},
         {scripted(script("hunt.sh") + " --script no-such-script.txt"), "no-such-script.txt"},
         {scripted(script("hunt.sh") + " --fast"), "unknown argument \"--fast\""},
         // What the runner would refuse is refused before the build.
         {scripted(script("hunt.sh") + " --equip 3"), "--equip"},
         {scripted(script("hunt.sh") + " --equip 4 --equip 23"), "\"23\""},
+        {scripted(script("hunt.sh") + " --equip 6"), "\"6\""},
+        {scripted(script("hunt.sh") + " --zombies 101"), "--zombies"},
+        {scripted(script("hunt.sh") + " --frames 10000001"), "--frames"},
+        {scripted(script("hunt.sh") + " --level 10000"), "--level"},
+        {scripted(script("hunt.sh") + " --seed 99999999999999999999"), "--seed"},
         {scripted(script("hunt.sh") + " --png-every 30"), "--png-every K needs --out DIR"},
         {scripted(script("pictures.sh")), "needs --check or --write"},
         {scripted(script("pictures.sh") + " --check --write"), "exclude each other"},
@@ -266,6 +273,8 @@ TEST_F(CommandLines, EveryScriptAndProgramAnswersHelpAndRefusesABogusOption)
             commands.emplace_back(entry.path().string(), "usage: " + name);
     }
     commands.emplace_back(ZH_SERVER_PROGRAM, "usage: zh_server");
+    // CI's own script: asked for its usage it must not start the checks.
+    commands.emplace_back(scripted(std::string(ZH_SOURCE_DIR) + "/.ci/run"), "usage: .ci/run");
     ASSERT_GE(commands.size(), 10u);
     for (const auto& [command, usage] : commands) {
         const Outcome help = run(folder.path(), command + " --help");

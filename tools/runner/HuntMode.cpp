@@ -146,7 +146,7 @@ constexpr const char* kUsage =
     "              FRAME touch-down|touch-move|touch-up X Y [FINGER 0-9]  (design\n"
     "              points, origin bottom left; the lines of one frame and phase go in together)\n"
     "free lets still zombies react and walk again.\n"
-    "--equip ID gives the player a secondary gun (4 to 9) or the jetpack (22) for the hunt.\n"
+    "--equip ID gives the player a secondary gun (4, 5, 7, 8 or 9) or the jetpack (22) for the hunt.\n"
     "--verbose lets the engine's and the game's log lines through to standard error.";
 
 command_line::Parser huntArguments(Options& options)
@@ -171,9 +171,11 @@ command_line::Parser huntArguments(Options& options)
         .each("--equip", [&options](const std::string& value) {
             char* end = nullptr;
             const long id = std::strtol(value.c_str(), &end, 10);
-            const bool gun = id >= EquipmentIdNetGun && id <= EquipmentIdMysteriousTranquilizerGun;
+            // The bomb gun has no gear record, so no player owns one: taken, the hunt would go on with the
+            // harpoon alone, as if the option had not been given.
+            const bool gun = id >= EquipmentIdNetGun && id <= EquipmentIdMysteriousTranquilizerGun && id != EquipmentIdBombGun;
             if (value.empty() || *end != '\0' || (!gun && id != EquipmentIdJetpack))
-                return "--equip takes a secondary gun (4 to 9) or the jetpack (22), not \"" + value + "\"";
+                return "--equip takes a secondary gun (4, 5, 7, 8 or 9) or the jetpack (22), not \"" + value + "\"";
             options.equipment.push_back(static_cast<int>(id));
             return std::string();
         })

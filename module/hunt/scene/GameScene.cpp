@@ -453,17 +453,17 @@ void GameScene::addPlayerItems(const std::shared_ptr<Player>& hunter, const std:
     if (!longe && misc && misc->secondaryWeaponId != EquipmentIdNone) {
         const auto record = data->equipmentDataWithId(misc->secondaryWeaponId);
         int count = record ? record->amount : 0;
-        if (record && record->probation)
+        if (record && record->fullAmmoBought)
             count = 5;
         if (mysterious)
             count = 30;
-        if (count > 0 && ((record && (record->bought || record->probation)) || mysterious))
+        if (count > 0 && ((record && (record->bought || record->fullAmmoBought)) || mysterious))
             items.push_back(PlayerInventoryItem::createWithId(static_cast<EquipmentIds>(misc->secondaryWeaponId), count));
     }
     if (!longe && misc && misc->specialEquipmentId != EquipmentIdNone) {
         const auto record = data->equipmentDataWithId(misc->specialEquipmentId);
         int count = record ? record->amount : 0;
-        if (record && record->probation)
+        if (record && record->fullAmmoBought)
             count = 5;
         if (count > 0)
             items.push_back(PlayerInventoryItem::createWithId(static_cast<EquipmentIds>(misc->specialEquipmentId), count));

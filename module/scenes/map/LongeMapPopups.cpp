@@ -51,7 +51,8 @@ void applyPopupScale(PopupController& popup, float titleOffset)
     const engine::Size win = HardwareDetection::realWinSize();
     popup.openOffset = {0, titleOffset};
     popup.popupScale = win.height / 768.0f;
-    if (DebugVariables::sharedVariables()->rankListLayout) {
+    // Captures get one fixed fit; the switch comes before the device kind.
+    if (DebugVariables::sharedVariables()->recording) {
         popup.popupScale = 0.85f;
         popup.openOffset = {0, 0};
     } else if (HardwareDetection::platformType() == 2) {

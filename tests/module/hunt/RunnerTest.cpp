@@ -122,7 +122,7 @@ TEST_F(RunnerTest, TheFirstWorldHuntLiftsAHarpoonANetAndATrapCatchIntoTheCageAnd
     EXPECT_EQ(log.find("] end: popup "), log.rfind("] end: popup "));
 }
 
-TEST_F(RunnerTest, TheBossAndChristmasScriptsPlayTheirHuntsToTheirEnds)
+TEST_F(RunnerTest, TheOneZombieScriptsPlayTheirHuntsToTheirEnds)
 {
     struct Case {
         const char* arguments;
@@ -136,8 +136,11 @@ TEST_F(RunnerTest, TheBossAndChristmasScriptsPlayTheirHuntsToTheirEnds)
          "] end: popup 3 (level ended), caught 1, escaped 0", " skill@2900 "},
         {"--level 234 --kind 5000 --frames 2700 --seed 1", "hunt_christmas.txt",
          "] end: popup 3 (level ended), caught 1, escaped 0", " chase@"},
+        // As tools/hunt.sh plays it: the zombie has to come out of its hole for the bait.
+        {"--level 3 --seed 1 --frames 1600 --zombies 1 --still-zombies --equip 4 --equip 22", "hunt_first_world.txt",
+         "] end: popup 3 (level ended), caught 1, escaped 0", " bait@"},
     };
-    // The three hunts run side by side.
+    // The hunts run side by side.
     std::vector<FILE*> pipes;
     for (const auto& c : cases)
         pipes.push_back(startHunt(std::string(c.arguments) + " --script " ZH_SOURCE_DIR "/tools/scripts/" + c.script));
@@ -276,6 +279,8 @@ TEST_F(RunnerTest, BadInputIsRefusedWithAMessage)
         "--level 2 --seed 1 --frames 10 --png-every 5",
         "--level 2 --seed 1 --frames 10 --equip 3",
         "--level 2 --seed 1 --frames 10 --equip 22x",
+        // No gear record: taken, the hunt would go on as if it had not been given.
+        "--level 2 --seed 1 --frames 10 --equip 6",
     };
     for (const std::string& arguments : cases) {
         const RunnerOutput run = runHunt(arguments);

@@ -529,6 +529,55 @@ TEST_F(SceneTest, PlayerCarriesTheHarpoonFirstAndTheLevelsUnlimitedBait)
     }
 }
 
+TEST_F(SceneTest, ATrialVideoLendsItsItemWithFiveShotsForOneHunt)
+{
+    const auto data = GameData::sharedData();
+    data->updateGameProgressWithDictionary(json11::Json::object{});
+    const std::shared_ptr<void> dropped(nullptr, [data](void*) { data->resetCurrentGameProgressWithDefaultData(); });
+    const auto misc = data->getMiscData();
+    ASSERT_TRUE(misc);
+    for (const EquipmentIds id : {EquipmentIdNetGun, EquipmentIdGroundTrap}) {
+        const auto record = data->equipmentDataWithId(id);
+        ASSERT_TRUE(record);
+        record->bought = false;
+        record->amount = 0;
+    }
+    const auto carried = [](GameScene* scene, EquipmentIds id) {
+        for (const auto& item : scene->controls->inventoryItems)
+            if (item->itemId == id)
+                return item->itemCount;
+        return 0;
+    };
+    struct Case {
+        const char* what;
+        bool trial;
+        int count;
+    };
+    // The drone popup's trial video lends the carried items (buyFullAmmoForEquipment); leaving the hunt
+    // for the map ends the loan, so the third hunt is the first one again.
+    const Case cases[] = {{"nothing owned, no trial", false, 0}, {"both on trial", true, 5}, {"after that hunt", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        misc->secondaryWeaponId = EquipmentIdNetGun;
+        misc->specialEquipmentId = EquipmentIdGroundTrap;
+        if (c.trial) {
+            data->buyFullAmmoForEquipment(EquipmentIdNetGun);
+            data->buyFullAmmoForEquipment(EquipmentIdGroundTrap);
+        }
+        GameScene* scene = startScene();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(carried(scene, EquipmentIdNetGun), c.count) << "the first carried item";
+        EXPECT_EQ(carried(scene, EquipmentIdGroundTrap), c.count) << "the second carried item";
+        GameScene::setSceneChangeHandler([](int) {});
+        scene->leftToMap = true;
+        runFrames(3);
+        GameScene::setSceneChangeHandler(nullptr);
+        EXPECT_FALSE(data->equipmentDataWithId(EquipmentIdNetGun)->fullAmmoBought) << "the map shows no trial any more";
+        EXPECT_FALSE(data->equipmentDataWithId(EquipmentIdGroundTrap)->fullAmmoBought);
+        TearDown();
+        SetUp();
+    }
+}
 
 namespace {
 // A long-range hunt uploads its record as it starts; the request is dropped here, not left in flight

@@ -125,9 +125,9 @@ TEST_F(StrengthenTest, ListOrdersAndStacks)
     const auto foods = data->GetStroedZombiesForFeedZombies(6);
     ASSERT_LE(foods.size(), 10u);
     EXPECT_EQ(foods[0]->zombieId, 6);
-    EXPECT_TRUE(foods[0]->selected);
-    // The first selected zombie in storage order: the kind-2 stack was proposed too.
-    EXPECT_EQ(data->GetCurrentUpgradeZombieId(), 2);
+    EXPECT_TRUE(foods[0]->listSelected) << "a proposed pack is chosen by its first zombie's list mark";
+    EXPECT_FALSE(foods[0]->selected);
+    EXPECT_EQ(data->GetCurrentUpgradeZombieId(), 0) << "proposing food marks no strengthening target";
     EXPECT_TRUE(data->getIsVioletZombie());
     EXPECT_FALSE(data->getIsGoldenZombie());
     EXPECT_EQ(data->removeStoredZombiesByID(weak->serial), 1);

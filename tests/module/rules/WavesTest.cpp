@@ -332,10 +332,10 @@ TEST_F(WavesTest, StunDamageByReason)
     EXPECT_EQ(data->getDamageByReasn(1), 1);
     EXPECT_EQ(data->getDamageByReasn(8), 1);
 
-    data->equipmentDataWithId(20)->probation = true;
+    data->equipmentDataWithId(20)->fullAmmoBought = true;
     data->getAccessoryData()[0]->probation = true;
     data->clearProbation();
-    EXPECT_FALSE(data->equipmentDataWithId(20)->probation);
+    EXPECT_FALSE(data->equipmentDataWithId(20)->fullAmmoBought);
     EXPECT_FALSE(data->getAccessoryData()[0]->probation);
 }
 

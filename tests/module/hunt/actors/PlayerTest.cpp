@@ -206,6 +206,26 @@ TEST_F(PlayerTest, JumpsOnTheTriggerOnlyFromTheGround)
     EXPECT_GT(hunter->mainBody->GetLinearVelocity().y, 5.0f);
 }
 
+TEST_F(PlayerTest, AJumpWaitsAQuarterSecondAfterTheLastOneAndRestartsThatClock)
+{
+    auto hunter = steeredOnGround();
+    const auto press = [&](float since) {
+        hunter->timeSinceJump = since;
+        input->jumpInput = true;
+        frames(1);
+        input->jumpInput = false;
+        // The controls here are in no running scene: their tenth-of-a-second lock ends by hand.
+        input->jumpingDelayFinished();
+    };
+    press(0.24f);
+    EXPECT_FALSE(hunter->isJumping) << "too soon after the last jump";
+    EXPECT_LT(std::fabs(hunter->mainBody->GetLinearVelocity().y), 1.0f);
+    press(0.26f);
+    frames(5);
+    EXPECT_GT(hunter->mainBody->GetLinearVelocity().y, 5.0f) << "the jump is under way";
+    EXPECT_LT(hunter->timeSinceJump, 0.02f) << "the jump restarts the clock";
+}
+
 TEST_F(PlayerTest, JetpackIgnitesOnAHeldJumpAndRunsOutOfFuel)
 {
     settle(60);

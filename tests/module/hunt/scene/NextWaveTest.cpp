@@ -35,6 +35,9 @@ protected:
         GameScene::setSceneChangeHandler(nullptr);
         auto state = GameState::sharedState();
         state->bossHunt = state->zombieWaveHunt = false;
+        // The next wave's plan is for its own hunt, not the next test's.
+        state->zombiesToSpawn.clear();
+        state->zombiesToCatch = 0;
         ZombieWorldTest::TearDown();
     }
     std::vector<int> sceneChanges;

@@ -34,6 +34,10 @@ protected:
         auto state = GameState::sharedState();
         state->bossHunt = state->zombieWaveHunt = false;
         state->levelKind = 0;
+        // Leaving for the next stop plans its hunt (the boss, one to catch); the next test's hunt would place
+        // it, and its first catch would end that hunt.
+        state->zombiesToSpawn.clear();
+        state->zombiesToCatch = 0;
         ZombieWorldTest::TearDown();
     }
     /// The kind the scene opened (the results sequence turns the popup's own kind into a plain results one).

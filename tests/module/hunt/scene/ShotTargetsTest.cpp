@@ -365,10 +365,7 @@ TEST_P(ShotTargetsTest, AShotPopsABubbleAndBouncesBackStopsOrIsSpentByItsKind)
 
 // A harpoon knocks a zombie's board once, before it hit anything else: it glances off, and a shield or a boss
 // board stuns the player; common boards do not. Tesla balls pass boards, darts stop on them.
-// Off for now: in most shuffled orders of the program an earlier test's state leaves the player stun-immune
-// while the shield case runs (the hunt's end sequence sets the immunity), and the stun is not seen. In order, and
-// alone, it passes; the leak is still to be found.
-TEST_P(ShotTargetsTest, DISABLED_AHarpoonGlancesOffAZombiesBoardAndAShieldStunsThePlayer)
+TEST_P(ShotTargetsTest, AHarpoonGlancesOffAZombiesBoardAndAShieldStunsThePlayer)
 {
     ASSERT_NE(startOnGround(), nullptr);
     struct Case {

@@ -1,6 +1,7 @@
 // Bosses in a real hunt: skill timings at 60 and 30 frames per second, releases and their clean stop, the
 // attack cycle and its breaks, boss splits with their parts caught one by one, and the christmas boss's two
 // phases.
+#include "module/hunt/gear/Bullet.h"
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "module/util/QVUtils.h"
@@ -138,6 +139,43 @@ TEST_P(BossSkillTimingTest, TheFrameCounterCountsFramesAndWrapsAfterTenThousand)
         step(1);
         EXPECT_EQ(boss->animationFrame, value);
     }
+}
+
+TEST_P(BossSkillTimingTest, TheVolleyBossWingsOpenForItsSecondsAndClosedTheyStopDartsBelowTheHead)
+{
+    const int fps = GetParam();
+    ASSERT_NE(start(fps), nullptr);
+    sendPlayerAway();
+    const auto boss = fightingBoss(58); // boss 17: three throws, its wings open for 1.3 s
+    ASSERT_EQ(static_cast<int>(boss->info->zombieId), 820);
+    // Its body armour off, so only the wings' shield decides what a dart at the body does.
+    boss->hasPermanentBodyArmor = false;
+    int darts = 0;
+    const auto dart = [&](float y) {
+        auto bullet = Bullet::createWithWorld(scene->world, EquipmentIdTranquilizerGun, 0.0f, {-1500.0f, 400.0f}, 0.0f,
+                                              scene->player, false, 0.0f);
+        bullet->damage = 0;
+        boss->bulletHitAtPosition({0.0f, y}, bullet);
+        const bool stopped = bullet->stopped;
+        EXPECT_EQ(boss->tranquilizerDartCount, stopped ? darts : darts + 1);
+        darts = boss->tranquilizerDartCount;
+        scene->removeBullet(bullet, true);
+        return stopped;
+    };
+    const float body = boss->headLineY - 10.0f;
+    const float head = boss->headLineY + 10.0f;
+    EXPECT_FALSE(dart(body)) << "no shield before the skill";
+    boss->useBossSkill();
+    seconds(1.2f);
+    ASSERT_TRUE(boss->rightWing && boss->rightWing->isVisible()) << fps << " fps";
+    EXPECT_FALSE(boss->lowerDartShield);
+    EXPECT_FALSE(dart(body)) << "open wings leave the body bare, " << fps << " fps";
+    seconds(0.2f);
+    EXPECT_FALSE(boss->rightWing->isVisible()) << fps << " fps";
+    EXPECT_TRUE(boss->wingThird && boss->wingThird->isVisible());
+    EXPECT_TRUE(dart(body)) << "closed wings stop a dart at the body, " << fps << " fps";
+    EXPECT_TRUE(dart(boss->headLineY)) << "the head line itself is the body's";
+    EXPECT_FALSE(dart(head)) << "the shield covers the body only";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, BossSkillTimingTest, ::testing::Values(60, 30),

@@ -6,6 +6,7 @@
 #include "module/data/GameDataForReward.h"
 #include "module/data/GameDataRecords.h"
 #include "module/guide/TutorialLayer.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/ui/ButtonData.h"
 
 namespace {
@@ -153,6 +154,13 @@ TEST_F(Results, PlayersOfLevelFourAndFiveAreShownTheWayOnOnceTheButtonsAreIn)
         EXPECT_FALSE(tutorial->arrowShown) << "not before the second button is in";
         seconds(0.3);
         EXPECT_EQ(tutorial->arrowShown, level == 4 || level == 5);
+        if (tutorial->arrowShown) {
+            // Left of the first button's middle, 140 below the window's middle.
+            const engine::Size win = HardwareDetection::realWinSize();
+            ASSERT_TRUE(tutorial->arrowHolder && popup->firstButton);
+            EXPECT_FLOAT_EQ(tutorial->arrowHolder->getPositionX(), win.width / 2 - popup->firstButton->lookRect.size.width / 2);
+            EXPECT_FLOAT_EQ(tutorial->arrowHolder->getPositionY(), win.height / 2 - 140);
+        }
         popup->removeFromParent();
         tutorial->removeFromParent();
         GameState::sharedState()->resetZombieArrays();

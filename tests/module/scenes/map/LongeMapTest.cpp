@@ -12,6 +12,7 @@
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/TouchPointInfo.h"
+#include "module/util/DebugVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -388,6 +389,37 @@ TEST_F(LongeMapTest, OnAPhoneTheButtonsKeepFourPointsFromTheEdges)
         const engine::Vec2 at = button->getContainerNode()->getPosition();
         EXPECT_FLOAT_EQ(at.x, 4 + X + b.width / 2) << id;
         EXPECT_FLOAT_EQ(at.y, id == LongeMap::ButtonUpgrade ? 4 + b.height / 2 : H - 4 - b.height / 2) << id;
+    }
+}
+
+// A running recording fits both popups at 0.85 with no offset; the league ladder's layout switch does not
+// touch them, so with only that one on they keep the phone's fit.
+TEST_F(LongeMapTest, ARecordingFitsThePopupsAndTheLadderSwitchDoesNot)
+{
+    struct Row {
+        bool recording, ladderLayout;
+        float scale, offsetY;
+    };
+    const float phone = HardwareDetection::contentScale() * 0.9f;
+    const Row rows[] = {
+        {false, false, phone, -26},
+        {false, true, phone, -26},
+        {true, false, 0.85f, 0},
+        {true, true, 0.85f, 0},
+    };
+    DebugVariables& tuning = *DebugVariables::sharedVariables();
+    for (const Row& row : rows) {
+        tuning.recording = row.recording;
+        tuning.rankListLayout = row.ladderLayout;
+        auto unlock = UnlockLonge::create(nullptr);
+        auto upgrade = PopupLongeUp::create();
+        tuning.recording = false;
+        tuning.rankListLayout = false;
+        ASSERT_TRUE(unlock && upgrade);
+        EXPECT_FLOAT_EQ(unlock->popupScale, row.scale) << row.recording << row.ladderLayout;
+        EXPECT_FLOAT_EQ(upgrade->popupScale, row.scale) << row.recording << row.ladderLayout;
+        EXPECT_FLOAT_EQ(unlock->openOffset.y, row.offsetY) << row.recording << row.ladderLayout;
+        EXPECT_FLOAT_EQ(upgrade->openOffset.y, row.offsetY) << row.recording << row.ladderLayout;
     }
 }
 

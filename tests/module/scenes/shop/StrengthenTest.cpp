@@ -121,6 +121,43 @@ TEST_F(StrengthenTest, AFoodPackFillsOneSlotWithItsCountAndIsEatenWhole)
     EXPECT_EQ(data->getStoredZombies().size(), 1u);
 }
 
+TEST_F(StrengthenTest, TheAutomaticChoiceFillsTheSlotsWithItsPacksAndKeepsTheTarget)
+{
+    // A pack of another kind stored before the target: marking the proposal as the target would make the food
+    // list sort by that kind.
+    std::vector<StoredZombiePtr> zombies;
+    for (int i = 0; i < 3; ++i)
+        zombies.push_back(support::zombie(5, 1, 1));
+    auto target = support::zombie(6, 3, 2);
+    zombies.push_back(target);
+    for (int i = 0; i < 4; ++i)
+        zombies.push_back(support::zombie(6, 1, 1));
+    auto single = support::zombie(6, 2, 1);
+    zombies.push_back(single);
+    store(zombies);
+    openShop(SHOP_VIEW_STRENGTHEN);
+    chooseTarget(target);
+    press(shopbutton::kStrengthenAutoChoice);
+    const auto& slots = shop->feedZombieButtons;
+    ASSERT_GE(slots.size(), 3u);
+    const std::pair<int32_t, std::string> shown[] = {{6, "4"}, {5, "3"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(slots[i]->zombie) << "slot " << i;
+        EXPECT_EQ(slots[i]->zombie->zombieId, shown[i].first) << "slot " << i << ": own kind's pack first";
+        EXPECT_TRUE(slots[i]->countBadge->isVisible()) << "slot " << i;
+        EXPECT_EQ(slots[i]->countText->text(), shown[i].second) << "slot " << i;
+    }
+    EXPECT_EQ(slots[2]->zombie, single);
+    EXPECT_EQ(shop->feedZombies.size(), 8u) << "both packs whole and the single";
+    EXPECT_EQ(shownGain(), QVUtils::sprintf("%d", data->ExGet(target, shop->feedZombies)));
+    EXPECT_EQ(data->GetCurrentUpgradeZombieId(), 6);
+    tap(screenPoint(slots.front()));
+    seconds(0.4);
+    const auto dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->upgradeKind, 6) << "the food list sorts by the target's kind";
+}
+
 TEST_F(StrengthenTest, TheVideoDoublesTheAppliedGainButNotThePrediction)
 {
     auto target = support::zombie(4, 3, 1);

@@ -39,7 +39,11 @@ public final class HostMain {
         }
     }
     private static final java.util.List<String> failures = new java.util.ArrayList<>();
-    /** Whether the run plays the script from its start, not on after a checkpoint. */
+    /**
+     * Whether the run is the first on its progress file: a run started again after a kill may find a step done
+     * before the kill, even one before its first checkpoint (the consent agreed), so a control it waits for in vain
+     * is not its failure.
+     */
     private static boolean fromStart = true;
 
     /** The frame a run with a stop scene ends, -1 before that scene ran. */
@@ -107,6 +111,8 @@ public final class HostMain {
         final Path file;
         int checkpoint = -1;
         double clock = -1;
+        /** An earlier run left the file: this one was started again. */
+        boolean found;
 
         Progress(Path file) {
             this.file = file;
@@ -115,6 +121,7 @@ public final class HostMain {
         void read() throws java.io.IOException {
             if (file == null || !java.nio.file.Files.exists(file))
                 return;
+            found = true;
             for (String line : java.nio.file.Files.readAllLines(file)) {
                 String[] w = line.trim().split("\\s+");
                 if (w.length == 2 && w[0].equals("checkpoint"))
@@ -352,7 +359,7 @@ public final class HostMain {
         // A run that goes on after a checkpoint plays the restart steps, then the steps after that checkpoint.
         Progress progress = new Progress(options.progress.isEmpty() ? null : Path.of(options.progress));
         progress.read();
-        fromStart = progress.checkpoint < 0;
+        fromStart = !progress.found;
         java.util.List<InputScript.Step> steps = new java.util.ArrayList<>();
         for (int i = 0; i < input.steps.size(); ++i) {
             InputScript.Step step = input.steps.get(i);
