@@ -596,9 +596,13 @@ TEST_F(SceneTest, ACarriedItemGoesIntoTheHuntOnlyWithAStockAndTheGunOnlyWhenOwne
     // An owned item with an empty stock must not come as a slot of 0 (nor as an empty second gun); the
     // second carried item needs no ownership, only a stock.
     const Case cases[] = {
-        {"owned gun, empty", EquipmentIdNetGun, true, 0, 0},     {"owned gun, 3 shots", EquipmentIdNetGun, true, 3, 3},
-        {"gun not owned, 3 shots", EquipmentIdNetGun, false, 3, 0}, {"owned trap, empty", EquipmentIdGroundTrap, true, 0, 0},
-        {"owned trap, 2", EquipmentIdGroundTrap, true, 2, 2},    {"trap not owned, 2", EquipmentIdGroundTrap, false, 2, 2},
+        {"owned gun, empty", EquipmentIdNetGun, true, 0, 0},
+        {"owned gun, last shot", EquipmentIdNetGun, true, 1, 1},
+        {"owned gun, 3 shots", EquipmentIdNetGun, true, 3, 3},
+        {"gun not owned, 3 shots", EquipmentIdNetGun, false, 3, 0},
+        {"owned trap, empty", EquipmentIdGroundTrap, true, 0, 0},
+        {"owned trap, last one", EquipmentIdGroundTrap, true, 1, 1},
+        {"trap not owned, 2", EquipmentIdGroundTrap, false, 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
