@@ -579,6 +579,55 @@ TEST_F(SceneTest, ATrialVideoLendsItsItemWithFiveShotsForOneHunt)
     }
 }
 
+TEST_F(SceneTest, ACarriedItemGoesIntoTheHuntOnlyWithAStockAndTheGunOnlyWhenOwned)
+{
+    const auto data = GameData::sharedData();
+    data->updateGameProgressWithDictionary(json11::Json::object{});
+    const std::shared_ptr<void> dropped(nullptr, [data](void*) { data->resetCurrentGameProgressWithDefaultData(); });
+    const auto misc = data->getMiscData();
+    ASSERT_TRUE(misc);
+    struct Case {
+        const char* what;
+        EquipmentIds id;
+        bool bought;
+        int amount;
+        int carried; // 0: no slot at all
+    };
+    // An owned item with an empty stock must not come as a slot of 0 (nor as an empty second gun); the
+    // second carried item needs no ownership, only a stock.
+    const Case cases[] = {
+        {"owned gun, empty", EquipmentIdNetGun, true, 0, 0},
+        {"owned gun, last shot", EquipmentIdNetGun, true, 1, 1},
+        {"owned gun, 3 shots", EquipmentIdNetGun, true, 3, 3},
+        {"gun not owned, 3 shots", EquipmentIdNetGun, false, 3, 0},
+        {"owned trap, empty", EquipmentIdGroundTrap, true, 0, 0},
+        {"owned trap, last one", EquipmentIdGroundTrap, true, 1, 1},
+        {"trap not owned, 2", EquipmentIdGroundTrap, false, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool gun = c.id == EquipmentIdNetGun;
+        misc->secondaryWeaponId = gun ? c.id : EquipmentIdNone;
+        misc->specialEquipmentId = gun ? EquipmentIdNone : c.id;
+        const auto record = data->equipmentDataWithId(c.id);
+        ASSERT_TRUE(record);
+        record->bought = c.bought;
+        record->amount = static_cast<int8_t>(c.amount);
+        GameScene* scene = startScene();
+        ASSERT_NE(scene, nullptr);
+        const auto slot = scene->controls->inventoryItemWithId(c.id);
+        ASSERT_EQ(slot != nullptr, c.carried > 0);
+        if (slot) {
+            EXPECT_EQ(slot->itemCount, c.carried);
+        }
+        if (gun) {
+            EXPECT_EQ(scene->controls->secondaryWeaponId, c.carried > 0 ? c.id : EquipmentIdNone) << "the second gun";
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 namespace {
 // A long-range hunt uploads its record as it starts; the request is dropped here, not left in flight
 // past the test, where the leak check would count it.

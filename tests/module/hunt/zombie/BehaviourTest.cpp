@@ -86,29 +86,62 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, DayTest, ::testing::Values(60, 30),
 
 // A panicking zombie that runs into a wall too high to jump looks for another hiding place after the
 // same time at either rate.
-class FleeStuckTest : public ZombieWorldTest, public ::testing::WithParamInterface<int> {};
+class FleeStuckTest : public ZombieWorldTest, public ::testing::WithParamInterface<int> {
+protected:
+    /// A wall of the level's own ground at x, far too high to jump.
+    void wallAt(float x)
+    {
+        b2BodyDef def;
+        def.position = Box2dHelper::toMeters(x, groundY() + 400.0f);
+        b2Body* wall = scene->world->CreateBody(&def);
+        b2PolygonShape box;
+        box.SetAsBox(10.0f * Box2dHelper::kMetresPerPixel, 400.0f * Box2dHelper::kMetresPerPixel);
+        wall->CreateFixture(&box, 0.0f);
+        Box2dHelper::setBodyNode(wall, scene->level.get());
+    }
+    /// A regular zombie running for its hiding place on the left from the player on its right, held back by
+    /// a wall just ahead of it for half a second.
+    std::shared_ptr<Zombie> fleeingIntoAWall()
+    {
+        if (!start(GetParam()))
+            return nullptr;
+        sendPlayerAway();
+        const auto zombie = zombieAt(0.0f, 20);
+        if (!zombie)
+            return nullptr;
+        zombie->hidingPlaces.push_back(ZombieEscapePlaceInfo::createWithType(0, {-1200.0f, groundY()}));
+        putPlayerAt(250.0f);
+        seconds(1.0f);
+        zombie->makeZombiePanicAndRunAway();
+        frames(1);
+        EXPECT_EQ(zombie->targetMode, 4) << "it runs for its hiding place";
+        wallAt(zombie->getPositionX() - 50.0f);
+        seconds(0.5f);
+        return zombie;
+    }
+    /// Frames the panicking zombie, the player kept at playerX, until it gives up (toggles
+    /// `hidingStarted`); 0 when it did not within four seconds or its count restarted without a give-up.
+    int framesToGiveUp(Zombie& zombie, float playerX = 250.0f)
+    {
+        const bool hidingBefore = zombie.hidingStarted;
+        for (int frame = 1; frame <= 4 * fpsNow && zombie.mood == 2; ++frame) {
+            putPlayerAt(playerX);
+            frames(1);
+            if (zombie.hidingStarted != hidingBefore)
+                return frame;
+            if (zombie.fleeStuckFrames <= 0) {
+                ADD_FAILURE() << "the count restarted without a give-up, frame " << frame;
+                return 0;
+            }
+        }
+        return 0;
+    }
+};
 
 TEST_P(FleeStuckTest, AZombieFleeingIntoAWallLooksForAnotherHidingPlaceAfterTheSameTime)
 {
-    ASSERT_NE(start(GetParam()), nullptr);
-    sendPlayerAway();
-    const auto zombie = zombieAt(0.0f, 20);
+    const auto zombie = fleeingIntoAWall();
     ASSERT_NE(zombie, nullptr);
-    zombie->hidingPlaces.push_back(ZombieEscapePlaceInfo::createWithType(0, {-1200.0f, groundY()}));
-    putPlayerAt(250.0f);
-    seconds(1.0f);
-    zombie->makeZombiePanicAndRunAway();
-    frames(1);
-    ASSERT_EQ(zombie->targetMode, 4) << "it runs for its hiding place";
-    // A wall of the level's own ground just ahead of it, far too high to jump.
-    b2BodyDef def;
-    def.position = Box2dHelper::toMeters(zombie->getPositionX() - 50.0f, groundY() + 400.0f);
-    b2Body* wall = scene->world->CreateBody(&def);
-    b2PolygonShape box;
-    box.SetAsBox(10.0f * Box2dHelper::kMetresPerPixel, 400.0f * Box2dHelper::kMetresPerPixel);
-    wall->CreateFixture(&box, 0.0f);
-    Box2dHelper::setBodyNode(wall, scene->level.get());
-    seconds(0.5f);
     ASSERT_GT(zombie->fleeStuckFrames, 0) << "held back by the wall";
     // Counted afresh from here, the count runs until the zombie gives up and restarts it.
     zombie->fleeStuckFrames = 0;
@@ -131,6 +164,52 @@ TEST_P(FleeStuckTest, AZombieFleeingIntoAWallLooksForAnotherHidingPlaceAfterTheS
     EXPECT_NE(zombie->hidingStarted, hidingBefore) << "the restart is the give-up, not progress";
     // The give-up comes on the 101st frame at 60 (100 still count on) and on the 51st at 30.
     EXPECT_EQ(counted + 1, fpsNow == 60 ? 101 : 51) << "at " << fpsNow;
+}
+
+TEST_P(FleeStuckTest, TurningAroundRestartsTheCount)
+{
+    const auto zombie = fleeingIntoAWall();
+    ASSERT_NE(zombie, nullptr);
+    ASSERT_FALSE(zombie->facingRight);
+    ASSERT_GT(zombie->fleeStuckFrames, 10.0f) << "half a second against the wall";
+    // Facing the way it already faces is no turn.
+    const float counted = zombie->fleeStuckFrames;
+    const float checkX = zombie->progressCheckX;
+    zombie->updateMovingDirectionToRight(false);
+    EXPECT_FLOAT_EQ(zombie->fleeStuckFrames, counted);
+    EXPECT_FLOAT_EQ(zombie->progressCheckX, checkX);
+    // Turned away (it turns back to its hiding place on the next frame): both counts start again here.
+    zombie->framesWithoutProgress = 3.0f;
+    zombie->updateMovingDirectionToRight(true);
+    const float x = zombie->getPositionX();
+    EXPECT_EQ(zombie->fleeStuckFrames, 0.0f);
+    EXPECT_EQ(zombie->framesWithoutProgress, 0.0f);
+    EXPECT_FLOAT_EQ(zombie->progressCheckX, x);
+    EXPECT_FLOAT_EQ(zombie->directionStartX, x);
+    // So the give-up takes its whole time from the turn, not what was left of it before.
+    EXPECT_EQ(framesToGiveUp(*zombie), fpsNow == 60 ? 101 : 51) << "at " << fpsNow;
+}
+
+TEST_P(FleeStuckTest, AZombieThatPanicsOnItsFirstFrameCountsFromNothing)
+{
+    // A new zombie faces right: it runs for a hiding place on its right, away from the player, into a wall,
+    // from its very first frame, with no standing still or turn before that would restart the count.
+    ASSERT_NE(start(GetParam()), nullptr);
+    putPlayerAt(-250.0f);
+    const auto zombie = zombieAt(0.0f, 20);
+    ASSERT_NE(zombie, nullptr);
+    ASSERT_TRUE(zombie->facingRight);
+    zombie->hidingPlaces.push_back(ZombieEscapePlaceInfo::createWithType(0, {1200.0f, groundY()}));
+    wallAt(zombie->getPositionX() + 50.0f);
+    zombie->idleWithTimer = false;
+    zombie->nearestEnemyPosition = playerAt();
+    zombie->makeZombiePanicAndRunAway();
+    ASSERT_TRUE(zombie->findGoodHidingPlaceAndSetItAsMovingTarget(false));
+    ASSERT_EQ(zombie->targetMode, 4);
+    ASSERT_GT(zombie->moveTarget.x, zombie->getPositionX());
+    // A head start of one frame shows at 60 per second; at 30 the count's steps of just under 2 hide it.
+    EXPECT_EQ(framesToGiveUp(*zombie, -250.0f), fpsNow == 60 ? 101 : 51) << "at " << fpsNow;
+    EXPECT_TRUE(zombie->facingRight) << "it never turned";
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, FleeStuckTest, ::testing::Values(60, 30),
