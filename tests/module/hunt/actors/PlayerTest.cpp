@@ -1108,6 +1108,38 @@ TEST_F(PlayerTest, TheChargeTimeRoundsTheTunedSecondsAndFillsExactlyAtItsFrames)
     tuning->_init();
 }
 
+// The walk hands the actor's follow rate to both arm chains while it holds a gun; unarmed, the swinging arms
+// keep their own; a harpooned or immobilised body does not walk at all.
+TEST_F(PlayerTest, TheWalkHandsTheFollowRateToBothArmsOnlyWhileArmed)
+{
+    auto hunter = steeredOnGround();
+    ASSERT_TRUE(hunter->armIKSystems[0] && hunter->armIKSystems[1]);
+    auto handed = [&](float rate) {
+        for (const auto& arm : hunter->armIKSystems)
+            arm->smoothingRatio = 0.9f;
+        hunter->armIKSmoothing = rate;
+        hunter->updateMovementSpeed(0.0f);
+        const auto& arms = hunter->armIKSystems;
+        const bool both = arms[0]->smoothingRatio == rate && arms[1]->smoothingRatio == rate;
+        EXPECT_TRUE(both || (arms[0]->smoothingRatio == 0.9f && arms[1]->smoothingRatio == 0.9f)) << rate;
+        return both;
+    };
+    hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
+    ASSERT_TRUE(hunter->switchToWeapon(EquipmentIdHarpoon1) || hunter->currentWeaponId == EquipmentIdHarpoon1);
+    ASSERT_FALSE(hunter->isUnarmed);
+    EXPECT_TRUE(handed(0.3f));
+    EXPECT_TRUE(handed(1.0f));
+    hunter->isHarpooned = true;
+    EXPECT_FALSE(handed(0.3f)) << "harpooned";
+    hunter->isHarpooned = false;
+    hunter->isImmobilized = true;
+    EXPECT_FALSE(handed(0.3f)) << "immobilised";
+    hunter->isImmobilized = false;
+    ASSERT_TRUE(hunter->switchToWeapon(EquipmentIdNoWeapon));
+    ASSERT_TRUE(hunter->isUnarmed);
+    EXPECT_FALSE(handed(0.3f)) << "unarmed";
+}
+
 TEST_F(PlayerTest, ControlsLearnWhetherThePlayerIsStunned)
 {
     auto hunter = steeredOnGround();
