@@ -512,9 +512,10 @@ void Player::playerTick(float dt)
     // The plain harpoon gun charges only while it has a harpoon to shoot.
     const bool loaded = weapon && weapon->currentAmmo && *weapon->currentAmmo > 0;
     const bool canCharge = (chargesWithHarpoon(id) && (id != EquipmentIdPlainHarpoon || loaded)) || chargesWithSound(id);
+    // A gun tuned to charge in no time is always fully charged.
     chargeRatio = fullChargeFrames > 0.0f
                       ? std::clamp(1.0f - std::cos(chargeFrames / fullChargeFrames * kPi / 2.0f), 0.0f, 1.0f)
-                      : 0.0f;
+                      : 1.0f;
     if (teslaChargeSoundCooldown > 0.0f)
         teslaChargeSoundCooldown -= r;
     const bool canShoot = weapon && weapon->canShootOrReload();
@@ -636,7 +637,8 @@ void Player::updateCrosshair(float a, bool canCharge)
 
 float Player::harpoonFullChargeFrames()
 {
-    return std::round(60.0f * DebugVariables::sharedVariables()->harpoonReload);
+    // A tuned time below zero charges in no time, as zero does, so the charge never counts below zero.
+    return std::max(0.0f, std::round(60.0f * DebugVariables::sharedVariables()->harpoonReload));
 }
 
 bool Player::inOneTouchMode(const std::shared_ptr<Controls>& input) const

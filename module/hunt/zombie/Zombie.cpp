@@ -62,9 +62,8 @@ bool Zombie::initWithWorld(b2World* world, const engine::Vec2& position,
     // The head is made here only to learn how much its headwear adds to the body; init makes the one the
     // zombie keeps. The body grows by whole points.
     const auto probe = ZombieHead::createWithZombieInfo(info, false);
-    const float headwearHeight = probe ? static_cast<float>(static_cast<int>(probe->headwearHeight)) : 0.0f;
-    if (!Humanoid::initWithWorld(world, position, ActorKindZombie, info->actorTemplate, info->actorSubType,
-                                 headwearHeight))
+    const float growth = probe ? bodyGrowthForHeadwear(probe->headwearHeight) : 0.0f;
+    if (!Humanoid::initWithWorld(world, position, ActorKindZombie, info->actorTemplate, info->actorSubType, growth))
         return false;
     if (static_cast<int>(info->healthLevel) == 0)
         info->updateHealthLevel(static_cast<ZombieHealthLevel>(data->zombieHealthLevelForRandomZombie()));
@@ -78,6 +77,11 @@ bool Zombie::initWithWorld(b2World* world, const engine::Vec2& position,
         updateGravityScale(1.5f);
     }
     return true;
+}
+
+float Zombie::bodyGrowthForHeadwear(float headwearHeight)
+{
+    return static_cast<float>(static_cast<int>(headwearHeight));
 }
 
 Zombie::~Zombie()

@@ -57,6 +57,8 @@ public:
     using Humanoid::initWithWorld;
     /// Fills the zombie from its record, then builds the humanoid.
     bool initWithWorld(b2World* world, const engine::Vec2& position, const std::shared_ptr<ZombieInfoForGameplay>& info);
+    /// What a head's headwear adds to the body's height: whole points, cut toward zero.
+    static float bodyGrowthForHeadwear(float headwearHeight);
 
     // --- overrides, in slot order ---
     ~Zombie() override;

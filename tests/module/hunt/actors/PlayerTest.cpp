@@ -1054,6 +1054,92 @@ TEST_F(PlayerTest, ChargeFollowsTheTuningAndThePlainHarpoonsAmmunition)
     tuning->_init();
 }
 
+// The charge time is the tuned seconds at 60 frames a second, rounded to whole frames; the charge is full
+// on the frame the count reaches it and not one frame before. A time of zero or below charges in no time:
+// every shot is full, and nothing divides by the zero.
+TEST_F(PlayerTest, TheChargeTimeRoundsTheTunedSecondsAndFillsExactlyAtItsFrames)
+{
+    auto hunter = steeredOnGround();
+    const auto tuning = DebugVariables::sharedVariables();
+    EXPECT_FLOAT_EQ(tuning->harpoonReload, 0.8f) << "the default";
+    struct Case {
+        float seconds;
+        float frames;
+    };
+    for (const Case& c : {Case{0.8f, 48.0f}, Case{1.0f, 60.0f}, Case{0.5f, 30.0f}, Case{0.3f, 18.0f},
+                          Case{0.81f, 49.0f}, Case{0.808f, 48.0f}, Case{0.0f, 0.0f}, Case{-0.5f, 0.0f}}) {
+        tuning->harpoonReload = c.seconds;
+        EXPECT_FLOAT_EQ(Player::harpoonFullChargeFrames(), c.frames) << c.seconds;
+    }
+
+    hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
+    frames(2);
+    ASSERT_EQ(hunter->currentWeaponId, EquipmentIdHarpoon1);
+    input->gunAngle = 20.0f;
+    input->chargingWeapon = true;
+    frames(2);
+    hunter->fullChargeFrames = 48.0f;
+    // The ratio shows the count the tick starts with.
+    for (const float count : {47.0f, 48.0f}) {
+        hunter->chargeFrames = count;
+        hunter->playerTick(1.0f / 60.0f);
+        if (count < 48.0f) {
+            EXPECT_LT(hunter->chargeRatio, 0.99f) << "a frame short of full";
+            EXPECT_FLOAT_EQ(hunter->chargeFrames, 48.0f) << "one more frame fills it";
+        } else {
+            EXPECT_FLOAT_EQ(hunter->chargeRatio, 1.0f) << "full";
+            EXPECT_FLOAT_EQ(hunter->chargeFrames, 48.0f) << "and it stays there";
+        }
+    }
+
+    for (const float seconds : {0.0f, -0.5f}) {
+        // As a weapon switch takes it.
+        tuning->harpoonReload = seconds;
+        hunter->fullChargeFrames = Player::harpoonFullChargeFrames();
+        for (const bool holding : {true, false}) {
+            input->chargingWeapon = holding;
+            for (int n = 0; n < 3; ++n) {
+                hunter->playerTick(1.0f / 60.0f);
+                EXPECT_FLOAT_EQ(hunter->chargeRatio, 1.0f) << seconds << (holding ? " held" : " let go");
+                EXPECT_FLOAT_EQ(hunter->chargeFrames, 0.0f) << seconds;
+            }
+        }
+    }
+    tuning->_init();
+}
+
+// The walk hands the actor's follow rate to both arm chains while it holds a gun; unarmed, the swinging arms
+// keep their own; a harpooned or immobilised body does not walk at all.
+TEST_F(PlayerTest, TheWalkHandsTheFollowRateToBothArmsOnlyWhileArmed)
+{
+    auto hunter = steeredOnGround();
+    ASSERT_TRUE(hunter->armIKSystems[0] && hunter->armIKSystems[1]);
+    auto handed = [&](float rate) {
+        for (const auto& arm : hunter->armIKSystems)
+            arm->smoothingRatio = 0.9f;
+        hunter->armIKSmoothing = rate;
+        hunter->updateMovementSpeed(0.0f);
+        const auto& arms = hunter->armIKSystems;
+        const bool both = arms[0]->smoothingRatio == rate && arms[1]->smoothingRatio == rate;
+        EXPECT_TRUE(both || (arms[0]->smoothingRatio == 0.9f && arms[1]->smoothingRatio == 0.9f)) << rate;
+        return both;
+    };
+    hunter->addWeaponWithId(EquipmentIdHarpoon1, 3);
+    ASSERT_TRUE(hunter->switchToWeapon(EquipmentIdHarpoon1) || hunter->currentWeaponId == EquipmentIdHarpoon1);
+    ASSERT_FALSE(hunter->isUnarmed);
+    EXPECT_TRUE(handed(0.3f));
+    EXPECT_TRUE(handed(1.0f));
+    hunter->isHarpooned = true;
+    EXPECT_FALSE(handed(0.3f)) << "harpooned";
+    hunter->isHarpooned = false;
+    hunter->isImmobilized = true;
+    EXPECT_FALSE(handed(0.3f)) << "immobilised";
+    hunter->isImmobilized = false;
+    ASSERT_TRUE(hunter->switchToWeapon(EquipmentIdNoWeapon));
+    ASSERT_TRUE(hunter->isUnarmed);
+    EXPECT_FALSE(handed(0.3f)) << "unarmed";
+}
+
 TEST_F(PlayerTest, ControlsLearnWhetherThePlayerIsStunned)
 {
     auto hunter = steeredOnGround();

@@ -47,6 +47,7 @@ TEST_F(SwitchesTest, TheHarpoonPowersCarryTheUpgradesAndTheWornAccessorysBonus)
     EXPECT_FLOAT_EQ(tuning().harpoonBaseSpeed, harpoon->baseSpeed + harpoon->baseSpeedBonus);
     EXPECT_GT(harpoon->baseSpeedBonus, 0.0f) << "the upgrades count";
     EXPECT_EQ(tuning().ropePieceCount, harpoon->ropePieces + harpoon->ropePiecesBonus);
+    EXPECT_FLOAT_EQ(tuning().harpoonReload, 1.0f) << "the gun's own reload seconds, upgrades or not";
 
     // A gun that is no harpoon leaves the values alone.
     tuning().harpoonCountBase = -1.0f;
@@ -72,6 +73,7 @@ TEST_F(SwitchesTest, TheLongRangeModeTunesEveryGunFromTheRunNotThePlayersUpgrade
     EXPECT_FLOAT_EQ(tuning().harpoonBaseSpeed, run->baseSpeed + run->baseSpeedBonus) << "the run's table, not 3/3";
     EXPECT_FLOAT_EQ(tuning().harpoonChargeSpeed, run->chargeSpeed + run->chargeSpeedBonus);
     EXPECT_EQ(tuning().ropePieceCount, run->ropePieces + run->ropePiecesBonus);
+    EXPECT_FLOAT_EQ(tuning().harpoonReload, 0.3f) << "the run's reload, not the gun's 1 s";
     EXPECT_FLOAT_EQ(tuning().harpoonCountScale, static_cast<float>(run->chargePower));
 
     // Any gun passed is tuned from the table, where outside the mode only harpoons are.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -157,9 +158,13 @@ TEST_F(CreationTest, TheChristmasHelmetRaisesTheBodyAndABareHeadLeavesIt)
         int armour;
         float grows;
     };
-    // Kinds 18 and 23 peek 2 and 4 points high but wear helmets of 8 and 12; over armour no helmet is worn.
-    for (const Case& c : {Case{18, true, 0, 8.0f}, Case{23, true, 0, 12.0f}, Case{28, true, 0, 4.0f},
-                          Case{23, false, 0, 0.0f}, Case{12, false, 0, 0.0f}, Case{28, true, 1, 0.0f}}) {
+    // Every kind that wears the christmas helmet, by its height; kinds 18 and 23 peek 2 and 4 points high but
+    // wear helmets of 8 and 12. Over armour no helmet is worn, and kinds without one (zombie 1; zombie 11,
+    // whose wish for it takes off its own hat) stay as they are.
+    for (const Case& c : {Case{17, true, 0, 8.0f}, Case{18, true, 0, 8.0f}, Case{19, true, 0, 8.0f},
+                          Case{23, true, 0, 12.0f}, Case{28, true, 0, 4.0f}, Case{32, true, 0, 6.0f},
+                          Case{39, true, 0, 4.0f}, Case{23, false, 0, 0.0f}, Case{12, false, 0, 0.0f},
+                          Case{12, true, 0, 0.0f}, Case{27, true, 0, 0.0f}, Case{28, true, 1, 0.0f}}) {
         SCOPED_TRACE(testing::Message() << "template " << c.templ << " mask " << c.mask << " armour " << c.armour);
         auto record = ZombieInfoForGameplay::createWithZombieTemplate(
             static_cast<ActorTemplates>(c.templ), ZombieSpecialFeatures{}, ZombieSecondSpecialFeatures{},
@@ -184,6 +189,14 @@ TEST_F(CreationTest, TheChristmasHelmetRaisesTheBodyAndABareHeadLeavesIt)
             }
         EXPECT_NEAR(top, geometry.torsoHeight + c.grows, 0.01f) << "the torso's box";
     }
+}
+
+// The headwear adds whole points only, cut toward zero; none adds nothing.
+TEST(HeadwearGrowthTest, WholePointsCutTowardZero)
+{
+    for (const auto& [height, grows] : {std::pair{0.0f, 0.0f}, std::pair{4.0f, 4.0f}, std::pair{6.9f, 6.0f},
+                                        std::pair{12.0f, 12.0f}, std::pair{0.5f, 0.0f}, std::pair{-1.5f, -1.0f}})
+        EXPECT_FLOAT_EQ(Zombie::bodyGrowthForHeadwear(height), grows) << height;
 }
 
 } // namespace

@@ -686,6 +686,33 @@ TEST_P(ArmFollowTest, ArmsSnapToTheirTargetsDuringAThrowOrAStrikeAndEaseOtherwis
     EXPECT_LT(worst, 1.0f) << "the hands keep up with the blow";
 }
 
+// The boss frame sets the same rate: slow, and at once while a throw or a strike runs.
+TEST_P(ArmFollowTest, ABossArmsSnapDuringAThrowOrAStrikeToo)
+{
+    ASSERT_NE(start(GetParam()), nullptr);
+    DebugVariables::sharedVariables()->zombiesIgnorePlayer = true;
+    sendPlayerAway();
+    const auto boss = zombieAt(0.0f, 42, 2);
+    ASSERT_TRUE(boss->isBossZombie);
+    ASSERT_TRUE(boss->hasThrowWeapon);
+    seconds(0.5f);
+    expectFollowRate(*boss, 0.1f, "going about");
+    boss->throwWeaponToPlayer();
+    frames(2);
+    int throwing = 0;
+    for (; boss->throwInProgress && throwing < GetParam(); ++throwing) {
+        expectFollowRate(*boss, 1.0f, "throwing");
+        frames(1);
+    }
+    EXPECT_GT(throwing, 0) << "the throw ran for some frames";
+    frames(2);
+    expectFollowRate(*boss, 0.1f, "after the throw");
+    boss->performMeleeAttack(1);
+    frames(2);
+    ASSERT_TRUE(boss->isMeleeAttacking);
+    expectFollowRate(*boss, 1.0f, "striking");
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, ArmFollowTest, ::testing::Values(60, 30));
 
 } // namespace

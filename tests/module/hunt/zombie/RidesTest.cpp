@@ -123,6 +123,42 @@ TEST_P(RidesTest, BossesCarryTheirBoardFurtherOutThanOtherZombies)
     }
 }
 
+// A rider's hands follow the board's grips at once: the frame behaviours set the arms' follow rate to 1, which
+// the humanoid hands both chains. The beach's mysterious zombie holds its shield with the near hand alone: that
+// chain snaps to its grip by itself, the far one keeps the slow rate.
+TEST_P(RidesTest, RidersHoldTheirGripsAtOnceAndTheMysteriousShieldWithTheNearHandOnly)
+{
+    ASSERT_NE(start(GetParam()), nullptr);
+    struct Case {
+        int templ;
+        int feature;
+        float nearRate;
+        float farRate;
+    };
+    const Case cases[] = {
+        {28, 8, 1.0f, 1.0f},  // regular zombie 12's skis
+        {48, 8, 1.0f, 1.0f},  // boss 7
+        {106, 8, 1.0f, 0.1f}, // the beach's mysterious zombie and its shield
+        {22, 0, 0.1f, 0.1f},  // no board: the slow rate
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templ);
+        const auto zombie = standingZombie(c.templ, c.feature);
+        ASSERT_NE(zombie, nullptr);
+        ASSERT_EQ(zombie->surfboard != nullptr, c.feature == 8);
+        ASSERT_EQ(zombie->isMysterious, c.templ == 106);
+        frames(3);
+        for (int n = 0; n < GetParam() / 6; ++n) {
+            ASSERT_TRUE(zombie->armIKSystems[0] && zombie->armIKSystems[1]);
+            EXPECT_FLOAT_EQ(zombie->armIKSystems[0]->smoothingRatio, c.nearRate) << "near hand";
+            EXPECT_FLOAT_EQ(zombie->armIKSystems[1]->smoothingRatio, c.farRate) << "far hand";
+            frames(1);
+        }
+        zombie->removeActorInstantly();
+        frames(1);
+    }
+}
+
 TEST_P(RidesTest, ABossRaisesItsBoardInAThirdOfASecondAtEitherRate)
 {
     const int fps = GetParam();
