@@ -232,9 +232,8 @@ void Zombie::placeSurfboard(const engine::Vec2& offset, float angle, bool nearHa
     surfboard->graphic->setRotation(-angle * Box2dHelper::kDegreesPerRadian);
     if (!upperBodyNode)
         return;
-    // The hands hold the board at its grips, which turn with it: they follow at once, not eased, at the rate the
-    // humanoid hands both arms after the next physics step. A swaying shield is held by the near hand alone, so
-    // that rate stays slow and the near hand snaps to its grip by itself.
+    // The hands hold the board at its grips, which turn with it: they follow at once, not eased. A swaying
+    // shield is held by the near hand alone, so the follow rate the humanoid hands both arms stays slow.
     armIKSmoothing = nearHandOnly ? 0.1f : 1.0f;
     const float c = std::cos(angle), s = std::sin(angle);
     auto grip = [&](const std::shared_ptr<IKSystem>& arm, const engine::Vec2& point) {
@@ -242,8 +241,7 @@ void Zombie::placeSurfboard(const engine::Vec2& offset, float angle, bool nearHa
             return;
         arm->killSmoothingRatioTween();
         arm->isSuspended = false;
-        if (nearHandOnly)
-            arm->smoothingRatio = 1.0f;
+        arm->smoothingRatio = 1.0f;
         const engine::Vec2 turned{point.x * c - point.y * s, point.x * s + point.y * c};
         arm->setTargetPoint(upperBodyNode->convertToNodeSpace(surfboard->convertToWorldSpace(turned)));
     };
