@@ -12,6 +12,7 @@
 #include "module/guide/MissionData.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
 #include "module/hunt/scene/GameScene.h"
+#include "module/hunt/themes/ThemeShared.h"
 #include "module/util/Clock.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/FPSManager.h"
@@ -37,6 +38,9 @@ protected:
                                                                                engine::ResolutionPolicy::FIXED_HEIGHT);
         srand48(1);
         engine::setRandomSeed(1);
+        // The level segments' shuffle draws from a generator of its own: each test starts it where a new process
+        // does, or a level's layout follows the levels earlier tests built.
+        theme::seedSegmentShuffle(5489u);
         // Zombies reseed their draws from the clock as they are built: a fixed clock keeps every run alike.
         qv::setClock([] { return 1700000000.0; });
         GameState::sharedState()->levelNumber = 2;

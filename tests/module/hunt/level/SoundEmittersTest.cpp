@@ -157,13 +157,21 @@ TEST_F(ThemeAmbienceTest, TheLagoonsTwoLoopsFollowOnlyThePlayersDepth)
     const float x = lagoon->waterAreas[0]->x + lagoon->waterAreas[0]->width / 2;
     for (const float aboveWater : {-5.0f, -300.0f, 300.0f}) {
         player->teleportToPosition({x, lagoon->waterLevel + aboveWater});
+        // Held where it is put: how the water pulls a player follows how it moved before (a fall, a walk out of
+        // the ship), which the earlier frames of the hunt set; the loops follow only the height.
+        for (b2Body* body : {player->mainBody, player->currentTorsoBody()}) {
+            if (!body)
+                continue;
+            body->SetType(b2_kinematicBody);
+            body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+            body->SetAngularVelocity(0.0f);
+        }
         // Up to the frame that cross-fades (every even one), with the height it read.
         runFrames(1);
         if (!GameState::sharedState()->matchesFrameNumber(2))
             runFrames(1);
         const float at = player->getPositionY() - lagoon->waterLevel;
-        // The water moves the player (it floats up near the surface, dives deeper down): the middle row only
-        // needs it inside the band below the line, where the surface loop fades.
+        // The middle row must stay inside the band below the line, where the surface loop fades.
         if (std::abs(aboveWater) < 25.0f) {
             ASSERT_LT(std::abs(at), 25.0f) << aboveWater;
             ASSERT_GT(at * aboveWater, 0.0f) << aboveWater;
