@@ -233,7 +233,9 @@ void Zombie::placeSurfboard(const engine::Vec2& offset, float angle, bool nearHa
     if (!upperBodyNode)
         return;
     // The hands hold the board at its grips, which turn with it: they follow at once, not eased. A swaying
-    // shield is held by the near hand alone, so the follow rate the humanoid hands both arms stays slow.
+    // shield is held by the near hand alone, so the follow rate the humanoid hands both arms stays slow. Each
+    // gripping hand also gets ratio 1 here: the humanoid's hand-over comes a frame later and skips a rider in
+    // the air, and the arms' idle swing writes a slow ratio between the two, which would let go of the grips.
     armIKSmoothing = nearHandOnly ? 0.1f : 1.0f;
     const float c = std::cos(angle), s = std::sin(angle);
     auto grip = [&](const std::shared_ptr<IKSystem>& arm, const engine::Vec2& point) {
