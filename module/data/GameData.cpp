@@ -117,6 +117,7 @@ void GameData::resetCurrentGameProgressWithDefaultData()
     _kiosk.reset();
     _miscData.reset();
     _competition.reset();
+    _challengeClaimToPay.reset();
     _home.reset();
     _storedZombies.clear();
     QVUserDefault::getInstance()->clear();

@@ -603,8 +603,15 @@ public:
     void challengeChangedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
     /// Exchanges the challenge for a new task (once: `changed` is set).
     void changeChallengeToNewWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
-    /// Marks the reward taken (once) and lets the next day's challenge come.
+    /// The claim is pressed: kept in memory until the slot machine it opens pays (`payChallengeClaim`), so a
+    /// claim never reaches the server without its prizes.
     void challengeRewardClaimedWithData(const std::shared_ptr<GameDataForChallengeItem>& challenge);
+    /// The claim's spin pays: marks the reward taken (once), lets the next day's challenge come and saves.
+    /// False when no claim waited.
+    bool payChallengeClaim();
+    /// The claim's machine closed unspun: the challenge stays claimable.
+    void dropChallengeClaim() { _challengeClaimToPay.reset(); }
+    bool isChallengeClaimWaiting() const { return _challengeClaimToPay != nullptr; }
     void challengeFinishAnimationPlayed();
     void challengeSkipToNextDay();
     /// The challenge fails now with score 0.
@@ -940,6 +947,8 @@ private:
     bool _breltoEventShown = false;
     int32_t _challengeChoiceCount = 5;
     std::shared_ptr<GameDataForCompetitionInfo> _competition;
+    /// A pressed challenge claim whose spin has not paid yet (never saved).
+    std::shared_ptr<GameDataForChallengeItem> _challengeClaimToPay;
     int32_t _storedZombieSerial = 0;
     std::shared_ptr<GameDataForHome> _home;
     std::vector<std::shared_ptr<ProductOrderData>> _pendingOrders;

@@ -391,9 +391,20 @@ void GameData::challengeRewardClaimedWithData(const std::shared_ptr<GameDataForC
 {
     if (!challenge || challenge->rewardClaimed)
         return;
+    // Not marked yet: the periodic send would carry the mark before the spin's prizes are paid.
+    _challengeClaimToPay = challenge;
+}
+
+bool GameData::payChallengeClaim()
+{
+    const std::shared_ptr<GameDataForChallengeItem> challenge = std::move(_challengeClaimToPay);
+    _challengeClaimToPay.reset();
+    if (!challenge || challenge->rewardClaimed)
+        return false;
     challenge->rewardClaimed = true;
     checkIfChallengesAreOver();
     saveCompetitionData();
+    return true;
 }
 
 void GameData::challengeFinishAnimationPlayed()

@@ -31,6 +31,11 @@
 #                       one slot machine spin, its coins and zombies counted once (and not again by the end of
 #                       the run), and the challenge (of TYPE, 4 the broken armours unless named) reached,
 #                       succeeded and claimed in the device's and the server's data
+#   kill-claim FRAME BEFORE
+#                       kills the host at FRAME, between the checkpoint BEFORE and the end of a road that claims
+#                       the daily challenge: a challenge the server keeps as claimed was paid by exactly one slot
+#                       machine spin, in the first run or the restarted one, and one it keeps unclaimed by none;
+#                       the player ends holding what he held at BEFORE and that spin's coins and zombies
 #   longe               plays the long-range road: the factory's button leads to the long-range map (scene 6),
 #                       a stop's unlock popup starts the hunt, the hunt ends with a long-range ending (popup 7, 8
 #                       or 9), whose way back leads to the long-range map again, where the upgrade popup opens
@@ -205,6 +210,39 @@ case "$mode" in
                 exit 1
             fi
         fi ;;
+    kill-claim)
+        play --kill-at "$1" >"$work/killed.txt"
+        grep -q "killed at frame $1" "$work/out.txt" || { cat "$work/out.txt"; echo "FAIL: no kill at frame $1"; exit 1; }
+        before="$(held_at "$work/run/host-1.log" "$2")"
+        [ -n "$before" ] || { echo "FAIL: frame $1 came before the checkpoint $2"; exit 1; }
+        # Each spin grants its prizes in one frame; the frames of either run that granted some.
+        grants="$(grep -h '  slot machine granted ' "$work/run/host-1.log" "$work/run/host-2.log" || true)"
+        spins="$(cut -d' ' -f2 <<<"$grants" | sort -u | grep -c . || true)"
+        claimed="$(sqlite3 -cmd ".timeout 10000" "$work/run/server.db" "SELECT text FROM sections WHERE name = 'COMPETITION_INFO' \
+            AND account_id = (SELECT MAX(account_id) FROM sections)" | python3 -c '
+import base64, struct, sys, zlib
+image = zlib.decompress(base64.b64decode(sys.stdin.read().strip()))
+at = 41
+count, = struct.unpack_from("<i", image, at)
+at += 4 + 56 * count
+print(image[at + 1 + 28] if image[at] else 0)')"
+        if [ "$claimed" = 1 ] && [ "$spins" != 1 ]; then
+            echo "FAIL: killed at frame $1, the server keeps the challenge claimed, but $spins slot machine spins paid for it"
+            exit 1
+        fi
+        if [ "$claimed" != 1 ] && [ "$spins" != 0 ]; then
+            echo "FAIL: killed at frame $1, the server keeps the challenge unclaimed, but $spins slot machine spins paid for it"
+            exit 1
+        fi
+        sum_of() { sed -n "s/.*  slot machine granted $1 \([0-9]*\)$/\1/p" <<<"$grants" | awk '{ s += $NF } END { print s + 0 }'; }
+        coins="$(grep -o 'coins [0-9]*' <<<"$before" | cut -d' ' -f2)"
+        zombies="$(grep -o 'zombies [0-9]*' <<<"$before" | cut -d' ' -f2)"
+        wanted="zombies $((zombies + $(sum_of 'zombies of kind [0-9]*'))), coins $((coins + $(sum_of coins)))"
+        now="$(held_at_end "$work/killed.txt" | grep -o 'zombies [0-9]*, coins [0-9]*')"
+        if [ "$now" != "$wanted" ]; then
+            echo "FAIL: killed at frame $1, the player ends holding \"$now\", not \"$wanted\" (what he held at $2 and the spin's prizes)"
+            exit 1
+        fi ;;
     longe)
         play >"$work/longe.txt"
         awk '
@@ -314,6 +352,6 @@ DECODE
         done ;;
     *)
         echo "usage: playthrough_test.sh reference OUT | replay REF | kill REF FRAME [CHECKPOINT [cut]] | kill-offline REF FRAME |" \
-            "outages REF | forfeit REF FRAME CHECKPOINT [SINCE] | results REF [--after CHECKPOINT] RESULT... | claim BEFORE AFTER [TYPE]" >&2
+            "outages REF | forfeit REF FRAME CHECKPOINT [SINCE] | kill-claim FRAME BEFORE | results REF [--after CHECKPOINT] RESULT... | claim BEFORE AFTER [TYPE]" >&2
         exit 2 ;;
 esac

@@ -348,6 +348,7 @@ void SlotMachineBase::grantAndFlyPrizes()
             if (roll)
                 if (SlotPrizePtr prize = roll->getPrizeInfo())
                     addDelayedPrize(prize);
+        beforePrizesSent();
         // The spin's prizes (doubled by a video or not) are sent now, not with the periodic send.
         PlayerDataServer::sharedServer().Uploaddata();
     }
@@ -385,6 +386,7 @@ void SlotMachineBase::settlePendingPrizes()
             if (SlotPrizePtr prize = roll->getPrizeInfo())
                 addDelayedPrize(prize);
     holdBackOnCounters = true;
+    beforePrizesSent();
     PlayerDataServer::sharedServer().Uploaddata();
 }
 
@@ -520,9 +522,14 @@ void PopupSlotMachine::claimPrizes()
     scheduleOnce([this](float) { animateOut(); }, flightDuration + 0.8f + 0.2f, "animate_out_slot_machine");
 }
 
+void PopupSlotMachine::beforePrizesSent() { GameData::sharedData()->payChallengeClaim(); }
+
 void PopupSlotMachine::animateOut()
 {
     settlePendingPrizes();
+    // Closed without a pull: nothing was paid, so a claim that opened the machine can be made again.
+    if (!leverPulled)
+        GameData::sharedData()->dropChallengeClaim();
     PopupController::animateOut();
 }
 

@@ -101,6 +101,8 @@ protected:
     void placeRolls(const std::vector<SlotPrizePtr>& results, bool newStartSymbol);
     /// A spin whose results are not yet granted is granted now (the popup is closing).
     void settlePendingPrizes();
+    /// The spin's results are granted and about to be sent at once.
+    virtual void beforePrizesSent() {}
 };
 
 class PopupSlotMachine : public SlotMachineBase {
@@ -128,6 +130,8 @@ public:
 
 protected:
     PopupSlotMachine() = default;
+    /// A challenge claim that opened this machine is marked and saved with the prizes, in the same send.
+    void beforePrizesSent() override;
 };
 
 class PopupSlotNewYear : public SlotMachineBase {

@@ -64,6 +64,8 @@ TEST_F(ChallengesTest, LifeCycleAcrossADayChange)
     data->checkIfChallengesAreOver();
     EXPECT_EQ(current()->status, 2);
     data->challengeRewardClaimedWithData(current());
+    EXPECT_EQ(current()->status, 2) << "the claim waits for its spin";
+    EXPECT_TRUE(data->payChallengeClaim());
     EXPECT_EQ(current()->status, 0);
     EXPECT_NE(current()->type, 3);
     EXPECT_EQ(data->getCompetitionInfo()->history.back()->type, 3);
@@ -73,6 +75,52 @@ TEST_F(ChallengesTest, LifeCycleAcrossADayChange)
     const int32_t type = current()->type;
     data->checkIfChallengesAreOver();
     EXPECT_EQ(current()->type, type);
+}
+
+// A claim goes to the server with its spin's prizes: pressed, it is only remembered; the spin's payment marks and
+// saves it, once. Dropped (the machine closed unspun) or lost with a restart, the challenge stays claimable.
+TEST_F(ChallengesTest, AClaimIsMarkedAndSavedOnlyWhenItsSpinPays)
+{
+    setLevel(30);
+    current()->status = 2;
+    current()->finishShown = true;
+    clearSaved();
+    data->challengeRewardClaimedWithData(current());
+    EXPECT_FALSE(current()->rewardClaimed);
+    EXPECT_TRUE(data->isChallengeClaimWaiting());
+    EXPECT_TRUE(saved().empty()) << "a claim not paid yet is not saved";
+
+    // Saved meanwhile (the periodic send) and started again from it: unclaimed, nothing waits.
+    data->saveCompetitionData();
+    const json11::Json::object sections = support::SavedSections::pairs();
+    data->resetCurrentGameProgressWithDefaultData();
+    data->updateGameProgressWithDictionary(sections);
+    ASSERT_TRUE(current());
+    EXPECT_EQ(current()->status, 2);
+    EXPECT_FALSE(current()->rewardClaimed);
+    EXPECT_FALSE(data->isChallengeClaimWaiting());
+    EXPECT_FALSE(data->payChallengeClaim());
+    EXPECT_FALSE(current()->rewardClaimed);
+
+    // Dropped: claimable again.
+    data->challengeRewardClaimedWithData(current());
+    data->dropChallengeClaim();
+    EXPECT_FALSE(data->payChallengeClaim());
+    EXPECT_FALSE(current()->rewardClaimed);
+
+    // Paid: marked and saved, once.
+    const auto claimed = current();
+    data->challengeRewardClaimedWithData(claimed);
+    clearSaved();
+    EXPECT_TRUE(data->payChallengeClaim());
+    EXPECT_TRUE(claimed->rewardClaimed);
+    EXPECT_EQ(saved(), std::set<std::string>{GameData::kCompetitionInfoKey});
+    clearSaved();
+    EXPECT_FALSE(data->payChallengeClaim());
+    data->challengeRewardClaimedWithData(claimed);
+    EXPECT_FALSE(data->isChallengeClaimWaiting()) << "a claimed reward is not claimed again";
+    EXPECT_FALSE(data->payChallengeClaim());
+    EXPECT_TRUE(saved().empty());
 }
 
 TEST_F(ChallengesTest, TimeOutFailsAndAnHourLaterItIsOfferedAgain)

@@ -112,7 +112,8 @@ TEST_F(DailyChallenge, ARewardIsClaimedOnceAndLaidOutWhenThePopupIsBack)
     pressKind(popup, PopupChallenge::kClaimKind);
     pressKind(popup, PopupChallenge::kClaimKind);
     EXPECT_EQ(claimed, 1);
-    EXPECT_TRUE(item->rewardClaimed);
+    EXPECT_FALSE(item->rewardClaimed) << "marked when the spin pays";
+    EXPECT_TRUE(data->isChallengeClaimWaiting());
     EXPECT_TRUE(popup->claimPending);
 
     // The opener shows the reward spin over it; meanwhile nothing is laid out again.
@@ -121,6 +122,19 @@ TEST_F(DailyChallenge, ARewardIsClaimedOnceAndLaidOutWhenThePopupIsBack)
     EXPECT_TRUE(onScreen(popup->claimButton) || !popup->isVisible());
     EXPECT_FALSE(popup->nextDayNode->isVisible());
 
+    // The spin closed unpulled: nothing paid, the claim can be made again.
+    data->dropChallengeClaim();
+    popup->maximizePopup();
+    seconds(0.5);
+    EXPECT_FALSE(popup->claimPending);
+    EXPECT_EQ(shown(*popup), "claim completed");
+
+    pressKind(popup, PopupChallenge::kClaimKind);
+    EXPECT_EQ(claimed, 2);
+    popup->minimizePopup();
+    seconds(0.5);
+    EXPECT_TRUE(data->payChallengeClaim()) << "the spin's payment";
+    EXPECT_TRUE(item->rewardClaimed);
     popup->maximizePopup();
     seconds(0.5);
     EXPECT_FALSE(popup->claimPending);

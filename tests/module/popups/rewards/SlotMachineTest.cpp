@@ -291,6 +291,44 @@ TEST_F(SlotMachine, TheSpinsPrizesReachTheServerAsTheyAreGranted)
     }
 }
 
+// The daily challenge's claim opens the machine: the claim reaches the server in the send of the spin's prizes,
+// never before (a kill between would leave it claimed and unpaid); a machine closed unpulled leaves it claimable.
+TEST_F(SlotMachine, AChallengeClaimIsSentWithItsSpinsPrizes)
+{
+    const auto challenge = data->getCurrentChallengeData();
+    ASSERT_TRUE(challenge);
+    challenge->status = 2;
+    data->challengeRewardClaimedWithData(challenge);
+    auto unpulled = openMachine();
+    unpulled->animateOut();
+    EXPECT_FALSE(data->isChallengeClaimWaiting());
+    EXPECT_FALSE(challenge->rewardClaimed) << "closed unpulled: nothing paid, nothing claimed";
+    seconds(1);
+    unpulled->removeFromParent();
+
+    data->challengeRewardClaimedWithData(challenge);
+    auto machine = openMachine();
+    rigResults(machine, {prizeOf(SlotPrizeCoins, 100), prizeOf(SlotPrizeCoins, 200), prizeOf(SlotPrizeNoWin)});
+    seconds(1.3);
+    tapAnywhere();
+    seconds(7.2);
+    ASSERT_TRUE(machine->prizesClaimable);
+    EXPECT_FALSE(challenge->rewardClaimed) << "the spin has not paid yet";
+    const int32_t coins = data->currentCashAmount();
+    // What a periodic send during the spin carries: the challenge unclaimed.
+    const json11::Json::object before = support::SavedSections::saveEverySection(*data);
+    const std::size_t from = server->count();
+    tapAnywhere();
+    EXPECT_TRUE(challenge->rewardClaimed);
+    EXPECT_FALSE(data->isChallengeClaimWaiting());
+    restartFromTheServer(before, from);
+    ASSERT_TRUE(data->getCurrentChallengeData());
+    EXPECT_TRUE(data->getCurrentChallengeData()->rewardClaimed) << "the claim went with the prizes";
+    EXPECT_EQ(data->currentCashAmount(), coins + 300);
+    seconds(3);
+    machine->removeFromParent();
+}
+
 TEST_F(SlotMachine, TheObserverHearsEachResultOnceWithTheAmountGiven)
 {
     std::vector<std::string> heard;
