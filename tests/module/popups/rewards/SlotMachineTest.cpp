@@ -327,6 +327,26 @@ TEST_F(SlotMachine, AChallengeClaimIsSentWithItsSpinsPrizes)
     EXPECT_EQ(data->currentCashAmount(), coins + 300);
     seconds(3);
     machine->removeFromParent();
+
+    // Pulled, then closed before the take: the closing settles the prizes, and the claim with them, once.
+    const auto next = data->getCurrentChallengeData();
+    ASSERT_TRUE(next);
+    next->rewardClaimed = false;
+    next->status = 2;
+    data->challengeRewardClaimedWithData(next);
+    auto closed = openMachine();
+    rigResults(closed, {prizeOf(SlotPrizeCoins, 100), prizeOf(SlotPrizeNoWin), prizeOf(SlotPrizeNoWin)});
+    seconds(1.3);
+    tapAnywhere();
+    seconds(3);
+    EXPECT_FALSE(next->rewardClaimed) << "the rolls still turn";
+    const int32_t held = data->currentCashAmount();
+    closed->animateOut();
+    seconds(6);
+    EXPECT_TRUE(next->rewardClaimed) << "the settled spin paid the claim";
+    EXPECT_FALSE(data->isChallengeClaimWaiting());
+    EXPECT_EQ(data->currentCashAmount(), held + 100) << "paid once";
+    closed->removeFromParent();
 }
 
 TEST_F(SlotMachine, TheObserverHearsEachResultOnceWithTheAmountGiven)
