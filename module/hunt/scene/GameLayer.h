@@ -19,7 +19,6 @@ public:
     engine::Size bounds;
     bool boundsFlag = false;
     engine::Vec2 layerOffset;
-    engine::Vec2 unusedOffset;
 
 protected:
     GameLayer() = default;
