@@ -119,7 +119,7 @@ void HomelandPlantViewBase::couldGatherRes(int32_t from)
         bubble->setTag(kBubbleTag);
         bubble->runAction(engine::RepeatForever::create(engine::Sequence::create(engine::EaseSineOut::create(engine::ScaleTo::create(0.6f, 1.2f)),
                                                                                  engine::EaseSineOut::create(engine::ScaleTo::create(1.2f, 1.0f)))));
-        bubbles.push_back({bubble, amount});
+        bubbles.push_back({bubble});
     }
     layOutRow(kBubbleSpacing);
     if (!bubbles.empty() && glow)

@@ -48,10 +48,9 @@ public:
     static constexpr int kFigureZ = 99999;
     static constexpr float kFigureY = -175.0f;
 
-    /// A ready amount shown over the plant, with the amount it stands for.
+    /// A ready amount (or, in the arsenal, an item) shown over the plant.
     struct Bubble {
         std::shared_ptr<engine::Node> node;
-        int32_t amount = 0;
     };
 
     /// Builds the plant for the level into a new node and returns it; the caller places it.
@@ -139,7 +138,7 @@ public:
 protected:
     Homeland_PowerPlant() : HomelandPlantViewBase(0, "popup_title_power_factory.png") {}
     void buildLevelPictures(int level) override;
-    int32_t flightAmountOf(const Bubble& bubble) const override { return bubble.amount; }
+    int32_t flightAmountOf(const Bubble& bubble) const override;
 };
 
 class Homeland_SmelterPlant : public HomelandPlantViewBase {

@@ -6,6 +6,7 @@
 #include "engine/actions/ActionComposition.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "module/scenes/factory/KioskGraphics.h"
 #include "module/scenes/home/PlantZombie.h"
 #include "module/scenes/home/Plantflicker.h"
 #include "module/util/QVAllocator.h"
@@ -31,6 +32,13 @@ Homeland_PowerPlant* Homeland_PowerPlant::Instance()
 {
     static Homeland_PowerPlant* view = new Homeland_PowerPlant();
     return view;
+}
+
+int32_t Homeland_PowerPlant::flightAmountOf(const Bubble& bubble) const
+{
+    // Power flies to the counter as the bubble's own amount; the other plants send their cycle yield.
+    const auto* shown = dynamic_cast<const KioskCashAnimation*>(bubble.node.get());
+    return shown ? shown->amountInt : 0;
 }
 
 int Homeland_PowerPlant::potSizeAt(int level, int slot)

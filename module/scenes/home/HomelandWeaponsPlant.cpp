@@ -293,7 +293,7 @@ void Homeland_WeaponsPlant::couldGatherRes(int32_t count)
         sprite->setTag(kBubbleTag);
         sprite->runAction(RepeatForever::create(
             Sequence::create(EaseSineOut::create(ScaleTo::create(0.6f, 0.75f)), EaseSineOut::create(ScaleTo::create(0.6f, 0.6f)))));
-        bubbles.push_back({sprite, 1});
+        bubbles.push_back({sprite});
     }
     layOutRow(kIconSpacing);
     if (glow)

@@ -7,8 +7,11 @@
 #include <set>
 
 #include "engine/render/ParticleSystem.h"
+#include "module/popups/CurrencyIndicator.h"
+#include "module/scenes/factory/KioskGraphics.h"
 #include "module/scenes/home/PlantZombie.h"
 #include "module/scenes/home/Plantflicker.h"
+#include "module/util/DataNode.h"
 
 namespace {
 
@@ -98,6 +101,46 @@ TEST_F(ViewsTest, AGatherFliesTheBubblesAndStartsTheNextCycle)
     EXPECT_EQ(data->gatherProduction(0), 1);
     step(60);
     EXPECT_FALSE(plant(0).gathered);
+}
+
+TEST_F(ViewsTest, EachGatherFlightQueuesItsAmountOnThePlantsCounter)
+{
+    // The power plant sends what each bubble holds; the other plants send their cycle yield per bubble.
+    struct Case {
+        int kind;
+        CurrencyIndicator::CounterIndex counter;
+        std::vector<int32_t> expected;
+    };
+    const Case cases[] = {
+        {0, CurrencyIndicator::kPower, {41, 7}},
+        {1, CurrencyIndicator::kSmelting, {90, 90}},
+    };
+    for (const Case& c : cases) {
+        plant(c.kind).readyCount = 2;
+        plant(c.kind).readyAmount.fill(0);
+        plant(c.kind).readyAmount[0] = 40;
+        plant(c.kind).readyAmount[1] = 7;
+        plant(c.kind).cycleYield = 90;
+        auto counter = CurrencyIndicator::createWithCashPosition({900, 600}, {900, 550}, {0, 0}, {700, 500}, 20, true);
+        ASSERT_TRUE(counter);
+        director().getRunningScene()->addChild(counter.get());
+        HomelandPlantViewBase* view = plantViewOf(c.kind);
+        view->setCurrencyIndicator(counter);
+        build(view, 1);
+        ASSERT_EQ(view->bubbles.size(), 2u) << c.kind;
+        // The flight reads the bubble itself, not the record it was made from.
+        auto* first = dynamic_cast<KioskCashAnimation*>(view->bubbles[0].node.get());
+        ASSERT_NE(first, nullptr);
+        first->amountInt = 41;
+        view->cGatherOver(0);
+        std::vector<int32_t> queued;
+        for (const auto& node : counter->counters[c.counter].inFlight)
+            queued.push_back(node->intValue());
+        EXPECT_EQ(queued, c.expected) << c.kind;
+        view->setCurrencyIndicator(nullptr);
+        counter->removeFromParent();
+        view->leftsence();
+    }
 }
 
 TEST_F(ViewsTest, WorkerFiguresFollowTheList)
