@@ -322,7 +322,7 @@ void PopupHomeLvUp::createSubViewWithType(int32_t plant)
     };
     const auto statBar = [&](float now, float next, float y) {
         if (auto bar = StatsProgressBar::createWithRatio(now, next, now, next)) {
-            bar->setPosition({bar->getContentSize().width / 2 - 190, y});
+            bar->setPosition({bar->barWidth / 2 - 190, y});
             textNode->addChild(bar.get());
         }
     };

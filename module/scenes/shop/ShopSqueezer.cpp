@@ -369,10 +369,8 @@ void ShopScreen::createSqueezerSubView()
         // Right after an upgrade the bar grows from the previous level to the new one.
         auto bar = row.before >= 0 ? StatsProgressBar::createWithRatio(row.now, added, row.before, row.now)
                                    : StatsProgressBar::createWithRatio(row.now, added, row.now, added);
-        if (bar) {
-            const float halfWidth = bar->getContentSize().width / 2;
-            place(bar, engine::Vec2(-190 + halfWidth, row.y));
-        }
+        if (bar)
+            place(bar, engine::Vec2(-190 + bar->barWidth / 2, row.y));
         for (const auto& node : std::initializer_list<std::shared_ptr<engine::Node>>{icon, rowTitle, value, bar})
             statNodes.push_back(node);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/events/EventCustom.h"
 #include "module/scenes/home/FactoryTabButton.h"
+#include "module/popups/UpgradeBlock.h"
 #include "module/scenes/home/PopupHomeLvUp.h"
 #include "module/scenes/shop/MachinePartsProgress.h"
 #include "module/ui/BuyButton.h"
@@ -113,6 +114,24 @@ TEST_F(LevelUpPopupTest, TheArsenalNamesWhatItsNextLevelUnlocks)
         plant(4).plantLevel = static_cast<uint8_t>(level);
         auto popup = open(4);
         EXPECT_EQ(popup->unlockText, text) << level;
+        popup->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(LevelUpPopupTest, TheStatBarsStartAtTheirRowsTextAndSpanTheBarsWidth)
+{
+    // Each bar's left edge lines up with its row's value text at x -190: the centre is half the bar's own
+    // width further right. The arsenal has no production row, so only its workers bar.
+    for (const auto& [plantIndex, rows] : {std::pair<int32_t, std::vector<float>>{0, {30, -50}}, {4, {-50}}}) {
+        plant(plantIndex).plantLevel = 2;
+        auto popup = open(plantIndex);
+        std::vector<float> found;
+        for (engine::Node* child : popup->textNode->getChildren())
+            if (const auto* bar = dynamic_cast<StatsProgressBar*>(child)) {
+                EXPECT_FLOAT_EQ(bar->getPositionX(), StatsProgressBar::kBarWidth / 2 - 190) << plantIndex;
+                found.push_back(bar->getPositionY());
+            }
+        EXPECT_EQ(found, rows) << plantIndex;
         popup->removeFromParentAndCleanup(true);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "module/data/tables/MachineInfo.h"
 #include "module/data/tables/MachinePartsInfo.h"
+#include "module/popups/UpgradeBlock.h"
 #include "module/scenes/factory/KioskZombieGraphics.h"
 #include "module/scenes/shop/MachinePartsProgress.h"
 #include "module/ui/BuyButton.h"
@@ -112,6 +113,25 @@ TEST_F(SqueezerViewTest, TheButtonFollowsTheMachinesState)
     const auto buy = shop->buyButtonWithButtonId(shopbutton::kBuy);
     EXPECT_EQ(buy->price, MachineInfo::buildCostWithId(static_cast<MachineIds>(2)));
     EXPECT_TRUE(buy->neededParts) << "the price check also asks for the parts";
+}
+
+TEST_F(SqueezerViewTest, TheStatBarsStartAtTheirRowsTextAndSpanTheBarsWidth)
+{
+    // Price, batch size and batch time: each bar's left edge at x -190 under its title, its centre half the
+    // bar's own width further right.
+    data->setPlayerLevel(60);
+    const auto record = data->machineDataWithIdNumber(2);
+    ASSERT_TRUE(record);
+    record->bought = true;
+    record->productLevel = 1;
+    openShop(SHOP_VIEW_SQUEEZERS, 95);
+    std::vector<float> rows;
+    for (engine::Node* child : shop->subViewContainer->getChildren())
+        if (const auto* bar = dynamic_cast<StatsProgressBar*>(child)) {
+            EXPECT_FLOAT_EQ(bar->getPositionX(), StatsProgressBar::kBarWidth / 2 - 190);
+            rows.push_back(bar->getPositionY());
+        }
+    EXPECT_EQ(rows, (std::vector<float>{50, -20, -90}));
 }
 
 TEST_F(SqueezerViewTest, TheButtonMovesBesideTheNeededPartsAndAtTheMaximumTheyGo)
