@@ -336,17 +336,23 @@ TEST_F(NetTest, OpensInFlightAndLandsOnThreeZombiesCatchingEachOnce)
     EXPECT_FALSE(net->isFinished);
 }
 
-TEST_F(NetTest, TheNetsCapacityLimitsTheCatch)
+// The net gun's upgrade level k lets a net hold k + 1 of the three zombies it lands on: the catch stops there.
+class NetCapacityTest : public NetTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NetCapacityTest, TheNetsCapacityLimitsTheCatch)
 {
-    CapturingNet* net = netAtThreeZombies(1);
+    const int holds = GetParam();
+    CapturingNet* net = netAtThreeZombies(holds);
     ASSERT_NE(net, nullptr);
     untilLanded(*net);
-    ASSERT_EQ(net->caughtZombies.size(), 1u);
+    ASSERT_EQ(static_cast<int>(net->caughtZombies.size()), holds);
     int caught = 0;
     for (const auto& zombie : zombies)
         caught += zombie->isCaught ? 1 : 0;
-    EXPECT_EQ(caught, 1);
+    EXPECT_EQ(caught, holds);
 }
+
+INSTANTIATE_TEST_SUITE_P(Holds, NetCapacityTest, ::testing::Values(1, 2));
 
 TEST_F(NetTest, ANetOnNothingComesToRestAndGoesIdle)
 {
