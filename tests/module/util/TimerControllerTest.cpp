@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <string>
+
+#include <sys/time.h>
 
 TEST(TimerController, WritesDurationsInEveryLayout)
 {
@@ -87,10 +88,16 @@ TEST(TimerController, WithoutASetClockTheDeviceClockIsRead)
     const ClockAndZone restore;
     qv::setClock([] { return 5.0; });
     qv::setClock(nullptr);
-    // Bracketed by two reads of the device clock: no threshold for a slow machine to cross.
-    const std::time_t before = std::time(nullptr);
+    // Bracketed by two reads of the device clock: no threshold for a slow machine to cross. The bracket reads the
+    // same clock the game does; std::time reads a coarser one that can still show the second before.
+    const auto deviceSeconds = [] {
+        timeval tv{};
+        gettimeofday(&tv, nullptr);
+        return static_cast<double>(tv.tv_sec) + static_cast<double>(tv.tv_usec) * 0.000001;
+    };
+    const double before = deviceSeconds();
     const double now = TimerController::currentTimeStamp();
-    const std::time_t after = std::time(nullptr);
-    EXPECT_GE(now, static_cast<double>(before));
-    EXPECT_LT(now, static_cast<double>(after) + 1.0);
+    const double after = deviceSeconds();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, after);
 }
