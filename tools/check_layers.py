@@ -64,9 +64,11 @@ def normalise(parts):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument('--root', default=pathlib.Path(__file__).resolve().parent.parent, type=pathlib.Path)
-    parser.add_argument('--stamp', type=pathlib.Path)
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--root', default=pathlib.Path(__file__).resolve().parent.parent, type=pathlib.Path,
+                        help='the work tree (default: the one this script is in)')
+    parser.add_argument('--stamp', type=pathlib.Path,
+                        help='a file touched when the check passes (the build reruns it only when sources change)')
     args = parser.parse_args()
     root = args.root.resolve()
     module = root / 'module'
