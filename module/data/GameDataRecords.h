@@ -217,6 +217,7 @@ struct GameDataForGeneralInfo {
     int32_t cashBoughtTotal = 0;
     int64_t cashSpentSinceLevelUp = 0;
     int64_t cashSpentTotal = 0;
+    /// The score reported for achievement 27; only a restored save sets it.
     int32_t achievementCounter = 0;
     int32_t levelCounterA = 0;
     int32_t zombiesTowardPremium = 0;
@@ -289,7 +290,7 @@ struct GameDataForMiscData {
     std::string mysteriousWeekStamp;
     int32_t mysteriousSummonsB = 0;
     std::array<double, 5> mysteriousChances{0.02, 0.01, 0.02, 0.02, 0.03};
-    /// The special kind (36 to 39) whose part drops at weight 1 instead of 3.
+    /// The special kind (36 to 39) whose part drops at weight 1 instead of 3; only a restored save sets it.
     int32_t specialPartDropValue = 0;
     std::array<int32_t, 3> keptValues{};
     int32_t lastMapZombieKind = 0;

@@ -43,6 +43,7 @@ struct HarpoonInfo {
 struct JetpackInfo {
     float thrust = 0.0f;
     float fuel = 0.0f;
+    /// Frames the walking boost takes to build up (20 in every record).
     int32_t kind = 0;
     float baseThrust = 0.0f;
     float baseFuel = 0.0f;

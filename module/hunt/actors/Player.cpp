@@ -423,9 +423,10 @@ void Player::updateJetpackWithJetpackInfo(const std::shared_ptr<JetpackInfo>& in
 {
     if (!info)
         return;
-    // The record holds thrust and capacity; the ramp keeps its 20 frames.
+    // The record's kind is the boost's ramp in frames.
     jetpackFuel = info->fuel;
     jetpackThrust = info->thrust * (1.0f + GameData::sharedData()->accessoryStatTotals().jetpackBonus);
+    jetpackRampFrames = info->kind;
 }
 
 void Player::playerTick(float dt)

@@ -39,7 +39,7 @@ public:
     int32_t kind = 0;
     /// Gadgets only: 1 jetpack, 2 laser sight.
     int32_t subKind = -3;
-    /// Ammunition and weapons: the amount given.
+    /// Ammunition and weapons: the amount given; no factory makes those kinds, so it stays 0.
     int32_t count = 0;
     int32_t coinValue = 0;
     int32_t partAmount = 0;

@@ -364,7 +364,6 @@ bool KioskCashAnimation::initWithCashAmount(int cash, int kind)
 {
     if (!initWithSpriteFrameName("empty_general_hud.png"))
         return false;
-    amount = static_cast<float>(cash);
     amountInt = cash;
     setAnchorPoint({0.0f, 0.0f});
     engine::Node* icon = nullptr;

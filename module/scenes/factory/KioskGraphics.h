@@ -76,7 +76,7 @@ public:
     std::shared_ptr<engine::Label> amountLabel;
     std::shared_ptr<KioskAnimatedCoin> coinSprite;
     std::shared_ptr<engine::Sprite> resourceIcon;
-    float amount = 0.0f;
+    /// The amount shown; the plant views read it back.
     int amountInt = 0;
 
 protected:

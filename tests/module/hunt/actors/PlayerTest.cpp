@@ -10,7 +10,9 @@
 #include "module/data/GameDataLonge.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
+#include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/LevelInfo.h"
+#include "module/data/tables/WeaponInfo.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/controls/CoinCollectIndicator.h"
 #include "module/hunt/controls/Controls.h"
@@ -129,6 +131,26 @@ TEST_F(PlayerTest, AlienRigStartsWithItsTuning)
     ASSERT_NE(alien->legIKSystems[0], nullptr);
     EXPECT_FLOAT_EQ(alien->legIKSystems[0]->smoothingRatio, 0.8f);
     EXPECT_EQ(alien->bodyParts.size(), 2u);
+}
+
+TEST_F(PlayerTest, AJetpackRecordReplacesTheRigsFuelThrustAndRamp)
+{
+    auto alien = player(9);
+    ASSERT_NE(alien, nullptr);
+    EXPECT_EQ(alien->jetpackRampFrames, 20);
+    auto stock = ItemsInfo::jetpackInfoWithGeneralLevel1(0, 0);
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->kind, 20);
+    JetpackInfo slow;
+    slow.thrust = 0.75f;
+    slow.fuel = 90.0f;
+    slow.kind = 35;
+    alien->updateJetpackWithJetpackInfo(std::make_shared<JetpackInfo>(slow));
+    EXPECT_FLOAT_EQ(alien->jetpackFuel, 90.0f);
+    EXPECT_FLOAT_EQ(alien->jetpackThrust, 0.75f * (1.0f + GameData::sharedData()->accessoryStatTotals().jetpackBonus));
+    EXPECT_EQ(alien->jetpackRampFrames, 35) << "the boost builds up over the record's frames";
+    alien->updateJetpackWithJetpackInfo(nullptr);
+    EXPECT_EQ(alien->jetpackRampFrames, 35);
 }
 
 TEST_F(PlayerTest, CostumeOfThreeAccessories)
