@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "module/data/AnalyticsHelper.h"
@@ -397,8 +398,8 @@ void GameData::challengeRewardClaimedWithData(const std::shared_ptr<GameDataForC
 
 bool GameData::payChallengeClaim()
 {
-    const std::shared_ptr<GameDataForChallengeItem> challenge = std::move(_challengeClaimToPay);
-    _challengeClaimToPay.reset();
+    // Taken, so the claim pays once.
+    const std::shared_ptr<GameDataForChallengeItem> challenge = std::exchange(_challengeClaimToPay, nullptr);
     if (!challenge || challenge->rewardClaimed)
         return false;
     challenge->rewardClaimed = true;
