@@ -91,6 +91,14 @@ protected:
             engine::Director::instance().runWithScene(scene);
         return scene;
     }
+    /// A bare hunt loads no player record: a new player's one for the test, back to the defaults when the
+    /// returned guard goes.
+    static std::shared_ptr<void> freshPlayerData()
+    {
+        const auto data = GameData::sharedData();
+        data->updateGameProgressWithDictionary(json11::Json::object{});
+        return std::shared_ptr<void>(nullptr, [data](void*) { data->resetCurrentGameProgressWithDefaultData(); });
+    }
 
     std::vector<std::string> calls;
     RecordingLevel* recording = nullptr;
@@ -531,9 +539,8 @@ TEST_F(SceneTest, PlayerCarriesTheHarpoonFirstAndTheLevelsUnlimitedBait)
 
 TEST_F(SceneTest, ATrialVideoLendsItsItemWithFiveShotsForOneHunt)
 {
+    const auto dropped = freshPlayerData();
     const auto data = GameData::sharedData();
-    data->updateGameProgressWithDictionary(json11::Json::object{});
-    const std::shared_ptr<void> dropped(nullptr, [data](void*) { data->resetCurrentGameProgressWithDefaultData(); });
     const auto misc = data->getMiscData();
     ASSERT_TRUE(misc);
     for (const EquipmentIds id : {EquipmentIdNetGun, EquipmentIdGroundTrap}) {
@@ -543,10 +550,8 @@ TEST_F(SceneTest, ATrialVideoLendsItsItemWithFiveShotsForOneHunt)
         record->amount = 0;
     }
     const auto carried = [](GameScene* scene, EquipmentIds id) {
-        for (const auto& item : scene->controls->inventoryItems)
-            if (item->itemId == id)
-                return item->itemCount;
-        return 0;
+        const auto slot = scene->controls->inventoryItemWithId(id);
+        return slot ? slot->itemCount : 0;
     };
     struct Case {
         const char* what;
@@ -581,9 +586,8 @@ TEST_F(SceneTest, ATrialVideoLendsItsItemWithFiveShotsForOneHunt)
 
 TEST_F(SceneTest, ACarriedItemGoesIntoTheHuntOnlyWithAStockAndTheGunOnlyWhenOwned)
 {
+    const auto dropped = freshPlayerData();
     const auto data = GameData::sharedData();
-    data->updateGameProgressWithDictionary(json11::Json::object{});
-    const std::shared_ptr<void> dropped(nullptr, [data](void*) { data->resetCurrentGameProgressWithDefaultData(); });
     const auto misc = data->getMiscData();
     ASSERT_TRUE(misc);
     struct Case {
@@ -640,10 +644,8 @@ struct DroppedRequests {
 TEST_F(SceneTest, ALongRangeHuntPlaysWithItsOwnGunAndJetpackNoCarriedItemAndWearsItsUpgrades)
 {
     const DroppedRequests requestsDropped;
+    const auto dropped = freshPlayerData();
     const auto data = GameData::sharedData();
-    // A bare hunt loads no player record: the default one, dropped again at the end.
-    data->updateGameProgressWithDictionary(json11::Json::object{});
-    const std::shared_ptr<void> dropped(nullptr, [data](void*) { data->resetCurrentGameProgressWithDefaultData(); });
     const auto misc = data->getMiscData();
     ASSERT_TRUE(misc);
     const auto own = [&](EquipmentIds id, int amount) {
@@ -715,9 +717,8 @@ TEST_F(SceneTest, ALongRangeHuntPlaysWithItsOwnGunAndJetpackNoCarriedItemAndWear
 TEST_F(SceneTest, ALongRangeHuntOffersItsPropsOnlyWhileTheRunGoesOn)
 {
     const DroppedRequests requestsDropped;
+    const auto dropped = freshPlayerData();
     const auto data = GameData::sharedData();
-    data->updateGameProgressWithDictionary(json11::Json::object{});
-    const std::shared_ptr<void> dropped(nullptr, [data](void*) { data->resetCurrentGameProgressWithDefaultData(); });
     data->loadLongData();
     const auto config = GameConfig::sharedData();
     engine::FileUtils::instance().addSearchPath(ZH_SOURCE_DIR "/assets/values");

@@ -636,6 +636,19 @@ protected:
         }
         return worst;
     }
+    /// Steps frames while `busy` holds (at most a second's worth), checking each that the arms follow at
+    /// `rate`; with `worst`, also the farthest a hand ended from its target. Returns the frames stepped.
+    int followWhile(const Zombie& zombie, const bool& busy, float rate, const char* when, float* worst = nullptr)
+    {
+        int stepped = 0;
+        for (; busy && stepped < GetParam(); ++stepped) {
+            expectFollowRate(zombie, rate, when);
+            if (worst)
+                *worst = std::max(*worst, handsOffTarget(zombie));
+            frames(1);
+        }
+        return stepped;
+    }
     int handsMeasured = 0;
 };
 
@@ -652,14 +665,7 @@ TEST_P(ArmFollowTest, ArmsSnapToTheirTargetsDuringAThrowOrAStrikeAndEaseOtherwis
     thrower->throwWeaponToPlayer();
     frames(2);
     float worst = 0.0f;
-    int throwing = 0;
-    while (thrower->throwInProgress && throwing < GetParam()) {
-        expectFollowRate(*thrower, 1.0f, "throwing");
-        worst = std::max(worst, handsOffTarget(*thrower));
-        frames(1);
-        ++throwing;
-    }
-    EXPECT_GT(throwing, 0) << "the throw ran for some frames";
+    EXPECT_GT(followWhile(*thrower, thrower->throwInProgress, 1.0f, "throwing", &worst), 0) << "the throw ran for some frames";
     EXPECT_GT(handsMeasured, 0);
     EXPECT_LT(worst, 1.0f) << "the hands keep up with the swing";
     frames(2);
@@ -677,11 +683,7 @@ TEST_P(ArmFollowTest, ArmsSnapToTheirTargetsDuringAThrowOrAStrikeAndEaseOtherwis
     ASSERT_TRUE(striker->isMeleeAttacking);
     handsMeasured = 0;
     worst = 0.0f;
-    for (int n = 0; striker->isMeleeAttacking && n < GetParam(); ++n) {
-        expectFollowRate(*striker, 1.0f, "striking");
-        worst = std::max(worst, handsOffTarget(*striker));
-        frames(1);
-    }
+    followWhile(*striker, striker->isMeleeAttacking, 1.0f, "striking", &worst);
     EXPECT_GT(handsMeasured, 0);
     EXPECT_LT(worst, 1.0f) << "the hands keep up with the blow";
 }
@@ -699,12 +701,7 @@ TEST_P(ArmFollowTest, ABossArmsSnapDuringAThrowOrAStrikeToo)
     expectFollowRate(*boss, 0.1f, "going about");
     boss->throwWeaponToPlayer();
     frames(2);
-    int throwing = 0;
-    for (; boss->throwInProgress && throwing < GetParam(); ++throwing) {
-        expectFollowRate(*boss, 1.0f, "throwing");
-        frames(1);
-    }
-    EXPECT_GT(throwing, 0) << "the throw ran for some frames";
+    EXPECT_GT(followWhile(*boss, boss->throwInProgress, 1.0f, "throwing"), 0) << "the throw ran for some frames";
     frames(2);
     expectFollowRate(*boss, 0.1f, "after the throw");
     boss->performMeleeAttack(1);
