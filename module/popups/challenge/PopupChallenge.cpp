@@ -470,9 +470,6 @@ void PopupChallenge::maximizePopup()
     claimPending = false;
     if (challengeItem) {
         challengeItem->claiming = false;
-        // The claim is marked only when its spin paid: the bar shows what it is now.
-        if (challengeItem->progressBar)
-            challengeItem->progressBar->updateChallengeItem(challengeItem->challenge);
         challengeItem->updateAppearance();
     }
     lastShownStatus = -1;
