@@ -86,6 +86,17 @@ gained() {
     }'
 }
 
+# The slot machine's grants of FIELD (coins, "zombies of kind [0-9]*") in the log on standard input, summed.
+slot_grants_of() {
+    sed -n "s/.*  slot machine granted $1 \([0-9]*\)$/\1/p" | awk '{ s += $NF } END { print s + 0 }'
+}
+
+# The competition section as the server keeps it for the run's account.
+server_competition() {
+    sqlite3 -cmd ".timeout 10000" "$work/run/server.db" "SELECT text FROM sections WHERE name = 'COMPETITION_INFO' \
+        AND account_id = (SELECT MAX(account_id) FROM sections)"
+}
+
 # The fields a restart must keep: what the player owns and the agreement with the server.
 kept() {
     sed -n 's/^playthrough: scenes [0-9]*, hunts \([0-9]*\), \(caught .*\), sections saved .*/hunts \1, \2/p; s/^playthrough: zombies/zombies/p' "$1"
@@ -218,8 +229,7 @@ case "$mode" in
         # Each spin grants its prizes in one frame; the frames of either run that granted some.
         grants="$(grep -h '  slot machine granted ' "$work/run/host-1.log" "$work/run/host-2.log" || true)"
         spins="$(cut -d' ' -f2 <<<"$grants" | sort -u | grep -c . || true)"
-        claimed="$(sqlite3 -cmd ".timeout 10000" "$work/run/server.db" "SELECT text FROM sections WHERE name = 'COMPETITION_INFO' \
-            AND account_id = (SELECT MAX(account_id) FROM sections)" | python3 -c '
+        claimed="$(server_competition | python3 -c '
 import base64, struct, sys, zlib
 image = zlib.decompress(base64.b64decode(sys.stdin.read().strip()))
 at = 41
@@ -234,7 +244,7 @@ print(image[at + 1 + 28] if image[at] else 0)')"
             echo "FAIL: killed at frame $1, the server keeps the challenge unclaimed, but $spins slot machine spins paid for it"
             exit 1
         fi
-        sum_of() { sed -n "s/.*  slot machine granted $1 \([0-9]*\)$/\1/p" <<<"$grants" | awk '{ s += $NF } END { print s + 0 }'; }
+        sum_of() { slot_grants_of "$1" <<<"$grants"; }
         coins="$(grep -o 'coins [0-9]*' <<<"$before" | cut -d' ' -f2)"
         zombies="$(grep -o 'zombies [0-9]*' <<<"$before" | cut -d' ' -f2)"
         wanted="zombies $((zombies + $(sum_of 'zombies of kind [0-9]*'))), coins $((coins + $(sum_of coins)))"
@@ -296,9 +306,7 @@ print(image[at + 1 + 28] if image[at] else 0)')"
         log="$work/run/host-1.log"
         # What the player holds of FIELD (coins, zombies) at a checkpoint, and the machine's grants of it.
         held_of() { held_at "$work/claim.txt" "$1" | grep -o "$2 [0-9]*" | cut -d' ' -f2; }
-        granted_of() {
-            sed -n "s/.*  slot machine granted $1 \([0-9]*\)$/\1/p" "$log" | awk '{ s += $NF } END { print s + 0 }'
-        }
+        granted_of() { slot_grants_of "$1" <"$log"; }
         [ -n "$(held_of "$1" coins)" ] && [ -n "$(held_of "$2" coins)" ] || { echo "FAIL: the run passed no checkpoint $1 or $2"; exit 1; }
         spins="$(grep -c '  popup       PopupSlotMachine$' "$log" || true)"
         [ "$spins" = 1 ] || { echo "FAIL: the slot machine opened $spins times, not once"; exit 1; }
@@ -323,8 +331,7 @@ print(image[at + 1 + 28] if image[at] else 0)')"
         done
         # The competition section as the device saved it last and as the server keeps it.
         device="$(sed -n 's/^COMPETITION_INFO\t//p' "$work/run/sections.txt")"
-        server="$(sqlite3 -cmd ".timeout 10000" "$work/run/server.db" "SELECT text FROM sections WHERE name = 'COMPETITION_INFO' AND account_id = \
-            (SELECT MAX(account_id) FROM sections)")"
+        server="$(server_competition)"
         for where in device server; do
             python3 - "$where" "${!where}" "${3:-4}" <<'DECODE' || exit 1
 import base64, struct, sys, zlib
