@@ -104,4 +104,26 @@ TEST_F(CameraTest, HuntFramesAheadOfThePlayerAndLooksAtANearZombie)
     EXPECT_GT(scene->camera->targetOffset.x, -180.0f) << "the look-ahead fades while the look blends in";
 }
 
+// The look-ahead is the camera's own 180 pixels: the gun's look distance and its limit to zero, which the
+// armed humanoid keeps up to date, do not move the view.
+TEST_F(CameraTest, LookAheadIgnoresTheGunsLookDistance)
+{
+    DebugVariables::sharedVariables()->extraInitialZombies = 0;
+    GameScene* scene = GameScene::create();
+    ASSERT_NE(scene, nullptr);
+    engine::Director::instance().runWithScene(scene);
+    runFrames(2);
+    ASSERT_TRUE(scene->player);
+    struct Case {
+        float look;
+        bool limited;
+    };
+    for (const Case& c : {Case{150.0f, false}, Case{60.0f, true}, Case{400.0f, false}}) {
+        scene->player->lookDistance = c.look;
+        scene->player->setLimitLookDistanceToZero(c.limited);
+        scene->calculateCameraPosition(true, false);
+        EXPECT_FLOAT_EQ(scene->camera->targetOffset.x, -180.0f) << c.look << " " << c.limited;
+    }
+}
+
 } // namespace

@@ -64,6 +64,28 @@ TEST_F(TuningSwitchesTest, NoReactionLeavesAFullyAwareZombieOutOfHiding)
     }
 }
 
+// The notice delay of the tuning record is not part of the noticing: the frame in which the awareness fills
+// up starts the reaction, whatever the delay says.
+TEST_F(TuningSwitchesTest, NoticeDelayDoesNotHoldBackTheReaction)
+{
+    ASSERT_NE(start(), nullptr);
+    for (float delay : {1.0f, 10.0f}) {
+        SCOPED_TRACE(delay);
+        switches().zombieNoticeDelay = delay;
+        putPlayerAt(-1100.0f);
+        const auto zombie = zombieAt(-900.0f, 20);
+        zombie->updateMovingDirectionInstantlyToRight(false);
+        int frame = 0;
+        while (zombie->awareness < 1.0f && frame++ < 600)
+            frames(1);
+        ASSERT_FLOAT_EQ(zombie->awareness, 1.0f);
+        // A panicking zombie's reaction may end at once in hiding, which closes the cycle again.
+        EXPECT_TRUE(zombie->attackCycleOn || zombie->inHidingPlace) << "reacts in the frame it becomes fully aware";
+        zombie->removeActorInstantly();
+        frames(1);
+    }
+}
+
 TEST_F(TuningSwitchesTest, InstantNoticeMakesTheSecondSightingFull)
 {
     ASSERT_NE(start(), nullptr);
