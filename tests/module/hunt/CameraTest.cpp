@@ -10,7 +10,20 @@
 
 namespace {
 
-using CameraTest = HuntTest;
+class CameraTest : public HuntTest {
+protected:
+    /// A running hunt without extra zombies, two frames in; null when it could not start.
+    static GameScene* runningHunt()
+    {
+        DebugVariables::sharedVariables()->extraInitialZombies = 0;
+        GameScene* scene = GameScene::create();
+        if (!scene)
+            return nullptr;
+        engine::Director::instance().runWithScene(scene);
+        runFrames(2);
+        return scene->player ? scene : nullptr;
+    }
+};
 
 /// A camera over a level from (0, 0) to the right-top corner, in a 1136 x 640 window.
 std::shared_ptr<CameraHelper> cameraOver(float right, float top)
@@ -84,12 +97,8 @@ TEST_F(CameraTest, PositionNeverLeavesTheLimits)
 
 TEST_F(CameraTest, HuntFramesAheadOfThePlayerAndLooksAtANearZombie)
 {
-    DebugVariables::sharedVariables()->extraInitialZombies = 0;
-    GameScene* scene = GameScene::create();
+    GameScene* scene = runningHunt();
     ASSERT_NE(scene, nullptr);
-    engine::Director::instance().runWithScene(scene);
-    runFrames(2);
-    ASSERT_TRUE(scene->player);
     EXPECT_FLOAT_EQ(scene->lookBlend, 0.0f);
     EXPECT_FLOAT_EQ(scene->camera->targetOffset.x, -180.0f) << "facing right, the view is 180 pixels ahead";
 
@@ -102,6 +111,24 @@ TEST_F(CameraTest, HuntFramesAheadOfThePlayerAndLooksAtANearZombie)
     EXPECT_NEAR(scene->lookBlend, before + 0.012f * FPSManager::sharedManager()->FPSRatio(), 1e-5f);
     EXPECT_LT(scene->camera->targetOffset.x, 0.0f);
     EXPECT_GT(scene->camera->targetOffset.x, -180.0f) << "the look-ahead fades while the look blends in";
+}
+
+// The look-ahead is the camera's own 180 pixels: the gun's look distance and its limit to zero, which the
+// armed humanoid keeps up to date, do not move the view.
+TEST_F(CameraTest, LookAheadIgnoresTheGunsLookDistance)
+{
+    GameScene* scene = runningHunt();
+    ASSERT_NE(scene, nullptr);
+    struct Case {
+        float look;
+        bool limited;
+    };
+    for (const Case& c : {Case{150.0f, false}, Case{60.0f, true}, Case{400.0f, false}}) {
+        scene->player->lookDistance = c.look;
+        scene->player->setLimitLookDistanceToZero(c.limited);
+        scene->calculateCameraPosition(true, false);
+        EXPECT_FLOAT_EQ(scene->camera->targetOffset.x, -180.0f) << c.look << " " << c.limited;
+    }
 }
 
 } // namespace

@@ -171,6 +171,29 @@ TEST_F(ControlsTest, TheCoolingFramesAfterAShotKeepTheAngleTenFramesAtSixtyAndFi
     }
 }
 
+// Held on the shoot button, the gun rises to the HUD's fixed angle of the chosen gun: the player's data for
+// most guns and 45 degrees for the bomb gun, whose gun record keeps a plain 5 that nothing aims by.
+TEST_F(ControlsTest, TheFixedAimAngleComesFromTheHudForEveryGun)
+{
+    const auto data = GameData::sharedData();
+    struct Case {
+        EquipmentIds gun;
+        float angle;
+    };
+    for (const Case& c : {Case{EquipmentIdHarpoon1, data->weaponDefaultAngleWithId(EquipmentIdHarpoon1)},
+                          Case{EquipmentIdBombGun, 45.0f},
+                          Case{EquipmentIdFreezerGun, data->weaponDefaultAngleWithId(EquipmentIdFreezerGun)}}) {
+        SCOPED_TRACE(static_cast<int>(c.gun));
+        Controls& hud = build();
+        hud.addWeaponWithId(c.gun);
+        hud.weaponChanged(c.gun);
+        press(1, hud.shootRect, 3);
+        EXPECT_FLOAT_EQ(hud.getGunAngle(), c.angle);
+        fingers().touchEnded(1, centre(hud.shootRect));
+        frames(2);
+    }
+}
+
 TEST_F(ControlsTest, AHeldJumpButtonStartsAJumpAtMostEveryTenthOfASecond)
 {
     Controls& hud = build();

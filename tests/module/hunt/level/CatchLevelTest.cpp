@@ -156,6 +156,34 @@ TEST_F(CatchLevelTest, ALevelOfEachThemeHasItsGroundBordersHolesAndZombies)
     }
 }
 
+// The flat-ground flag does not take the end blocks away: the walls, escape places and the ship's wall areas
+// stand on the end heights, and without a block under them they would hang in the air.
+TEST_F(CatchLevelTest, FlatGroundLevelsKeepTheBlocksAtTheirRaisedEnds)
+{
+    for (int number : {98, 146, 199}) {
+        SCOPED_TRACE(number);
+        GameState::sharedState()->spawnedZombies.clear();
+        GameScene* scene = start(number);
+        ASSERT_NE(scene, nullptr);
+        const Level& level = *scene->level;
+        const LevelInfo& info = *level.levelInfo;
+        ASSERT_TRUE(info.hasFlatGround);
+        ASSERT_NE(info.leftEndHeight, 0.0f);
+        ASSERT_NE(info.rightEndHeight, 0.0f);
+        std::vector<float> blockTops;
+        for (b2Fixture* fixture : groundFixtures(level)) {
+            const b2AABB box = fixture->GetAABB(0);
+            if (fixture->GetType() == b2Shape::e_polygon && box.upperBound.y * 32.0f > 1.0f)
+                blockTops.push_back(std::round(box.upperBound.y * 32.0f));
+        }
+        std::sort(blockTops.begin(), blockTops.end());
+        std::vector<float> heights{info.leftEndHeight, info.rightEndHeight};
+        std::sort(heights.begin(), heights.end());
+        EXPECT_EQ(blockTops, heights) << "one block at each raised end, as high as the end";
+        engine::Director::instance().reset();
+    }
+}
+
 TEST_F(CatchLevelTest, WallsEscapePlacesAndEntryAreasOfAnOrdinaryLevel)
 {
     GameScene* scene = start(2);

@@ -19,6 +19,17 @@ protected:
         zombie.targetMode = 0;
         zombie.moveTarget = {zombie.getPositionX() + 400.0f, zombie.getPositionY()};
     }
+    /// A zombie 200 points right of the player, facing it, run until its awareness is full.
+    std::shared_ptr<Zombie> fullyAwareZombie()
+    {
+        putPlayerAt(-1100.0f);
+        auto zombie = zombieAt(-900.0f, 20);
+        zombie->updateMovingDirectionInstantlyToRight(false);
+        int frame = 0;
+        while (zombie->awareness < 1.0f && frame++ < 600)
+            frames(1);
+        return zombie;
+    }
 };
 
 TEST_F(TuningSwitchesTest, StayInPlaceStopsTheWalk)
@@ -48,17 +59,29 @@ TEST_F(TuningSwitchesTest, NoReactionLeavesAFullyAwareZombieOutOfHiding)
     for (bool noReaction : {false, true}) {
         SCOPED_TRACE(noReaction);
         switches().zombieNoReaction = noReaction;
-        putPlayerAt(-1100.0f);
-        const auto zombie = zombieAt(-900.0f, 20);
-        zombie->updateMovingDirectionInstantlyToRight(false);
-        int frame = 0;
-        while (zombie->awareness < 1.0f && frame++ < 600)
-            frames(1);
+        const auto zombie = fullyAwareZombie();
         ASSERT_FLOAT_EQ(zombie->awareness, 1.0f);
         frames(3);
         EXPECT_EQ(zombie->mood, 2) << "it panics either way";
         EXPECT_EQ(zombie->inHidingPlace, !noReaction) << "only the reaction cycle sends it into hiding";
         EXPECT_EQ(zombie->targetMode == 4, !noReaction);
+        zombie->removeActorInstantly();
+        frames(1);
+    }
+}
+
+// The notice delay of the tuning record is not part of the noticing: the frame in which the awareness fills
+// up starts the reaction, whatever the delay says.
+TEST_F(TuningSwitchesTest, NoticeDelayDoesNotHoldBackTheReaction)
+{
+    ASSERT_NE(start(), nullptr);
+    for (float delay : {1.0f, 10.0f}) {
+        SCOPED_TRACE(delay);
+        switches().zombieNoticeDelay = delay;
+        const auto zombie = fullyAwareZombie();
+        ASSERT_FLOAT_EQ(zombie->awareness, 1.0f);
+        // A panicking zombie's reaction may end at once in hiding, which closes the cycle again.
+        EXPECT_TRUE(zombie->attackCycleOn || zombie->inHidingPlace) << "reacts in the frame it becomes fully aware";
         zombie->removeActorInstantly();
         frames(1);
     }
