@@ -332,6 +332,23 @@ TEST_F(MissionsTest, StateMissionsAreReadFromThePlayersRecords)
     EXPECT_EQ(completed(), 4);
 }
 
+TEST_F(MissionsTest, AMachineUpgradeMissionIsDoneAtExactlyItsTargetLevel)
+{
+    auto info = managerAtLevel(43); // mission 3: the squeezer (machine 20) upgraded
+    ASSERT_EQ(info->missions[3]->missionType, MissionTypeBuyMachineUpgrade);
+    const int32_t target = info->missions[3]->levelTarget;
+    ASSERT_GE(target, 1);
+    // Each upgrade builds the missions again: they are read anew after it.
+    for (const auto& [level, done] : {std::pair{target - 1, false}, std::pair{target, true}}) {
+        SCOPED_TRACE(testing::Message() << "machine level " << level << " of " << target);
+        ownMachines({{20, level}});
+        info->machineUpgraded(static_cast<MachineIds>(20));
+        EXPECT_EQ(info->missions[3]->score, level);
+        EXPECT_EQ(info->missions[3]->isCompleted, done);
+        EXPECT_EQ(completed(), done ? 1 : 0);
+    }
+}
+
 TEST_F(MissionsTest, OwnAccessoriesScoreIsCappedAtTheTarget)
 {
     auto info = managerAtLevel(84); // own 6 accessories last
