@@ -418,8 +418,10 @@ def run_programs(build, programs, jobs, limits, stop_at_first):
     while waiting or running:
         while waiting and len(running) < jobs and not (failed and stop_at_first):
             program = waiting.pop(0)
+            # Under a mutant a program stops at its first failing test: that already kills it.
             process = subprocess.Popen(["timeout", str(limits.get(program, 1200)), os.path.join(build, "tests", program),
-                                        "--gtest_brief=1"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                        "--gtest_brief=1", *(["--gtest_fail_fast"] if stop_at_first else [])],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                        env=env, start_new_session=True)
             running[program] = (process, time.monotonic())
         if failed and stop_at_first:
