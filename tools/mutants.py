@@ -460,6 +460,7 @@ def main():
     parser.add_argument("--budget", type=float, default=60, help="minutes")
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--boundaries", action="store_true")
+    parser.add_argument("--area-only", action="store_true")
     parser.add_argument("--root", required=True)
     parser.add_argument("--build", required=True)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
@@ -519,6 +520,9 @@ def main():
     programs = test_programs(build)
     graph = Graph(build, programs)
     reach = {path: graph.programs_of(os.path.join(root, path)) for path in texts}
+    if args.area_only:
+        # Only the file's own area: quicker, and a slip only a layer above would notice counts as a survivor.
+        reach = {path: (stages(path, programs) or [[]])[0] for path, programs in reach.items()}
     needed = sorted({p for ps in reach.values() for p in ps})
     log = os.path.join(build, "mutants-build.log")
     say(f"{NAME}: building and running the {len(needed)} test programs they reach, unmutated")

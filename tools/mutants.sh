@@ -5,7 +5,7 @@
 # one line at a time, put back right after its build; the survivors are printed with file and line, the kill
 # rate last. The work is tools/mutants.py's.
 set -euo pipefail
-zh_usage="tools/mutants.sh [BASE] [--file PATH]... [--count N] [--seed S] [--boundaries] [--budget MINUTES] [--list]
+zh_usage="tools/mutants.sh [BASE] [--file PATH]... [--count N] [--seed S] [--boundaries] [--area-only] [--budget MINUTES] [--list]
 Puts small slips into the product lines changed since the commit BASE, one at a time, and runs the test
 programs that link each (built in Release without sanitizers, preset \"release\"); prints each mutant's fate,
 the survivors with their file and line, and the kill rate last.
@@ -17,6 +17,8 @@ the survivors with their file and line, and the kill rate last.
                     and SQL's < <= > >= <> != inside strings) to its neighbour (< to <=) and its flip (< to >=;
                     == and != to each other only), and each constant a comparison reads, a literal beside it or
                     the file's named constant, one less and one more; no --count or --seed with it
+  --area-only       only the test programs of the file's own area (module/ui/... -> ui_*): quicker; a slip
+                    that only the layers above would notice then counts as a survivor
   --budget MINUTES  no new mutant starts after this (default 60); those left are counted as not tried
   --list            prints the picks and stops (nothing is built or changed)
 The slips: a comparison flipped or moved by one, && and || swapped, a constant changed, an assignment or a
@@ -31,6 +33,7 @@ count=20
 seed=1
 budget=60
 list=0
+extra=()
 boundaries=0
 sampled=""
 files=()
@@ -58,6 +61,9 @@ while [ $# -gt 0 ]; do
         --boundaries)
             boundaries=1
             shift ;;
+        --area-only)
+            extra+=(--area-only)
+            shift ;;
         -*)
             zh_refuse "unknown option \"$1\"" ;;
         *)
@@ -71,7 +77,6 @@ done
 [ -z "$base" ] || git -C "$zh_root" rev-parse --verify --quiet "$base^{commit}" >/dev/null || zh_refuse "\"$base\" is no commit"
 
 build="$(zh_build_dir BUILD_DIR build/release)"
-extra=()
 [ "$boundaries" -eq 0 ] || extra+=(--boundaries)
 if [ "$list" -eq 1 ]; then
     extra+=(--list)
