@@ -252,6 +252,24 @@ TEST_F(ServerTest, FiveWrongBindPasswordsAreFreeAndTheFifthLocksForOneSecondThen
     EXPECT_LE(lockedUntil(), ms(sixthDone) + 2000);
 }
 
+TEST_F(ServerTest, ARightBindPasswordGivesBackAllFiveFreeTries)
+{
+    const std::string right = "0123456789ABCDEF0123456789ABCDEF";
+    const std::string wrong(32, 'F');
+    const std::string owner = login()["user"].GetString();
+    const auto bind = [&](const std::string& password) {
+        return errorCode(ask("bind/v2", withSession("\"userId\":\"" + owner + "\",\"bindId\":\"again@b.c\",\"udid\":\"d\",\"bindPassword\":\""
+                                                    + password + "\"")));
+    };
+    ASSERT_EQ(bind(right), "");
+    EXPECT_EQ(bind(wrong), "1009");
+    EXPECT_EQ(bind(right), "") << "one wrong try locks nothing";
+    // The wrong try before the right one is forgotten: four more are still free.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(bind(wrong), "1009") << i;
+    EXPECT_EQ(bind(right), "");
+}
+
 TEST_F(ServerTest, TheTenPerfectAwardIsDueOncePerTenPerfectHunts)
 {
     login();

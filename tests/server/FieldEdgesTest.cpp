@@ -64,6 +64,9 @@ TEST_F(ServerTest, EveryBoundedNumberTakesItsLowestAndHighestValueAndRefusesOneP
     const Case outOfRange[] = {
         {"boss/commit", "\"type\":100,\"level\":1,\"time\":100", "type"},
         {"boss/commit", "\"type\":506,\"level\":1,\"time\":100", "type"},
+        // Within the range, a map's hundred and its ninety-ninth name no boss.
+        {"boss/commit", "\"type\":200,\"level\":1,\"time\":100", "type"},
+        {"boss/commit", "\"type\":199,\"level\":1,\"time\":100", "type"},
         {"boss/commit", "\"type\":201,\"level\":-1,\"time\":100", "level"},
         {"boss/commit", "\"type\":201,\"level\":1001,\"time\":100", "level"},
         {"boss/commit", "\"type\":201,\"level\":1,\"time\":0", "time"},
