@@ -349,6 +349,26 @@ TEST_F(MissionsTest, AMachineUpgradeMissionIsDoneAtExactlyItsTargetLevel)
     }
 }
 
+TEST_F(MissionsTest, EachMissionKeepsItsScoreAndTargetInItsOwnSlotOfThePlayersRecord)
+{
+    // Level 33: a sale of one type at each of the indexes 0, 1 and 2 (types 260, 240, 170). Stored targets
+    // below the computed ones hold, so each mission shows the one of its own slot.
+    const auto general = data->getGeneralInfo();
+    general->productMissionTargets = {11, 12, 13};
+    auto info = managerAtLevel(33);
+    ASSERT_EQ(info->missions.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(info->missions[i]->missionType, MissionTypeSellCertainProductType) << i;
+        EXPECT_EQ(info->missions[i]->target, static_cast<int32_t>(11 + i)) << "mission " << i;
+    }
+    const int32_t types[] = {260, 240, 170};
+    for (std::size_t i = 0; i < 3; ++i)
+        info->productSold(productOfType(types[i]), static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(general->missionScores[i], static_cast<int32_t>(i) + 1) << "slot " << i;
+    EXPECT_EQ(general->missionScores[4], 0) << "the shared last slot holds none of them";
+}
+
 TEST_F(MissionsTest, OwnAccessoriesScoreIsCappedAtTheTarget)
 {
     auto info = managerAtLevel(84); // own 6 accessories last
