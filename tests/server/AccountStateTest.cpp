@@ -304,6 +304,20 @@ TEST_F(ServerTest, BossRankingsOrderTheBestTimesOfEachAccount)
     EXPECT_TRUE(ask("boss/ranking", withSession("\"type\":305,\"start\":1,\"end\":50"))["self"].IsNull());
 }
 
+TEST_F(ServerTest, AnEqualBossTimeKeepsTheRowItTies)
+{
+    login();
+    ask("boss/commit", withSession("\"type\":202,\"level\":5,\"time\":20000"));
+    ask("boss/commit", withSession("\"type\":202,\"level\":9,\"time\":20000"));
+    const rapidjson::Document tied = ask("boss/ranking", withSession("\"type\":202,\"start\":1,\"end\":1"));
+    ASSERT_EQ(tied["rankingForClients"].Size(), 1u);
+    EXPECT_EQ(tied["rankingForClients"][0]["level"].GetInt64(), 5) << "only a faster time replaces the row";
+    ask("boss/commit", withSession("\"type\":202,\"level\":9,\"time\":19999"));
+    const rapidjson::Document faster = ask("boss/ranking", withSession("\"type\":202,\"start\":1,\"end\":1"));
+    EXPECT_EQ(faster["rankingForClients"][0]["level"].GetInt64(), 9);
+    EXPECT_EQ(faster["rankingForClients"][0]["time"].GetInt64(), 19999);
+}
+
 TEST_F(ServerTest, TheLongRangeRecordComesBackAsUploaded)
 {
     login();

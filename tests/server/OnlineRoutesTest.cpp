@@ -221,6 +221,20 @@ TEST_F(OnlineRoutes, WithoutASaltNoScoreIsTaken)
     EXPECT_EQ(post("Googlea", "3", nonce, signedHash("Googlea", "3", nonce)).status, 403);
 }
 
+TEST_F(OnlineRoutes, TheAdLimitDocumentIsServedUpTo64KiBAndNotOneByteMore)
+{
+    for (const auto& [size, status] : {std::pair{std::size_t{64 * 1024}, 200}, std::pair{std::size_t{64 * 1024 + 1}, 404}}) {
+        support::TempFolder folder;
+        folder.write("ad_limits_ios.txt", std::string(size, ' '));
+        server::ServerSettings settings;
+        settings.settingsFolder = folder.path();
+        open(settings);
+        const server::PlainReply reply = game->handlePlain({"GET", "/quenvari/ad_limits_ios.txt", {}});
+        EXPECT_EQ(reply.status, status) << size << " bytes";
+        EXPECT_EQ(reply.body.size(), status == 200 ? size : reply.body.size()) << size << " bytes";
+    }
+}
+
 TEST_F(OnlineRoutes, TheAdLimitDocumentComesFromTheSettingsFolder)
 {
     const server::PlainReply document = game->handlePlain({"GET", "/quenvari/ad_limits_ios.txt", {}});
