@@ -212,6 +212,22 @@ TEST_F(OnlineRoutes, AScoreWithTheSaltedHashIsRankedAndATamperedOneRefused)
     EXPECT_EQ(game->handlePlain({"GET", "/score/version", {{"check", "1"}}}).status, 200);
 }
 
+TEST_F(OnlineRoutes, AScoresPlayerTakes128BytesAndItsNonce32)
+{
+    const struct {
+        std::string player, nonce;
+        int status;
+    } cases[] = {
+        {std::string(128, 'p'), "1.0", 200},
+        {std::string(129, 'p'), "1.0", 403},
+        {"Googlea", std::string(32, '1'), 200},
+        {"Googlea", std::string(33, '1'), 403},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(post(c.player, "5", c.nonce, signedHash(c.player, "5", c.nonce)).status, c.status)
+            << c.player.size() << "-byte player, " << c.nonce.size() << "-byte nonce";
+}
+
 TEST_F(OnlineRoutes, WithoutASaltNoScoreIsTaken)
 {
     server::ServerSettings settings;

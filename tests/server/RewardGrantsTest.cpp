@@ -64,6 +64,22 @@ TEST_F(RewardGrants, OnlyAmountsOfTheKindsRewardsArePaid)
         << "a grant naming no reward kind is refused";
 }
 
+TEST_F(RewardGrants, BuoyRowsUpToTheEighthAreScaledByLevelAndNotPaid)
+{
+    // Premium (store type 9) in rows 8 and 9, each paying an amount of its own; a last row cut short before
+    // its amount is read as paying nothing, not past its end.
+    support::TempFolder tables;
+    tables.write("buoyPackage.csv", "ID,StoreType,subType,num,randrom\n7,9,0,2,1\n8,9,0,3,1\n9,9,0,4,1\n10,9,0\n");
+    server::ServerSettings settings;
+    settings.settingsFolder = tables.path();
+    open(settings);
+    login();
+    for (const auto& [amount, paid] : std::vector<std::pair<int, bool>>{{2, false}, {3, false}, {4, true}}) {
+        const rapidjson::Document reply = grant("buoy", amount);
+        EXPECT_EQ(errorCode(reply), paid ? "" : "1013") << "the row paying " << amount;
+    }
+}
+
 TEST_F(RewardGrants, ALongRangeAwardPaysUpToTheMostOneLevelOfItsTablePays)
 {
     // Three header rows (kind, sub kind, quality); column 4 pays premium. Level 0 pays 2.5 + 3; level 1 pays 7:
