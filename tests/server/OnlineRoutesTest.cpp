@@ -226,6 +226,10 @@ TEST_F(OnlineRoutes, AScoresPlayerTakes128BytesAndItsNonce32)
     for (const auto& c : cases)
         EXPECT_EQ(post(c.player, "5", c.nonce, signedHash(c.player, "5", c.nonce)).status, c.status)
             << c.player.size() << "-byte player, " << c.nonce.size() << "-byte nonce";
+    // A score is a 32-bit number written in ten digits at most.
+    for (const auto& [score, status] : {std::pair{"2147483647", 200}, std::pair{"1000000000", 200}, std::pair{"2147483648", 403},
+                                        std::pair{"10000000000", 403}})
+        EXPECT_EQ(post("Googleb", score, "1.0", signedHash("Googleb", score, "1.0")).status, status) << score;
 }
 
 TEST_F(OnlineRoutes, WithoutASaltNoScoreIsTaken)

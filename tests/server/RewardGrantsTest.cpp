@@ -80,6 +80,32 @@ TEST_F(RewardGrants, BuoyRowsUpToTheEighthAreScaledByLevelAndNotPaid)
     }
 }
 
+TEST_F(RewardGrants, ALevelPackageTablePaysItsNumberedRowsAndNothingWithoutThem)
+{
+    // Header row 1; the row numbered 0 is no package. A package pays its premium entries' sum, or twice it.
+    const std::string header = "Level packages\nID,reward,requireLv\n";
+    const struct {
+        std::string table;
+        int amount;
+        bool paid;
+    } cases[] = {
+        {header + "0,\"{\"\"type\"\":9,\"\"num\"\":7}\",1\n1,\"{\"\"type\"\":9,\"\"num\"\":11}\",2\n", 7, false},
+        {header + "0,\"{\"\"type\"\":9,\"\"num\"\":7}\",1\n1,\"{\"\"type\"\":9,\"\"num\"\":11}\",2\n", 11, true},
+        {header + "0,\"{\"\"type\"\":9,\"\"num\"\":7}\",1\n1,\"{\"\"type\"\":9,\"\"num\"\":11}\",2\n", 22, true},
+        // Only the first line: the header row is missing, and with it every package.
+        {"Level packages\n", 10, false},
+    };
+    for (const auto& c : cases) {
+        support::TempFolder tables;
+        tables.write("newLvPackage.csv", c.table);
+        server::ServerSettings settings;
+        settings.settingsFolder = tables.path();
+        open(settings);
+        login();
+        EXPECT_EQ(errorCode(grant("levelPackage", c.amount)), c.paid ? "" : "1013") << c.amount << " from " << c.table;
+    }
+}
+
 TEST_F(RewardGrants, ALongRangeAwardPaysUpToTheMostOneLevelOfItsTablePays)
 {
     // Three header rows (kind, sub kind, quality); column 4 pays premium. Level 0 pays 2.5 + 3; level 1 pays 7:

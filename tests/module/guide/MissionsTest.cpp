@@ -421,6 +421,46 @@ TEST_F(MissionsTest, AboveTheLastLevelNothingScores)
     EXPECT_FALSE(info->areAllMissionsCompleted());
 }
 
+TEST_F(MissionsTest, AtTheLastLevelMissionsStillScore)
+{
+    auto info = managerAtLevel(105); // mission 1: sell any 7500
+    ASSERT_EQ(info->missions[1]->missionType, MissionTypeSellAnyProducts);
+    info->productSold(productOfType(100), 5);
+    EXPECT_EQ(info->missions[1]->score, 5);
+    EXPECT_EQ(data->getGeneralInfo()->missionScores[1], 5);
+}
+
+TEST_F(MissionsTest, BuyingTheMissionsMachineOrAccessoryCompletesIt)
+{
+    const struct {
+        int32_t level;
+        std::size_t index;
+        void (*buy)(GameData&);
+    } cases[] = {
+        {82, 0, [](GameData& d) { d.machineDataWithIdNumber(39)->bought = true; }},
+        {18, 1, [](GameData& d) { d.accessoryDataWithId(static_cast<AccessoryIds>(2))->bought = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        ownMachines({});
+        auto info = managerAtLevel(c.level);
+        EXPECT_FALSE(info->missions[c.index]->isCompleted) << "not bought yet";
+        c.buy(*data);
+        info->updateCurrentMissions();
+        EXPECT_TRUE(info->missions[c.index]->isCompleted);
+        EXPECT_EQ(info->missions[c.index]->score, 1);
+    }
+}
+
+TEST_F(MissionsTest, AStoredScoreOfExactlyTheTargetIsCompletedOnTheNextStart)
+{
+    // Level 1: sell one product of type 100.
+    data->getGeneralInfo()->missionScores[0] = 1;
+    auto info = managerAtLevel(1);
+    ASSERT_EQ(info->missions[0]->target, 1);
+    EXPECT_TRUE(info->missions[0]->isCompleted);
+}
+
 TEST_F(MissionsTest, CatchMissionCountsEachCatch)
 {
     // No level asks for catches, but the hook serves such a mission all the same.
