@@ -80,6 +80,20 @@ TEST_F(RewardGrants, BuoyRowsUpToTheEighthAreScaledByLevelAndNotPaid)
     }
 }
 
+TEST_F(RewardGrants, ALongRangeTableHasThreeHeaderRowsTenLevelsAndThreeSlots)
+{
+    // The third header row would pay 60, level 10 and slot 3 pay 90 and 80: none of them is an award. Level 9's
+    // last slot pays 40, the most.
+    support::TempFolder tables;
+    tables.write("longeAwards.csv", "0,0,0,1,9\n0,0,0,0,0\n0,0,4,10,60\n9,2,4,10,40\n10,0,4,10,90\n0,3,4,10,80\n");
+    server::ServerSettings settings;
+    settings.settingsFolder = tables.path();
+    open(settings);
+    login();
+    for (const auto& [amount, paid] : std::vector<std::pair<int, bool>>{{40, true}, {41, false}, {60, false}, {80, false}, {90, false}})
+        EXPECT_EQ(errorCode(grant("longRange", amount)), paid ? "" : "1013") << amount;
+}
+
 TEST_F(RewardGrants, ALevelPackageTablePaysItsNumberedRowsAndNothingWithoutThem)
 {
     // Header row 1; the row numbered 0 is no package. A package pays its premium entries' sum, or twice it.

@@ -407,6 +407,29 @@ TEST_F(MissionsTest, LevelUpStartsTheNewLevelsMissions)
     EXPECT_TRUE(saved().count(GameData::kGeneralInfoKey));
 }
 
+TEST_F(MissionsTest, ALevelCountsItsUpgradeMissionsFromTheLevelReachedBeforeIt)
+{
+    // Level 24, mission 2: machine 9 to level 2; level 49, mission 2: harpoon 3's rope to 2. A track already at
+    // its target keeps no base.
+    const struct {
+        int32_t level;
+        int reached;
+        int32_t base;
+    } cases[] = {{24, 1, 1}, {24, 2, 0}, {49, 1, 1}, {49, 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", reached " << c.reached);
+        data->getGeneralInfo()->missionBaseScores.fill(0);
+        ownMachines({{9, c.level == 24 ? c.reached : 0}});
+        data->equipmentDataWithId(EquipmentIdHarpoon3)->upgradeLevel2 = c.level == 49 ? c.reached : 0;
+        auto info = managerAtLevel(c.level);
+        info->playerLevelUpped();
+        EXPECT_EQ(info->missions[2]->baseScore, c.base);
+        EXPECT_EQ(data->getGeneralInfo()->missionBaseScores[2], c.base);
+        // The next start reads the base back from the record.
+        EXPECT_EQ(LevelProgressionInfo::create()->missions[2]->baseScore, c.base);
+    }
+}
+
 TEST_F(MissionsTest, AboveTheLastLevelNothingScores)
 {
     auto info = managerAtLevel(106);
