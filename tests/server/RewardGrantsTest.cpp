@@ -82,10 +82,10 @@ TEST_F(RewardGrants, BuoyRowsUpToTheEighthAreScaledByLevelAndNotPaid)
 
 TEST_F(RewardGrants, ALongRangeTableHasThreeHeaderRowsTenLevelsAndThreeSlots)
 {
-    // The third header row would pay 60, level 10 and slot 3 pay 90 and 80: none of them is an award. Level 9's
-    // last slot pays 40, the most.
+    // The third header row would pay 60, level 10 and slot 3 pay 90 and 80, and a row of one cell is read within
+    // its end: none of them is an award. Level 9's last slot pays 40, the most.
     support::TempFolder tables;
-    tables.write("longeAwards.csv", "0,0,0,1,9\n0,0,0,0,0\n0,0,4,10,60\n9,2,4,10,40\n10,0,4,10,90\n0,3,4,10,80\n");
+    tables.write("longeAwards.csv", "0,0,0,1,9\n0,0,0,0,0\n0,0,4,10,60\n9,2,4,10,40\n10,0,4,10,90\n0,3,4,10,80\n5\n");
     server::ServerSettings settings;
     settings.settingsFolder = tables.path();
     open(settings);
