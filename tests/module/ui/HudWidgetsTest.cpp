@@ -393,6 +393,20 @@ TEST_F(HudWidgetsTest, TheChallengeTimerTurnsRedForTheLastMinute)
     }
 }
 
+TEST_F(HudWidgetsTest, EachChallengeBarSizeHasItsWidthAndMargin)
+{
+    const struct {
+        int size;
+        float width, margin;
+    } cases[] = {{0, 140.0f, 20.0f}, {1, 170.0f, 30.0f}, {2, 200.0f, 30.0f}};
+    for (const auto& c : cases) {
+        auto bar = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), c.size, false);
+        ASSERT_TRUE(bar);
+        EXPECT_FLOAT_EQ(bar->barWidth, c.width) << "size " << c.size;
+        EXPECT_FLOAT_EQ(bar->sideMargin, c.margin) << "size " << c.size;
+    }
+}
+
 TEST_F(HudWidgetsTest, TheHuntsChallengeBarTicksLoudlyFromNineSecondsAndTheMapsAtOnce)
 {
     GameplayProgressBar::setCurrentSceneSource([] { return 2; });
