@@ -148,6 +148,7 @@ TEST_F(OnlineRoutes, AVideoDoublesAnEventsPremiumOnlyWhereTheClientOffersOne)
         {"event7024", R"([{"type":5,"num":10},{"type":1,"subType":-1,"num":1}])", true, true, 10},
         {"event7025", R"([{"type":5,"num":10},{"type":7,"num":1}])", true, true, 20},
         {"event7026", R"([{"type":5,"num":10},{"type":2,"num":3,"stringId":"eN"}])", true, false, 10},
+        {"event7027", R"([{"type":5,"num":1}])", true, false, 1}, // the smallest premium is paid too
     };
     server::JsonObject activity;
     activity.set("id", "7");
