@@ -170,9 +170,11 @@ TEST_F(ServerTest, ATitleIsPaidOnceAndListedInTheAccount)
     EXPECT_EQ(number(ask("designation/finish", withSession("\"designation_id\":\"designation0001_AD\"")), "jewel_nums"), 140);
     EXPECT_EQ(errorCode(ask("designation/finish", withSession("\"designation_id\":\"designation0001\""))), "1011");
     EXPECT_EQ(number(ask("designation/finish", withSession("\"designation_id\":\"designation0030\"")), "jewel_nums"), 160);
+    // Every digit names a title, 9 and 0 too.
+    EXPECT_EQ(number(ask("designation/finish", withSession("\"designation_id\":\"designation0029\"")), "jewel_nums"), 180);
     const rapidjson::Document account = login(access);
     const auto& titles = account["accountInfoResponse"]["designation_ids"];
-    ASSERT_EQ(titles.Size(), 2u);
+    ASSERT_EQ(titles.Size(), 3u);
     EXPECT_STREQ(titles[0].GetString(), "designation0001");
 }
 

@@ -83,15 +83,28 @@ TEST_F(RewardGrants, BuoyRowsUpToTheEighthAreScaledByLevelAndNotPaid)
 TEST_F(RewardGrants, ALongRangeTableHasThreeHeaderRowsTenLevelsAndThreeSlots)
 {
     // The third header row would pay 60, level 10 and slot 3 pay 90 and 80, and a row of one cell is read within
-    // its end: none of them is an award. Level 9's last slot pays 40, the most.
-    support::TempFolder tables;
-    tables.write("longeAwards.csv", "0,0,0,1,9\n0,0,0,0,0\n0,0,4,10,60\n9,2,4,10,40\n10,0,4,10,90\n0,3,4,10,80\n5\n");
-    server::ServerSettings settings;
-    settings.settingsFolder = tables.path();
-    open(settings);
-    login();
-    for (const auto& [amount, paid] : std::vector<std::pair<int, bool>>{{40, true}, {41, false}, {60, false}, {80, false}, {90, false}})
-        EXPECT_EQ(errorCode(grant("longRange", amount)), paid ? "" : "1013") << amount;
+    // its end: none of them is an award. The first table's most is level 9's two last slots (50), the second's
+    // level 0's first slot (45).
+    const std::string header = "0,0,0,1,9\n0,0,0,0,0\n0,1,4,10,60\n";
+    const std::string outside = "10,0,4,10,90\n0,3,4,10,80\n5\n";
+    const struct {
+        std::string table;
+        int most;
+    } cases[] = {
+        {header + "9,2,4,10,40\n9,1,4,10,10\n0,0,4,10,45\n" + outside, 50},
+        {header + "9,2,4,10,40\n0,0,4,10,45\n" + outside, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "the most " << c.most);
+        support::TempFolder tables;
+        tables.write("longeAwards.csv", c.table);
+        server::ServerSettings settings;
+        settings.settingsFolder = tables.path();
+        open(settings);
+        login();
+        for (const auto& [amount, paid] : std::vector<std::pair<int, bool>>{{c.most, true}, {c.most + 1, false}, {60, false}, {80, false}, {90, false}})
+            EXPECT_EQ(errorCode(grant("longRange", amount)), paid ? "" : "1013") << amount;
+    }
 }
 
 TEST_F(RewardGrants, ALevelPackageTablePaysItsNumberedRowsAndNothingWithoutThem)

@@ -404,6 +404,9 @@ TEST_F(HudWidgetsTest, EachChallengeBarSizeHasItsWidthAndMargin)
         ASSERT_TRUE(bar);
         EXPECT_FLOAT_EQ(bar->barWidth, c.width) << "size " << c.size;
         EXPECT_FLOAT_EQ(bar->sideMargin, c.margin) << "size " << c.size;
+        // The small bar's touch area reaches three margins further right.
+        ASSERT_TRUE(bar->buttonLook);
+        EXPECT_FLOAT_EQ(bar->buttonLook->lookRect.size.width, c.width + (c.size == 0 ? 5 : 2) * c.margin) << "size " << c.size;
     }
 }
 
