@@ -82,17 +82,17 @@ TEST_F(RewardGrants, BuoyRowsUpToTheEighthAreScaledByLevelAndNotPaid)
 
 TEST_F(RewardGrants, ALongRangeTableHasThreeHeaderRowsTenLevelsAndThreeSlots)
 {
-    // The third header row would pay 60, level 10 and slot 3 pay 90 and 80, and a row of one cell is read within
-    // its end: none of them is an award. The first table's most is level 9's two last slots (50), the second's
-    // level 0's first slot (45).
+    // The third header row would pay 60, level 10 and slot 3 pay 90 and 80, and rows of one cell and of no amount
+    // are read within their ends: none of them is an award. The first table's most is level 9's two last slots
+    // (50), the second's level 0's first slot (45), a row of a single stage.
     const std::string header = "0,0,0,1,9\n0,0,0,0,0\n0,1,4,10,60\n";
-    const std::string outside = "10,0,4,10,90\n0,3,4,10,80\n5\n";
+    const std::string outside = "10,0,4,10,90\n0,3,4,10,80\n5\n3,0,4,10\n";
     const struct {
         std::string table;
         int most;
     } cases[] = {
         {header + "9,2,4,10,40\n9,1,4,10,10\n0,0,4,10,45\n" + outside, 50},
-        {header + "9,2,4,10,40\n0,0,4,10,45\n" + outside, 45},
+        {header + "9,2,4,10,40\n0,0,1,10,45\n" + outside, 45},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "the most " << c.most);
