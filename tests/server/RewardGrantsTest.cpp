@@ -5,6 +5,8 @@
 #include "server/routes/RewardLimits.h"
 #include "tests/support/TempFolder.h"
 
+#include <memory>
+
 namespace {
 
 class RewardGrants : public ServerTest {
@@ -16,6 +18,17 @@ protected:
         open(settings);
         login();
     }
+    /// A fresh server whose settings folder holds only the one table, and a session on it.
+    void openWithTable(const std::string& file, const std::string& text)
+    {
+        tables = std::make_unique<support::TempFolder>();
+        tables->write(file, text);
+        server::ServerSettings settings;
+        settings.settingsFolder = tables->path();
+        open(settings);
+        login();
+    }
+    std::unique_ptr<support::TempFolder> tables;
     /// The grant code of an amount: 'A' is 0, 'B' 1 ... '8' is 60.
     static std::string codeOf(int amount)
     {
@@ -68,12 +81,7 @@ TEST_F(RewardGrants, BuoyRowsUpToTheEighthAreScaledByLevelAndNotPaid)
 {
     // Premium (store type 9) in rows 8 and 9, each paying an amount of its own; a last row cut short before
     // its amount is read as paying nothing, not past its end.
-    support::TempFolder tables;
-    tables.write("buoyPackage.csv", "ID,StoreType,subType,num,randrom\n7,9,0,2,1\n8,9,0,3,1\n9,9,0,4,1\n10,9,0\n");
-    server::ServerSettings settings;
-    settings.settingsFolder = tables.path();
-    open(settings);
-    login();
+    openWithTable("buoyPackage.csv", "ID,StoreType,subType,num,randrom\n7,9,0,2,1\n8,9,0,3,1\n9,9,0,4,1\n10,9,0\n");
     for (const auto& [amount, paid] : std::vector<std::pair<int, bool>>{{2, false}, {3, false}, {4, true}}) {
         const rapidjson::Document reply = grant("buoy", amount);
         EXPECT_EQ(errorCode(reply), paid ? "" : "1013") << "the row paying " << amount;
@@ -96,12 +104,7 @@ TEST_F(RewardGrants, ALongRangeTableHasThreeHeaderRowsTenLevelsAndThreeSlots)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "the most " << c.most);
-        support::TempFolder tables;
-        tables.write("longeAwards.csv", c.table);
-        server::ServerSettings settings;
-        settings.settingsFolder = tables.path();
-        open(settings);
-        login();
+        openWithTable("longeAwards.csv", c.table);
         for (const auto& [amount, paid] : std::vector<std::pair<int, bool>>{{c.most, true}, {c.most + 1, false}, {60, false}, {80, false}, {90, false}})
             EXPECT_EQ(errorCode(grant("longRange", amount)), paid ? "" : "1013") << amount;
     }
@@ -110,25 +113,21 @@ TEST_F(RewardGrants, ALongRangeTableHasThreeHeaderRowsTenLevelsAndThreeSlots)
 TEST_F(RewardGrants, ALevelPackageTablePaysItsNumberedRowsAndNothingWithoutThem)
 {
     // Header row 1; the row numbered 0 is no package. A package pays its premium entries' sum, or twice it.
-    const std::string header = "Level packages\nID,reward,requireLv\n";
+    const std::string packages = "Level packages\nID,reward,requireLv\n"
+                                 "0,\"{\"\"type\"\":9,\"\"num\"\":7}\",1\n1,\"{\"\"type\"\":9,\"\"num\"\":11}\",2\n";
     const struct {
         std::string table;
         int amount;
         bool paid;
     } cases[] = {
-        {header + "0,\"{\"\"type\"\":9,\"\"num\"\":7}\",1\n1,\"{\"\"type\"\":9,\"\"num\"\":11}\",2\n", 7, false},
-        {header + "0,\"{\"\"type\"\":9,\"\"num\"\":7}\",1\n1,\"{\"\"type\"\":9,\"\"num\"\":11}\",2\n", 11, true},
-        {header + "0,\"{\"\"type\"\":9,\"\"num\"\":7}\",1\n1,\"{\"\"type\"\":9,\"\"num\"\":11}\",2\n", 22, true},
+        {packages, 7, false},
+        {packages, 11, true},
+        {packages, 22, true},
         // Only the first line: the header row is missing, and with it every package.
         {"Level packages\n", 10, false},
     };
     for (const auto& c : cases) {
-        support::TempFolder tables;
-        tables.write("newLvPackage.csv", c.table);
-        server::ServerSettings settings;
-        settings.settingsFolder = tables.path();
-        open(settings);
-        login();
+        openWithTable("newLvPackage.csv", c.table);
         EXPECT_EQ(errorCode(grant("levelPackage", c.amount)), c.paid ? "" : "1013") << c.amount << " from " << c.table;
     }
 }
