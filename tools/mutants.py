@@ -4,7 +4,8 @@ touched, one at a time, each built and set against the test programs that link t
 
 A mutant the tests do not notice (a survivor) is a rule whose edge no test holds. Each mutant is one edit of one
 line: a comparison flipped or moved by one, a constant changed, an assignment or a call removed, a return value
-changed to its type's empty value. The file is put back as it was right after the mutant's build, before its
+changed to its type's empty value. With --boundaries every boundary slip of the lines is tried instead of a
+sample: each comparison to its neighbour and its flip, and each constant a comparison reads one less and one more. The file is put back as it was right after the mutant's build, before its
 tests run; an interrupted run puts it back on its next start (the copy waits in BUILD/mutants-restore/)."""
 
 import argparse
@@ -128,8 +129,95 @@ def mutations(code, previous):
     return found
 
 
-def candidates(root, lines):
-    """Every mutant of the touched lines, in a fixed order: (path, line, start, end, replacement, kind)."""
+# --- the boundary slips of one line ---------------------------------------------------------------------------
+
+# Each comparison to its neighbour across the boundary and to its flip; an equality has no neighbour one step
+# away, only its flip.
+BOUNDARY = {"<": ("<=", ">="), "<=": ("<", ">"), ">": (">=", "<="), ">=": (">", "<"), "==": ("!=",), "!=": ("==",)}
+COMPARISON = re.compile(r"(?<![<>=!+\-*/%&|^])(<=|>=|==|!=)(?![=>])|(?<=\s)(<|>)(?=\s)")
+# A comparison inside a string is SQL's: the ordering ones and the inequality, with spaces around ("count >= ?1");
+# SQL's "=" is left alone, for every lookup by id would be one.
+SQL_COMPARISON = re.compile(r"(?<=\s)(<=|>=|<>|!=|<|>)(?=\s)")
+LITERAL = r"\d+(?:\.\d+)?[fFuUlL]*"
+LITERAL_AFTER = re.compile(rf"\s*(?:\(\s*)*({LITERAL})(?![\w.'])")
+LITERAL_BEFORE = re.compile(rf"(?<![\w.']){LITERAL}(?=\s*(?:\)\s*)*$)")
+NAME_AFTER = re.compile(r"\s*([A-Za-z_]\w*)\b(?!\s*[(.\[:]|->)")
+NAME_BEFORE = re.compile(r"(?<![\w.>:])([A-Za-z_]\w*)\s*$")
+# A named constant the file defines: `constexpr int kTries = 5;`, `const int64_t kLimit{10};`.
+DEFINITION = re.compile(rf"^\s*(?:static\s+)?(?:inline\s+)?(?:constexpr|const)\s+[\w:<>]+\s+([A-Za-z_]\w*)\s*(?:=\s*|\{{\s*)({LITERAL})\s*\}}?\s*;")
+
+
+def moved(literal):
+    """The literal one less and one more, with its suffix kept."""
+    number = re.match(r"\d+(?:\.\d+)?", literal).group(0)
+    suffix = literal[len(number):]
+    if "." in number:
+        value = float(number)
+        return [repr(value - 1.0) + suffix, repr(value + 1.0) + suffix]
+    value = int(number)
+    # One less than an unsigned 0 does not build; it is left out of the rate like any such mutant.
+    return [f"({value - 1})" if value == 0 else str(value - 1) + suffix, str(value + 1) + suffix]
+
+
+def string_spans(text):
+    """(start, end) of the insides of the string literals of a masked line."""
+    return [(m.start() + 1, m.end() - 1) for m in re.finditer(r'"_*"', text)]
+
+
+def boundary_mutations(code, previous, constants=None):
+    """(start, end, replacement, kind) boundary edits of one code line: each comparison to its neighbour and its
+    flip, a literal it compares with moved by one each way, SQL comparisons inside strings likewise. constants
+    {name: value} are the file's named constants a comparison reads: their definitions move by one too."""
+    del previous
+    text = masked(code)
+    stripped = text.strip()
+    if not stripped or stripped.startswith(("#", "/*", "*")) or "assert" in stripped.lower():
+        return []
+    found = []
+    for match in COMPARISON.finditer(text):
+        operator = match.group(0)
+        for other in BOUNDARY[operator]:
+            kind = "comparison moved by one" if other.strip("=") == operator.strip("=") else "comparison flipped"
+            found.append((match.start(), match.end(), other, kind))
+        for side in (LITERAL_AFTER.match(text, match.end()), LITERAL_BEFORE.search(text[:match.start()])):
+            if side:
+                start, end = side.span(side.lastindex or 0)
+                for other in moved(side.group(side.lastindex or 0)):
+                    found.append((start, end, other, f"compared constant {text[start:end]} moved by one"))
+    for first, last in string_spans(text):
+        for match in SQL_COMPARISON.finditer(code[first:last]):
+            operator = match.group(0)
+            for other in BOUNDARY["!=" if operator == "<>" else operator]:
+                kind = "SQL comparison moved by one" if other.strip("=") == operator.strip("=") else "SQL comparison flipped"
+                found.append((first + match.start(), first + match.end(), other, kind))
+    definition = DEFINITION.match(text)
+    if definition and constants and definition.group(1) in constants:
+        start, end = definition.span(2)
+        for other in moved(definition.group(2)):
+            found.append((start, end, other, f"compared constant {definition.group(1)} moved by one"))
+    # The same edit reached two ways (a literal between two comparisons) is tried once.
+    unique = []
+    for edit in found:
+        if all(edit[:3] != kept[:3] for kept in unique):
+            unique.append(edit)
+    return unique
+
+
+def compared_names(lines):
+    """The names that stand alone on one side of a comparison somewhere in the lines."""
+    names = set()
+    for code in lines:
+        text = masked(code)
+        for match in COMPARISON.finditer(text):
+            for side in (NAME_AFTER.match(text, match.end()), NAME_BEFORE.search(text[:match.start()])):
+                if side:
+                    names.add(side.group(1))
+    return names
+
+
+def candidates(root, lines, boundaries=False):
+    """Every mutant of the touched lines, in a fixed order: (path, line, start, end, replacement, kind); with
+    boundaries, the boundary slips only."""
     every = []
     for path in sorted(lines):
         full = os.path.join(root, path)
@@ -152,9 +240,12 @@ def candidates(root, lines):
             code_before[number] = last
             if masked(code).strip():
                 last = masked(code).rstrip()
+        compared = compared_names(text) if boundaries else set()
         for number in sorted(set(lines[path])):
             if number in code_before and number <= len(text):
-                for start, end, replacement, kind in mutations(text[number - 1], code_before[number]):
+                line = text[number - 1]
+                edits = boundary_mutations(line, code_before[number], compared) if boundaries else mutations(line, code_before[number])
+                for start, end, replacement, kind in edits:
                     every.append((path, number, start, end, replacement, kind))
     return every
 
@@ -327,8 +418,10 @@ def run_programs(build, programs, jobs, limits, stop_at_first):
     while waiting or running:
         while waiting and len(running) < jobs and not (failed and stop_at_first):
             program = waiting.pop(0)
+            # Under a mutant a program stops at its first failing test: that already kills it.
             process = subprocess.Popen(["timeout", str(limits.get(program, 1200)), os.path.join(build, "tests", program),
-                                        "--gtest_brief=1"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                        "--gtest_brief=1", *(["--gtest_fail_fast"] if stop_at_first else [])],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                        env=env, start_new_session=True)
             running[program] = (process, time.monotonic())
         if failed and stop_at_first:
@@ -350,6 +443,14 @@ def run_programs(build, programs, jobs, limits, stop_at_first):
 
 # --- the run -------------------------------------------------------------------------------------------------
 
+def tally(states):
+    """"K of M killed, S survived, U did not build, T not tried" of the mutants' fates."""
+    killed, survived = states.count("killed"), states.count("survived")
+    unbuilt = states.count("unbuilt")
+    untried = states.count("untried") + states.count("unreached")
+    return f"{killed} of {killed + survived} killed, {survived} survived, {unbuilt} did not build, {untried} not tried"
+
+
 def main():
     parser = argparse.ArgumentParser(prog=NAME)
     parser.add_argument("--base")
@@ -358,6 +459,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--budget", type=float, default=60, help="minutes")
     parser.add_argument("--list", action="store_true")
+    parser.add_argument("--boundaries", action="store_true")
+    parser.add_argument("--area-only", action="store_true")
     parser.add_argument("--root", required=True)
     parser.add_argument("--build", required=True)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
@@ -392,19 +495,21 @@ def main():
             with open(os.path.join(root, path), encoding="utf-8", errors="surrogateescape") as source:
                 lines[path] = list(range(1, source.read().count("\n") + 2))
         since = f"lines of {len(lines)} files"
-    every = candidates(root, lines)
+    every = candidates(root, lines, args.boundaries)
     touched = sum(len(set(v)) for v in lines.values())
-    say(f"{NAME}: {len(every)} possible mutants in {touched} {since}")
+    say(f"{NAME}: {len(every)} possible {'boundary slips' if args.boundaries else 'mutants'} in {touched} {since}")
     if not every:
         say(f"{NAME}: nothing to mutate")
         return 0
-    chosen = pick(every, args.count, args.seed)
+    # The boundary slips are tried every one, in the files' order; the others are a sample.
+    chosen = sorted(every) if args.boundaries else pick(every, args.count, args.seed)
     texts = {}
     for path in {m[0] for m in chosen}:
         with open(os.path.join(root, path), "rb") as source:
             texts[path] = source.read()
     lines_of = {p: t.decode("utf-8", "surrogateescape").split("\n") for p, t in texts.items()}
-    say(f"{NAME}: {len(chosen)} picked with seed {args.seed} (--seed {args.seed} picks them again)")
+    if not args.boundaries:
+        say(f"{NAME}: {len(chosen)} picked with seed {args.seed} (--seed {args.seed} picks them again)")
     if args.list:
         for index, mutant in enumerate(chosen, 1):
             say(f"mutant {index:>2}/{len(chosen)} {describe(mutant, lines_of[mutant[0]])}")
@@ -415,6 +520,9 @@ def main():
     programs = test_programs(build)
     graph = Graph(build, programs)
     reach = {path: graph.programs_of(os.path.join(root, path)) for path in texts}
+    if args.area_only:
+        # Only the file's own area: quicker, and a slip only a layer above would notice counts as a survivor.
+        reach = {path: (stages(path, programs) or [[]])[0] for path, programs in reach.items()}
     needed = sorted({p for ps in reach.values() for p in ps})
     log = os.path.join(build, "mutants-build.log")
     say(f"{NAME}: building and running the {len(needed)} test programs they reach, unmutated")
@@ -485,6 +593,10 @@ def main():
         for mutant in survivors:
             say(f"  {describe(mutant, lines_of[mutant[0]])}")
             say(f"      {lines_of[mutant[0]][mutant[1] - 1].strip()}")
+    if len(texts) > 1:
+        say("per file:")
+        for path in sorted(texts):
+            say(f"  {path}: {tally([(state) for m, state, _ in outcome if m[0] == path])}")
     tried = killed + len(survivors)
     rate = f"{100 * killed / tried:.0f}%" if tried else "none tried"
     say(f"kill rate: {killed} of {tried} built mutants killed ({rate}); {unbuilt} did not build, {untried} not tried; "

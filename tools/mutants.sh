@@ -5,7 +5,7 @@
 # one line at a time, put back right after its build; the survivors are printed with file and line, the kill
 # rate last. The work is tools/mutants.py's.
 set -euo pipefail
-zh_usage="tools/mutants.sh [BASE] [--file PATH]... [--count N] [--seed S] [--budget MINUTES] [--list]
+zh_usage="tools/mutants.sh [BASE] [--file PATH]... [--count N] [--seed S] [--boundaries] [--area-only] [--budget MINUTES] [--list]
 Puts small slips into the product lines changed since the commit BASE, one at a time, and runs the test
 programs that link each (built in Release without sanitizers, preset \"release\"); prints each mutant's fate,
 the survivors with their file and line, and the kill rate last.
@@ -13,11 +13,17 @@ the survivors with their file and line, and the kill rate last.
                     touched only tests: the files whose rules they pin)
   --count N         how many mutants (default 20): one a file first, then one a line, then more
   --seed S          which ones: the same seed on the same change picks the same mutants (default 1)
+  --boundaries      every boundary slip of the lines instead of a sample: each comparison (< <= > >= == !=,
+                    and SQL's < <= > >= <> != inside strings) to its neighbour (< to <=) and its flip (< to >=;
+                    == and != to each other only), and each constant a comparison reads, a literal beside it or
+                    the file's named constant, one less and one more; no --count or --seed with it
+  --area-only       only the test programs of the file's own area (module/ui/... -> ui_*): quicker; a slip
+                    that only the layers above would notice then counts as a survivor
   --budget MINUTES  no new mutant starts after this (default 60); those left are counted as not tried
   --list            prints the picks and stops (nothing is built or changed)
 The slips: a comparison flipped or moved by one, && and || swapped, a constant changed, an assignment or a
 call removed, a return value made its type's empty value. A mutant that does not build is left out of the
-rate. The file is put back before the mutant's tests run; an interrupted run puts it back on its next start.
+rate; with more than one file, each file's tally is printed before it. The file is put back before the mutant's tests run; an interrupted run puts it back on its next start.
 Environment: BUILD_DIR (default build/release), JOBS (default: every core)."
 source "$(dirname "$0")/common.sh"
 zh_help "$@"
@@ -27,6 +33,9 @@ count=20
 seed=1
 budget=60
 list=0
+extra=()
+boundaries=0
+sampled=""
 files=()
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -41,13 +50,19 @@ while [ $# -gt 0 ]; do
                     esac
                     [ -f "$path" ] || zh_refuse "--file needs a file, not \"$2\""
                     files+=(--file "${path#"$zh_root"/}") ;;
-                --count) zh_number --count "$2" 1; count="$((10#$2))" ;;
-                --seed) zh_number --seed "$2" 0; seed="$((10#$2))" ;;
+                --count) zh_number --count "$2" 1; count="$((10#$2))"; sampled="--count" ;;
+                --seed) zh_number --seed "$2" 0; seed="$((10#$2))"; sampled="--seed" ;;
                 --budget) zh_number --budget "$2" 1; budget="$((10#$2))" ;;
             esac
             shift 2 ;;
         --list)
             list=1
+            shift ;;
+        --boundaries)
+            boundaries=1
+            shift ;;
+        --area-only)
+            extra+=(--area-only)
             shift ;;
         -*)
             zh_refuse "unknown option \"$1\"" ;;
@@ -58,10 +73,11 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ -n "$base" ] || [ ${#files[@]} -gt 0 ] || zh_refuse "the BASE commit is missing (or a --file)"
+[ "$boundaries" -eq 0 ] || [ -z "$sampled" ] || zh_refuse "--boundaries tries every boundary slip: no $sampled with it"
 [ -z "$base" ] || git -C "$zh_root" rev-parse --verify --quiet "$base^{commit}" >/dev/null || zh_refuse "\"$base\" is no commit"
 
 build="$(zh_build_dir BUILD_DIR build/release)"
-extra=()
+[ "$boundaries" -eq 0 ] || extra+=(--boundaries)
 if [ "$list" -eq 1 ]; then
     extra+=(--list)
 else

@@ -1,5 +1,8 @@
 // Sessions, save sections, orders, grants, pieces and titles held by the server.
 
+#include <chrono>
+
+#include "server/Database.h"
 #include "tests/server/ServerTestSupport.h"
 
 TEST_F(ServerTest, ALoginWithTheAccessTokenReturnsToTheSameAccountAndEndsTheOldSession)
@@ -123,15 +126,55 @@ TEST_F(ServerTest, PiecesAddUpAndExchangeTakesTen)
     EXPECT_EQ(login(access)["accountInfoResponse"]["pieceInfoForClient"]["piece0003"].GetInt64(), 1);
 }
 
+TEST_F(ServerTest, AnExchangeTakesExactlyTenPiecesAndNoFewer)
+{
+    login();
+    const auto exchange = [&] { return ask("piece/exchange", withSession("\"piece_id\":\"piece0002\"")); };
+    ask("piece/get", withSession("\"piece_id\":\"piece0002\",\"piece_nums\":9"));
+    EXPECT_EQ(errorCode(exchange()), "1010") << "nine pieces";
+    ask("piece/get", withSession("\"piece_id\":\"piece0002\",\"piece_nums\":1"));
+    const rapidjson::Document ten = exchange();
+    ASSERT_EQ(errorCode(ten), "") << "ten pieces";
+    EXPECT_EQ(ten["pieceInfoForClient"]["piece_nums"].GetInt64(), 0);
+    EXPECT_EQ(errorCode(exchange()), "1010") << "none left";
+}
+
+TEST_F(ServerTest, TheWholeBalanceCanBeSpentButNotOneMore)
+{
+    // A new account holds 100.
+    struct Case {
+        const char* spending;
+        int64_t balance; // -1: refused
+    };
+    for (const Case& c : {Case{"\"jewel_nums\":100,\"order_id\":\"all\"", 0}, Case{"\"jewel_nums\":101,\"order_id\":\"more\"", -1}}) {
+        login();
+        const rapidjson::Document reply = ask("account/jewelConsume", withSession(c.spending));
+        if (c.balance < 0) {
+            EXPECT_EQ(errorCode(reply), "1004") << c.spending;
+            EXPECT_EQ(number(ask("titan/hades", withSession()), "jewel_nums"), 100) << c.spending;
+        } else {
+            EXPECT_EQ(number(reply, "jewel_nums"), c.balance) << c.spending;
+            EXPECT_EQ(number(reply, "cum_consume"), 100) << c.spending;
+        }
+    }
+    // A purchase that costs what is left (15) empties the balance; the next one is refused.
+    login();
+    ask("account/jewelConsume", withSession("\"jewel_nums\":85,\"order_id\":\"most\""));
+    EXPECT_EQ(number(ask("product/buy", withSession("\"product_id\":\"product0033\",\"order_id\":\"last\"")), "jewel_nums"), 0);
+    EXPECT_EQ(errorCode(ask("product/buy", withSession("\"product_id\":\"product0033\",\"order_id\":\"after\""))), "1004");
+}
+
 TEST_F(ServerTest, ATitleIsPaidOnceAndListedInTheAccount)
 {
     login();
     EXPECT_EQ(number(ask("designation/finish", withSession("\"designation_id\":\"designation0001_AD\"")), "jewel_nums"), 140);
     EXPECT_EQ(errorCode(ask("designation/finish", withSession("\"designation_id\":\"designation0001\""))), "1011");
     EXPECT_EQ(number(ask("designation/finish", withSession("\"designation_id\":\"designation0030\"")), "jewel_nums"), 160);
+    // Every digit names a title, 9 and 0 too.
+    EXPECT_EQ(number(ask("designation/finish", withSession("\"designation_id\":\"designation0029\"")), "jewel_nums"), 180);
     const rapidjson::Document account = login(access);
     const auto& titles = account["accountInfoResponse"]["designation_ids"];
-    ASSERT_EQ(titles.Size(), 2u);
+    ASSERT_EQ(titles.Size(), 3u);
     EXPECT_STREQ(titles[0].GetString(), "designation0001");
 }
 
@@ -156,6 +199,77 @@ TEST_F(ServerTest, BindingAndSwitchingToTheAccountOfALogin)
 
     // Binding someone else's user id is refused.
     EXPECT_EQ(errorCode(ask("bind/v2", withSession("\"userId\":\"" + secondUser + "\",\"bindId\":\"x@y\",\"udid\":\"d\",\"bindPassword\":\"" + digest + "\""))), "1001");
+}
+
+TEST_F(ServerTest, FiveWrongBindPasswordsAreFreeAndTheFifthLocksForOneSecondThenTwo)
+{
+    const std::string right = "0123456789ABCDEF0123456789ABCDEF";
+    const std::string wrong(32, 'F');
+    const auto bind = [&](const std::string& user, const std::string& bindId, const std::string& password) {
+        return ask("bind/v2", withSession("\"userId\":\"" + user + "\",\"bindId\":\"" + bindId + "\",\"udid\":\"d\",\"bindPassword\":\""
+                                          + password + "\""));
+    };
+    const auto message = [](const rapidjson::Document& reply) {
+        return reply.HasMember("error") ? std::string(reply["error"]["message"].GetString()) : std::string("(no error)");
+    };
+    // One login per account: each is bound by an owner of its own.
+    for (const char* bindId : {"four@b.c", "five@b.c"}) {
+        const std::string owner = login()["user"].GetString();
+        ASSERT_EQ(errorCode(bind(owner, bindId, right)), "");
+    }
+    const std::string guesser = login()["user"].GetString();
+
+    // Four wrong passwords leave the right one open.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(message(bind(guesser, "four@b.c", wrong)), "wrong password for this login") << i;
+    EXPECT_EQ(errorCode(bind(guesser, "four@b.c", right)), "");
+
+    // The fifth is still answered as a wrong password, and locks: the right one is refused at once.
+    for (int i = 0; i < 4; ++i)
+        bind(guesser, "five@b.c", wrong);
+    const auto before = std::chrono::system_clock::now();
+    EXPECT_EQ(message(bind(guesser, "five@b.c", wrong)), "wrong password for this login");
+    const auto after = std::chrono::system_clock::now();
+    EXPECT_EQ(message(bind(guesser, "five@b.c", right)), "too many wrong passwords for this login; try again later");
+
+    // The lock's end, read from the database, is one second after the fifth try; the sixth (once the first lock
+    // is over) locks for two.
+    server::Database db;
+    std::string error;
+    ASSERT_TRUE(db.open(folder.database(), {}, error)) << error;
+    const auto lockedUntil = [&] {
+        server::Statement row = db.query("SELECT locked_until FROM bind_failures WHERE bind_id = 'five@b.c'");
+        return row.next() ? row.integer(0) : int64_t{-1};
+    };
+    const auto ms = [](std::chrono::system_clock::time_point t) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+    };
+    EXPECT_GE(lockedUntil(), ms(before) + 1000);
+    EXPECT_LE(lockedUntil(), ms(after) + 1000);
+    db.run("UPDATE bind_failures SET locked_until = 0 WHERE bind_id = 'five@b.c'");
+    const auto sixth = std::chrono::system_clock::now();
+    EXPECT_EQ(message(bind(guesser, "five@b.c", wrong)), "wrong password for this login");
+    const auto sixthDone = std::chrono::system_clock::now();
+    EXPECT_GE(lockedUntil(), ms(sixth) + 2000);
+    EXPECT_LE(lockedUntil(), ms(sixthDone) + 2000);
+}
+
+TEST_F(ServerTest, ARightBindPasswordGivesBackAllFiveFreeTries)
+{
+    const std::string right = "0123456789ABCDEF0123456789ABCDEF";
+    const std::string wrong(32, 'F');
+    const std::string owner = login()["user"].GetString();
+    const auto bind = [&](const std::string& password) {
+        return errorCode(ask("bind/v2", withSession("\"userId\":\"" + owner + "\",\"bindId\":\"again@b.c\",\"udid\":\"d\",\"bindPassword\":\""
+                                                    + password + "\"")));
+    };
+    ASSERT_EQ(bind(right), "");
+    EXPECT_EQ(bind(wrong), "1009");
+    EXPECT_EQ(bind(right), "") << "one wrong try locks nothing";
+    // The wrong try before the right one is forgotten: four more are still free.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(bind(wrong), "1009") << i;
+    EXPECT_EQ(bind(right), "");
 }
 
 TEST_F(ServerTest, TheTenPerfectAwardIsDueOncePerTenPerfectHunts)
@@ -190,6 +304,20 @@ TEST_F(ServerTest, BossRankingsOrderTheBestTimesOfEachAccount)
     EXPECT_EQ(page["self"]["time"].GetInt64(), 30000);
     // Another challenge has no row of this account.
     EXPECT_TRUE(ask("boss/ranking", withSession("\"type\":305,\"start\":1,\"end\":50"))["self"].IsNull());
+}
+
+TEST_F(ServerTest, AnEqualBossTimeKeepsTheRowItTies)
+{
+    login();
+    ask("boss/commit", withSession("\"type\":202,\"level\":5,\"time\":20000"));
+    ask("boss/commit", withSession("\"type\":202,\"level\":9,\"time\":20000"));
+    const rapidjson::Document tied = ask("boss/ranking", withSession("\"type\":202,\"start\":1,\"end\":1"));
+    ASSERT_EQ(tied["rankingForClients"].Size(), 1u);
+    EXPECT_EQ(tied["rankingForClients"][0]["level"].GetInt64(), 5) << "only a faster time replaces the row";
+    ask("boss/commit", withSession("\"type\":202,\"level\":9,\"time\":19999"));
+    const rapidjson::Document faster = ask("boss/ranking", withSession("\"type\":202,\"start\":1,\"end\":1"));
+    EXPECT_EQ(faster["rankingForClients"][0]["level"].GetInt64(), 9);
+    EXPECT_EQ(faster["rankingForClients"][0]["time"].GetInt64(), 19999);
 }
 
 TEST_F(ServerTest, TheLongRangeRecordComesBackAsUploaded)

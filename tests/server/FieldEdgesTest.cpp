@@ -64,6 +64,9 @@ TEST_F(ServerTest, EveryBoundedNumberTakesItsLowestAndHighestValueAndRefusesOneP
     const Case outOfRange[] = {
         {"boss/commit", "\"type\":100,\"level\":1,\"time\":100", "type"},
         {"boss/commit", "\"type\":506,\"level\":1,\"time\":100", "type"},
+        // Within the range, a map's hundred and its ninety-ninth name no boss.
+        {"boss/commit", "\"type\":200,\"level\":1,\"time\":100", "type"},
+        {"boss/commit", "\"type\":199,\"level\":1,\"time\":100", "type"},
         {"boss/commit", "\"type\":201,\"level\":-1,\"time\":100", "level"},
         {"boss/commit", "\"type\":201,\"level\":1001,\"time\":100", "level"},
         {"boss/commit", "\"type\":201,\"level\":1,\"time\":0", "time"},
@@ -122,6 +125,10 @@ TEST_F(ServerTest, EveryBoundedTextTakesItsLongestLengthAndRefusesOneMore)
         {"product/buy", "\"product_id\":\"" + text(65) + "\",\"order_id\":\"o\"", "product_id"},
         {"bind/v2", "\"userId\":\"" + text(65) + "\",\"bindId\":\"a@b\",\"udid\":\"d\",\"bindPassword\":\"abc\"", "userId"},
         {"bind/v2", "\"userId\":\"x\",\"bindId\":\"" + text(255) + "\",\"udid\":\"d\",\"bindPassword\":\"abc\"", "bindId"},
+        // A grant's code, its reward kind and its id.
+        {"titan/zeus", "\"code\":\"" + text(4097) + "\"", "code"},
+        {"titan/zeus", "\"code\":\"A\",\"grant_id\":\"" + text(65) + "\"", "grant_id"},
+        {"titan/zeus", "\"code\":\"A\",\"reward\":\"" + text(65) + "\"", "reward"},
     };
     for (const Case& c : cases) {
         const rapidjson::Document reply = ask(c.path, withSession(c.members));
@@ -139,6 +146,10 @@ TEST_F(ServerTest, EveryBoundedTextTakesItsLongestLengthAndRefusesOneMore)
     ask("boss/commit", withSession("\"type\":101,\"level\":1,\"time\":100"));
     EXPECT_EQ(std::string(ask("boss/ranking", withSession("\"type\":101,\"start\":1,\"end\":1"))["self"]["nickname"].GetString()),
               text(48));
+    // At their longest a grant's code, kind and id reach the pay rules: "A" is worth 0, which no reward pays.
+    EXPECT_EQ(errorCode(ask("titan/zeus", withSession("\"code\":\"" + text(4096) + "\",\"reward\":\"" + text(64)
+                                                      + "\",\"grant_id\":\"" + text(64) + "\""))),
+              "1013");
     // At their longest a product id or the other texts of a login reach the rules past the field checks.
     EXPECT_EQ(errorCode(ask("product/buy", withSession("\"product_id\":\"" + text(64) + "\",\"order_id\":\"o2\""))), "1005");
     const rapidjson::Document bound = ask("bind/v2", withSession("\"userId\":\"" + text(64) + "\",\"bindId\":\"" + text(254)

@@ -148,6 +148,7 @@ TEST_F(OnlineRoutes, AVideoDoublesAnEventsPremiumOnlyWhereTheClientOffersOne)
         {"event7024", R"([{"type":5,"num":10},{"type":1,"subType":-1,"num":1}])", true, true, 10},
         {"event7025", R"([{"type":5,"num":10},{"type":7,"num":1}])", true, true, 20},
         {"event7026", R"([{"type":5,"num":10},{"type":2,"num":3,"stringId":"eN"}])", true, false, 10},
+        {"event7027", R"([{"type":5,"num":1}])", true, false, 1}, // the smallest premium is paid too
     };
     server::JsonObject activity;
     activity.set("id", "7");
@@ -212,6 +213,26 @@ TEST_F(OnlineRoutes, AScoreWithTheSaltedHashIsRankedAndATamperedOneRefused)
     EXPECT_EQ(game->handlePlain({"GET", "/score/version", {{"check", "1"}}}).status, 200);
 }
 
+TEST_F(OnlineRoutes, AScoresPlayerTakes128BytesAndItsNonce32)
+{
+    const struct {
+        std::string player, nonce;
+        int status;
+    } cases[] = {
+        {std::string(128, 'p'), "1.0", 200},
+        {std::string(129, 'p'), "1.0", 403},
+        {"Googlea", std::string(32, '1'), 200},
+        {"Googlea", std::string(33, '1'), 403},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(post(c.player, "5", c.nonce, signedHash(c.player, "5", c.nonce)).status, c.status)
+            << c.player.size() << "-byte player, " << c.nonce.size() << "-byte nonce";
+    // A score is a 32-bit number written in ten digits at most.
+    for (const auto& [score, status] : {std::pair{"2147483647", 200}, std::pair{"1000000000", 200}, std::pair{"2147483648", 403},
+                                        std::pair{"10000000000", 403}})
+        EXPECT_EQ(post("Googleb", score, "1.0", signedHash("Googleb", score, "1.0")).status, status) << score;
+}
+
 TEST_F(OnlineRoutes, WithoutASaltNoScoreIsTaken)
 {
     server::ServerSettings settings;
@@ -219,6 +240,20 @@ TEST_F(OnlineRoutes, WithoutASaltNoScoreIsTaken)
     open(settings);
     const std::string nonce = "1.000000";
     EXPECT_EQ(post("Googlea", "3", nonce, signedHash("Googlea", "3", nonce)).status, 403);
+}
+
+TEST_F(OnlineRoutes, TheAdLimitDocumentIsServedUpTo64KiBAndNotOneByteMore)
+{
+    for (const auto& [size, status] : {std::pair{std::size_t{64 * 1024}, 200}, std::pair{std::size_t{64 * 1024 + 1}, 404}}) {
+        support::TempFolder folder;
+        folder.write("ad_limits_ios.txt", std::string(size, ' '));
+        server::ServerSettings settings;
+        settings.settingsFolder = folder.path();
+        open(settings);
+        const server::PlainReply reply = game->handlePlain({"GET", "/quenvari/ad_limits_ios.txt", {}});
+        EXPECT_EQ(reply.status, status) << size << " bytes";
+        EXPECT_EQ(reply.body.size(), status == 200 ? size : reply.body.size()) << size << " bytes";
+    }
 }
 
 TEST_F(OnlineRoutes, TheAdLimitDocumentComesFromTheSettingsFolder)

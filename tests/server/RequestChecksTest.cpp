@@ -137,6 +137,8 @@ TEST_F(ServerTest, MissingOrMistypedFieldsNameTheField)
         {"piece/get", "\"piece_id\":\"piece0005\",\"piece_nums\":1", "piece_id"},
         {"piece/get", "\"piece_id\":\"piece0001\",\"piece_nums\":0", "piece_nums"},
         {"designation/finish", "\"designation_id\":\"designation0031\"", "designation_id"},
+        {"designation/finish", "\"designation_id\":\"designation0000\"", "designation_id"},
+        {"piece/get", "\"piece_id\":\"piece0000\",\"piece_nums\":1", "piece_id"},
         {"boss/commit", "\"type\":106,\"level\":1,\"time\":100", "type"},
         {"boss/commit", "\"type\":101,\"level\":1,\"time\":180001", "time"},
         {"boss/XChallenge", "\"map\":\"map6\"", "map"},

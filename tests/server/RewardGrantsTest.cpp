@@ -5,6 +5,8 @@
 #include "server/routes/RewardLimits.h"
 #include "tests/support/TempFolder.h"
 
+#include <memory>
+
 namespace {
 
 class RewardGrants : public ServerTest {
@@ -16,6 +18,17 @@ protected:
         open(settings);
         login();
     }
+    /// A fresh server whose settings folder holds only the one table, and a session on it.
+    void openWithTable(const std::string& file, const std::string& text)
+    {
+        tables = std::make_unique<support::TempFolder>();
+        tables->write(file, text);
+        server::ServerSettings settings;
+        settings.settingsFolder = tables->path();
+        open(settings);
+        login();
+    }
+    std::unique_ptr<support::TempFolder> tables;
     /// The grant code of an amount: 'A' is 0, 'B' 1 ... '8' is 60.
     static std::string codeOf(int amount)
     {
@@ -62,6 +75,61 @@ TEST_F(RewardGrants, OnlyAmountsOfTheKindsRewardsArePaid)
     EXPECT_EQ(number(ask("titan/hades", withSession()), "jewel_nums"), balance) << "refusals pay nothing";
     EXPECT_EQ(errorCode(ask("titan/zeus", withSession("\"code\":\"" + codeOf(77) + "\""))), "1013")
         << "a grant naming no reward kind is refused";
+}
+
+TEST_F(RewardGrants, BuoyRowsUpToTheEighthAreScaledByLevelAndNotPaid)
+{
+    // Premium (store type 9) in rows 8 and 9, each paying an amount of its own; a last row cut short before
+    // its amount is read as paying nothing, not past its end.
+    openWithTable("buoyPackage.csv", "ID,StoreType,subType,num,randrom\n7,9,0,2,1\n8,9,0,3,1\n9,9,0,4,1\n10,9,0\n");
+    for (const auto& [amount, paid] : std::vector<std::pair<int, bool>>{{2, false}, {3, false}, {4, true}}) {
+        const rapidjson::Document reply = grant("buoy", amount);
+        EXPECT_EQ(errorCode(reply), paid ? "" : "1013") << "the row paying " << amount;
+    }
+}
+
+TEST_F(RewardGrants, ALongRangeTableHasThreeHeaderRowsTenLevelsAndThreeSlots)
+{
+    // The third header row would pay 60, level 10 and slot 3 pay 90 and 80, and rows of one cell and of no amount
+    // are read within their ends: none of them is an award. The first table's most is level 9's two last slots
+    // (50), the second's level 0's first slot (45), a row of a single stage.
+    const std::string header = "0,0,0,1,9\n0,0,0,0,0\n0,1,4,10,60\n";
+    const std::string outside = "10,0,4,10,90\n0,3,4,10,80\n5\n3,0,4,10\n";
+    const struct {
+        std::string table;
+        int most;
+    } cases[] = {
+        {header + "9,2,4,10,40\n9,1,4,10,10\n0,0,4,10,45\n" + outside, 50},
+        {header + "9,2,4,10,40\n0,0,1,10,45\n" + outside, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "the most " << c.most);
+        openWithTable("longeAwards.csv", c.table);
+        for (const auto& [amount, paid] : std::vector<std::pair<int, bool>>{{c.most, true}, {c.most + 1, false}, {60, false}, {80, false}, {90, false}})
+            EXPECT_EQ(errorCode(grant("longRange", amount)), paid ? "" : "1013") << amount;
+    }
+}
+
+TEST_F(RewardGrants, ALevelPackageTablePaysItsNumberedRowsAndNothingWithoutThem)
+{
+    // Header row 1; the row numbered 0 is no package. A package pays its premium entries' sum, or twice it.
+    const std::string packages = "Level packages\nID,reward,requireLv\n"
+                                 "0,\"{\"\"type\"\":9,\"\"num\"\":7}\",1\n1,\"{\"\"type\"\":9,\"\"num\"\":11}\",2\n";
+    const struct {
+        std::string table;
+        int amount;
+        bool paid;
+    } cases[] = {
+        {packages, 7, false},
+        {packages, 11, true},
+        {packages, 22, true},
+        // Only the first line: the header row is missing, and with it every package.
+        {"Level packages\n", 10, false},
+    };
+    for (const auto& c : cases) {
+        openWithTable("newLvPackage.csv", c.table);
+        EXPECT_EQ(errorCode(grant("levelPackage", c.amount)), c.paid ? "" : "1013") << c.amount << " from " << c.table;
+    }
 }
 
 TEST_F(RewardGrants, ALongRangeAwardPaysUpToTheMostOneLevelOfItsTablePays)

@@ -56,6 +56,52 @@ class Mutations(unittest.TestCase):
         self.assertIn(("finish(a);", "{}", "call removed"), edits("        finish(a);", "    } else"))
 
 
+def boundary_edits(line, constants=()):
+    return sorted((line[s:e], r, kind) for s, e, r, kind in mutants.boundary_mutations(line, ";", set(constants)))
+
+
+class Boundaries(unittest.TestCase):
+    def test_each_comparison_to_its_neighbour_and_its_flip_and_its_literal_each_way(self):
+        cases = [
+            ("    if (secondsLeft < 61)", {("<", "<=", "comparison moved by one"), ("<", ">=", "comparison flipped"),
+                                          ("61", "60", "compared constant 61 moved by one"),
+                                          ("61", "62", "compared constant 61 moved by one")}),
+            ("    return 4 <= level;", {("<=", "<", "comparison moved by one"), ("<=", ">", "comparison flipped"),
+                                        ("4", "3", "compared constant 4 moved by one"),
+                                        ("4", "5", "compared constant 4 moved by one")}),
+            ("    if (theme == 3 || x != y)", {("==", "!=", "comparison flipped"), ("!=", "==", "comparison flipped"),
+                                              ("3", "2", "compared constant 3 moved by one"),
+                                              ("3", "4", "compared constant 3 moved by one")}),
+            ("    if (n >= 0u)", {(">=", ">", "comparison moved by one"), (">=", "<", "comparison flipped"),
+                                  ("0u", "(-1)", "compared constant 0u moved by one"),
+                                  ("0u", "1u", "compared constant 0u moved by one")}),
+            ("    if (scale > 0.5f)", {(">", ">=", "comparison moved by one"), (">", "<=", "comparison flipped"),
+                                       ("0.5f", "-0.5f", "compared constant 0.5f moved by one"),
+                                       ("0.5f", "1.5f", "compared constant 0.5f moved by one")}),
+        ]
+        for line, wanted in cases:
+            with self.subTest(line=line):
+                self.assertEqual(set(boundary_edits(line)), wanted)
+
+    def test_sql_inside_a_string_but_not_its_equality_nor_other_text(self):
+        self.assertEqual(boundary_edits('    db.run("UPDATE a SET n = n - ?1 WHERE id = ?2 AND n >= ?1", x);'),
+                         [(">=", "<", "SQL comparison flipped"), (">=", ">", "SQL comparison moved by one")])
+        self.assertEqual(boundary_edits('    run("SELECT 1 WHERE a <> b");'), [("<>", "==", "SQL comparison flipped")])
+        self.assertEqual(boundary_edits('    log("a<b", c); // c < 3'), [])
+        # A constant that only sits in arithmetic is no boundary; an arrow, a shift and a template are no comparison.
+        self.assertEqual(boundary_edits("    total = 60 * rate;"), [])
+        self.assertEqual(boundary_edits("    node->x = a >> 2; std::vector<int> v;"), [])
+
+    def test_a_named_constant_that_a_comparison_reads_moves_at_its_definition(self):
+        self.assertEqual(boundary_edits("constexpr int64_t kFreeBindTries = 5;", {"kFreeBindTries"}),
+                         [("5", "4", "compared constant kFreeBindTries moved by one"),
+                          ("5", "6", "compared constant kFreeBindTries moved by one")])
+        self.assertEqual(boundary_edits("constexpr int64_t kFirstLockMs = 1000;", {"kFreeBindTries"}), [])
+        names = mutants.compared_names(["    if (failures < kFreeBindTries)", "    if (kLimit >= count(a))",
+                                        "    if (x == box.size)", "    y = kOther;"])
+        self.assertEqual(names, {"failures", "kFreeBindTries", "kLimit", "x"})
+
+
 class Picks(unittest.TestCase):
     every = [("a.cpp", line, column, column + 1, "x", "k") for line in range(1, 11) for column in range(3)]
 
@@ -103,6 +149,14 @@ class Change(unittest.TestCase):
         self.assertEqual(mutants.changed_lines(self.root, "HEAD"), {"module/hunt/Trap.cpp": [3, 4]})
         picked = mutants.candidates(self.root, mutants.changed_lines(self.root, "HEAD"))
         self.assertEqual({(m[0], m[1]) for m in picked}, {("module/hunt/Trap.cpp", 4)})
+
+    def test_the_boundary_slips_of_a_whole_file_take_its_compared_constants(self):
+        with open(self.source, "w") as out:
+            out.write("constexpr int kReach = 120;\nconstexpr int kSpeed = 3;\nbool near(int d)\n{\n"
+                      "    return d < kReach * kSpeed ? true : d <= 2;\n}\n")
+        every = mutants.candidates(self.root, {"module/hunt/Trap.cpp": range(1, 8)}, boundaries=True)
+        self.assertEqual(sorted((m[1], m[4]) for m in every),
+                         [(1, "119"), (1, "121"), (5, "1"), (5, "3"), (5, "<"), (5, "<="), (5, ">"), (5, ">=")])
 
     def test_an_interrupted_run_is_put_back_on_the_next_start(self):
         build = os.path.join(self.root, "build")

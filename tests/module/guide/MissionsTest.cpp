@@ -332,6 +332,43 @@ TEST_F(MissionsTest, StateMissionsAreReadFromThePlayersRecords)
     EXPECT_EQ(completed(), 4);
 }
 
+TEST_F(MissionsTest, AMachineUpgradeMissionIsDoneAtExactlyItsTargetLevel)
+{
+    auto info = managerAtLevel(43); // mission 3: the squeezer (machine 20) upgraded
+    ASSERT_EQ(info->missions[3]->missionType, MissionTypeBuyMachineUpgrade);
+    const int32_t target = info->missions[3]->levelTarget;
+    ASSERT_GE(target, 1);
+    // Each upgrade builds the missions again: they are read anew after it.
+    for (const auto& [level, done] : {std::pair{target - 1, false}, std::pair{target, true}}) {
+        SCOPED_TRACE(testing::Message() << "machine level " << level << " of " << target);
+        ownMachines({{20, level}});
+        info->machineUpgraded(static_cast<MachineIds>(20));
+        EXPECT_EQ(info->missions[3]->score, level);
+        EXPECT_EQ(info->missions[3]->isCompleted, done);
+        EXPECT_EQ(completed(), done ? 1 : 0);
+    }
+}
+
+TEST_F(MissionsTest, EachMissionKeepsItsScoreAndTargetInItsOwnSlotOfThePlayersRecord)
+{
+    // Level 33: a sale of one type at each of the indexes 0, 1 and 2 (types 260, 240, 170). Stored targets
+    // below the computed ones hold, so each mission shows the one of its own slot.
+    const auto general = data->getGeneralInfo();
+    general->productMissionTargets = {11, 12, 13};
+    auto info = managerAtLevel(33);
+    ASSERT_EQ(info->missions.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(info->missions[i]->missionType, MissionTypeSellCertainProductType) << i;
+        EXPECT_EQ(info->missions[i]->target, static_cast<int32_t>(11 + i)) << "mission " << i;
+    }
+    const int32_t types[] = {260, 240, 170};
+    for (std::size_t i = 0; i < 3; ++i)
+        info->productSold(productOfType(types[i]), static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(general->missionScores[i], static_cast<int32_t>(i) + 1) << "slot " << i;
+    EXPECT_EQ(general->missionScores[4], 0) << "the shared last slot holds none of them";
+}
+
 TEST_F(MissionsTest, OwnAccessoriesScoreIsCappedAtTheTarget)
 {
     auto info = managerAtLevel(84); // own 6 accessories last
@@ -370,6 +407,29 @@ TEST_F(MissionsTest, LevelUpStartsTheNewLevelsMissions)
     EXPECT_TRUE(saved().count(GameData::kGeneralInfoKey));
 }
 
+TEST_F(MissionsTest, ALevelCountsItsUpgradeMissionsFromTheLevelReachedBeforeIt)
+{
+    // Level 24, mission 2: machine 9 to level 2; level 49, mission 2: harpoon 3's rope to 2. A track already at
+    // its target keeps no base.
+    const struct {
+        int32_t level;
+        int reached;
+        int32_t base;
+    } cases[] = {{24, 1, 1}, {24, 2, 0}, {49, 1, 1}, {49, 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", reached " << c.reached);
+        data->getGeneralInfo()->missionBaseScores.fill(0);
+        ownMachines({{9, c.level == 24 ? c.reached : 0}});
+        data->equipmentDataWithId(EquipmentIdHarpoon3)->upgradeLevel2 = c.level == 49 ? c.reached : 0;
+        auto info = managerAtLevel(c.level);
+        info->playerLevelUpped();
+        EXPECT_EQ(info->missions[2]->baseScore, c.base);
+        EXPECT_EQ(data->getGeneralInfo()->missionBaseScores[2], c.base);
+        // The next start reads the base back from the record.
+        EXPECT_EQ(LevelProgressionInfo::create()->missions[2]->baseScore, c.base);
+    }
+}
+
 TEST_F(MissionsTest, AboveTheLastLevelNothingScores)
 {
     auto info = managerAtLevel(106);
@@ -382,6 +442,46 @@ TEST_F(MissionsTest, AboveTheLastLevelNothingScores)
     EXPECT_EQ(info->missions[0]->score, 0);
     EXPECT_EQ(data->getGeneralInfo()->missionScores, (std::array<int32_t, 5>{}));
     EXPECT_FALSE(info->areAllMissionsCompleted());
+}
+
+TEST_F(MissionsTest, AtTheLastLevelMissionsStillScore)
+{
+    auto info = managerAtLevel(105); // mission 1: sell any 7500
+    ASSERT_EQ(info->missions[1]->missionType, MissionTypeSellAnyProducts);
+    info->productSold(productOfType(100), 5);
+    EXPECT_EQ(info->missions[1]->score, 5);
+    EXPECT_EQ(data->getGeneralInfo()->missionScores[1], 5);
+}
+
+TEST_F(MissionsTest, BuyingTheMissionsMachineOrAccessoryCompletesIt)
+{
+    const struct {
+        int32_t level;
+        std::size_t index;
+        void (*buy)(GameData&);
+    } cases[] = {
+        {82, 0, [](GameData& d) { d.machineDataWithIdNumber(39)->bought = true; }},
+        {18, 1, [](GameData& d) { d.accessoryDataWithId(static_cast<AccessoryIds>(2))->bought = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        ownMachines({});
+        auto info = managerAtLevel(c.level);
+        EXPECT_FALSE(info->missions[c.index]->isCompleted) << "not bought yet";
+        c.buy(*data);
+        info->updateCurrentMissions();
+        EXPECT_TRUE(info->missions[c.index]->isCompleted);
+        EXPECT_EQ(info->missions[c.index]->score, 1);
+    }
+}
+
+TEST_F(MissionsTest, AStoredScoreOfExactlyTheTargetIsCompletedOnTheNextStart)
+{
+    // Level 1: sell one product of type 100.
+    data->getGeneralInfo()->missionScores[0] = 1;
+    auto info = managerAtLevel(1);
+    ASSERT_EQ(info->missions[0]->target, 1);
+    EXPECT_TRUE(info->missions[0]->isCompleted);
 }
 
 TEST_F(MissionsTest, CatchMissionCountsEachCatch)

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 using engine::Vec2;
 
@@ -370,6 +371,43 @@ TEST_F(HudWidgetsTest, TheChallengeBarShowsThePiecesOfItsStatus)
     ASSERT_TRUE(empty->buttonLook && empty->buttonLook->iconNode);
     EXPECT_EQ(empty->barIcon->getParent(), empty->buttonLook->iconNode.get()) << "the icon in the look's top layer";
     EXPECT_EQ(empty->challengePointerIcon->getParent(), empty->buttonLook->innerNode.get());
+}
+
+TEST_F(HudWidgetsTest, TheChallengeTimerTurnsRedForTheLastMinute)
+{
+    const engine::Color3B orange{255, 106, 54}, red{255, 50, 50}, white{255, 255, 255};
+    const struct {
+        int32_t status, timeLimit;
+        engine::Color3B colour;
+    } cases[] = {{4, 61, orange}, {4, 60, red}, {4, 1, red}, {2, 30, white}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "status " << c.status << ", " << c.timeLimit << " s left");
+        auto item = challengeWithStatus(c.status, now);
+        item->timeLimit = c.timeLimit;
+        auto bar = GameplayProgressBar::createWithChallengeData(item, 1, true);
+        ASSERT_TRUE(bar && bar->timeLabel && bar->timeLabel->label());
+        scene->addChild(bar.get());
+        bar->updateTimeLabel();
+        const engine::Color3B shown = bar->timeLabel->label()->getColor();
+        EXPECT_EQ(std::tuple(shown.r, shown.g, shown.b), std::tuple(c.colour.r, c.colour.g, c.colour.b));
+    }
+}
+
+TEST_F(HudWidgetsTest, EachChallengeBarSizeHasItsWidthAndMargin)
+{
+    const struct {
+        int size;
+        float width, margin;
+    } cases[] = {{0, 140.0f, 20.0f}, {1, 170.0f, 30.0f}, {2, 200.0f, 30.0f}};
+    for (const auto& c : cases) {
+        auto bar = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), c.size, false);
+        ASSERT_TRUE(bar);
+        EXPECT_FLOAT_EQ(bar->barWidth, c.width) << "size " << c.size;
+        EXPECT_FLOAT_EQ(bar->sideMargin, c.margin) << "size " << c.size;
+        // The small bar's touch area reaches three margins further right.
+        ASSERT_TRUE(bar->buttonLook);
+        EXPECT_FLOAT_EQ(bar->buttonLook->lookRect.size.width, c.width + (c.size == 0 ? 5 : 2) * c.margin) << "size " << c.size;
+    }
 }
 
 TEST_F(HudWidgetsTest, TheHuntsChallengeBarTicksLoudlyFromNineSecondsAndTheMapsAtOnce)

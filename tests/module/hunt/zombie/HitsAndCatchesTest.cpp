@@ -451,6 +451,41 @@ TEST_F(CatchTest, ACatchScoresTheEquipmentChallengeOfTheGearThatCaughtIt)
     }
 }
 
+TEST_F(CatchTest, OnlyACatchByTheChallengesGearSendsTheIconToTheHud)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto data = GameData::sharedData();
+    const auto challenge = data->getCurrentChallengeData();
+    ASSERT_NE(challenge, nullptr);
+    challenge->type = 5; // catch with a certain equipment: the tesla
+    challenge->subType = 6;
+    challenge->target = 100;
+    data->acceptFirstChallenge();
+    const struct {
+        const char* gear;
+        void (*hit)(Zombie&);
+        bool sent;
+    } roads[] = {
+        {"tesla", [](Zombie& z) { z.electrocute(); }, true},
+        {"freezer", [](Zombie& z) { z.freezeActor(); }, false},
+    };
+    float x = -300.0f;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.gear);
+        const auto zombie = zombieAt(x, 22);
+        x += 300.0f;
+        ASSERT_TRUE(zombie->challengeIndicator) << "the zombie shows the challenge's icon";
+        zombie->hitPoints = 0;
+        road.hit(*zombie);
+        zombie->catchOnNetOrTrap();
+        // A sent icon leaves the zombie for the HUD.
+        EXPECT_EQ(zombie->challengeIndicator == nullptr, road.sent);
+        scene->requestActorRemoval(zombie);
+        frames(2);
+    }
+}
+
 TEST_F(CatchTest, TheBaitThiefCarriesOffTheBaitWhenItsStunEnds)
 {
     ASSERT_NE(start(), nullptr);

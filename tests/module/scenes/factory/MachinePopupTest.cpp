@@ -55,6 +55,24 @@ TEST_F(MachinePopup, TheBoostIsPricedByTheTimeLeftAndHiddenNearTheEnd)
     EXPECT_TRUE(popup->closing) << "with a second left the popup closes itself";
 }
 
+TEST_F(MachinePopup, TheVideoBoostIsOfferedFromLevelFour)
+{
+    for (const auto& [level, offered] : {std::pair{3, false}, std::pair{4, true}}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        data->setPlayerLevel(level);
+        ASSERT_TRUE(enter());
+        tapRunningMachine();
+        ASSERT_TRUE(factory->machinePopup);
+        auto popup = factory->machinePopup;
+        ASSERT_TRUE(popup->boostMode && popup->videoButton && popup->boostButton);
+        // The boost button steps aside for the video button only when that is offered.
+        EXPECT_EQ(popup->boostButton->getPositionX() < 0.0f, offered);
+        popup->updateStatus();
+        EXPECT_EQ(popup->videoButton->isVisible(), offered);
+        factory->machinePopup.reset();
+    }
+}
+
 TEST_F(MachinePopup, TheBarFollowsTheExactTimeWhileTheLabelCountsWholeSeconds)
 {
     data->setPlayerLevel(5);

@@ -240,6 +240,23 @@ TEST_F(LaunchPopupTest, TheJetpackChoiceFollowsEveryToggle)
     EXPECT_FALSE(popup->jetpackCheckIcon->isVisible());
 }
 
+TEST_F(LaunchPopupTest, TheCityJetpackIsPreselectedInTheTwoCityAreasOnly)
+{
+    data->buyEquipmentWithId(EquipmentIdCityJetpack);
+    for (const auto& [theme, city] : {std::pair{2, false}, std::pair{3, true}, std::pair{4, true}, std::pair{5, false}}) {
+        SCOPED_TRACE(testing::Message() << "area " << theme);
+        drone->updateCurrentTheme(theme);
+        auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+        ASSERT_TRUE(popup && popup->jetpackCheckIcon && popup->jetpackCrossIcon);
+        EXPECT_EQ(popup->normalJetpackChosen, !city);
+        EXPECT_EQ(GameState::sharedState()->cityJetpack, city);
+        // The preselected one suits its area; the other one is crossed out.
+        EXPECT_TRUE(popup->jetpackCheckIcon->isVisible());
+        press(popup, PopupDroid::ButtonJetpack);
+        EXPECT_TRUE(popup->jetpackCrossIcon->isVisible());
+    }
+}
+
 TEST_F(LaunchPopupTest, GoEntersASeededLevelOfTheDronesArea)
 {
     int32_t reportedLevel = -1;
