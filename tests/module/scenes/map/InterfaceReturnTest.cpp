@@ -102,14 +102,6 @@ protected:
         bar = map()->searchProgressBars.front();
         ASSERT_TRUE(bar->allDronesFound);
     }
-    /// Taps the middle of the map's button with the id.
-    void tapButton(int32_t id)
-    {
-        const auto button = map()->buttonDataWithId(id);
-        ASSERT_TRUE(button && button->getContainerNode()) << "button " << id;
-        const engine::Rect& rect = button->touchRect;
-        tapAt(button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()}));
-    }
     int consumeRequests() const
     {
         int count = 0;
@@ -125,8 +117,8 @@ protected:
 TEST_F(FloatingMessage, FindNowWithEveryDroneDoneFloatsOneMessageAboveTheBarAndBuysNothing)
 {
     GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(1000);
-    tapButton(WorldMap::ButtonFindNow + 0);
-    tapButton(WorldMap::ButtonFindNow + 0);
+    tapMapButton(WorldMap::ButtonFindNow + 0);
+    tapMapButton(WorldMap::ButtonFindNow + 0);
     const auto messages = floatingMessages(*map());
     ASSERT_EQ(messages.size(), 1u) << "one message at a time";
     EXPECT_EQ(messages.front()->text(), "All drones are ready");
@@ -149,7 +141,7 @@ TEST_F(FloatingMessage, FindNowWithEveryDroneDoneFloatsOneMessageAboveTheBarAndB
     EXPECT_TRUE(floatingMessages(*map()).empty()) << "the message removes itself";
     EXPECT_FALSE(map()->isShowingMessage);
 
-    tapButton(WorldMap::ButtonWatchVideo + 0);
+    tapMapButton(WorldMap::ButtonWatchVideo + 0);
     ASSERT_EQ(floatingMessages(*map()).size(), 1u) << "a new message once the last one is gone";
     EXPECT_EQ(floatingMessages(*map()).front()->text(), "All drones are ready") << "the video button says the same";
 }
@@ -161,7 +153,7 @@ TEST_F(FloatingMessage, AVideoButtonWithNoVideoSaysSo)
     step(10);
     ASSERT_FALSE(bar->allDronesFound);
     bar->videoUnavailable = true;
-    tapButton(WorldMap::ButtonWatchVideo + 0);
+    tapMapButton(WorldMap::ButtonWatchVideo + 0);
     const auto messages = floatingMessages(*map());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.front()->text(), "No video right now. Try again later.");

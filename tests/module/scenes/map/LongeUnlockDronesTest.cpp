@@ -1,26 +1,18 @@
 // The long-range unlock popup of a day already played: it has only its close button, so what the search
 // drones hold decides no more than the zombies-found sound.
 
-#include "tests/module/scenes/map/MapFixture.h"
+#include "tests/module/scenes/map/LongeMapFixture.h"
 
-#include "module/data/GameDataLonge.h"
-#include "module/scenes/map/LongeMap.h"
 #include "module/scenes/map/LongeMapPopups.h"
 #include "module/util/SoundWrapper.h"
 
 #include <gtest/gtest.h>
 
-class LongeUnlockDrones : public WorldMapTest {
+class LongeUnlockDrones : public LongeMapTest {
 protected:
     void SetUp() override
     {
-        WorldMapTest::SetUp();
-        settledPlayer(30);
-        data->updateTutorialAsCompleted('3');
-        data->updateTutorialAsCompleted('7');
-        data->loadLongData();
-        longe = data->longData();
-        ASSERT_TRUE(longe);
+        LongeMapTest::SetUp();
         // Batteries, and the awards granted today.
         longe->level = 0;
         longe->stage = 1;
@@ -28,20 +20,12 @@ protected:
         longe->date = 100;
         longe->today = 100;
     }
-    void TearDown() override
-    {
-        held.reset();
-        WorldMapTest::TearDown();
-    }
     /// The long-range map with its current stop tapped; the popup it opened, or empty.
     std::shared_ptr<UnlockLonge> tapCurrentStop()
     {
-        LongeMap* built = LongeMap::create();
+        LongeMap* built = showLongeMap();
         if (!built)
             return nullptr;
-        held = qv_adopt(built);
-        director().replaceScene(built);
-        step();
         SoundPlayer::sharedPlayer()->stopAllSounds();
         engine::Vec2 at;
         if (!LongeMap::controlWorldPosition("longe-stop", at))
@@ -49,9 +33,6 @@ protected:
         tapAt(at);
         return std::dynamic_pointer_cast<UnlockLonge>(built->openPopup);
     }
-
-    std::shared_ptr<GameDataLonge> longe;
-    std::shared_ptr<LongeMap> held;
 };
 
 TEST_F(LongeUnlockDrones, OnlyAnAreaWithoutDronesPlaysTheZombiesFoundSound)
@@ -80,6 +61,6 @@ TEST_F(LongeUnlockDrones, OnlyAnAreaWithoutDronesPlaysTheZombiesFoundSound)
         SoundPlayer::sharedPlayer()->stopAllSounds();
         popup->updateDroidProgressBar();
         EXPECT_FALSE(qv::SoundWrapper::isCached("zombies_found_01.aifc")) << c.drones;
-        held.reset();
+        mapHeldLonge.reset();
     }
 }

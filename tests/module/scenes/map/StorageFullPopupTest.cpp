@@ -57,12 +57,7 @@ protected:
     /// Go on the drone's launch popup; the shortage popup the map opened, or empty.
     std::shared_ptr<PopupNotEnoughResources> pressGo()
     {
-        engine::Vec2 at;
-        if (!WorldMap::controlWorldPosition("drone", at))
-            return nullptr;
-        tapAt(at);
-        step(40);
-        const auto popup = std::dynamic_pointer_cast<PopupDroid>(map()->droidPopup);
+        const auto popup = openDronePopup();
         if (!popup)
             return nullptr;
         popup->buttonClicked(PopupDroid::ButtonGo);
