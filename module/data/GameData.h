@@ -442,6 +442,7 @@ public:
     int32_t zombieHealthLevelForRandomZombie() const { return 1; }
     /// The level itself; 1 for 0 or below.
     int32_t zombieHealthForHealthLevel(int32_t level) const;
+    int32_t randomZombieCountWithTheme(WorldThemes theme) const;
     static constexpr int32_t levelWhenPlutoniumZombiesUnlocks() { return 16; }
     static constexpr int32_t levelWhenHalloweenMasksAppear() { return 5; }
     /// The plutonium zombie's body template of the area.
@@ -546,6 +547,8 @@ public:
     float weaponDefaultAngleWithId(int32_t equipmentId) const;
     /// The selected primary weapon while it can still be upgraded, else the secondary weapon.
     int32_t getUpgradeWeaponForPowerup() const;
+    /// As above, then the last owned item that can still be upgraded.
+    int32_t getUpgradeWeaponForPowerup2() const;
     void updateSelectedPrimaryWeaponWithId(int32_t equipmentId);
     void updateSelectedSecondaryWeaponWithId(int32_t equipmentId);
     void updateSelectedSpecialEquipmentWithId(int32_t equipmentId);

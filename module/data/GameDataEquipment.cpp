@@ -467,6 +467,23 @@ int32_t GameData::getUpgradeWeaponForPowerup() const
     return _miscData->secondaryWeaponId;
 }
 
+int32_t GameData::getUpgradeWeaponForPowerup2() const
+{
+    if (!_miscData)
+        return -3;
+    const auto primary = equipmentDataWithId(_miscData->primaryWeaponId);
+    if (primary && !isEquipmentComplete(*primary))
+        return _miscData->primaryWeaponId;
+    const auto secondary = equipmentDataWithId(_miscData->secondaryWeaponId);
+    if (secondary && isEquipmentComplete(*secondary)) {
+        for (auto it = _equipment.rbegin(); it != _equipment.rend(); ++it) {
+            if ((*it)->bought && !isEquipmentComplete(**it))
+                return (*it)->equipmentId;
+        }
+    }
+    return _miscData->secondaryWeaponId;
+}
+
 void GameData::updateSelection(int32_t GameDataForMiscData::*field, int32_t id)
 {
     if (!_miscData)

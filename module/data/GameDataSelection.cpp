@@ -696,6 +696,21 @@ int32_t GameData::zombieHealthForHealthLevel(int32_t level) const
     return level <= 0 ? 1 : level;
 }
 
+int32_t GameData::randomZombieCountWithTheme(WorldThemes) const
+{
+    const int32_t level = playerLevel();
+    const auto draw = [](int a, int b) { return static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(a, b)); };
+    if (level <= 3)
+        return draw(4, 5);
+    if (level <= 6)
+        return draw(4, 6);
+    if (level <= 9)
+        return draw(5, 6);
+    if (level <= 13)
+        return draw(5, 7);
+    return draw(6, 8);
+}
+
 int32_t GameData::plutoniumZombieWithTheme(WorldThemes theme) const
 {
     constexpr std::array<int32_t, 4> kPlutoniumTemplates = {72, 73, 74, 75};

@@ -88,6 +88,23 @@ void Poisons::removeTrapBody()
     unscheduleUpdate();
 }
 
+void Poisons::poisonsdDropped()
+{
+    dropped = true;
+    dropCountdown = 80;
+    if (!body || body->GetType() == b2_staticBody)
+        return;
+    using level_pieces::random01;
+    const float vx = 2.0f * random01() - 1.0f;
+    const float vy = 2.0f * random01() - 1.0f;
+    const b2Vec2 velocity(vx, vy);
+    const float spin = (2.0f * random01() - 1.0f) * 15.0f;
+    body->SetLinearVelocity(velocity);
+    body->SetAngularVelocity(spin);
+    if (velocity.LengthSquared() > 0.0f || spin != 0.0f)
+        body->SetAwake(true);
+}
+
 void Poisons::update(float dt)
 {
     GraphicItem::update(dt);

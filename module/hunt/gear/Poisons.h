@@ -19,11 +19,14 @@ public:
     void staticBodydt(float dt);
     /// One burst of bubbles from the middle of the puddle.
     void addPoisonsParticle();
+    void poisonsdDropped();
     /// Destroys the body and stops the updates.
     void removeTrapBody();
     void zombieEscapedLevel() { removeRequested = true; }
     void hitWithHarpoon() {}
 
+    bool dropped = false;
+    int32_t dropCountdown = 0;
     /// Updates left to the next bubble burst.
     int32_t bubbleCountdown = 0;
     /// Seconds left once settled.
