@@ -24,13 +24,7 @@ protected:
         ASSERT_GT(price, 0);
     }
     /// Taps the middle of the swamp bar's find-now price button.
-    void tapFindNow()
-    {
-        const auto button = map()->buttonDataWithId(WorldMap::ButtonFindNow + 0);
-        ASSERT_TRUE(button && button->getContainerNode());
-        const engine::Rect& rect = button->touchRect;
-        tapAt(button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()}));
-    }
+    void tapFindNow() { tapMapButton(WorldMap::ButtonFindNow + 0); }
     int requests() const
     {
         int count = 0;

@@ -32,15 +32,7 @@ protected:
         WorldMap::setLevelObserver(nullptr);
         WorldMapTest::TearDown();
     }
-    std::shared_ptr<PopupDroid> openPopup()
-    {
-        engine::Vec2 at;
-        if (!WorldMap::controlWorldPosition("drone", at))
-            return nullptr;
-        tapAt(at);
-        step(40);
-        return std::dynamic_pointer_cast<PopupDroid>(map()->droidPopup);
-    }
+    std::shared_ptr<PopupDroid> openPopup() { return openDronePopup(); }
     /// Brings the roll's item to the centre at once, as a finger that stopped there would.
     static void snapRoll(const std::shared_ptr<WeaponSelectionRoll>& roll, int index)
     {

@@ -1,7 +1,7 @@
 // The long-range drone map: stop states from the record, a tap on the current stop, the unlock popup's
 // three states with its battery spent once, and the upgrade popup's prices and levels.
 
-#include "tests/module/scenes/map/MapFixture.h"
+#include "tests/module/scenes/map/LongeMapFixture.h"
 
 #include "module/data/GameConfig.h"
 #include "module/data/GameDataLonge.h"
@@ -34,38 +34,6 @@ TEST(LongeStops, StatesFollowTheLevelAndStage)
         }
     }
 }
-
-class LongeMapTest : public WorldMapTest {
-protected:
-    void SetUp() override
-    {
-        WorldMapTest::SetUp();
-        settledPlayer(30);
-        data->updateTutorialAsCompleted('3');
-        data->updateTutorialAsCompleted('7');
-        data->loadLongData();
-        longe = data->longData();
-        ASSERT_TRUE(longe);
-    }
-    void TearDown() override
-    {
-        mapHeldLonge.reset();
-        SceneChanger::setObserver(nullptr);
-        WorldMapTest::TearDown();
-    }
-    LongeMap* showLongeMap()
-    {
-        LongeMap* built = LongeMap::create();
-        if (!built)
-            return nullptr;
-        mapHeldLonge = qv_adopt(built);
-        director().replaceScene(built);
-        step();
-        return built;
-    }
-    std::shared_ptr<GameDataLonge> longe;
-    std::shared_ptr<LongeMap> mapHeldLonge;
-};
 
 TEST_F(LongeMapTest, TheStopsShowWaitingCurrentAndCleared)
 {

@@ -12,8 +12,10 @@
 #include "module/popups/rewards/PopupVideos.h"
 #include "module/scenes/map/Droid.h"
 #include "module/scenes/map/MapPopups.h"
+#include "module/scenes/map/PopupDroid.h"
 #include "module/scenes/map/WorldMap.h"
 #include "module/scenes/map/WorldMapSearchProgress.h"
+#include "module/ui/ButtonData.h"
 
 #include <memory>
 
@@ -93,6 +95,24 @@ protected:
     {
         input().tap(1, at);
         step();
+    }
+    /// Taps the middle of the map's button with the id.
+    void tapMapButton(int32_t id)
+    {
+        const auto button = map()->buttonDataWithId(id);
+        ASSERT_TRUE(button && button->getContainerNode()) << "button " << id;
+        const engine::Rect& rect = button->touchRect;
+        tapAt(button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()}));
+    }
+    /// Taps the first drone and lets its launch popup open; the popup, or empty.
+    std::shared_ptr<PopupDroid> openDronePopup()
+    {
+        engine::Vec2 at;
+        if (!WorldMap::controlWorldPosition("drone", at))
+            return nullptr;
+        tapAt(at);
+        step(40);
+        return std::dynamic_pointer_cast<PopupDroid>(map()->droidPopup);
     }
 
     std::shared_ptr<WorldMap> mapHeld;

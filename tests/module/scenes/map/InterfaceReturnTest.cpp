@@ -1,0 +1,160 @@
+// The map's interface hidden for a tutorial conversation and shown again at its end, and the floating
+// message a search bar's buttons answer with when there is nothing to buy or watch.
+
+#include "tests/module/scenes/map/MapFixture.h"
+
+#include "module/scenes/map/WorldMapMarkers.h"
+#include "module/popups/CurrencyIndicator.h"
+#include "module/ui/ButtonData.h"
+#include "module/ui/GameplayProgressBar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool containerShown(WorldMap& map, int32_t id)
+{
+    const auto button = map.buttonDataWithId(id);
+    return button && button->getContainerNode() && button->getContainerNode()->isVisible();
+}
+
+/// The floating messages on the map: its text containers at z-order 1000.
+std::vector<TextContainer*> floatingMessages(WorldMap& map)
+{
+    std::vector<TextContainer*> found;
+    for (engine::Node* child : map.getChildren())
+        if (auto* text = dynamic_cast<TextContainer*>(child); text && child->getLocalZOrder() == 1000)
+            found.push_back(text);
+    return found;
+}
+
+} // namespace
+
+class SecondDroneIntro : public WorldMapTest {
+protected:
+    /// A player below level 9 with a second drone and its introduction not yet had.
+    void SetUp() override
+    {
+        WorldMapTest::SetUp();
+        setLevel(8);
+        for (uint8_t tutorial : {'G', 'J', 'P', 'Q', 'N', 'O', 'U', 'W', 'X', 'f'})
+            data->updateTutorialAsCompleted(tutorial);
+        data->droidBoughtWithType(DroidTypeNormal, false);
+        ASSERT_EQ(data->currentDroidCountForDroidType(DroidTypeNormal), 2);
+        ASSERT_FALSE(data->isTutorialCompleted('R'));
+    }
+};
+
+TEST_F(SecondDroneIntro, TheConversationHidesTheInterfaceAndItsEndShowsItAgainByLevel)
+{
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    ASSERT_TRUE(built->secondDroneIntro);
+    step(30);
+    ASSERT_TRUE(built->tutorialLayer);
+    ASSERT_EQ(built->tutorialLayer->conversationId, 22) << "the second drone's introduction runs";
+    ASSERT_TRUE(built->currencyIndicator);
+    EXPECT_FALSE(built->currencyIndicator->isVisible());
+    for (int32_t id : {WorldMap::ButtonKiosk, WorldMap::ButtonShop, WorldMap::ButtonHome})
+        EXPECT_FALSE(containerShown(*built, id)) << "button " << id << " hidden during the conversation";
+    EXPECT_FALSE(built->searchProgressBars.front()->isVisible());
+
+    ASSERT_TRUE(tapThroughConversation(*built->tutorialLayer, [] { step(); }));
+    step(5);
+    EXPECT_TRUE(data->isTutorialCompleted('R'));
+    EXPECT_FALSE(built->secondDroneIntro);
+    EXPECT_TRUE(built->mapTouchEnabled && built->droneTouchEnabled);
+    EXPECT_TRUE(built->currencyIndicator->isVisible());
+    for (int32_t id : {WorldMap::ButtonKiosk, WorldMap::ButtonShop, WorldMap::ButtonHome, WorldMap::ButtonActivity,
+                       WorldMap::ButtonDroidShop})
+        EXPECT_TRUE(containerShown(*built, id)) << "button " << id << " shown again";
+    // Level 8: below the zombie wave (above 16), the boss challenge (above 10) and the challenges (12).
+    EXPECT_FALSE(containerShown(*built, WorldMap::ButtonZombieWave));
+    if (built->bossChallengeButton) {
+        EXPECT_FALSE(built->bossChallengeButton->isVisible());
+    }
+    if (built->challengeProgressBar) {
+        EXPECT_FALSE(built->challengeProgressBar->isVisible());
+    }
+    if (built->droidShopElement) {
+        EXPECT_TRUE(built->droidShopElement->isVisible());
+    }
+    for (const auto& icon : built->availableZombieIcons)
+        EXPECT_TRUE(icon->isVisible());
+    ASSERT_FALSE(built->searchProgressBars.empty());
+    EXPECT_TRUE(built->searchProgressBars.front()->isVisible()) << "the swamp's bar is always shown again";
+    for (std::size_t area = 1; area < built->searchProgressBars.size(); ++area)
+        EXPECT_FALSE(built->searchProgressBars[area]->isVisible()) << "area " << area << " is above level 8";
+}
+
+class FloatingMessage : public WorldMapTest {
+protected:
+    void SetUp() override
+    {
+        WorldMapTest::SetUp();
+        drone = showSwampWithASearchingDrone();
+        ASSERT_TRUE(drone);
+        // Every swamp drone done: the bar has nothing to sell or to play.
+        for (const auto& each : data->getDroidData(DroidTypeNormal))
+            if (each->theme == 0)
+                each->hasFoundZombies = true;
+        step(10);
+        bar = map()->searchProgressBars.front();
+        ASSERT_TRUE(bar->allDronesFound);
+    }
+    int consumeRequests() const
+    {
+        int count = 0;
+        for (std::size_t i = 0; i < server->count(); ++i)
+            count += server->path(i) == "account/jewelConsume" ? 1 : 0;
+        return count;
+    }
+
+    std::shared_ptr<GameDataForDroids> drone;
+    std::shared_ptr<WorldMapSearchProgress> bar;
+};
+
+TEST_F(FloatingMessage, FindNowWithEveryDroneDoneFloatsOneMessageAboveTheBarAndBuysNothing)
+{
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(1000);
+    tapMapButton(WorldMap::ButtonFindNow + 0);
+    tapMapButton(WorldMap::ButtonFindNow + 0);
+    const auto messages = floatingMessages(*map());
+    ASSERT_EQ(messages.size(), 1u) << "one message at a time";
+    EXPECT_EQ(messages.front()->text(), "All drones are ready");
+    EXPECT_TRUE(map()->isShowingMessage);
+    EXPECT_EQ(consumeRequests(), 0) << "nothing is bought";
+    // Two frames ran since the first tap: the message is rising from the bar, still small and faint.
+    const engine::Vec2 start = bar->convertToWorldSpaceAR({0, 40});
+    EXPECT_FLOAT_EQ(messages.front()->getPositionX(), start.x);
+    EXPECT_GT(messages.front()->getPositionY(), start.y);
+    EXPECT_LT(messages.front()->getPositionY(), start.y + 50);
+    EXPECT_GT(messages.front()->getScale(), 0.5f);
+    EXPECT_LT(messages.front()->getScale(), 1.0f);
+    EXPECT_LT(messages.front()->getOpacity(), 255);
+
+    step(30); // half a second: risen by 100 points, fully shown
+    ASSERT_EQ(floatingMessages(*map()).size(), 1u);
+    EXPECT_NEAR(messages.front()->getPositionY() - start.y, 100.0f, 0.5f);
+    EXPECT_EQ(messages.front()->getOpacity(), 255);
+    step(90); // past 0.4 s of rising, 1 s of pause and 0.2 s of fading
+    EXPECT_TRUE(floatingMessages(*map()).empty()) << "the message removes itself";
+    EXPECT_FALSE(map()->isShowingMessage);
+
+    tapMapButton(WorldMap::ButtonWatchVideo + 0);
+    ASSERT_EQ(floatingMessages(*map()).size(), 1u) << "a new message once the last one is gone";
+    EXPECT_EQ(floatingMessages(*map()).front()->text(), "All drones are ready") << "the video button says the same";
+}
+
+TEST_F(FloatingMessage, AVideoButtonWithNoVideoSaysSo)
+{
+    for (const auto& each : data->getDroidData(DroidTypeNormal))
+        each->hasFoundZombies = false;
+    step(10);
+    ASSERT_FALSE(bar->allDronesFound);
+    bar->videoUnavailable = true;
+    tapMapButton(WorldMap::ButtonWatchVideo + 0);
+    const auto messages = floatingMessages(*map());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front()->text(), "No video right now. Try again later.");
+}
