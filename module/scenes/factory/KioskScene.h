@@ -281,6 +281,8 @@ public:
     void openBreltoEvent();
     /// The activities popup, or the server asked for them while the mirror has none yet.
     void openActivities();
+    /// The pointer hint at the activities button goes for good once the activities or the black market opened.
+    void removeActivityHint();
     void gotoFactory();
     /// Early on, a second bought drone takes the player to the world map to send it out.
     void moveToWorldMapAfterDroidBought(PopupController* popup);
@@ -427,6 +429,8 @@ public:
     bool tutorialProductionStarted = false;
     bool firstProductScrollDone = false;
     bool jetpackTutorial = false;
+    /// The jetpack tutorial's shop visit is reported once.
+    bool jetpackShopReported = false;
     bool freeCatchingTutorial = false;
     bool afterFirstFreeCatching = false;
     bool machineUpgradeIntro = false;

@@ -14,6 +14,7 @@
 #include "module/data/AnalyticsHelper.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
+#include "module/data/GameState.h"
 #include "module/data/tables/MachineInfo.h"
 #include "module/data/tables/ProductsInfo.h"
 #include "module/guide/LevelProgressionData.h"
@@ -25,6 +26,7 @@
 #include "module/net/NetDataMgr.h"
 #include "module/net/IAPHelper.h"
 #include "module/platform/AppiraterWrapper.h"
+#include "module/platform/JNI.h"
 #include "module/popups/CurrencyIndicator.h"
 #include "module/popups/challenge/PopupBreltoEvent.h"
 #include "module/popups/challenge/PopupChallenge.h"
@@ -383,11 +385,20 @@ void KioskScene::boostMachineFromPopup(MachineIds id)
 
 void KioskScene::openShop()
 {
+    // The host's answer means an ad took the screen: the next return to the foreground must not rebuild the factory.
+    if (IAPHelper::CurrentPlatform() == "VV")
+        JNI::showNativeAd(true, [] { GameState::sharedState()->adReturn = true; });
     if (!(shopScreen = ShopScreen::createWithShopViewId(SHOP_VIEW_MAIN_MENU, tutorialLayer)))
         return;
     openPopupWithPopupController(shopScreen, uiButtons.count(kShopButton) ? uiButtons[kShopButton]->convertToWorldSpace({}) : engine::Vec2{});
-    if (jetpackTutorial && tutorialLayer)
-        tutorialLayer->hideUiArrow();
+    if (jetpackTutorial) {
+        if (!jetpackShopReported) {
+            jetpackShopReported = true;
+            AnalyticsHelper::trackTutorialTaskEventWithTutorialId(4, 1);
+        }
+        if (tutorialLayer)
+            tutorialLayer->hideUiArrow();
+    }
 }
 
 void KioskScene::openMachineShopWithMachineId(MachineIds id)
@@ -410,6 +421,7 @@ void KioskScene::openBlackMarket()
 {
     if (tutorialLayer)
         tutorialLayer->removeUiDragFingerContainer(TutorialLayer::kArrowTag);
+    removeActivityHint();
     if (auto market = PopupBlackMarket::createPopupBlackMarket(tutorialLayer)) {
         blackMarketPopup = market;
         openPopupWithPopupController(market);
@@ -440,6 +452,9 @@ void KioskScene::openChallenges()
     if (challengePopup || !(challengePopup = PopupChallenge::createWithTutorialLayer(tutorialLayer)))
         return;
     openPopupWithPopupController(challengePopup, challengeBar ? challengeBar->convertToWorldSpace({}) : engine::Vec2{});
+    // An intro's arrow at the bar must not stay over the popup it led to.
+    if (tutorialLayer)
+        tutorialLayer->hideUiArrow();
 }
 
 void KioskScene::openNewChallengeConfirm()
@@ -453,6 +468,8 @@ void KioskScene::openCompetition()
     if (competitionPopup || !(competitionPopup = PopupCompetition::createWithTutorialLayer(tutorialLayer)))
         return;
     openPopupWithPopupController(competitionPopup, rankButton ? rankButton->convertToWorldSpace({}) : engine::Vec2{});
+    if (tutorialLayer)
+        tutorialLayer->hideUiArrow();
 }
 
 void KioskScene::openBreltoEvent()
@@ -467,16 +484,22 @@ void KioskScene::openActivities()
 {
     if (tutorialLayer)
         tutorialLayer->removeUiDragFingerContainer(TutorialLayer::kArrowTag);
-    if (activityButtonIcon)
-        activityButtonIcon->setVisible(false);
+    removeActivityHint();
     const auto mirror = GameDataNew::sharedData();
     mirror->ActivityDataloadTest();
     if (mirror->activities().empty()) {
         NetDataMgr::getInstance()->eventlist();
-        displayTipsMsg(TextManager::sharedManager()->localizedStringForKey("TEXT_ACTIVITY_LOADING"));
+        displayTipsMsg("活动数据同步中，请稍后再试！");
         return;
     }
     openUnslottedPopup(PopupOpenActivity_NET::createActivity(tutorialLayer, -1));
+}
+
+void KioskScene::removeActivityHint()
+{
+    if (activityButtonIcon)
+        activityButtonIcon->removeFromParent();
+    activityButtonIcon.reset();
 }
 
 void KioskScene::openUnslottedPopup(const std::shared_ptr<PopupController>& popup)

@@ -151,7 +151,6 @@ void PopupMachine::buildBoostLayout()
         videoButton->setVisible(false);
         if (auto button = buttonWithId(kVideoButton))
             button->disableButton();
-        const auto views = FyberHelper::sharedHelper();
         if ((waitText = TextContainer::create("", TextStyles(11), 0.35f, false))) {
             waitText->setPosition(0.0f, 30.0f);
             waitText->updateColor({255, 228, 0});
@@ -161,8 +160,8 @@ void PopupMachine::buildBoostLayout()
             viewsText->setPosition(0.0f, -30.0f);
             viewsText->updateColor({255, 228, 0});
             videoButton->addChild(viewsText.get());
+            updateViewsText();
         }
-        (void)views;
     }
     const auto data = GameData::sharedData();
     if (IAPHelper::isShowAd() && data->playerLevel() >= GameData::levelWhenCanWatchVideosForBoost() && videoButton) {
@@ -223,6 +222,15 @@ int PopupMachine::secondsLeft() const
     return std::max(static_cast<int>(total - elapsedSeconds()), 0);
 }
 
+void PopupMachine::updateViewsText()
+{
+    if (!viewsText)
+        return;
+    const auto videos = FyberHelper::sharedHelper();
+    const int32_t limit = videos->dailyLimit(kVideoPlacement);
+    viewsText->updateText(QVUtils::sprintf("%d/%d", limit - videos->viewsToday(kVideoPlacement), limit));
+}
+
 void PopupMachine::showBoost(bool shown)
 {
     if (auto button = buttonWithId(kBoostButton))
@@ -233,6 +241,8 @@ void PopupMachine::showBoost(bool shown)
         helpText->setVisible(shown);
     const bool videoOffered = shown && IAPHelper::isShowAd()
                               && GameData::sharedData()->playerLevel() >= GameData::levelWhenCanWatchVideosForBoost();
+    if (videoOffered)
+        updateViewsText();
     if (videoButton) {
         videoButton->setVisible(videoOffered);
         const bool canPlay = videoOffered && FyberHelper::sharedHelper()->canPlayAdWithPlacementId(kVideoPlacement);

@@ -80,5 +80,7 @@ private:
     void createMachineImage(bool preview, bool owned);
     void deliverBoost();
     void showBoost(bool shown);
+    /// The boost videos left today over the day's limit, on the video button.
+    void updateViewsText();
     static int32_t eventMachineId;
 };

@@ -215,7 +215,7 @@ bool ZombieMachine::addZombieWithId(ZombieIds zombieId)
     updateCapacityLabel(kind);
     if (!pumpCycleRunning)
         tryToStartPumpAnimation();
-    updateMachineHelper(MachineHelperNone);
+    updateMachineHelper(helperType);
     return true;
 }
 
@@ -250,7 +250,7 @@ void ZombieMachine::machineProductionFinished()
     updateCapacityLabel(0);
     pumpCycleRunning = false;
     tryToStartPumpAnimation();
-    updateMachineHelper(MachineHelperNone);
+    updateMachineHelper(helperType);
 }
 
 void ZombieMachine::enableBoost()
@@ -321,7 +321,7 @@ void ZombieMachine::machineBought()
 {
     updateCurrentMachineInfo();
     updateAppearance();
-    updateMachineHelper(MachineHelperNone);
+    updateMachineHelper(helperType);
 }
 
 void ZombieMachine::productUpgraded()

@@ -101,6 +101,7 @@ public:
     void updateCapacityLabel(int32_t justAdded);
     void updateProductAmountLabel();
     void cashLabelUpdated();
+    /// Shows the hint icon of the type for this machine as it is now; the type is kept for later refreshes.
     void updateMachineHelper(MachineHelperType type);
     void updateMachineSizeRatio(bool instant, bool quick);
     void tweenMachineSizeToRatio(float ratio, bool instant, bool quick);
@@ -186,6 +187,7 @@ public:
     std::shared_ptr<engine::Sprite> coinIcon;
     engine::Vec2 countdownTextBase, cashLabelBase, productsLabelBase, coinPlateBase, capacityBarBase, countdownGroupBase,
         helperIconBase;
+    MachineHelperType helperType = MachineHelperNone;
     float countdownTextScale = 1.0f;
     float productsLabelScale = 1.0f;
 

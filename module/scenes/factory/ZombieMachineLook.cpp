@@ -388,6 +388,9 @@ void ZombieMachine::cashLabelUpdated()
 
 void ZombieMachine::updateMachineHelper(MachineHelperType type)
 {
+    // Kept, so the machine's own refreshes (a load, a batch's start and end, a purchase) show the hint the
+    // scene chose as it fits the machine now.
+    helperType = type;
     if (!helperIcon)
         return;
     helperScrollFactor = 0.0f;

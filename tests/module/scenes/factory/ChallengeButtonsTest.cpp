@@ -80,8 +80,10 @@ TEST_F(FactoryChallenges, TheRankIntroEndsWhenTheLadderItPointsAtCloses)
     factory->showRankIntro();
     ASSERT_TRUE(factory->rankIntroRunning);
     ASSERT_TRUE(factory->buttonDataWithId(KioskScene::kRankButton)->isHighlighted());
+    ASSERT_TRUE(factory->tutorialLayer->arrowShown);
     pressButton(KioskScene::kRankButton);
     ASSERT_TRUE(factory->competitionPopup);
+    EXPECT_FALSE(factory->tutorialLayer->arrowShown) << "the arrow goes as the ladder it points at opens";
     closePopup(factory->competitionPopup);
     EXPECT_FALSE(factory->rankIntroRunning);
     EXPECT_FALSE(factory->buttonDataWithId(KioskScene::kRankButton)->isHighlighted()) << "the rank area stops pulsing";
@@ -112,6 +114,7 @@ TEST_F(FactoryChallenges, TheChallengeIntroEndsWhenTheChallengeItPointsAtCloses)
     EXPECT_FLOAT_EQ(layer.arrowOffset, 50.0f);
     pressButton(KioskScene::kChallengeButton);
     ASSERT_TRUE(factory->challengePopup);
+    EXPECT_FALSE(layer.arrowShown) << "the arrow goes as the challenge it points at opens";
     closePopup(factory->challengePopup);
     EXPECT_FALSE(factory->challengeIntroRunning);
     EXPECT_FALSE(factory->buttonDataWithId(KioskScene::kChallengeButton)->isHighlighted()) << "the challenge area stops pulsing";

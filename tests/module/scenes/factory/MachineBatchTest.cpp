@@ -9,6 +9,7 @@
 #include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/scenes/SceneChanger.h"
 #include "module/scenes/factory/KioskZombieGraphics.h"
+#include "module/scenes/factory/ZombieMachineProgressBar.h"
 #include "module/scenes/map/WorldMap.h"
 #include "module/ui/ProgressBarController.h"
 #include "module/util/TimerController.h"
@@ -346,6 +347,28 @@ TEST_F(MachineBatch, ABoostedBatchIsDueAtOnceAndEndsWithTheNormalPump)
     EXPECT_FALSE(first->isMachineRunning());
     EXPECT_FALSE(first->boosted);
     EXPECT_FLOAT_EQ(first->pumpTime, 1.0f);
+}
+
+TEST_F(MachineBatch, TheLoadHintStaysThroughAPartLoadAndComesBackWhenTheBatchEnds)
+{
+    ASSERT_TRUE(enter());
+    auto first = machine(1);
+    listenForProducts(1);
+    first->updateMachineHelper(MachineHelperLoad);
+    ASSERT_TRUE(first->helperIcon->isVisible());
+    first->addZombieWithId(first->getMachineInfo()->zombieId1);
+    ASSERT_FALSE(first->isMachineRunning());
+    EXPECT_TRUE(first->helperIcon->isVisible()) << "the machine still wants zombies";
+    EXPECT_FLOAT_EQ(first->helperIconBase.y, first->capacityBarBase.y + first->capacityBar->barHeight() + 25.0f)
+        << "over the bar as it is now, grown with the first zombie";
+    fill(*first);
+    ASSERT_TRUE(first->isMachineRunning());
+    EXPECT_FALSE(first->helperIcon->isVisible()) << "a running machine wants none";
+    data->machineBoosted(first->record);
+    first->enableBoost();
+    seconds(0.6 * first->getMachineInfo()->productAmount + 1.0);
+    ASSERT_FALSE(first->isMachineRunning());
+    EXPECT_TRUE(first->helperIcon->isVisible()) << "idle again, it wants its next load";
 }
 
 TEST_F(MachineBatch, TheFigureSpringSqueezesOncePerPress)

@@ -4,9 +4,12 @@
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
 #include "module/data/GameDOrder.h"
+#include "module/net/FyberHelper.h"
 #include "module/net/GameDataNew.h"
 #include "module/scenes/factory/PopupMachine.h"
 #include "module/ui/BuyButton.h"
+#include "module/util/QVUtils.h"
+#include "module/util/TextContainer.h"
 #include "module/util/TimerController.h"
 
 namespace {
@@ -103,6 +106,25 @@ TEST_F(MachinePopup, TheBarFollowsTheExactTimeWhileTheLabelCountsWholeSeconds)
             EXPECT_EQ(popup->boostButton->price, PopupMachine::boostPriceForSecondsLeft(c.left));
         }
     }
+}
+
+TEST_F(MachinePopup, TheVideoButtonCountsTheBoostVideosLeftToday)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    tapRunningMachine();
+    ASSERT_TRUE(factory->machinePopup);
+    auto popup = factory->machinePopup;
+    ASSERT_TRUE(popup->videoButton && popup->viewsText);
+    ASSERT_TRUE(popup->videoButton->isVisible()) << "offered on a channel with ads from level 4";
+    const auto videos = FyberHelper::sharedHelper();
+    const int32_t limit = videos->dailyLimit(VideoPlacementSqueezerBoost);
+    ASSERT_GT(limit, 0);
+    const std::string left = QVUtils::sprintf("%d/%d", limit - videos->viewsToday(VideoPlacementSqueezerBoost), limit);
+    EXPECT_EQ(popup->viewsText->text(), left);
+    popup->viewsText->updateText("");
+    popup->updateStatus();
+    EXPECT_EQ(popup->viewsText->text(), left) << "each offer of the boost writes it again";
 }
 
 TEST_F(MachinePopup, ATapOffersTheBoostOnlyWithMoreThanFiveSecondsLeft)

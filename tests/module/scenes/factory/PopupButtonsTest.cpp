@@ -6,9 +6,11 @@
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
+#include "module/data/AnalyticsHelper.h"
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/net/GameCenterHelper.h"
 #include "module/net/GameDataNew.h"
+#include "module/net/IAPHelper.h"
 #include "module/popups/CurrencyIndicator.h"
 #include "module/popups/rewards/PopupBuoy.h"
 #include "module/popups/rewards/PopupLevelup.h"
@@ -24,7 +26,10 @@
 #include "module/util/DebugVariables.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextContainer.h"
+#include "tests/support/LogCapture.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -106,6 +111,76 @@ TEST_F(FactoryPopups, TheActivitiesButtonOpensTheActivitiesWithoutHoldingASlot)
     EXPECT_TRUE(factory->unslottedPopups.empty());
     EXPECT_FALSE(factory->popupOpen);
     EXPECT_TRUE(factory->uiTouchEnabled);
+}
+
+TEST_F(FactoryPopups, WithoutActivityDataTheActivitiesButtonAsksForItAndSaysSoInTheGamesOwnWords)
+{
+    const auto mirror = GameDataNew::sharedData();
+    mirror->ActivityDataloadTest();
+    mirror->activityDataloadFromJson(json11::Json::object{}); // the built-ins were taken: nothing is left
+    ASSERT_TRUE(mirror->activities().empty());
+    ASSERT_TRUE(enter());
+    pressButton(KioskScene::kActivityButton);
+    EXPECT_EQ(shown<PopupOpenActivity_NET>(), 0);
+    std::vector<std::string> tips;
+    for (engine::Node* child : factory->getChildren())
+        if (const auto* tip = dynamic_cast<TextContainer*>(child); tip && tip->getLocalZOrder() == 1000)
+            tips.push_back(tip->text());
+    EXPECT_EQ(tips, std::vector<std::string>{"活动数据同步中，请稍后再试！"});
+    EXPECT_FALSE(factory->popupOpen);
+}
+
+TEST_F(FactoryPopups, TheBlackMarketAndTheActivitiesTakeAwayTheHintAtTheActivitiesButton)
+{
+    data->setPlayerLevel(11);
+    for (const int32_t opened : {KioskScene::kBlackMarketButton, KioskScene::kActivityButton}) {
+        SCOPED_TRACE(opened);
+        ASSERT_TRUE(enter());
+        ASSERT_TRUE(factory->activityButtonIcon && factory->activityButtonIcon->getParent());
+        pressButton(opened);
+        EXPECT_TRUE(!factory->activityButtonIcon || !factory->activityButtonIcon->getParent());
+        factory.reset();
+    }
+}
+
+TEST_F(FactoryPopups, TheShopAsksForTheNativeAdOnlyOnTheVVChannel)
+{
+    const std::shared_ptr<void> restore(nullptr, [](void*) { IAPHelper::keepPlatform(""); });
+    for (const std::string channel : {"VV", "", "HW"}) {
+        SCOPED_TRACE(channel);
+        IAPHelper::keepPlatform(channel);
+        ASSERT_TRUE(enter());
+        support::LogCapture log;
+        pressButton(KioskScene::kShopButton);
+        ASSERT_TRUE(factory->shopScreen);
+        EXPECT_EQ(log.count("JNI::showNativeAd(true)"), channel == "VV" ? 1u : 0u);
+        closePopup(factory->shopScreen);
+        factory.reset();
+    }
+}
+
+TEST_F(FactoryPopups, TheShopOpenedInTheJetpackTutorialReportsItsTaskOnce)
+{
+    std::vector<std::string> events;
+    AnalyticsHelper::resetForNewRun();
+    AnalyticsHelper::setTransport([&events](const AnalyticsEvent& event) { events.push_back(event.id); });
+    const auto tuning = DebugVariables::sharedVariables();
+    tuning->analyticsServiceOff = false;
+    const std::shared_ptr<void> restore(nullptr, [tuning](void*) {
+        tuning->analyticsServiceOff = true;
+        AnalyticsHelper::setTransport(nullptr);
+        AnalyticsHelper::resetForNewRun();
+    });
+    AnalyticsHelper::initializeHelper();
+    ASSERT_TRUE(enter());
+    factory->jetpackTutorial = true;
+    events.clear();
+    for (int visit = 0; visit < 2; ++visit) {
+        pressButton(KioskScene::kShopButton);
+        ASSERT_TRUE(factory->shopScreen);
+        closePopup(factory->shopScreen);
+    }
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Tutorial:" + AnalyticsHelper::tutorialStringWithTutorialId(4) + ":Task01"), 1);
 }
 
 TEST_F(FactoryPopups, TheLevelUpSignOpensThePopupRaisesTheLevelOnceAndTheClosingStartsTheLevelsTutorial)
