@@ -71,9 +71,7 @@ TEST_F(HeldByTheMapTest, TheTrialVideoOpenedFromTheLaunchPopupGrantsItsTrial)
     WorldMap* built = showMap();
     ASSERT_TRUE(built);
     step(5);
-    engine::Vec2 at;
-    ASSERT_TRUE(WorldMap::controlWorldPosition("drone", at));
-    tapAt(at);
+    ASSERT_TRUE(tapTheDrone());
     step(40);
     const auto launch = std::dynamic_pointer_cast<PopupDroid>(built->droidPopup);
     ASSERT_TRUE(launch);

@@ -94,6 +94,15 @@ protected:
         input().tap(1, at);
         step();
     }
+    /// Taps the drone the running map offers to a finger; false when it offers none.
+    bool tapTheDrone()
+    {
+        engine::Vec2 at;
+        if (!WorldMap::controlWorldPosition("drone", at))
+            return false;
+        tapAt(at);
+        return true;
+    }
 
     std::shared_ptr<WorldMap> mapHeld;
 };
