@@ -267,7 +267,7 @@ void TutorialLayer::showMachineDisplay()
     if (const auto picture = QVUtils::createSprite(productFrame, engine::Vec2(0, 0), 1.5f))
         product->addChild(picture.get());
     product->setScale(0);
-    std::weak_ptr<TutorialLayer> weak = weak_from_this();
+    qv_weak<TutorialLayer> weak = weakSelf();
     std::weak_ptr<engine::Node> display = displayNode;
     product->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.6f), engine::CallFuncN::create([weak, display](engine::Node* node) {

@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "module/data/tables/TutorialIds.h"
 #include "module/util/QVBase.h"
+#include "module/util/QVShared.h"
 #include "module/util/QVUtils.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class TextContainer;
 class TouchPointInfo;
 class TutorialBubble;
 
-class TutorialLayer : public QVBase<engine::Node>, public std::enable_shared_from_this<TutorialLayer> {
+class TutorialLayer : public QVBase<engine::Node>, public QVShared<TutorialLayer> {
 public:
     /// Dispatched after every step is set up, the first included; the overlay is the user data.
     static constexpr const char* kStepChangedEvent = "TUTORIAL_STEP_CHANGED";
@@ -224,7 +225,7 @@ private:
 template <typename Method>
 std::function<void()> TutorialLayer::later(Method method)
 {
-    std::weak_ptr<TutorialLayer> weak = weak_from_this();
+    qv_weak<TutorialLayer> weak = weakSelf();
     return [weak, method] {
         if (const auto self = weak.lock())
             ((*self).*method)();

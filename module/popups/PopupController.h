@@ -7,6 +7,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "module/util/QVBase.h"
+#include "module/util/QVShared.h"
 #include "module/util/QVUtils.h"
 
 #include <cstdint>
@@ -47,7 +48,7 @@ using CtaButtonTypes = int32_t;
 using PopupButtonLook = int;
 
 class PopupController : public QVBase<engine::Node>,
-                        public std::enable_shared_from_this<PopupController>,
+                        public QVShared<PopupController>,
                         public engine::ActionTweenDelegate {
 public:
     /// The close button's id; a release on it closes the popup.

@@ -8,9 +8,18 @@
 #include <memory>
 #include <utility>
 
+/// True for a class that can call std::enable_shared_from_this's forms, which throw (or give an empty
+/// pointer) for a node the engine alone keeps alive; engine objects hand themselves out through QVShared.
+template <typename T>
+concept qv_asks_standard_self = requires(T& object) { object.shared_from_this(); } ||
+                                requires(T& object) { object.weak_from_this(); };
+
 /// Builds engine objects of a game class whose constructor may stay non-public.
 template <typename T>
 class qv_engine_allocator : public T {
+    static_assert(!qv_asks_standard_self<T>,
+                  "an engine object derives from QVShared (module/util/QVShared.h), not std::enable_shared_from_this");
+
 public:
     virtual ~qv_engine_allocator() {}
 

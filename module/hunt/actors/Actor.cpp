@@ -651,7 +651,7 @@ std::string Actor::eventName(const char* word) const
 
 void Actor::makeNoiseWithHearingDistance(float distance)
 {
-    ActorData data{shared_from_this(), distance};
+    ActorData data{sharedSelf(), distance};
     QVUtils::dispatchCustomEvent(eventName("MADE_NOISE"), &data);
 }
 
@@ -996,7 +996,7 @@ void Actor::actorRisenFromTheGround()
 {
     if (!isInMaskedContainer)
         return;
-    ActorData data{shared_from_this(), 0.0f};
+    ActorData data{sharedSelf(), 0.0f};
     QVUtils::dispatchCustomEvent(eventName("EVENT_SWITCH_CONTAINER"), &data);
 }
 
@@ -1067,7 +1067,7 @@ void Actor::catchOnNetOrTrap()
     isCaughtOnNetOrTrap = true;
     switchBodyToRagdollAndApplyRecentBulletForces();
     if (isInMaskedContainer) {
-        ActorData data{shared_from_this(), 0.0f};
+        ActorData data{sharedSelf(), 0.0f};
         QVUtils::dispatchCustomEvent(eventName("EVENT_SWITCH_CONTAINER"), &data);
     }
     letGoOfSpawnPoint();

@@ -11,6 +11,7 @@
 #include "module/hunt/actors/StunReasons.h"
 #include "module/hunt/heads/FaceTypes.h"
 #include "module/util/QVBase.h"
+#include "module/util/QVShared.h"
 
 #include <box2d/box2d.h>
 
@@ -44,7 +45,7 @@ enum ActorKinds : int32_t {
 /// shared pointers; back references to actors are weak pointers.
 class Actor : public QVBase<engine::Sprite>,
               public engine::ActionTweenDelegate,
-              public std::enable_shared_from_this<Actor> {
+              public QVShared<Actor> {
 public:
     /// Payload of the per-actor events: the actor and one value (the hearing distance for noise, else 0).
     struct ActorData {

@@ -288,7 +288,7 @@ bool Humanoid::initWithWorld(b2World* physicsWorld, const engine::Vec2& position
         return false;
     // The armed humanoid tags its bodies in init; other humanoids get the two parts here.
     if (bodyParts.empty()) {
-        auto self = std::static_pointer_cast<Humanoid>(shared_from_this());
+        auto self = std::static_pointer_cast<Humanoid>(sharedSelf());
         setupRootActorBodyPartWithOwner(self, mainBody, self);
         setupChildActorBodyPartWithOwner(self, ActorBodyKindTorso, torsoBody, mainBody, upperBodyNode);
     }
@@ -838,7 +838,7 @@ bool Humanoid::isGroundUnderLegs()
     const float bottom = p.y + (lowestPointY - depth) * Box2dHelper::kMetresPerPixel;
     const b2Vec2 ends[3] = {b2Vec2(p.x, bottom), b2Vec2(p.x - side * Box2dHelper::kMetresPerPixel, bottom),
                             b2Vec2(p.x + side * Box2dHelper::kMetresPerPixel, bottom)};
-    const auto self = shared_from_this();
+    const auto self = sharedSelf();
     for (const b2Vec2& end : ends) {
         RayCastCallbackForTouchingGround callback(self);
         world->RayCast(&callback, p, end);
@@ -971,7 +971,7 @@ void Humanoid::checkObjectsInsideMeleeAttackArea(int kind)
     b2AABB box;
     box.lowerBound = b2Vec2(facingRight ? p.x : p.x - 1.09375f, p.y - 1.09375f);
     box.upperBound = b2Vec2(facingRight ? p.x + 1.09375f : p.x, p.y + 0.46875f);
-    QueryCallback callback(shared_from_this());
+    QueryCallback callback(sharedSelf());
     world->QueryAABB(&callback, box);
     const auto victim = Actor::actorFromFixture(callback.fixture);
     if (!victim || !isActorEnemy(victim))
@@ -1041,7 +1041,7 @@ void Humanoid::markHarpoonTies(Bullet& bullet, bool sticks, bool head)
     // Joints cannot be made inside the step: the body pass ties the ropes, and the harpoon when it sticks.
     harpoonPierceOrder = ++bullet.piercedCount;
     // The harpoon tells the actors it holds when it is spent or nails them to the ground.
-    const auto self = std::static_pointer_cast<Actor>(shared_from_this());
+    const auto self = std::static_pointer_cast<Actor>(sharedSelf());
     const bool linked = std::any_of(bullet.linkedActors.begin(), bullet.linkedActors.end(),
                                     [&self](const std::weak_ptr<Actor>& held) { return held.lock() == self; });
     if (!linked)
@@ -1104,7 +1104,7 @@ void Humanoid::harpoonHitAtPosition(const engine::Vec2& position, const std::sha
     harpoonHitFromRight = position.x >= 0.0f;
     harpoonHitStrength = std::clamp(0.5f * velocity.Length(), 0.2f, 1.0f);
     const bool front = FrontGraphicsHolder::hasSharedHolder();
-    const auto self = std::static_pointer_cast<Actor>(shared_from_this());
+    const auto self = std::static_pointer_cast<Actor>(sharedSelf());
     const engine::Vec2 bulletPosition = bullet->getPosition();
     switch (k) {
     case 2:
@@ -1263,7 +1263,7 @@ void Humanoid::bulletHitAtPosition(const engine::Vec2& position, const std::shar
     const bool suck = zombie && bloodSuckingOn();
     const int effect = zombie ? 1 : 4;
     const bool head = isHeadHit(position.y);
-    const auto self = std::static_pointer_cast<Actor>(shared_from_this());
+    const auto self = std::static_pointer_cast<Actor>(sharedSelf());
     // Spent before this hit: the front layer's hit effect below marks the bullet spent itself.
     const bool spent = bullet->hasHit || bullet->removed;
     if (FrontGraphicsHolder::hasSharedHolder())

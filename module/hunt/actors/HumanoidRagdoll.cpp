@@ -156,7 +156,7 @@ void Humanoid::switchBodyToRagdollAndApplyRecentBulletForces()
         upperBodyNode->setPosition(0.0f, 0.0f);
     }
 
-    auto self = std::static_pointer_cast<Humanoid>(shared_from_this());
+    auto self = std::static_pointer_cast<Humanoid>(sharedSelf());
     b2Body* torso = createBodyFromSprite(torsoSprite, 3, {1.0f, 1.0f}, 0.2f, 15.0f);
     if (!torso) {
         if (upperBodyNode) {

@@ -97,7 +97,7 @@ bool HumanoidWithGuns::init()
         armSwingPoints[i] = point;
     }
     if (mainBody) {
-        auto self = std::static_pointer_cast<Actor>(shared_from_this());
+        auto self = std::static_pointer_cast<Actor>(sharedSelf());
         setupRootActorBodyPartWithOwner(self, mainBody, self);
         if (torsoBody)
             setupChildActorBodyPartWithOwner(self, ActorBodyKindTorso, torsoBody, mainBody, upperBodyNode);
@@ -157,7 +157,7 @@ void HumanoidWithGuns::humanoidWithGunsTick(float)
     if (pullBack > 0.0f)
         pivot = pivot - direction * pullBack;
 
-    const auto self = std::static_pointer_cast<Actor>(shared_from_this());
+    const auto self = std::static_pointer_cast<Actor>(sharedSelf());
     lookDistanceLimited = false;
     int obstacle = 0;
     RayCastCallback barrel(self);
@@ -500,7 +500,7 @@ void HumanoidWithGuns::shootFromMiddleLayer(EquipmentIds id, const engine::Vec2&
         return;
     const bool underWater = levelHasWater && start.y < waterSurfaceY;
     const float q = chargeRatio;
-    auto bullet = middle->shootBulletType(id, q, start, angle, std::static_pointer_cast<Actor>(shared_from_this()),
+    auto bullet = middle->shootBulletType(id, q, start, angle, std::static_pointer_cast<Actor>(sharedSelf()),
                                           world, levelHasWater, waterSurfaceY);
     if (!bullet)
         return;

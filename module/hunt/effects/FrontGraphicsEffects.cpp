@@ -208,7 +208,7 @@ std::shared_ptr<HitAnimation> FrontGraphicsHolder::addHitFlash(int type, const e
     if (listed)
         hitAnimations.push_back(flash);
     // The flash is the action's target, alive while the action runs; the holder may go first.
-    std::weak_ptr<FrontGraphicsHolder> holder = shared_from_this();
+    qv_weak<FrontGraphicsHolder> holder = weakSelf();
     auto* end = engine::CallFuncN::create([holder, listed](engine::Node* node) {
         auto* done = dynamic_cast<HitAnimation*>(node);
         if (!done)

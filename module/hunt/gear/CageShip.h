@@ -6,6 +6,7 @@
 #include "engine/base/Color.h"
 #include "engine/render/Sprite.h"
 #include "module/util/QVBase.h"
+#include "module/util/QVShared.h"
 
 #include <box2d/box2d.h>
 
@@ -21,7 +22,7 @@ class Player;
 
 class CageShip : public QVBase<engine::Sprite>,
                  public engine::ActionTweenDelegate,
-                 public std::enable_shared_from_this<CageShip> {
+                 public QVShared<CageShip> {
 public:
     static std::shared_ptr<CageShip> createWithWorld(b2World* world, const engine::Vec2& position,
                                                      engine::Node* parent, int baseZOrder,

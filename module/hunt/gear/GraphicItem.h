@@ -6,6 +6,7 @@
 #include "engine/actions/ActionTween.h"
 #include "engine/render/Sprite.h"
 #include "module/util/QVBase.h"
+#include "module/util/QVShared.h"
 
 #include <box2d/box2d.h>
 
@@ -17,7 +18,7 @@ class PickableItemsInfo;
 
 class GraphicItem : public QVBase<engine::Sprite>,
                     public engine::ActionTweenDelegate,
-                    public std::enable_shared_from_this<GraphicItem> {
+                    public QVShared<GraphicItem> {
 public:
     /// Frames an item lives before its ground-hit reaction, and where its age counter stops.
     static constexpr float kLifeFrames = 300.0f;

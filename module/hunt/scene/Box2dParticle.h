@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "module/util/QVBase.h"
+#include "module/util/QVShared.h"
 
 #include <box2d/box2d.h>
 
@@ -46,7 +47,7 @@ enum ParticleTypes : int32_t {
     ParticleTypePlutoniumGlow = 31,
 };
 
-class Box2dParticle : public QVBase<engine::Sprite>, public std::enable_shared_from_this<Box2dParticle> {
+class Box2dParticle : public QVBase<engine::Sprite>, public QVShared<Box2dParticle> {
 public:
     /// The longest life in seconds a particle is given: a guard, since no caller asks for more.
     static constexpr float kLongestLife = 60.0f;

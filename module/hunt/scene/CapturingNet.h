@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "module/util/QVBase.h"
+#include "module/util/QVShared.h"
 
 #include <box2d/box2d.h>
 
@@ -14,7 +15,7 @@
 class Actor;
 class DataNode;
 
-class CapturingNet : public QVBase<engine::Sprite>, public std::enable_shared_from_this<CapturingNet> {
+class CapturingNet : public QVBase<engine::Sprite>, public QVShared<CapturingNet> {
 public:
     static constexpr int kMeshPointCount = 20;
     static constexpr int kRopePieceCount = 36;

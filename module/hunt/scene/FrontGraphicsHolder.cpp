@@ -104,7 +104,7 @@ bool FrontGraphicsHolder::init()
 {
     if (!QVBase<engine::Node>::init())
         return false;
-    sharedSlot() = shared_from_this();
+    sharedSlot() = sharedSelf();
     frontBatchNode = qv_adopt(engine::Node::create());
     frontUINode = qv_adopt(engine::Node::create());
     smellNode = qv_adopt(engine::Node::create());
@@ -350,7 +350,7 @@ void FrontGraphicsHolder::showMultiCatchChallengeAnimationFromZombies(const std:
     }
     centre.x /= static_cast<float>(pointers.size());
     centre.y /= static_cast<float>(pointers.size());
-    auto holder = shared_from_this();
+    auto holder = sharedSelf();
     for (std::size_t i = 0; i < pointers.size(); ++i) {
         std::shared_ptr<ChallengeIndicator> pointer = pointers[i];
         const bool first = i == 0;

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "module/hunt/level/LevelMaterialTypes.h"
 #include "module/util/QVBase.h"
+#include "module/util/QVShared.h"
 
 #include <box2d/box2d.h>
 
@@ -31,7 +32,7 @@ class HitAnimation;
 class LevelMaterialInfo;
 class Zombie;
 
-class FrontGraphicsHolder : public QVBase<engine::Node>, public std::enable_shared_from_this<FrontGraphicsHolder> {
+class FrontGraphicsHolder : public QVBase<engine::Node>, public QVShared<FrontGraphicsHolder> {
 public:
     /// Number of dots of the bait throw trajectory.
     static constexpr int kThrowIndicatorDotCount = 13;

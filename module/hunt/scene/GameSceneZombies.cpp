@@ -75,15 +75,15 @@ std::shared_ptr<Zombie> GameScene::addZombieWithCoords(const engine::Vec2& posit
     listen(own, "THROW_WEAPON", [this](engine::EventCustom* event) { zombieThrewWeapon(event->getUserData()); });
     listen(own, "GOT_SCARED", [this, raw](engine::EventCustom*) {
         if (controls)
-            controls->zombieGotScared(std::static_pointer_cast<Zombie>(raw->shared_from_this()));
+            controls->zombieGotScared(std::static_pointer_cast<Zombie>(raw->sharedSelf()));
     });
     listen(own, "WAR_LIKE", [this, raw](engine::EventCustom*) {
         if (controls)
-            controls->zombieWarlike(std::static_pointer_cast<Zombie>(raw->shared_from_this()));
+            controls->zombieWarlike(std::static_pointer_cast<Zombie>(raw->sharedSelf()));
     });
     listen(own, "BACK_TO_NORMAL", [this, raw](engine::EventCustom*) {
         if (controls)
-            controls->zombieBackToNormal(std::static_pointer_cast<Zombie>(raw->shared_from_this()));
+            controls->zombieBackToNormal(std::static_pointer_cast<Zombie>(raw->sharedSelf()));
     });
     listen(own, "EVENT_SWITCH_CONTAINER", [this](engine::EventCustom* event) { handleSwitchActorContainer(event->getUserData()); });
     listen(own, "MADE_NOISE", [this](engine::EventCustom* event) { actorMadeNoise(event->getUserData()); });

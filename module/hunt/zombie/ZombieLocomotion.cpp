@@ -84,7 +84,7 @@ void Zombie::sinkIntoEscapeSpawnPoint()
     noteState("hidden");
     if (!isInMaskedContainer) {
         auto& data = containerSwitchData();
-        data.actor = shared_from_this();
+        data.actor = sharedSelf();
         data.value = 0.0f;
         QVUtils::dispatchCustomEvent(eventName("EVENT_SWITCH_CONTAINER"), &data);
     }

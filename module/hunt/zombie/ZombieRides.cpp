@@ -379,7 +379,7 @@ void Zombie::animateEatingByBottomFish(const std::shared_ptr<engine::Sprite>& fi
     // The scene puts the zombie into the fish, so it is drawn inside it as it is swallowed.
     handOverContainer = fish;
     if (!isInMaskedContainer) {
-        auto data = Actor::ActorData{shared_from_this(), 0.0f};
+        auto data = Actor::ActorData{sharedSelf(), 0.0f};
         QVUtils::dispatchCustomEvent(eventName("EVENT_SWITCH_CONTAINER"), &data);
     }
     handOverContainer.reset();

@@ -403,7 +403,7 @@ bool Zombie::init()
         v.legsBehindTorso = true;
         nearLegZ = 1;
     }
-    const auto self = std::static_pointer_cast<engine::Node>(std::static_pointer_cast<Zombie>(shared_from_this()));
+    const auto self = std::static_pointer_cast<engine::Node>(std::static_pointer_cast<Zombie>(sharedSelf()));
     if (v.legsOnTopOfFeet) {
         addTo(self, footNear, nearLegZ);
         for (const auto& tail : {tailSprite4, tailSprite3, tailSprite2})
@@ -580,7 +580,7 @@ bool Zombie::init()
     changeDefaultFace(static_cast<FaceTypes>(6));
     updateMovementSpeed(0.0f);
 
-    auto owner = std::static_pointer_cast<Actor>(shared_from_this());
+    auto owner = std::static_pointer_cast<Actor>(sharedSelf());
     if (mainBody)
         setupRootActorBodyPartWithOwner(owner, mainBody, owner);
     if (torsoBody)

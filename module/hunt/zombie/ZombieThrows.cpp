@@ -82,7 +82,7 @@ void Zombie::releaseThrow(const std::shared_ptr<engine::Sprite>& flying, engine:
     auto data = DataNode::create();
     data->setPoint(0, release);
     data->setIntValue(attackKind);
-    ThrownData thrown{flying, data, std::static_pointer_cast<Zombie>(shared_from_this())};
+    ThrownData thrown{flying, data, std::static_pointer_cast<Zombie>(sharedSelf())};
     QVUtils::dispatchCustomEvent(eventName("THROW_WEAPON"), &thrown);
 }
 

@@ -224,7 +224,7 @@ void PopupBossChallenge::claimMilestone(int32_t areaIndex)
     pendingMilestones()[static_cast<std::size_t>(areaIndex)] = true;
     disableButtons();
     disPlayLoader(1);
-    std::weak_ptr<PopupController> weak = shared_from_this();
+    qv_weak<PopupController> weak = weakSelf();
     NetDataMgr::getInstance()->bossXChallenge(areaIndex, [weak, areaIndex](const ErrorNetMsg& outcome) {
         pendingMilestones()[static_cast<std::size_t>(areaIndex)] = false;
         disPlayLoader(0);
@@ -263,7 +263,7 @@ void PopupBossChallenge::openRanking()
         return;
     }
     disableButtons();
-    std::weak_ptr<PopupController> weak = shared_from_this();
+    qv_weak<PopupController> weak = weakSelf();
     NetDataMgr::getInstance()->bossRanking(area + 1, 0, 50, [weak, area, open](const ErrorNetMsg& outcome) {
         auto held = std::static_pointer_cast<PopupBossChallenge>(weak.lock());
         if (!held || !held->stillOpen())
@@ -300,7 +300,7 @@ void PopupBossChallenge::openPopupWithPopupController(const std::shared_ptr<Popu
     if (!child)
         return;
     disableButtons();
-    std::weak_ptr<PopupController> weak = shared_from_this();
+    qv_weak<PopupController> weak = weakSelf();
     PopupController* raw = child.get();
     child->ownerListeners.push_back(QVUtils::addCustomEventListenerCallWithEventCustom(
         QVUtils::sprintf("%s_%d", "ANIMATED_OUT", child->popupType), [weak, raw](engine::EventCustom* event) {

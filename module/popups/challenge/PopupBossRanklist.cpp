@@ -238,7 +238,7 @@ void PopupBossRanklist::touchEndedWithTouchInfo(const std::shared_ptr<TouchPoint
         return;
     }
     disableButtons();
-    std::weak_ptr<PopupController> weak = shared_from_this();
+    qv_weak<PopupController> weak = weakSelf();
     NetDataMgr::getInstance()->bossRanking(PopupBossChallenge::bossRanklistArea + pendingTab, 0, 50, [weak, switchTab](const ErrorNetMsg& outcome) {
         auto held = std::static_pointer_cast<PopupBossRanklist>(weak.lock());
         if (!held || held->closing || !held->getParent())

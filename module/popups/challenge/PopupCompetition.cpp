@@ -335,7 +335,7 @@ void PopupCompetition::buttonClicked(int32_t, const std::shared_ptr<TouchPointIn
     inFlight() = true;
     disPlayLoader(1);
     disableButtons();
-    std::weak_ptr<PopupController> weak = shared_from_this();
+    qv_weak<PopupController> weak = weakSelf();
     NetDataMgr::getInstance()->designationFinish(
         rank,
         [weak, rank](const ErrorNetMsg& outcome) {

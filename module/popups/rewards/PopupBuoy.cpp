@@ -89,7 +89,7 @@ void PopupBuoy::buttonClicked(int32_t buttonId)
     const std::shared_ptr<FyberHelper> videos = FyberHelper::sharedHelper();
     if (!videos->canPlayAdWithPlacementId(VideoPlacementExploration))
         return;
-    std::weak_ptr<PopupBuoy> self = std::static_pointer_cast<PopupBuoy>(shared_from_this());
+    qv_weak<PopupBuoy> self = weakSelf<PopupBuoy>();
     videos->playAdWithPlacementId(VideoPlacementExploration, [self](qv::FyberEndType endType) {
         if (auto popup = self.lock())
             popup->videoEnded(endType);
@@ -203,7 +203,7 @@ void PopupGet::buttonClicked(int32_t buttonId)
         dispatchPopupEvent("CASH_AMOUNT_UPDATED");
         return;
     }
-    std::weak_ptr<PopupGet> self = std::static_pointer_cast<PopupGet>(shared_from_this());
+    qv_weak<PopupGet> self = weakSelf<PopupGet>();
     rewards::grantPremium(reward->num, rewards::kinds::kBuoy, [self](const ErrorNetMsg& outcome) {
         auto popup = self.lock();
         if (outcome.kind != 0) {

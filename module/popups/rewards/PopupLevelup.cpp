@@ -277,7 +277,7 @@ bool PopupLevelup::init()
             if (value)
                 if (auto item = LevelupItem::createWithItemId(value->intValue()))
                     items.push_back(item);
-    std::weak_ptr<PopupLevelup> self = std::static_pointer_cast<PopupLevelup>(shared_from_this());
+    qv_weak<PopupLevelup> self = weakSelf<PopupLevelup>();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::shared_ptr<LevelupItem>& item = items[i];
         const engine::Vec2 at = itemPosition(i, items.size());

@@ -28,12 +28,6 @@ constexpr int kCells = 12;
 constexpr const engine::Color3B kYellow{255, 228, 0};
 constexpr float kCellNumberDrop = 35;
 
-template <typename T>
-std::weak_ptr<T> weakOf(T& popup)
-{
-    return std::static_pointer_cast<T>(popup.shared_from_this());
-}
-
 } // namespace
 
 std::shared_ptr<PopupLucky> PopupLucky::create()
@@ -240,7 +234,7 @@ void PopupLucky::buttonClicked(int32_t buttonId)
         const std::shared_ptr<FyberHelper> videos = FyberHelper::sharedHelper();
         if (spinning || !videos->canPlayAdWithPlacementId(VideoPlacementLuckyDraw))
             return;
-        std::weak_ptr<PopupLucky> self = weakOf(*this);
+        qv_weak<PopupLucky> self = weakSelf<PopupLucky>();
         videos->playAdWithPlacementId(VideoPlacementLuckyDraw, [self](qv::FyberEndType endType) {
             if (auto popup = self.lock())
                 popup->spinVideoEnded(endType);
@@ -289,7 +283,7 @@ void PopupLucky::updateLucky()
         return;
     }
     cursorCell += 1;
-    std::weak_ptr<PopupLucky> self = weakOf(*this);
+    qv_weak<PopupLucky> self = weakSelf<PopupLucky>();
     runAction(engine::Sequence::create(engine::DelayTime::create(stepDelay), engine::CallFunc::create([self] {
         if (auto popup = self.lock())
             popup->updateLucky();
@@ -312,7 +306,7 @@ void PopupLucky::grantPrize(const rewards::RewardEntry& prize)
     GameDataNew::sharedData()->getProduct(*prize, 1);
     // A prize the video paid for is sent now, not with the periodic send a closed game would miss.
     PlayerDataServer::sharedServer().Uploaddata();
-    std::weak_ptr<PopupLucky> self = weakOf(*this);
+    qv_weak<PopupLucky> self = weakSelf<PopupLucky>();
     const auto answered = [self](const ErrorNetMsg& outcome) {
         if (outcome.kind != 0) {
             displayTipsMsg(outcome.message);
@@ -351,7 +345,7 @@ void PopupLucky::claimVideoAward()
     award->initProductName(award->type, award->subType);
     if (award->type == 7 || award->type == 9) {
         // Server-granted kinds finish only on the server's yes; a refusal leaves the award claimable.
-        std::weak_ptr<PopupLucky> self = weakOf(*this);
+        qv_weak<PopupLucky> self = weakSelf<PopupLucky>();
         disableButtons();
         const auto answered = [self, award](const ErrorNetMsg& outcome) {
             auto popup = self.lock();

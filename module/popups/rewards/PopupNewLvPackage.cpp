@@ -189,7 +189,7 @@ void PopupNewLvPackage::buttonClicked(int32_t buttonId, const std::shared_ptr<To
         const std::shared_ptr<FyberHelper> videos = FyberHelper::sharedHelper();
         if (!videos->canPlayAdWithPlacementId(VideoPlacementMysteriousShop))
             return;
-        std::weak_ptr<PopupNewLvPackage> self = std::static_pointer_cast<PopupNewLvPackage>(shared_from_this());
+        qv_weak<PopupNewLvPackage> self = weakSelf<PopupNewLvPackage>();
         videos->playAdWithPlacementId(VideoPlacementMysteriousShop, [self](qv::FyberEndType endType) {
             if (auto popup = self.lock(); popup && endType == 1)
                 popup->doubled = true;
@@ -240,7 +240,7 @@ void PopupNewLvPackage::couldGatherRes(const rewards::RewardList& entries, const
 {
     const std::vector<engine::Vec2> offsets = rewards::flyOffsets(entries.size());
     const engine::Vec2 end = rewards::counterTarget(*this);
-    std::weak_ptr<PopupController> self = shared_from_this();
+    qv_weak<PopupController> self = weakSelf();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const engine::Vec2 start = point + offsets[i];
         std::shared_ptr<ScalableBgSprite> box = createBoxedAreaWithType(4, engine::Vec2(0, 0), 100, 100, -1);

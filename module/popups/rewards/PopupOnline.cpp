@@ -200,7 +200,7 @@ void PopupOnline::buttonClicked(int32_t buttonId)
         const std::shared_ptr<FyberHelper> videos = FyberHelper::sharedHelper();
         if (!videos->canPlayAdWithPlacementId(VideoPlacementActivityDouble))
             return;
-        std::weak_ptr<PopupOnline> self = std::static_pointer_cast<PopupOnline>(shared_from_this());
+        qv_weak<PopupOnline> self = weakSelf<PopupOnline>();
         videos->playAdWithPlacementId(VideoPlacementActivityDouble, [self](qv::FyberEndType endType) {
             FyberHelper::sharedHelper()->cacheAdForPlacementId(VideoPlacementActivityDouble);
             auto popup = self.lock();

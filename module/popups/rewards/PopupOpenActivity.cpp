@@ -517,7 +517,7 @@ void PopupOpenActivity_NET::buttonClicked(int32_t buttonId, const std::shared_pt
 {
     if (!button)
         return;
-    std::weak_ptr<PopupOpenActivity_NET> self = std::static_pointer_cast<PopupOpenActivity_NET>(shared_from_this());
+    qv_weak<PopupOpenActivity_NET> self = weakSelf<PopupOpenActivity_NET>();
     if (buttonId >= kFirstVideoButtonId) {
         const std::shared_ptr<FyberHelper> videos = FyberHelper::sharedHelper();
         if (!videos->canPlayAdWithPlacementId(VideoPlacementActivityDouble))
@@ -571,7 +571,7 @@ void PopupOpenActivity_NET::ActivityEvenrtFinish()
     // The reply may put a follow-up event into this record, which starts undoubled; the callback shows the
     // amounts of the claim as it was sent.
     const bool doubled = event && event->doubled;
-    std::weak_ptr<PopupOpenActivity_NET> self = std::static_pointer_cast<PopupOpenActivity_NET>(shared_from_this());
+    qv_weak<PopupOpenActivity_NET> self = weakSelf<PopupOpenActivity_NET>();
     NetDataMgr::getInstance()->eventFinish(record->ownerText, record->buttonId, doubled,
                                            [self, doubled](const ErrorNetMsg& outcome) {
                                                if (auto popup = self.lock())

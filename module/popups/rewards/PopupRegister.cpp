@@ -291,7 +291,7 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
         const std::shared_ptr<FyberHelper> videos = FyberHelper::sharedHelper();
         if (!videos->canPlayAdWithPlacementId(VideoPlacementSignIn))
             return;
-        std::weak_ptr<PopupRegister> self = std::static_pointer_cast<PopupRegister>(shared_from_this());
+        qv_weak<PopupRegister> self = weakSelf<PopupRegister>();
         videos->playAdWithPlacementId(VideoPlacementSignIn, [self](qv::FyberEndType endType) {
             auto popup = self.lock();
             if (!popup || endType != 1)
@@ -318,7 +318,7 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
         // Should the mark still not reach the server, the day's own grant id keeps a second claim unpaid.
         markClaimed(today);
         NetDataMgr::getInstance()->Uploaddata();
-        std::weak_ptr<PopupRegister> self = std::static_pointer_cast<PopupRegister>(shared_from_this());
+        qv_weak<PopupRegister> self = weakSelf<PopupRegister>();
         rewards::grantPremium(m * (today == 3 ? 100 : 150), rewards::kinds::kSignIn, [self, today](const ErrorNetMsg& outcome) {
             disPlayLoader(0);
             auto popup = self.lock();

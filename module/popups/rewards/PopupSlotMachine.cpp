@@ -459,7 +459,7 @@ void PopupSlotMachine::buttonClicked(int32_t buttonId, const std::shared_ptr<Tou
     const std::shared_ptr<FyberHelper> videos = FyberHelper::sharedHelper();
     if (!videos->canPlayAdWithPlacementId(VideoPlacementMissionLottery))
         return;
-    std::weak_ptr<PopupSlotMachine> self = std::static_pointer_cast<PopupSlotMachine>(shared_from_this());
+    qv_weak<PopupSlotMachine> self = weakSelf<PopupSlotMachine>();
     videos->playAdWithPlacementId(VideoPlacementMissionLottery, [self](qv::FyberEndType endType) {
         auto popup = self.lock();
         if (!popup || endType != 1)

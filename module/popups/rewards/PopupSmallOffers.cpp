@@ -130,7 +130,7 @@ void PopupZombiesOnMap::buttonClicked(int32_t buttonId)
     if (auto button = buttonWithId(kVideoButtonId))
         button->disableButton();
     PauseManager::sharedManager()->pauseForVideoOpening();
-    std::weak_ptr<PopupZombiesOnMap> self = std::static_pointer_cast<PopupZombiesOnMap>(shared_from_this());
+    qv_weak<PopupZombiesOnMap> self = weakSelf<PopupZombiesOnMap>();
     videos->playAdWithPlacementId(kPlacement, [self](qv::FyberEndType endType) {
         auto popup = self.lock();
         if (!popup)
@@ -190,7 +190,7 @@ void PopupZombiesOnMap::changeToZombieClaimView()
 
 void PopupZombiesOnMap::animateWatchViewOut()
 {
-    std::weak_ptr<PopupZombiesOnMap> self = std::static_pointer_cast<PopupZombiesOnMap>(shared_from_this());
+    qv_weak<PopupZombiesOnMap> self = weakSelf<PopupZombiesOnMap>();
     if (videoButton)
         videoButton->runAction(engine::Sequence::create(engine::EaseSineIn::create(engine::ScaleTo::create(0.2f, 0)),
                                                         engine::CallFunc::create([self] {
@@ -207,7 +207,7 @@ void PopupZombiesOnMap::animateZombieViewIn()
     if (videoButton)
         videoButton->setVisible(false);
     trap->setVisible(false);
-    std::weak_ptr<PopupZombiesOnMap> self = std::static_pointer_cast<PopupZombiesOnMap>(shared_from_this());
+    qv_weak<PopupZombiesOnMap> self = weakSelf<PopupZombiesOnMap>();
     if (claimButton) {
         claimButton->updateText(localized(one ? "TEXT_VIDEO_CLAIM_ZOMBIE" : "TEXT_VIDEO_CLAIM_ZOMBIES"));
         claimButton->setVisible(true);
@@ -261,7 +261,7 @@ void PopupZombiesOnMap::claimZombies()
     const engine::Vec2 start = convertToNodeSpace(world);
     catchGroup->setPosition(start);
     const engine::Vec2 end = convertToNodeSpace(engine::Vec2(HardwareDetection::realWinSize().width / 2, -200));
-    std::weak_ptr<PopupZombiesOnMap> self = std::static_pointer_cast<PopupZombiesOnMap>(shared_from_this());
+    qv_weak<PopupZombiesOnMap> self = weakSelf<PopupZombiesOnMap>();
     catchGroup->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), moveSequenceForSlotItemWithStartPosition(start, end),
                                                    engine::CallFunc::create([self] {
                                                        auto popup = self.lock();

@@ -45,7 +45,7 @@ void playVideo(T& popup, int32_t placement, std::function<void(T&, int)> ended)
     const std::shared_ptr<FyberHelper> videos = FyberHelper::sharedHelper();
     if (!videos->canPlayAdWithPlacementId(placement))
         return;
-    std::weak_ptr<T> self = std::static_pointer_cast<T>(popup.shared_from_this());
+    qv_weak<T> self = popup.template weakSelf<T>();
     videos->playAdWithPlacementId(placement, [self, ended](qv::FyberEndType endType) {
         if (auto alive = self.lock())
             ended(*alive, endType);
@@ -357,7 +357,7 @@ void PopupDiamondVideo::buttonClicked(int32_t buttonId)
                 return;
             disPlayLoader(1);
             popup.grantPending = true;
-            std::weak_ptr<PopupDiamondVideo> self = std::static_pointer_cast<PopupDiamondVideo>(popup.shared_from_this());
+            qv_weak<PopupDiamondVideo> self = popup.weakSelf<PopupDiamondVideo>();
             rewards::grantPremium(kPremium, rewards::kinds::kFreePremium, [self](const ErrorNetMsg& outcome) {
                 disPlayLoader(0);
                 auto alive = self.lock();

@@ -142,7 +142,7 @@ void PopupZombieWheel::buttonClicked(int32_t buttonId)
     const std::shared_ptr<FyberHelper> videos = FyberHelper::sharedHelper();
     if (!videos->canPlayAdWithPlacementId(placement))
         return;
-    std::weak_ptr<PopupZombieWheel> self = std::static_pointer_cast<PopupZombieWheel>(shared_from_this());
+    qv_weak<PopupZombieWheel> self = weakSelf<PopupZombieWheel>();
     videos->playAdWithPlacementId(placement, [self](qv::FyberEndType endType) {
         auto popup = self.lock();
         if (!popup)
@@ -168,7 +168,7 @@ void PopupZombieWheel::StartSpinWheel()
     qv::log("targetRotation : %d", turn);
     pendingPrize = prize;
     const float target = wheel->getRotation() + static_cast<float>(turn);
-    std::weak_ptr<PopupZombieWheel> self = std::static_pointer_cast<PopupZombieWheel>(shared_from_this());
+    qv_weak<PopupZombieWheel> self = weakSelf<PopupZombieWheel>();
     // Turned by the whole amount: a turn to an angle would take the shorter way and skip the eight turns.
     wheel->runAction(engine::Sequence::create(
         engine::EaseExponentialInOut::create(engine::RotateBy::create(4.5f, static_cast<float>(turn))),

@@ -206,7 +206,7 @@ void flyToCounters(PopupController& popup, const std::string& frame, const engin
     popup.addChild(picture.get(), 1000);
     const engine::Vec2 end = counterTarget(popup);
     engine::BezierConfig curve{end, engine::Vec2(end.x - 50, start.y), engine::Vec2(end.x, start.y + 20)};
-    std::weak_ptr<PopupController> owner = std::static_pointer_cast<PopupController>(popup.shared_from_this());
+    qv_weak<PopupController> owner = popup.weakSelf();
     picture->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::EaseSineIn::create(engine::BezierTo::create(1.0f, curve)),
         engine::CallFunc::create([owner, announce] {

@@ -15,6 +15,7 @@
 #include "module/data/ErrorNetMsg.h"
 #include "module/data/PlayerDataServer.h"
 #include "module/data/QVStoreData.h"
+#include "module/util/QVShared.h"
 
 class PopupController;
 
@@ -88,7 +89,7 @@ void claimWithPremium(Popup& popup, bool Popup::*pending, int32_t amount, const 
 {
     popup.*pending = true;
     popup.disableButtons();
-    std::weak_ptr<Popup> self = std::static_pointer_cast<Popup>(popup.shared_from_this());
+    qv_weak<Popup> self = popup.template weakSelf<Popup>();
     grantPremium(amount, rewardKind, [self, pending, paid, paidClosed](const ErrorNetMsg& outcome) {
         logGrantOutcome(outcome);
         std::shared_ptr<Popup> alive = self.lock();

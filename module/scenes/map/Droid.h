@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/Sprite.h"
 #include "module/util/QVBase.h"
+#include "module/util/QVShared.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,7 +52,7 @@ protected:
     DroidStatusText() = default;
 };
 
-class Droid : public QVBase<engine::Sprite>, public std::enable_shared_from_this<Droid> {
+class Droid : public QVBase<engine::Sprite>, public QVShared<Droid> {
 public:
     static constexpr const char* kRequestSpaceEvent = "DROID_REQUEST_NEW_EMPTY_SPACE";
     static constexpr const char* kFlightKey = "moveProbeKey";

@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/Sprite.h"
 #include "module/util/QVBase.h"
+#include "module/util/QVShared.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,7 @@ class NumberBackground;
 class TextContainer;
 
 /// How far the player is from an area's mysterious zombie: locked, counting perfect hunts, active, caught.
-class MysteriousZombiesOnMap : public QVBase<engine::Sprite>, public std::enable_shared_from_this<MysteriousZombiesOnMap> {
+class MysteriousZombiesOnMap : public QVBase<engine::Sprite>, public QVShared<MysteriousZombiesOnMap> {
 public:
     static constexpr int32_t kPerfectHuntsNeeded = 5;
 

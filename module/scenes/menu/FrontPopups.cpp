@@ -472,7 +472,7 @@ void ProfilePopupBind::btnBindToSever()
     inputDisabled = true;
     if (actionButton)
         actionButton->showLoader();
-    auto self = std::static_pointer_cast<ProfilePopupBind>(shared_from_this());
+    auto self = std::static_pointer_cast<ProfilePopupBind>(sharedSelf());
     NetDataMgr::getInstance()->accountBind(email, password, [self](const ErrorNetMsg& result) { self->bindCallback(result); });
 }
 
@@ -603,7 +603,7 @@ void PopupNicknameSet::buttonClicked(int32_t buttonId)
         return;
     }
     cloud->saveUserDataToFile();
-    auto self = std::static_pointer_cast<PopupNicknameSet>(shared_from_this());
+    auto self = std::static_pointer_cast<PopupNicknameSet>(sharedSelf());
     NetDataMgr::getInstance()->accountRename(newName, [self](const ErrorNetMsg& result) { self->RenameCallback(result); });
 }
 

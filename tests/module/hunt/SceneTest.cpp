@@ -305,7 +305,7 @@ public:
         b2Body* body = mainBody;
         scene->destroyBody(body);
         destroyedDuringStep = mainBody != body;
-        scene->requestActorRemoval(std::static_pointer_cast<Actor>(shared_from_this()));
+        scene->requestActorRemoval(std::static_pointer_cast<Actor>(sharedSelf()));
         Zombie::harpoonHitAtPosition(position, bullet, mode);
     }
 };

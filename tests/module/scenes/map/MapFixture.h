@@ -104,13 +104,20 @@ protected:
         const engine::Rect& rect = button->touchRect;
         tapAt(button->getContainerNode()->convertToWorldSpace({rect.midX(), rect.midY()}));
     }
-    /// Taps the first drone and lets its launch popup open; the popup, or empty.
-    std::shared_ptr<PopupDroid> openDronePopup()
+    /// Taps the drone the running map offers to a finger; false when it offers none.
+    bool tapTheDrone()
     {
         engine::Vec2 at;
         if (!WorldMap::controlWorldPosition("drone", at))
-            return nullptr;
+            return false;
         tapAt(at);
+        return true;
+    }
+    /// Taps the first drone and lets its launch popup open; the popup, or empty.
+    std::shared_ptr<PopupDroid> openDronePopup()
+    {
+        if (!tapTheDrone())
+            return nullptr;
         step(40);
         return std::dynamic_pointer_cast<PopupDroid>(map()->droidPopup);
     }
