@@ -6,10 +6,10 @@
 #include "engine/scene/Director.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/net/FyberHelper.h"
 #include "module/net/IAPHelper.h"
-#include "module/net/NetDataMgr.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/PopupPieces.h"
 #include "module/popups/rewards/RewardTables.h"
@@ -317,7 +317,7 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
         // is sent again at the next start and paid once, so that start must not offer the day a second time.
         // Should the mark still not reach the server, the day's own grant id keeps a second claim unpaid.
         markClaimed(today);
-        NetDataMgr::getInstance()->Uploaddata();
+        PlayerDataServer::sendGrantNow();
         std::weak_ptr<PopupRegister> self = std::static_pointer_cast<PopupRegister>(shared_from_this());
         rewards::grantPremium(m * (today == 3 ? 100 : 150), rewards::kinds::kSignIn, [self, today](const ErrorNetMsg& outcome) {
             disPlayLoader(0);
@@ -342,6 +342,9 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
     markClaimed(today);
     dispatchPopupEvent("CASH_AMOUNT_UPDATED");
     claimEnding(today);
+    // The day's mark and its prize go now, together: ended before the periodic send, the game came back with
+    // neither, the day to claim again.
+    PlayerDataServer::sendGrantNow();
 }
 
 void PopupRegister::markClaimed(int32_t dayIndex)
