@@ -329,6 +329,9 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
                 // Refused: nothing was paid, so the day may be claimed again.
                 GameData::sharedData()->getMiscData()->signInDay &= ~(1 << today);
                 GameData::sharedData()->saveMiscData();
+                // The mark went out at once: so does its release, or a game ended before the periodic send
+                // would come back with the day claimed and never paid.
+                PlayerDataServer::sendGrantNow();
                 displayTipsMsg(outcome.message);
                 return;
             }

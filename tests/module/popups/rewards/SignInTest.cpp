@@ -238,6 +238,28 @@ TEST_F(SignIn, ARefusedPremiumDayIsSavedUnclaimed)
     }
 }
 
+TEST_F(SignIn, ARefusedPremiumDayReachesTheServerUnclaimedAtOnce)
+{
+    // The mark was sent before the grant; a game killed after the refusal, before the periodic send, must come
+    // back with the day free again rather than claimed and never paid.
+    for (const int day : {3, 6}) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        data->getMiscData()->signInDay = 0;
+        onDay(day);
+        auto popup = openCalendar();
+        const json11::Json::object sections = support::SavedSections::saveEverySection(*data);
+        const std::size_t from = server->count();
+        press(popup, day);
+        const std::vector<std::size_t> grants = requestsOf("titan/zeus", from);
+        ASSERT_EQ(grants.size(), 1u);
+        refuseGrant(grants[0]);
+        popup->removeFromParent();
+        restartFromTheServer(sections, from);
+        EXPECT_EQ(mask(), 0);
+        EXPECT_TRUE(PopupRegister::todayClaimable());
+    }
+}
+
 TEST_F(SignIn, APremiumDayIsMarkedAndSavedBeforeItsGrantGoesOut)
 {
     // A game closed before the grant's answer sends the same grant again at its next start, and the server
