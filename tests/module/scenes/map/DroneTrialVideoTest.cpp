@@ -1,11 +1,10 @@
 // The launch popup's video trials through the video's answer: a watched video puts the roll's item on trial
 // for the coming hunt once, a skipped one does nothing, and the day's allowance of each placement holds.
 
-#include "tests/module/scenes/map/MapFixture.h"
+#include "tests/module/scenes/map/LaunchPopupFixture.h"
 
 #include "module/data/tables/EquipmentIds.h"
 #include "module/popups/rewards/PopupVideos.h"
-#include "module/scenes/map/PopupDroid.h"
 #include "module/scenes/map/WeaponSelectionRoll.h"
 #include "module/ui/ScrollController.h"
 #include "tests/support/VideoAnswer.h"
@@ -14,31 +13,12 @@
 
 namespace {
 
-class DroneTrialVideoTest : public WorldMapTest {
+class DroneTrialVideoTest : public LaunchPopupFixture {
 protected:
-    void SetUp() override
-    {
-        WorldMapTest::SetUp();
-        settledPlayer(30);
-        drone = data->getDroidData(DroidTypeNormal).front();
-        drone->updateCurrentTheme(1);
-        drone->hasFoundZombies = true;
-        ASSERT_TRUE(showMap());
-        step(5);
-    }
     void TearDown() override
     {
         videos.reset();
-        WorldMapTest::TearDown();
-    }
-    std::shared_ptr<PopupDroid> openPopup()
-    {
-        engine::Vec2 at;
-        if (!WorldMap::controlWorldPosition("drone", at))
-            return nullptr;
-        tapAt(at);
-        step(40);
-        return std::dynamic_pointer_cast<PopupDroid>(map()->droidPopup);
+        LaunchPopupFixture::TearDown();
     }
     /// Brings the roll's item with this id to the centre, as a finger that stopped there would.
     void select(const std::shared_ptr<WeaponSelectionRoll>& roll, int32_t id, bool equipment)
@@ -91,7 +71,6 @@ protected:
 
     std::shared_ptr<PopupProbationVideo> trial;
     int32_t placement = 0;
-    std::shared_ptr<GameDataForDroids> drone;
     std::unique_ptr<support::AnsweredVideos> videos = std::make_unique<support::AnsweredVideos>();
 };
 
