@@ -187,7 +187,7 @@ void GameData::addZombiesToStorageWithZombieInfo(const std::vector<StoredZombieP
     saveZombieData();
     // The hunt's coins went out with the periodic sends during the hunt: its catches go now, so a game ended
     // within the next 10 s keeps them with the coins.
-    PlayerDataServer::sharedServer().Uploaddata();
+    PlayerDataServer::sendGrantNow();
 }
 
 std::vector<StoredZombiePtr> GameData::addZombieToStorageWithZombieID(int32_t zombieId, int32_t quality, int32_t count)

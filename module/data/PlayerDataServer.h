@@ -43,6 +43,10 @@ public:
     virtual void dataUpload(const std::string& text, const std::string& key) = 0;
     /// Sends the pending batch, if any.
     virtual void Uploaddata() = 0;
+    /// Sends the pending batch now, after a grant whose sections are saved: the periodic send is up to 10 s
+    /// away, and a game ended meanwhile would come back without the grant (or offer it again). Every grant
+    /// of coins, premium, parts, zombies or items that is not an order on file calls it.
+    static void sendGrantNow() { sharedServer().Uploaddata(); }
     /// Uploads the long-range record.
     virtual void longeUpload() = 0;
 

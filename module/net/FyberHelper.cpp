@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "engine/events/EventCustom.h"
 #include "module/util/DebugVariables.h"
@@ -278,8 +279,10 @@ void FyberHelper::rewardedVideoControllerVideoEnded(qv::FyberEndType result)
     PauseManager::sharedManager()->fyberResumed();
     TalkingDataHelper::OnPlayVideo(_currentPlacement);
     cacheAdForPlacementId(_currentPlacement);
-    if (_endCallback)
-        _endCallback(result);
+    // One video, one answer: a repeated end from the host must not grant again (nor let go of a screen the
+    // first answer already let go of).
+    if (EndCallback ended = std::exchange(_endCallback, nullptr))
+        ended(result);
     const auto data = GameData::sharedData();
     data->getGeneralInfo()->reservedB += 1;
     data->saveGeneralData();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "module/data/GameData.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/SaveLoadWrapper.h"
 
@@ -113,8 +114,11 @@ void PlayerAccountData::jsonTopieceZombiePart(const json11::Json& reply, bool ex
     const json11::Json& piece = reply["pieceInfoForClient"];
     const std::string pieceId = piece["piece_id"].string_value();
     pieces[pieceId] = piece["piece_nums"].int_value();
-    if (exchange)
+    if (exchange) {
+        // The server took the pieces: the zombie they bought goes to it now.
         GameData::sharedData()->addSpecialZombieToStorageWithZombieID(pieceZombieId(pieceId), 1);
+        PlayerDataServer::sendGrantNow();
+    }
 }
 
 void PlayerAccountData::jsonTopieceZombiePartArry(const json11::Json& reply)

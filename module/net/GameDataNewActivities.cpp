@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/platform/FileUtils.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/tables/ProductsInfo.h"
@@ -284,4 +285,6 @@ void GameDataNew::activityDataUpdeteFromJson(const std::string& eventId, int32_t
     }
     else if (!postEvent.is_null())
         qv::log("event %s: postEvent is not an object; the event stays", eventId.c_str());
+    // The server holds the event as claimed: its awards must reach it too, not wait for the periodic send.
+    PlayerDataServer::sendGrantNow();
 }

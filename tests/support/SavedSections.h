@@ -5,7 +5,9 @@
 #include "module/data/GameData.h"
 #include "module/net/NetDataMgr.h"
 #include "module/util/Json.h"
+#include "tests/support/FakeServer.h"
 
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -40,6 +42,22 @@ public:
         data.saveZombieWaveData();
         data.saveDroidData();
         return pairs();
+    }
+    /// Starts the record again as a game killed now would: from what the server was sent since its request
+    /// `from` (each section's newest text) over `before`, the record as it was at `from`. Nothing is sent.
+    static void restartFromTheServer(GameData& data, const FakeServer& server, const json11::Json::object& before,
+                                     std::size_t from)
+    {
+        json11::Json::object sections = before;
+        for (std::size_t i = from; i < server.count(); ++i) {
+            if (server.path(i) != "data/upload")
+                continue;
+            const json11::Json body = server.body(i);
+            for (const auto& [key, text] : body["pairs"].object_items())
+                sections[key] = text;
+        }
+        data.resetCurrentGameProgressWithDefaultData();
+        data.updateGameProgressWithDictionary(sections);
     }
     /// The keys of the sections saved since the mark.
     static std::set<std::string> keys()

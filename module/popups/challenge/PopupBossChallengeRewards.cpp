@@ -1,6 +1,7 @@
 // The boss challenge behind its buttons: the milestone row, boss rewards with their icon flights and summon
 // results, the area milestone through the game server and the way to the kill-time ranking.
 
+#include "module/data/PlayerDataServer.h"
 #include "module/popups/challenge/PopupBossChallenge.h"
 
 #include "engine/actions/ActionEase.h"
@@ -284,6 +285,7 @@ void PopupBossChallenge::addExchangeZombie(int32_t level, int32_t quality, int32
 {
     const auto mirror = GameDataNew::sharedData();
     mirror->addZombie(0, level, quality, kind, count);
+    PlayerDataServer::sendGrantNow();
     const std::vector<StoredZombiePtr> zombies = mirror->grantedZombies();
     if (summonMaker()) {
         if (auto shown = summonMaker()(1, zombies))

@@ -20,6 +20,7 @@
 #include "module/data/GameDataLonge.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/GameState.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/QVStoreData.h"
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/ZombieInfoForGameplay.h"
@@ -775,6 +776,10 @@ void GameplayPopup::addLongeAwards(bool grant, int extraStages, bool grows)
     const std::vector<QVStoreData> awards =
         longe ? GameConfig::sharedData()->LongeGetAward(longe->recordedStage, longe->recordedLevel, grant, extraStages)
               : std::vector<QVStoreData>{};
+    // The long-range record went to the server already, ended with the awards handed over: the awards go now
+    // as well, so a game ended before the periodic send neither loses them nor gets them again.
+    if (grant && !awards.empty())
+        PlayerDataServer::sendGrantNow();
     if (awards.empty() && heading)
         heading->setVisible(false);
     const int n = static_cast<int>(awards.size());

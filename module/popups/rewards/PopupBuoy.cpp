@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/GameData.h"
 #include "module/net/FyberHelper.h"
 #include "module/net/GameDataNew.h"
@@ -200,6 +201,7 @@ void PopupGet::buttonClicked(int32_t buttonId)
     if (reward->type != 9) {
         couldGatherRes(reward->icon);
         GameDataNew::sharedData()->getProduct(*reward, 1);
+        PlayerDataServer::sendGrantNow();
         dispatchPopupEvent("CASH_AMOUNT_UPDATED");
         return;
     }

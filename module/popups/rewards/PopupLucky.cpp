@@ -305,7 +305,7 @@ void PopupLucky::grantPrize(const rewards::RewardEntry& prize)
     prizeGranted = true;
     GameDataNew::sharedData()->getProduct(*prize, 1);
     // A prize the video paid for is sent now, not with the periodic send a closed game would miss.
-    PlayerDataServer::sharedServer().Uploaddata();
+    PlayerDataServer::sendGrantNow();
     qv_weak<PopupLucky> self = weakSelf<PopupLucky>();
     const auto answered = [self](const ErrorNetMsg& outcome) {
         if (outcome.kind != 0) {
@@ -364,6 +364,7 @@ void PopupLucky::claimVideoAward()
             videos->videoAwardProgress = 0;
             videos->videoAwardStoreType = -1;
             videos->saveAdData();
+            PlayerDataServer::sendGrantNow();
         };
         if (award->type == 7)
             NetDataMgr::getInstance()->pieceGet(getZombieChipIdBySubType(award->subType), award->num, answered);
@@ -383,6 +384,8 @@ void PopupLucky::finishVideoAwardClaim(const rewards::RewardEntry& award)
     FyberHelper::sharedHelper()->videoAwardProgress = 0;
     randomVideoAward();
     updateVideoAwardProgressBar();
+    // The award and its spent progress go together: a restart must not offer it again.
+    PlayerDataServer::sendGrantNow();
 }
 
 void PopupLucky::couldGatherRes(const std::string& frame)

@@ -5,6 +5,7 @@
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/render/Sprite.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
 #include "module/data/tables/AccessoryInfo.h"
@@ -221,6 +222,7 @@ void PopupNewLvPackage::buttonClicked(int32_t buttonId, const std::shared_ptr<To
                 GameDataNew::sharedData()->getProduct(*entry, times);
             GameData::sharedData()->getMiscData()->newLevelPackageStep += 1;
             GameData::sharedData()->saveMiscData();
+            PlayerDataServer::sendGrantNow();
         });
 }
 
@@ -231,6 +233,8 @@ void PopupNewLvPackage::finishClaim(const rewards::LevelPackagePtr& package, int
     const std::shared_ptr<GameData> data = GameData::sharedData();
     data->getMiscData()->newLevelPackageStep += 1;
     data->saveMiscData();
+    // The rewards and the step go together, so a restart neither pays the package again nor loses it.
+    PlayerDataServer::sendGrantNow();
     couldGatherRes(package->reward, from);
     doubled = false;
     updateUI();

@@ -223,7 +223,7 @@ void PopupOnline::finishClaim(const rewards::RewardEntry& row)
     misc->onlineRewardIndex += 1;
     data->saveMiscData();
     // The reward (doubled by a video or not) and its step are sent now, not with the periodic send.
-    PlayerDataServer::sharedServer().Uploaddata();
+    PlayerDataServer::sendGrantNow();
     if (const rewards::RewardEntry next = currentRow()) {
         misc->onlineCountdown = next->limit * 60;
         showRow(next);

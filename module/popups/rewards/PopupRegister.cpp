@@ -6,10 +6,10 @@
 #include "engine/scene/Director.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/net/FyberHelper.h"
 #include "module/net/IAPHelper.h"
-#include "module/net/NetDataMgr.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/PopupPieces.h"
 #include "module/popups/rewards/RewardTables.h"
@@ -317,7 +317,7 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
         // is sent again at the next start and paid once, so that start must not offer the day a second time.
         // Should the mark still not reach the server, the day's own grant id keeps a second claim unpaid.
         markClaimed(today);
-        NetDataMgr::getInstance()->Uploaddata();
+        PlayerDataServer::sendGrantNow();
         qv_weak<PopupRegister> self = weakSelf<PopupRegister>();
         rewards::grantPremium(m * (today == 3 ? 100 : 150), rewards::kinds::kSignIn, [self, today](const ErrorNetMsg& outcome) {
             disPlayLoader(0);
@@ -329,6 +329,9 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
                 // Refused: nothing was paid, so the day may be claimed again.
                 GameData::sharedData()->getMiscData()->signInDay &= ~(1 << today);
                 GameData::sharedData()->saveMiscData();
+                // The mark went out at once: so does its release, or a game ended before the periodic send
+                // would come back with the day claimed and never paid.
+                PlayerDataServer::sendGrantNow();
                 displayTipsMsg(outcome.message);
                 return;
             }
@@ -342,6 +345,9 @@ void PopupRegister::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchP
     markClaimed(today);
     dispatchPopupEvent("CASH_AMOUNT_UPDATED");
     claimEnding(today);
+    // The day's mark and its prize go now, together: ended before the periodic send, the game came back with
+    // neither, the day to claim again.
+    PlayerDataServer::sendGrantNow();
 }
 
 void PopupRegister::markClaimed(int32_t dayIndex)

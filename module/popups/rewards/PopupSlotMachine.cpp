@@ -350,7 +350,7 @@ void SlotMachineBase::grantAndFlyPrizes()
                     addDelayedPrize(prize);
         beforePrizesSent();
         // The spin's prizes (doubled by a video or not) are sent now, not with the periodic send.
-        PlayerDataServer::sharedServer().Uploaddata();
+        PlayerDataServer::sendGrantNow();
     }
     for (std::size_t k = 0; k < 3; ++k) {
         if (!rolls[k])
@@ -387,7 +387,7 @@ void SlotMachineBase::settlePendingPrizes()
                 addDelayedPrize(prize);
     holdBackOnCounters = true;
     beforePrizesSent();
-    PlayerDataServer::sharedServer().Uploaddata();
+    PlayerDataServer::sendGrantNow();
 }
 
 // --- The ordinary machine ---

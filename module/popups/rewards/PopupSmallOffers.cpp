@@ -6,6 +6,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionMove.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/AnalyticsHelper.h"
 #include "module/data/GameData.h"
 #include "module/data/GameDataRecords.h"
@@ -141,6 +142,7 @@ void PopupZombiesOnMap::buttonClicked(int32_t buttonId)
             return;
         }
         popup->catchRandomZombies();
+        PlayerDataServer::sendGrantNow();
         AnalyticsHelper::trackBuyItemEventForWatchVideoForZombiesWithTheme(static_cast<WorldThemes>(popup->area));
         popup->changeToZombieClaimView();
         QVUtils::dispatchCustomEvent(kWatchedEvent);

@@ -1,6 +1,7 @@
 #include "module/popups/rewards/PopupVideos.h"
 
 #include "engine/scene/Director.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/GameData.h"
 #include "module/data/GameState.h"
 #include "module/net/FyberHelper.h"
@@ -142,6 +143,7 @@ void PopupCoinsVideo::buttonClicked(int32_t buttonId)
     playVideo<PopupCoinsVideo>(*this, VideoPlacementFreeCoins, [](PopupCoinsVideo& popup, int endType) {
         if (endType == 1) {
             GameData::sharedData()->addCashWithAmount(kCoins, false);
+            PlayerDataServer::sendGrantNow();
             QVUtils::dispatchCustomEvent(popup.eventName("CASH_AMOUNT_UPDATED"), &popup);
             SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("results_plutonium_stack.aifc", 1.0f);
             flyFromBeside(popup, "currency_shop_coins_1.png");
@@ -380,6 +382,7 @@ void PopupDiamondVideo::buttonClicked(int32_t buttonId)
             if (endType != 1)
                 return;
             GameData::sharedData()->addCashWithAmount(PopupCoinsVideo::kCoins, false);
+            PlayerDataServer::sendGrantNow();
             QVUtils::dispatchCustomEvent(popup.eventName("CASH_AMOUNT_UPDATED"), &popup);
             SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("results_plutonium_stack.aifc", 1.0f);
             flyFromBeside(popup, "currency_shop_coins_1.png");

@@ -9,6 +9,7 @@
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionTransform.h"
 #include "engine/scene/Director.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/GameData.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/net/FyberHelper.h"
@@ -200,6 +201,7 @@ void PopupZombieWheel::grantSegment(int segment)
     const std::shared_ptr<GameData> data = GameData::sharedData();
     data->addZombieToStorageWithZombieID(reward.zombieId, 1, reward.count);
     data->saveZombieData();
+    PlayerDataServer::sendGrantNow();
 }
 
 void PopupZombieWheel::animateOut()

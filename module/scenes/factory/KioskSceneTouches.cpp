@@ -452,7 +452,7 @@ void KioskScene::removeStoredZombieForMachine(int32_t serial)
 void KioskScene::sendSavesOfStart(const std::shared_ptr<ZombieMachine>& machine)
 {
     if (machine && machine->isMachineRunning())
-        PlayerDataServer::sharedServer().Uploaddata();
+        PlayerDataServer::sendGrantNow();
 }
 
 void KioskScene::machineClicked(const std::shared_ptr<ZombieMachine>& machine)

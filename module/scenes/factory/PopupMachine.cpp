@@ -504,7 +504,7 @@ void PopupMachine::buttonClicked(int32_t buttonId, const std::shared_ptr<TouchPo
                 AnalyticsHelper::trackBuyItemPlutoniumEventForBoostMachine(machineId, 0);
                 deliverBoost();
                 // The watched video's boost goes to the server now, not with the periodic send.
-                PlayerDataServer::sharedServer().Uploaddata();
+                PlayerDataServer::sendGrantNow();
                 animateOut();
             });
         }

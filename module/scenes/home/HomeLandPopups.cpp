@@ -1,6 +1,7 @@
 // The home base's popups (opening, the interface sliding away and back, the closing dispatch), its touches
 // (buttons, plant taps and dragging between plants) and the follow-ups of its tutorial conversations.
 
+#include "module/data/PlayerDataServer.h"
 #include "module/scenes/home/HomeLand.h"
 
 #include <cmath>
@@ -418,7 +419,10 @@ void HomeLand::onTouchEnded(engine::Touch* touch, engine::Event*)
         return;
     }
     if (point.info != dragTouch && TutorialLayer::onceGo && shortVertical) {
-        if (GameData::sharedData()->gatherProduction(currentPlant) == 0) {
+        const int32_t result = GameData::sharedData()->gatherProduction(currentPlant);
+        if (result > 0)
+            PlayerDataServer::sendGrantNow();
+        if (result == 0) {
             openZombieListDialog(currentPlant);
             bgScrollEnabled = true;
         }
@@ -501,6 +505,7 @@ void HomeLand::tutorialLayerAnimatedOut()
         TutorialLayer::noTouch = false;
         allPopupsClosed();
         GameData::sharedData()->addMachinekAllres(40);
+        PlayerDataServer::sendGrantNow();
         if (resourceIndicator)
             resourceIndicator->updateCurrencyLabels();
         arrow(buttonRests[kDroidButton], 6, 80);

@@ -87,6 +87,8 @@ void HomeLand::plantTapped()
     const auto record = GameData::sharedData()->plantData(currentPlant);
     const bool wasGathering = record && record->gathered;
     const int32_t result = GameData::sharedData()->gatherProduction(currentPlant);
+    if (result > 0)
+        PlayerDataServer::sendGrantNow();
     // A resource plant's answer of 1 also means "its flight still runs": only a gather that began now counts.
     if (result > 0 && currentPlant != kArsenal && record && !wasGathering && record->gathered)
         report(QVUtils::sprintf("home plant %d gathered %d, its counter at %d", currentPlant, result, shownCounterOf(currentPlant)));
@@ -257,7 +259,7 @@ void HomeLand::speedUpWithVideo()
         if (end == kWatchedToEnd) {
             player->ToSpeedUpProductionBack(plant, false);
             // The watched video's speed-up goes to the server now, not with the periodic send.
-            PlayerDataServer::sharedServer().Uploaddata();
+            PlayerDataServer::sendGrantNow();
             cashAmountUpdated();
         } else {
             player->clearPendingSpeedUp();

@@ -5,6 +5,7 @@
 #include "engine/actions/ActionTransform.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/AnalyticsHelper.h"
 #include "module/data/ErrorNetMsg.h"
 #include "module/data/GameData.h"
@@ -464,6 +465,7 @@ void PopupBlackMarket::grantCoinOffer(int32_t slot, const BlackMarkePtr& offer, 
             granted->isGet = true;
         cashAmountUpdate();
         GameDataNew::sharedData()->saveBlackMaketData();
+        PlayerDataServer::sendGrantNow();
     });
 }
 
@@ -486,6 +488,8 @@ void PopupBlackMarket::buyCoinOffer(int32_t slot, const BlackMarkePtr& offer)
     cashAmountUpdate();
     playSelect();
     GameDataNew::sharedData()->saveBlackMaketData();
+    // The offers' file marks it bought at once: the grant and the coins go to the server with it.
+    PlayerDataServer::sendGrantNow();
 }
 
 void PopupBlackMarket::buttonGet(int32_t slot)
@@ -507,6 +511,7 @@ void PopupBlackMarket::buttonGet(int32_t slot)
     cashAmountUpdate();
     playSelect();
     GameDataNew::sharedData()->saveBlackMaketData();
+    PlayerDataServer::sendGrantNow();
 }
 
 void PopupBlackMarket::showAfterPurchase(const BlackMarkePtr& offer)

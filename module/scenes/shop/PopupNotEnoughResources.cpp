@@ -7,6 +7,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionTransform.h"
+#include "module/data/PlayerDataServer.h"
 #include "module/data/AnalyticsHelper.h"
 #include "module/data/ErrorNetMsg.h"
 #include "module/data/GameData.h"
@@ -263,6 +264,7 @@ void PopupNotEnoughResources::buttonClicked(int32_t buttonId)
             if (result != kWatched)
                 return;
             GameData::sharedData()->addCashWithAmount(kVideoCoins, false);
+            PlayerDataServer::sendGrantNow();
             dispatchPopupEvent("CASH_AMOUNT_UPDATED");
             SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("results_plutonium_stack.aifc", 1.0f);
             couldGatherRes(2);

@@ -2,6 +2,7 @@
 // the automatic food choice, the rewarded video that doubles the next strengthening, and the shop's steps
 // of the strengthening tutorial.
 
+#include "module/data/PlayerDataServer.h"
 #include "module/scenes/shop/ShopScreen.h"
 
 #include "engine/actions/ActionAppearance.h"
@@ -392,6 +393,8 @@ void ShopScreen::strengthenNow()
             predictedLevelUps = 0;
             updateExAndLevel();
             data->saveZombieData();
+            // The experience (doubled by a video or not) goes now, with the food it took.
+            PlayerDataServer::sendGrantNow();
             openPopupWithPopupController(PopupZombieUpgrade::createWithZombieData(before, upgradeZombie));
             if (upgradeZombieButton)
                 upgradeZombieButton->changeButtonWithData(upgradeZombie);

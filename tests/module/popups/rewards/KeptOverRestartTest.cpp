@@ -24,9 +24,12 @@ protected:
     void restartFromSaves()
     {
         for (std::size_t i = uploadsFrom; i < server->count(); ++i)
-            if (server->path(i) == "data/upload")
-                for (const auto& [key, text] : server->body(i)["pairs"].object_items())
+            if (server->path(i) == "data/upload") {
+                // The body held, not a temporary: the loop reads into it.
+                const json11::Json body = server->body(i);
+                for (const auto& [key, text] : body["pairs"].object_items())
                     saved[key] = text;
+            }
         for (const auto& [key, text] : support::SavedSections::pairs())
             saved[key] = text;
         data->resetCurrentGameProgressWithDefaultData();

@@ -4,6 +4,7 @@
 // counts cleared.
 
 #include "tests/module/popups/PopupFixture.h"
+#include "tests/support/SavedSections.h"
 
 #include "module/net/FyberHelper.h"
 #include "module/net/GameDataNew.h"
@@ -66,14 +67,7 @@ protected:
     /// (each section's newest text) over `before`, the record as it was at `from`. Nothing is sent here.
     void restartFromTheServer(const json11::Json::object& before, std::size_t from)
     {
-        json11::Json::object sections = before;
-        for (const std::size_t upload : requestsOf("data/upload", from)) {
-            const json11::Json body = server->body(upload);
-            for (const auto& [key, text] : body["pairs"].object_items())
-                sections[key] = text;
-        }
-        data->resetCurrentGameProgressWithDefaultData();
-        data->updateGameProgressWithDictionary(sections);
+        support::SavedSections::restartFromTheServer(*data, *server, before, from);
     }
 
     int videosShown = 0;

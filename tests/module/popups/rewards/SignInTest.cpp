@@ -238,6 +238,28 @@ TEST_F(SignIn, ARefusedPremiumDayIsSavedUnclaimed)
     }
 }
 
+TEST_F(SignIn, ARefusedPremiumDayReachesTheServerUnclaimedAtOnce)
+{
+    // The mark was sent before the grant; a game killed after the refusal, before the periodic send, must come
+    // back with the day free again rather than claimed and never paid.
+    for (const int day : {3, 6}) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        data->getMiscData()->signInDay = 0;
+        onDay(day);
+        auto popup = openCalendar();
+        const json11::Json::object sections = support::SavedSections::saveEverySection(*data);
+        const std::size_t from = server->count();
+        press(popup, day);
+        const std::vector<std::size_t> grants = requestsOf("titan/zeus", from);
+        ASSERT_EQ(grants.size(), 1u);
+        refuseGrant(grants[0]);
+        popup->removeFromParent();
+        restartFromTheServer(sections, from);
+        EXPECT_EQ(mask(), 0);
+        EXPECT_TRUE(PopupRegister::todayClaimable());
+    }
+}
+
 TEST_F(SignIn, APremiumDayIsMarkedAndSavedBeforeItsGrantGoesOut)
 {
     // A game closed before the grant's answer sends the same grant again at its next start, and the server
@@ -310,3 +332,37 @@ TEST_F(SignIn, TheThirdDayGivesTheCostumeUntilItIsOwned)
 }
 
 } // namespace
+
+TEST_F(SignIn, ALocalDaysClaimReachesTheServerWithItsPrizeAsItIsMade)
+{
+    // A game killed just after the claim starts again from what the server holds: the day claimed, its
+    // prize kept, nothing to claim a second time.
+    const auto held = [this] {
+        return std::vector<int32_t>{data->currentMachinePart1Amount(), data->currentCashAmount(), zombiesOfKind(11)};
+    };
+    struct Day {
+        int day;
+        std::vector<int32_t> gained;
+    };
+    for (const Day& d : {Day{0, {200, 0, 0}}, Day{1, {0, 5000, 0}}, Day{4, {0, 0, 1}}}) {
+        SCOPED_TRACE("day " + std::to_string(d.day));
+        data->getMiscData()->signInDay = 0;
+        onDay(d.day);
+        auto popup = openCalendar();
+        const std::vector<int32_t> before = held();
+        const json11::Json::object sections = support::SavedSections::saveEverySection(*data);
+        const std::size_t from = server->count();
+        press(popup, d.day);
+        EXPECT_EQ(requestsOf("data/upload", from).size(), 1u) << "sent with the claim, not 10 s later";
+        popup->removeFromParent();
+        restartFromTheServer(sections, from);
+        EXPECT_EQ(mask(), 1 << d.day);
+        const std::vector<int32_t> after = held();
+        for (std::size_t i = 0; i < after.size(); ++i)
+            EXPECT_EQ(after[i], before[i] + d.gained[i]) << "holding " << i;
+        auto again = openCalendar();
+        press(again, d.day);
+        EXPECT_EQ(held(), after) << "the day is not paid twice";
+        again->removeFromParent();
+    }
+}

@@ -2,6 +2,10 @@
 // restart; the speed-ups paid once, also after a lost reply; scrolling, buttons and repaired data.
 
 #include "tests/module/scenes/home/HomeFixture.h"
+#include "tests/support/SavedSections.h"
+#include "tests/support/VideoAnswer.h"
+
+#include <algorithm>
 
 #include "engine/events/EventCustom.h"
 #include "module/data/GameDOrder.h"
@@ -566,3 +570,86 @@ TEST_F(HomeSceneTest, ADamagedArsenalBonusNeitherOverflowsNorFloodsThePlant)
 }
 
 } // namespace
+
+TEST_F(HomeSceneTest, AGatherReachesTheServerAsItIsMadeAndARestartKeepsIt)
+{
+    const auto zombie = storeZombie();
+    ASSERT_TRUE(showHome());
+    confirmWorkers({zombie});
+    now += 7200;
+    data->FactoryTimerCallback();
+    const int32_t ready = plant(0).readyAmount[0];
+    ASSERT_GT(ready, 0);
+    const int32_t before = data->getHomeData()->power;
+    const json11::Json::object sections = support::SavedSections::saveEverySection(*data);
+    const std::size_t from = server->count();
+    tapPlant();
+    ASSERT_EQ(data->getHomeData()->power, before + ready);
+    EXPECT_GE(requestTo("data/upload", from), 0) << "sent with the gather, not 10 s later";
+    // A game killed now starts again from what the server holds: the product in stock, none left to gather.
+    support::SavedSections::restartFromTheServer(*data, *server, sections, from);
+    EXPECT_EQ(data->getHomeData()->power, before + ready);
+    EXPECT_EQ(plant(0).readyCount == 0 || plant(0).readyAmount[0] == 0, true);
+    data->gatherProduction(0);
+    EXPECT_EQ(data->getHomeData()->power, before + ready) << "not gathered twice";
+}
+
+TEST_F(HomeSceneTest, AVideoSpeedUpIsGrantedOnceForAWatchedVideoAndSentAtOnce)
+{
+    support::AnsweredVideos videos;
+    const auto zombie = storeZombie();
+    ASSERT_TRUE(showHome());
+    confirmWorkers({zombie});
+    const int32_t tier = plant(0).speedUpsToday;
+
+    // Closed early: the plant runs on, and another speed-up may be asked for.
+    home->buttonPressed(HomeLand::kVideoButton);
+    ASSERT_EQ(videos.shown, 1);
+    support::AnsweredVideos::end(3);
+    EXPECT_EQ(plant(0).readyCount, 0);
+    EXPECT_GT(plant(0).productionEnd, static_cast<int32_t>(now));
+    EXPECT_EQ(data->pendingSpeedUpPlant(), -1);
+
+    // Watched: the cycle is booked now, without a tier, and goes to the server with the video's answer.
+    now += 61;
+    const json11::Json::object sections = support::SavedSections::saveEverySection(*data);
+    const std::size_t from = server->count();
+    home->buttonPressed(HomeLand::kVideoButton);
+    ASSERT_EQ(videos.shown, 2);
+    support::AnsweredVideos::end(1);
+    EXPECT_EQ(plant(0).readyCount, 1);
+    EXPECT_EQ(plant(0).speedUpsToday, tier);
+    EXPECT_EQ(data->pendingSpeedUpPlant(), -1);
+    EXPECT_GE(requestTo("data/upload", from), 0) << "sent with the grant";
+    const int32_t ready = plant(0).readyAmount[0];
+    ASSERT_GT(ready, 0);
+    support::AnsweredVideos::end(1);
+    EXPECT_EQ(plant(0).readyAmount[0], ready) << "one answer, one grant";
+    support::SavedSections::restartFromTheServer(*data, *server, sections, from);
+    EXPECT_EQ(plant(0).readyCount, 1);
+    EXPECT_EQ(plant(0).readyAmount[0], ready);
+}
+
+TEST_F(HomeSceneTest, AVideoSpeedUpIsOfferedUpToTheDaysLimitOnly)
+{
+    support::AnsweredVideos videos;
+    const auto fyber = FyberHelper::sharedHelper();
+    const int32_t limit = fyber->limitPerDayPlant;
+    fyber->limitPerDayPlant = 2;
+    const auto zombie = storeZombie();
+    ASSERT_TRUE(showHome());
+    confirmWorkers({zombie});
+    const int32_t end = plant(0).productionEnd;
+    for (int view = 1; view <= 3; ++view) {
+        SCOPED_TRACE("view " + std::to_string(view));
+        now += 61;
+        home->buttonPressed(HomeLand::kVideoButton);
+        EXPECT_EQ(videos.shown, std::min(view, 2)) << "the last view below the limit plays, none at it";
+        if (videos.shown == view)
+            support::AnsweredVideos::end(3);
+        EXPECT_EQ(data->pendingSpeedUpPlant(), -1);
+        EXPECT_EQ(plant(0).productionEnd, end);
+    }
+    EXPECT_EQ(fyber->viewsToday(VideoPlacementPlantBoost), 2);
+    fyber->limitPerDayPlant = limit;
+}

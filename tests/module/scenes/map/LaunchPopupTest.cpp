@@ -1,7 +1,7 @@
 // The hunt launch popup over the running map: the storage check, the loadout the rolls leave in the player
 // data, refills and trials, the jetpack choice, area swaps, and the level the map enters for a seeded draw.
 
-#include "tests/module/scenes/map/MapFixture.h"
+#include "tests/module/scenes/map/LaunchPopupFixture.h"
 
 #include "module/data/tables/EquipmentIds.h"
 #include "module/data/tables/ItemsInfo.h"
@@ -14,25 +14,14 @@
 
 #include <gtest/gtest.h>
 
-class LaunchPopupTest : public WorldMapTest {
+class LaunchPopupTest : public LaunchPopupFixture {
 protected:
-    void SetUp() override
-    {
-        WorldMapTest::SetUp();
-        settledPlayer(30);
-        drone = data->getDroidData(DroidTypeNormal).front();
-        drone->updateCurrentTheme(1);
-        drone->hasFoundZombies = true;
-        ASSERT_TRUE(showMap());
-        step(5);
-    }
     void TearDown() override
     {
         SceneChanger::setObserver(nullptr);
         WorldMap::setLevelObserver(nullptr);
-        WorldMapTest::TearDown();
+        LaunchPopupFixture::TearDown();
     }
-    std::shared_ptr<PopupDroid> openPopup() { return openDronePopup(); }
     /// Brings the roll's item to the centre at once, as a finger that stopped there would.
     static void snapRoll(const std::shared_ptr<WeaponSelectionRoll>& roll, int index)
     {
@@ -61,8 +50,6 @@ protected:
         press(popup, PopupDroid::ButtonGo);
         return sent;
     }
-
-    std::shared_ptr<GameDataForDroids> drone;
 };
 
 TEST_F(LaunchPopupTest, AFullStorageRefusesAndSendsThePlayerToTheFactory)

@@ -10,6 +10,8 @@
 #include "module/util/SaveLoadWrapper.h"
 #include "module/data/PlayerDataTime.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SavedSections.h"
+#include "tests/support/VideoAnswer.h"
 
 namespace {
 
@@ -423,3 +425,49 @@ TEST_F(BlackMarketTest, TheDrawEndsWithEmptyPools)
 }
 
 } // namespace
+
+TEST_F(BlackMarketTest, AVideoOfferIsGrantedOnceForAWatchedVideoFreeAndSentAtOnce)
+{
+    support::AnsweredVideos videos;
+    for (const bool premium : {false, true}) {
+        SCOPED_TRACE(premium ? "premium-priced" : "coin-priced");
+        auto market = openMarket();
+        auto offer = rowOf(0, 0, false);
+        ASSERT_EQ(offer->type, 0) << "the table has a coin-priced resource row";
+        offer->isDiamond = premium;
+        offer->subType = 1;
+        offer->canPlayAd = true;
+        offer->isGet = false;
+        offers()[0] = offer;
+        market->createOneProductUI();
+        data->updateCurrentCashAmount(offer->cost + 7);
+        setPremium(500);
+        const int32_t smelting = data->currentMachinekSmelting();
+        const int shown = videos.shown;
+
+        market->buttonClicked(0, nullptr, market->buttonWithId(0));
+        ASSERT_EQ(videos.shown, shown + 1);
+        support::AnsweredVideos::end(3);
+        EXPECT_FALSE(offer->isGet) << "a skipped video grants nothing";
+        EXPECT_EQ(data->currentMachinekSmelting(), smelting);
+
+        const json11::Json::object sections = support::SavedSections::saveEverySection(*data);
+        const std::size_t from = server->count();
+        market->buttonClicked(0, nullptr, market->buttonWithId(0));
+        ASSERT_EQ(videos.shown, shown + 2);
+        support::AnsweredVideos::end(1);
+        EXPECT_TRUE(offer->isGet);
+        EXPECT_EQ(data->currentMachinekSmelting(), smelting + offer->num);
+        EXPECT_EQ(data->currentCashAmount(), offer->cost + 7) << "no coins taken";
+        EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 500) << "no premium taken";
+        EXPECT_EQ(requestsOf("product/buy"), 0u);
+        EXPECT_FALSE(market->buttonWithId(0)) << "bought: no second video";
+        support::AnsweredVideos::end(1);
+        EXPECT_EQ(data->currentMachinekSmelting(), smelting + offer->num) << "one answer, one grant";
+        // The offers' file marks it bought at once; the server must hold the grant as well.
+        support::SavedSections::restartFromTheServer(*data, *server, sections, from);
+        EXPECT_EQ(data->currentMachinekSmelting(), smelting + offer->num);
+        market->removeFromParent();
+        listeners.clear();
+    }
+}

@@ -10,6 +10,7 @@
 #include "module/scenes/shop/ZombieListScrollButton.h"
 #include "module/util/TextContainer.h"
 #include "tests/support/StoredZombie.h"
+#include "tests/support/VideoAnswer.h"
 
 namespace {
 
@@ -305,3 +306,38 @@ TEST_F(StrengthenTest, TheTutorialArrowPointsIntoThePanelFoundByItsTag)
 }
 
 } // namespace
+
+TEST_F(StrengthenTest, TheDoublingIsGrantedByAWatchedVideoOnlyWithinTheDaysLimitAndSentWithTheStrengthening)
+{
+    support::AnsweredVideos videos;
+    const auto fyber = FyberHelper::sharedHelper();
+    const int32_t limit = fyber->ZombieUpgradeLimit;
+    fyber->ZombieUpgradeLimit = 2;
+    auto target = support::zombie(4, 3, 1);
+    store({target, support::zombie(4, 2, 1)});
+    openShop(SHOP_VIEW_STRENGTHEN);
+    chooseTarget(target);
+    chooseFood([&](const StoredZombiesDataObject& z) { return z.serial != target->serial; });
+
+    press(shopbutton::kStrengthenVideo);
+    ASSERT_EQ(videos.shown, 1);
+    support::AnsweredVideos::end(3);
+    EXPECT_EQ(shop->exMultiplier, 1) << "a skipped video doubles nothing";
+    press(shopbutton::kStrengthenVideo);
+    ASSERT_EQ(videos.shown, 2) << "the last view below the limit plays";
+    support::AnsweredVideos::end(1);
+    support::AnsweredVideos::end(1);
+    EXPECT_EQ(shop->exMultiplier, 2);
+
+    const std::size_t from = server->count();
+    press(shopbutton::kStrengthenExecute);
+    EXPECT_EQ(target->experience, 30) << "doubled once";
+    std::size_t uploads = 0;
+    for (std::size_t i = from; i < server->count(); ++i)
+        uploads += server->path(i) == "data/upload";
+    EXPECT_EQ(uploads, 1u) << "the doubled experience is sent with the strengthening";
+    EXPECT_TRUE(shop->buttonWithId(shopbutton::kStrengthenVideo)->isDisabled()) << "none at the limit";
+    press(shopbutton::kStrengthenVideo);
+    EXPECT_EQ(videos.shown, 2);
+    fyber->ZombieUpgradeLimit = limit;
+}

@@ -1,0 +1,150 @@
+// The launch popup's video trials through the video's answer: a watched video puts the roll's item on trial
+// for the coming hunt once, a skipped one does nothing, and the day's allowance of each placement holds.
+
+#include "tests/module/scenes/map/LaunchPopupFixture.h"
+
+#include "module/data/tables/EquipmentIds.h"
+#include "module/popups/rewards/PopupVideos.h"
+#include "module/scenes/map/WeaponSelectionRoll.h"
+#include "module/ui/ScrollController.h"
+#include "tests/support/VideoAnswer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DroneTrialVideoTest : public LaunchPopupFixture {
+protected:
+    void TearDown() override
+    {
+        videos.reset();
+        LaunchPopupFixture::TearDown();
+    }
+    /// Brings the roll's item with this id to the centre, as a finger that stopped there would.
+    void select(const std::shared_ptr<WeaponSelectionRoll>& roll, int32_t id, bool equipment)
+    {
+        for (std::size_t i = 0; i < roll->items.size(); ++i)
+            if ((equipment ? roll->items[i]->equipmentId : roll->items[i]->accessoryId) == id) {
+                roll->scrollController->stopPossibleTween();
+                roll->scrollController->scrollToSnapPosition(-static_cast<int>(i));
+            }
+        step(25);
+    }
+    /// The trial popup open over the drone popup, or none.
+    static PopupProbationVideo* openTrial(const PopupDroid& popup)
+    {
+        for (engine::Node* child : popup.contentRoot->getChildren())
+            if (auto* trial = dynamic_cast<PopupProbationVideo*>(child))
+                return trial;
+        return nullptr;
+    }
+    /// Presses the roll's video button, unless its trial popup is still open after a skipped video: false when
+    /// no trial popup opens. The popup it opened gives way to one of the same placement that the test holds,
+    /// so that the test can press it and see it close.
+    bool offer(const std::shared_ptr<PopupDroid>& popup, int32_t rollType)
+    {
+        if (trial && openTrial(*popup) == trial.get())
+            return true;
+        popup->buttonClicked(PopupDroid::ButtonFirstVideo + rollType);
+        PopupProbationVideo* opened = openTrial(*popup);
+        if (!opened)
+            return false;
+        placement = opened->placement;
+        opened->removeFromParent();
+        trial = PopupProbationVideo::create(placement);
+        popup->openPopupWithPopupController(trial);
+        return true;
+    }
+    /// `offer`, then the trial popup's video button, and the video ends; false when no video ran.
+    bool watch(const std::shared_ptr<PopupDroid>& popup, int32_t rollType, int endType)
+    {
+        if (!offer(popup, rollType))
+            return false;
+        const int shown = videos->shown;
+        trial->buttonClicked(1);
+        if (videos->shown != shown + 1)
+            return false;
+        support::AnsweredVideos::end(endType);
+        step(40);
+        return true;
+    }
+
+    std::shared_ptr<PopupProbationVideo> trial;
+    int32_t placement = 0;
+    std::unique_ptr<support::AnsweredVideos> videos = std::make_unique<support::AnsweredVideos>();
+};
+
+TEST_F(DroneTrialVideoTest, AWatchedVideoPutsTheSecondaryGunOnFullAmmunitionOnceAndASkippedOneDoesNothing)
+{
+    data->buyEquipmentWithId(EquipmentIdTranquilizerGun);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->secondaryRoll);
+    select(popup->secondaryRoll, EquipmentIdTranquilizerGun, true);
+    const auto record = data->equipmentDataWithId(EquipmentIdTranquilizerGun);
+    ASSERT_TRUE(record && popup->secondaryRoll->selectedEquipmentData == record);
+    const int32_t amount = record->amount;
+
+    ASSERT_TRUE(watch(popup, EquipmentTypeSecondaryGun, 3));
+    EXPECT_EQ(placement, 7) << "a normal drone's secondary roll";
+    EXPECT_FALSE(record->fullAmmoBought) << "a skipped video grants nothing";
+    EXPECT_FALSE(popup->secondaryRoll->hasItemOnTrial);
+
+    ASSERT_TRUE(watch(popup, EquipmentTypeSecondaryGun, 1));
+    EXPECT_TRUE(record->fullAmmoBought);
+    EXPECT_TRUE(popup->secondaryRoll->hasItemOnTrial);
+    EXPECT_EQ(record->amount, amount) << "a trial is no stock";
+    EXPECT_FALSE(openTrial(*popup)) << "the trial popup closed after its video";
+
+    // A second end from the host answers nobody: the trial stays one trial, the flag one flag.
+    record->fullAmmoBought = false;
+    support::AnsweredVideos::end(1);
+    EXPECT_FALSE(record->fullAmmoBought);
+
+    // The trial holds for the coming hunt only.
+    record->fullAmmoBought = true;
+    data->clearProbation();
+    EXPECT_FALSE(record->fullAmmoBought);
+}
+
+TEST_F(DroneTrialVideoTest, AWatchedVideoPutsTheShownAccessoryOnTrialAndAnOwnedOneOffersNone)
+{
+    const auto accessories = data->getAccessoryData();
+    ASSERT_GE(accessories.size(), 2u);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->accessoryRoll);
+    std::shared_ptr<GameDataForAccessory> shown;
+    for (const auto& item : popup->accessoryRoll->items)
+        if (item->accessoryId != 0 && !shown)
+            shown = data->accessoryDataWithId(item->accessoryId);
+    ASSERT_TRUE(shown && !shown->bought);
+    select(popup->accessoryRoll, shown->accessoryId, false);
+
+    ASSERT_TRUE(watch(popup, EquipmentTypeAccessory, 2));
+    EXPECT_EQ(placement, 9) << "a normal drone's accessory roll";
+    EXPECT_FALSE(shown->probation);
+    ASSERT_TRUE(watch(popup, EquipmentTypeAccessory, 1));
+    EXPECT_TRUE(shown->probation);
+    EXPECT_FALSE(shown->bought) << "a trial buys nothing";
+
+    shown->bought = true;
+    EXPECT_FALSE(offer(popup, EquipmentTypeAccessory)) << "an owned accessory needs no trial";
+}
+
+TEST_F(DroneTrialVideoTest, EachPlacementKeepsItsDaysAllowanceWatchedOrSkipped)
+{
+    data->buyEquipmentWithId(EquipmentIdTranquilizerGun);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->secondaryRoll);
+    select(popup->secondaryRoll, EquipmentIdTranquilizerGun, true);
+    const auto helper = FyberHelper::sharedHelper();
+    const int32_t limit = helper->dailyLimit(7);
+    ASSERT_GT(limit, 1);
+    for (int32_t i = 0; i < limit; ++i)
+        ASSERT_TRUE(watch(popup, EquipmentTypeSecondaryGun, i == 0 ? 3 : 1)) << "view " << i;
+    const int shown = videos->shown;
+    EXPECT_FALSE(offer(popup, EquipmentTypeSecondaryGun)) << "the day's allowance is used up: no trial popup";
+    EXPECT_EQ(videos->shown, shown);
+    EXPECT_TRUE(helper->canPlayAdWithPlacementId(8)) << "the special roll counts on its own";
+}
+
+} // namespace
