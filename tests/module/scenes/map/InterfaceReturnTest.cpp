@@ -87,6 +87,49 @@ TEST_F(SecondDroneIntro, TheConversationHidesTheInterfaceAndItsEndShowsItAgainBy
         EXPECT_FALSE(built->searchProgressBars[area]->isVisible()) << "area " << area << " is above level 8";
 }
 
+// Nico's first introduction, at level 13: past the boss challenge's level and the challenges', not the
+// zombie wave's or the beach's.
+TEST_F(WorldMapTest, NicosFirstIntroductionShowsTheInterfaceAgainWithTheBossAndChallengesOfItsLevel)
+{
+    setLevel(13);
+    for (uint8_t tutorial : {'G', 'R', 'J', 'Q', 'N', 'O', 'U', 'W', 'X', 'f'})
+        data->updateTutorialAsCompleted(tutorial);
+    for (const auto& drone : data->getDroidData(DroidTypeNormal))
+        drone->hasFoundZombies = false;
+    ASSERT_FALSE(data->isTutorialCompleted('P'));
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    ASSERT_TRUE(built->nicoIntro1Pending);
+    step(30);
+    ASSERT_TRUE(built->tutorialLayer);
+    ASSERT_EQ(built->tutorialLayer->conversationId, 18) << "Nico's first introduction runs";
+    ASSERT_TRUE(built->bossChallengeButton && built->challengeProgressBar);
+    EXPECT_FALSE(built->bossChallengeButton->isVisible()) << "hidden during the conversation";
+    EXPECT_FALSE(built->challengeProgressBar->isVisible());
+    EXPECT_FALSE(containerShown(*built, WorldMap::ButtonDroidShop));
+
+    ASSERT_TRUE(tapThroughConversation(*built->tutorialLayer, [] { step(); }));
+    step(5);
+    EXPECT_TRUE(data->isTutorialCompleted('P'));
+    EXPECT_TRUE(built->mapTouchEnabled && built->droneTouchEnabled);
+    EXPECT_TRUE(built->currencyIndicator->isVisible());
+    EXPECT_TRUE(built->bossChallengeButton->isVisible()) << "above level 10";
+    EXPECT_TRUE(built->challengeProgressBar->isVisible()) << "from level 12";
+    const auto challenges = built->buttonDataWithId(WorldMap::ButtonChallenges);
+    ASSERT_TRUE(challenges);
+    EXPECT_FALSE(challenges->isDisabled()) << "the challenge bar answers taps again";
+    EXPECT_FALSE(containerShown(*built, WorldMap::ButtonZombieWave)) << "only above level 16";
+    EXPECT_TRUE(built->searchProgressBars.front()->isVisible());
+    ASSERT_GT(built->searchProgressBars.size(), 1u);
+    EXPECT_FALSE(built->searchProgressBars[1]->isVisible()) << "the beach opens at level 18";
+    // The introduction ends at the drone shop: its button shown and pointed at.
+    const auto shop = built->buttonDataWithId(WorldMap::ButtonDroidShop);
+    ASSERT_TRUE(shop && shop->getContainerNode());
+    EXPECT_TRUE(shop->getContainerNode()->isVisible());
+    EXPECT_TRUE(shop->isHighlighted());
+    EXPECT_TRUE(built->tutorialLayer->arrowShown);
+}
+
 class FloatingMessage : public WorldMapTest {
 protected:
     void SetUp() override
