@@ -30,12 +30,26 @@ std::vector<TextContainer*> floatingMessages(WorldMap& map)
 
 } // namespace
 
-class SecondDroneIntro : public WorldMapTest {
+/// A map visit that opens with a tutorial conversation.
+class IntroTest : public WorldMapTest {
+protected:
+    /// The map built and run until the conversation shows; empty when another or none runs.
+    WorldMap* showMapInConversation(int conversation)
+    {
+        WorldMap* built = showMap();
+        if (!built)
+            return nullptr;
+        step(30);
+        return built->tutorialLayer && built->tutorialLayer->conversationId == conversation ? built : nullptr;
+    }
+};
+
+class SecondDroneIntro : public IntroTest {
 protected:
     /// A player below level 9 with a second drone and its introduction not yet had.
     void SetUp() override
     {
-        WorldMapTest::SetUp();
+        IntroTest::SetUp();
         setLevel(8);
         for (uint8_t tutorial : {'G', 'J', 'P', 'Q', 'N', 'O', 'U', 'W', 'X', 'f'})
             data->updateTutorialAsCompleted(tutorial);
@@ -47,12 +61,9 @@ protected:
 
 TEST_F(SecondDroneIntro, TheConversationHidesTheInterfaceAndItsEndShowsItAgainByLevel)
 {
-    WorldMap* built = showMap();
-    ASSERT_TRUE(built);
+    WorldMap* built = showMapInConversation(22);
+    ASSERT_TRUE(built) << "the second drone's introduction runs";
     ASSERT_TRUE(built->secondDroneIntro);
-    step(30);
-    ASSERT_TRUE(built->tutorialLayer);
-    ASSERT_EQ(built->tutorialLayer->conversationId, 22) << "the second drone's introduction runs";
     ASSERT_TRUE(built->currencyIndicator);
     EXPECT_FALSE(built->currencyIndicator->isVisible());
     for (int32_t id : {WorldMap::ButtonKiosk, WorldMap::ButtonShop, WorldMap::ButtonHome})
@@ -89,7 +100,7 @@ TEST_F(SecondDroneIntro, TheConversationHidesTheInterfaceAndItsEndShowsItAgainBy
 
 // Nico's first introduction, at level 13: past the boss challenge's level and the challenges', not the
 // zombie wave's or the beach's.
-TEST_F(WorldMapTest, NicosFirstIntroductionShowsTheInterfaceAgainWithTheBossAndChallengesOfItsLevel)
+TEST_F(IntroTest, NicosFirstIntroductionShowsTheInterfaceAgainWithTheBossAndChallengesOfItsLevel)
 {
     setLevel(13);
     for (uint8_t tutorial : {'G', 'R', 'J', 'Q', 'N', 'O', 'U', 'W', 'X', 'f'})
@@ -97,12 +108,9 @@ TEST_F(WorldMapTest, NicosFirstIntroductionShowsTheInterfaceAgainWithTheBossAndC
     for (const auto& drone : data->getDroidData(DroidTypeNormal))
         drone->hasFoundZombies = false;
     ASSERT_FALSE(data->isTutorialCompleted('P'));
-    WorldMap* built = showMap();
-    ASSERT_TRUE(built);
+    WorldMap* built = showMapInConversation(18);
+    ASSERT_TRUE(built) << "Nico's first introduction runs";
     ASSERT_TRUE(built->nicoIntro1Pending);
-    step(30);
-    ASSERT_TRUE(built->tutorialLayer);
-    ASSERT_EQ(built->tutorialLayer->conversationId, 18) << "Nico's first introduction runs";
     ASSERT_TRUE(built->bossChallengeButton && built->challengeProgressBar);
     EXPECT_FALSE(built->bossChallengeButton->isVisible()) << "hidden during the conversation";
     EXPECT_FALSE(built->challengeProgressBar->isVisible());
