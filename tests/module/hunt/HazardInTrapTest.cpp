@@ -27,7 +27,7 @@ protected:
 
 TEST_F(HazardInTrapTest, AnAnimalDiesInTheTrapUnlessItIsTheBossOrARiddenShark)
 {
-    enum Animal { Crab, BossRunner, RiddenShark, RiderlessShark };
+    enum Animal { Crab, BossRunner, RiddenBossRunner, RiddenShark, RiderlessShark };
     struct Case {
         const char* name;
         Animal animal;
@@ -38,6 +38,8 @@ TEST_F(HazardInTrapTest, AnAnimalDiesInTheTrapUnlessItIsTheBossOrARiddenShark)
         {"crab in a ground trap", Crab, EquipmentIdGroundTrap, true, false, true, false},
         {"crab in a tesla trap", Crab, EquipmentIdFlyingTeslaTrap, true, false, false, true},
         {"boss runner", BossRunner, EquipmentIdGroundTrap, false, false, true, false},
+        {"ridden boss runner", RiddenBossRunner, EquipmentIdGroundTrap, false, true, true, false},
+        {"ridden boss runner in a tesla trap", RiddenBossRunner, EquipmentIdFlyingTeslaTrap, false, true, false, true},
         {"ridden shark", RiddenShark, EquipmentIdGroundTrap, false, true, true, false},
         {"riderless shark", RiderlessShark, EquipmentIdGroundTrap, true, false, true, false},
     };
@@ -51,7 +53,8 @@ TEST_F(HazardInTrapTest, AnAnimalDiesInTheTrapUnlessItIsTheBossOrARiddenShark)
         std::shared_ptr<LevelHazard> hazard;
         switch (c.animal) {
         case Crab: hazard = LevelHazard::createCrawlingHazardWithWorld(world.get(), {0.0f, 0.0f}, WorldThemeBeach, none); break;
-        case BossRunner: hazard = LevelHazard::createHostileHazardBoss(world.get(), {0.0f, 0.0f}, WorldThemeSnow, none); break;
+        case BossRunner:
+        case RiddenBossRunner: hazard = LevelHazard::createHostileHazardBoss(world.get(), {0.0f, 0.0f}, WorldThemeSnow, none); break;
         case RiddenShark:
         case RiderlessShark:
             hazard = LevelHazard::createSharkHazardWithWorld(world.get(), {0.0f, 0.0f}, WorldThemeLagoon, 400.0f, false);
@@ -60,7 +63,7 @@ TEST_F(HazardInTrapTest, AnAnimalDiesInTheTrapUnlessItIsTheBossOrARiddenShark)
         ASSERT_TRUE(hazard) << c.name;
         nodes.push_back(hazard);
         std::shared_ptr<Zombie> rider;
-        if (c.animal == RiddenShark) {
+        if (c.animal == RiddenShark || c.animal == RiddenBossRunner) {
             rider = zombieAt({0.0f, 300.0f});
             hazard->putZombieOnBack(rider);
         }

@@ -52,7 +52,8 @@ TEST_F(CastawayShipTest, ABeachBuildThatDrawsTheShipSailsItAcrossTheHorizonAtThi
     ASSERT_TRUE(water && hull);
     EXPECT_EQ(water->getDrawName(), "castaway_ship_water.png") << "the water under the ship";
     EXPECT_EQ(hull->getDrawName(), "castaway_ship.png");
-    EXPECT_FLOAT_EQ(hull->getAnchorPoint().y, 0.2642857f);
+    for (engine::Sprite* part : {water, hull})
+        EXPECT_EQ(part->getAnchorPoint(), (engine::Vec2{0.5f, 0.2642857f})) << part->getDrawName();
 
     const float left = 0.7f * beach->levelInfo->leftBorder;
     const float right = 0.7f * beach->levelInfo->rightBorder;

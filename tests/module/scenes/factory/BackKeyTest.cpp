@@ -2,6 +2,8 @@
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerKeyboard.h"
 #include "module/popups/NativeDialog.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +57,19 @@ protected:
 TEST_F(FactoryBackKey, TheBackKeyAsksAndOnlyTheFirstAnswerEndsTheGame)
 {
     ASSERT_TRUE(enter());
+    // A listener behind the scene's: it hears what the factory lets through.
+    std::vector<engine::EventKeyboard::KeyCode> heardBehind;
+    auto* behind = engine::EventListenerKeyboard::create();
+    behind->onKeyReleased = [&](engine::EventKeyboard::KeyCode key, engine::Event*) { heardBehind.push_back(key); };
+    director().getEventDispatcher()->addEventListenerWithFixedPriority(behind, 1);
+
     press(engine::EventKeyboard::KeyCode::KEY_MENU);
     EXPECT_FALSE(exitDialog()) << "another key is ignored";
+    EXPECT_EQ(heardBehind, std::vector{engine::EventKeyboard::KeyCode::KEY_MENU}) << "and passed on";
 
     press(engine::EventKeyboard::KeyCode::KEY_BACK);
+    EXPECT_EQ(heardBehind.size(), 1u) << "the back key stops at the factory";
+    director().getEventDispatcher()->removeEventListener(behind);
     std::shared_ptr<NativeDialog> dialog = exitDialog();
     ASSERT_TRUE(dialog);
     const auto texts = textsIn(dialog.get());

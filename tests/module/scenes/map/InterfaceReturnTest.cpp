@@ -30,12 +30,26 @@ std::vector<TextContainer*> floatingMessages(WorldMap& map)
 
 } // namespace
 
-class SecondDroneIntro : public WorldMapTest {
+/// A map visit that opens with a tutorial conversation.
+class IntroTest : public WorldMapTest {
+protected:
+    /// The map built and run until the conversation shows; empty when another or none runs.
+    WorldMap* showMapInConversation(int conversation)
+    {
+        WorldMap* built = showMap();
+        if (!built)
+            return nullptr;
+        step(30);
+        return built->tutorialLayer && built->tutorialLayer->conversationId == conversation ? built : nullptr;
+    }
+};
+
+class SecondDroneIntro : public IntroTest {
 protected:
     /// A player below level 9 with a second drone and its introduction not yet had.
     void SetUp() override
     {
-        WorldMapTest::SetUp();
+        IntroTest::SetUp();
         setLevel(8);
         for (uint8_t tutorial : {'G', 'J', 'P', 'Q', 'N', 'O', 'U', 'W', 'X', 'f'})
             data->updateTutorialAsCompleted(tutorial);
@@ -47,12 +61,9 @@ protected:
 
 TEST_F(SecondDroneIntro, TheConversationHidesTheInterfaceAndItsEndShowsItAgainByLevel)
 {
-    WorldMap* built = showMap();
-    ASSERT_TRUE(built);
+    WorldMap* built = showMapInConversation(22);
+    ASSERT_TRUE(built) << "the second drone's introduction runs";
     ASSERT_TRUE(built->secondDroneIntro);
-    step(30);
-    ASSERT_TRUE(built->tutorialLayer);
-    ASSERT_EQ(built->tutorialLayer->conversationId, 22) << "the second drone's introduction runs";
     ASSERT_TRUE(built->currencyIndicator);
     EXPECT_FALSE(built->currencyIndicator->isVisible());
     for (int32_t id : {WorldMap::ButtonKiosk, WorldMap::ButtonShop, WorldMap::ButtonHome})
@@ -85,6 +96,46 @@ TEST_F(SecondDroneIntro, TheConversationHidesTheInterfaceAndItsEndShowsItAgainBy
     EXPECT_TRUE(built->searchProgressBars.front()->isVisible()) << "the swamp's bar is always shown again";
     for (std::size_t area = 1; area < built->searchProgressBars.size(); ++area)
         EXPECT_FALSE(built->searchProgressBars[area]->isVisible()) << "area " << area << " is above level 8";
+}
+
+// Nico's first introduction, at level 13: past the boss challenge's level and the challenges', not the
+// zombie wave's or the beach's.
+TEST_F(IntroTest, NicosFirstIntroductionShowsTheInterfaceAgainWithTheBossAndChallengesOfItsLevel)
+{
+    setLevel(13);
+    for (uint8_t tutorial : {'G', 'R', 'J', 'Q', 'N', 'O', 'U', 'W', 'X', 'f'})
+        data->updateTutorialAsCompleted(tutorial);
+    for (const auto& drone : data->getDroidData(DroidTypeNormal))
+        drone->hasFoundZombies = false;
+    ASSERT_FALSE(data->isTutorialCompleted('P'));
+    WorldMap* built = showMapInConversation(18);
+    ASSERT_TRUE(built) << "Nico's first introduction runs";
+    ASSERT_TRUE(built->nicoIntro1Pending);
+    ASSERT_TRUE(built->bossChallengeButton && built->challengeProgressBar);
+    EXPECT_FALSE(built->bossChallengeButton->isVisible()) << "hidden during the conversation";
+    EXPECT_FALSE(built->challengeProgressBar->isVisible());
+    EXPECT_FALSE(containerShown(*built, WorldMap::ButtonDroidShop));
+
+    ASSERT_TRUE(tapThroughConversation(*built->tutorialLayer, [] { step(); }));
+    step(5);
+    EXPECT_TRUE(data->isTutorialCompleted('P'));
+    EXPECT_TRUE(built->mapTouchEnabled && built->droneTouchEnabled);
+    EXPECT_TRUE(built->currencyIndicator->isVisible());
+    EXPECT_TRUE(built->bossChallengeButton->isVisible()) << "above level 10";
+    EXPECT_TRUE(built->challengeProgressBar->isVisible()) << "from level 12";
+    const auto challenges = built->buttonDataWithId(WorldMap::ButtonChallenges);
+    ASSERT_TRUE(challenges);
+    EXPECT_FALSE(challenges->isDisabled()) << "the challenge bar answers taps again";
+    EXPECT_FALSE(containerShown(*built, WorldMap::ButtonZombieWave)) << "only above level 16";
+    EXPECT_TRUE(built->searchProgressBars.front()->isVisible());
+    ASSERT_GT(built->searchProgressBars.size(), 1u);
+    EXPECT_FALSE(built->searchProgressBars[1]->isVisible()) << "the beach opens at level 18";
+    // The introduction ends at the drone shop: its button shown and pointed at.
+    const auto shop = built->buttonDataWithId(WorldMap::ButtonDroidShop);
+    ASSERT_TRUE(shop && shop->getContainerNode());
+    EXPECT_TRUE(shop->getContainerNode()->isVisible());
+    EXPECT_TRUE(shop->isHighlighted());
+    EXPECT_TRUE(built->tutorialLayer->arrowShown);
 }
 
 class FloatingMessage : public WorldMapTest {

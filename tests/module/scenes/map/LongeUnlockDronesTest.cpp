@@ -37,12 +37,15 @@ protected:
 
 TEST_F(LongeUnlockDrones, OnlyAnAreaWithoutDronesPlaysTheZombiesFoundSound)
 {
-    enum Drones { OneFound, OneSearching, NoneInAnArea };
+    enum Drones { OneFound, OneSearching, SearchOver, NoneInAnArea };
     struct Case {
         Drones drones;
         bool shown, sound;
     };
-    for (const Case c : {Case{OneFound, true, false}, Case{OneSearching, false, false}, Case{NoneInAnArea, true, true}}) {
+    // A search whose time ran out outside the world map counts as found although no drone is marked yet: the
+    // update runs silently, as for a marked drone.
+    const Case cases[] = {{OneFound, true, false}, {OneSearching, false, false}, {SearchOver, true, false}, {NoneInAnArea, true, true}};
+    for (const Case c : cases) {
         const auto drones = data->getDroidData(DroidTypeNormal);
         ASSERT_FALSE(drones.empty());
         for (const auto& drone : drones) {
@@ -50,6 +53,7 @@ TEST_F(LongeUnlockDrones, OnlyAnAreaWithoutDronesPlaysTheZombiesFoundSound)
             // A drone outside the searched areas leaves no drone due in any of them.
             drone->theme = c.drones == NoneInAnArea ? 8 : 0;
         }
+        data->getGeneralInfo()->droidTimers[0].searchAdvance = c.drones == SearchOver ? 1e9 : 0;
         const auto popup = tapCurrentStop();
         ASSERT_TRUE(popup) << c.drones;
         EXPECT_EQ(popup->state, 3) << c.drones;
