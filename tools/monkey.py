@@ -246,40 +246,37 @@ def play(script_text, options, build, frames, seconds, keep=None):
 
 def cut_down(game, want, run, pool, jobs):
     """Delta debugging over the random steps (the prefix stays): the fewest steps that still fail as `want`."""
-    steps = list(game.steps)
-    granularity = 2
-    runs = 0
+    runs = [0]
 
     def fails(candidate):
+        runs[0] += 1
         return run(game.text(candidate)).key() == want
 
+    # The prefix alone first: a fault it shows needs none of the random steps.
+    if fails([]):
+        return [], runs[0]
+    steps = list(game.steps)
+    granularity = 2
     while len(steps) >= 2:
-        size = max(1, len(steps) // granularity)
+        size = -(-len(steps) // granularity)
         chunks = [steps[i:i + size] for i in range(0, len(steps), size)]
-        # Each chunk alone, then each complement; tried together, the first that fails in that order wins.
+        # Each chunk alone, then each complement; tried a batch at once, the first that fails in that order wins.
         candidates = chunks + ([[s for j, c in enumerate(chunks) if j != i for s in c] for i in range(len(chunks))]
                                if len(chunks) > 2 else [])
         found = None
         for start in range(0, len(candidates), jobs):
-            batch = candidates[start:start + jobs]
-            results = list(pool.map(fails, batch))
-            runs += len(batch)
-            for i, failed in enumerate(results):
-                if failed:
-                    found = start + i
-                    break
-            if found is not None:
+            results = list(pool.map(fails, candidates[start:start + jobs]))
+            if True in results:
+                found = start + results.index(True)
                 break
         if found is None:
-            if granularity >= len(steps):
+            if size == 1:
                 break
             granularity = min(len(steps), granularity * 2)
             continue
         steps = candidates[found]
         granularity = 2 if found < len(chunks) else max(granularity - 1, 2)
-    if len(steps) == 1 and fails([]):
-        steps = []
-    return steps, runs
+    return steps, runs[0]
 
 
 def main():
