@@ -244,8 +244,9 @@ def play(script_text, options, build, frames, seconds, keep=None):
         shutil.rmtree(work, ignore_errors=True)
 
 
-def cut_down(game, want, run, pool, jobs):
-    """Delta debugging over the random steps (the prefix stays): the fewest steps that still fail as `want`."""
+def cut_down(game, want, run, pool, jobs, deadline=None):
+    """Delta debugging over the random steps (the prefix stays): the fewest steps that still fail as `want`, or
+    the fewest found by the deadline (time.monotonic())."""
     runs = [0]
 
     def fails(candidate):
@@ -257,7 +258,7 @@ def cut_down(game, want, run, pool, jobs):
         return [], runs[0]
     steps = list(game.steps)
     granularity = 2
-    while len(steps) >= 2:
+    while len(steps) >= 2 and (deadline is None or time.monotonic() < deadline):
         size = -(-len(steps) // granularity)
         chunks = [steps[i:i + size] for i in range(0, len(steps), size)]
         # Each chunk alone, then each complement; tried a batch at once, the first that fails in that order wins.
@@ -290,6 +291,7 @@ def main():
     parser.add_argument("--seconds", type=int, default=900, help="the wall time a script may take at most (default 900)")
     parser.add_argument("--out", default="monkey-faults", help="the folder a fault's scripts and log go to")
     parser.add_argument("--no-cut", action="store_true", help="write a fault's script whole only")
+    parser.add_argument("--cut-minutes", type=float, default=20, help="the time a cut-down may take (default 20)")
     parser.add_argument("--print", action="store_true", help="print the seed's script and play nothing")
     args = parser.parse_args()
     for name in ("count", "jobs", "steps", "frames", "seconds"):
@@ -347,7 +349,8 @@ def main():
             if args.no_cut:
                 print(f"{PROGRAM}: seed {game.seed}: script {whole}", flush=True)
                 continue
-            steps, runs = cut_down(game, outcome.key(), lambda text: run(text, game.options()), pool, args.jobs)
+            steps, runs = cut_down(game, outcome.key(), lambda text: run(text, game.options()), pool, args.jobs,
+                                   time.monotonic() + args.cut_minutes * 60)
             cut = out / f"seed-{game.seed}-cut.txt"
             cut.write_text(game.text(steps))
             run(game.text(steps), game.options(), out / f"seed-{game.seed}-cut.log")

@@ -8,7 +8,7 @@
 # random steps that still fail the same way (tools/monkey.py).
 set -euo pipefail
 zh_usage="tools/monkey.sh [--seed N] [--count N] [--minutes M] [--jobs N] [--steps N] [--frames N] [--seconds N]
-                       [--out DIR] [--no-cut] [--print]
+                       [--out DIR] [--no-cut] [--cut-minutes M] [--print]
 Builds the game module, the Java host stand-in and the game server (preset \"run\", or the build folder
 BUILD_DIR as it is configured) and plays random scripts, one a seed, several at once.
   --seed N       the first seed (default 1); the seeds are N, N+1, ...
@@ -20,6 +20,7 @@ BUILD_DIR as it is configured) and plays random scripts, one a seed, several at 
   --seconds N    the wall time a script may take before it counts as hung (default 900)
   --out DIR      where a fault's script, its cut-down and their logs go (default monkey-faults)
   --no-cut       a fault's script is written whole, not cut down
+  --cut-minutes M  a cut-down stops there after M minutes with the fewest steps found (default 20)
   --print        prints the first seed's script and plays nothing (builds nothing)
 It ends with \"monkey.sh: scripts S, frames F, faults K\"; status 1 when there was a fault.
 Environment: BUILD_DIR (default build/run), JOBS (build jobs, default: every core), ZH_SKIP_BUILD=1 (use the
@@ -31,14 +32,14 @@ args=()
 print=0
 while [ $# -gt 0 ]; do
     case "$1" in
-        --seed | --count | --minutes | --jobs | --steps | --frames | --seconds | --out)
+        --seed | --count | --minutes | --cut-minutes | --jobs | --steps | --frames | --seconds | --out)
             [ $# -ge 2 ] || zh_refuse "$1 needs a value"
             case "$1" in
                 --seed) zh_number --seed "$2" 0 ;;
                 --count | --jobs | --steps) zh_number "$1" "$2" 1 100000 ;;
                 --frames) zh_number --frames "$2" 1 1000000 ;;
                 --seconds) zh_number --seconds "$2" 1 86400 ;;
-                --minutes) zh_number --minutes "$2" 0 100000 ;;
+                --minutes | --cut-minutes) zh_number "$1" "$2" 0 100000 ;;
             esac
             value="$2"
             [ "$1" != --out ] || value="$(zh_absolute "$2")"
