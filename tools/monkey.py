@@ -198,7 +198,9 @@ def fault_of(status, out, err, hung):
     if not summary:
         return Outcome("failed", "no summary line", frames)
     coins, premium, level = (int(n) for n in summary[-1].groups())
-    if coins < 0 or premium < 0 or level < 1:
+    # The player's level is read once a session has opened; on the way in it is 0.
+    entered = re.search(r"^frame +\d+  scene       (?!engine::Scene$|NoticeGameOfHealth$|MainMenu$|\(none\)$)", out, re.M)
+    if coins < 0 or premium < 0 or (entered and level < 1):
         return Outcome("invariant", f"coins {coins}, premium {premium}, level {level}", frames)
     return Outcome(None, "", frames)
 

@@ -13,7 +13,8 @@ spec = importlib.util.spec_from_file_location("monkey", os.path.join(ROOT, "tool
 monkey = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(monkey)
 
-SUMMARY = "host: 900 frames, 12 host calls, running scene KioskScene\n" \
+SUMMARY = "frame  481  scene       KioskScene\n" \
+          "host: 900 frames, 12 host calls, running scene KioskScene\n" \
           "host: scenes 4, hunts 0, caught 0, zombies 4, coins {coins}, premium {premium}, level {level}, sections saved 3, digest 0\n"
 
 
@@ -41,6 +42,8 @@ class Faults(unittest.TestCase):
             (0, SUMMARY.format(coins=-1, premium=100, level=1), "", "", "invariant", "coins -1, premium 100, level 1"),
             (0, SUMMARY.format(coins=0, premium=-20, level=1), "", "", "invariant", "coins 0, premium -20, level 1"),
             (0, SUMMARY.format(coins=0, premium=0, level=0), "", "", "invariant", "coins 0, premium 0, level 0"),
+            # No session opened yet: the level is not read.
+            (0, SUMMARY.format(coins=0, premium=0, level=0).replace("KioskScene", "MainMenu"), "", "", None, ""),
         ]
         for status, out, err, hung, fault, detail in cases:
             with self.subTest(fault=fault, detail=detail):

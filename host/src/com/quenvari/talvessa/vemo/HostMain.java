@@ -640,6 +640,12 @@ public final class HostMain {
                 progress.clock = EngineRenderer.nativeClock();
                 progress.write();
             }
+            // The game ended itself (its exit dialog confirmed, the privacy terms refused): nothing runs any more,
+            // as the device's activity would close.
+            if (running.isEmpty() && visits.size() > 1) {
+                System.out.printf("frame %4d  game        ended itself%n", frame[0]);
+                ended = true;
+            }
             if (frame[0] == stopAt || ended) {
                 ++frame[0];
                 break;
