@@ -122,7 +122,12 @@ class Play:
         if roll < 0.40:
             return f"poke +{after} {rng.choice(ALL_CONTROLS)} 0 0"
         if roll < 0.60:
-            return f"tap +{after} {rng.randrange(width)} {rng.randrange(height)}"
+            if rng.random() < 0.5:
+                return f"tap +{after} {rng.randrange(width)} {rng.randrange(height)}"
+            # Popups hold their buttons about the middle of the screen.
+            x = min(width - 1, max(0, round(rng.gauss(width / 2, width / 5))))
+            y = min(height - 1, max(0, round(rng.gauss(height / 2, height / 5))))
+            return f"tap +{after} {x} {y}"
         if roll < 0.80:
             # Several fingers: one goes down, moves or lifts; a move or lift of a finger not down is played too.
             finger = rng.randint(3, 6)
@@ -215,8 +220,9 @@ def play(script_text, options, build, frames, seconds, keep=None):
         command = [str(ROOT / "tools" / "run.sh"), "--script", str(script), "--clock", str(CLOCK),
                    "--frames", str(frames)] + options
         out_path, err_path = work / "out.txt", work / "err.txt"
-        with open(out_path, "w") as out, open(err_path, "w") as err:
-            process = subprocess.Popen(command, stdout=out, stderr=err, stdin=subprocess.DEVNULL,
+        (work / "in.txt").write_text("")
+        with open(out_path, "w") as out, open(err_path, "w") as err, open(work / "in.txt") as nothing:
+            process = subprocess.Popen(command, stdout=out, stderr=err, stdin=nothing,
                                        start_new_session=True, env=env)
             began = time.monotonic()
             progress = work / "run" / "run-progress"
