@@ -220,6 +220,15 @@ public final class HostMain {
                 && EngineRenderer.nativeTouchesHeldBack(step.kind.equals("tap") || step.words[0].equals("down"));
     }
 
+    /** A touch held down until a frame: each hold its own finger, so holds may overlap (walking while jumping or shooting). */
+    private static void holdTouch(float x, float y, int until) {
+        int finger = FIRST_HOLD_TOUCH;
+        while (holds.containsKey(finger))
+            ++finger;
+        EngineRenderer.nativeTouch(0, finger, x, y);
+        holds.put(finger, new float[] {x, y, until});
+    }
+
     /** Injects the step; false when its control is not shown yet (it is tried again unless `last`). */
     private static boolean inject(InputScript.Step step, int frame, boolean last) {
         String[] w = step.words;
@@ -303,11 +312,7 @@ public final class HostMain {
             if (w.length == 4) {
                 // Held as a hold step is, on a finger of its own.
                 System.out.printf("frame %4d  input       poke %s at %.0f %.0f for %s frames%n", frame, w[0], x, y, w[3]);
-                int finger = FIRST_HOLD_TOUCH;
-                while (holds.containsKey(finger))
-                    ++finger;
-                EngineRenderer.nativeTouch(0, finger, x, y);
-                holds.put(finger, new float[] {x, y, frame + Integer.parseInt(w[3])});
+                holdTouch(x, y, frame + Integer.parseInt(w[3]));
                 return true;
             }
             System.out.printf("frame %4d  input       poke %s at %.0f %.0f%n", frame, w[0], x, y);
@@ -332,12 +337,7 @@ public final class HostMain {
                 return true;
             }
             System.out.printf("frame %4d  input       hold %s at %.0f %.0f for %s frames%n", frame, w[0], at[0], at[1], w[1]);
-            // Each hold its own finger, so holds may overlap (walking while jumping or shooting).
-            int finger = FIRST_HOLD_TOUCH;
-            while (holds.containsKey(finger))
-                ++finger;
-            EngineRenderer.nativeTouch(0, finger, at[0], at[1]);
-            holds.put(finger, new float[] {at[0], at[1], frame + Integer.parseInt(w[1])});
+            holdTouch(at[0], at[1], frame + Integer.parseInt(w[1]));
         }
         default -> {}
         }
