@@ -343,12 +343,17 @@ def main():
                 continue
             print(f"{PROGRAM}: {where}: FAULT {outcome.fault}: {outcome.detail} (frame {outcome.frames})", flush=True)
             faults.append((game, outcome))
-        # The cut-downs after the plays, each trying its candidates at once.
+        # The cut-downs after the plays, each trying its candidates at once; a fault like one cut down already is
+        # only written whole.
+        cut_seeds = {}
         for game, outcome in faults:
             totals["faults"] += 1
             out.mkdir(parents=True, exist_ok=True)
             whole = out / f"seed-{game.seed}.txt"
             whole.write_text(game.text())
+            if outcome.key() in cut_seeds:
+                print(f"{PROGRAM}: seed {game.seed}: the fault of seed {cut_seeds[outcome.key()]}; script {whole}", flush=True)
+                continue
             again = run(game.text(), game.options(), out / f"seed-{game.seed}.log")
             if again.key() != outcome.key():
                 print(f"{PROGRAM}: seed {game.seed}: played again it gave {again.fault or 'no fault'}"
@@ -357,6 +362,7 @@ def main():
             if args.no_cut:
                 print(f"{PROGRAM}: seed {game.seed}: script {whole}", flush=True)
                 continue
+            cut_seeds[outcome.key()] = game.seed
             steps, runs = cut_down(game, outcome.key(), lambda text: run(text, game.options()), pool, args.jobs,
                                    time.monotonic() + args.cut_minutes * 60)
             cut = out / f"seed-{game.seed}-cut.txt"
