@@ -178,8 +178,12 @@ def fault_of(status, out, err, hung):
         frames = int(match.group(1))
     else:
         frames = max([int(n) for n in re.findall(r"^frame +(\d+) ", out, re.M)] or [0])
-    if hung:
+    if hung and "host: loading the module library" in out:
         return Outcome("hang", f"{hung} after frame {frames}", frames)
+    if "host: loading the module library" not in out:
+        # The host never started (a full disk, a server that did not start): the machine's trouble, not the game's.
+        lines = [line for line in out.splitlines() + err.splitlines() if line.strip()]
+        return Outcome("unplayed", lines[-1].strip() if lines else f"status {status}", 0)
     for pattern, kind in ((r"ERROR: AddressSanitizer: (\S+)", "sanitizer"), (r"runtime error: (.*)", "sanitizer"),
                           (r"ERROR: LeakSanitizer", "sanitizer"), (r"terminate called after throwing.*|what\(\): .*", "crash"),
                           (r"^Exception in thread .*|^Caused by: .*", "exception"), (r"# A fatal error has been detected.*", "crash")):
@@ -318,7 +322,7 @@ def main():
         return 1
     out = Path(args.out).resolve()
     began = time.monotonic()
-    totals = {"scripts": 0, "frames": 0, "faults": 0}
+    totals = {"scripts": 0, "frames": 0, "faults": 0, "unplayed": 0}
 
     def run(text, options, keep=None):
         return play(text, options, build, args.frames, args.seconds, keep)
@@ -338,6 +342,10 @@ def main():
             totals["scripts"] += 1
             totals["frames"] += outcome.frames
             where = f"seed {game.seed} ({game.prefix}, {game.size}, fps {game.fps})"
+            if outcome.fault == "unplayed":
+                totals["unplayed"] += 1
+                print(f"{PROGRAM}: {where}: NOT PLAYED: {outcome.detail}", flush=True)
+                continue
             if outcome.fault is None:
                 print(f"{PROGRAM}: {where}: {outcome.frames} frames, no fault", flush=True)
                 continue
@@ -370,9 +378,10 @@ def main():
             run(game.text(steps), game.options(), out / f"seed-{game.seed}-cut.log")
             print(f"{PROGRAM}: seed {game.seed}: cut down to {len(steps)} of {len(game.steps)} random steps in {runs}"
                   f" runs: {cut} (tools/run.sh --script {cut} {' '.join(game.options())} --clock {CLOCK})", flush=True)
-    print(f"{PROGRAM}: scripts {totals['scripts']}, frames {totals['frames']}, faults {totals['faults']}"
+    unplayed = f", not played {totals['unplayed']}" if totals["unplayed"] else ""
+    print(f"{PROGRAM}: scripts {totals['scripts']}, frames {totals['frames']}, faults {totals['faults']}{unplayed}"
           f" ({build.name} build, seeds {args.seed} to {args.seed + args.count - 1})")
-    return 1 if faults else 0
+    return 1 if faults or totals["unplayed"] else 0
 
 
 if __name__ == "__main__":

@@ -13,7 +13,8 @@ spec = importlib.util.spec_from_file_location("monkey", os.path.join(ROOT, "tool
 monkey = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(monkey)
 
-SUMMARY = "frame  481  scene       KioskScene\n" \
+START = "host: loading the module library\n"
+SUMMARY = START + "frame  481  scene       KioskScene\n" \
           "host: 900 frames, 12 host calls, running scene KioskScene\n" \
           "host: scenes 4, hunts 0, caught 0, zombies 4, coins {coins}, premium {premium}, level {level}, sections saved 3, digest 0\n"
 
@@ -45,6 +46,11 @@ class Faults(unittest.TestCase):
             # No session opened yet: the level is not read.
             (0, SUMMARY.format(coins=0, premium=0, level=0).replace("KioskScene", "MainMenu"), "", "", None, ""),
         ]
+        # Each run above started its host.
+        cases = [(c[0], c[1] if c[1].startswith(START) else START + c[1]) + c[2:] for c in cases]
+        # The host never started: the machine's trouble, counted apart.
+        cases.append((1, "run.sh: game server at http://127.0.0.1:1/\n", "mkdir: No space left on device\n", "", "unplayed",
+                      "mkdir: No space left on device"))
         for status, out, err, hung, fault, detail in cases:
             with self.subTest(fault=fault, detail=detail):
                 outcome = monkey.fault_of(status, out, err, hung)
