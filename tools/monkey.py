@@ -184,6 +184,15 @@ def fault_of(status, out, err, hung):
         # The host never started (a full disk, a server that did not start): the machine's trouble, not the game's.
         lines = [line for line in out.splitlines() + err.splitlines() if line.strip()]
         return Outcome("unplayed", lines[-1].strip() if lines else f"status {status}", 0)
+    # Under the sanitizers' preload the JVM's process has no real __cxa_throw for their interceptor: a throw
+    # from the module stops there, before any handler, with the stack of the throw.
+    check = re.search(r"AddressSanitizer: CHECK failed: \S+ \"\(\(__interception::real___cxa_throw\)\)", err)
+    if check:
+        thrown = re.search(r" in std::__throw_(\w+)", err)
+        after = thrown.end() if thrown else check.end()
+        game = re.search(r"^ +#\d+ 0x[0-9a-f]+ in (?!std::|__|operator new)([\w:<>]+)", err[after:], re.M)
+        return Outcome("crash", f"throw of {thrown.group(1) if thrown else 'an exception'} from"
+                       f" {game.group(1) if game else 'the module'} (stopped in the sanitizer's __cxa_throw)", frames)
     for pattern, kind in ((r"ERROR: AddressSanitizer: (\S+)", "sanitizer"), (r"runtime error: (.*)", "sanitizer"),
                           (r"ERROR: LeakSanitizer", "sanitizer"), (r"terminate called after throwing.*|what\(\): .*", "crash"),
                           (r"^Exception in thread .*|^Caused by: .*", "exception"), (r"# A fatal error has been detected.*", "crash")):

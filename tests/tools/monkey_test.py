@@ -30,6 +30,12 @@ class Faults(unittest.TestCase):
              "  what():  bad_weak_ptr\n", "", "crash", "uncaught bad_weak_ptr"),
             (-11, "frame   40  scene       WorldMap\n", "", "", "crash", "signal SIGSEGV"),
             (139, "", "", "", "crash", "signal SIGSEGV"),
+            (1, "", "AddressSanitizer: CHECK failed: asan_interceptors.cpp:320 \"((__interception::real___cxa_throw)) != (0)\""
+             " (0x0, 0x0) (tid=3)\n    #0 0x7f in CheckUnwind ../asan_rtl.cpp:67\n"
+             "    #3 0x7f in std::__throw_bad_weak_ptr() shared_ptr_base.h:96\n"
+             "    #7 0x7f in std::enable_shared_from_this<PopupController>::shared_from_this() shared_ptr.h:935\n"
+             "    #8 0x7f in playVideo<PopupCoinsVideo> ../../module/popups/rewards/PopupVideos.cpp:48\n", "", "crash",
+             "throw of bad_weak_ptr from playVideo<PopupCoinsVideo> (stopped in the sanitizer's __cxa_throw)"),
             (1, "", "==1==ERROR: AddressSanitizer: heap-use-after-free on address\n", "", "sanitizer",
              "ERROR: AddressSanitizer: heap-use-after-free"),
             (0, clean, "module/x.cpp:3:9: runtime error: signed integer overflow\n", "", "sanitizer",
