@@ -331,7 +331,7 @@ def main():
         return 1
     out = Path(args.out).resolve()
     began = time.monotonic()
-    totals = {"scripts": 0, "frames": 0, "faults": 0, "unplayed": 0}
+    totals = {"scripts": 0, "frames": 0, "faults": 0, "unplayed": 0, "last": args.seed - 1}
 
     def run(text, options, keep=None):
         return play(text, options, build, args.frames, args.seconds, keep)
@@ -348,6 +348,7 @@ def main():
             if result is None:
                 continue
             game, outcome = result
+            totals["last"] = game.seed
             totals["scripts"] += 1
             totals["frames"] += outcome.frames
             where = f"seed {game.seed} ({game.prefix}, {game.size}, fps {game.fps})"
@@ -389,7 +390,7 @@ def main():
                   f" runs: {cut} (tools/run.sh --script {cut} {' '.join(game.options())} --clock {CLOCK})", flush=True)
     unplayed = f", not played {totals['unplayed']}" if totals["unplayed"] else ""
     print(f"{PROGRAM}: scripts {totals['scripts']}, frames {totals['frames']}, faults {totals['faults']}{unplayed}"
-          f" ({build.name} build, seeds {args.seed} to {args.seed + args.count - 1})")
+          f" ({build.name} build, seeds {args.seed} to {totals['last']})")
     return 1 if faults or totals["unplayed"] else 0
 
 
