@@ -199,7 +199,7 @@ def fault_of(status, out, err, hung):
         match = re.search(pattern, err + "\n" + out, re.M)
         if match:
             detail = match.group(0)
-            if kind == "crash":
+            if kind == "crash" and not detail.startswith("#"):
                 what = re.search(r"what\(\): *(.*)", err)
                 detail = "uncaught " + (what.group(1) if what else match.group(0))
             return Outcome(kind, detail.strip(), frames)

@@ -29,6 +29,8 @@ class Faults(unittest.TestCase):
             (134, "frame   40  scene       WorldMap\n", "terminate called after throwing an instance of 'std::bad_weak_ptr'\n"
              "  what():  bad_weak_ptr\n", "", "crash", "uncaught bad_weak_ptr"),
             (-11, "frame   40  scene       WorldMap\n", "", "", "crash", "signal SIGSEGV"),
+            (134, "", "# A fatal error has been detected by the Java Runtime Environment:\n", "", "crash",
+             "# A fatal error has been detected by the Java Runtime Environment:"),
             (139, "", "", "", "crash", "signal SIGSEGV"),
             (1, "", "AddressSanitizer: CHECK failed: asan_interceptors.cpp:320 \"((__interception::real___cxa_throw)) != (0)\""
              " (0x0, 0x0) (tid=3)\n    #0 0x7f in CheckUnwind ../asan_rtl.cpp:67\n"
