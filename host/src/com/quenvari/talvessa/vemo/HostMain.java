@@ -20,6 +20,9 @@ public final class HostMain {
     private static final double GAME_FRAME_SECONDS = 1.0 / 60;
     /** The frames --background-at keeps the activity in the background. */
     private static final int BACKGROUND_FRAMES = 60;
+    /** The next background: the frame the activity goes, and the frame it comes back; -1 when none is due. */
+    private static int backgroundFrom = -1;
+    private static int backgroundUntil = -1;
     /** The held touches by id: x, y and the frame they are let go. */
     private static final java.util.Map<Integer, float[]> holds = new java.util.TreeMap<>();
     private static boolean ended;
@@ -55,7 +58,7 @@ public final class HostMain {
      */
     private static void waitAFrame(java.util.List<InputScript.Step> steps, int from) {
         for (InputScript.Step step : steps)
-            if (!step.done && step.frame >= from && step.waitedAt != from && step.kind.matches("tap|touch|key|press|hold|wait")) {
+            if (!step.done && step.frame >= from && step.waitedAt != from && step.kind.matches("tap|touch|key|press|poke|hold|wait")) {
                 ++step.frame;
                 ++step.planned;
             }
@@ -217,6 +220,15 @@ public final class HostMain {
                 && EngineRenderer.nativeTouchesHeldBack(step.kind.equals("tap") || step.words[0].equals("down"));
     }
 
+    /** A touch held down until a frame: each hold its own finger, so holds may overlap (walking while jumping or shooting). */
+    private static void holdTouch(float x, float y, int until) {
+        int finger = FIRST_HOLD_TOUCH;
+        while (holds.containsKey(finger))
+            ++finger;
+        EngineRenderer.nativeTouch(0, finger, x, y);
+        holds.put(finger, new float[] {x, y, until});
+    }
+
     /** Injects the step; false when its control is not shown yet (it is tried again unless `last`). */
     private static boolean inject(InputScript.Step step, int frame, boolean last) {
         String[] w = step.words;
@@ -263,6 +275,16 @@ public final class HostMain {
         // What the player holds there, to set against a run that went on from it.
         case "checkpoint" -> System.out.printf("frame %4d  checkpoint  %s: %s%n", frame, w[0], EngineRenderer.nativeRunSummary());
         case "end" -> ended = true;
+        case "background" -> {
+            // From the next frame; one that comes while the activity is away or due to go is dropped.
+            if (backgroundUntil > frame) {
+                System.out.printf("frame %4d  input       background %s (away already)%n", frame, w[0]);
+                return true;
+            }
+            System.out.printf("frame %4d  input       background for %s frames%n", frame, w[0]);
+            backgroundFrom = frame + 1;
+            backgroundUntil = backgroundFrom + Integer.parseInt(w[0]);
+        }
         case "outage" -> {
             if (outageCommand.isEmpty())
                 return true;
@@ -277,6 +299,25 @@ public final class HostMain {
                 System.out.printf("frame %4d  input       wait %s (never ran)%n", frame, w[0]);
             }
             return true;
+        }
+        case "poke" -> {
+            // A tap near a named control if it shows now; else nothing, and the run goes on.
+            float[] at = EngineRenderer.nativeControlPosition(w[0]);
+            if (at == null) {
+                System.out.printf("frame %4d  input       poke %s (not shown)%n", frame, w[0]);
+                return true;
+            }
+            final float x = at[0] + Float.parseFloat(w[1]);
+            final float y = at[1] + Float.parseFloat(w[2]);
+            if (w.length == 4) {
+                // Held as a hold step is, on a finger of its own.
+                System.out.printf("frame %4d  input       poke %s at %.0f %.0f for %s frames%n", frame, w[0], x, y, w[3]);
+                holdTouch(x, y, frame + Integer.parseInt(w[3]));
+                return true;
+            }
+            System.out.printf("frame %4d  input       poke %s at %.0f %.0f%n", frame, w[0], x, y);
+            EngineRenderer.nativeTouch(0, 1, x, y);
+            EngineRenderer.nativeTouch(2, 1, x, y);
         }
         case "press", "hold" -> {
             float[] at = EngineRenderer.nativeControlPosition(w[0]);
@@ -296,12 +337,7 @@ public final class HostMain {
                 return true;
             }
             System.out.printf("frame %4d  input       hold %s at %.0f %.0f for %s frames%n", frame, w[0], at[0], at[1], w[1]);
-            // Each hold its own finger, so holds may overlap (walking while jumping or shooting).
-            int finger = FIRST_HOLD_TOUCH;
-            while (holds.containsKey(finger))
-                ++finger;
-            EngineRenderer.nativeTouch(0, finger, at[0], at[1]);
-            holds.put(finger, new float[] {at[0], at[1], frame + Integer.parseInt(w[1])});
+            holdTouch(at[0], at[1], frame + Integer.parseInt(w[1]));
         }
         default -> {}
         }
@@ -318,7 +354,10 @@ public final class HostMain {
         final int width = options.width;
         final int height = options.height;
         final int dpi = options.dpi;
-        final int backgroundAt = options.backgroundAt;
+        if (options.backgroundAt > 0) {
+            backgroundFrom = options.backgroundAt;
+            backgroundUntil = options.backgroundAt + BACKGROUND_FRAMES;
+        }
         final java.util.Map<Integer, String> pictures = options.pictures;
 
         HostScript answers;
@@ -422,16 +461,20 @@ public final class HostMain {
             final long wait = nextFrame - System.nanoTime();
             if (wait > 0)
                 Thread.sleep(wait / 1_000_000, (int) (wait % 1_000_000));
-            if (frame[0] == backgroundAt) {
+            // The activity resumes once this frame's steps are in (below), so a step that moves the clock in the
+            // frame it comes back is in the clock file before the resume asks the server's time.
+            boolean resumeDue = false;
+            if (frame[0] == backgroundFrom) {
                 System.out.printf("frame %4d  activity    paused%n", frame[0]);
                 EngineRenderer.nativeOnPause();
                 inBackground = true;
                 clockAway = EngineRenderer.nativeClock();
-            } else if (backgroundAt > 0 && frame[0] == backgroundAt + BACKGROUND_FRAMES) {
-                System.out.printf("frame %4d  activity    resumed%n", frame[0]);
-                EngineRenderer.nativeOnResume();
+            } else if (backgroundFrom > 0 && frame[0] == backgroundUntil) {
                 inBackground = false;
                 backFromAway = true;
+                pauseScreenLeft = false;
+                resumeDue = true;
+                backgroundFrom = backgroundUntil = -1;
                 // The first frame back is the first the game runs since it left: on the clock it left at.
                 if (clock >= 0)
                     EngineRenderer.nativeSetFixedClock(clockAway, GAME_FRAME_SECONDS);
@@ -480,7 +523,7 @@ public final class HostMain {
                 }
                 if (step.free < 0)
                     step.free = frame[0];
-                final boolean touching = step.kind.matches("tap|touch|key|press|hold");
+                final boolean touching = step.kind.matches("tap|touch|key|press|poke|hold");
                 if (touching && (newestPicture != null || !shots.isEmpty()) && (step.kind.matches("press|hold")
                         ? EngineRenderer.nativeControlPosition(step.words[0]) != null
                         : !touchHeldBack(step))) {
@@ -516,6 +559,14 @@ public final class HostMain {
                 // The next step's frame counts from the start of a hold, so a tap may come while it lasts.
                 if (i + 1 < steps.size() && steps.get(i + 1).after >= 0)
                     steps.get(i + 1).frame = steps.get(i + 1).planned = frame[0] + steps.get(i + 1).after;
+            }
+            if (resumeDue) {
+                if (progress.file != null) {
+                    progress.clock = EngineRenderer.nativeClock();
+                    progress.write();
+                }
+                System.out.printf("frame %4d  activity    resumed%n", frame[0]);
+                EngineRenderer.nativeOnResume();
             }
             // Killed once the frame's input is in and before the frame runs: a request that input sent has been
             // answered by the server, and its reply is not handled yet (a purchase sent, and the device gone).
@@ -588,6 +639,12 @@ public final class HostMain {
             if (progress.file != null && frame[0] % 30 == 0) {
                 progress.clock = EngineRenderer.nativeClock();
                 progress.write();
+            }
+            // The game ended itself (its exit dialog confirmed, the privacy terms refused): nothing runs any more,
+            // as the device's activity would close.
+            if (running.isEmpty() && visits.size() > 1) {
+                System.out.printf("frame %4d  game        ended itself%n", frame[0]);
+                ended = true;
             }
             if (frame[0] == stopAt || ended) {
                 ++frame[0];

@@ -30,6 +30,10 @@ import java.util.List;
  * "checkpoint FRAME NAME [NEXT]" (a point a restarted run goes on from; with NEXT it goes on after the
  * checkpoint of that name instead, as after a hunt cut off, which the game does not play again),
  * "end FRAME" (the run ends there),
+ * "poke FRAME CONTROL DX DY [FRAMES]" (a tap DX, DY pixels from a named control if it shows in that frame, or a
+ * touch held there that many frames; else nothing),
+ * "background FRAME FRAMES" (the activity goes to the background from the next frame for that many frames, as
+ * --background-at does; one due while it is away already is dropped),
  * "outage FRAME server|folder FRAMES" (the host's outage command takes the game server or the writable
  * folder away for that many frames while the run goes on; without a command the step does nothing). A FRAME of "+N" is N frames after the step
  * before it was done, so a script keeps its order however long a step waits. A step line that starts with
@@ -210,7 +214,7 @@ public final class InputScript {
             if (onRestart)
                 words = java.util.Arrays.copyOfRange(words, 1, words.length);
             switch (words[0]) {
-            case "tap", "touch", "key", "press", "debug", "hold", "wait", "advance", "checkpoint", "end", "outage" -> {
+            case "tap", "touch", "key", "press", "poke", "background", "debug", "hold", "wait", "advance", "checkpoint", "end", "outage" -> {
                 if (words.length < (words[0].equals("end") ? 2 : 3))
                     throw new IOException("script line needs a frame and what to inject: " + raw);
                 String[] rest = java.util.Arrays.copyOfRange(words, 2, words.length);
@@ -241,7 +245,8 @@ public final class InputScript {
             java.util.Map.entry("debug", "debug FRAME clock SECONDS|level N|seed N|reseed N|coins N|zombies N|batteries N|tutorials 1|parts 1"), java.util.Map.entry("hold", "hold FRAME CONTROL FRAMES"),
             java.util.Map.entry("wait", "wait FRAME SCENE"), java.util.Map.entry("advance", "advance FRAME SECONDS"),
             java.util.Map.entry("checkpoint", "checkpoint FRAME NAME [NEXT]"), java.util.Map.entry("end", "end FRAME"),
-            java.util.Map.entry("outage", "outage FRAME server|folder FRAMES"));
+            java.util.Map.entry("outage", "outage FRAME server|folder FRAMES"), java.util.Map.entry("poke", "poke FRAME CONTROL DX DY [FRAMES]"),
+            java.util.Map.entry("background", "background FRAME FRAMES"));
 
     private static boolean isNumber(String word) {
         try {
@@ -263,6 +268,9 @@ public final class InputScript {
         case "hold" -> w.length == 2 && w[1].matches("[0-9]{1,5}") && Integer.parseInt(w[1]) > 0;
         case "advance" -> w.length == 1 && w[0].matches("[0-9]{1,8}");
         case "end" -> w.length == 0;
+        case "poke" -> (w.length == 3 || w.length == 4 && w[3].matches("[0-9]{1,5}") && Integer.parseInt(w[3]) > 0)
+                && isNumber(w[1]) && isNumber(w[2]);
+        case "background" -> w.length == 1 && w[0].matches("[0-9]{1,5}") && Integer.parseInt(w[0]) > 0;
         case "outage" -> w.length == 2 && w[0].matches("server|folder") && w[1].matches("[0-9]{1,6}");
         case "checkpoint" -> w.length == 1 || w.length == 2;
         default -> w.length == 1;
@@ -272,6 +280,6 @@ public final class InputScript {
     /** The lines a HostScript reads from the same file; input lines are left to this class. */
     static boolean isInputLine(String line) {
         String first = line.trim().split("\\s+")[0];
-        return first.matches("tap|touch|key|press|debug|hold|wait|advance|checkpoint|restart|end|outage|stop-after");
+        return first.matches("tap|touch|key|press|poke|background|debug|hold|wait|advance|checkpoint|restart|end|outage|stop-after");
     }
 }
