@@ -387,22 +387,11 @@ void PopupOpenActivity_NET::createMatter(int32_t eventCount, int32_t, const Acti
             continue;
         mirror->judgeActivityCondition(event);
         const engine::Vec2 at(319, -328 - 216.0f * static_cast<float>(i));
-        std::shared_ptr<ScalableBgSprite> row = createBoxedAreaWithType(1, engine::Vec2(0, 0), 590, 194, -1);
+        const std::shared_ptr<engine::Node> row = boxOfStyle(*this, 1, rowsNode, at, 590, 194, 0);
         if (!row)
             continue;
-        row->retain();
-        row->removeFromParentAndCleanup(false);
-        rowsNode->addChild(row.get());
-        row->release();
-        row->setPosition(at);
-        std::shared_ptr<engine::Node> panel = row;
-        rowPanels[static_cast<std::size_t>(i)] = panel;
-        if (auto inner = createBoxedAreaWithType(2, engine::Vec2(0, 0), 590, 194, -1)) {
-            inner->retain();
-            inner->removeFromParentAndCleanup(false);
-            row->addChild(inner.get());
-            inner->release();
-        }
+        rowPanels[static_cast<std::size_t>(i)] = row;
+        boxOfStyle(*this, 2, row, engine::Vec2(0, 0), 590, 194, 0);
         const bool finished = mirror->activityEveentIsOk(event->id);
         if (finished)
             event->current = event->standard;
@@ -441,7 +430,7 @@ void PopupOpenActivity_NET::createMatter(int32_t eventCount, int32_t, const Acti
                 button->ownerValue1 = event->type;
                 button->ownerValue2 = event->standard;
                 button->ownerText = event->id;
-                button->ownerNode = panel;
+                button->ownerNode = row;
                 button->ownerData = event;
                 addButtonData(button);
             }
