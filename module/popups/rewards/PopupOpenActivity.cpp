@@ -47,24 +47,28 @@ ActivityEventPtr eventOf(const std::shared_ptr<ButtonData>& button)
     return button ? std::static_pointer_cast<ActivityEventData>(button->ownerData) : nullptr;
 }
 
+/// One boxed panel of the style, moved into the node.
+std::shared_ptr<engine::Node> boxOfStyle(PopupController& popup, int style, const std::shared_ptr<engine::Node>& parent,
+                                         const engine::Vec2& at, float width, float height, int z)
+{
+    std::shared_ptr<ScalableBgSprite> box = popup.createBoxedAreaWithType(style, engine::Vec2(0, 0), width, height, -1);
+    if (!box)
+        return nullptr;
+    box->retain();
+    box->removeFromParentAndCleanup(false);
+    parent->addChild(box.get(), z);
+    box->release();
+    box->setPosition(at);
+    return box;
+}
+
 /// A framed box in the node: the style-4 panel and the style-5 frame over it.
 std::shared_ptr<engine::Node> boxIn(PopupController& popup, const std::shared_ptr<engine::Node>& parent, const engine::Vec2& at,
                                     float width, float height, int z = 0)
 {
-    std::shared_ptr<engine::Node> made;
-    for (int style : {4, 5}) {
-        std::shared_ptr<ScalableBgSprite> box = popup.createBoxedAreaWithType(style, engine::Vec2(0, 0), width, height, -1);
-        if (!box)
-            continue;
-        box->retain();
-        box->removeFromParentAndCleanup(false);
-        parent->addChild(box.get(), z);
-        box->release();
-        box->setPosition(at);
-        if (!made)
-            made = box;
-    }
-    return made;
+    std::shared_ptr<engine::Node> panel = boxOfStyle(popup, 4, parent, at, width, height, z);
+    std::shared_ptr<engine::Node> frame = boxOfStyle(popup, 5, parent, at, width, height, z);
+    return panel ? panel : frame;
 }
 
 } // namespace
@@ -199,9 +203,12 @@ bool PopupOpenActivity_NET::init(int32_t id)
     };
     for (const Pane& pane : {Pane{rowsArea, engine::Vec2(-220, 212.5f), 634, &rowsContent, &rowsScroll},
                              Pane{tabsArea, engine::Vec2(-401, 212.5f), 170, &tabsContent, &tabsScroll}}) {
-        boxIn(*this, contentRoot, engine::Vec2(pane.at.x + pane.width / 2, pane.at.y - kAreaHeight / 2), pane.width, kAreaHeight, 0);
+        // The panel lies under the pane and its border over it, so the clipped rows and tabs keep inside the border.
+        const engine::Vec2 centre(pane.at.x + pane.width / 2, pane.at.y - kAreaHeight / 2);
+        boxOfStyle(*this, 4, contentRoot, centre, pane.width, kAreaHeight, 0);
         contentRoot->addChild(pane.area.get(), 1);
         pane.area->setPosition(pane.at);
+        boxOfStyle(*this, 5, contentRoot, centre, pane.width, kAreaHeight, 1);
         *pane.content = popup_pieces::holderSprite();
         pane.area->addChild(pane.content->get(), 1);
         auto info = ScrollInfo::create();
@@ -380,22 +387,11 @@ void PopupOpenActivity_NET::createMatter(int32_t eventCount, int32_t, const Acti
             continue;
         mirror->judgeActivityCondition(event);
         const engine::Vec2 at(319, -328 - 216.0f * static_cast<float>(i));
-        std::shared_ptr<ScalableBgSprite> row = createBoxedAreaWithType(1, engine::Vec2(0, 0), 590, 194, -1);
+        const std::shared_ptr<engine::Node> row = boxOfStyle(*this, 1, rowsNode, at, 590, 194, 0);
         if (!row)
             continue;
-        row->retain();
-        row->removeFromParentAndCleanup(false);
-        rowsNode->addChild(row.get());
-        row->release();
-        row->setPosition(at);
-        std::shared_ptr<engine::Node> panel = row;
-        rowPanels[static_cast<std::size_t>(i)] = panel;
-        if (auto inner = createBoxedAreaWithType(2, engine::Vec2(0, 0), 590, 194, -1)) {
-            inner->retain();
-            inner->removeFromParentAndCleanup(false);
-            row->addChild(inner.get());
-            inner->release();
-        }
+        rowPanels[static_cast<std::size_t>(i)] = row;
+        boxOfStyle(*this, 2, row, engine::Vec2(0, 0), 590, 194, 0);
         const bool finished = mirror->activityEveentIsOk(event->id);
         if (finished)
             event->current = event->standard;
@@ -434,7 +430,7 @@ void PopupOpenActivity_NET::createMatter(int32_t eventCount, int32_t, const Acti
                 button->ownerValue1 = event->type;
                 button->ownerValue2 = event->standard;
                 button->ownerText = event->id;
-                button->ownerNode = panel;
+                button->ownerNode = row;
                 button->ownerData = event;
                 addButtonData(button);
             }
