@@ -88,8 +88,12 @@ def spans(lines):
 
 
 def main(argv):
-    if len(argv) not in (5, 7):
-        print(__doc__.split("\n\n")[1], file=sys.stderr)
+    if "--help" in argv[1:]:
+        print(__doc__.strip().split("\n\n", 1)[1])
+        return 0
+    if len(argv) not in (5, 7) or not argv[3].isdigit():
+        print("coverage_report.py: wants EXPORT.json ROOT TOP BUILD [ROADS.lcov OTHERS.lcov] (--help shows the usage)",
+              file=sys.stderr)
         return 2
     data_path, root, top, build = argv[1], argv[2], int(argv[3]), argv[4]
     with open(data_path) as stream:
