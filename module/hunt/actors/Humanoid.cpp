@@ -971,7 +971,8 @@ void Humanoid::checkObjectsInsideMeleeAttackArea(int kind)
     b2AABB box;
     box.lowerBound = b2Vec2(facingRight ? p.x : p.x - 1.09375f, p.y - 1.09375f);
     box.upperBound = b2Vec2(facingRight ? p.x + 1.09375f : p.x, p.y + 0.46875f);
-    QueryCallback callback(sharedSelf());
+    const auto self = sharedSelf(); // held through the query, or the callback's owner could lapse at once
+    QueryCallback callback(self);
     world->QueryAABB(&callback, box);
     const auto victim = Actor::actorFromFixture(callback.fixture);
     if (!victim || !isActorEnemy(victim))

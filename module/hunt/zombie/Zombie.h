@@ -503,8 +503,8 @@ public:
     bool walkAnimationForSwimming = false;
     std::shared_ptr<LevelInfo> levelInfo;
     float ballModeTime = 0.0f;
-    /// For a split zombie: the boss it split from, held weakly so the split outlives it safely.
-    std::weak_ptr<Zombie> mainZombie;
+    /// For a split zombie: the boss it split from, while the boss lives (however it is held); never keeps it.
+    qv_weak<Zombie> mainZombie;
     bool spawnedByEvent = false;
     bool spawnedBySplit = false;
     float surfPoseTarget = 0.0f;

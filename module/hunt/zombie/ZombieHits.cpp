@@ -380,7 +380,7 @@ void Zombie::addSplitZombie(const std::shared_ptr<Zombie>& zombie)
 {
     if (!zombie)
         return;
-    zombie->mainZombie = std::static_pointer_cast<Zombie>(sharedSelf());
+    zombie->mainZombie = weakSelf<Zombie>();
     zombie->spawnedBySplit = true;
     splitZombies.push_back(zombie);
 }

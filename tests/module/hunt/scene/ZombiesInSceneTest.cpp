@@ -85,6 +85,24 @@ TEST_F(ZombiesInSceneTest, ABossSplitsIntoItsOwnSmallZombieBesideIt)
     }
 }
 
+TEST_F(ZombiesInSceneTest, ABossThatOnlyItsParentHoldsStaysLinkedToItsSplit)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    auto boss = bossWithId(52);
+    ASSERT_NE(boss, nullptr);
+    Zombie* raw = boss.get();
+    scene->level->removeActor(boss);
+    const std::weak_ptr<Zombie> games = boss;
+    boss.reset();
+    ASSERT_TRUE(games.expired()) << "no game pointer is left";
+    ASSERT_NE(raw->getParent(), nullptr) << "its parent alone holds it";
+
+    scene->bossSplit(raw);
+    ASSERT_EQ(raw->splitZombies.size(), 1u);
+    EXPECT_EQ(raw->splitZombies.front()->mainZombie.lock().get(), raw) << "the link lives as long as the boss";
+}
+
 TEST_F(ZombiesInSceneTest, AForcedTemplateRebuildsTheCallersRecord)
 {
     ASSERT_NE(start(), nullptr);
