@@ -80,6 +80,8 @@ TEST_F(HudWidgetsTest, TheWaveCountdownPreparesThenRunsTheWave)
     EXPECT_FALSE(bar->waveStarted);
     seconds(20.1);
     EXPECT_LE(bar->waveTimeLeft, 0.0f);
+    EXPECT_GT(bar->waveTimeLeft, -0.05f) << "stops at 0, a frame's time below it at most";
+    EXPECT_FALSE(bar->waveTimerRunning);
     bar->startZombieWaveTimeCount();
     EXPECT_TRUE(bar->waveStarted);
     EXPECT_FLOAT_EQ(bar->waveTimeLeft, 180.0f);
@@ -438,4 +440,40 @@ TEST_F(HudWidgetsTest, TheHuntsChallengeBarTicksLoudlyFromNineSecondsAndTheMapsA
     bar->updateTimeLabel();
     EXPECT_EQ(item->status, 3) << "the clock failed the challenge";
     EXPECT_FALSE(bar->tickingSound);
+}
+
+TEST_F(HudWidgetsTest, AHuntsChallengeBarFollowsItsItemsScoreAndStatusEveryFifthFrame)
+{
+    auto item = challengeWithStatus(4, now);
+    auto bar = GameplayProgressBar::createWithChallengeData(item, 1, true);
+    ASSERT_TRUE(bar && bar->amountLabel && bar->timeLabel);
+    scene->addChild(bar.get());
+    ASSERT_EQ(bar->currentAmount, 4);
+    auto& frame = GameState::sharedState()->frameNumber;
+    const int32_t kept = frame;
+    item->score = 7;
+    frame = 4;
+    bar->update(0.0f);
+    EXPECT_EQ(bar->currentAmount, 4) << "only every fifth frame looks";
+    frame = 5;
+    bar->update(0.0f);
+    EXPECT_EQ(bar->currentAmount, 7);
+    EXPECT_EQ(bar->amountLabel->getString(), "7/10");
+    EXPECT_TRUE(bar->timeLabel->isVisible());
+    item->status = 3;
+    bar->update(0.0f);
+    EXPECT_FALSE(bar->timeLabel->isVisible()) << "failed in the hunt: the bar takes the failed look at once";
+    frame = kept;
+}
+
+TEST_F(HudWidgetsTest, ACountdownNotStartedShowsNoTime)
+{
+    auto boss = bossBar();
+    auto wave = GameplayProgressBar::createHomelandDurabilityBar();
+    scene->addChild(wave.get());
+    for (const auto& bar : {boss, wave}) {
+        ASSERT_TRUE(bar && bar->timeLabel);
+        bar->updateTimeLabel();
+        EXPECT_EQ(bar->timeLabel->text(), "") << "the largest float is the not-started mark, no time";
+    }
 }
