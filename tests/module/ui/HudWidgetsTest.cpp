@@ -400,7 +400,9 @@ TEST_F(HudWidgetsTest, EachChallengeBarSizeHasItsWidthAndMargin)
     const struct {
         int size;
         float width, margin;
-    } cases[] = {{0, 140.0f, 20.0f}, {1, 170.0f, 30.0f}, {2, 200.0f, 30.0f}};
+        ButtonGraphicTypes look;
+        float amountX, plateY;
+    } cases[] = {{0, 140.0f, 20.0f, 94, 22.0f, -40.0f}, {1, 170.0f, 30.0f, 94, 30.0f, -40.0f}, {2, 200.0f, 30.0f, 95, 30.0f, -44.0f}};
     for (const auto& c : cases) {
         auto bar = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), c.size, false);
         ASSERT_TRUE(bar);
@@ -409,6 +411,10 @@ TEST_F(HudWidgetsTest, EachChallengeBarSizeHasItsWidthAndMargin)
         // The small bar's touch area reaches three margins further right.
         ASSERT_TRUE(bar->buttonLook);
         EXPECT_FLOAT_EQ(bar->buttonLook->lookRect.size.width, c.width + (c.size == 0 ? 5 : 2) * c.margin) << "size " << c.size;
+        EXPECT_EQ(bar->buttonLook->lookType, c.look) << "size " << c.size;
+        ASSERT_TRUE(bar->amountLabel && bar->timeLabel);
+        EXPECT_FLOAT_EQ(bar->amountLabel->getPositionX(), c.amountX) << "size " << c.size;
+        EXPECT_FLOAT_EQ(bar->timeLabel->getPositionY(), c.plateY) << "size " << c.size;
     }
 }
 
