@@ -401,8 +401,10 @@ TEST_F(HudWidgetsTest, EachChallengeBarSizeHasItsWidthAndMargin)
         int size;
         float width, margin;
         ButtonGraphicTypes look;
-        float amountX, plateY;
-    } cases[] = {{0, 140.0f, 20.0f, 94, 22.0f, -40.0f}, {1, 170.0f, 30.0f, 94, 30.0f, -40.0f}, {2, 200.0f, 30.0f, 95, 30.0f, -44.0f}};
+        float amountX, plateY, timeScale, iconScale;
+    } cases[] = {{0, 140.0f, 20.0f, 94, 22.0f, -40.0f, 0.35f, 0.75f},
+                 {1, 170.0f, 30.0f, 94, 30.0f, -40.0f, 0.35f, 0.75f},
+                 {2, 200.0f, 30.0f, 95, 30.0f, -44.0f, 0.45f, 1.0f}};
     for (const auto& c : cases) {
         auto bar = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), c.size, false);
         ASSERT_TRUE(bar);
@@ -415,6 +417,8 @@ TEST_F(HudWidgetsTest, EachChallengeBarSizeHasItsWidthAndMargin)
         ASSERT_TRUE(bar->amountLabel && bar->timeLabel);
         EXPECT_FLOAT_EQ(bar->amountLabel->getPositionX(), c.amountX) << "size " << c.size;
         EXPECT_FLOAT_EQ(bar->timeLabel->getPositionY(), c.plateY) << "size " << c.size;
+        EXPECT_FLOAT_EQ(bar->timeLabel->sizeScale(), c.timeScale) << "size " << c.size;
+        EXPECT_FLOAT_EQ(bar->iconBaseScale, c.iconScale) << "size " << c.size;
     }
 }
 
@@ -472,13 +476,20 @@ TEST_F(HudWidgetsTest, AHuntsChallengeBarFollowsItsItemsScoreAndStatusEveryFifth
     frame = kept;
 }
 
-TEST_F(HudWidgetsTest, ACountdownNotStartedShowsNoTime)
+TEST_F(HudWidgetsTest, ACountdownsClockSitsByItsBarsSizeAndShowsNoTimeBeforeItStarts)
 {
     auto boss = bossBar();
     auto wave = GameplayProgressBar::createHomelandDurabilityBar();
     scene->addChild(wave.get());
-    for (const auto& bar : {boss, wave}) {
+    // The boss's bar is the big one, with the bigger and lower clock.
+    const struct {
+        std::shared_ptr<GameplayProgressBar> bar;
+        float timeY, timeScale;
+    } bars[] = {{boss, -44.0f, 0.45f}, {wave, -34.0f, 0.3f}};
+    for (const auto& [bar, timeY, timeScale] : bars) {
         ASSERT_TRUE(bar && bar->timeLabel);
+        EXPECT_FLOAT_EQ(bar->timeLabel->getPositionY(), timeY);
+        EXPECT_FLOAT_EQ(bar->timeLabel->sizeScale(), timeScale);
         bar->updateTimeLabel();
         EXPECT_EQ(bar->timeLabel->text(), "") << "the largest float is the not-started mark, no time";
     }
