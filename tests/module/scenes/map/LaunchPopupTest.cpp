@@ -338,6 +338,9 @@ TEST_F(LaunchPopupTest, EachAreaOfTheSwapHasItsButtonLookAndTheSpacerNone)
         auto item = DroidSelectItem::createWithDroidCount(1, c.theme < 5, c.current, c.theme);
         ASSERT_TRUE(item);
         EXPECT_EQ(item->graphics ? item->graphics->lookType : 0, c.look);
+        if (c.theme == 5) {
+            EXPECT_EQ(item->getChildrenCount(), 0u) << "the spacer shows no locked text either";
+        }
     }
 }
 
