@@ -367,6 +367,10 @@ TEST_F(HudWidgetsTest, TheChallengeBarShowsThePiecesOfItsStatus)
         EXPECT_EQ(bar->glowSprite->isVisible(), c.glow);
         EXPECT_EQ(item->points, 0) << "the layout clears the pending score";
     }
+    auto big = GameplayProgressBar::createWithChallengeData(challengeWithStatus(0, now), 2, false);
+    ASSERT_TRUE(big);
+    EXPECT_TRUE(big->timeLabel->isVisible() && big->amountLabel->isVisible()) << "the big bar shows its clock whatever the status";
+    EXPECT_FALSE(big->glowSprite->isVisible());
     auto empty = GameplayProgressBar::createWithChallengeData(nullptr, 0, false);
     ASSERT_TRUE(empty);
     EXPECT_FLOAT_EQ(empty->barIcon->getScale(), 0.8f * empty->iconBaseScale) << "the big pointer at 0.8";
@@ -435,12 +439,14 @@ TEST_F(HudWidgetsTest, TheHuntsChallengeBarTicksLoudlyFromNineSecondsAndTheMapsA
     bar->updateTimeLabel();
     EXPECT_TRUE(bar->tickingStarted) << "9 seconds left";
 
-    GameplayProgressBar::setCurrentSceneSource([] { return 4; });
-    auto onMap = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), 0, false);
-    scene->addChild(onMap.get());
-    EXPECT_FALSE(onMap->tickingStarted) << "nothing ticks on the very first update";
-    onMap->updateTimeLabel();
-    EXPECT_TRUE(onMap->tickingStarted);
+    for (const int mapScene : {3, 4}) {
+        GameplayProgressBar::setCurrentSceneSource([mapScene] { return mapScene; });
+        auto onMap = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), 0, false);
+        scene->addChild(onMap.get());
+        EXPECT_FALSE(onMap->tickingStarted) << "nothing ticks on the very first update";
+        onMap->updateTimeLabel();
+        EXPECT_TRUE(onMap->tickingStarted) << "scene " << mapScene;
+    }
     auto big = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), 2, false);
     big->updateTimeLabel();
     EXPECT_FALSE(big->tickingSound) << "a big bar never ticks";
@@ -493,4 +499,17 @@ TEST_F(HudWidgetsTest, ACountdownsClockSitsByItsBarsSizeAndShowsNoTimeBeforeItSt
         bar->updateTimeLabel();
         EXPECT_EQ(bar->timeLabel->text(), "") << "the largest float is the not-started mark, no time";
     }
+}
+
+TEST_F(HudWidgetsTest, TheChallengeClockPulsesOnceEachSecondItCounts)
+{
+    auto bar = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), 1, true);
+    ASSERT_TRUE(bar && bar->timeLabel);
+    scene->addChild(bar.get());
+    bar->updateTimeLabel();
+    bar->updateTimeLabel();
+    EXPECT_EQ(bar->timeLabel->getNumberOfRunningActions(), 0u) << "the same second: no pulse";
+    now += 1.0;
+    bar->updateTimeLabel();
+    EXPECT_EQ(bar->timeLabel->getNumberOfRunningActions(), 1u) << "a new second pulses";
 }
