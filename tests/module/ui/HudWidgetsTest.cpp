@@ -513,3 +513,30 @@ TEST_F(HudWidgetsTest, TheChallengeClockPulsesOnceEachSecondItCounts)
     bar->updateTimeLabel();
     EXPECT_EQ(bar->timeLabel->getNumberOfRunningActions(), 1u) << "a new second pulses";
 }
+
+TEST_F(HudWidgetsTest, AChallengeTicksOnlyWithAWholeSecondLeftAndKeepsTickingUntilZero)
+{
+    const struct {
+        int scene, secondsLeft;
+        bool ticks;
+    } cases[] = {{2, 10, false}, {2, 9, true}, {2, 1, true}, {2, 0, false}, {4, 1, true}, {4, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scene " << c.scene << ", " << c.secondsLeft << " s left");
+        GameplayProgressBar::setCurrentSceneSource([scene = c.scene] { return scene; });
+        auto item = challengeWithStatus(4, now);
+        item->timeLimit = c.secondsLeft;
+        auto bar = GameplayProgressBar::createWithChallengeData(item, 1, true);
+        ASSERT_TRUE(bar);
+        scene->addChild(bar.get());
+        item->status = 4; // the clock may have failed it; the bar reads the status it had before
+        bar->updateTimeLabel();
+        EXPECT_EQ(bar->tickingStarted, c.ticks);
+        EXPECT_EQ(static_cast<bool>(bar->tickingSound), c.ticks);
+        if (c.ticks && c.secondsLeft > 1) {
+            now += 1.0;
+            bar->updateTimeLabel();
+            EXPECT_TRUE(bar->tickingSound) << "a second later it still ticks";
+        }
+    }
+    GameplayProgressBar::setCurrentSceneSource(nullptr);
+}
