@@ -400,10 +400,16 @@ def stages(path, programs):
     return [group for group in (near, rest) if group]
 
 
+# Programs the test programs start by path (the hunt's runner): no test target depends on them, so they are
+# built with the tests, and again under each mutant, or a fresh build's tests find none and fail unmutated.
+STARTED_BY_TESTS = ("zh_runner",)
+
+
 def build_targets(build, jobs, programs, log):
+    started = [t for t in STARTED_BY_TESTS if any(p.startswith("hunt_") for p in programs)]
     with open(log, "w") as out:
         done = subprocess.run(["cmake", "--build", build, "-j", str(jobs), "--target",
-                               *[f"{p}" for p in programs]], stdout=out, stderr=subprocess.STDOUT)
+                               *programs, *started], stdout=out, stderr=subprocess.STDOUT)
     return done.returncode == 0
 
 

@@ -431,7 +431,7 @@ std::optional<int32_t> GameplayProgressBar::elapsedBattleMilliseconds(float time
     if (!std::isfinite(timeLeft) || timeLeft >= std::numeric_limits<float>::max())
         return std::nullopt;
     const float elapsed = 180000.0f - std::ceil(timeLeft * 1000.0f);
-    if (!std::isfinite(elapsed) || elapsed < static_cast<float>(INT32_MIN) || elapsed > static_cast<float>(INT32_MAX))
+    if (!std::isfinite(elapsed) || elapsed < static_cast<float>(INT32_MIN) || elapsed >= static_cast<float>(INT32_MAX))
         return std::nullopt;
     return static_cast<int32_t>(elapsed);
 }

@@ -170,5 +170,21 @@ class Change(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(build, "mutants-restore")))
 
 
+class Building(unittest.TestCase):
+    def test_the_hunts_programs_are_built_with_the_runner_they_start_and_the_others_without(self):
+        asked = []
+        real = mutants.subprocess.run
+        mutants.subprocess.run = lambda command, **_: asked.append(command) or subprocess.CompletedProcess(command, 0)
+        try:
+            with tempfile.TemporaryDirectory() as build:
+                log = os.path.join(build, "log")
+                self.assertTrue(mutants.build_targets(build, 2, ["hunt_zombie_tests", "ui_tests"], log))
+                self.assertTrue(mutants.build_targets(build, 2, ["ui_tests"], log))
+        finally:
+            mutants.subprocess.run = real
+        self.assertEqual(asked[0][-3:], ["hunt_zombie_tests", "ui_tests", "zh_runner"])
+        self.assertNotIn("zh_runner", asked[1])
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1, buffer=True)

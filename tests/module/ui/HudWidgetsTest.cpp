@@ -80,6 +80,8 @@ TEST_F(HudWidgetsTest, TheWaveCountdownPreparesThenRunsTheWave)
     EXPECT_FALSE(bar->waveStarted);
     seconds(20.1);
     EXPECT_LE(bar->waveTimeLeft, 0.0f);
+    EXPECT_GT(bar->waveTimeLeft, -0.05f) << "stops at 0, a frame's time below it at most";
+    EXPECT_FALSE(bar->waveTimerRunning);
     bar->startZombieWaveTimeCount();
     EXPECT_TRUE(bar->waveStarted);
     EXPECT_FLOAT_EQ(bar->waveTimeLeft, 180.0f);
@@ -365,6 +367,10 @@ TEST_F(HudWidgetsTest, TheChallengeBarShowsThePiecesOfItsStatus)
         EXPECT_EQ(bar->glowSprite->isVisible(), c.glow);
         EXPECT_EQ(item->points, 0) << "the layout clears the pending score";
     }
+    auto big = GameplayProgressBar::createWithChallengeData(challengeWithStatus(0, now), 2, false);
+    ASSERT_TRUE(big);
+    EXPECT_TRUE(big->timeLabel->isVisible() && big->amountLabel->isVisible()) << "the big bar shows its clock whatever the status";
+    EXPECT_FALSE(big->glowSprite->isVisible());
     auto empty = GameplayProgressBar::createWithChallengeData(nullptr, 0, false);
     ASSERT_TRUE(empty);
     EXPECT_FLOAT_EQ(empty->barIcon->getScale(), 0.8f * empty->iconBaseScale) << "the big pointer at 0.8";
@@ -398,7 +404,11 @@ TEST_F(HudWidgetsTest, EachChallengeBarSizeHasItsWidthAndMargin)
     const struct {
         int size;
         float width, margin;
-    } cases[] = {{0, 140.0f, 20.0f}, {1, 170.0f, 30.0f}, {2, 200.0f, 30.0f}};
+        ButtonGraphicTypes look;
+        float amountX, plateY, timeScale, iconScale;
+    } cases[] = {{0, 140.0f, 20.0f, 94, 22.0f, -40.0f, 0.35f, 0.75f},
+                 {1, 170.0f, 30.0f, 94, 30.0f, -40.0f, 0.35f, 0.75f},
+                 {2, 200.0f, 30.0f, 95, 30.0f, -44.0f, 0.45f, 1.0f}};
     for (const auto& c : cases) {
         auto bar = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), c.size, false);
         ASSERT_TRUE(bar);
@@ -407,6 +417,12 @@ TEST_F(HudWidgetsTest, EachChallengeBarSizeHasItsWidthAndMargin)
         // The small bar's touch area reaches three margins further right.
         ASSERT_TRUE(bar->buttonLook);
         EXPECT_FLOAT_EQ(bar->buttonLook->lookRect.size.width, c.width + (c.size == 0 ? 5 : 2) * c.margin) << "size " << c.size;
+        EXPECT_EQ(bar->buttonLook->lookType, c.look) << "size " << c.size;
+        ASSERT_TRUE(bar->amountLabel && bar->timeLabel);
+        EXPECT_FLOAT_EQ(bar->amountLabel->getPositionX(), c.amountX) << "size " << c.size;
+        EXPECT_FLOAT_EQ(bar->timeLabel->getPositionY(), c.plateY) << "size " << c.size;
+        EXPECT_FLOAT_EQ(bar->timeLabel->sizeScale(), c.timeScale) << "size " << c.size;
+        EXPECT_FLOAT_EQ(bar->iconBaseScale, c.iconScale) << "size " << c.size;
     }
 }
 
@@ -423,12 +439,14 @@ TEST_F(HudWidgetsTest, TheHuntsChallengeBarTicksLoudlyFromNineSecondsAndTheMapsA
     bar->updateTimeLabel();
     EXPECT_TRUE(bar->tickingStarted) << "9 seconds left";
 
-    GameplayProgressBar::setCurrentSceneSource([] { return 4; });
-    auto onMap = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), 0, false);
-    scene->addChild(onMap.get());
-    EXPECT_FALSE(onMap->tickingStarted) << "nothing ticks on the very first update";
-    onMap->updateTimeLabel();
-    EXPECT_TRUE(onMap->tickingStarted);
+    for (const int mapScene : {3, 4}) {
+        GameplayProgressBar::setCurrentSceneSource([mapScene] { return mapScene; });
+        auto onMap = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), 0, false);
+        scene->addChild(onMap.get());
+        EXPECT_FALSE(onMap->tickingStarted) << "nothing ticks on the very first update";
+        onMap->updateTimeLabel();
+        EXPECT_TRUE(onMap->tickingStarted) << "scene " << mapScene;
+    }
     auto big = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), 2, false);
     big->updateTimeLabel();
     EXPECT_FALSE(big->tickingSound) << "a big bar never ticks";
@@ -438,4 +456,87 @@ TEST_F(HudWidgetsTest, TheHuntsChallengeBarTicksLoudlyFromNineSecondsAndTheMapsA
     bar->updateTimeLabel();
     EXPECT_EQ(item->status, 3) << "the clock failed the challenge";
     EXPECT_FALSE(bar->tickingSound);
+}
+
+TEST_F(HudWidgetsTest, AHuntsChallengeBarFollowsItsItemsScoreAndStatusEveryFifthFrame)
+{
+    auto item = challengeWithStatus(4, now);
+    auto bar = GameplayProgressBar::createWithChallengeData(item, 1, true);
+    ASSERT_TRUE(bar && bar->amountLabel && bar->timeLabel);
+    scene->addChild(bar.get());
+    ASSERT_EQ(bar->currentAmount, 4);
+    auto& frame = GameState::sharedState()->frameNumber;
+    const int32_t kept = frame;
+    item->score = 7;
+    frame = 4;
+    bar->update(0.0f);
+    EXPECT_EQ(bar->currentAmount, 4) << "only every fifth frame looks";
+    frame = 5;
+    bar->update(0.0f);
+    EXPECT_EQ(bar->currentAmount, 7);
+    EXPECT_EQ(bar->amountLabel->getString(), "7/10");
+    EXPECT_TRUE(bar->timeLabel->isVisible());
+    item->status = 3;
+    bar->update(0.0f);
+    EXPECT_FALSE(bar->timeLabel->isVisible()) << "failed in the hunt: the bar takes the failed look at once";
+    frame = kept;
+}
+
+TEST_F(HudWidgetsTest, ACountdownsClockSitsByItsBarsSizeAndShowsNoTimeBeforeItStarts)
+{
+    auto boss = bossBar();
+    auto wave = GameplayProgressBar::createHomelandDurabilityBar();
+    scene->addChild(wave.get());
+    // The boss's bar is the big one, with the bigger and lower clock.
+    const struct {
+        std::shared_ptr<GameplayProgressBar> bar;
+        float timeY, timeScale;
+    } bars[] = {{boss, -44.0f, 0.45f}, {wave, -34.0f, 0.3f}};
+    for (const auto& [bar, timeY, timeScale] : bars) {
+        ASSERT_TRUE(bar && bar->timeLabel);
+        EXPECT_FLOAT_EQ(bar->timeLabel->getPositionY(), timeY);
+        EXPECT_FLOAT_EQ(bar->timeLabel->sizeScale(), timeScale);
+        bar->updateTimeLabel();
+        EXPECT_EQ(bar->timeLabel->text(), "") << "the largest float is the not-started mark, no time";
+    }
+}
+
+TEST_F(HudWidgetsTest, TheChallengeClockPulsesOnceEachSecondItCounts)
+{
+    auto bar = GameplayProgressBar::createWithChallengeData(challengeWithStatus(4, now), 1, true);
+    ASSERT_TRUE(bar && bar->timeLabel);
+    scene->addChild(bar.get());
+    bar->updateTimeLabel();
+    bar->updateTimeLabel();
+    EXPECT_EQ(bar->timeLabel->getNumberOfRunningActions(), 0u) << "the same second: no pulse";
+    now += 1.0;
+    bar->updateTimeLabel();
+    EXPECT_EQ(bar->timeLabel->getNumberOfRunningActions(), 1u) << "a new second pulses";
+}
+
+TEST_F(HudWidgetsTest, AChallengeTicksOnlyWithAWholeSecondLeftAndKeepsTickingUntilZero)
+{
+    const struct {
+        int scene, secondsLeft;
+        bool ticks;
+    } cases[] = {{2, 10, false}, {2, 9, true}, {2, 1, true}, {2, 0, false}, {4, 1, true}, {4, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scene " << c.scene << ", " << c.secondsLeft << " s left");
+        GameplayProgressBar::setCurrentSceneSource([scene = c.scene] { return scene; });
+        auto item = challengeWithStatus(4, now);
+        item->timeLimit = c.secondsLeft;
+        auto bar = GameplayProgressBar::createWithChallengeData(item, 1, true);
+        ASSERT_TRUE(bar);
+        scene->addChild(bar.get());
+        item->status = 4; // the clock may have failed it; the bar reads the status it had before
+        bar->updateTimeLabel();
+        EXPECT_EQ(bar->tickingStarted, c.ticks);
+        EXPECT_EQ(static_cast<bool>(bar->tickingSound), c.ticks);
+        if (c.ticks && c.secondsLeft > 1) {
+            now += 1.0;
+            bar->updateTimeLabel();
+            EXPECT_TRUE(bar->tickingSound) << "a second later it still ticks";
+        }
+    }
+    GameplayProgressBar::setCurrentSceneSource(nullptr);
 }

@@ -101,6 +101,39 @@ TEST_F(MachineButtons, TheVideoButtonBoostsTheRunningBatchOnceWatchedAndSendsItA
     EXPECT_TRUE(first->boosted) << "the scene turns the machine to turbo";
 }
 
+TEST_F(MachineButtons, TheVideosWaitShowsFromOneWholeSecondLeft)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    data->getKioskInfo()->factoryHintFlag = false;
+    runningMachineInView();
+    frames(700);
+    ASSERT_TRUE(press("machine-busy"));
+    seconds(0.5);
+    auto popup = factory->machinePopup;
+    ASSERT_TRUE(popup && popup->boostMode && popup->waitText);
+    tapVideoButton(*popup);
+    FyberHelper::sharedHelper()->rewardedVideoControllerVideoEnded(qv::FyberEndType(3)); // closed early
+    frames(1);
+    ASSERT_FALSE(popup->closing);
+    const auto waitLeft = [] {
+        int32_t wait = -1;
+        return FyberHelper::sharedHelper()->canPlayAdWithPlacementId(PopupMachine::kVideoPlacement, &wait) ? -1 : wait;
+    };
+    ASSERT_GT(waitLeft(), 1) << "a video just played waits";
+    for (int guard = 0; waitLeft() > 1 && guard < 100000; ++guard)
+        now += 1.0;
+    ASSERT_EQ(waitLeft(), 1);
+    popup->updateStatus();
+    EXPECT_TRUE(popup->waitText->isVisible());
+    EXPECT_FALSE(popup->waitText->text().empty());
+    for (int guard = 0; waitLeft() == 1 && guard < 8; ++guard)
+        now += 0.25;
+    ASSERT_EQ(waitLeft(), 0) << "under a second left, the video still waits";
+    popup->updateStatus();
+    EXPECT_FALSE(popup->waitText->isVisible()) << "under a whole second no wait is shown";
+}
+
 TEST_F(MachineButtons, StoredZombiesChosenForAnIdleMachineStartItsBatchAndLeaveStorageAtOnce)
 {
     ASSERT_TRUE(enter());

@@ -6,6 +6,7 @@
 #include "module/data/GameDOrder.h"
 #include "module/net/FyberHelper.h"
 #include "module/net/GameDataNew.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/scenes/factory/PopupMachine.h"
 #include "module/ui/BuyButton.h"
 #include "module/util/QVUtils.h"
@@ -125,6 +126,22 @@ TEST_F(MachinePopup, TheVideoButtonCountsTheBoostVideosLeftToday)
     popup->viewsText->updateText("");
     popup->updateStatus();
     EXPECT_EQ(popup->viewsText->text(), left) << "each offer of the boost writes it again";
+}
+
+TEST_F(MachinePopup, ThePhonesBoostPopupIsSmallerAndLowerWithTheProductsLeftOnTheLeftPlate)
+{
+    ASSERT_EQ(HardwareDetection::platformType(), HardwareDetection::kPlatformPhone);
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    tapRunningMachine();
+    auto popup = factory->machinePopup;
+    ASSERT_TRUE(popup && popup->boostMode);
+    EXPECT_FLOAT_EQ(popup->popupScale, 0.9f * HardwareDetection::contentScale());
+    EXPECT_FLOAT_EQ(popup->openOffset.y, -26.0f);
+    ASSERT_TRUE(popup->productsLeftLabel && popup->valueLabel);
+    ASSERT_TRUE(popup->productsLeftLabel->getParent() && popup->valueLabel->getParent());
+    EXPECT_FLOAT_EQ(popup->productsLeftLabel->getParent()->getPositionX(), -87.0f);
+    EXPECT_FLOAT_EQ(popup->valueLabel->getParent()->getPositionX(), 87.0f);
 }
 
 TEST_F(MachinePopup, ATapOffersTheBoostOnlyWithMoreThanFiveSecondsLeft)

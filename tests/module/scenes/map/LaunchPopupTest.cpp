@@ -10,9 +10,12 @@
 #include "module/scenes/map/WeaponSelectionRoll.h"
 #include "module/scenes/map/WorldMapRules.h"
 #include "module/ui/ButtonData.h"
+#include "module/ui/ButtonGraphics.h"
 #include "module/ui/ScrollController.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 class LaunchPopupTest : public LaunchPopupFixture {
 protected:
@@ -154,6 +157,26 @@ TEST_F(LaunchPopupTest, EachRollLeavesItsItemInThePlayerData)
     EXPECT_TRUE(map()->mapTouchEnabled);
 }
 
+TEST_F(LaunchPopupTest, AnOwnedTranquilizerStartsItsDragTutorialWhichChoosingItEnds)
+{
+    constexpr int32_t kTranquilizer = 5;
+    data->removeCompletedTutorial('S');
+    data->buyEquipmentWithId(kTranquilizer);
+    for (int32_t other : {4, 6})
+        if (const auto record = data->equipmentDataWithId(other))
+            record->bought = false;
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->secondaryRoll);
+    EXPECT_TRUE(popup->secondaryDragTutorial);
+    const auto& items = popup->secondaryRoll->items;
+    const auto at = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->equipmentId == kTranquilizer; });
+    ASSERT_NE(at, items.end());
+    snapRoll(popup->secondaryRoll, -static_cast<int>(at - items.begin()));
+    step(5);
+    EXPECT_FALSE(popup->secondaryDragTutorial);
+    EXPECT_TRUE(data->isTutorialCompleted('S'));
+}
+
 TEST_F(LaunchPopupTest, ANotBoughtItemLeavesTheHighestOwnedOne)
 {
     auto popup = openPopup();
@@ -280,6 +303,24 @@ TEST_F(LaunchPopupTest, GoEntersASeededLevelOfTheDronesArea)
     map()->playerWentToDroidLevel(info);
     EXPECT_EQ(state->levelNumber, firstLevel);
     EXPECT_EQ(state->zombiesToCatch, firstCount);
+}
+
+TEST_F(LaunchPopupTest, EachAreaOfTheSwapHasItsButtonLookAndTheSpacerNone)
+{
+    const struct {
+        int32_t theme;
+        bool current;
+        ButtonGraphicTypes look; // 0: no look
+    } cases[] = {{0, false, 118}, {0, true, 123}, {4, false, 122}, {4, true, 127}, {5, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "area " << c.theme << (c.current ? ", the drone's" : ""));
+        auto item = DroidSelectItem::createWithDroidCount(1, c.theme < 5, c.current, c.theme);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->graphics ? item->graphics->lookType : 0, c.look);
+        if (c.theme == 5) {
+            EXPECT_EQ(item->getChildrenCount(), 0u) << "the spacer shows no locked text either";
+        }
+    }
 }
 
 TEST_F(LaunchPopupTest, ASwapSendsTheDroneToTheChosenArea)

@@ -145,6 +145,21 @@ TEST_F(SearchProgressTest, FindNowMarksExactlyTheCurrentSearcher)
     EXPECT_TRUE(foundIds.empty()) << "without a searcher nothing happens";
 }
 
+TEST_F(SearchProgressTest, OnlyDronesNumberedBelowTenThousandSearch)
+{
+    const auto drones = data->getDroidData(DroidTypeNormal);
+    ASSERT_FALSE(drones.empty());
+    for (const auto& drone : drones)
+        drone->hasFoundZombies = true;
+    const auto drone = drones.front();
+    drone->hasFoundZombies = false;
+    for (const auto& [id, searches] : {std::pair{9999, true}, std::pair{10000, false}}) {
+        drone->droidId = id;
+        const auto searcher = WorldMapSearchProgress::searcherOf(kBeach, DroidTypeNormal);
+        EXPECT_EQ(searcher == drone, searches) << id;
+    }
+}
+
 TEST_F(SearchProgressTest, AnAreaWithoutDronesHoldsItsClock)
 {
     auto swamp = WorldMapSearchProgress::createWithTheme(0);
