@@ -69,7 +69,10 @@ bool PopupLucky::init()
     if (auto bubble = TutorialBubble::createWithType(static_cast<BubbleTypes>(2))) {
         bubble->updateTitleText("", texts->localizedStringForKey("TEXT_LUCKY_ABOUT"));
         bubble->setPosition(200, 150);
-        bubble->setColor(engine::Color3B(241, 196, 94));
+        // The bubble's sprite passes no colour on to its texts, so the body text takes it itself.
+        if (bubble->textHolder && bubble->textHolder->getChildrenCount() > 0)
+            if (auto* about = dynamic_cast<TextContainer*>(bubble->textHolder->getChildren().front()))
+                about->updateColor(engine::Color3B(241, 196, 94));
         contentRoot->addChild(bubble.get(), 2);
     }
     if (auto zombie = QVUtils::createSprite("zombie_lucky.png", engine::Vec2(360, 40)))

@@ -5,6 +5,8 @@
 #include "tests/module/popups/rewards/RewardPopupFixture.h"
 
 #include "engine/base/Random.h"
+#include "engine/render/Label.h"
+#include "module/guide/TutorialBubble.h"
 #include "module/popups/rewards/PopupLucky.h"
 #include "module/util/TextContainer.h"
 #include "module/util/TimerController.h"
@@ -184,6 +186,22 @@ TEST_F(LuckyDraw, TheVideoAwardIsClaimedAtItsTargetAndDrawnAgain)
     EXPECT_EQ(videos->videoAwardStoreType, -1) << "the paid award is no longer pending";
     auto next = openBoard();
     EXPECT_NE(videos->videoAwardStoreType, -1) << "the next board draws one";
+}
+
+TEST_F(LuckyDraw, TheBubblesTextTellsAboutTheDrawInItsWarmYellow)
+{
+    auto board = openBoard();
+    const TutorialBubble* bubble = nullptr;
+    for (engine::Node* child : board->contentRoot->getChildren())
+        if (const auto* found = dynamic_cast<const TutorialBubble*>(child))
+            bubble = found;
+    ASSERT_TRUE(bubble && bubble->textHolder && bubble->textHolder->getChildrenCount() > 0);
+    const auto* about = dynamic_cast<const TextContainer*>(bubble->textHolder->getChildren().front());
+    ASSERT_TRUE(about && about->label());
+    const engine::Color3B colour = about->label()->getColor();
+    EXPECT_EQ(colour.r, 241);
+    EXPECT_EQ(colour.g, 196);
+    EXPECT_EQ(colour.b, 94);
 }
 
 } // namespace
