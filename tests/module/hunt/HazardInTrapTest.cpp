@@ -49,6 +49,8 @@ TEST_F(HazardInTrapTest, AnAnimalDiesInTheTrapUnlessItIsTheBossOrARiddenShark)
         world->SetContactListener(&listener);
         nodes.clear();
         SoundPlayer::sharedPlayer()->stopAllSounds();
+        // A trap's sound plays only on screen: a hunt run before may have left the camera anywhere.
+        SoundPlayer::sharedPlayer()->updateCameraPosition({0.0f, 0.0f}, 1.0f);
 
         std::shared_ptr<LevelHazard> hazard;
         switch (c.animal) {
