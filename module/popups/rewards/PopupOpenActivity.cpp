@@ -203,12 +203,10 @@ bool PopupOpenActivity_NET::init(int32_t id)
     };
     for (const Pane& pane : {Pane{rowsArea, engine::Vec2(-220, 212.5f), 634, &rowsContent, &rowsScroll},
                              Pane{tabsArea, engine::Vec2(-401, 212.5f), 170, &tabsContent, &tabsScroll}}) {
-        // The panel lies under the pane and its border over it, so the clipped rows and tabs keep inside the border.
-        const engine::Vec2 centre(pane.at.x + pane.width / 2, pane.at.y - kAreaHeight / 2);
-        boxOfStyle(*this, 4, contentRoot, centre, pane.width, kAreaHeight, 0);
+        // Panel and border both lie under the pane: a border over it would need a frame without its centre piece.
+        boxIn(*this, contentRoot, engine::Vec2(pane.at.x + pane.width / 2, pane.at.y - kAreaHeight / 2), pane.width, kAreaHeight, 0);
         contentRoot->addChild(pane.area.get(), 1);
         pane.area->setPosition(pane.at);
-        boxOfStyle(*this, 5, contentRoot, centre, pane.width, kAreaHeight, 1);
         *pane.content = popup_pieces::holderSprite();
         pane.area->addChild(pane.content->get(), 1);
         auto info = ScrollInfo::create();

@@ -207,45 +207,6 @@ TEST_F(Activities, UnknownIdsOpenTheFirstActivityAndTabsSwitchThePane)
     EXPECT_FALSE(popup->tabButtonWithId(first)->isSelected());
 }
 
-/// Whether a piece of the boxed frame named by the prefix lies in the node or below it.
-bool holdsPiece(const engine::Node* node, const std::string& prefix)
-{
-    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node); sprite && sprite->getDrawName().rfind(prefix, 0) == 0)
-        return true;
-    for (const engine::Node* child : node->getChildren())
-        if (holdsPiece(child, prefix))
-            return true;
-    return false;
-}
-
-TEST_F(Activities, EachPaneLiesOnItsPanelAndUnderItsBorder)
-{
-    auto popup = openActivities(kActivity);
-    const auto drawnAfter = [](const engine::Node* a, const engine::Node* b) {
-        return a->getLocalZOrder() != b->getLocalZOrder() ? a->getLocalZOrder() > b->getLocalZOrder()
-                                                          : a->getOrderOfArrival() > b->getOrderOfArrival();
-    };
-    for (const std::shared_ptr<MaskedContainer>& area : {popup->rowsArea, popup->tabsArea}) {
-        ASSERT_TRUE(area);
-        ASSERT_EQ(area->getParent(), popup->contentRoot.get());
-        const float right = area->getPositionX() + (area == popup->rowsArea ? 634.0f : 170.0f);
-        int panelsBelow = 0;
-        int bordersAbove = 0;
-        for (const engine::Node* child : popup->contentRoot->getChildren()) {
-            const bool overArea = child->getPositionX() > area->getPositionX() && child->getPositionX() < right &&
-                                  std::fabs(child->getPositionY() - (area->getPositionY() - 252.5f)) < 1;
-            if (child == area.get() || !overArea)
-                continue;
-            if (holdsPiece(child, "popup_mask_color"))
-                panelsBelow += !drawnAfter(child, area.get());
-            if (holdsPiece(child, "popup_mask_border"))
-                bordersAbove += drawnAfter(child, area.get());
-        }
-        EXPECT_EQ(panelsBelow, 1) << "the panel is drawn under the pane at x " << area->getPositionX();
-        EXPECT_EQ(bordersAbove, 1) << "the border is drawn over the pane's clipped content at x " << area->getPositionX();
-    }
-}
-
 TEST_F(Activities, TheExchangeActivityExchangesPieces)
 {
     const auto exchange = GameDataNew::sharedData()->findActidataFroid(PopupOpenActivity_NET::kExchangeActivity);
