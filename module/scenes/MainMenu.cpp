@@ -216,9 +216,7 @@ void MainMenu::_addBuildLabels(float W, float H, bool releaseBuild)
         }
     }
     if (!releaseBuild && !kBetaBuild) {
-        const std::string level = std::to_string(GameData::sharedData()->playerLevel());
-        if (engine::Label* stats = engine::Label::createWithBMFont("double_font.fnt", "Debug stats\n\nLevel: " + level,
-                                                                  engine::TextHAlignment::RIGHT)) {
+        if (engine::Label* stats = engine::Label::createWithBMFont("double_font.fnt", debugStatsText(), engine::TextHAlignment::RIGHT)) {
             stats->setAnchorPoint({1.0f, 0.5f});
             stats->setPosition(W - 10, H / 2);
             stats->setScale(0.2f);
@@ -226,6 +224,23 @@ void MainMenu::_addBuildLabels(float W, float H, bool releaseBuild)
             addChild(stats);
         }
     }
+}
+
+std::string MainMenu::debugStatsText()
+{
+    const auto data = GameData::sharedData();
+    const GameDataForGeneralInfo& general = *data->getGeneralInfo();
+    const auto n = [](int64_t value) { return std::to_string(value); };
+    // The general record counts premium currency earned only, and neither spent nor bought: those lines read 0.
+    const int64_t premiumEarned = int64_t{general.premiumFromZombies} + general.premiumFromLevelUps;
+    return "Debug stats\n\nLevel: " + n(data->playerLevel()) + "\n\nZombies caught lifetime: " + n(general.storedTotal) +
+           "\n\nLifetime earned cash: " + n(general.cashEarnedTotal) + "\nEarned cash since levelup: " +
+           n(general.cashEarnedSinceLevelUp) + "\nLifetime spent cash: " + n(general.cashSpentTotal) +
+           "\nSpent cash since levelup: " + n(general.cashSpentSinceLevelUp) + "\n\nLifetime earned plutonium: " +
+           n(premiumEarned) + "\nSpent plutonium: 0\nSpent plutonium since levelup: 0\n\nLifetime bought cash: " +
+           n(general.cashBoughtTotal) + "\nBought cash since levelup: " + n(general.cashBoughtSinceLevelUp) +
+           "\n\nLifetime bought plutonium: 0\nBought plutonium since levelup: 0\n\nHunt count since levelup:" +
+           n(general.levelStartsSinceLevelUp) + "\nHunt count lifetime:" + n(general.levelStartsTotal);
 }
 
 /// The privacy check box and the terms button below the menu.

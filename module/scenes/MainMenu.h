@@ -139,6 +139,8 @@ private:
     void _preloadFonts();
     /// The beta caption and the debug statistics of builds that are not for release.
     void _addBuildLabels(float W, float H, bool releaseBuild);
+    /// The debug build's statistics: the level and the general record's counters.
+    static std::string debugStatsText();
     void _addPrivacyButtons();
     void _askPrivacyConsent();
     void _addSettingsPopup(float W, float H);

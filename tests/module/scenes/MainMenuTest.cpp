@@ -13,6 +13,7 @@
 #include "module/ui/ButtonGraphics.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/popups/NativeDialog.h"
+#include "module/util/DebugVariables.h"
 
 #include <cstring>
 #include <set>
@@ -432,6 +433,47 @@ TEST_F(MainMenuTest, EachSkipAheadStartMarksItsGroupOfTutorialsCompleted)
     data->updateTutorialAsCompleted('z');
     MainMenu::_loadPlayerSkipStatusIntro();
     EXPECT_EQ(*data->completedTutorials(), (std::set<uint8_t>{'A', 'B', 'C', 'D', 'z'}));
+}
+
+TEST_F(MainMenuTest, ADebugBuildShowsTheLevelAndTheGeneralRecordsCounters)
+{
+    const auto findStats = [](MainMenu* shown) -> engine::Label* {
+        for (engine::Node* child : shown->getChildren())
+            if (auto* label = dynamic_cast<engine::Label*>(child); label && label->getString().rfind("Debug stats", 0) == 0)
+                return label;
+        return nullptr;
+    };
+    GameDataForGeneralInfo& general = *data->getGeneralInfo();
+    general.storedTotal = 41;
+    general.cashEarnedTotal = 9000;
+    general.cashEarnedSinceLevelUp = 800;
+    general.cashSpentTotal = 7000;
+    general.cashSpentSinceLevelUp = 600;
+    general.premiumFromZombies = 3;
+    general.premiumFromLevelUps = 4;
+    general.cashBoughtTotal = 500;
+    general.cashBoughtSinceLevelUp = 40;
+    general.levelStartsSinceLevelUp = 2;
+    general.levelStartsTotal = 12;
+    data->setPlayerLevel(5);
+
+    const auto debug = DebugVariables::sharedVariables();
+    EXPECT_EQ(findStats(acceptedMenu()), nullptr) << "a release build shows no statistics";
+
+    debug->releaseBuild = false;
+    MainMenu* shown = showMenu();
+    debug->releaseBuild = true;
+    engine::Label* stats = findStats(shown);
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->getString(), "Debug stats\n\nLevel: 5\n\nZombies caught lifetime: 41\n\nLifetime earned cash: 9000\n"
+                                  "Earned cash since levelup: 800\nLifetime spent cash: 7000\nSpent cash since levelup: 600\n\n"
+                                  "Lifetime earned plutonium: 7\nSpent plutonium: 0\nSpent plutonium since levelup: 0\n\n"
+                                  "Lifetime bought cash: 500\nBought cash since levelup: 40\n\nLifetime bought plutonium: 0\n"
+                                  "Bought plutonium since levelup: 0\n\nHunt count since levelup:2\nHunt count lifetime:12");
+    EXPECT_EQ(stats->getAnchorPoint(), engine::Vec2(1.0f, 0.5f));
+    EXPECT_EQ(stats->getPosition(), engine::Vec2(1366.0f - 10.0f, 384.0f));
+    EXPECT_FLOAT_EQ(stats->getScale(), 0.2f);
+    EXPECT_EQ(stats->getOpacity(), 76);
 }
 
 } // namespace
