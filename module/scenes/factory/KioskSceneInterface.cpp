@@ -251,12 +251,13 @@ void KioskScene::buildInterface()
     if ((challengeBar = GameplayProgressBar::createWithChallengeData(data->getCurrentChallengeData(), ProgressbarSizes(0), false))) {
         const float slot = static_cast<float>(topRowOrder.size());
         topRowOrder[kChallengeButton] = static_cast<int>(slot);
-        challengeBarPosition = {n + m + (slot + 0.2f) * activityWidth, activityAt.y};
+        // Left-aligned by the bar's own offset, so its round button takes the slot's place.
+        challengeBarPosition = {challengeBar->leftAligmentOffset() + n + m + (slot + 0.2f) * activityWidth, activityAt.y};
         challengeBar->setPosition(challengeBarPosition);
         challengeBar->setName("control:challenge");
         uiNode->addChild(challengeBar.get());
         if (auto button = ButtonData::create()) {
-            button->updateButtonWithSize({-100.0f, -30.0f, 200.0f, 60.0f}, challengeBar, challengeBar, kChallengeButton, kSceneButton);
+            button->updateButtonWithSize(challengeBar->buttonArea(), challengeBar, challengeBar, kChallengeButton, kSceneButton);
             buttons.push_back(button);
         }
     }

@@ -18,6 +18,29 @@ namespace {
 
 class FactoryChallenges : public FactoryTest {};
 
+TEST_F(FactoryChallenges, TheChallengeBarsButtonStandsInItsSlotOfTheTopRowAndItsTouchCoversTheBar)
+{
+    data->setPlayerLevel(20);
+    ASSERT_TRUE(enter());
+    const auto& bar = factory->challengeBar;
+    ASSERT_TRUE(bar && bar->buttonLook);
+    ASSERT_TRUE(factory->topRowOrder.count(KioskScene::kChallengeButton));
+    const auto& activity = factory->uiButtons.at(KioskScene::kActivityButton);
+    const float w = activity->lookRect.size.width;
+    const float slot = static_cast<float>(factory->topRowOrder.at(KioskScene::kChallengeButton));
+    // The bar's round button takes the place a button of its slot would, right of the sign-in button.
+    const float slotCentre = activity->getPositionX() + slot * w;
+    const float lookX = bar->convertToWorldSpace(bar->buttonLook->getPosition()).x;
+    EXPECT_NEAR(lookX, slotCentre, 6.0f);
+    const auto& sign = factory->uiButtons.at(KioskScene::kRegisterButton);
+    EXPECT_GT(lookX - bar->barHeight / 2, sign->getPositionX() + sign->lookRect.size.width / 2 - 6.0f)
+        << "the bar's button keeps clear of the sign-in button";
+
+    const auto button = factory->buttonDataWithId(KioskScene::kChallengeButton);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->touchRect, bar->buttonArea());
+}
+
 TEST_F(FactoryChallenges, TheRankButtonOpensTheLeagueLadder)
 {
     data->setPlayerLevel(20);
