@@ -173,8 +173,11 @@ void Controls::showPerfectHuntAnimation()
 
 void Controls::startPerfectHuntAnimation()
 {
+    // The badge lands on the rank bar's own perfect-hunt icon.
     Vec2 end(screenSize.width / 2, screenSize.height);
-    if (rankProgressBar)
+    if (rankProgressBar && rankProgressBar->perfectHuntIcon)
+        end = rankProgressBar->convertToWorldSpace(rankProgressBar->perfectHuntIcon->getPosition());
+    else if (rankProgressBar)
         end = rankProgressBar->convertToWorldSpace(Vec2(0, 0));
     const float t = levelProgressBar ? levelProgressBar->showPerfectHuntAnimationWithEndPosition(end, topPanel) : 0.0f;
     scheduleOnceKeyed("update_rank_progress_bar", t, [this] { updateRankProgressBar(true); });

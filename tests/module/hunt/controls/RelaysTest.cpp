@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "module/popups/CurrencyIndicator.h"
 #include "module/ui/GameplayProgressBar.h"
+#include "module/ui/RankProgressBar.h"
 #include "module/util/QVUtils.h"
 #include "module/data/tables/GameplayDifficultyInfo.h"
 #include "tests/module/hunt/controls/ControlsFixture.h"
@@ -191,6 +192,23 @@ TEST_F(ControlsTest, ThePerfectHuntLocksThePanelsUntilTheBadgeStarts)
     EXPECT_TRUE(hud.isScheduled("hide_rank_info_panel_for_ending")) << "no first-perfect-hunt tutorial for a new player";
     seconds(3.6f);
     EXPECT_EQ(hud.rankPanelState, 2);
+}
+
+TEST_F(ControlsTest, ThePerfectHuntBadgeLandsOnTheRankBarsPerfectHuntIcon)
+{
+    Controls& hud = build();
+    ASSERT_TRUE(hud.rankProgressBar && hud.rankProgressBar->perfectHuntIcon);
+    hud.showPerfectHuntAnimation();
+    seconds(0.55f);
+    const auto badge = hud.levelProgressBar->perfectBadgeNode;
+    ASSERT_TRUE(badge);
+    // Both live in the top panel: compare in its space, the icon where it stood as the badge set off.
+    const auto& icon = hud.rankProgressBar->perfectHuntIcon;
+    const Vec2 iconInPanel = hud.topPanel->convertToNodeSpace(icon->getParent()->convertToWorldSpace(icon->getPosition()));
+    seconds(3.0f);
+    EXPECT_EQ(badge->getParent(), nullptr) << "gone once it has landed";
+    EXPECT_NEAR(badge->getPositionX(), iconInPanel.x, 1.0f);
+    EXPECT_NEAR(badge->getPositionY(), iconInPanel.y, 1.0f);
 }
 
 TEST_F(ControlsTest, AMysteriousLevelShowsItsAimTipFirstAndTheShootTipOnlyOnceTheAimTipIsGone)
