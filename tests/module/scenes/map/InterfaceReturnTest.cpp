@@ -1,5 +1,5 @@
 // The map's interface hidden for a tutorial conversation and shown again at its end, and the floating
-// message a search bar's buttons answer with when there is nothing to buy or watch.
+// message a search bar's buttons answer with when there is nothing to buy or watch, and where the counters stand.
 
 #include "tests/module/scenes/map/MapFixture.h"
 

@@ -1,5 +1,5 @@
 // A drone's radar upgraded while its popup is open: a landed drone lifts off and searches again, one in
-// flight keeps flying.
+// flight keeps flying; the burst that marks an upgrade takes its draws in order.
 
 #include "tests/module/scenes/map/MapFixture.h"
 
