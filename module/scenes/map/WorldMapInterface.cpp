@@ -459,8 +459,8 @@ void WorldMap::buildCounters()
     addChild(currencyIndicatorHolder.get(), 2000);
     addChild(machinePartsIndicatorHolder.get(), 3000);
     // The counters stand left of the lucky-draw button; without ads (no such button) where it would stand.
-    engine::Vec2 b(W - X - m - ButtonGraphics::smallButtonSize().size.width / 2, H - m - ButtonGraphics::smallButtonSize().size.height / 2);
     engine::Size b2 = ButtonGraphics::smallButtonSize().size;
+    engine::Vec2 b(W - X - m - b2.width / 2, H - m - b2.height / 2);
     if (const auto lucky = buttonDataWithId(ButtonLucky); lucky && lucky->getContainerNode()) {
         b = lucky->getContainerNode()->getPosition();
         b2 = lucky->touchRect.size;
