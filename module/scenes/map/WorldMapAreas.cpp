@@ -202,10 +202,12 @@ void WorldMap::addUpgradeParticleExplosionAtPosition(const engine::Vec2& p)
         effectsNode->addChild(particle);
         const float life = 0.5f + 0.3f * u();
         const float delay = (2 * u() - 1) * 0.05f;
+        // The size it grows to is drawn before its flight.
+        const float size = 0.7f + 0.3f * u();
         const float angle = 2 * 3.14159265f * u();
         const float distance = 30 + 70 * u();
         auto* burst = engine::Spawn::create(
-            engine::EaseSineIn::create(engine::ScaleTo::create(0.1f, 0.7f + 0.3f * u())),
+            engine::EaseSineIn::create(engine::ScaleTo::create(0.1f, size)),
             engine::EaseOut::create(engine::MoveTo::create(life, {p.x + distance * std::cos(angle), p.y + distance * std::sin(angle)}), 3),
             engine::Sequence::create(engine::DelayTime::create(std::max(0.0f, life - 0.2f)), engine::FadeTo::create(0.1f, 0),
                                      engine::RemoveSelf::create(), nullptr),

@@ -458,16 +458,20 @@ void WorldMap::buildCounters()
     machinePartsIndicatorHolder = qv_adopt(engine::Node::create());
     addChild(currencyIndicatorHolder.get(), 2000);
     addChild(machinePartsIndicatorHolder.get(), 3000);
-    // The counters stand left of the top-right corner button (where the lucky draw stands when ads show).
-    const engine::Rect box = ButtonGraphics::smallButtonSize();
-    const float w = box.size.width;
-    const float h = box.size.height;
-    currencyIndicator = CurrencyIndicator::createWithCashPosition({W - X - m - w - 6, H - m - 23}, {W - X - m - w - 6, H - m - h + 23},
-                                                                  {W - X - m - w - 6, H - m - h - 23}, {W - 2 * m, H - m - 23},
-                                                                  2 * m, false);
+    // The counters stand left of the lucky-draw button; without ads (no such button) where it would stand.
+    engine::Size b2 = ButtonGraphics::smallButtonSize().size;
+    engine::Vec2 b(W - X - m - b2.width / 2, H - m - b2.height / 2);
+    if (const auto lucky = buttonDataWithId(ButtonLucky); lucky && lucky->getContainerNode()) {
+        b = lucky->getContainerNode()->getPosition();
+        b2 = lucky->touchRect.size;
+    }
+    // No stored-zombie counter here: the factory button shows that count.
+    currencyIndicator = CurrencyIndicator::createWithCashPosition({b.x - b2.width / 2 - 6, b.y + b2.height / 2 - 23},
+                                                                  {b.x - b2.width / 2 - 6, b.y - b2.height / 2 + 43}, {0, 0},
+                                                                  {W - 2 * m, b.y + b2.height / 2 - 23}, 2 * m, false);
     if (currencyIndicator)
         currencyIndicatorHolder->addChild(currencyIndicator.get());
-    machinePartsIndicator = MachinePartsIndicator::createWithHiddenPosition({X + m, H + 100}, {X + m, H - m - 30}, false);
+    machinePartsIndicator = MachinePartsIndicator::createWithHiddenPosition({X + m, H - m + 150}, {X + m, H - m}, false);
     if (machinePartsIndicator)
         machinePartsIndicatorHolder->addChild(machinePartsIndicator.get());
     currencyIndicatorHolder->setVisible(!hideUserInterface());

@@ -15,6 +15,7 @@
 #include "module/data/ProductOrderData.h"
 #include "module/guide/TutorialLayer.h"
 #include "module/net/GameDataNew.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/platform/JNI.h"
 #include "module/popups/CurrencyIndicator.h"
 #include "module/popups/PopupController.h"
@@ -343,7 +344,8 @@ void WorldMap::openZombieCards()
     for (int32_t theme = 0; theme < 5; ++theme)
         opened += static_cast<int32_t>(GameData::sharedData()->arrayWithCurrentlyUnlockedZombiesWithTheme(static_cast<WorldThemes>(theme), true).size());
     GameData::sharedData()->updateOpenedZombieCardAmount(opened);
-    const engine::Size win = getContentSize();
+    // The window's size: the scene's own content size is (1, 1).
+    const engine::Size win = HardwareDetection::realWinSize();
     openShop(SHOP_VIEW_ZOMBIE_CARDS, -1, {win.width / 2, win.height}, false);
     if (shopScreen && unopened > 0)
         shopScreen->scrollToLastZombieCard();

@@ -1,9 +1,10 @@
 // The map's interface hidden for a tutorial conversation and shown again at its end, and the floating
-// message a search bar's buttons answer with when there is nothing to buy or watch.
+// message a search bar's buttons answer with when there is nothing to buy or watch, and where the counters stand.
 
 #include "tests/module/scenes/map/MapFixture.h"
 
 #include "module/scenes/map/WorldMapMarkers.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/popups/CurrencyIndicator.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/GameplayProgressBar.h"
@@ -208,4 +209,27 @@ TEST_F(FloatingMessage, AVideoButtonWithNoVideoSaysSo)
     const auto messages = floatingMessages(*map());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.front()->text(), "No video right now. Try again later.");
+}
+
+TEST_F(WorldMapTest, TheCountersStandByTheLuckyButtonWithoutAStoredZombieCounter)
+{
+    settledPlayer(30);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    const auto lucky = built->buttonDataWithId(WorldMap::ButtonLucky);
+    ASSERT_TRUE(lucky && lucky->getContainerNode()) << "the fixture's channel shows ads";
+    const engine::Vec2 b = lucky->getContainerNode()->getPosition();
+    const engine::Size s = lucky->touchRect.size;
+    const float m = built->uiMargin;
+    const float H = HardwareDetection::realWinSize().height;
+    const float W = HardwareDetection::realWinSize().width;
+    ASSERT_TRUE(built->currencyIndicator);
+    EXPECT_EQ(built->currencyIndicator->cashBasePosition, engine::Vec2(b.x - s.width / 2 - 6, b.y + s.height / 2 - 23));
+    EXPECT_EQ(built->currencyIndicator->premiumBasePosition, engine::Vec2(b.x - s.width / 2 - 6, b.y - s.height / 2 + 43));
+    EXPECT_EQ(built->currencyIndicator->popupOpenPosition, engine::Vec2(W - 2 * m, b.y + s.height / 2 - 23));
+    EXPECT_FALSE(built->currencyIndicator->hasZombieCounter) << "the factory button carries the stored-zombie count";
+    ASSERT_TRUE(built->machinePartsIndicator);
+    const float X = HardwareDetection::ipXmatching();
+    EXPECT_EQ(built->machinePartsIndicator->hiddenPosition, engine::Vec2(X + m, H - m + 150));
+    EXPECT_EQ(built->machinePartsIndicator->popupOpenPosition, engine::Vec2(X + m, H - m));
 }

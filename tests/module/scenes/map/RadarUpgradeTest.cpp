@@ -1,10 +1,13 @@
 // A drone's radar upgraded while its popup is open: a landed drone lifts off and searches again, one in
-// flight keeps flying.
+// flight keeps flying; the burst that marks an upgrade takes its draws in order.
 
 #include "tests/module/scenes/map/MapFixture.h"
 
 #include "module/scenes/map/PopupDroid.h"
 #include "module/util/QVUtils.h"
+#include "module/util/VorbelMathUtil.h"
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,37 @@ TEST_F(RadarUpgrade, ADroneInFlightKeepsFlying)
     EXPECT_FALSE(droid->isLanded);
     EXPECT_EQ(droid->isFlying, flying) << "a raise of a drone that is not landed does nothing";
     EXPECT_FALSE(droid->foundMarker && droid->foundMarker->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WorldMapTest, TheUpgradeBurstDrawsEachParticlesGrowthBeforeItsFlight)
+{
+    settledPlayer(30);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built && built->effectsNode);
+    step(5);
+    built->effectsNode->removeAllChildren();
+    // Eight draws per particle: offset x and y, rotation, life, delay, the size it grows to, angle, distance.
+    constexpr long kSeed = 4711;
+    srand48(kSeed);
+    std::vector<float> sizes;
+    for (int i = 0; i < 30; ++i) {
+        float draws[8];
+        for (float& u : draws)
+            u = static_cast<float>(VorbelMathUtil::lrand48Unit());
+        sizes.push_back(0.7f + 0.3f * draws[5]);
+    }
+    srand48(kSeed);
+    built->addUpgradeParticleExplosionAtPosition({200, 200});
+    const auto particles = built->effectsNode->getChildren();
+    ASSERT_EQ(particles.size(), 30u);
+    // The delay is at most 0.05 s and the growth takes 0.1 s.
+    step(12);
+    for (std::size_t i = 0; i < particles.size(); ++i)
+        EXPECT_NEAR(particles[i]->getScale(), sizes[i], 1e-4) << "particle " << i;
 }
 
 } // namespace

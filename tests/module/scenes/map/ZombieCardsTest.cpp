@@ -3,6 +3,7 @@
 
 #include "tests/module/scenes/map/MapFixture.h"
 
+#include "module/platform/HardwareDetection.h"
 #include "module/scenes/shop/ShopScreen.h"
 #include "module/ui/ButtonData.h"
 
@@ -48,6 +49,19 @@ TEST_F(ZombieCards, ATapOpensTheCardsAndPutsOutTheGlowOfTheUnseenOnes)
     ASSERT_TRUE(again->unopenedCardsGlows[0]);
     EXPECT_FALSE(again->unopenedCardsGlows[0]->isVisible());
     EXPECT_FALSE(again->unopenedCardsBadges[0]->isVisible());
+}
+
+TEST_F(ZombieCards, TheCardsSlideInFromTheTopMiddleOfTheWindow)
+{
+    settledPlayer(30);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    step(10);
+    built->buttonReleased(built->buttonDataWithId(WorldMap::ButtonZombieCards + 0));
+    ASSERT_TRUE(built->shopScreen);
+    const engine::Size win = HardwareDetection::realWinSize();
+    EXPECT_EQ(built->shopScreen->slideStartPosition, engine::Vec2(win.width / 2, win.height))
+        << "the scene's own size is (1, 1): the window's is meant";
 }
 
 } // namespace
