@@ -504,7 +504,8 @@ std::string GameplayPopup::beginOrder(const ButtonData& button, const std::strin
         pendingBuyButton->showLoader();
     // Locked until the reply: a second tap starts no second order.
     disableButtons();
-    const auto order = getProductOrderData(button.buttonId);
+    // Recovered orders of this screen deliver nothing, so the order names no button.
+    const auto order = getProductOrderData(0);
     if (!order)
         return {};
     // On file before it leaves: a reply lost with the hunt is asked back at the next start.

@@ -247,10 +247,9 @@ void GameplayPopup::animateRankUpScreenIn()
             rankBadgeShine->setOpacity(127);
             rankBadgeShine->runAction(engine::Sequence::create(
                 engine::DelayTime::create(1.55f), engine::EaseSineOut::create(engine::ScaleTo::create(0.15f, 2.8f)),
-                engine::EaseSineInOut::create(engine::ScaleTo::create(0.35f, 2.2f)),
-                engine::CallFunc::create([shine = rankBadgeShine.get()] {
-                    shine->runAction(engine::RepeatForever::create(engine::RotateBy::create(3.0f, 360.0f)));
-                })));
+                engine::EaseSineInOut::create(engine::ScaleTo::create(0.35f, 2.2f))));
+            // It turns from the start, so it is already turning as it grows in.
+            rankBadgeShine->runAction(engine::RepeatForever::create(engine::RotateBy::create(3.0f, 360.0f)));
         }
         if (newRankBadge) {
             newRankBadge->setVisible(true);

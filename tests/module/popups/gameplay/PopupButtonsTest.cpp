@@ -13,6 +13,8 @@
 #include "module/ui/ButtonGraphics.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -234,6 +236,41 @@ TEST_F(Buttons, APaidRetryOfAFailedMysteriousLevelAsksTheServerOnce)
     EXPECT_EQ(requestsOf("product/buy"), 2u) << "exactly the price pays for the retry";
 }
 
+// The popup's orders carry no button of their own: a recovered order of this screen delivers nothing, whatever
+// was pressed, so the value on file is 0 for the revival and the retry alike.
+TEST_F(Buttons, TheRevivalAndTheRetryFileTheirOrdersWithTheValueZero)
+{
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<GameplayPopup>()> open;
+        int32_t button;
+    };
+    const std::vector<Case> cases{
+        {"revival", [this] { return show(GameplayPopup::createWithGameplayPopupType(GameplayPopup::kLost, 0)); },
+         GameplayPopup::kResurrectionButton},
+        {"retry",
+         [this] {
+             huntCaught({}, 1);
+             return showType(GameplayPopup::kLevelEnded, mysteriousLevel());
+         },
+         GameplayPopup::kRetryButton},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setPremium(100);
+        auto popup = c.open();
+        ASSERT_TRUE(popup);
+        seconds(3);
+        const std::size_t before = data->pendingOrders().size();
+        tapId(*popup, c.button);
+        ASSERT_EQ(data->pendingOrders().size(), before + 1) << "the order is on file before it leaves";
+        const auto& order = data->pendingOrders().back();
+        EXPECT_EQ(order->screenCode, GameplayPopup::kOrderScreenCode);
+        EXPECT_EQ(order->buttonId, 0);
+        popup->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(Buttons, ARetryBoughtStaysLockedSoItIsNotBoughtTwice)
 {
     huntCaught({}, 1);
@@ -375,6 +412,16 @@ TEST_F(RankUp, TheStarBurstScattersTwelveStarsThatGoAgain)
     EXPECT_GT(offTheDiagonal, 0) << "a star's x and y start apart";
     seconds(1.2);
     EXPECT_EQ(popup->rankUpScreen->getChildrenCount(), before) << "every star removes itself";
+}
+
+TEST_F(RankUp, TheNewBadgesShineTurnsFromTheStartOfTheScreen)
+{
+    ASSERT_FALSE(popup->isTopRank) << "a new player has ranks to climb";
+    ASSERT_TRUE(popup->rankBadgeShine);
+    // Still growing to its full size at 1.8 s: it turns while it grows, not only once it has settled.
+    seconds(1.8);
+    EXPECT_GT(popup->rankBadgeShine->getRotation(), 100.0f);
+    EXPECT_GT(popup->rankBadgeShine->getScale(), 0.0f);
 }
 
 TEST_F(RankUp, ANoRewardRankSendsNoPlutonium)
