@@ -309,7 +309,8 @@ void PopupLevelup::registerItemButton(int32_t index)
     look->setPosition(item->getPosition());
     contentRoot->addChild(look.get(), 1);
     std::shared_ptr<ButtonData> button = ButtonData::create();
-    button->updateButtonWithSize(engine::Rect(-75, -75, 150, 150), look, look, kFirstItemButtonId + index);
+    // The item is the look's content: a press shrinks its pictures.
+    button->updateButtonWithSize(engine::Rect(-75, -75, 150, 150), look, item, kFirstItemButtonId + index);
     addButtonData(button);
 }
 

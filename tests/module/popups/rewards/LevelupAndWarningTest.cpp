@@ -115,6 +115,25 @@ TEST_F(Levelup, ThePopupPresentsTheNextLevelAndItsUnlocksBecomeTappableInTurn)
     EXPECT_EQ(popup->hintBubbles.size(), 1u);
 }
 
+TEST_F(Levelup, PressingAnUnlockedItemPressesTheItemItself)
+{
+    data->setPlayerLevel(5); // level 6 unlocks three things
+    auto popup = PopupLevelup::create();
+    open(popup);
+    ASSERT_EQ(popup->items.size(), 3u);
+    seconds(3);
+    const std::shared_ptr<ButtonData> button = popup->buttonWithId(PopupLevelup::kFirstItemButtonId + 1);
+    ASSERT_TRUE(button);
+    const std::shared_ptr<LevelupItem>& item = popup->items[1];
+    ASSERT_FLOAT_EQ(item->getScale(), 1.0f);
+    input().touchBegan(1, screenPoint(button->getContainerNode()));
+    seconds(0.3);
+    EXPECT_LT(item->getScale(), 0.95f) << "the press shrinks the item's pictures, not an empty look";
+    input().touchEnded(1, screenPoint(button->getContainerNode()));
+    seconds(0.3);
+    EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
+}
+
 using Warning = RewardPopupTest;
 
 TEST_F(Warning, EachAnswerIsSentOnceAndCloses)
