@@ -2,9 +2,12 @@
 
 #include "tests/module/popups/rewards/RewardPopupFixture.h"
 
+#include "engine/render/Sprite.h"
 #include "module/data/GameDataRecords.h"
 #include "module/popups/rewards/PopupSmallOffers.h"
 #include "module/popups/rewards/SlotPrizes.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +55,26 @@ TEST_F(SmallOffers, ThePowerUpPickerReportsEveryChoice)
     EXPECT_EQ(events["OPEN_SHOP_TO_BUY_ITEM"], 1);
     EXPECT_EQ(events["OPEN_SHOP_TO_BUY_ACCESSORY"], 1);
     EXPECT_EQ(popup->eventName("OPEN_SHOP_TO_BUY_ITEM"), "OPEN_SHOP_TO_BUY_ITEM_20");
+}
+
+TEST_F(SmallOffers, APowerUpButtonDrawsItsShadowOverItsIcon)
+{
+    // Background, border, icon, shadow, shine, text: the shadow's band lies over the foot of the icon.
+    for (PowerUpType kind : {PowerUpType(1), PowerUpType(2), PowerUpType(3)}) {
+        auto button = PowerUpButton::createWithType(kind);
+        ASSERT_TRUE(button);
+        button->sortAllChildren();
+        std::vector<std::string> drawn;
+        for (engine::Node* child : button->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+                drawn.push_back(sprite->getDrawName());
+        const auto shadow = std::find(drawn.begin(), drawn.end(), "shop_item_shadow.png");
+        ASSERT_NE(shadow, drawn.end());
+        const char* icons[] = {"equipment_icon_harpoon2.png", "equipment_icon_trap.png", "accessories_cowboyhat.png"};
+        const auto icon = std::find(drawn.begin(), drawn.end(), icons[static_cast<int>(kind) - 1]);
+        ASSERT_NE(icon, drawn.end());
+        EXPECT_LT(icon - drawn.begin(), shadow - drawn.begin()) << "type " << static_cast<int>(kind);
+    }
 }
 
 } // namespace
