@@ -185,7 +185,7 @@ bool LevelupItem::initWithItemId(LevelupItemIds value)
     description = descriptionKey.empty() ? "" : texts->localizedStringForKey(descriptionKey);
     if (look.badge)
         if (auto badge = QVUtils::createSprite("levelup_icon_new.png", engine::Vec2(0, 104)))
-            addChild(badge.get(), 2);
+            addChild(badge.get()); // under the pictures, whose tops may reach it
     const auto addPicture = [this, &look](const std::string& frame, const engine::Vec2& offset, float scale) {
         if (frame.empty())
             return;

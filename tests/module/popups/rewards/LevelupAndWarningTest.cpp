@@ -3,9 +3,12 @@
 #include "tests/module/popups/rewards/RewardPopupFixture.h"
 
 #include "engine/events/EventKeyboard.h"
+#include "engine/render/Sprite.h"
 #include "module/popups/PopupWarning.h"
 #include "module/popups/rewards/PopupLevelup.h"
 #include "module/util/TextContainer.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -113,6 +116,41 @@ TEST_F(Levelup, ThePopupPresentsTheNextLevelAndItsUnlocksBecomeTappableInTurn)
     EXPECT_TRUE(popup->hintBubbles.empty());
     press(popup, PopupLevelup::kFirstItemButtonId);
     EXPECT_EQ(popup->hintBubbles.size(), 1u);
+}
+
+TEST_F(Levelup, AnItemDrawsItsBadgeUnderAndItsUpgradeMarkerOverItsPictures)
+{
+    // Glow, badge, shadow and picture pairs, marker in the order they are built; only the title lies above.
+    struct Case {
+        LevelupItemIds value;
+        const char* picture;
+        const char* mark; // drawn after the picture
+        const char* under; // drawn before the picture
+    };
+    const Case cases[] = {
+        {16, "product_icon_1_1.png", nullptr, "levelup_icon_new.png"},
+        {95, "machine_zombie_4.png", nullptr, "levelup_icon_new.png"},
+        {54, "product_icon_1_3.png", "levelup_icon_product_upgrade.png", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto item = LevelupItem::createWithItemId(c.value);
+        ASSERT_TRUE(item);
+        item->sortAllChildren();
+        std::vector<std::string> drawn;
+        for (engine::Node* child : item->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+                drawn.push_back(sprite->getDrawName());
+        const auto at = [&drawn](const char* name) { return std::find(drawn.rbegin(), drawn.rend(), name).base() - drawn.begin(); };
+        ASSERT_GT(at(c.picture), 0) << c.value;
+        if (c.under) {
+            ASSERT_GT(at(c.under), 0) << c.value;
+            EXPECT_LT(at(c.under), at(c.picture)) << c.value;
+        }
+        if (c.mark) {
+            ASSERT_GT(at(c.mark), 0) << c.value;
+            EXPECT_GT(at(c.mark), at(c.picture)) << c.value;
+        }
+    }
 }
 
 TEST_F(Levelup, PressingAnUnlockedItemPressesTheItemItself)
