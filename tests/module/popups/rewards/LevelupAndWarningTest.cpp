@@ -3,12 +3,9 @@
 #include "tests/module/popups/rewards/RewardPopupFixture.h"
 
 #include "engine/events/EventKeyboard.h"
-#include "engine/render/Sprite.h"
 #include "module/popups/PopupWarning.h"
 #include "module/popups/rewards/PopupLevelup.h"
 #include "module/util/TextContainer.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -135,12 +132,8 @@ TEST_F(Levelup, AnItemDrawsItsBadgeUnderAndItsUpgradeMarkerOverItsPictures)
     for (const Case& c : cases) {
         auto item = LevelupItem::createWithItemId(c.value);
         ASSERT_TRUE(item);
-        item->sortAllChildren();
-        std::vector<std::string> drawn;
-        for (engine::Node* child : item->getChildren())
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
-                drawn.push_back(sprite->getDrawName());
-        const auto at = [&drawn](const char* name) { return std::find(drawn.rbegin(), drawn.rend(), name).base() - drawn.begin(); };
+        const std::vector<std::string> drawn = drawnSprites(*item);
+        const auto at = [&drawn](const char* name) { return drawnPlace(drawn, name); };
         ASSERT_GT(at(c.picture), 0) << c.value;
         if (c.under) {
             ASSERT_GT(at(c.under), 0) << c.value;

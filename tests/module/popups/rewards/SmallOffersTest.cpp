@@ -2,12 +2,9 @@
 
 #include "tests/module/popups/rewards/RewardPopupFixture.h"
 
-#include "engine/render/Sprite.h"
 #include "module/data/GameDataRecords.h"
 #include "module/popups/rewards/PopupSmallOffers.h"
 #include "module/popups/rewards/SlotPrizes.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -63,17 +60,13 @@ TEST_F(SmallOffers, APowerUpButtonDrawsItsShadowOverItsIcon)
     for (PowerUpType kind : {PowerUpType(1), PowerUpType(2), PowerUpType(3)}) {
         auto button = PowerUpButton::createWithType(kind);
         ASSERT_TRUE(button);
-        button->sortAllChildren();
-        std::vector<std::string> drawn;
-        for (engine::Node* child : button->getChildren())
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
-                drawn.push_back(sprite->getDrawName());
-        const auto shadow = std::find(drawn.begin(), drawn.end(), "shop_item_shadow.png");
-        ASSERT_NE(shadow, drawn.end());
+        const std::vector<std::string> drawn = drawnSprites(*button);
         const char* icons[] = {"equipment_icon_harpoon2.png", "equipment_icon_trap.png", "accessories_cowboyhat.png"};
-        const auto icon = std::find(drawn.begin(), drawn.end(), icons[static_cast<int>(kind) - 1]);
-        ASSERT_NE(icon, drawn.end());
-        EXPECT_LT(icon - drawn.begin(), shadow - drawn.begin()) << "type " << static_cast<int>(kind);
+        const std::ptrdiff_t icon = drawnPlace(drawn, icons[static_cast<int>(kind) - 1]);
+        const std::ptrdiff_t shadow = drawnPlace(drawn, "shop_item_shadow.png");
+        ASSERT_GT(icon, 0);
+        ASSERT_GT(shadow, 0);
+        EXPECT_LT(icon, shadow) << "type " << static_cast<int>(kind);
     }
 }
 
