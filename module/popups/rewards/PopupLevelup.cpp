@@ -185,7 +185,7 @@ bool LevelupItem::initWithItemId(LevelupItemIds value)
     description = descriptionKey.empty() ? "" : texts->localizedStringForKey(descriptionKey);
     if (look.badge)
         if (auto badge = QVUtils::createSprite("levelup_icon_new.png", engine::Vec2(0, 104)))
-            addChild(badge.get(), 2);
+            addChild(badge.get()); // under the pictures, whose tops may reach it
     const auto addPicture = [this, &look](const std::string& frame, const engine::Vec2& offset, float scale) {
         if (frame.empty())
             return;
@@ -309,7 +309,8 @@ void PopupLevelup::registerItemButton(int32_t index)
     look->setPosition(item->getPosition());
     contentRoot->addChild(look.get(), 1);
     std::shared_ptr<ButtonData> button = ButtonData::create();
-    button->updateButtonWithSize(engine::Rect(-75, -75, 150, 150), look, look, kFirstItemButtonId + index);
+    // The item is the look's content: a press shrinks its pictures.
+    button->updateButtonWithSize(engine::Rect(-75, -75, 150, 150), look, item, kFirstItemButtonId + index);
     addButtonData(button);
 }
 

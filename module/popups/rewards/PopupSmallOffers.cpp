@@ -315,7 +315,7 @@ bool PowerUpButton::init()
         addChild(icon.get(), 1);
     if (auto shadow = QVUtils::createSprite("shop_item_shadow.png", engine::Vec2(0, -36))) {
         shadow->setScale(look.shadow, 0.3f);
-        addChild(shadow.get(), 0);
+        addChild(shadow.get(), 1);
     }
     if (auto shine = ScalableBgSprite::createWithEmptySpriteName(popup_pieces::kEmptyFrame, "tab_button_shine", 135, 135, 24, 0)) {
         shine->updateDimensionsWithWidth(147, 62);

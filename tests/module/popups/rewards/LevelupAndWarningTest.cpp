@@ -115,6 +115,56 @@ TEST_F(Levelup, ThePopupPresentsTheNextLevelAndItsUnlocksBecomeTappableInTurn)
     EXPECT_EQ(popup->hintBubbles.size(), 1u);
 }
 
+TEST_F(Levelup, AnItemDrawsItsBadgeUnderAndItsUpgradeMarkerOverItsPictures)
+{
+    // Glow, badge, shadow and picture pairs, marker in the order they are built; only the title lies above.
+    struct Case {
+        LevelupItemIds value;
+        const char* picture;
+        const char* mark; // drawn after the picture
+        const char* under; // drawn before the picture
+    };
+    const Case cases[] = {
+        {16, "product_icon_1_1.png", nullptr, "levelup_icon_new.png"},
+        {95, "machine_zombie_4.png", nullptr, "levelup_icon_new.png"},
+        {54, "product_icon_1_3.png", "levelup_icon_product_upgrade.png", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto item = LevelupItem::createWithItemId(c.value);
+        ASSERT_TRUE(item);
+        const std::vector<std::string> drawn = drawnSprites(*item);
+        const auto at = [&drawn](const char* name) { return drawnPlace(drawn, name); };
+        ASSERT_GT(at(c.picture), 0) << c.value;
+        if (c.under) {
+            ASSERT_GT(at(c.under), 0) << c.value;
+            EXPECT_LT(at(c.under), at(c.picture)) << c.value;
+        }
+        if (c.mark) {
+            ASSERT_GT(at(c.mark), 0) << c.value;
+            EXPECT_GT(at(c.mark), at(c.picture)) << c.value;
+        }
+    }
+}
+
+TEST_F(Levelup, PressingAnUnlockedItemPressesTheItemItself)
+{
+    data->setPlayerLevel(5); // level 6 unlocks three things
+    auto popup = PopupLevelup::create();
+    open(popup);
+    ASSERT_EQ(popup->items.size(), 3u);
+    seconds(3);
+    const std::shared_ptr<ButtonData> button = popup->buttonWithId(PopupLevelup::kFirstItemButtonId + 1);
+    ASSERT_TRUE(button);
+    const std::shared_ptr<LevelupItem>& item = popup->items[1];
+    ASSERT_FLOAT_EQ(item->getScale(), 1.0f);
+    input().touchBegan(1, screenPoint(button->getContainerNode()));
+    seconds(0.3);
+    EXPECT_LT(item->getScale(), 0.95f) << "the press shrinks the item's pictures, not an empty look";
+    input().touchEnded(1, screenPoint(button->getContainerNode()));
+    seconds(0.3);
+    EXPECT_FLOAT_EQ(item->getScale(), 1.0f);
+}
+
 using Warning = RewardPopupTest;
 
 TEST_F(Warning, EachAnswerIsSentOnceAndCloses)

@@ -8,7 +8,10 @@
 
 #include "module/net/FyberHelper.h"
 #include "module/net/GameDataNew.h"
+#include "engine/render/Sprite.h"
 #include "module/ui/ButtonData.h"
+
+#include <algorithm>
 
 #include <string>
 
@@ -68,6 +71,22 @@ protected:
     void restartFromTheServer(const json11::Json::object& before, std::size_t from)
     {
         support::SavedSections::restartFromTheServer(*data, *server, before, from);
+    }
+
+    /// The frame names of the node's sprite children in the order they are drawn.
+    static std::vector<std::string> drawnSprites(engine::Node& node)
+    {
+        node.sortAllChildren();
+        std::vector<std::string> drawn;
+        for (engine::Node* child : node.getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+                drawn.push_back(sprite->getDrawName());
+        return drawn;
+    }
+    /// 1 + where the name is drawn last among them; 0 when it is not drawn.
+    static std::ptrdiff_t drawnPlace(const std::vector<std::string>& drawn, const std::string& name)
+    {
+        return std::find(drawn.rbegin(), drawn.rend(), name).base() - drawn.begin();
     }
 
     int videosShown = 0;

@@ -54,4 +54,20 @@ TEST_F(SmallOffers, ThePowerUpPickerReportsEveryChoice)
     EXPECT_EQ(popup->eventName("OPEN_SHOP_TO_BUY_ITEM"), "OPEN_SHOP_TO_BUY_ITEM_20");
 }
 
+TEST_F(SmallOffers, APowerUpButtonDrawsItsShadowOverItsIcon)
+{
+    // Background, border, icon, shadow, shine, text: the shadow's band lies over the foot of the icon.
+    for (PowerUpType kind : {PowerUpType(1), PowerUpType(2), PowerUpType(3)}) {
+        auto button = PowerUpButton::createWithType(kind);
+        ASSERT_TRUE(button);
+        const std::vector<std::string> drawn = drawnSprites(*button);
+        const char* icons[] = {"equipment_icon_harpoon2.png", "equipment_icon_trap.png", "accessories_cowboyhat.png"};
+        const std::ptrdiff_t icon = drawnPlace(drawn, icons[static_cast<int>(kind) - 1]);
+        const std::ptrdiff_t shadow = drawnPlace(drawn, "shop_item_shadow.png");
+        ASSERT_GT(icon, 0);
+        ASSERT_GT(shadow, 0);
+        EXPECT_LT(icon, shadow) << "type " << static_cast<int>(kind);
+    }
+}
+
 } // namespace
