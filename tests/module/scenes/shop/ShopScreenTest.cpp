@@ -572,6 +572,40 @@ TEST_F(ShopScreenTest, AccessoryTextsStandByTheLanguage)
     GameSettings::sharedSettings().updateLanguage(kept);
 }
 
+TEST_F(ShopScreenTest, AnAccessoryShowsItsFirstBonusInThePlate)
+{
+    const TextManager* texts = TextManager::sharedManager();
+    struct Case {
+        int32_t accessory;
+        std::string bonus;
+    };
+    // 32 thrusts the jetpack, 36 caps the damage, 33 strengthens the christmas harpoon.
+    const Case cases[] = {
+        {32, texts->localizedStringWithNumber("TEXT_SHOP_HAT_EQUIP_JETPACK_POWER", 20)},
+        {36, texts->localizedStringForKey("TEXT_SHOP_HAT_EQUIP_DAMAGE_FIXED")},
+        {33, texts->localizedStringWithNumber("TEXT_SHOP_HAT_EQUIP_CHRISTMAS_POWER", 100)},
+    };
+    const std::string kept = GameSettings::sharedSettings().savedLanguage();
+    GameSettings::sharedSettings().updateLanguage("en");
+    for (const Case& c : cases)
+        data->buyAccessoryWithId(c.accessory, true);
+    openShop(SHOP_VIEW_EXTRAS);
+    for (const Case& c : cases) {
+        shop->changeSubView(ShopTabButton::tabButtonIdWithAccessoryId(c.accessory));
+        ASSERT_EQ(shop->tabButtonWithId(shop->currentTab)->accessoryId, c.accessory);
+        std::vector<std::string> shown;
+        for (engine::Node* child : shop->subViewContainer->getChildren()) {
+            auto* label = dynamic_cast<TextContainer*>(child);
+            if (label && label->style() == 0 && label->getPosition().y == 128)
+                shown.push_back(label->text());
+        }
+        ASSERT_EQ(shown.size(), 1u) << c.accessory;
+        EXPECT_FALSE(shown[0].empty()) << c.accessory;
+        EXPECT_EQ(shown[0], c.bonus) << c.accessory;
+    }
+    GameSettings::sharedSettings().updateLanguage(kept);
+}
+
 TEST_F(ShopScreenTest, TheDroneSalesmanPopsUpLaterWhileTheShopIsStillOpening)
 {
     shop = ShopScreen::createWithShopViewId(SHOP_VIEW_DRONES, layer, 0);
