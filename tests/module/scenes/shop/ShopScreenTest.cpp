@@ -10,12 +10,14 @@
 #include "module/net/GameDataNew.h"
 #include "module/popups/UpgradeBlock.h"
 #include "module/scenes/SceneChanger.h"
+#include "module/scenes/shop/ShopSelectButton.h"
 #include "module/ui/BuyButton.h"
 #include "module/util/GameSettings.h"
 #include "module/util/TextContainer.h"
 #include "module/util/TextManager.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -322,6 +324,30 @@ TEST_F(ShopScreenTest, TheMainMenuLocksSectionsByScenePlayerLevelAndTutorial)
                                                                         << " tutorial " << c.tutorial << " button " << id;
         }
     }
+    TutorialLayer::setCurrentTutorial(0);
+    SceneInfo::sharedInfo()->currentScene = 0;
+}
+
+TEST_F(ShopScreenTest, EachLockOnAMenuTileDimsItsIconOnceMore)
+{
+    // Over the world map at level 6 the squeezers are locked by the scene, strengthening and summoning by the
+    // level; the summon tutorial then locks every tile but the summon's.
+    SceneInfo::sharedInfo()->currentScene = SCENE_WORLD_MAP;
+    data->setPlayerLevel(6);
+    TutorialLayer::setCurrentTutorial('o');
+    shop = ShopScreen::createWithShopViewId(SHOP_VIEW_MAIN_MENU, layer);
+    ASSERT_TRUE(shop);
+    std::map<ShopViews, uint8_t> iconOpacity;
+    for (engine::Node* holder : shop->subViewContainer->getChildren())
+        for (engine::Node* child : holder->getChildren())
+            if (auto* tile = dynamic_cast<ShopSelectButton*>(child); tile && tile->iconSprite)
+                iconOpacity[tile->sectionView] = tile->iconSprite->getOpacity();
+    const uint8_t once = static_cast<uint8_t>(0.6f * 255);
+    const uint8_t twice = static_cast<uint8_t>(0.6f * once);
+    EXPECT_EQ(iconOpacity[SHOP_VIEW_EQUIPMENT], once);
+    EXPECT_EQ(iconOpacity[SHOP_VIEW_SQUEEZERS], twice);
+    EXPECT_EQ(iconOpacity[SHOP_VIEW_STRENGTHEN], twice);
+    EXPECT_EQ(iconOpacity[SHOP_VIEW_SUMMON], once) << "the level lock only";
     TutorialLayer::setCurrentTutorial(0);
     SceneInfo::sharedInfo()->currentScene = 0;
 }
