@@ -598,6 +598,26 @@ TEST_F(ShopScreenTest, AccessoryTextsStandByTheLanguage)
     GameSettings::sharedSettings().updateLanguage(kept);
 }
 
+TEST_F(ShopScreenTest, OnlyAccessoriesOnSaleShowACurrencyOnTheirTab)
+{
+    struct Case {
+        int32_t accessory;
+        bool currency;
+        bool label;
+    };
+    // 31, 40, 41 and 42 are festival rewards, 37 the sign-in reward, 39 is given away; 1 and 5 are on sale.
+    const Case cases[] = {{1, true, false},  {5, true, false},  {31, false, true}, {37, false, true},
+                          {39, false, false}, {40, false, true}, {41, false, true}, {42, false, true}};
+    for (const Case& c : cases) {
+        const auto tab = ShopTabButton::createWithItemId(ShopTabButton::tabButtonIdWithAccessoryId(c.accessory));
+        ASSERT_TRUE(tab) << c.accessory;
+        ASSERT_EQ(tab->accessoryId, c.accessory);
+        tab->subViewUpdated(0);
+        EXPECT_EQ(tab->currencyIcon && tab->currencyIcon->isVisible(), c.currency) << c.accessory;
+        EXPECT_EQ(tab->accessoryLabel && tab->accessoryLabel->isVisible(), c.label) << c.accessory;
+    }
+}
+
 TEST_F(ShopScreenTest, AnAccessoryShowsItsFirstBonusInThePlate)
 {
     const TextManager* texts = TextManager::sharedManager();
