@@ -166,7 +166,8 @@ void ShopScreen::createMainViewContent()
     const auto disable = [&](int i) {
         if (tileButtons[i])
             tileButtons[i]->disableButton();
-        if (tiles[i] && !tiles[i]->disabled)
+        // Every lock dims the icon once more: a tile locked twice looks darker.
+        if (tiles[i])
             tiles[i]->disableButton();
     };
     enum { kEquipment, kExtras, kConsumables, kSqueezers, kStrengthen, kSummon };

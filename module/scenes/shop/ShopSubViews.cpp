@@ -451,6 +451,9 @@ std::string accessoryBonusText(const AccessoryInfo& info)
         return number("TEXT_SHOP_HAT_EQUIP_JETPACK_POWER", percent(info.increaseJetpackThrust));
     if (info.capsDamage)
         return texts->localizedStringForKey("TEXT_SHOP_HAT_EQUIP_DAMAGE_FIXED");
+    // The christmas harpoon's strength is told as a fixed 100 %, whatever the accessory's factor.
+    if (info.increaseHarpoonPower > 0)
+        return number("TEXT_SHOP_HAT_EQUIP_CHRISTMAS_POWER", 100);
     return "";
 }
 

@@ -185,7 +185,9 @@ void ShopTabButton::buildItemLook()
         pictureFrame = info->tabIcon;
         pictureScale = 1.0f;
         price = info->price;
-        if (accessoryId != 39 && !info->socialPage)
+        // Rewards that are not sold (the festival and sign-in ones, 39) show no currency.
+        const bool notSold = accessoryId == 31 || accessoryId == 37 || (accessoryId >= 39 && accessoryId <= 42);
+        if (!notSold && !info->socialPage)
             currencyFrame = info->currency == CurrencyTypePremium ? "premium_amount_icon_currency.png"
                                                                   : "cash_amount_icon_currency.png";
     } else if (subViewType == SHOP_SUBVIEW_SQUEEZERS) {

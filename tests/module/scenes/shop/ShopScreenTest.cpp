@@ -10,12 +10,14 @@
 #include "module/net/GameDataNew.h"
 #include "module/popups/UpgradeBlock.h"
 #include "module/scenes/SceneChanger.h"
+#include "module/scenes/shop/ShopSelectButton.h"
 #include "module/ui/BuyButton.h"
 #include "module/util/GameSettings.h"
 #include "module/util/TextContainer.h"
 #include "module/util/TextManager.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -326,6 +328,30 @@ TEST_F(ShopScreenTest, TheMainMenuLocksSectionsByScenePlayerLevelAndTutorial)
     SceneInfo::sharedInfo()->currentScene = 0;
 }
 
+TEST_F(ShopScreenTest, EachLockOnAMenuTileDimsItsIconOnceMore)
+{
+    // Over the world map at level 6 the squeezers are locked by the scene, strengthening and summoning by the
+    // level; the summon tutorial then locks every tile but the summon's.
+    SceneInfo::sharedInfo()->currentScene = SCENE_WORLD_MAP;
+    data->setPlayerLevel(6);
+    TutorialLayer::setCurrentTutorial('o');
+    shop = ShopScreen::createWithShopViewId(SHOP_VIEW_MAIN_MENU, layer);
+    ASSERT_TRUE(shop);
+    std::map<ShopViews, uint8_t> iconOpacity;
+    for (engine::Node* holder : shop->subViewContainer->getChildren())
+        for (engine::Node* child : holder->getChildren())
+            if (auto* tile = dynamic_cast<ShopSelectButton*>(child); tile && tile->iconSprite)
+                iconOpacity[tile->sectionView] = tile->iconSprite->getOpacity();
+    const uint8_t once = static_cast<uint8_t>(0.6f * 255);
+    const uint8_t twice = static_cast<uint8_t>(0.6f * once);
+    EXPECT_EQ(iconOpacity[SHOP_VIEW_EQUIPMENT], once);
+    EXPECT_EQ(iconOpacity[SHOP_VIEW_SQUEEZERS], twice);
+    EXPECT_EQ(iconOpacity[SHOP_VIEW_STRENGTHEN], twice);
+    EXPECT_EQ(iconOpacity[SHOP_VIEW_SUMMON], once) << "the level lock only";
+    TutorialLayer::setCurrentTutorial(0);
+    SceneInfo::sharedInfo()->currentScene = 0;
+}
+
 TEST_F(ShopScreenTest, AJetpackMissionMakesTheEquipmentTilePulseAndDimsOthers)
 {
     SceneInfo::sharedInfo()->currentScene = SCENE_FACTORY;
@@ -569,6 +595,60 @@ TEST_F(ShopScreenTest, AccessoryTextsStandByTheLanguage)
         EXPECT_NE(label->text(), lives);
     }
     EXPECT_TRUE(shown) << suck;
+    GameSettings::sharedSettings().updateLanguage(kept);
+}
+
+TEST_F(ShopScreenTest, OnlyAccessoriesOnSaleShowACurrencyOnTheirTab)
+{
+    struct Case {
+        int32_t accessory;
+        bool currency;
+        bool label;
+    };
+    // 31, 40, 41 and 42 are festival rewards, 37 the sign-in reward, 39 is given away; 1 and 5 are on sale.
+    const Case cases[] = {{1, true, false},  {5, true, false},  {31, false, true}, {37, false, true},
+                          {39, false, false}, {40, false, true}, {41, false, true}, {42, false, true}};
+    for (const Case& c : cases) {
+        const auto tab = ShopTabButton::createWithItemId(ShopTabButton::tabButtonIdWithAccessoryId(c.accessory));
+        ASSERT_TRUE(tab) << c.accessory;
+        ASSERT_EQ(tab->accessoryId, c.accessory);
+        tab->subViewUpdated(0);
+        EXPECT_EQ(tab->currencyIcon && tab->currencyIcon->isVisible(), c.currency) << c.accessory;
+        EXPECT_EQ(tab->accessoryLabel && tab->accessoryLabel->isVisible(), c.label) << c.accessory;
+    }
+}
+
+TEST_F(ShopScreenTest, AnAccessoryShowsItsFirstBonusInThePlate)
+{
+    const TextManager* texts = TextManager::sharedManager();
+    struct Case {
+        int32_t accessory;
+        std::string bonus;
+    };
+    // 32 thrusts the jetpack, 36 caps the damage, 33 strengthens the christmas harpoon.
+    const Case cases[] = {
+        {32, texts->localizedStringWithNumber("TEXT_SHOP_HAT_EQUIP_JETPACK_POWER", 20)},
+        {36, texts->localizedStringForKey("TEXT_SHOP_HAT_EQUIP_DAMAGE_FIXED")},
+        {33, texts->localizedStringWithNumber("TEXT_SHOP_HAT_EQUIP_CHRISTMAS_POWER", 100)},
+    };
+    const std::string kept = GameSettings::sharedSettings().savedLanguage();
+    GameSettings::sharedSettings().updateLanguage("en");
+    for (const Case& c : cases)
+        data->buyAccessoryWithId(c.accessory, true);
+    openShop(SHOP_VIEW_EXTRAS);
+    for (const Case& c : cases) {
+        shop->changeSubView(ShopTabButton::tabButtonIdWithAccessoryId(c.accessory));
+        ASSERT_EQ(shop->tabButtonWithId(shop->currentTab)->accessoryId, c.accessory);
+        std::vector<std::string> shown;
+        for (engine::Node* child : shop->subViewContainer->getChildren()) {
+            auto* label = dynamic_cast<TextContainer*>(child);
+            if (label && label->style() == 0 && label->getPosition().y == 128)
+                shown.push_back(label->text());
+        }
+        ASSERT_EQ(shown.size(), 1u) << c.accessory;
+        EXPECT_FALSE(shown[0].empty()) << c.accessory;
+        EXPECT_EQ(shown[0], c.bonus) << c.accessory;
+    }
     GameSettings::sharedSettings().updateLanguage(kept);
 }
 
