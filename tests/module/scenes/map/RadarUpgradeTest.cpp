@@ -102,4 +102,34 @@ TEST_F(WorldMapTest, TheUpgradeBurstDrawsEachParticlesGrowthBeforeItsFlight)
         EXPECT_NEAR(particles[i]->getScale(), sizes[i], 1e-4) << "particle " << i;
 }
 
+TEST_F(WorldMapTest, TheUpgradeBurstDrawsEachParticlesStartXBeforeItsY)
+{
+    // Both offsets in one call would leave their order to the compiler, and GCC and clang differ.
+    settledPlayer(30);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built && built->effectsNode);
+    step(5);
+    built->effectsNode->removeAllChildren();
+    constexpr long kSeed = 90210;
+    srand48(kSeed);
+    std::vector<engine::Vec2> starts;
+    std::vector<float> rotations;
+    for (int i = 0; i < 30; ++i) {
+        float draws[8];
+        for (float& u : draws)
+            u = static_cast<float>(VorbelMathUtil::lrand48Unit());
+        starts.emplace_back(200 + (2 * draws[0] - 1) * 6, 200 + (2 * draws[1] - 1) * 6);
+        rotations.push_back((2 * draws[2] - 1) * 20);
+    }
+    srand48(kSeed);
+    built->addUpgradeParticleExplosionAtPosition({200, 200});
+    const auto particles = built->effectsNode->getChildren();
+    ASSERT_EQ(particles.size(), 30u);
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        EXPECT_NEAR(particles[i]->getPositionX(), starts[i].x, 1e-3) << "particle " << i;
+        EXPECT_NEAR(particles[i]->getPositionY(), starts[i].y, 1e-3) << "particle " << i;
+        EXPECT_NEAR(particles[i]->getRotation(), rotations[i], 1e-3) << "particle " << i;
+    }
+}
+
 } // namespace
