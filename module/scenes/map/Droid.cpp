@@ -689,11 +689,12 @@ void Droid::emitSmoke()
     float k = flameSprite ? flameSprite->getSkewX() / -15.0f : 0.0f;
     if (!facingRight)
         k = -k;
+    // The flight's time is drawn before its end point.
+    const float duration = 0.5f + 0.2f * static_cast<float>(uniform());
     engine::BezierConfig path;
     path.endPosition = {start.x + 18 * k + 10 * static_cast<float>(2 * uniform() - 1), getPositionY()};
     path.controlPoint_1 = {start.x, getPositionY()};
     path.controlPoint_2 = path.controlPoint_1;
-    const float duration = 0.5f + 0.2f * static_cast<float>(uniform());
     puff->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::EaseSineOut::create(engine::BezierTo::create(duration, path)), engine::FadeTo::create(0.35f, 0), nullptr),
         engine::RemoveSelf::create(), nullptr));

@@ -195,7 +195,10 @@ void WorldMap::addUpgradeParticleExplosionAtPosition(const engine::Vec2& p)
         engine::Sprite* particle = engine::Sprite::createWithSpriteFrameName("upgrade_effect_particle.png");
         if (!particle)
             return;
-        particle->setPosition(p.x + (2 * u() - 1) * 6, p.y + (2 * u() - 1) * 6);
+        // One draw per statement: the order of a call's arguments is the compiler's.
+        const float offsetX = (2 * u() - 1) * 6;
+        const float offsetY = (2 * u() - 1) * 6;
+        particle->setPosition(p.x + offsetX, p.y + offsetY);
         particle->setRotation((2 * u() - 1) * 20);
         particle->setScale(0);
         particle->setColor({100, 255, 100});

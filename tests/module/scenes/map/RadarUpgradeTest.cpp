@@ -7,6 +7,7 @@
 #include "module/util/QVUtils.h"
 #include "module/util/VorbelMathUtil.h"
 
+#include <array>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -75,31 +76,54 @@ TEST_F(RadarUpgrade, ADroneInFlightKeepsFlying)
 
 namespace {
 
+// Eight draws per particle: offset x and y, rotation, life, delay, the size it grows to, angle, distance.
+using ParticleDraws = std::array<float, 8>;
+
+/// Bursts 30 particles at (200, 200) on an emptied effects layer from a seeded generator; the draws each
+/// particle should have taken, in order.
+std::vector<ParticleDraws> burstFromSeed(WorldMap& built, long seed)
+{
+    built.effectsNode->removeAllChildren();
+    srand48(seed);
+    std::vector<ParticleDraws> draws(30);
+    for (ParticleDraws& particle : draws)
+        for (float& u : particle)
+            u = static_cast<float>(VorbelMathUtil::lrand48Unit());
+    srand48(seed);
+    built.addUpgradeParticleExplosionAtPosition({200, 200});
+    return draws;
+}
+
 TEST_F(WorldMapTest, TheUpgradeBurstDrawsEachParticlesGrowthBeforeItsFlight)
 {
     settledPlayer(30);
     WorldMap* built = showMap();
     ASSERT_TRUE(built && built->effectsNode);
     step(5);
-    built->effectsNode->removeAllChildren();
-    // Eight draws per particle: offset x and y, rotation, life, delay, the size it grows to, angle, distance.
-    constexpr long kSeed = 4711;
-    srand48(kSeed);
-    std::vector<float> sizes;
-    for (int i = 0; i < 30; ++i) {
-        float draws[8];
-        for (float& u : draws)
-            u = static_cast<float>(VorbelMathUtil::lrand48Unit());
-        sizes.push_back(0.7f + 0.3f * draws[5]);
-    }
-    srand48(kSeed);
-    built->addUpgradeParticleExplosionAtPosition({200, 200});
+    const auto draws = burstFromSeed(*built, 4711);
     const auto particles = built->effectsNode->getChildren();
     ASSERT_EQ(particles.size(), 30u);
     // The delay is at most 0.05 s and the growth takes 0.1 s.
     step(12);
     for (std::size_t i = 0; i < particles.size(); ++i)
-        EXPECT_NEAR(particles[i]->getScale(), sizes[i], 1e-4) << "particle " << i;
+        EXPECT_NEAR(particles[i]->getScale(), 0.7f + 0.3f * draws[i][5], 1e-4) << "particle " << i;
+}
+
+TEST_F(WorldMapTest, TheUpgradeBurstDrawsEachParticlesStartXBeforeItsY)
+{
+    // Both offsets in one call would leave their order to the compiler, and GCC and clang differ.
+    settledPlayer(30);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built && built->effectsNode);
+    step(5);
+    const auto draws = burstFromSeed(*built, 90210);
+    const auto particles = built->effectsNode->getChildren();
+    ASSERT_EQ(particles.size(), 30u);
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        EXPECT_NEAR(particles[i]->getPositionX(), 200 + (2 * draws[i][0] - 1) * 6, 1e-3) << "particle " << i;
+        EXPECT_NEAR(particles[i]->getPositionY(), 200 + (2 * draws[i][1] - 1) * 6, 1e-3) << "particle " << i;
+        EXPECT_NEAR(particles[i]->getRotation(), (2 * draws[i][2] - 1) * 20, 1e-3) << "particle " << i;
+    }
 }
 
 } // namespace

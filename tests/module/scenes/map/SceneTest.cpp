@@ -1,5 +1,5 @@
-// The world map scene: what a visit builds, paging by drag at both frame rates, taps on drones, landing,
-// the area unlock sequence, restarting, and leaving with the centred area remembered.
+// The world map scene: what a visit builds, paging by drag at both frame rates, taps on drones, landing, a
+// drone's smoke puff, the area unlock sequence, restarting, and leaving with the centred area remembered.
 
 #include "tests/module/scenes/map/MapFixture.h"
 
@@ -13,6 +13,11 @@
 #include "module/ui/ButtonData.h"
 #include "module/ui/TouchPointInfo.h"
 #include "module/util/TextManager.h"
+#include "module/util/VorbelMathUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +231,44 @@ TEST_F(WorldMapTest, ADroneThatFoundZombiesLandsAndShowsThem)
     // It stays where it landed on the next visit.
     const float ratioX = droid->getDroidData()->spotX;
     EXPECT_GT(ratioX + droid->getDroidData()->spotY, 0.0f);
+}
+
+TEST_F(WorldMapTest, ASmokePuffDrawsItsFlightTimeBeforeItsEndPoint)
+{
+    settledPlayer(30);
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    const auto droid = firstDroneAfter(*built, 30);
+    ASSERT_TRUE(droid && droid->isFlying && droid->getParent());
+    engine::Node* layer = droid->getParent();
+    std::vector<engine::Node*> before(layer->getChildren().begin(), layer->getChildren().end());
+    // Standing still since its last frame: no flame lean, so the end point is start x + 10 (2r - 1).
+    droid->lastPosition = droid->getPosition();
+    droid->smokeCountdown = 0;
+    constexpr long kSeed = 2718;
+    srand48(kSeed);
+    double r[5]; // countdown, scale, opacity, flight time, end point
+    for (double& u : r)
+        u = VorbelMathUtil::lrand48Unit();
+    srand48(kSeed);
+    droid->update(0);
+    engine::Node* puff = nullptr;
+    for (engine::Node* child : layer->getChildren())
+        if (std::find(before.begin(), before.end(), child) == before.end())
+            puff = child;
+    ASSERT_TRUE(puff) << "a puff is let out";
+    const engine::Vec2 start = puff->getPosition();
+    EXPECT_NEAR(puff->getScale(), 0.45 + 0.35 * r[1], 1e-4);
+    step(10);
+    ASSERT_TRUE(puff->getParent()) << "still on its way";
+    // Both control points sit at (start x, drone y): with e the eased share of the way, y has gone
+    // 1 - (1 - e)^3 of its way and x e^3 of its own, so the y reached gives e and x tells the end point.
+    const float endX = start.x + 10 * static_cast<float>(2 * r[4] - 1);
+    const float endY = droid->getPositionY();
+    const engine::Vec2 now = puff->getPosition();
+    const float e = 1 - std::cbrt(1 - (now.y - start.y) / (endY - start.y));
+    ASSERT_GT(e, 0.05f);
+    EXPECT_NEAR(now.x, start.x + e * e * e * (endX - start.x), 1e-2);
 }
 
 TEST_F(WorldMapTest, ReachingTheBeachPlaysItsUnlockSequence)
