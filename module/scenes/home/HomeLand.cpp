@@ -623,6 +623,8 @@ void HomeLand::onEnterTransitionDidFinish()
 void HomeLand::onExit()
 {
     engine::Director::instance().getScheduler()->unschedule(kFactoryTimerKey, this);
+    // A hint still rising ends with the tree below, and so would its own clearing of the mark.
+    arsenalHintShown = false;
     const auto children = getChildren();
     for (engine::Node* child : children) {
         child->removeAllChildrenWithCleanup(true);

@@ -304,6 +304,25 @@ TEST_F(HomeSceneTest, TheArsenalMakesItsProductRowAndSpendsItsSmelting)
     EXPECT_EQ(plant(4).productionEnd, 0);
 }
 
+TEST_F(HomeSceneTest, TheArsenalHintShowsAgainAfterTheSceneWasLeftWhileItShowed)
+{
+    const auto zombie = storeZombie();
+    data->getHomeData()->smelting = 100;
+    ASSERT_TRUE(showHome());
+    home->tweenBgToOffset(4);
+    step(40);
+    confirmWorkers({zombie});
+    ASSERT_GT(plant(4).productionEnd, static_cast<int32_t>(now));
+    tapPlant();
+    ASSERT_TRUE(home->arsenalHint);
+    // Leaving within the hint's 2 s ends its actions with the scene's tree.
+    restart();
+    home->tweenBgToOffset(4);
+    step(40);
+    tapPlant();
+    EXPECT_TRUE(home->arsenalHint);
+}
+
 TEST_F(HomeSceneTest, APremiumSpeedUpIsSentWithExactlyItsPriceAndNotOneLess)
 {
     const auto zombie = storeZombie();
@@ -469,6 +488,9 @@ TEST_F(HomeSceneTest, DragsSnapToAPlantAndTheArsenalHidesTheSpeedUps)
     drag(centre(), {0.0f, 3.0f}, 4);
     EXPECT_FLOAT_EQ(home->scrollLayer->getPositionY(), start);
     EXPECT_TRUE(home->workerListDialog);
+    // The tap's snap ends before the list opens, so the speed-ups stay out of view under the list.
+    step(20);
+    EXPECT_FLOAT_EQ(home->buttonLooks[HomeLand::kSpeedUpButton]->getPositionX(), home->buttonRests[HomeLand::kSpeedUpButton].x - 250);
     home->workerListDialog->animateOut();
     step(30);
     // A slow drag of 400 points upwards rounds to the next plant.
