@@ -268,6 +268,8 @@ void HomeLand::buildButtons()
     place(kLevelUpButton, levelUp, {m + x5 + size(levelUp).width, m + size(levelUp).height / 2});
     if (levelUp) {
         GameData::sharedData()->setHomeRefreshCallback([this](int value) { getNewResback(value); });
+        // The new button starts unlit; a mark kept from an earlier visit would leave it unlit for good.
+        lvUpHighlightShown = false;
         updateCouldHomeLandLvup(GameData::sharedData()->plantCouldLvup(currentPlant));
     }
 }

@@ -14,6 +14,7 @@
 #include "module/scenes/home/PopupHomeLvUp.h"
 #include "module/scenes/shop/PopupNotEnoughResources.h"
 #include "module/scenes/shop/ZombieListDialog.h"
+#include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/ScalableBgSprite.h"
 
@@ -513,6 +514,19 @@ TEST_F(HomeSceneTest, DragsSnapToAPlantAndTheArsenalHidesTheSpeedUps)
     home->tweenBgToOffset(2);
     step(20);
     EXPECT_EQ(home->buttonLooks[HomeLand::kSpeedUpButton]->getPosition(), home->buttonRests[HomeLand::kSpeedUpButton]);
+}
+
+TEST_F(HomeSceneTest, TheLevelUpButtonGlowsOnEveryVisitWhileAPlantCanLevelUp)
+{
+    // A level-1 plant at player level 12 can level up (its step needs player level 8 and no resources).
+    ASSERT_TRUE(showHome());
+    EXPECT_TRUE(home->buttonDataWithId(HomeLand::kLevelUpButton)->isHighlighted());
+    restart();
+    EXPECT_TRUE(home->buttonDataWithId(HomeLand::kLevelUpButton)->isHighlighted());
+    // Within one visit an unchanged answer changes nothing; a changed one is shown.
+    data->getGeneralInfo()->playerLevel = 5;
+    home->tweenBgToOffset(1);
+    EXPECT_FALSE(home->buttonDataWithId(HomeLand::kLevelUpButton)->isHighlighted());
 }
 
 TEST_F(HomeSceneTest, TheVideoButtonNeedsLevelTenAndAds)
