@@ -403,10 +403,14 @@ bool GameData::CouldGetRes() const
 {
     if (!_home)
         return false;
-    for (const auto& plant : _home->plants) {
-        const auto valid = std::min<std::size_t>(plant->readyCount, plant->readyAmount.size());
+    for (std::size_t index = 0; index < _home->plants.size(); ++index) {
+        const FactoryDataObject& plant = *_home->plants[index];
+        // The arsenal keeps its finished items in slot 0 without counting the slot.
+        if (static_cast<int32_t>(index) == kArsenal && plant.readyAmount[0] > 0)
+            return true;
+        const auto valid = std::min<std::size_t>(plant.readyCount, plant.readyAmount.size());
         for (std::size_t i = 0; i < valid; ++i) {
-            if (plant->readyAmount[i] > 0)
+            if (plant.readyAmount[i] > 0)
                 return true;
         }
     }

@@ -268,6 +268,8 @@ void HomeLand::buildButtons()
     place(kLevelUpButton, levelUp, {m + x5 + size(levelUp).width, m + size(levelUp).height / 2});
     if (levelUp) {
         GameData::sharedData()->setHomeRefreshCallback([this](int value) { getNewResback(value); });
+        // The new button starts unlit; a mark kept from an earlier visit would leave it unlit for good.
+        lvUpHighlightShown = false;
         updateCouldHomeLandLvup(GameData::sharedData()->plantCouldLvup(currentPlant));
     }
 }
@@ -623,6 +625,8 @@ void HomeLand::onEnterTransitionDidFinish()
 void HomeLand::onExit()
 {
     engine::Director::instance().getScheduler()->unschedule(kFactoryTimerKey, this);
+    // A hint still rising ends with the tree below, and so would its own clearing of the mark.
+    arsenalHintShown = false;
     const auto children = getChildren();
     for (engine::Node* child : children) {
         child->removeAllChildrenWithCleanup(true);

@@ -222,6 +222,25 @@ TEST_F(PlantsTest, ArsenalMakesAmmunitionForItsRow)
     EXPECT_EQ(data->gatherProduction(4), 0);
 }
 
+TEST_F(PlantsTest, FinishedArsenalItemsCountAsReadyOutput)
+{
+    // Only the arsenal has finished: the factory's home button must still hear that something waits.
+    std::vector<bool> heard;
+    data->setGatherReadyCallback([&heard](bool ready) { heard.push_back(ready); });
+    const auto zombie = worker();
+    data->StartProductionType(4, 3);
+    data->setProductionpPrepare(4, {zombie}, 3);
+    data->StartProduction(4, false);
+    EXPECT_FALSE(data->CouldGetRes());
+    now = plant(4).productionEnd;
+    data->FactoryTimerCallback();
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    EXPECT_TRUE(data->CouldGetRes());
+    EXPECT_EQ(data->gatherProduction(4), 1);
+    EXPECT_FALSE(data->CouldGetRes());
+    data->setGatherReadyCallback(nullptr);
+}
+
 TEST_F(PlantsTest, WithoutTheHomeBaseViewsGatheringRunsTheSame)
 {
     // The record before the scenes registered their plant views: there is no view to tell.

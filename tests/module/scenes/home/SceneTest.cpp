@@ -14,6 +14,7 @@
 #include "module/scenes/home/PopupHomeLvUp.h"
 #include "module/scenes/shop/PopupNotEnoughResources.h"
 #include "module/scenes/shop/ZombieListDialog.h"
+#include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/ScalableBgSprite.h"
 
@@ -304,6 +305,25 @@ TEST_F(HomeSceneTest, TheArsenalMakesItsProductRowAndSpendsItsSmelting)
     EXPECT_EQ(plant(4).productionEnd, 0);
 }
 
+TEST_F(HomeSceneTest, TheArsenalHintShowsAgainAfterTheSceneWasLeftWhileItShowed)
+{
+    const auto zombie = storeZombie();
+    data->getHomeData()->smelting = 100;
+    ASSERT_TRUE(showHome());
+    home->tweenBgToOffset(4);
+    step(40);
+    confirmWorkers({zombie});
+    ASSERT_GT(plant(4).productionEnd, static_cast<int32_t>(now));
+    tapPlant();
+    ASSERT_TRUE(home->arsenalHint);
+    // Leaving within the hint's 2 s ends its actions with the scene's tree.
+    restart();
+    home->tweenBgToOffset(4);
+    step(40);
+    tapPlant();
+    EXPECT_TRUE(home->arsenalHint);
+}
+
 TEST_F(HomeSceneTest, APremiumSpeedUpIsSentWithExactlyItsPriceAndNotOneLess)
 {
     const auto zombie = storeZombie();
@@ -469,6 +489,9 @@ TEST_F(HomeSceneTest, DragsSnapToAPlantAndTheArsenalHidesTheSpeedUps)
     drag(centre(), {0.0f, 3.0f}, 4);
     EXPECT_FLOAT_EQ(home->scrollLayer->getPositionY(), start);
     EXPECT_TRUE(home->workerListDialog);
+    // The tap's snap ends before the list opens, so the speed-ups stay out of view under the list.
+    step(20);
+    EXPECT_FLOAT_EQ(home->buttonLooks[HomeLand::kSpeedUpButton]->getPositionX(), home->buttonRests[HomeLand::kSpeedUpButton].x - 250);
     home->workerListDialog->animateOut();
     step(30);
     // A slow drag of 400 points upwards rounds to the next plant.
@@ -491,6 +514,19 @@ TEST_F(HomeSceneTest, DragsSnapToAPlantAndTheArsenalHidesTheSpeedUps)
     home->tweenBgToOffset(2);
     step(20);
     EXPECT_EQ(home->buttonLooks[HomeLand::kSpeedUpButton]->getPosition(), home->buttonRests[HomeLand::kSpeedUpButton]);
+}
+
+TEST_F(HomeSceneTest, TheLevelUpButtonGlowsOnEveryVisitWhileAPlantCanLevelUp)
+{
+    // A level-1 plant at player level 12 can level up (its step needs player level 8 and no resources).
+    ASSERT_TRUE(showHome());
+    EXPECT_TRUE(home->buttonDataWithId(HomeLand::kLevelUpButton)->isHighlighted());
+    restart();
+    EXPECT_TRUE(home->buttonDataWithId(HomeLand::kLevelUpButton)->isHighlighted());
+    // Within one visit an unchanged answer changes nothing; a changed one is shown.
+    data->getGeneralInfo()->playerLevel = 5;
+    home->tweenBgToOffset(1);
+    EXPECT_FALSE(home->buttonDataWithId(HomeLand::kLevelUpButton)->isHighlighted());
 }
 
 TEST_F(HomeSceneTest, TheVideoButtonNeedsLevelTenAndAds)
