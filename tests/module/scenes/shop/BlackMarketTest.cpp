@@ -200,6 +200,42 @@ TEST_F(BlackMarketTest, AnOwnedAccessoryIsNeverOffered)
             EXPECT_NE(market->getRandOneProduct(slot)->stringId, "aC");
 }
 
+TEST_F(BlackMarketTest, ARepeatedAccessoryIsPickedAgainPastEachEarlierOfferInTurn)
+{
+    auto market = openMarket();
+    const auto accessory = [](const char* id, float weight, bool premium) {
+        auto row = std::make_shared<BlackMarkeData>();
+        row->type = 3;
+        row->isDiamond = premium;
+        row->stringId = id;
+        row->rand = weight;
+        return row;
+    };
+    const auto earlier = [](const char* id) {
+        auto offer = std::make_shared<BlackMarkeData>();
+        offer->type = 3;
+        offer->stringId = id;
+        return offer;
+    };
+    // The fourth slot holds "aB", the fifth "aA". A sixth-slot "aA" is picked again past the fifth, and the
+    // "aB" it then gets stands, since the fourth was passed; an "aB" is picked again past the fourth into
+    // "aA", and that again past the fifth into "aB". Either way the slot shows "aB".
+    market->coinCandidates = {accessory("aA", 1, false), accessory("aB", 3, false)};
+    market->coinWeightSum = 4;
+    offers() = {earlier("aB"), earlier("aA")};
+    for (int i = 0; i < 60; ++i) {
+        int repicksLeft = 32;
+        ASSERT_EQ(market->pickPastEarlierOffers(market->randFourToSixProduct(true), true, repicksLeft)->stringId, "aB")
+            << "draw " << i;
+    }
+
+    // A premium pick makes that pass itself; where every row repeats an earlier accessory it still ends.
+    market->premiumCandidates = {accessory("aA", 1, true), accessory("aB", 3, true)};
+    market->premiumWeightSum = 4;
+    const auto pick = market->randFourToSixProduct(false);
+    EXPECT_TRUE(pick->stringId == "aA" || pick->stringId == "aB");
+}
+
 TEST_F(BlackMarketTest, SavedOffersComeBackUntilTheScheduledRedraw)
 {
     auto market = openMarket();
