@@ -229,11 +229,27 @@ TEST_F(BlackMarketTest, ARepeatedAccessoryIsPickedAgainPastEachEarlierOfferInTur
             << "draw " << i;
     }
 
-    // A premium pick makes that pass itself; where every row repeats an earlier accessory it still ends.
-    market->premiumCandidates = {accessory("aA", 1, true), accessory("aB", 3, true)};
-    market->premiumWeightSum = 4;
+    // Only an accessory is picked again, though a zombie shares the empty id of an earlier offer.
+    auto zombie = std::make_shared<BlackMarkeData>();
+    zombie->type = 1;
+    zombie->rand = 1;
+    market->coinCandidates = {zombie, accessory("aA", 3, false)};
+    offers() = {earlier("")};
+    int repicksLeft = 32;
+    EXPECT_EQ(market->pickPastEarlierOffers(zombie, true, repicksLeft)->type, 1);
+    EXPECT_EQ(repicksLeft, 32);
+
+    // A premium pick makes that pass itself, from the premium list; where every row repeats an earlier
+    // accessory it ends once the slot's re-picks are spent.
+    market->premiumCandidates = {accessory("aA", 1, true)};
+    market->premiumWeightSum = 1;
+    offers() = {earlier("aA")};
     const auto pick = market->randFourToSixProduct(false);
-    EXPECT_TRUE(pick->stringId == "aA" || pick->stringId == "aB");
+    EXPECT_EQ(pick->type, 3) << "picked again from the coin list";
+    EXPECT_EQ(pick->stringId, "aA");
+    repicksLeft = 2;
+    market->pickPastEarlierOffers(pick, false, repicksLeft);
+    EXPECT_EQ(repicksLeft, 0);
 }
 
 TEST_F(BlackMarketTest, SavedOffersComeBackUntilTheScheduledRedraw)
