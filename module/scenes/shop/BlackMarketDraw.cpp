@@ -18,7 +18,7 @@ namespace {
 constexpr int32_t kResourceType = 0;
 constexpr int32_t kAccessoryType = 3;
 constexpr int32_t kPartType = 6;
-/// A weighted slot gives up re-picking an accessory the draw already offers after this many tries.
+/// A weighted slot gives up re-picking an accessory the draw already offers after this many re-picks.
 constexpr int kMostRepicks = 32;
 
 /// |lrand48()| reduced by n; the generator is seeded once per run.
@@ -56,16 +56,6 @@ std::string partProductId(int32_t kind, int32_t tier)
 int32_t partTierOf(int32_t count)
 {
     return count == 2 ? 0 : count == 3 ? 1 : count == 5 ? 2 : -1;
-}
-
-bool repeatsEarlierAccessory(const BlackMarkePtr& pick)
-{
-    if (!pick || pick->type != kAccessoryType)
-        return false;
-    for (const auto& earlier : GameDataNew::sharedData()->blackMarketOffers())
-        if (earlier && earlier->stringId == pick->stringId)
-            return true;
-    return false;
 }
 
 bool owns(const std::shared_ptr<GameData>& data, int32_t accessoryId)
@@ -161,14 +151,30 @@ std::shared_ptr<BlackMarkeData> PopupBlackMarket::getRandOneProduct(int32_t slot
         }
     }
     const bool coinList = randomBelow(10) == 9;
-    BlackMarkePtr pick = randFourToSixProduct(coinList);
-    // Bounded: a list whose every candidate repeats an earlier accessory would never give up.
-    for (int tries = 0; tries < kMostRepicks && repeatsEarlierAccessory(pick); ++tries)
-        pick = randFourToSixProduct(coinList);
+    int repicksLeft = kMostRepicks;
+    return pickPastEarlierOffers(pickWeighted(coinList, repicksLeft), coinList, repicksLeft);
+}
+
+BlackMarkePtr PopupBlackMarket::pickPastEarlierOffers(BlackMarkePtr pick, bool coins, int& repicksLeft)
+{
+    if (!pick || pick->type != kAccessoryType)
+        return pick;
+    // Bounded: a list whose every row repeats an earlier accessory would never give up.
+    for (const auto& earlier : GameDataNew::sharedData()->blackMarketOffers())
+        while (earlier && earlier->stringId == pick->stringId && repicksLeft > 0) {
+            --repicksLeft;
+            pick = pickWeighted(coins, repicksLeft);
+        }
     return pick;
 }
 
 std::shared_ptr<BlackMarkeData> PopupBlackMarket::randFourToSixProduct(bool coins)
+{
+    int repicksLeft = kMostRepicks;
+    return pickWeighted(coins, repicksLeft);
+}
+
+BlackMarkePtr PopupBlackMarket::pickWeighted(bool coins, int& repicksLeft)
 {
     const std::vector<BlackMarkePtr>& list = coins ? coinCandidates : premiumCandidates;
     const int32_t sum = coins ? coinWeightSum : premiumWeightSum;
@@ -194,7 +200,8 @@ std::shared_ptr<BlackMarkeData> PopupBlackMarket::randFourToSixProduct(bool coin
         result->ProductId = result->isDiamond ? partProductId(result->subType, tier) : std::string();
         result->initProductName(result->type, result->subType);
     }
-    return result;
+    // A premium pick makes its own pass over the earlier offers before the slot makes its.
+    return coins ? result : pickPastEarlierOffers(result, false, repicksLeft);
 }
 
 int32_t PopupBlackMarket::refreshPriceFor(int32_t count)

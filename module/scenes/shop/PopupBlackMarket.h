@@ -37,6 +37,9 @@ public:
     static bool isRedrawProduct(const std::string& productId);
     std::shared_ptr<BlackMarkeData> getRandOneProduct(int32_t slot);
     std::shared_ptr<BlackMarkeData> randFourToSixProduct(bool coins);
+    /// An accessory pick checked against the draw's earlier offers in order: picked again from the same list
+    /// while the offer at hand has its id, so a re-pick that repeats an offer already passed stands.
+    BlackMarkePtr pickPastEarlierOffers(BlackMarkePtr pick, bool coins, int& repicksLeft);
     void createOneProductUI();
     void buttonGet(int32_t slot);
     void removeButton(int32_t slot);
@@ -81,6 +84,8 @@ protected:
     PopupBlackMarket() = default;
 
 private:
+    /// One weighted pick that spends re-picks of the slot's shared budget.
+    BlackMarkePtr pickWeighted(bool coins, int& repicksLeft);
     void buildRefreshBox();
     void refreshOffers();
     void buyPremiumOffer(int32_t slot, const BlackMarkePtr& offer);

@@ -256,8 +256,11 @@ bool PopupZombieConjure::initWithType()
     addText(texts->localizedStringForKey("TEXT_BUTTON_ZOMBIE_STRENGTHEN_CONFIRM"), confirmAt, 0, 0.4f, 200,
             TextContainer::kAlignCenter);
 
+    // On the popup itself, so its arrow shows and moves with the popup.
     tutorialLayer = TutorialLayer::create();
-    if (TutorialLayer::isCurrentTutorial('o') && conjureType == ZOMBIE_CONJURE_ONCE) {
+    if (tutorialLayer)
+        addChild(tutorialLayer.get(), 2000);
+    if (tutorialLayer && TutorialLayer::isCurrentTutorial('o') && conjureType == ZOMBIE_CONJURE_ONCE) {
         if (auto button = buttonWithId(kBuyOnce))
             button->disableButton();
         if (auto pulsing = contentRoot->getChildByTag(kPulseTag))

@@ -200,6 +200,58 @@ TEST_F(BlackMarketTest, AnOwnedAccessoryIsNeverOffered)
             EXPECT_NE(market->getRandOneProduct(slot)->stringId, "aC");
 }
 
+TEST_F(BlackMarketTest, ARepeatedAccessoryIsPickedAgainPastEachEarlierOfferInTurn)
+{
+    auto market = openMarket();
+    const auto accessory = [](const char* id, float weight, bool premium) {
+        auto row = std::make_shared<BlackMarkeData>();
+        row->type = 3;
+        row->isDiamond = premium;
+        row->stringId = id;
+        row->rand = weight;
+        return row;
+    };
+    const auto earlier = [](const char* id) {
+        auto offer = std::make_shared<BlackMarkeData>();
+        offer->type = 3;
+        offer->stringId = id;
+        return offer;
+    };
+    // The fourth slot holds "aB", the fifth "aA". A sixth-slot "aA" is picked again past the fifth, and the
+    // "aB" it then gets stands, since the fourth was passed; an "aB" is picked again past the fourth into
+    // "aA", and that again past the fifth into "aB". Either way the slot shows "aB".
+    market->coinCandidates = {accessory("aA", 1, false), accessory("aB", 3, false)};
+    market->coinWeightSum = 4;
+    offers() = {earlier("aB"), earlier("aA")};
+    for (int i = 0; i < 60; ++i) {
+        int repicksLeft = 32;
+        ASSERT_EQ(market->pickPastEarlierOffers(market->randFourToSixProduct(true), true, repicksLeft)->stringId, "aB")
+            << "draw " << i;
+    }
+
+    // Only an accessory is picked again, though a zombie shares the empty id of an earlier offer.
+    auto zombie = std::make_shared<BlackMarkeData>();
+    zombie->type = 1;
+    zombie->rand = 1;
+    market->coinCandidates = {zombie, accessory("aA", 3, false)};
+    offers() = {earlier("")};
+    int repicksLeft = 32;
+    EXPECT_EQ(market->pickPastEarlierOffers(zombie, true, repicksLeft)->type, 1);
+    EXPECT_EQ(repicksLeft, 32);
+
+    // A premium pick makes that pass itself, from the premium list; where every row repeats an earlier
+    // accessory it ends once the slot's re-picks are spent.
+    market->premiumCandidates = {accessory("aA", 1, true)};
+    market->premiumWeightSum = 1;
+    offers() = {earlier("aA")};
+    const auto pick = market->randFourToSixProduct(false);
+    EXPECT_EQ(pick->type, 3) << "picked again from the coin list";
+    EXPECT_EQ(pick->stringId, "aA");
+    repicksLeft = 2;
+    market->pickPastEarlierOffers(pick, false, repicksLeft);
+    EXPECT_EQ(repicksLeft, 0);
+}
+
 TEST_F(BlackMarketTest, SavedOffersComeBackUntilTheScheduledRedraw)
 {
     auto market = openMarket();

@@ -233,8 +233,15 @@ TEST_F(SummonTest, ConfirmingTheSummonTutorialMovesOnToStrengthening)
     EXPECT_TRUE(popup->buttonWithId(PopupZombieConjure::kBuyOnce)->isDisabled());
     EXPECT_TRUE(popup->tutorialLayer->arrowShown);
     open(popup);
-    popup->buttonClicked(PopupZombieConjure::kConfirm);
+    // The arrow is drawn with the popup, at its confirm button.
+    const auto& arrow = popup->tutorialLayer->arrowHolder;
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->isRunning()) << "the arrow's layer is not on the scene";
+    const engine::Vec2 confirmAt = screenPoint(popup->buttonWithId(PopupZombieConjure::kConfirm)->getContainerNode());
+    EXPECT_LT(screenPoint(arrow).distance(confirmAt), 2.0f);
+    tapButton(popup->buttonWithId(PopupZombieConjure::kConfirm));
     EXPECT_TRUE(TutorialLayer::isCurrentTutorial('o')) << "'o' is not completed yet";
+    EXPECT_TRUE(popup->closing) << "the layer over the popup took the tap";
     data->updateTutorialAsCompleted('o');
     popup->buttonClicked(PopupZombieConjure::kConfirm);
     EXPECT_TRUE(TutorialLayer::isCurrentTutorial('p'));
