@@ -362,11 +362,12 @@ void PopupBlackMarket::paidRedraw()
     // The server prices the redraw by its product; the order is on file before it leaves, so a lost reply
     // redraws at the next start.
     const std::shared_ptr<GameData> data = GameData::sharedData();
+    // The order is made first: its id draws from the player data's generator, pending product or not.
+    const auto order = getProductOrderData(kRefreshButton);
     if (const auto pending = data->getProductOrderProductId(product)) {
         NetDataMgr::getInstance()->productOrderQuery(pending->orderId, std::move(reply));
         return;
     }
-    const auto order = getProductOrderData(kRefreshButton);
     order->productId = product;
     if (!data->addOrderData(order, true))
         qv::log("Black market: the order file could not be written; order %s stays pending in memory", order->orderId.c_str());
@@ -424,11 +425,12 @@ void PopupBlackMarket::buyPremiumOffer(int32_t slot, const BlackMarkePtr& offer)
         GameDataNew::sharedData()->saveBlackMaketData();
         cashAmountUpdate();
     };
+    // Made before the pending check, as the popups' own purchase does: the id's draw keeps later draws in step.
+    auto order = getProductOrderData(slot);
     if (const auto pending = data->getProductOrderProductId(offer->ProductId)) {
         NetDataMgr::getInstance()->productOrderQuery(pending->orderId, std::move(reply));
         return;
     }
-    auto order = getProductOrderData(slot);
     order->productId = offer->ProductId;
     if (!data->addOrderData(order, true))
         qv::log("Black market: the order file could not be written; order %s stays pending in memory", order->orderId.c_str());

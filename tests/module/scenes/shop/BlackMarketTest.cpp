@@ -523,3 +523,54 @@ TEST_F(BlackMarketTest, AVideoOfferIsGrantedOnceForAWatchedVideoFreeAndSentAtOnc
         listeners.clear();
     }
 }
+
+TEST_F(BlackMarketTest, APremiumOrderTakesOneDrawOfThePlayerDataWhetherOrNotOneIsPending)
+{
+    // The order id draws from the generator the next redraw uses, so a purchase that finds its product
+    // already pending must draw too, or every later offer shifts.
+    const auto drawsTakenBy = [](const std::function<void()>& act) {
+        srand48(4242);
+        act();
+        const long next = lrand48();
+        srand48(4242);
+        for (int taken = 0; taken < 8; ++taken)
+            if (lrand48() == next)
+                return taken;
+        return -1;
+    };
+    struct Case {
+        const char* what;
+        bool pending;
+    };
+    for (const Case& c : {Case{"nothing pending", false}, Case{"the product pending", true}}) {
+        SCOPED_TRACE(c.what);
+        auto market = openMarket();
+        auto premium = rowOf(3, 1, true);
+        ASSERT_EQ(premium->type, 1) << "the table has a premium zombie row";
+        premium->canPlayAd = false;
+        premium->isGet = false;
+        offers()[4] = premium;
+        market->createOneProductUI();
+        setPremium(premium->cost + market->refreshPrice);
+        const std::string redrawProduct = "product0111";
+        if (c.pending)
+            for (const std::string& product : {premium->ProductId, redrawProduct}) {
+                auto older = GameDOrder::getProductOrderData(4, 13);
+                older->productId = product;
+                data->addOrderData(older, true);
+            }
+        const std::size_t pending = data->pendingOrders().size();
+
+        EXPECT_EQ(drawsTakenBy([&] { market->buttonClicked(4, nullptr, market->buttonWithId(4)); }), 1) << "offer";
+        market->enableButtons();
+        data->initUpdateNum();
+        market->createOneProductUI();
+        EXPECT_EQ(drawsTakenBy([&] { market->buttonClicked(PopupBlackMarket::kRefreshButton, nullptr, market->refreshButtonData); }), 1)
+            << "paid redraw";
+        EXPECT_EQ(data->pendingOrders().size(), pending + (c.pending ? 0 : 2)) << "a pending product is asked about, not filed again";
+        market->removeFromParent();
+        listeners.clear();
+        while (!data->pendingOrders().empty())
+            data->removeOrderDaataById(data->pendingOrders().front()->orderId);
+    }
+}
