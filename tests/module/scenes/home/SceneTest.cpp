@@ -305,6 +305,37 @@ TEST_F(HomeSceneTest, TheArsenalMakesItsProductRowAndSpendsItsSmelting)
     EXPECT_EQ(plant(4).productionEnd, 0);
 }
 
+TEST_F(HomeSceneTest, ACycleStartedWhileFinishedItemsWaitKeepsThemAndPaysOnce)
+{
+    const auto zombie = storeZombie();
+    plant(4).plantLevel = 4;
+    data->getHomeData()->smelting = 100;
+    ASSERT_TRUE(showHome());
+    home->tweenBgToOffset(4);
+    home->WeaponsFactoryProductBack(3);
+    confirmWorkers({zombie});
+    const int32_t traps = data->equipmentDataWithId(20)->amount;
+    // The cycle ends while the worker list is open; the next one is confirmed from it.
+    home->openZombieListDialog(home->currentPlant);
+    auto* dialog = static_cast<ZombieListDialog*>(home->workerListDialog.get());
+    ASSERT_TRUE(dialog);
+    now = plant(4).productionEnd;
+    data->FactoryTimerCallback();
+    const int32_t items = plant(4).readyAmount[0];
+    ASSERT_GT(items, 0);
+    dialog->selectedZombies = {zombie};
+    QVUtils::dispatchCustomEvent(QVUtils::sprintf("CONFIRM_HOMELANDZOMBIE_%d", dialog->popupType), dialog);
+    dialog->animateOut();
+    step(200);
+    EXPECT_EQ(data->getHomeData()->smelting, 0) << "two cycles of 50 smelting each";
+    EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + items);
+    ASSERT_GT(plant(4).productionEnd, static_cast<int32_t>(now)) << "the new cycle runs";
+    now = plant(4).productionEnd;
+    data->FactoryTimerCallback();
+    tapPlant();
+    EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + 2 * items);
+}
+
 TEST_F(HomeSceneTest, TheArsenalHintShowsAgainAfterTheSceneWasLeftWhileItShowed)
 {
     const auto zombie = storeZombie();
