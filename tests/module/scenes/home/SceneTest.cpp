@@ -6,6 +6,7 @@
 #include "tests/support/VideoAnswer.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/events/EventCustom.h"
 #include "module/data/GameDOrder.h"
@@ -22,12 +23,14 @@ namespace {
 
 class HomeSceneTest : public HomeTest {
 protected:
-    /// Chooses the workers of the plant in view through its worker list.
-    void confirmWorkers(const std::vector<StoredZombiePtr>& workers)
+    /// Chooses the workers of the plant in view through its worker list; whileOpen runs with the list open.
+    void confirmWorkers(const std::vector<StoredZombiePtr>& workers, const std::function<void()>& whileOpen = {})
     {
         home->openZombieListDialog(home->currentPlant);
         auto* dialog = static_cast<ZombieListDialog*>(home->workerListDialog.get());
         ASSERT_TRUE(dialog);
+        if (whileOpen)
+            whileOpen();
         dialog->selectedZombies = workers;
         QVUtils::dispatchCustomEvent(QVUtils::sprintf("CONFIRM_HOMELANDZOMBIE_%d", dialog->popupType), dialog);
         // The list closes; the scene takes touches again once it has animated out.
@@ -316,16 +319,13 @@ TEST_F(HomeSceneTest, ACycleStartedWhileFinishedItemsWaitKeepsThemAndPaysOnce)
     confirmWorkers({zombie});
     const int32_t traps = data->equipmentDataWithId(20)->amount;
     // The cycle ends while the worker list is open; the next one is confirmed from it.
-    home->openZombieListDialog(home->currentPlant);
-    auto* dialog = static_cast<ZombieListDialog*>(home->workerListDialog.get());
-    ASSERT_TRUE(dialog);
-    now = plant(4).productionEnd;
-    data->FactoryTimerCallback();
-    const int32_t items = plant(4).readyAmount[0];
+    int32_t items = 0;
+    confirmWorkers({zombie}, [&] {
+        now = plant(4).productionEnd;
+        data->FactoryTimerCallback();
+        items = plant(4).readyAmount[0];
+    });
     ASSERT_GT(items, 0);
-    dialog->selectedZombies = {zombie};
-    QVUtils::dispatchCustomEvent(QVUtils::sprintf("CONFIRM_HOMELANDZOMBIE_%d", dialog->popupType), dialog);
-    dialog->animateOut();
     step(200);
     EXPECT_EQ(data->getHomeData()->smelting, 0) << "two cycles of 50 smelting each";
     EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + items);
