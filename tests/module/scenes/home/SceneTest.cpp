@@ -330,8 +330,13 @@ TEST_F(HomeSceneTest, ACycleStartedWhileFinishedItemsWaitKeepsThemAndPaysOnce)
     EXPECT_EQ(data->getHomeData()->smelting, 0) << "two cycles of 50 smelting each";
     EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + items);
     ASSERT_GT(plant(4).productionEnd, static_cast<int32_t>(now)) << "the new cycle runs";
-    now = plant(4).productionEnd;
-    data->FactoryTimerCallback();
+    // Ended again with the list open, which is confirmed empty: the items wait for a tap.
+    confirmWorkers({}, [&] {
+        now = plant(4).productionEnd;
+        data->FactoryTimerCallback();
+    });
+    EXPECT_EQ(plant(4).readyAmount[0], items);
+    EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + items);
     tapPlant();
     EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + 2 * items);
 }
