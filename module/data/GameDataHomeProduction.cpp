@@ -367,9 +367,10 @@ int32_t GameData::gatherProduction(int32_t plantIndex)
         if (HomelandPlantView* view = HomelandPlantView::viewOfPlant(plantIndex))
             view->cGatherOver(0);
         SoundPlayer::sharedPlayer()->playGlobalSoundWithFile("_squeezer_part_collect_2.aifc", 1.0f);
+        // The count the cycle made: the workers, and with them the bonus, may have changed since it ended.
+        const int32_t items = plant->readyAmount[0];
         plant->readyAmount[0] = 0;
-        const FactoryProductCfg& row = arsenalRow(plant->resourceSlot);
-        buyOneAmmoForEquipment(row.itemId, static_cast<int32_t>(plant->bonusValue) + row.tier);
+        buyOneAmmoForEquipment(arsenalRow(plant->resourceSlot).itemId, items);
         plant->productionEnd = 0;
         saveHomeData();
         return 1;

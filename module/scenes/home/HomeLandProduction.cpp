@@ -137,6 +137,11 @@ void HomeLand::confirmUpgradeZombie(ZombieListDialog* dialog)
     const auto data = GameData::sharedData();
     const int plant = currentPlant;
     const std::vector<StoredZombiePtr> chosen = dialog->selectedZombies;
+    // A cycle that ended while the list was open leaves its items in the slot the next cycle fills: they are
+    // handed out first, by the row and workers that made them.
+    if (plant == kArsenal && !chosen.empty())
+        if (const auto record = data->plantData(kArsenal); record && record->readyAmount[0] > 0)
+            data->gatherProduction(kArsenal);
     data->setProductionpPrepare(plant, chosen, weaponsProduct);
     if (chosen.empty())
         return;

@@ -241,6 +241,24 @@ TEST_F(PlantsTest, FinishedArsenalItemsCountAsReadyOutput)
     data->setGatherReadyCallback(nullptr);
 }
 
+TEST_F(PlantsTest, ArsenalItemsWaitingAreHandedOutAsMadeAfterTheirWorkersLeft)
+{
+    const auto zombie = worker();
+    data->StartProductionType(4, 3);
+    data->setProductionpPrepare(4, {zombie}, 3);
+    data->StartProduction(4, false);
+    // Workers strong enough for two more items than the row's one.
+    plant(4).bonusValue = 2.5f;
+    now = plant(4).productionEnd;
+    data->FactoryTimerCallback();
+    ASSERT_EQ(plant(4).readyAmount[0], 3);
+    // The cycle ended with the worker list open, and the list is confirmed empty: the items still wait.
+    data->setProductionpPrepare(4, {}, 3);
+    const int32_t traps = data->equipmentDataWithId(20)->amount;
+    EXPECT_EQ(data->gatherProduction(4), 1);
+    EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + 3);
+}
+
 TEST_F(PlantsTest, WithoutTheHomeBaseViewsGatheringRunsTheSame)
 {
     // The record before the scenes registered their plant views: there is no view to tell.

@@ -6,6 +6,7 @@
 #include "tests/support/VideoAnswer.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/events/EventCustom.h"
 #include "module/data/GameDOrder.h"
@@ -22,12 +23,14 @@ namespace {
 
 class HomeSceneTest : public HomeTest {
 protected:
-    /// Chooses the workers of the plant in view through its worker list.
-    void confirmWorkers(const std::vector<StoredZombiePtr>& workers)
+    /// Chooses the workers of the plant in view through its worker list; whileOpen runs with the list open.
+    void confirmWorkers(const std::vector<StoredZombiePtr>& workers, const std::function<void()>& whileOpen = {})
     {
         home->openZombieListDialog(home->currentPlant);
         auto* dialog = static_cast<ZombieListDialog*>(home->workerListDialog.get());
         ASSERT_TRUE(dialog);
+        if (whileOpen)
+            whileOpen();
         dialog->selectedZombies = workers;
         QVUtils::dispatchCustomEvent(QVUtils::sprintf("CONFIRM_HOMELANDZOMBIE_%d", dialog->popupType), dialog);
         // The list closes; the scene takes touches again once it has animated out.
@@ -303,6 +306,39 @@ TEST_F(HomeSceneTest, TheArsenalMakesItsProductRowAndSpendsItsSmelting)
     step(200);
     // The arsenal waits for a new choice of product and workers.
     EXPECT_EQ(plant(4).productionEnd, 0);
+}
+
+TEST_F(HomeSceneTest, ACycleStartedWhileFinishedItemsWaitKeepsThemAndPaysOnce)
+{
+    const auto zombie = storeZombie();
+    plant(4).plantLevel = 4;
+    data->getHomeData()->smelting = 100;
+    ASSERT_TRUE(showHome());
+    home->tweenBgToOffset(4);
+    home->WeaponsFactoryProductBack(3);
+    confirmWorkers({zombie});
+    const int32_t traps = data->equipmentDataWithId(20)->amount;
+    // The cycle ends while the worker list is open; the next one is confirmed from it.
+    int32_t items = 0;
+    confirmWorkers({zombie}, [&] {
+        now = plant(4).productionEnd;
+        data->FactoryTimerCallback();
+        items = plant(4).readyAmount[0];
+    });
+    ASSERT_GT(items, 0);
+    step(200);
+    EXPECT_EQ(data->getHomeData()->smelting, 0) << "two cycles of 50 smelting each";
+    EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + items);
+    ASSERT_GT(plant(4).productionEnd, static_cast<int32_t>(now)) << "the new cycle runs";
+    // Ended again with the list open, which is confirmed empty: the items wait for a tap.
+    confirmWorkers({}, [&] {
+        now = plant(4).productionEnd;
+        data->FactoryTimerCallback();
+    });
+    EXPECT_EQ(plant(4).readyAmount[0], items);
+    EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + items);
+    tapPlant();
+    EXPECT_EQ(data->equipmentDataWithId(20)->amount, traps + 2 * items);
 }
 
 TEST_F(HomeSceneTest, TheArsenalHintShowsAgainAfterTheSceneWasLeftWhileItShowed)
