@@ -5,6 +5,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "module/guide/TutorialLayer.h"
+#include "module/hunt/controls/ChallengeIndicator.h"
 #include "module/hunt/heads/ZombieHead.h"
 #include "module/hunt/scene/IKSystem.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
@@ -201,6 +202,43 @@ TEST_F(BodyRowsTest, FamiliesKeepOrClearTheirFlags)
     const auto tail = zombieAt(200.0f, 62);
     ASSERT_NE(tail->tailSprite4, nullptr);
     EXPECT_FALSE(tail->shinSprites[0]->isVisible()) << "boss 21's tail end is its own sprite";
+}
+
+TEST_F(BodyRowsTest, AZombieStartsWithTheChallengeIconItsKindCanScore)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto data = GameData::sharedData();
+    enum Icon { kNone, kGrey, kLit };
+    struct Case {
+        int challenge;
+        int templ;
+        int armour;
+        Icon icon;
+    };
+    // 4 armour (lit, only on armour), 10 nailing (not for the unnailable or plutonium), 13 scaring (not for
+    // bosses; an elite is no boss record), 1 multi-catch (not for plutonium), 8 big zombies (lit, big only),
+    // 3 head shots (every kind), 5 certain equipment (every kind, and it asks for the gear).
+    for (const Case c : {Case{4, 12, 0, kNone}, Case{4, 12, 3, kLit}, Case{10, 12, 0, kGrey}, Case{10, 26, 0, kNone},
+                         Case{10, 72, 0, kNone}, Case{13, 42, 0, kNone}, Case{13, 80, 0, kGrey}, Case{1, 72, 0, kNone},
+                         Case{1, 12, 0, kGrey}, Case{8, 26, 0, kLit}, Case{8, 12, 0, kNone}, Case{3, 42, 0, kGrey},
+                         Case{5, 12, 0, kGrey}}) {
+        const auto challenge = data->getCurrentChallengeData();
+        ASSERT_NE(challenge, nullptr);
+        challenge->type = c.challenge;
+        challenge->subType = 0;
+        challenge->target = 10;
+        data->acceptFirstChallenge();
+        const auto zombie = zombieAt(-1000.0f, c.templ, 0, c.armour);
+        ASSERT_NE(zombie, nullptr);
+        const auto* icon = zombie->challengeIndicator.get();
+        ASSERT_NE(icon, nullptr);
+        const Icon shown = !icon->animatedIn ? kNone : (icon->isActive ? kLit : kGrey);
+        EXPECT_EQ(shown, c.icon) << "challenge " << c.challenge << " template " << c.templ << " armour " << c.armour;
+        EXPECT_EQ(zombie->challengeNeedsEquipment, c.challenge == 5) << "challenge " << c.challenge;
+        scene->requestActorRemoval(zombie);
+        frames(1);
+    }
 }
 
 TEST_F(BodyRowsTest, EliteNineDiffersFromItsTwinOnlyInTorsoAnchorAndHitPoints)
