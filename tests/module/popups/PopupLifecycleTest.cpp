@@ -70,6 +70,25 @@ TEST_F(Lifecycle, EventNamesCarryThePopupType)
     EXPECT_EQ(userData, popup.get());
 }
 
+TEST_F(Lifecycle, SlidingInStartsOverThePointAndEndsAtTheTargetLoweredByTheScaledOffset)
+{
+    // Scale 2 and an offset with an x: only the offset's y, times the scale, moves the target.
+    auto popup = RecordingPopup::createWith(6, engine::Size(0, 0), [](PopupController& p) {
+        p.popupScale = 2.0f;
+        p.openOffset = engine::Vec2(30, -20);
+    });
+    scene->addChild(popup.get(), 800);
+    const engine::Vec2 start(100, 60);
+    popup->animateInFromPosition(start, engine::Vec2(0, 0));
+    EXPECT_EQ(screenPoint(popup->contentRoot), start) << "the frame's centre starts on the given point";
+    EXPECT_EQ(popup->slideStartPosition, start);
+    EXPECT_EQ(popup->slideTargetPosition, engine::Vec2(0, -40));
+    seconds(0.35);
+    EXPECT_EQ(popup->getPosition(), engine::Vec2(0, -40));
+    EXPECT_FLOAT_EQ(popup->contentRoot->getScale(), 2.0f);
+    EXPECT_EQ(popup->openCompleted, 1);
+}
+
 TEST_F(Lifecycle, TheDimLayerFadesInAndOutWithThePopup)
 {
     auto dim = qv_adopt(engine::Node::create());
