@@ -255,6 +255,61 @@ TEST_F(BodyRowsTest, EliteNineDiffersFromItsTwinOnlyInTorsoAnchorAndHitPoints)
     EXPECT_EQ(elite->maxHitPoints, 10);
 }
 
+// The assembly after a type's set-up goes by template: an elite shares its twin's set-up, not the jetpack front
+// piece or the suit's near-leg exception, which name the regular templates alone.
+TEST_F(BodyRowsTest, OnlyTheListedTemplatesGetAJetpackFrontPiece)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        int templ;
+        const char* back;  // the picture the flame hangs in
+        const char* front; // empty: no front piece
+    };
+    float x = -1400.0f;
+    for (const Case c : {Case{25, "zombie_9_jetpack_back.png", "zombie_9_jetpack_front.png"},
+                         Case{88, "zombie_9_jetpack_back.png", ""},
+                         Case{50, "boss_9_jetpack_back.png", "boss_9_jetpack_front.png"},
+                         Case{118, "boss_9_jetpack_back.png", "boss_9_jetpack_front.png"},
+                         Case{60, "boss_19_glider.png", "boss_19_jetpack_front.png"},
+                         Case{35, "zombie_19_jetpack.png", ""}, Case{98, "zombie_19_jetpack.png", ""}}) {
+        const auto zombie = zombieAt(x, c.templ);
+        x += 150.0f;
+        ASSERT_NE(zombie, nullptr) << c.templ;
+        ASSERT_TRUE(zombie->canFly && zombie->jetpackFlame) << c.templ;
+        const auto* jetpack = dynamic_cast<engine::Sprite*>(zombie->jetpackFlame->getParent());
+        ASSERT_NE(jetpack, nullptr) << c.templ;
+        EXPECT_EQ(jetpack->getDrawName(), c.back) << "template " << c.templ;
+        std::vector<std::string> fronts;
+        for (const auto* child : zombie->upperBodyNode->getChildren())
+            if (const auto* s = dynamic_cast<const engine::Sprite*>(child);
+                s && s->getDrawName().find("jetpack_front") != std::string::npos) {
+                fronts.push_back(s->getDrawName());
+                EXPECT_EQ(s->getAnchorPoint(), zombie->torsoSprite->getAnchorPoint()) << "template " << c.templ;
+            }
+        EXPECT_EQ(fronts, std::string(c.front).empty() ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{c.front})
+            << "template " << c.templ;
+    }
+}
+
+TEST_F(BodyRowsTest, OnlyRegularTwentyFiveKeepsItsNearLegInFrontOfItsSuit)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto regular = zombieAt(-1200.0f, 41);
+    const auto elite = zombieAt(-900.0f, 104);
+    ASSERT_TRUE(regular && elite);
+    for (const auto& suit : {regular, elite}) {
+        EXPECT_EQ(static_cast<int>(suit->info->armorType), 12);
+        EXPECT_TRUE(suit->hasArmor);
+        EXPECT_FALSE(suit->head->isVisible());
+    }
+    EXPECT_EQ(regular->thighSprites[0]->getLocalZOrder(), 4);
+    EXPECT_EQ(elite->thighSprites[0]->getLocalZOrder(), 1) << "the elite's suit puts its near leg behind";
+    EXPECT_EQ(elite->shinSprites[0]->getLocalZOrder(), 1);
+}
+
 TEST_F(BodyRowsTest, ZombieOneOhOneChangesColourLimbByLimbAndOnlyWhereThePictureExists)
 {
     ASSERT_NE(start(), nullptr);
