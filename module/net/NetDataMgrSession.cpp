@@ -68,6 +68,9 @@ void NetDataMgr::newSessionSucceed(const json11::Json& reply, const Telegram&)
     record.sessionOpened = true;
 
     const std::shared_ptr<GameDataNew> mirror = GameDataNew::sharedData();
+    // Another account logged in: what its reply does not name (pieces, a block) must not stay from the one before.
+    if (record.switchPending)
+        mirror->clearPlayerData();
     if (reply.hasObject("accountInfoResponse"))
         mirror->PlayerAccountDataFromJson(reply["accountInfoResponse"]);
     if (reply.hasObject("pieceInfoForClientList"))

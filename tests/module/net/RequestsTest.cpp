@@ -139,6 +139,36 @@ TEST_F(Requests, ASessionThatCompletesASwitchBindsAndReturnsToTheMainMenu)
     EXPECT_EQ(record().password, client().pendingBindPassword());
 }
 
+TEST_F(Requests, ASwitchedAccountKeepsNothingOfTheAccountBefore)
+{
+    // The account before: two pieces, a title and a blocked flag the new account's reply says nothing of.
+    const std::shared_ptr<GameDataNew> mirror = GameDataNew::sharedData();
+    std::string error;
+    mirror->PlayerAccountDataFromJson(json11::Json::parse(
+        R"({"jewel_nums":40,"designation_ids":["designation0002"],"invalid_flg":"10","invalid_res":"r",
+            "pieceInfoForClient":{"piece0001":3,"piece0003":4}})",
+        error));
+    ASSERT_EQ(mirror->pieces().size(), 2u);
+
+    record().userCloudStatus = 1;
+    record().switchPending = true;
+    record().pendingAccessToken = "theirs";
+    client().newSession(remember);
+    replyLast(R"({"user":"u2","sessionToken":"s2","accessToken":"theirs","accountInfoResponse":{"jewel_nums":7},
+                  "pieceInfoForClientList":[{"piece_id":"piece0001","piece_nums":1}]})");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(mirror->currentPremiumCurrencyAmount(), 7);
+    EXPECT_EQ(mirror->pieces(), (std::map<std::string, int32_t>{{"piece0001", 1}})) << "no piece of the account before";
+    EXPECT_FALSE(mirror->checkdesignationFinish(1));
+    EXPECT_NE(mirror->account()->invalid_flg, "10") << "the account before's block does not pass to the new one";
+
+    // A session of the same account keeps what its reply does not name.
+    record().switchPending = false;
+    client().newSession(remember);
+    replyLast(R"({"user":"u2","sessionToken":"s3","accessToken":"theirs","accountInfoResponse":{"jewel_nums":7}})");
+    EXPECT_EQ(mirror->pieces().at("piece0001"), 1);
+}
+
 TEST_F(Requests, BindingTheOwnAccountGrantsTheRewardAndAnotherAccountOffersTheSwitch)
 {
     const int32_t cash = data->currentCashAmount();
