@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "module/data/GameData.h"
@@ -242,6 +243,32 @@ TEST_F(HudWidgetsTest, EachSparkOfTheBurstDrawsItsOwnRandomNumbers)
         offDiagonal += offset.x != offset.y ? 1 : 0;
     }
     EXPECT_GT(offDiagonal, 0);
+}
+
+TEST_F(HudWidgetsTest, ASparkTakesItsNumbersInTheOrderOfItsLook)
+{
+    // Offsets x and y, turn, red, green, blue: the first six draws, whichever compiler built the game.
+    engine::setRandomSeed(20261231);
+    float r[6];
+    for (float& each : r)
+        each = static_cast<float>(engine::random01());
+    engine::setRandomSeed(20261231);
+    auto bar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(3);
+    auto panel = qv_adopt(engine::Node::create());
+    scene->addChild(panel.get());
+    panel->addChild(bar.get());
+    bar->setPosition(Vec2(500, 300));
+    bar->particleExplosionAtPosition(Vec2(0, 0));
+    ASSERT_EQ(panel->getChildrenCount(), 15u);
+    engine::Node* first = panel->getChildren().at(1);
+    const auto round = [](float value) { return std::round(value); };
+    EXPECT_FLOAT_EQ(first->getPositionX(), round(500 + 6 * (2 * r[0] - 1)));
+    EXPECT_FLOAT_EQ(first->getPositionY(), round(300 + 6 * (2 * r[1] - 1)));
+    EXPECT_FLOAT_EQ(first->getRotation(), round(20 * (2 * r[2] - 1)));
+    const engine::Color3B colour = first->getColor();
+    EXPECT_EQ(colour.r, std::lround(255 - 40 * r[3]));
+    EXPECT_EQ(colour.g, std::lround(220 - 40 * r[4]));
+    EXPECT_EQ(colour.b, std::lround(40 - 20 * r[5]));
 }
 
 TEST_F(HudWidgetsTest, AChallengePointerPopsOnlyOnARealChange)
