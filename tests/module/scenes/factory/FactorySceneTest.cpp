@@ -15,6 +15,8 @@
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/MissionData.h"
 #include "module/net/FyberHelper.h"
+#include "module/net/QVStorageCloud.h"
+#include "module/platform/JNI.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/scenes/factory/KioskGraphics.h"
 #include "module/scenes/factory/KioskVehicle.h"
@@ -241,6 +243,25 @@ TEST_F(FactoryScene, TheBindingReminderStopsForTheRunOnceATutorialStartClearsIt)
     KioskScene::startReminderPending = true;
     ASSERT_TRUE(enter());
     EXPECT_FALSE(KioskScene::startReminderPending) << "never at level 3 or below";
+}
+
+TEST_F(FactoryScene, TheBindingReminderAsksTheAdServicesNetworkCheck)
+{
+    // The host here answers every question no, its network check included; the reminder goes by the ad
+    // service's check, which always finds a network.
+    const std::shared_ptr<void> reset(nullptr, [](void*) {
+        KioskScene::startReminderPending = true;
+        QVStorageCloud::sharedUtil()->userInfo.userCloudStatus = 0;
+    });
+    ASSERT_FALSE(JNI::checHasNetwork());
+    QVStorageCloud::sharedUtil()->userInfo.userCloudStatus = 1;
+    KioskScene::startReminderPending = true;
+    ASSERT_TRUE(enter());
+    EXPECT_TRUE(factory->profileBindPopup) << "an unbound account with a session is reminded";
+    factory.reset();
+    QVStorageCloud::sharedUtil()->userInfo.userCloudStatus = 2;
+    ASSERT_TRUE(enter());
+    EXPECT_FALSE(factory->profileBindPopup) << "a bound account is not";
 }
 
 TEST_F(FactoryScene, TheSnapRatioCountsRowsFromTheCounter)
