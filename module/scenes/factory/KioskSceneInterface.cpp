@@ -460,7 +460,9 @@ void KioskScene::updateScrollBar()
     const float luckyHeight = uiButtons.count(kLuckyButton) ? uiButtons[kLuckyButton]->lookRect.size.height : 80.0f;
     const float height = win.height - (uiMargin + 40.0f + 2.0f * droidHeight);
     scrollBar->updateAppearanceWithTotalCount(scrollBarRowCount, 0, height);
-    scrollBarPosition.y = std::round(win.height / 2.0f + height / 2.0f) + std::round((droidHeight - luckyHeight) / 2.0f);
+    // The dots' own column, not the room they may take, is centred on the window.
+    scrollBarPosition.y = std::round(win.height / 2.0f + scrollBar->currentHeight() / 2.0f) +
+                          std::round((droidHeight - luckyHeight) / 2.0f);
     scrollBar->setPosition(scrollBarPosition);
 }
 

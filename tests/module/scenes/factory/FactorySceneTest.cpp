@@ -7,6 +7,7 @@
 #include "engine/render/SpriteFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "module/data/GameState.h"
@@ -23,6 +24,7 @@
 #include "module/scenes/factory/LevelUpMissions.h"
 #include "module/scenes/shop/ShopScreen.h"
 #include "module/scenes/shop/ShopTypes.h"
+#include "module/ui/KioskScrollBar.h"
 #include "module/ui/MachineBuildButton.h"
 #include "tests/support/SavedSections.h"
 
@@ -262,6 +264,20 @@ TEST_F(FactoryScene, TheBindingReminderAsksTheAdServicesNetworkCheck)
     QVStorageCloud::sharedUtil()->userInfo.userCloudStatus = 2;
     ASSERT_TRUE(enter());
     EXPECT_FALSE(factory->profileBindPopup) << "a bound account is not";
+}
+
+TEST_F(FactoryScene, TheRowIndicatorCentresItsDotsOnTheWindow)
+{
+    // Few rows built leave the dots a short column: it stands in the middle, not at the top of the room left.
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(factory->scrollBar);
+    const float H = HardwareDetection::realWinSize().height;
+    const float travel = factory->scrollBar->currentHeight();
+    ASSERT_GT(travel, 0.0f);
+    const float droid = factory->uiButtons.at(KioskScene::kDroidButton)->lookRect.size.height;
+    const float lucky = factory->uiButtons.at(KioskScene::kLuckyButton)->lookRect.size.height;
+    EXPECT_FLOAT_EQ(factory->scrollBar->getPositionY(), std::round(H / 2 + travel / 2) + std::round((droid - lucky) / 2));
+    EXPECT_FLOAT_EQ(factory->scrollBarPosition.y, factory->scrollBar->getPositionY());
 }
 
 TEST_F(FactoryScene, TheSnapRatioCountsRowsFromTheCounter)
