@@ -248,7 +248,7 @@ void KioskScene::buildInterface()
     }
     const float activityWidth = uiButtons.count(kActivityButton) ? uiButtons[kActivityButton]->lookRect.size.width : 80.0f;
     const engine::Vec2 activityAt = uiButtonPositions.count(kActivityButton) ? uiButtonPositions[kActivityButton] : engine::Vec2{};
-    if ((challengeBar = GameplayProgressBar::createWithChallengeData(data->getCurrentChallengeData(), ProgressbarSizes(0), false))) {
+    if ((challengeBar = GameplayProgressBar::createWithChallengeData(data->getCurrentChallengeData(), ProgressbarSizes(1), false))) {
         const float slot = static_cast<float>(topRowOrder.size());
         topRowOrder[kChallengeButton] = static_cast<int>(slot);
         // Left-aligned by the bar's own offset, so its round button takes the slot's place.
