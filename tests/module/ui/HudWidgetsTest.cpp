@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 using engine::Vec2;
 
@@ -41,6 +42,17 @@ protected:
         auto bar = GameplayProgressBar::createBossHealthbar();
         scene->addChild(bar.get());
         return bar;
+    }
+    /// A zombie bar at (500, 300) in a panel, burst into its sparks; the sparks join the panel.
+    std::pair<std::shared_ptr<GameplayProgressBar>, std::shared_ptr<engine::Node>> burstOfSparks()
+    {
+        auto bar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(3);
+        auto panel = qv_adopt(engine::Node::create());
+        scene->addChild(panel.get());
+        panel->addChild(bar.get());
+        bar->setPosition(Vec2(500, 300));
+        bar->particleExplosionAtPosition(Vec2(0, 0));
+        return {bar, panel};
     }
     FakeServer server;
 };
@@ -225,12 +237,7 @@ TEST_F(HudWidgetsTest, ThePerfectHuntBadgeFliesToItsTargetIn297Seconds)
 
 TEST_F(HudWidgetsTest, EachSparkOfTheBurstDrawsItsOwnRandomNumbers)
 {
-    auto bar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(3);
-    auto panel = qv_adopt(engine::Node::create());
-    scene->addChild(panel.get());
-    panel->addChild(bar.get());
-    bar->setPosition(Vec2(500, 300));
-    bar->particleExplosionAtPosition(Vec2(0, 0));
+    const auto [bar, panel] = burstOfSparks();
     ASSERT_EQ(panel->getChildrenCount(), 15u) << "the bar and 14 sparks";
     // One number for every draw: a spark's two offsets are drawn apart, so not every spark lies on the diagonal.
     int offDiagonal = 0;
@@ -253,12 +260,7 @@ TEST_F(HudWidgetsTest, ASparkTakesItsNumbersInTheOrderOfItsLook)
     for (float& each : r)
         each = static_cast<float>(engine::random01());
     engine::setRandomSeed(20261231);
-    auto bar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(3);
-    auto panel = qv_adopt(engine::Node::create());
-    scene->addChild(panel.get());
-    panel->addChild(bar.get());
-    bar->setPosition(Vec2(500, 300));
-    bar->particleExplosionAtPosition(Vec2(0, 0));
+    const auto [bar, panel] = burstOfSparks();
     ASSERT_EQ(panel->getChildrenCount(), 15u);
     engine::Node* first = panel->getChildren().at(1);
     const auto round = [](float value) { return std::round(value); };
