@@ -791,19 +791,26 @@ void GameplayProgressBar::particleExplosionAtPosition(const engine::Vec2& offset
     const Vec2 c = getPosition() + offset;
     for (int i = 0; i < 14; ++i) {
         auto spark = piece("upgrade_effect_particle.png", parent, Vec2(0, 0));
-        // Every use draws a number of its own, so the sparks scatter in all directions, sizes and shades.
+        // One statement a draw, in the order of the look: the arguments of one call have no order of their own.
         const auto r = [] { return static_cast<float>(random01()); };
-        spark->setPosition(Vec2(std::round(c.x + 6 * (2 * r() - 1)), std::round(c.y + 6 * (2 * r() - 1))));
+        const float x = std::round(c.x + 6 * (2 * r() - 1));
+        const float y = std::round(c.y + 6 * (2 * r() - 1));
+        spark->setPosition(Vec2(x, y));
         spark->setRotation(std::round(20 * (2 * r() - 1)));
         spark->setScale(0.0f);
-        spark->setColor(Color3B(static_cast<uint8_t>(std::lround(255 - 40 * r())), static_cast<uint8_t>(std::lround(220 - 40 * r())),
-                                static_cast<uint8_t>(std::lround(40 - 20 * r()))));
+        const auto red = static_cast<uint8_t>(std::lround(255 - 40 * r()));
+        const auto green = static_cast<uint8_t>(std::lround(220 - 40 * r()));
+        const auto blue = static_cast<uint8_t>(std::lround(40 - 20 * r()));
+        spark->setColor(Color3B(red, green, blue));
         const float d = 0.5f + 0.3f * r();
+        const float delay = std::max(0.0f, 0.05f * (2 * r() - 1));
+        const float grown = 0.5f + 0.5f * r();
+        const float distance = 20 + 60 * r();
         const float a = 2.0f * 3.14159265f * r();
-        const Vec2 to = c + Vec2(std::cos(a), std::sin(a)) * (20 + 60 * r());
+        const Vec2 to = c + Vec2(std::cos(a), std::sin(a)) * distance;
         spark->runAction(Sequence::create(
-            DelayTime::create(std::max(0.0f, 0.05f * (2 * r() - 1))),
-            Spawn::create(EaseSineInOut::create(ScaleTo::create(0.1f, 0.5f + 0.5f * r())),
+            DelayTime::create(delay),
+            Spawn::create(EaseSineInOut::create(ScaleTo::create(0.1f, grown)),
                           EaseOut::create(MoveTo::create(d, to), 3.0f),
                           Sequence::create(DelayTime::create(d / 2), FadeTo::create(d / 2, 0))),
             RemoveSelf::create()));

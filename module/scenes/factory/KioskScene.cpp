@@ -21,6 +21,7 @@
 #include "module/data/tables/ProductsInfo.h"
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/TutorialLayer.h"
+#include "module/net/ChartboostHelper.h"
 #include "module/net/FyberHelper.h"
 #include "module/net/IAPHelper.h"
 #include "module/net/QVStorageCloud.h"
@@ -203,7 +204,7 @@ bool KioskScene::init()
         startReminderPending = false;
     startReminderPending = startReminderPending && (IAPHelper::isShowAd() || JNI::openAccount());
     if (startReminderPending && !JNI::useSdkLogin() && !QVStorageCloud::sharedUtil()->checkNeedNewSession() && !profileBindPopup
-        && JNI::checHasNetwork() && QVStorageCloud::sharedUtil()->checkNeedBind()) {
+        && ChartboostHelper::sharedHelper()->checHasNetwork() && QVStorageCloud::sharedUtil()->checkNeedBind()) {
         if (auto bind = ProfilePopupBind::createAnnouncement()) {
             profileBindPopup = bind;
             openPopupWithPopupController(bind);

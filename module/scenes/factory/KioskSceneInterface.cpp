@@ -248,7 +248,7 @@ void KioskScene::buildInterface()
     }
     const float activityWidth = uiButtons.count(kActivityButton) ? uiButtons[kActivityButton]->lookRect.size.width : 80.0f;
     const engine::Vec2 activityAt = uiButtonPositions.count(kActivityButton) ? uiButtonPositions[kActivityButton] : engine::Vec2{};
-    if ((challengeBar = GameplayProgressBar::createWithChallengeData(data->getCurrentChallengeData(), ProgressbarSizes(0), false))) {
+    if ((challengeBar = GameplayProgressBar::createWithChallengeData(data->getCurrentChallengeData(), ProgressbarSizes(1), false))) {
         const float slot = static_cast<float>(topRowOrder.size());
         topRowOrder[kChallengeButton] = static_cast<int>(slot);
         // Left-aligned by the bar's own offset, so its round button takes the slot's place.
@@ -460,7 +460,9 @@ void KioskScene::updateScrollBar()
     const float luckyHeight = uiButtons.count(kLuckyButton) ? uiButtons[kLuckyButton]->lookRect.size.height : 80.0f;
     const float height = win.height - (uiMargin + 40.0f + 2.0f * droidHeight);
     scrollBar->updateAppearanceWithTotalCount(scrollBarRowCount, 0, height);
-    scrollBarPosition.y = std::round(win.height / 2.0f + height / 2.0f) + std::round((droidHeight - luckyHeight) / 2.0f);
+    // The dots' own column, not the room they may take, is centred on the window.
+    scrollBarPosition.y = std::round(win.height / 2.0f + scrollBar->currentHeight() / 2.0f) +
+                          std::round((droidHeight - luckyHeight) / 2.0f);
     scrollBar->setPosition(scrollBarPosition);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "module/data/GameData.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 using engine::Vec2;
 
@@ -40,6 +42,17 @@ protected:
         auto bar = GameplayProgressBar::createBossHealthbar();
         scene->addChild(bar.get());
         return bar;
+    }
+    /// A zombie bar at (500, 300) in a panel, burst into its sparks; the sparks join the panel.
+    std::pair<std::shared_ptr<GameplayProgressBar>, std::shared_ptr<engine::Node>> burstOfSparks()
+    {
+        auto bar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(3);
+        auto panel = qv_adopt(engine::Node::create());
+        scene->addChild(panel.get());
+        panel->addChild(bar.get());
+        bar->setPosition(Vec2(500, 300));
+        bar->particleExplosionAtPosition(Vec2(0, 0));
+        return {bar, panel};
     }
     FakeServer server;
 };
@@ -224,12 +237,7 @@ TEST_F(HudWidgetsTest, ThePerfectHuntBadgeFliesToItsTargetIn297Seconds)
 
 TEST_F(HudWidgetsTest, EachSparkOfTheBurstDrawsItsOwnRandomNumbers)
 {
-    auto bar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(3);
-    auto panel = qv_adopt(engine::Node::create());
-    scene->addChild(panel.get());
-    panel->addChild(bar.get());
-    bar->setPosition(Vec2(500, 300));
-    bar->particleExplosionAtPosition(Vec2(0, 0));
+    const auto [bar, panel] = burstOfSparks();
     ASSERT_EQ(panel->getChildrenCount(), 15u) << "the bar and 14 sparks";
     // One number for every draw: a spark's two offsets are drawn apart, so not every spark lies on the diagonal.
     int offDiagonal = 0;
@@ -242,6 +250,27 @@ TEST_F(HudWidgetsTest, EachSparkOfTheBurstDrawsItsOwnRandomNumbers)
         offDiagonal += offset.x != offset.y ? 1 : 0;
     }
     EXPECT_GT(offDiagonal, 0);
+}
+
+TEST_F(HudWidgetsTest, ASparkTakesItsNumbersInTheOrderOfItsLook)
+{
+    // Offsets x and y, turn, red, green, blue: the first six draws, whichever compiler built the game.
+    engine::setRandomSeed(20261231);
+    float r[6];
+    for (float& each : r)
+        each = static_cast<float>(engine::random01());
+    engine::setRandomSeed(20261231);
+    const auto [bar, panel] = burstOfSparks();
+    ASSERT_EQ(panel->getChildrenCount(), 15u);
+    engine::Node* first = panel->getChildren().at(1);
+    const auto round = [](float value) { return std::round(value); };
+    EXPECT_FLOAT_EQ(first->getPositionX(), round(500 + 6 * (2 * r[0] - 1)));
+    EXPECT_FLOAT_EQ(first->getPositionY(), round(300 + 6 * (2 * r[1] - 1)));
+    EXPECT_FLOAT_EQ(first->getRotation(), round(20 * (2 * r[2] - 1)));
+    const engine::Color3B colour = first->getColor();
+    EXPECT_EQ(colour.r, std::lround(255 - 40 * r[3]));
+    EXPECT_EQ(colour.g, std::lround(220 - 40 * r[4]));
+    EXPECT_EQ(colour.b, std::lround(40 - 20 * r[5]));
 }
 
 TEST_F(HudWidgetsTest, AChallengePointerPopsOnlyOnARealChange)

@@ -41,6 +41,19 @@ TEST_F(FactoryChallenges, TheChallengeBarsButtonStandsInItsSlotOfTheTopRowAndIts
     EXPECT_EQ(button->touchRect, bar->buttonArea());
 }
 
+TEST_F(FactoryChallenges, TheFactorysChallengeBarIsTheMediumOne)
+{
+    // The world map shows the small bar; the factory the medium one, as the hunt does.
+    data->setPlayerLevel(20);
+    ASSERT_TRUE(enter());
+    const auto& bar = factory->challengeBar;
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->barSize, 1);
+    EXPECT_FLOAT_EQ(bar->barWidth, 170.0f);
+    EXPECT_FLOAT_EQ(bar->sideMargin, 30.0f);
+    EXPECT_FALSE(bar->inGame);
+}
+
 TEST_F(FactoryChallenges, TheRankButtonOpensTheLeagueLadder)
 {
     data->setPlayerLevel(20);

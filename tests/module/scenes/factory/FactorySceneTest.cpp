@@ -7,6 +7,7 @@
 #include "engine/render/SpriteFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "module/data/GameState.h"
@@ -15,12 +16,15 @@
 #include "module/guide/LevelProgressionInfo.h"
 #include "module/guide/MissionData.h"
 #include "module/net/FyberHelper.h"
+#include "module/net/QVStorageCloud.h"
+#include "module/platform/JNI.h"
 #include "module/platform/HardwareDetection.h"
 #include "module/scenes/factory/KioskGraphics.h"
 #include "module/scenes/factory/KioskVehicle.h"
 #include "module/scenes/factory/LevelUpMissions.h"
 #include "module/scenes/shop/ShopScreen.h"
 #include "module/scenes/shop/ShopTypes.h"
+#include "module/ui/KioskScrollBar.h"
 #include "module/ui/MachineBuildButton.h"
 #include "tests/support/SavedSections.h"
 
@@ -241,6 +245,39 @@ TEST_F(FactoryScene, TheBindingReminderStopsForTheRunOnceATutorialStartClearsIt)
     KioskScene::startReminderPending = true;
     ASSERT_TRUE(enter());
     EXPECT_FALSE(KioskScene::startReminderPending) << "never at level 3 or below";
+}
+
+TEST_F(FactoryScene, TheBindingReminderAsksTheAdServicesNetworkCheck)
+{
+    // The host here answers every question no, its network check included; the reminder goes by the ad
+    // service's check, which always finds a network.
+    const std::shared_ptr<void> reset(nullptr, [](void*) {
+        KioskScene::startReminderPending = true;
+        QVStorageCloud::sharedUtil()->userInfo.userCloudStatus = 0;
+    });
+    ASSERT_FALSE(JNI::checHasNetwork());
+    QVStorageCloud::sharedUtil()->userInfo.userCloudStatus = 1;
+    KioskScene::startReminderPending = true;
+    ASSERT_TRUE(enter());
+    EXPECT_TRUE(factory->profileBindPopup) << "an unbound account with a session is reminded";
+    factory.reset();
+    QVStorageCloud::sharedUtil()->userInfo.userCloudStatus = 2;
+    ASSERT_TRUE(enter());
+    EXPECT_FALSE(factory->profileBindPopup) << "a bound account is not";
+}
+
+TEST_F(FactoryScene, TheRowIndicatorCentresItsDotsOnTheWindow)
+{
+    // Few rows built leave the dots a short column: it stands in the middle, not at the top of the room left.
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(factory->scrollBar);
+    const float H = HardwareDetection::realWinSize().height;
+    const float travel = factory->scrollBar->currentHeight();
+    ASSERT_GT(travel, 0.0f);
+    const float droid = factory->uiButtons.at(KioskScene::kDroidButton)->lookRect.size.height;
+    const float lucky = factory->uiButtons.at(KioskScene::kLuckyButton)->lookRect.size.height;
+    EXPECT_FLOAT_EQ(factory->scrollBar->getPositionY(), std::round(H / 2 + travel / 2) + std::round((droid - lucky) / 2));
+    EXPECT_FLOAT_EQ(factory->scrollBarPosition.y, factory->scrollBar->getPositionY());
 }
 
 TEST_F(FactoryScene, TheSnapRatioCountsRowsFromTheCounter)
