@@ -109,6 +109,31 @@ TEST_F(MachinePopup, TheBarFollowsTheExactTimeWhileTheLabelCountsWholeSeconds)
     }
 }
 
+TEST_F(MachinePopup, ABatchOfNoTimeShowsAFullBarAndOneOfASecondEmptiesIt)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    data->getKioskInfo()->factoryHintFlag = false;
+    auto first = tapRunningMachine();
+    ASSERT_TRUE(factory->machinePopup);
+    auto popup = factory->machinePopup;
+    ASSERT_TRUE(popup->barFill);
+    // A time of 0 has nothing to divide by: the bar stays whole rather than reading 0 / 0.
+    const struct {
+        int total;
+        double elapsed;
+        float scale;
+    } cases[] = {{0, 0.5, 36.6f}, {1, 0.5, 18.3f}, {1, 0.0, 36.6f}, {-5, 0.5, 36.6f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.total << " s, " << c.elapsed << " s in");
+        popup->design->productionSeconds = c.total;
+        first->record->producing = true;
+        first->record->productionStart = now - c.elapsed;
+        popup->updateStatus();
+        EXPECT_FLOAT_EQ(popup->barFill->getScaleX(), c.scale);
+    }
+}
+
 TEST_F(MachinePopup, TheVideoButtonCountsTheBoostVideosLeftToday)
 {
     data->setPlayerLevel(5);
