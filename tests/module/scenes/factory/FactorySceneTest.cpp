@@ -19,8 +19,10 @@
 #include "module/scenes/factory/KioskGraphics.h"
 #include "module/scenes/factory/KioskVehicle.h"
 #include "module/scenes/factory/LevelUpMissions.h"
+#include "module/scenes/factory/PopupMachine.h"
 #include "module/scenes/shop/ShopScreen.h"
 #include "module/scenes/shop/ShopTypes.h"
+#include "module/ui/KioskScrollBar.h"
 #include "module/ui/MachineBuildButton.h"
 #include "tests/support/SavedSections.h"
 
@@ -365,6 +367,177 @@ TEST_P(FactoryScroll, ADragSnapsToTheNearestRowAndAFlickToTheNextOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, FactoryScroll, ::testing::Values(60, 30));
+
+TEST_F(FactoryScene, TheWorldFollowsAFingerOnlyPastFifteenPointsAndStretchesAFifthPastItsEnds)
+{
+    ASSERT_TRUE(enter());
+    const engine::Vec2 start{400.0f, 300.0f};
+    const float first = factory->snapPositions.front();
+    const float last = factory->snapPositions.back();
+    ASSERT_FLOAT_EQ(factory->scrollNode->getPositionY(), first);
+    // Each step moves the finger to its height above the start; the world's height is then checked.
+    const struct {
+        float finger, world;
+    } atFirst[] = {
+        {15.0f, first},           // not yet a drag
+        {-15.0f, first},          //
+        {-20.0f, first - 5.0f},   // past 15 the whole step counts, from the row itself
+        {-30.0f, first - 7.0f},   // below the first row a fifth of it
+        {-30.5f, first - 7.1f},   //
+        {-30.0f, first - 6.6f},   // back towards the row in full
+        {-10.0f, first + 13.4f},  //
+        {5.0f, first + 28.4f},    // above it in full too
+        {5.0f, first + 28.4f},    // held, so the lift is no flick
+        {5.0f, first + 28.4f},    //
+        {5.0f, first + 28.4f},    //
+    };
+    input().touchBegan(3, start);
+    frames(1);
+    for (const auto& step : atFirst) {
+        input().touchMoved(3, start + engine::Vec2{0.0f, step.finger});
+        frames(1);
+        EXPECT_NEAR(factory->scrollNode->getPositionY(), step.world, 1e-3f) << "finger at " << step.finger;
+    }
+    input().touchEnded(3, start + engine::Vec2{0.0f, 5.0f});
+    seconds(0.7);
+    ASSERT_FLOAT_EQ(factory->scrollNode->getPositionY(), first);
+
+    factory->tweenBgToOffset(static_cast<int>(factory->snapPositions.size()) - 1, false);
+    seconds(1.5);
+    ASSERT_FLOAT_EQ(factory->scrollNode->getPositionY(), last);
+    const struct {
+        float finger, world;
+    } atLast[] = {{20.0f, last + 20.0f}, {30.0f, last + 22.0f}, {20.0f, last + 12.0f}, {0.0f, last - 8.0f}};
+    input().touchBegan(3, start);
+    frames(1);
+    for (const auto& step : atLast) {
+        input().touchMoved(3, start + engine::Vec2{0.0f, step.finger});
+        frames(1);
+        EXPECT_NEAR(factory->scrollNode->getPositionY(), step.world, 1e-3f) << "finger at " << step.finger;
+    }
+    input().touchEnded(3, start);
+    seconds(0.7);
+}
+
+TEST_F(FactoryScene, ALiftMovingMoreThanFifteenPointsGoesOnToTheNextRowInItsDirection)
+{
+    ASSERT_TRUE(enter());
+    const engine::Vec2 start{400.0f, 300.0f};
+    // Held at `hold` (the first 15 points move nothing), the last step is the flick; 624 points to row 1.
+    const struct {
+        float hold, flick;
+        std::size_t row;
+    } cases[] = {
+        {100.0f, 15.0f, 0}, {100.0f, 16.0f, 1},    // 100 or 101 points: nearest row 0, next one up 1
+        {450.0f, -15.0f, 1}, {450.0f, -16.0f, 0},  // 420 or 419 points: nearest row 1, next one down 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "held at " << c.hold << ", flick " << c.flick);
+        factory->tweenBgToOffset(0, false);
+        seconds(1.0);
+        input().touchBegan(3, start);
+        frames(1);
+        const float step = c.hold > 0.0f ? 5.0f : -5.0f;
+        for (float y = step; std::abs(y) <= std::abs(c.hold); y += step) {
+            input().touchMoved(3, start + engine::Vec2{0.0f, y});
+            frames(1);
+        }
+        for (int i = 0; i < 4; ++i) {
+            input().touchMoved(3, start + engine::Vec2{0.0f, c.hold});
+            frames(1);
+        }
+        input().touchMoved(3, start + engine::Vec2{0.0f, c.hold + c.flick});
+        frames(1);
+        input().touchEnded(3, start + engine::Vec2{0.0f, c.hold + c.flick});
+        seconds(1.0);
+        EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[c.row]);
+    }
+}
+
+TEST_F(FactoryScene, AMachineTouchStaysATapWithinTwentyPointsAndOnlyAOneFingerTapOpensIt)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    auto first = runningMachineInView();
+    const engine::Vec2 at = first->convertToWorldSpace({0.0f, 40.0f});
+    const struct {
+        float moved;
+        bool secondFinger, opened;
+    } cases[] = {{20.0f, false, true}, {21.0f, false, false}, {0.0f, true, false}, {0.0f, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "moved " << c.moved << (c.secondFinger ? ", a second finger down" : ""));
+        input().touchBegan(5, at);
+        frames(1);
+        if (c.secondFinger) {
+            input().touchBegan(8, {700.0f, 400.0f});
+            frames(1);
+        }
+        input().touchMoved(5, at + engine::Vec2{c.moved, 0.0f});
+        frames(1);
+        EXPECT_EQ(factory->touchedMachines.empty(), c.moved > 20.0f);
+        EXPECT_EQ(static_cast<bool>(factory->scrollTouch), c.moved > 20.0f) << "the moved finger drags the world";
+        input().touchEnded(5, at + engine::Vec2{c.moved, 0.0f});
+        frames(1);
+        if (c.secondFinger) {
+            input().touchEnded(8, {700.0f, 400.0f});
+            frames(1);
+        }
+        EXPECT_EQ(static_cast<bool>(factory->machinePopup), c.opened);
+        if (factory->machinePopup)
+            closePopup(factory->machinePopup);
+        factory->tweenBgToOffset(1, false);
+        seconds(1.0);
+    }
+}
+
+TEST_F(FactoryScene, AFingerOnABuildOrUpgradeButtonTurnsIntoADragPastTwentyPointsAndOnOtherButtonsStays)
+{
+    ASSERT_TRUE(enter());
+    // The build or upgrade button of machine 2 that a touch reaches in its row, away from the machine itself.
+    const auto second = static_cast<MachineIds>(2);
+    const int row = KioskScene::rowNumberWithMachineId(second);
+    factory->tweenBgToOffset(row, false);
+    seconds(1.5);
+    std::shared_ptr<ButtonData> machineButton;
+    engine::Vec2 machineButtonAt;
+    for (const int id : {KioskScene::machineBuildButtonIdWithMachineId(second), KioskScene::machineUpgradeButtonIdWithMachineId(second)}) {
+        const auto button = factory->buttonDataWithId(id);
+        if (button && button->getContainerNode() && factory->buttonAtTouchPosition(button->touchMiddleInWorld()) == button
+            && !factory->touchableZombieMachineAtTouchPoint(button->touchMiddleInWorld())) {
+            machineButton = button;
+            machineButtonAt = button->touchMiddleInWorld();
+        }
+    }
+    ASSERT_TRUE(machineButton);
+    const auto shop = factory->buttonDataWithId(KioskScene::kShopButton);
+    ASSERT_TRUE(shop && factory->scrollBar);
+    const struct {
+        const char* name;
+        std::shared_ptr<ButtonData> button;
+        engine::Vec2 at;
+        float moved;
+        bool drags;
+    } cases[] = {
+        {"machine button", machineButton, machineButtonAt, 20.0f, false},
+        {"machine button", machineButton, machineButtonAt, 21.0f, true},
+        {"shop", shop, shop->touchMiddleInWorld(), 21.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " moved " << c.moved);
+        input().touchBegan(5, c.at);
+        frames(1);
+        ASSERT_EQ(factory->touchedButtons.size(), 1u);
+        EXPECT_FALSE(factory->scrollBar->isDragging) << "only the scroll bar's handle takes the bar";
+        input().touchMoved(5, c.at + engine::Vec2{0.0f, c.moved});
+        frames(1);
+        EXPECT_EQ(factory->touchedButtons.empty(), c.drags);
+        EXPECT_EQ(static_cast<bool>(factory->scrollTouch), c.drags);
+        input().touchCancelled(5, c.at);
+        frames(1);
+        factory->tweenBgToOffset(row, false);
+        seconds(1.5);
+    }
+}
 
 TEST_F(FactoryScene, AButtonActsOnlyForATouchThatBeginsAndEndsOnIt)
 {
