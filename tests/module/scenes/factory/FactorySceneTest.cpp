@@ -380,16 +380,16 @@ TEST_F(FactoryScene, TheWorldFollowsAFingerOnlyPastFifteenPointsAndStretchesAFif
         float finger, world;
     } atFirst[] = {
         {15.0f, first},           // not yet a drag
-        {-15.0f, first},          //
-        {-20.0f, first - 5.0f},   // past 15 the whole step counts, from the row itself
-        {-30.0f, first - 7.0f},   // below the first row a fifth of it
-        {-30.5f, first - 7.1f},   //
-        {-30.0f, first - 6.6f},   // back towards the row in full
-        {-10.0f, first + 13.4f},  //
-        {5.0f, first + 28.4f},    // above it in full too
-        {5.0f, first + 28.4f},    // held, so the lift is no flick
-        {5.0f, first + 28.4f},    //
-        {5.0f, first + 28.4f},    //
+        {16.0f, first + 1.0f},    // past 15 the step counts, from the row itself
+        {-20.0f, first - 35.0f},  // in full down to the row
+        {-30.0f, first - 37.0f},  // below the first row a fifth of it
+        {-30.5f, first - 37.1f},  //
+        {-30.0f, first - 36.6f},  // back towards the row in full
+        {-10.0f, first - 16.6f},  //
+        {5.0f, first - 1.6f},     //
+        {5.0f, first - 1.6f},     // held, so the lift is no flick
+        {5.0f, first - 1.6f},     //
+        {5.0f, first - 1.6f},     //
     };
     input().touchBegan(3, start);
     frames(1);
@@ -407,7 +407,8 @@ TEST_F(FactoryScene, TheWorldFollowsAFingerOnlyPastFifteenPointsAndStretchesAFif
     ASSERT_FLOAT_EQ(factory->scrollNode->getPositionY(), last);
     const struct {
         float finger, world;
-    } atLast[] = {{20.0f, last + 20.0f}, {30.0f, last + 22.0f}, {20.0f, last + 12.0f}, {0.0f, last - 8.0f}};
+    } atLast[] = {{20.0f, last + 20.0f}, {30.0f, last + 22.0f},  {30.5f, last + 22.1f},
+                  {30.0f, last + 21.6f}, {20.0f, last + 11.6f}, {0.0f, last - 8.4f}};
     input().touchBegan(3, start);
     frames(1);
     for (const auto& step : atLast) {
