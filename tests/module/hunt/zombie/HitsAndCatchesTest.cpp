@@ -547,6 +547,26 @@ TEST_F(CatchTest, OnlyAZombieWithoutHitPointsLetsGoOfItsBoardBalloonAndUmbrella)
     }
 }
 
+TEST_F(CatchTest, ACaughtWingedZombieLosesItsWingsAndShowsBothArms)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto winged = zombieAt(0.0f, 33);
+    ASSERT_TRUE(winged->wingsBreakable && winged->wingThird);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(winged->upperArmSprites[i] && winged->lowerArmSprites[i]);
+        winged->upperArmSprites[i]->setVisible(false);
+        winged->lowerArmSprites[i]->setVisible(false);
+    }
+    winged->catchOnNetOrTrap();
+    EXPECT_FALSE(winged->wingThird->isVisible());
+    EXPECT_TRUE(winged->wingsBrokeThisStep);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(winged->upperArmSprites[i]->isVisible()) << "upper arm " << i;
+        EXPECT_TRUE(winged->lowerArmSprites[i]->isVisible()) << "lower arm " << i;
+    }
+}
+
 TEST_F(CatchTest, TheBaitThiefCarriesOffTheBaitWhenItsStunEnds)
 {
     ASSERT_NE(start(), nullptr);
