@@ -491,6 +491,62 @@ TEST_F(FactoryScene, AMachineTouchStaysATapWithinTwentyPointsAndOnlyAOneFingerTa
     }
 }
 
+TEST_F(FactoryScene, TheScrollBarsHandleFollowsTheWorldRowByRowAndADraggedHandleLeadsTheWorld)
+{
+    data->setPlayerLevel(12);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(factory->scrollBar && factory->scrollBar->handleHolder);
+    const auto& s = factory->snapPositions;
+    const int rows = factory->scrollBarRowCount;
+    ASSERT_GE(rows, 3) << "rows up to the last machine the level may build";
+    const float height = factory->scrollBar->currentHeight();
+    const float steps = static_cast<float>(rows - 1);
+    const float top = s[static_cast<std::size_t>(rows - 1)];
+    // The handle goes the bar's height over the rows it counts, a row an equal share.
+    const struct {
+        float y, ratio;
+    } cases[] = {
+        {s[0] - 50.0f, 0.0f},        {s[0], 0.0f}, {(s[0] + s[1]) / 2.0f, 0.5f / steps}, {s[1], 1.0f / steps},
+        {s[1] + (s[2] - s[1]) / 4.0f, 1.25f / steps}, {top, 1.0f}, {top + 50.0f, 1.0f},
+    };
+    for (const auto& c : cases) {
+        factory->scrollNode->setPositionY(c.y);
+        factory->updateScrollBarHandle();
+        EXPECT_FLOAT_EQ(factory->scrollBar->handleHolder->getPositionY(), std::round(-height * c.ratio)) << "world at " << c.y;
+    }
+
+    // Held at the bar's bottom, the handle draws the world four tenths of the way to the last row it counts.
+    for (const int counted : {rows, 2}) {
+        SCOPED_TRACE(testing::Message() << counted << " rows");
+        factory->scrollBarRowCount = counted;
+        factory->scrollBar->updateHandlePositionWithRatio(1.0f);
+        factory->scrollBar->isDragging = true;
+        factory->scrollNode->setPositionY(s[0]);
+        factory->updateScrollBarHandle();
+        const float last = s[static_cast<std::size_t>(counted - 1)];
+        EXPECT_NEAR(factory->scrollNode->getPositionY(), s[0] + (last - s[0]) * 0.4f, 0.01f);
+        factory->scrollBar->isDragging = false;
+    }
+}
+
+TEST_F(FactoryScene, AHeldButtonLooksPressedOnlyWhileTheFingerIsOnIt)
+{
+    ASSERT_TRUE(enter());
+    const auto shop = factory->buttonDataWithId(KioskScene::kShopButton);
+    ASSERT_TRUE(shop);
+    const engine::Vec2 at = shop->touchMiddleInWorld();
+    input().touchBegan(4, at);
+    frames(1);
+    input().touchMoved(4, at + engine::Vec2{1.0f, 0.0f});
+    factory->updateButtonPressFeedback();
+    EXPECT_TRUE(shop->pressed);
+    input().touchMoved(4, {700.0f, 400.0f});
+    factory->updateButtonPressFeedback();
+    EXPECT_FALSE(shop->pressed) << "moved off it";
+    input().touchCancelled(4, {700.0f, 400.0f});
+    frames(1);
+}
+
 TEST_F(FactoryScene, AFingerOnABuildOrUpgradeButtonTurnsIntoADragPastTwentyPointsAndOnOtherButtonsStays)
 {
     ASSERT_TRUE(enter());
