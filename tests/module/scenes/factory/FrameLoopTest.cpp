@@ -54,6 +54,33 @@ TEST_F(FactoryFrame, TheAutomaticStartButtonSlidesInAsTheMachinesComeIntoView)
     }
 }
 
+TEST_F(FactoryFrame, TheTopButtonsSlideOutOverTheFirstThirdOfARowAndTheMissionsBoardInOverItsLast)
+{
+    ASSERT_TRUE(enter());
+    const struct {
+        float r, top, missions;
+    } cases[] = {{0.0f, 0.0f, -300.0f},   {0.15f, 150.0f, -300.0f}, {0.85f, 300.0f, -150.0f},
+                 {1.0f, 300.0f, 0.0f},    {1.5f, 300.0f, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        factory->scrollNode->setPositionY(worldYAt(*factory, c.r));
+        frames(1);
+        EXPECT_NEAR(factory->uiSlideOffsetTop, c.top, 1e-3f);
+        EXPECT_NEAR(factory->uiSlideOffsetSide, -c.top, 1e-3f);
+        EXPECT_NEAR(factory->missionsSlide, c.missions, 1e-3f);
+    }
+
+    // The black market's button slides too from level 11, which shows it.
+    data->setPlayerLevel(11);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(factory->uiButtons.count(KioskScene::kBlackMarketButton));
+    const auto& market = factory->uiButtons.at(KioskScene::kBlackMarketButton);
+    EXPECT_TRUE(market->isVisible());
+    factory->scrollNode->setPositionY(worldYAt(*factory, 0.15f));
+    frames(1);
+    EXPECT_NEAR(market->getPositionY(), factory->uiButtonPositions.at(KioskScene::kBlackMarketButton).y - 150.0f, 0.1f);
+}
+
 TEST_F(FactoryFrame, TheSpeedUpFingerPointsAtTheFirstMachineWhileItsBatchHasMoreThanAQuarterMinuteLeft)
 {
     data->getKioskInfo()->factoryHintFlag = true;
