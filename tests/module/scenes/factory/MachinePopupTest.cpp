@@ -109,6 +109,23 @@ TEST_F(MachinePopup, TheBarFollowsTheExactTimeWhileTheLabelCountsWholeSeconds)
     }
 }
 
+TEST_F(MachinePopup, TheBoostPopupClosesItselfAtOneSecondLeft)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    auto first = tapRunningMachine();
+    ASSERT_TRUE(factory->machinePopup);
+    auto popup = factory->machinePopup;
+    ASSERT_TRUE(popup->ready);
+    // Whole seconds count: 1.5 s left is 1.
+    for (const auto& [left, closes] : {std::pair{2.0, false}, std::pair{1.5, true}}) {
+        SCOPED_TRACE(testing::Message() << left << " s left");
+        first->record->productionStart = now - (popup->design->productionSeconds - left);
+        popup->updateStatus();
+        EXPECT_EQ(popup->closing, closes);
+    }
+}
+
 TEST_F(MachinePopup, ABatchOfNoTimeShowsAFullBarAndOneOfASecondEmptiesIt)
 {
     data->setPlayerLevel(5);
