@@ -3,7 +3,10 @@
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
+#include <set>
+
 #include "module/data/GameDOrder.h"
+#include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/net/FyberHelper.h"
 #include "module/net/GameDataNew.h"
 #include "module/platform/HardwareDetection.h"
@@ -11,6 +14,7 @@
 #include "module/ui/BuyButton.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextContainer.h"
+#include "module/util/TextManager.h"
 #include "module/util/TimerController.h"
 
 namespace {
@@ -109,20 +113,61 @@ TEST_F(MachinePopup, TheBarFollowsTheExactTimeWhileTheLabelCountsWholeSeconds)
     }
 }
 
-TEST_F(MachinePopup, TheBoostPopupClosesItselfAtOneSecondLeft)
+/// True when a text of the tree reads `wanted`.
+bool showsText(const engine::Node& node, const std::string& wanted)
+{
+    if (const auto* text = dynamic_cast<const TextContainer*>(&node); text && text->text() == wanted)
+        return true;
+    for (const engine::Node* child : node.getChildren())
+        if (child && showsText(*child, wanted))
+            return true;
+    return false;
+}
+
+TEST_F(MachinePopup, TheMysteriousPopupNamesTheAreaOfItsMachinesZombie)
+{
+    ASSERT_TRUE(enter());
+    // Areas 1 to 4 have texts of their own; the swamp's stands for any other.
+    const char* const use[] = {"TEXT_UI_USE_MYSTERIOUS_SWAMP", "TEXT_UI_USE_MYSTERIOUS_BEACH", "TEXT_UI_USE_MYSTERIOUS_SNOW",
+                               "TEXT_UI_USE_MYSTERIOUS_CHINATOWN", "TEXT_UI_USE_MYSTERIOUS_LAGOON"};
+    std::set<int> seen;
+    for (int id = 1; id <= 50; ++id) {
+        const auto design = MachineInfo::infoWithMachineId(static_cast<MachineIds>(id));
+        if (!design || design->mysteriousZombieId == ZombieIdNone)
+            continue;
+        const int theme = static_cast<int>(ZombieInfoForProducts::infoWithZombieId(design->mysteriousZombieId)->theme);
+        if (!seen.insert(theme).second)
+            continue;
+        SCOPED_TRACE(testing::Message() << "machine " << id << ", area " << theme);
+        const auto popup = PopupMachine::createUseMysteriousPopupWithMachineId(static_cast<MachineIds>(id), nullptr, true);
+        ASSERT_TRUE(popup);
+        const char* key = use[theme >= 1 && theme <= 4 ? theme : 0];
+        EXPECT_TRUE(showsText(*popup, TextManager::sharedManager()->localizedStringForKey(key))) << key;
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3, 4})) << "a machine of each area";
+}
+
+TEST_F(MachinePopup, TheBoostLeavesAtFiveSecondsLeftAndThePopupAtOne)
 {
     data->setPlayerLevel(5);
     ASSERT_TRUE(enter());
+    data->getKioskInfo()->factoryHintFlag = false;
     auto first = tapRunningMachine();
     ASSERT_TRUE(factory->machinePopup);
     auto popup = factory->machinePopup;
-    ASSERT_TRUE(popup->ready);
+    ASSERT_TRUE(popup->ready && popup->boostButton);
+    ASSERT_EQ(popup->design->boostMinSeconds, 5);
     // Whole seconds count: 1.5 s left is 1.
-    for (const auto& [left, closes] : {std::pair{2.0, false}, std::pair{1.5, true}}) {
-        SCOPED_TRACE(testing::Message() << left << " s left");
-        first->record->productionStart = now - (popup->design->productionSeconds - left);
+    const struct {
+        double left;
+        bool offered, closes;
+    } cases[] = {{6.0, true, false}, {5.5, false, false}, {2.0, false, false}, {1.5, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << " s left");
+        first->record->productionStart = now - (popup->design->productionSeconds - c.left);
         popup->updateStatus();
-        EXPECT_EQ(popup->closing, closes);
+        EXPECT_EQ(popup->boostButton->isVisible(), c.offered);
+        EXPECT_EQ(popup->closing, c.closes);
     }
 }
 
