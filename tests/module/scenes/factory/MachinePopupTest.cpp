@@ -10,6 +10,7 @@
 #include "module/net/FyberHelper.h"
 #include "module/net/GameDataNew.h"
 #include "module/platform/HardwareDetection.h"
+#include "module/scenes/factory/KioskZombieGraphics.h"
 #include "module/scenes/factory/PopupMachine.h"
 #include "module/ui/BuyButton.h"
 #include "module/util/QVUtils.h"
@@ -113,6 +114,17 @@ TEST_F(MachinePopup, TheBarFollowsTheExactTimeWhileTheLabelCountsWholeSeconds)
     }
 }
 
+/// The first zombie figure of the tree.
+const KioskZombieGraphics* figureIn(const engine::Node& node)
+{
+    if (const auto* figure = dynamic_cast<const KioskZombieGraphics*>(&node))
+        return figure;
+    for (const engine::Node* child : node.getChildren())
+        if (const auto* found = child ? figureIn(*child) : nullptr)
+            return found;
+    return nullptr;
+}
+
 /// True when a text of the tree reads `wanted`.
 bool showsText(const engine::Node& node, const std::string& wanted)
 {
@@ -124,7 +136,7 @@ bool showsText(const engine::Node& node, const std::string& wanted)
     return false;
 }
 
-TEST_F(MachinePopup, TheMysteriousPopupNamesTheAreaOfItsMachinesZombie)
+TEST_F(MachinePopup, TheMysteriousPopupNamesItsZombiesAreaAndShowsTheSwampsOneFullSize)
 {
     ASSERT_TRUE(enter());
     // Areas 1 to 4 have texts of their own; the swamp's stands for any other.
@@ -145,6 +157,23 @@ TEST_F(MachinePopup, TheMysteriousPopupNamesTheAreaOfItsMachinesZombie)
         EXPECT_TRUE(showsText(*popup, TextManager::sharedManager()->localizedStringForKey(key))) << key;
     }
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3, 4})) << "a machine of each area";
+
+    // A bought machine shows its mysterious zombie: the swamp's (31) at full size, the others at three quarters.
+    int other = 2;
+    while (other < 50 && MachineInfo::infoWithMachineId(static_cast<MachineIds>(other))->mysteriousZombieId == 31)
+        ++other;
+    for (const int id : {1, other}) {
+        const auto record = data->machineDataWithIdString(data->machineIdStringWithIdNumber(static_cast<MachineIds>(id)));
+        ASSERT_TRUE(record);
+        record->bought = true;
+        const auto popup = PopupMachine::createUseMysteriousPopupWithMachineId(static_cast<MachineIds>(id), nullptr, true);
+        ASSERT_TRUE(popup);
+        const auto* figure = figureIn(*popup);
+        ASSERT_TRUE(figure) << "machine " << id;
+        const bool swamp = MachineInfo::infoWithMachineId(static_cast<MachineIds>(id))->mysteriousZombieId == 31;
+        EXPECT_EQ(swamp, id == 1);
+        EXPECT_FLOAT_EQ(figure->getScale(), swamp ? 1.0f : 0.75f) << "machine " << id;
+    }
 }
 
 TEST_F(MachinePopup, TheBoostLeavesAtFiveSecondsLeftAndThePopupAtOne)
