@@ -547,6 +547,26 @@ TEST_F(FactoryScene, AHeldButtonLooksPressedOnlyWhileTheFingerIsOnIt)
     frames(1);
 }
 
+TEST_F(FactoryScene, TheZombieUsageTutorialTopsTheStorageUpToThreeZombiesWhenAMachineIsTapped)
+{
+    for (const int stored : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << stored << " stored");
+        ASSERT_TRUE(enter());
+        data->replaceStoredZombiesWithArray({});
+        data->addZombieToStorageWithZombieID(1, 1, 1, stored);
+        ASSERT_EQ(data->getStoredZombies().size(), static_cast<std::size_t>(stored));
+        factory->zombieUsageTutorial = true;
+        const auto first = machine(1);
+        ASSERT_TRUE(first && !first->isMachineRunning());
+        first->mysteriousIconTouched = false;
+        factory->machineClicked(first);
+        EXPECT_EQ(data->getStoredZombies().size(), 3u);
+        factory->zombieUsageTutorial = false;
+        factory.reset();
+        frames(2);
+    }
+}
+
 TEST_F(FactoryScene, AFingerOnABuildOrUpgradeButtonTurnsIntoADragPastTwentyPointsAndOnOtherButtonsStays)
 {
     ASSERT_TRUE(enter());
