@@ -79,6 +79,15 @@ TEST_F(FactoryMissionButtons, ATapOnARowLeadsWhereItsMissionIsMade)
 
 TEST_F(FactoryMissionButtons, EachRowsTwoButtonsPressTheirOwnRowsMission)
 {
+    ASSERT_TRUE(enter());
+    std::vector<int32_t> ids;
+    for (const auto& button : factory->buttons)
+        if (button->buttonKind == KioskScene::kMissionButton)
+            ids.push_back(button->buttonId);
+    EXPECT_EQ(ids, (std::vector<int32_t>{17, 18, 19, 20, 21, 22})) << "three rows, two buttons each";
+    factory.reset();
+    frames(2);
+
     // Ids 17 to 19 and 20 to 22 are the three rows' two buttons each (the row and its icon).
     const struct {
         int32_t id;
