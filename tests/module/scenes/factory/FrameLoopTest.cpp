@@ -106,6 +106,27 @@ TEST_F(FactoryFrame, TheBuoysVideoFromLevelSixThePromotionFromSevenAndComingSoon
     FyberHelper::sharedHelper()->Promotiontype = 0;
     ASSERT_TRUE(enter());
     EXPECT_FALSE(factory->uiButtons.count(KioskScene::kCrossPromoButton)) << "no promotion running";
+
+    // Shown again after a tutorial hid them: the black market from 11, the online time from 4.
+    const struct {
+        int level;
+        int32_t id;
+        bool shown;
+    } again[] = {{10, KioskScene::kBlackMarketButton, false}, {11, KioskScene::kBlackMarketButton, true},
+                 {3, KioskScene::kOnlineButton, false},        {4, KioskScene::kOnlineButton, true}};
+    for (const auto& c : again) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", button " << c.id);
+        data->setPlayerLevel(c.level);
+        ASSERT_TRUE(enter());
+        if (!factory->uiButtons.count(c.id)) {
+            EXPECT_FALSE(c.shown) << "no such button";
+            continue;
+        }
+        factory->hideAllUIElements();
+        factory->uiButtons.at(c.id)->setVisible(false);
+        factory->showAllUIElements();
+        EXPECT_EQ(factory->uiButtons.at(c.id)->isVisible(), c.shown);
+    }
 }
 
 TEST_F(FactoryFrame, TheOnlineCountdownShowsWhileASecondIsLeftAndTheSkyAndBuildButtonsFollowTheScroll)
