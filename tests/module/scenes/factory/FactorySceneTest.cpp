@@ -529,6 +529,33 @@ TEST_F(FactoryScene, TheScrollBarsHandleFollowsTheWorldRowByRowAndADraggedHandle
     }
 }
 
+TEST_F(FactoryScene, TheScrollBarCountsTheRowsUpToTheLastMachineTheLevelMayBuild)
+{
+    // The machine of the highest row past the first: its build level adds its row, a level below does not.
+    int machineId = 0;
+    int row = 1;
+    for (int id = 2; id <= 50; ++id) {
+        const auto design = MachineInfo::infoWithMachineId(static_cast<MachineIds>(id));
+        const int r = KioskScene::rowNumberWithMachineId(static_cast<MachineIds>(id));
+        if (design && r > row) {
+            row = r;
+            machineId = id;
+        }
+    }
+    ASSERT_GT(machineId, 0);
+    const int level = MachineInfo::infoWithMachineId(static_cast<MachineIds>(machineId))->levelWhenCanBuild;
+    ASSERT_GT(level, 1);
+    for (const auto& [at, counted] : {std::pair{level - 1, false}, std::pair{level, true}}) {
+        SCOPED_TRACE(testing::Message() << "level " << at << ", machine " << machineId << " in row " << row);
+        data->setPlayerLevel(at);
+        ASSERT_TRUE(enter());
+        EXPECT_EQ(factory->scrollBarRowCount == row + 1, counted);
+        EXPECT_LE(factory->scrollBarRowCount, row + 1);
+        factory.reset();
+        frames(2);
+    }
+}
+
 TEST_F(FactoryScene, AHeldButtonLooksPressedOnlyWhileTheFingerIsOnIt)
 {
     ASSERT_TRUE(enter());
