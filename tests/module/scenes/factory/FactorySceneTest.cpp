@@ -21,6 +21,7 @@
 #include "module/scenes/factory/LevelUpMissions.h"
 #include "module/scenes/factory/PopupMachine.h"
 #include "module/scenes/shop/ShopScreen.h"
+#include "module/scenes/shop/ZombieListDialog.h"
 #include "module/scenes/shop/ShopTypes.h"
 #include "module/ui/KioskScrollBar.h"
 #include "module/ui/MachineBuildButton.h"
@@ -554,6 +555,37 @@ TEST_F(FactoryScene, TheScrollBarCountsTheRowsUpToTheLastMachineTheLevelMayBuild
         factory.reset();
         frames(2);
     }
+}
+
+TEST_F(FactoryScene, ZombiesSqueezedInMachineFourAtLevelTenStartItsTutorialOnly)
+{
+    const struct {
+        int level, machineId;
+        bool starts;
+    } cases[] = {{10, 4, true}, {11, 4, false}, {10, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", machine " << c.machineId);
+        data->setPlayerLevel(c.level);
+        data->completedTutorials()->erase('1');
+        TutorialLayer::setCurrentTutorial(0);
+        for (const int id : {3, 4})
+            data->machineDataWithIdString(data->machineIdStringWithIdNumber(static_cast<MachineIds>(id)))->bought = true;
+        ASSERT_TRUE(enter());
+        const auto target = machine(c.machineId);
+        ASSERT_TRUE(target && target->isBought());
+        const auto& info = target->getMachineInfo();
+        data->replaceStoredZombiesWithArray({});
+        auto list = ZombieListDialog::createWithListViewType(ZOMBIE_LIST_SQUEEZER, factory->tutorialLayer, target);
+        ASSERT_TRUE(list);
+        list->selectedZombies = data->addZombieToStorageWithZombieID(info->zombieId1, 1, 1);
+        ASSERT_FALSE(list->selectedZombies.empty());
+        factory->confirmSequeezerZombies(list.get());
+        EXPECT_EQ(TutorialLayer::isCurrentTutorial('1'), c.starts);
+        TutorialLayer::setCurrentTutorial(0);
+        factory.reset();
+        frames(2);
+    }
+    data->updateTutorialAsCompleted('1');
 }
 
 TEST_F(FactoryScene, AHeldButtonLooksPressedOnlyWhileTheFingerIsOnIt)
