@@ -8,6 +8,8 @@
 #include "module/net/FyberHelper.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/util/QVUtils.h"
+#include "module/util/SoundPlayer.h"
+#include "module/util/SoundWrapper.h"
 #include "module/util/TextContainer.h"
 #include "module/util/TimerController.h"
 #include "tests/support/VideoAnswer.h"
@@ -158,6 +160,20 @@ TEST_F(FactoryFrame, TheOnlineCountdownShowsWhileASecondIsLeftAndTheSkyAndBuildB
         EXPECT_NEAR(button->ownerNode->getPositionY(), home.y + (r - static_cast<float>(button->ownerValue1)) * 50.0f, 0.01f);
         EXPECT_NE(button->ownerNode->getPositionY(), home.y);
         break;
+    }
+}
+
+TEST_F(FactoryFrame, TheHomeButtonsResourcesSoundOnlyForSomethingToCollect)
+{
+    ASSERT_TRUE(enter());
+    for (const auto& [count, sounds] : {std::pair{0, false}, std::pair{1, true}}) {
+        SCOPED_TRACE(count);
+        // Stopping every sound empties the cache a played sound's name goes to.
+        SoundPlayer::sharedPlayer()->stopAllSounds();
+        factory->homeButtonShowsResources = false;
+        factory->updateButtonToHomeCouldGetRes(count);
+        EXPECT_TRUE(factory->homeButtonShowsResources);
+        EXPECT_EQ(qv::SoundWrapper::isCached("zombies_found_01.aifc"), sounds);
     }
 }
 
