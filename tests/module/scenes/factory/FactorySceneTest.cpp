@@ -377,9 +377,21 @@ TEST_F(FactoryScene, TheWorldFollowsAFingerOnlyPastFifteenPointsAndStretchesAFif
     const float last = factory->snapPositions.back();
     ASSERT_FLOAT_EQ(factory->scrollNode->getPositionY(), first);
     // Each step moves the finger to its height above the start; the world's height is then checked.
-    const struct {
+    struct Step {
         float finger, world;
-    } atFirst[] = {
+    };
+    const auto drag = [&](const std::vector<Step>& steps) {
+        input().touchBegan(3, start);
+        frames(1);
+        for (const auto& step : steps) {
+            input().touchMoved(3, start + engine::Vec2{0.0f, step.finger});
+            frames(1);
+            EXPECT_NEAR(factory->scrollNode->getPositionY(), step.world, 1e-3f) << "finger at " << step.finger;
+        }
+        input().touchEnded(3, start + engine::Vec2{0.0f, steps.back().finger});
+        seconds(0.7);
+    };
+    drag({
         {15.0f, first},           // not yet a drag
         {16.0f, first + 1.0f},    // past 15 the step counts, from the row itself
         {-20.0f, first - 35.0f},  // in full down to the row
@@ -391,34 +403,14 @@ TEST_F(FactoryScene, TheWorldFollowsAFingerOnlyPastFifteenPointsAndStretchesAFif
         {5.0f, first - 1.6f},     // held, so the lift is no flick
         {5.0f, first - 1.6f},     //
         {5.0f, first - 1.6f},     //
-    };
-    input().touchBegan(3, start);
-    frames(1);
-    for (const auto& step : atFirst) {
-        input().touchMoved(3, start + engine::Vec2{0.0f, step.finger});
-        frames(1);
-        EXPECT_NEAR(factory->scrollNode->getPositionY(), step.world, 1e-3f) << "finger at " << step.finger;
-    }
-    input().touchEnded(3, start + engine::Vec2{0.0f, 5.0f});
-    seconds(0.7);
+    });
     ASSERT_FLOAT_EQ(factory->scrollNode->getPositionY(), first);
 
     factory->tweenBgToOffset(static_cast<int>(factory->snapPositions.size()) - 1, false);
     seconds(1.5);
     ASSERT_FLOAT_EQ(factory->scrollNode->getPositionY(), last);
-    const struct {
-        float finger, world;
-    } atLast[] = {{20.0f, last + 20.0f}, {30.0f, last + 22.0f},  {30.5f, last + 22.1f},
-                  {30.0f, last + 21.6f}, {20.0f, last + 11.6f}, {0.0f, last - 8.4f}};
-    input().touchBegan(3, start);
-    frames(1);
-    for (const auto& step : atLast) {
-        input().touchMoved(3, start + engine::Vec2{0.0f, step.finger});
-        frames(1);
-        EXPECT_NEAR(factory->scrollNode->getPositionY(), step.world, 1e-3f) << "finger at " << step.finger;
-    }
-    input().touchEnded(3, start);
-    seconds(0.7);
+    drag({{20.0f, last + 20.0f}, {30.0f, last + 22.0f}, {30.5f, last + 22.1f}, {30.0f, last + 21.6f}, {20.0f, last + 11.6f},
+          {0.0f, last - 8.4f}});
 }
 
 TEST_F(FactoryScene, ALiftMovingMoreThanFifteenPointsGoesOnToTheNextRowInItsDirection)

@@ -38,6 +38,16 @@ protected:
         seconds(0.5);
         return first;
     }
+    /// At level 5, machine 1's boost popup as a tap on it opens it, priced (no free boost offered).
+    std::shared_ptr<PopupMachine> pricedBoostPopup(std::shared_ptr<ZombieMachine>& first)
+    {
+        data->setPlayerLevel(5);
+        if (!enter())
+            return nullptr;
+        data->getKioskInfo()->factoryHintFlag = false;
+        first = tapRunningMachine();
+        return factory->machinePopup;
+    }
 };
 
 TEST_F(MachinePopup, TheBoostIsPricedByTheTimeLeftAndHiddenNearTheEnd)
@@ -178,13 +188,9 @@ TEST_F(MachinePopup, TheMysteriousPopupNamesItsZombiesAreaAndShowsTheSwampsOneFu
 
 TEST_F(MachinePopup, TheBoostLeavesAtFiveSecondsLeftAndThePopupAtOne)
 {
-    data->setPlayerLevel(5);
-    ASSERT_TRUE(enter());
-    data->getKioskInfo()->factoryHintFlag = false;
-    auto first = tapRunningMachine();
-    ASSERT_TRUE(factory->machinePopup);
-    auto popup = factory->machinePopup;
-    ASSERT_TRUE(popup->ready && popup->boostButton);
+    std::shared_ptr<ZombieMachine> first;
+    const auto popup = pricedBoostPopup(first);
+    ASSERT_TRUE(popup && popup->ready && popup->boostButton);
     ASSERT_EQ(popup->design->boostMinSeconds, 5);
     // Whole seconds count: 1.5 s left is 1.
     const struct {
@@ -202,13 +208,9 @@ TEST_F(MachinePopup, TheBoostLeavesAtFiveSecondsLeftAndThePopupAtOne)
 
 TEST_F(MachinePopup, ABatchOfNoTimeShowsAFullBarAndOneOfASecondEmptiesIt)
 {
-    data->setPlayerLevel(5);
-    ASSERT_TRUE(enter());
-    data->getKioskInfo()->factoryHintFlag = false;
-    auto first = tapRunningMachine();
-    ASSERT_TRUE(factory->machinePopup);
-    auto popup = factory->machinePopup;
-    ASSERT_TRUE(popup->barFill);
+    std::shared_ptr<ZombieMachine> first;
+    const auto popup = pricedBoostPopup(first);
+    ASSERT_TRUE(popup && popup->barFill);
     // A time of 0 has nothing to divide by: the bar stays whole rather than reading 0 / 0.
     const struct {
         int total;
