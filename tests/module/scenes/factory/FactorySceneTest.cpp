@@ -392,17 +392,19 @@ TEST_F(FactoryScene, TheWorldFollowsAFingerOnlyPastFifteenPointsAndStretchesAFif
         seconds(0.7);
     };
     drag({
-        {15.0f, first},           // not yet a drag
-        {16.0f, first + 1.0f},    // past 15 the step counts, from the row itself
-        {-20.0f, first - 35.0f},  // in full down to the row
-        {-30.0f, first - 37.0f},  // below the first row a fifth of it
-        {-30.5f, first - 37.1f},  //
-        {-30.0f, first - 36.6f},  // back towards the row in full
-        {-10.0f, first - 16.6f},  //
-        {5.0f, first - 1.6f},     //
-        {5.0f, first - 1.6f},     // held, so the lift is no flick
-        {5.0f, first - 1.6f},     //
-        {5.0f, first - 1.6f},     //
+        {15.0f, first},          // not yet a drag
+        {16.0f, first + 1.0f},   // past 15 the step counts, from the row itself
+        {15.0f, first},          // in full down to the row
+        {14.0f, first - 1.0f},   // and from the row itself
+        {-20.0f, first - 7.8f},  // below the first row a fifth of it
+        {-30.0f, first - 9.8f},  //
+        {-30.5f, first - 9.9f},  //
+        {-30.0f, first - 9.4f},  // back towards the row in full
+        {-10.0f, first + 10.6f}, //
+        {5.0f, first + 25.6f},   //
+        {5.0f, first + 25.6f},   // held, so the lift is no flick
+        {5.0f, first + 25.6f},   //
+        {5.0f, first + 25.6f},   //
     });
     ASSERT_FLOAT_EQ(factory->scrollNode->getPositionY(), first);
 
