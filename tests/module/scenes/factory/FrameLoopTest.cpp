@@ -94,7 +94,11 @@ TEST_F(FactoryFrame, TheBuoysVideoFromLevelSixThePromotionFromSevenAndComingSoon
     const struct {
         int level;
         bool buoy, promotion, comingSoon;
-    } cases[] = {{5, false, false, false}, {6, true, false, false}, {7, true, true, false}, {105, true, true, false}, {106, true, true, true}};
+    } cases[] = {{5, false, false, false},
+                 {6, true, false, false},
+                 {7, true, true, false},
+                 {105, true, true, false},
+                 {106, true, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level);
         data->setPlayerLevel(c.level);
