@@ -114,7 +114,8 @@ TEST_F(RewardGrants, ALevelPackageTablePaysItsNumberedRowsAndNothingWithoutThem)
 {
     // Header row 1; the row numbered 0 is no package. A package pays its premium entries' sum, or twice it.
     const std::string packages = "Level packages\nID,reward,requireLv\n"
-                                 "0,\"{\"\"type\"\":9,\"\"num\"\":7}\",1\n1,\"{\"\"type\"\":9,\"\"num\"\":11}\",2\n";
+                                 "0,\"{\"\"type\"\":9,\"\"num\"\":7}\",1\n1,\"{\"\"type\"\":9,\"\"num\"\":11}\",2\n"
+                                 "2,\"{\"\"type\"\":9,\"\"num\"\":1}\",3\n";
     const struct {
         std::string table;
         int amount;
@@ -123,6 +124,9 @@ TEST_F(RewardGrants, ALevelPackageTablePaysItsNumberedRowsAndNothingWithoutThem)
         {packages, 7, false},
         {packages, 11, true},
         {packages, 22, true},
+        // The smallest package, of one premium, is as paid as any.
+        {packages, 1, true},
+        {packages, 2, true},
         // Only the first line: the header row is missing, and with it every package.
         {"Level packages\n", 10, false},
     };

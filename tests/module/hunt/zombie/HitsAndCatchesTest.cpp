@@ -1,6 +1,7 @@
 // Hits, armour and splitting, the roads to a catch, throws released at their frames and melee, in a stepped
 // hunt.
 #include "engine/events/EventDispatcher.h"
+#include "engine/render/SpriteFrame.h"
 #include "module/data/GameState.h"
 #include "module/hunt/controls/ChallengeIndicator.h"
 #include "module/hunt/controls/HealthBar.h"
@@ -483,6 +484,86 @@ TEST_F(CatchTest, OnlyACatchByTheChallengesGearSendsTheIconToTheHud)
         EXPECT_EQ(zombie->challengeIndicator == nullptr, road.sent);
         scene->requestActorRemoval(zombie);
         frames(2);
+    }
+}
+
+TEST_F(CatchTest, TheEquipmentIconIsLitOnlyWhileTheChallengesGearIsHeld)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 12);
+    const auto icon = ChallengeIndicator::createWithType(true);
+    zombie->challengeIndicator = icon;
+    zombie->challengeNeedsEquipment = true;
+    zombie->challengeEquipment = EquipmentIdTeslaGun;
+    const int held = GameState::sharedState()->challengeWeapon;
+    for (const auto& [weapon, lit] : {std::pair{int{EquipmentIdTeslaGun}, true}, std::pair{int{EquipmentIdHarpoon1}, false},
+                                      std::pair{int{EquipmentIdTeslaGun}, true}}) {
+        GameState::sharedState()->challengeWeapon = weapon;
+        zombie->updateChallengeIconForEquipment();
+        EXPECT_EQ(icon->isActive, lit) << "holding " << weapon;
+    }
+    GameState::sharedState()->challengeWeapon = held;
+    zombie->challengeIndicator.reset();
+}
+
+TEST_F(CatchTest, OnlyAZombieWithoutHitPointsLetsGoOfItsBoardBalloonAndUmbrella)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    float x = -600.0f;
+    for (const int hitPoints : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << hitPoints << " hit points");
+        const auto rider = zombieAt(x, 20);
+        rider->maySurf = rider->mayUseBalloon = true;
+        rider->addPossibleSurfBoard();
+        rider->addPossibleBalloon();
+        ASSERT_TRUE(rider->surfboard && rider->balloon);
+        const auto carrier = zombieAt(x + 300.0f, 32);
+        ASSERT_TRUE(carrier->umbrellaSprite);
+        x += 600.0f;
+        for (const auto& zombie : {rider, carrier}) {
+            zombie->hitPoints = hitPoints;
+            zombie->dropItemsOnHand();
+        }
+        const bool kept = hitPoints > 0;
+        EXPECT_EQ(static_cast<bool>(rider->surfboard), kept);
+        EXPECT_EQ(static_cast<bool>(rider->balloon), kept);
+        EXPECT_EQ(carrier->umbrellaDropped, !kept);
+        frames(2);
+    }
+    // The hand that held the balloon takes the arm of its own kind: the balloon boss its boss arm.
+    for (const auto& [templ, arm] : {std::pair{18, "zombie_18_arm_normal.png"}, std::pair{59, "boss_18_arm_normal.png"}}) {
+        SCOPED_TRACE(templ);
+        const auto zombie = zombieAt(x, templ);
+        x += 300.0f;
+        zombie->mayUseBalloon = true;
+        zombie->addPossibleBalloon();
+        ASSERT_TRUE(zombie->balloon && zombie->lowerArmSprites[1]);
+        zombie->hitPoints = 0;
+        zombie->dropItemsOnHand();
+        ASSERT_TRUE(zombie->lowerArmSprites[1]->getSpriteFrame());
+        EXPECT_EQ(zombie->lowerArmSprites[1]->getSpriteFrame()->getName(), arm);
+    }
+}
+
+TEST_F(CatchTest, ACaughtWingedZombieLosesItsWingsAndShowsBothArms)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto winged = zombieAt(0.0f, 33);
+    ASSERT_TRUE(winged->wingsBreakable && winged->wingThird);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(winged->upperArmSprites[i] && winged->lowerArmSprites[i]);
+        winged->upperArmSprites[i]->setVisible(false);
+        winged->lowerArmSprites[i]->setVisible(false);
+    }
+    winged->catchOnNetOrTrap();
+    EXPECT_FALSE(winged->wingThird->isVisible());
+    EXPECT_TRUE(winged->wingsBrokeThisStep);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(winged->upperArmSprites[i]->isVisible()) << "upper arm " << i;
+        EXPECT_TRUE(winged->lowerArmSprites[i]->isVisible()) << "lower arm " << i;
     }
 }
 

@@ -22,7 +22,9 @@
 #include "module/scenes/factory/KioskGraphics.h"
 #include "module/scenes/factory/KioskVehicle.h"
 #include "module/scenes/factory/LevelUpMissions.h"
+#include "module/scenes/factory/PopupMachine.h"
 #include "module/scenes/shop/ShopScreen.h"
+#include "module/scenes/shop/ZombieListDialog.h"
 #include "module/scenes/shop/ShopTypes.h"
 #include "module/ui/KioskScrollBar.h"
 #include "module/ui/MachineBuildButton.h"
@@ -402,6 +404,306 @@ TEST_P(FactoryScroll, ADragSnapsToTheNearestRowAndAFlickToTheNextOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, FactoryScroll, ::testing::Values(60, 30));
+
+TEST_F(FactoryScene, TheWorldFollowsAFingerOnlyPastFifteenPointsAndStretchesAFifthPastItsEnds)
+{
+    ASSERT_TRUE(enter());
+    const engine::Vec2 start{400.0f, 300.0f};
+    const float first = factory->snapPositions.front();
+    const float last = factory->snapPositions.back();
+    ASSERT_FLOAT_EQ(factory->scrollNode->getPositionY(), first);
+    // Each step moves the finger to its height above the start; the world's height is then checked.
+    struct Step {
+        float finger, world;
+    };
+    const auto drag = [&](const std::vector<Step>& steps) {
+        input().touchBegan(3, start);
+        frames(1);
+        for (const auto& step : steps) {
+            input().touchMoved(3, start + engine::Vec2{0.0f, step.finger});
+            frames(1);
+            EXPECT_NEAR(factory->scrollNode->getPositionY(), step.world, 1e-3f) << "finger at " << step.finger;
+        }
+        input().touchEnded(3, start + engine::Vec2{0.0f, steps.back().finger});
+        seconds(0.7);
+    };
+    drag({
+        {15.0f, first},          // not yet a drag
+        {16.0f, first + 1.0f},   // past 15 the step counts, from the row itself
+        {15.0f, first},          // in full down to the row
+        {14.0f, first - 1.0f},   // and from the row itself
+        {-20.0f, first - 7.8f},  // below the first row a fifth of it
+        {-30.0f, first - 9.8f},  //
+        {-30.5f, first - 9.9f},  //
+        {-30.0f, first - 9.4f},  // back towards the row in full
+        {-10.0f, first + 10.6f}, //
+        {5.0f, first + 25.6f},   //
+        {5.0f, first + 25.6f},   // held, so the lift is no flick
+        {5.0f, first + 25.6f},   //
+        {5.0f, first + 25.6f},   //
+    });
+    ASSERT_FLOAT_EQ(factory->scrollNode->getPositionY(), first);
+
+    factory->tweenBgToOffset(static_cast<int>(factory->snapPositions.size()) - 1, false);
+    seconds(1.5);
+    ASSERT_FLOAT_EQ(factory->scrollNode->getPositionY(), last);
+    drag({{20.0f, last + 20.0f}, {30.0f, last + 22.0f}, {30.5f, last + 22.1f}, {30.0f, last + 21.6f}, {20.0f, last + 11.6f},
+          {0.0f, last - 8.4f}});
+}
+
+TEST_F(FactoryScene, ALiftMovingMoreThanFifteenPointsGoesOnToTheNextRowInItsDirection)
+{
+    ASSERT_TRUE(enter());
+    const engine::Vec2 start{400.0f, 300.0f};
+    // Held at `hold` (the first 15 points move nothing), the last step is the flick; 624 points to row 1.
+    const struct {
+        float hold, flick;
+        std::size_t row;
+    } cases[] = {
+        {100.0f, 15.0f, 0}, {100.0f, 16.0f, 1},    // 100 or 101 points: nearest row 0, next one up 1
+        {450.0f, -15.0f, 1}, {450.0f, -16.0f, 0},  // 420 or 419 points: nearest row 1, next one down 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "held at " << c.hold << ", flick " << c.flick);
+        factory->tweenBgToOffset(0, false);
+        seconds(1.0);
+        input().touchBegan(3, start);
+        frames(1);
+        const float step = c.hold > 0.0f ? 5.0f : -5.0f;
+        for (float y = step; std::abs(y) <= std::abs(c.hold); y += step) {
+            input().touchMoved(3, start + engine::Vec2{0.0f, y});
+            frames(1);
+        }
+        for (int i = 0; i < 4; ++i) {
+            input().touchMoved(3, start + engine::Vec2{0.0f, c.hold});
+            frames(1);
+        }
+        input().touchMoved(3, start + engine::Vec2{0.0f, c.hold + c.flick});
+        frames(1);
+        input().touchEnded(3, start + engine::Vec2{0.0f, c.hold + c.flick});
+        seconds(1.0);
+        EXPECT_FLOAT_EQ(factory->scrollNode->getPositionY(), factory->snapPositions[c.row]);
+    }
+}
+
+TEST_F(FactoryScene, AMachineTouchStaysATapWithinTwentyPointsAndOnlyAOneFingerTapOpensIt)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    auto first = runningMachineInView();
+    const engine::Vec2 at = first->convertToWorldSpace({0.0f, 40.0f});
+    const struct {
+        float moved;
+        bool secondFinger, opened;
+    } cases[] = {{20.0f, false, true}, {21.0f, false, false}, {0.0f, true, false}, {0.0f, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "moved " << c.moved << (c.secondFinger ? ", a second finger down" : ""));
+        input().touchBegan(5, at);
+        frames(1);
+        if (c.secondFinger) {
+            input().touchBegan(8, {700.0f, 400.0f});
+            frames(1);
+        }
+        input().touchMoved(5, at + engine::Vec2{c.moved, 0.0f});
+        frames(1);
+        EXPECT_EQ(factory->touchedMachines.empty(), c.moved > 20.0f);
+        EXPECT_EQ(static_cast<bool>(factory->scrollTouch), c.moved > 20.0f) << "the moved finger drags the world";
+        input().touchEnded(5, at + engine::Vec2{c.moved, 0.0f});
+        frames(1);
+        if (c.secondFinger) {
+            input().touchEnded(8, {700.0f, 400.0f});
+            frames(1);
+        }
+        EXPECT_EQ(static_cast<bool>(factory->machinePopup), c.opened);
+        if (factory->machinePopup)
+            closePopup(factory->machinePopup);
+        factory->tweenBgToOffset(1, false);
+        seconds(1.0);
+    }
+}
+
+TEST_F(FactoryScene, TheScrollBarsHandleFollowsTheWorldRowByRowAndADraggedHandleLeadsTheWorld)
+{
+    data->setPlayerLevel(12);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(factory->scrollBar && factory->scrollBar->handleHolder);
+    const auto& s = factory->snapPositions;
+    const int rows = factory->scrollBarRowCount;
+    ASSERT_GE(rows, 3) << "rows up to the last machine the level may build";
+    const float height = factory->scrollBar->currentHeight();
+    const float steps = static_cast<float>(rows - 1);
+    const float top = s[static_cast<std::size_t>(rows - 1)];
+    // The handle goes the bar's height over the rows it counts, a row an equal share.
+    const struct {
+        float y, ratio;
+    } cases[] = {
+        {s[0] - 50.0f, 0.0f},        {s[0], 0.0f}, {(s[0] + s[1]) / 2.0f, 0.5f / steps}, {s[1], 1.0f / steps},
+        {s[1] + (s[2] - s[1]) / 4.0f, 1.25f / steps}, {top, 1.0f}, {top + 50.0f, 1.0f},
+    };
+    for (const auto& c : cases) {
+        factory->scrollNode->setPositionY(c.y);
+        factory->updateScrollBarHandle();
+        EXPECT_FLOAT_EQ(factory->scrollBar->handleHolder->getPositionY(), std::round(-height * c.ratio)) << "world at " << c.y;
+    }
+
+    // Held at the bar's bottom, the handle draws the world four tenths of the way to the last row it counts.
+    for (const int counted : {rows, 2}) {
+        SCOPED_TRACE(testing::Message() << counted << " rows");
+        factory->scrollBarRowCount = counted;
+        factory->scrollBar->updateHandlePositionWithRatio(1.0f);
+        factory->scrollBar->isDragging = true;
+        factory->scrollNode->setPositionY(s[0]);
+        factory->updateScrollBarHandle();
+        const float last = s[static_cast<std::size_t>(counted - 1)];
+        EXPECT_NEAR(factory->scrollNode->getPositionY(), s[0] + (last - s[0]) * 0.4f, 0.01f);
+        factory->scrollBar->isDragging = false;
+    }
+}
+
+TEST_F(FactoryScene, TheScrollBarCountsTheRowsUpToTheLastMachineTheLevelMayBuild)
+{
+    // The machine of the highest row past the first: its build level adds its row, a level below does not.
+    int machineId = 0;
+    int row = 1;
+    for (int id = 2; id <= 50; ++id) {
+        const auto design = MachineInfo::infoWithMachineId(static_cast<MachineIds>(id));
+        const int r = KioskScene::rowNumberWithMachineId(static_cast<MachineIds>(id));
+        if (design && r > row) {
+            row = r;
+            machineId = id;
+        }
+    }
+    ASSERT_GT(machineId, 0);
+    const int level = MachineInfo::infoWithMachineId(static_cast<MachineIds>(machineId))->levelWhenCanBuild;
+    ASSERT_GT(level, 1);
+    for (const auto& [at, counted] : {std::pair{level - 1, false}, std::pair{level, true}}) {
+        SCOPED_TRACE(testing::Message() << "level " << at << ", machine " << machineId << " in row " << row);
+        data->setPlayerLevel(at);
+        ASSERT_TRUE(enter());
+        EXPECT_EQ(factory->scrollBarRowCount == row + 1, counted);
+        EXPECT_LE(factory->scrollBarRowCount, row + 1);
+        factory.reset();
+        frames(2);
+    }
+}
+
+TEST_F(FactoryScene, ZombiesSqueezedInMachineFourAtLevelTenStartItsTutorialOnly)
+{
+    const struct {
+        int level, machineId;
+        bool starts;
+    } cases[] = {{10, 4, true}, {11, 4, false}, {10, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", machine " << c.machineId);
+        data->setPlayerLevel(c.level);
+        data->completedTutorials()->erase('1');
+        TutorialLayer::setCurrentTutorial(0);
+        for (const int id : {3, 4})
+            data->machineDataWithIdString(data->machineIdStringWithIdNumber(static_cast<MachineIds>(id)))->bought = true;
+        ASSERT_TRUE(enter());
+        const auto target = machine(c.machineId);
+        ASSERT_TRUE(target && target->isBought());
+        const auto& info = target->getMachineInfo();
+        data->replaceStoredZombiesWithArray({});
+        auto list = ZombieListDialog::createWithListViewType(ZOMBIE_LIST_SQUEEZER, factory->tutorialLayer, target);
+        ASSERT_TRUE(list);
+        list->selectedZombies = data->addZombieToStorageWithZombieID(info->zombieId1, 1, 1);
+        ASSERT_FALSE(list->selectedZombies.empty());
+        factory->confirmSequeezerZombies(list.get());
+        EXPECT_EQ(TutorialLayer::isCurrentTutorial('1'), c.starts);
+        TutorialLayer::setCurrentTutorial(0);
+        factory.reset();
+        frames(2);
+    }
+    data->updateTutorialAsCompleted('1');
+}
+
+TEST_F(FactoryScene, AHeldButtonLooksPressedOnlyWhileTheFingerIsOnIt)
+{
+    ASSERT_TRUE(enter());
+    const auto shop = factory->buttonDataWithId(KioskScene::kShopButton);
+    ASSERT_TRUE(shop);
+    const engine::Vec2 at = shop->touchMiddleInWorld();
+    input().touchBegan(4, at);
+    frames(1);
+    input().touchMoved(4, at + engine::Vec2{1.0f, 0.0f});
+    factory->updateButtonPressFeedback();
+    EXPECT_TRUE(shop->pressed);
+    input().touchMoved(4, {700.0f, 400.0f});
+    factory->updateButtonPressFeedback();
+    EXPECT_FALSE(shop->pressed) << "moved off it";
+    input().touchCancelled(4, {700.0f, 400.0f});
+    frames(1);
+}
+
+TEST_F(FactoryScene, TheZombieUsageTutorialTopsTheStorageUpToThreeZombiesWhenAMachineIsTapped)
+{
+    for (const int stored : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << stored << " stored");
+        ASSERT_TRUE(enter());
+        data->replaceStoredZombiesWithArray({});
+        data->addZombieToStorageWithZombieID(1, 1, 1, stored);
+        ASSERT_EQ(data->getStoredZombies().size(), static_cast<std::size_t>(stored));
+        factory->zombieUsageTutorial = true;
+        const auto first = machine(1);
+        ASSERT_TRUE(first && !first->isMachineRunning());
+        first->mysteriousIconTouched = false;
+        factory->machineClicked(first);
+        EXPECT_EQ(data->getStoredZombies().size(), 3u);
+        factory->zombieUsageTutorial = false;
+        factory.reset();
+        frames(2);
+    }
+}
+
+TEST_F(FactoryScene, AFingerOnABuildOrUpgradeButtonTurnsIntoADragPastTwentyPointsAndOnOtherButtonsStays)
+{
+    ASSERT_TRUE(enter());
+    // The build or upgrade button of machine 2 that a touch reaches in its row, away from the machine itself.
+    const auto second = static_cast<MachineIds>(2);
+    const int row = KioskScene::rowNumberWithMachineId(second);
+    factory->tweenBgToOffset(row, false);
+    seconds(1.5);
+    std::shared_ptr<ButtonData> machineButton;
+    engine::Vec2 machineButtonAt;
+    for (const int id : {KioskScene::machineBuildButtonIdWithMachineId(second), KioskScene::machineUpgradeButtonIdWithMachineId(second)}) {
+        const auto button = factory->buttonDataWithId(id);
+        if (button && button->getContainerNode() && factory->buttonAtTouchPosition(button->touchMiddleInWorld()) == button
+            && !factory->touchableZombieMachineAtTouchPoint(button->touchMiddleInWorld())) {
+            machineButton = button;
+            machineButtonAt = button->touchMiddleInWorld();
+        }
+    }
+    ASSERT_TRUE(machineButton);
+    const auto shop = factory->buttonDataWithId(KioskScene::kShopButton);
+    ASSERT_TRUE(shop && factory->scrollBar);
+    const struct {
+        const char* name;
+        std::shared_ptr<ButtonData> button;
+        engine::Vec2 at;
+        float moved;
+        bool drags;
+    } cases[] = {
+        {"machine button", machineButton, machineButtonAt, 20.0f, false},
+        {"machine button", machineButton, machineButtonAt, 21.0f, true},
+        {"shop", shop, shop->touchMiddleInWorld(), 21.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " moved " << c.moved);
+        input().touchBegan(5, c.at);
+        frames(1);
+        ASSERT_EQ(factory->touchedButtons.size(), 1u);
+        EXPECT_FALSE(factory->scrollBar->isDragging) << "only the scroll bar's handle takes the bar";
+        input().touchMoved(5, c.at + engine::Vec2{0.0f, c.moved});
+        frames(1);
+        EXPECT_EQ(factory->touchedButtons.empty(), c.drags);
+        EXPECT_EQ(static_cast<bool>(factory->scrollTouch), c.drags);
+        input().touchCancelled(5, c.at);
+        frames(1);
+        factory->tweenBgToOffset(row, false);
+        seconds(1.5);
+    }
+}
 
 TEST_F(FactoryScene, AButtonActsOnlyForATouchThatBeginsAndEndsOnIt)
 {

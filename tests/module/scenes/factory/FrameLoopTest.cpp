@@ -5,8 +5,14 @@
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
 #include "module/data/GameState.h"
+#include "module/net/FyberHelper.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/util/QVUtils.h"
+#include "module/util/SoundPlayer.h"
+#include "module/util/SoundWrapper.h"
+#include "module/util/TextContainer.h"
+#include "module/util/TimerController.h"
+#include "tests/support/VideoAnswer.h"
 
 namespace {
 
@@ -51,6 +57,127 @@ TEST_F(FactoryFrame, TheAutomaticStartButtonSlidesInAsTheMachinesComeIntoView)
         frames(1);
         EXPECT_NEAR(button->getPositionX(), home.x + c.offset, 0.1f);
         EXPECT_FLOAT_EQ(button->getPositionY(), home.y);
+    }
+}
+
+TEST_F(FactoryFrame, TheTopButtonsSlideOutOverTheFirstThirdOfARowAndTheMissionsBoardInOverItsLast)
+{
+    ASSERT_TRUE(enter());
+    const struct {
+        float r, top, missions;
+    } cases[] = {{0.0f, 0.0f, -300.0f},   {0.15f, 150.0f, -300.0f}, {0.85f, 300.0f, -150.0f},
+                 {1.0f, 300.0f, 0.0f},    {1.5f, 300.0f, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        factory->scrollNode->setPositionY(worldYAt(*factory, c.r));
+        frames(1);
+        EXPECT_NEAR(factory->uiSlideOffsetTop, c.top, 1e-3f);
+        EXPECT_NEAR(factory->uiSlideOffsetSide, -c.top, 1e-3f);
+        EXPECT_NEAR(factory->missionsSlide, c.missions, 1e-3f);
+    }
+
+    // The black market's button slides too from level 11, which shows it.
+    data->setPlayerLevel(11);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(factory->uiButtons.count(KioskScene::kBlackMarketButton));
+    const auto& market = factory->uiButtons.at(KioskScene::kBlackMarketButton);
+    EXPECT_TRUE(market->isVisible());
+    factory->scrollNode->setPositionY(worldYAt(*factory, 0.15f));
+    frames(1);
+    EXPECT_NEAR(market->getPositionY(), factory->uiButtonPositions.at(KioskScene::kBlackMarketButton).y - 150.0f, 0.1f);
+}
+
+TEST_F(FactoryFrame, TheBuoysVideoFromLevelSixThePromotionFromSevenAndComingSoonPast105)
+{
+    support::AnsweredVideos videos;
+    FyberHelper::sharedHelper()->Promotiontype = 1;
+    const struct {
+        int level;
+        bool buoy, promotion, comingSoon;
+    } cases[] = {{5, false, false, false},
+                 {6, true, false, false},
+                 {7, true, true, false},
+                 {105, true, true, false},
+                 {106, true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        data->setPlayerLevel(c.level);
+        ASSERT_TRUE(enter());
+        EXPECT_EQ(factory->uiButtons.count(KioskScene::kBuoyButton) == 1, c.buoy);
+        EXPECT_EQ(factory->uiButtons.count(KioskScene::kCrossPromoButton) == 1, c.promotion);
+        ASSERT_TRUE(factory->comingSoonLabel);
+        EXPECT_EQ(factory->comingSoonLabel->isVisible(), c.comingSoon);
+        factory.reset();
+    }
+    FyberHelper::sharedHelper()->Promotiontype = 0;
+    ASSERT_TRUE(enter());
+    EXPECT_FALSE(factory->uiButtons.count(KioskScene::kCrossPromoButton)) << "no promotion running";
+
+    // Shown again after a tutorial hid them: the black market from 11, the online time from 4.
+    const struct {
+        int level;
+        int32_t id;
+        bool shown;
+    } again[] = {{10, KioskScene::kBlackMarketButton, false}, {11, KioskScene::kBlackMarketButton, true},
+                 {3, KioskScene::kOnlineButton, false},        {4, KioskScene::kOnlineButton, true}};
+    for (const auto& c : again) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", button " << c.id);
+        data->setPlayerLevel(c.level);
+        ASSERT_TRUE(enter());
+        if (!factory->uiButtons.count(c.id)) {
+            EXPECT_FALSE(c.shown) << "no such button";
+            continue;
+        }
+        factory->hideAllUIElements();
+        factory->uiButtons.at(c.id)->setVisible(false);
+        factory->showAllUIElements();
+        EXPECT_EQ(factory->uiButtons.at(c.id)->isVisible(), c.shown);
+    }
+}
+
+TEST_F(FactoryFrame, TheOnlineCountdownShowsWhileASecondIsLeftAndTheSkyAndBuildButtonsFollowTheScroll)
+{
+    data->setPlayerLevel(6);
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(factory->onlineCountLabel && factory->skyLayer);
+    const auto& misc = data->getMiscData();
+    ASSERT_TRUE(misc);
+    for (const auto& [left, shown] : {std::pair{1, true}, std::pair{0, false}, std::pair{90, true}}) {
+        misc->onlineCountdown = left;
+        frames(1);
+        EXPECT_EQ(factory->onlineCountLabel->isVisible(), shown) << left << " s left";
+        if (shown) {
+            EXPECT_EQ(factory->onlineCountLabel->text(), TimerController::formatTime(left, TimeFormatTypes(6)));
+        }
+    }
+
+    // The sky moves by its parallax for each whole counter height the world is scrolled.
+    factory->scrollNode->setPositionY(2.0f * factory->topSnapY);
+    frames(1);
+    EXPECT_FLOAT_EQ(factory->skyLayer->getPositionY(), -10.0f + factory->skyParallax);
+    // A build button rides half a row's 50 points behind its row.
+    for (const auto& button : factory->buttons) {
+        if (button->buttonKind != KioskScene::kBuildButton || !button->ownerNode)
+            continue;
+        const engine::Vec2 home = factory->buildButtonHomes[button->buttonId];
+        const float r = factory->currentSnapRatio();
+        EXPECT_NEAR(button->ownerNode->getPositionY(), home.y + (r - static_cast<float>(button->ownerValue1)) * 50.0f, 0.01f);
+        EXPECT_NE(button->ownerNode->getPositionY(), home.y);
+        break;
+    }
+}
+
+TEST_F(FactoryFrame, TheHomeButtonsResourcesSoundOnlyForSomethingToCollect)
+{
+    ASSERT_TRUE(enter());
+    for (const auto& [count, sounds] : {std::pair{0, false}, std::pair{1, true}}) {
+        SCOPED_TRACE(count);
+        // Stopping every sound empties the cache a played sound's name goes to.
+        SoundPlayer::sharedPlayer()->stopAllSounds();
+        factory->homeButtonShowsResources = false;
+        factory->updateButtonToHomeCouldGetRes(count);
+        EXPECT_TRUE(factory->homeButtonShowsResources);
+        EXPECT_EQ(qv::SoundWrapper::isCached("zombies_found_01.aifc"), sounds);
     }
 }
 

@@ -3,14 +3,19 @@
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
+#include <set>
+
 #include "module/data/GameDOrder.h"
+#include "module/data/tables/ZombieInfoForProducts.h"
 #include "module/net/FyberHelper.h"
 #include "module/net/GameDataNew.h"
 #include "module/platform/HardwareDetection.h"
+#include "module/scenes/factory/KioskZombieGraphics.h"
 #include "module/scenes/factory/PopupMachine.h"
 #include "module/ui/BuyButton.h"
 #include "module/util/QVUtils.h"
 #include "module/util/TextContainer.h"
+#include "module/util/TextManager.h"
 #include "module/util/TimerController.h"
 
 namespace {
@@ -32,6 +37,16 @@ protected:
         tapAt(first->convertToWorldSpace({0.0f, 40.0f}));
         seconds(0.5);
         return first;
+    }
+    /// At level 5, machine 1's boost popup as a tap on it opens it, priced (no free boost offered).
+    std::shared_ptr<PopupMachine> pricedBoostPopup(std::shared_ptr<ZombieMachine>& first)
+    {
+        data->setPlayerLevel(5);
+        if (!enter())
+            return nullptr;
+        data->getKioskInfo()->factoryHintFlag = false;
+        first = tapRunningMachine();
+        return factory->machinePopup;
     }
 };
 
@@ -106,6 +121,109 @@ TEST_F(MachinePopup, TheBarFollowsTheExactTimeWhileTheLabelCountsWholeSeconds)
         if (c.left > 5) {
             EXPECT_EQ(popup->boostButton->price, PopupMachine::boostPriceForSecondsLeft(c.left));
         }
+    }
+}
+
+/// The first zombie figure of the tree.
+const KioskZombieGraphics* figureIn(const engine::Node& node)
+{
+    if (const auto* figure = dynamic_cast<const KioskZombieGraphics*>(&node))
+        return figure;
+    for (const engine::Node* child : node.getChildren())
+        if (const auto* found = child ? figureIn(*child) : nullptr)
+            return found;
+    return nullptr;
+}
+
+/// True when a text of the tree reads `wanted`.
+bool showsText(const engine::Node& node, const std::string& wanted)
+{
+    if (const auto* text = dynamic_cast<const TextContainer*>(&node); text && text->text() == wanted)
+        return true;
+    for (const engine::Node* child : node.getChildren())
+        if (child && showsText(*child, wanted))
+            return true;
+    return false;
+}
+
+TEST_F(MachinePopup, TheMysteriousPopupNamesItsZombiesAreaAndShowsTheSwampsOneFullSize)
+{
+    ASSERT_TRUE(enter());
+    // Areas 1 to 4 have texts of their own; the swamp's stands for any other.
+    const char* const use[] = {"TEXT_UI_USE_MYSTERIOUS_SWAMP", "TEXT_UI_USE_MYSTERIOUS_BEACH", "TEXT_UI_USE_MYSTERIOUS_SNOW",
+                               "TEXT_UI_USE_MYSTERIOUS_CHINATOWN", "TEXT_UI_USE_MYSTERIOUS_LAGOON"};
+    std::set<int> seen;
+    for (int id = 1; id <= 50; ++id) {
+        const auto design = MachineInfo::infoWithMachineId(static_cast<MachineIds>(id));
+        if (!design || design->mysteriousZombieId == ZombieIdNone)
+            continue;
+        const int theme = static_cast<int>(ZombieInfoForProducts::infoWithZombieId(design->mysteriousZombieId)->theme);
+        if (!seen.insert(theme).second)
+            continue;
+        SCOPED_TRACE(testing::Message() << "machine " << id << ", area " << theme);
+        const auto popup = PopupMachine::createUseMysteriousPopupWithMachineId(static_cast<MachineIds>(id), nullptr, true);
+        ASSERT_TRUE(popup);
+        const char* key = use[theme >= 1 && theme <= 4 ? theme : 0];
+        EXPECT_TRUE(showsText(*popup, TextManager::sharedManager()->localizedStringForKey(key))) << key;
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3, 4})) << "a machine of each area";
+
+    // A bought machine shows its mysterious zombie: the swamp's (31) at full size, the others at three quarters.
+    int other = 2;
+    while (other < 50 && MachineInfo::infoWithMachineId(static_cast<MachineIds>(other))->mysteriousZombieId == 31)
+        ++other;
+    for (const int id : {1, other}) {
+        const auto record = data->machineDataWithIdString(data->machineIdStringWithIdNumber(static_cast<MachineIds>(id)));
+        ASSERT_TRUE(record);
+        record->bought = true;
+        const auto popup = PopupMachine::createUseMysteriousPopupWithMachineId(static_cast<MachineIds>(id), nullptr, true);
+        ASSERT_TRUE(popup);
+        const auto* figure = figureIn(*popup);
+        ASSERT_TRUE(figure) << "machine " << id;
+        const bool swamp = MachineInfo::infoWithMachineId(static_cast<MachineIds>(id))->mysteriousZombieId == 31;
+        EXPECT_EQ(swamp, id == 1);
+        EXPECT_FLOAT_EQ(figure->getScale(), swamp ? 1.0f : 0.75f) << "machine " << id;
+    }
+}
+
+TEST_F(MachinePopup, TheBoostLeavesAtFiveSecondsLeftAndThePopupAtOne)
+{
+    std::shared_ptr<ZombieMachine> first;
+    const auto popup = pricedBoostPopup(first);
+    ASSERT_TRUE(popup && popup->ready && popup->boostButton);
+    ASSERT_EQ(popup->design->boostMinSeconds, 5);
+    // Whole seconds count: 1.5 s left is 1.
+    const struct {
+        double left;
+        bool offered, closes;
+    } cases[] = {{6.0, true, false}, {5.5, false, false}, {2.0, false, false}, {1.5, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << " s left");
+        first->record->productionStart = now - (popup->design->productionSeconds - c.left);
+        popup->updateStatus();
+        EXPECT_EQ(popup->boostButton->isVisible(), c.offered);
+        EXPECT_EQ(popup->closing, c.closes);
+    }
+}
+
+TEST_F(MachinePopup, ABatchOfNoTimeShowsAFullBarAndOneOfASecondEmptiesIt)
+{
+    std::shared_ptr<ZombieMachine> first;
+    const auto popup = pricedBoostPopup(first);
+    ASSERT_TRUE(popup && popup->barFill);
+    // A time of 0 has nothing to divide by: the bar stays whole rather than reading 0 / 0.
+    const struct {
+        int total;
+        double elapsed;
+        float scale;
+    } cases[] = {{0, 0.5, 36.6f}, {1, 0.5, 18.3f}, {1, 0.0, 36.6f}, {-5, 0.5, 36.6f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.total << " s, " << c.elapsed << " s in");
+        popup->design->productionSeconds = c.total;
+        first->record->producing = true;
+        first->record->productionStart = now - c.elapsed;
+        popup->updateStatus();
+        EXPECT_FLOAT_EQ(popup->barFill->getScaleX(), c.scale);
     }
 }
 

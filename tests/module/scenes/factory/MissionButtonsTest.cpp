@@ -77,4 +77,48 @@ TEST_F(FactoryMissionButtons, ATapOnARowLeadsWhereItsMissionIsMade)
     }
 }
 
+TEST_F(FactoryMissionButtons, EachRowsTwoButtonsPressTheirOwnRowsMission)
+{
+    ASSERT_TRUE(enter());
+    std::vector<int32_t> ids;
+    for (const auto& button : factory->buttons)
+        if (button->buttonKind == KioskScene::kMissionButton)
+            ids.push_back(button->buttonId);
+    EXPECT_EQ(ids, (std::vector<int32_t>{17, 18, 19, 20, 21, 22})) << "three rows, two buttons each";
+    factory.reset();
+    frames(2);
+
+    // Ids 17 to 19 and 20 to 22 are the three rows' two buttons each (the row and its icon).
+    const struct {
+        int32_t id;
+        bool shop;
+        ShopViews view;
+    } cases[] = {{17, true, SHOP_VIEW_EQUIPMENT}, {20, true, SHOP_VIEW_EQUIPMENT}, {18, false, SHOP_VIEW_MAIN_MENU},
+                 {21, false, SHOP_VIEW_MAIN_MENU}, {19, true, SHOP_VIEW_DRONES},   {22, true, SHOP_VIEW_DRONES}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(enter());
+        seconds(1.0);
+        auto& missions = LevelProgressionInfo::sharedInfo()->currentMissionArray();
+        const auto kept = missions;
+        missions = {MissionData::missionDataForBuyingItem(EquipmentIdNetGun), MissionData::missionDataForSellAnyProductsWithCount(5),
+                    MissionData::missionDataForBuyingDroidWithCount(2)};
+        const float scrolled = factory->scrollNode->getPositionY();
+        auto button = ButtonData::create();
+        button->buttonId = c.id;
+        button->buttonKind = KioskScene::kMissionButton;
+        factory->buttonPressed(button);
+        seconds(0.1);
+        ASSERT_EQ(static_cast<bool>(factory->shopScreen), c.shop);
+        if (factory->shopScreen) {
+            EXPECT_EQ(factory->shopScreen->currentView, c.view);
+        }
+        EXPECT_EQ(factory->scrollNode->getNumberOfRunningActions() > 0 || factory->scrollNode->getPositionY() != scrolled, !c.shop)
+            << "the sales mission's row scrolls the view";
+        missions = kept;
+        factory.reset();
+        frames(2);
+    }
+}
+
 } // namespace

@@ -237,6 +237,13 @@ TEST_F(FactoryPopups, TheLevelPackageButtonNamesTheNextPackageAndHidesWhenNoneIs
                                      ? "From level " + std::to_string(next->requireLv)
                                      : std::string("Claim now");
     EXPECT_EQ(factory->levelPackageLabel->text(), expected);
+    // At the package's own level it may be claimed; a level below, it names that level.
+    for (const auto& [level, text] : {std::pair{next->requireLv - 1, "From level " + std::to_string(next->requireLv)},
+                                      std::pair{next->requireLv, std::string("Claim now")}}) {
+        data->setPlayerLevel(level);
+        QVUtils::dispatchCustomEvent(PopupNewLvPackage::kChangedEvent);
+        EXPECT_EQ(factory->levelPackageLabel->text(), text) << "level " << level;
+    }
 
     data->getMiscData()->newLevelPackageStep = 100000;
     QVUtils::dispatchCustomEvent(PopupNewLvPackage::kChangedEvent);
