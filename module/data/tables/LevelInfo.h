@@ -88,7 +88,7 @@ public:
     float rightEndHeight = 0.0f;
     engine::Color3B tintColor = engine::Color3B::black();
     bool hasFlatGround = false;
-    /// The ground floor lies at y -450 with a cliff-bottom area; no catalogue level sets it yet.
+    /// The ground floor lies at y -450 with a cliff-bottom area; the beach levels with cliff pits set it.
     bool deepGround = false;
     bool hasUnlimitedBait = false;
     bool rankMeterShown = false;
@@ -97,9 +97,9 @@ public:
     char tutorialLetter = 0;
     /// 1 marks a mysterious-zombie level.
     int mysteriousLevel = 0;
-    /// 1 keeps the player in place: it neither walks nor can be stunned.
     /// A zombie that escapes ends the hunt; the catalogue sets it for no level.
     bool escapeEndsHunt = false;
+    /// 1 keeps the player in place: it neither walks nor can be stunned.
     int playerInPlace = 0;
     /// Pixels: the city jetpack's thrust fades below it.
     float flightCeiling = 600.0f;
