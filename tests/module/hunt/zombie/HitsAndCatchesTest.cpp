@@ -352,6 +352,37 @@ TEST_F(CatchTest, EveryRoadEndsCaughtWithItsGear)
     }
 }
 
+TEST_F(CatchTest, AWingedZombieBreaksItsWingsWhenANetOrAHarpoonCatchesIt)
+{
+    // Regular zombie 17 (template 33) and boss 17 (template 58) fold their arms into their wings.
+    for (int templ : {33, 58}) {
+        for (bool byHarpoon : {false, true}) {
+            ASSERT_NE(start(), nullptr);
+            sendPlayerAway();
+            const auto zombie = zombieAt(-600.0f, templ);
+            ASSERT_TRUE(zombie->wingsBreakable) << templ;
+            ASSERT_NE(zombie->leftWing, nullptr) << templ;
+            zombie->hitPoints = 0;
+            if (byHarpoon)
+                zombie->actorHarpooned();
+            else
+                zombie->catchOnNetOrTrap();
+            const std::string road = std::to_string(templ) + (byHarpoon ? " harpoon" : " net");
+            EXPECT_TRUE(zombie->wingsBrokeThisStep) << road;
+            for (const auto& wing : {zombie->leftWing, zombie->rightWing, zombie->wingThird})
+                if (wing) {
+                    EXPECT_FALSE(wing->isVisible()) << road;
+                }
+            for (std::size_t i = 0; i < 2; ++i) {
+                EXPECT_TRUE(zombie->upperArmSprites[i]->isVisible()) << road;
+                EXPECT_TRUE(zombie->lowerArmSprites[i]->isVisible()) << road;
+            }
+            TearDown();
+            SetUp();
+        }
+    }
+}
+
 TEST_F(CatchTest, BossWithHitPointsIsHeldNotCaught)
 {
     ASSERT_NE(start(), nullptr);
