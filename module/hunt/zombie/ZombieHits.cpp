@@ -358,6 +358,7 @@ void Zombie::actorHarpooned()
         airBubbleSprite->setVisible(false);
     flyingOrSwimmingAnimationStopped(true, false);
     dropItemsOnHand();
+    breakPossibleWings();
     Humanoid::actorHarpooned();
     removePossibleAwareMark();
     makeNoiseWithHearingDistance(300.0f);

@@ -202,12 +202,14 @@ void Zombie::startMysteriousSurfPose()
     constexpr int kSurfPoseTag = 36002;
     surfPoseTarget = VorbelMathUtil::randomFloatFrom(0.0f, 0.65f);
     ++surfPoseCount;
-    float hold = 0.3f + 0.5f * uniform();
-    if (surfPoseCount >= surfPoseLimit) {
+    // The full pose's hold is fixed: it draws the next limit instead of a hold.
+    float hold = 1.2f;
+    if (surfPoseCount < surfPoseLimit) {
+        hold = 0.3f + 0.5f * uniform();
+    } else {
         surfPoseTarget = 0.65f;
         surfPoseCount = 0;
         surfPoseLimit = static_cast<int32_t>(VorbelMathUtil::randomNumberFrom(5, 7));
-        hold = 1.2f;
     }
     // The pose's end starts the next one; until then the timer stays out of the way.
     surfboardMoveTimer = 1000.0f;

@@ -15,6 +15,7 @@
 #include "module/hunt/level/ActionAreaRoofArea.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/IKSystem.h"
+#include "module/hunt/zombie/RayCastCallbackForZombieVision.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
 #include "module/util/DataNode.h"
 #include "module/util/SoundPlayer.h"
@@ -33,19 +34,6 @@ using zombie_setup::uniform;
 // any of them from planning for ever.
 constexpr int kMaxSwimSegments = 24;
 
-/// The closest blocking fixture: anything but sensors and actors.
-class SwimRay : public b2RayCastCallback {
-public:
-    float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float hitFraction) override
-    {
-        if (fixture->IsSensor() || Actor::actorFromFixture(fixture))
-            return -1.0f;
-        fraction = hitFraction;
-        return hitFraction;
-    }
-    float fraction = 0.0f;
-};
-
 int kindOf(const Zombie& zombie) { return zombie.info ? static_cast<int>(zombie.info->zombieId) : 0; }
 
 /// Where the zombie last came into an action area; its own x when it entered none.
@@ -61,7 +49,7 @@ float lastEnteredAreaX(const Zombie& zombie)
 
 bool Zombie::checkSwimPath(const Vec2& from, const Vec2& to, bool mayBreakSurface, Vec2& reached)
 {
-    SwimRay ray;
+    RayCastCallbackForZombieVision ray;
     if (world && from.distance(to) > 0.0f)
         world->RayCast(&ray, Box2dHelper::toMeters(from), Box2dHelper::toMeters(to));
     Vec2 candidate = to;

@@ -15,6 +15,7 @@
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/Box2dHelper.h"
 #include "module/hunt/scene/FrontGraphicsHolder.h"
+#include "module/hunt/zombie/RayCastCallbackForZombieVision.h"
 #include "module/hunt/zombie/ZombieSetupValues.h"
 #include "module/util/CachedCast.h"
 #include "module/util/DebugVariables.h"
@@ -27,31 +28,23 @@ namespace {
 using engine::Vec2;
 using zombie_setup::uniform;
 
-/// The closest fixture of the ground, a breakable spawn object or a custom obstacle along the ray.
-class RayCastCallbackForZombieVision : public b2RayCastCallback {
-public:
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& hitPoint, const b2Vec2& hitNormal, float hitFraction) override
-    {
-        engine::Node* node = Box2dHelper::nodeFromBody(fixture->GetBody());
-        if (!node)
-            return 1.0f;
-        if (!qv::cachedCast<Level>(node) && !qv::cachedCast<BreakableSpawnObject>(node) &&
-            !qv::cachedCast<CustomObstacle>(node))
-            return 1.0f;
-        this->fixture = fixture;
-        point = hitPoint;
-        normal = hitNormal;
-        fraction = hitFraction;
-        return hitFraction;
-    }
-
-    b2Fixture* fixture = nullptr;
-    b2Vec2 point{0.0f, 0.0f};
-    b2Vec2 normal{0.0f, 0.0f};
-    float fraction = 0.0f;
-};
-
 } // namespace
+
+float RayCastCallbackForZombieVision::ReportFixture(b2Fixture* hit, const b2Vec2& hitPoint, const b2Vec2& hitNormal,
+                                                    float hitFraction)
+{
+    engine::Node* node = Box2dHelper::nodeFromBody(hit->GetBody());
+    if (!node)
+        return 1.0f;
+    if (!qv::cachedCast<Level>(node) && !qv::cachedCast<BreakableSpawnObject>(node) && !qv::cachedCast<CustomObstacle>(node))
+        return 1.0f;
+    fixture = hit;
+    point = hitPoint;
+    normal = hitNormal;
+    fraction = hitFraction;
+    return hitFraction;
+}
+
 
 void Zombie::decideWhatToDoNext()
 {

@@ -353,6 +353,37 @@ TEST_F(CatchTest, EveryRoadEndsCaughtWithItsGear)
     }
 }
 
+TEST_F(CatchTest, AWingedZombieBreaksItsWingsWhenANetOrAHarpoonCatchesIt)
+{
+    // Regular zombie 17 (template 33) and boss 17 (template 58) fold their arms into their wings.
+    for (int templ : {33, 58}) {
+        for (bool byHarpoon : {false, true}) {
+            ASSERT_NE(start(), nullptr);
+            sendPlayerAway();
+            const auto zombie = zombieAt(-600.0f, templ);
+            ASSERT_TRUE(zombie->wingsBreakable) << templ;
+            ASSERT_NE(zombie->leftWing, nullptr) << templ;
+            zombie->hitPoints = 0;
+            if (byHarpoon)
+                zombie->actorHarpooned();
+            else
+                zombie->catchOnNetOrTrap();
+            const std::string road = std::to_string(templ) + (byHarpoon ? " harpoon" : " net");
+            EXPECT_TRUE(zombie->wingsBrokeThisStep) << road;
+            for (const auto& wing : {zombie->leftWing, zombie->rightWing, zombie->wingThird})
+                if (wing) {
+                    EXPECT_FALSE(wing->isVisible()) << road;
+                }
+            for (std::size_t i = 0; i < 2; ++i) {
+                EXPECT_TRUE(zombie->upperArmSprites[i]->isVisible()) << road;
+                EXPECT_TRUE(zombie->lowerArmSprites[i]->isVisible()) << road;
+            }
+            TearDown();
+            SetUp();
+        }
+    }
+}
+
 TEST_F(CatchTest, BossWithHitPointsIsHeldNotCaught)
 {
     ASSERT_NE(start(), nullptr);
@@ -863,6 +894,47 @@ TEST_F(SwimTest, PanickingSwimmerFollowsAPlannedPathOutOfTheLevel)
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(SwimTest, OnlyTheGroundBreakablesAndObstaclesBlockASwimmingPath)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto swimmer = zombieAt(0.0f, 22);
+    swimmer->waterSurfaceY = 10000.0f;
+    // A box across the ray's way at x 300: with no node, with a node of no blocking kind, as a sensor.
+    auto box = [this](bool sensor) {
+        b2BodyDef def;
+        def.position = Box2dHelper::toMeters({300.0f, 300.0f});
+        b2Body* body = scene->world->CreateBody(&def);
+        b2PolygonShape shape;
+        shape.SetAsBox(20.0f / 32.0f, 20.0f / 32.0f);
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.isSensor = sensor;
+        body->CreateFixture(&fixture);
+        return body;
+    };
+    const auto plainNode = qv_adopt(engine::Node::create());
+    struct Case {
+        const char* what;
+        engine::Node* node;
+        bool sensor;
+    };
+    for (const Case& c : {Case{"a body without a node", nullptr, false}, Case{"a plain node", plainNode.get(), false},
+                          Case{"a sensor", plainNode.get(), true}}) {
+        b2Body* body = box(c.sensor);
+        if (c.node)
+            Box2dHelper::setBodyNode(body, c.node);
+        engine::Vec2 reached;
+        EXPECT_TRUE(swimmer->checkSwimPath({200.0f, 300.0f}, {400.0f, 300.0f}, false, reached)) << c.what;
+        EXPECT_NEAR(reached.x, 390.0f, 0.01f) << c.what << ": 10 points short of the end";
+        scene->world->DestroyBody(body);
+    }
+    // The level's ground stops it, 10 points short of the hit.
+    engine::Vec2 reached;
+    EXPECT_FALSE(swimmer->checkSwimPath({200.0f, 100.0f}, {200.0f, -100.0f}, false, reached));
+    EXPECT_NEAR(reached.y, groundY() + 10.0f, 1.0f);
 }
 
 TEST_F(SwimTest, CurveWithoutLengthEndsWithoutDividingByZero)

@@ -248,6 +248,38 @@ TEST_P(RidesTest, ZombieSeventeenHoldsItsBoardUpOnlyWhileAirborne)
     }
 }
 
+class SurfPoseTest : public ZombieWorldTest {};
+
+// A surf pose draws its target, then its hold below the pose limit or the next limit at it, then its tween's
+// length: three draws either way, so the hunt's later draws do not shift with the pose count.
+TEST_F(SurfPoseTest, ASurfPoseTakesThreeDrawsBelowItsLimitAndAtIt)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto zombie = zombieAt(0.0f, 12);
+    for (bool atLimit : {false, true}) {
+        SCOPED_TRACE(atLimit ? "at the limit" : "below the limit");
+        zombie->surfPoseLimit = 5;
+        zombie->surfPoseCount = atLimit ? 4 : 0;
+        srand48(77);
+        for (int i = 0; i < 3; ++i)
+            lrand48();
+        const long fourth = lrand48();
+        srand48(77);
+        zombie->startMysteriousSurfPose();
+        EXPECT_EQ(lrand48(), fourth);
+        if (atLimit) {
+            EXPECT_EQ(zombie->surfPoseTarget, 0.65f);
+            EXPECT_EQ(zombie->surfPoseCount, 0);
+            EXPECT_GE(zombie->surfPoseLimit, 5);
+            EXPECT_LE(zombie->surfPoseLimit, 7);
+        } else {
+            EXPECT_EQ(zombie->surfPoseCount, 1);
+            EXPECT_LT(zombie->surfPoseTarget, 0.65f);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rates, RidesTest, ::testing::Values(60, 30),
                          [](const auto& info) { return "fps" + std::to_string(info.param); });
 
