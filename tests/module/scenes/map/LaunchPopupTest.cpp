@@ -353,3 +353,77 @@ TEST_F(LaunchPopupTest, AFindClosesTheDronesOpenPopup)
     map()->droidFoundZombies(drone->droidId);
     EXPECT_TRUE(popup->closing);
 }
+
+TEST_F(LaunchPopupTest, EachLoadoutHasItsOwnGoButtonAndOnlyTheDronesTakesTheFirstHuntArrow)
+{
+    TutorialLayer::setCurrentTutorial('r');
+    const auto layer = map()->tutorialLayer;
+    ASSERT_TRUE(layer);
+    struct Case {
+        bool wave;
+        int32_t go, other;
+        bool arrow;
+    };
+    for (const Case c : {Case{false, PopupDroid::ButtonGo, PopupDroid::ButtonGoWave, true},
+                         Case{true, PopupDroid::ButtonGoWave, PopupDroid::ButtonGo, false}}) {
+        SCOPED_TRACE(c.wave ? "the zombie wave" : "a drone's hunt");
+        layer->hideUiArrow();
+        auto popup = c.wave ? PopupDroid::createWithoutDroidData(layer) : PopupDroid::createWithDroidData(drone, 0, layer);
+        ASSERT_TRUE(popup);
+        EXPECT_TRUE(popup->buttonWithId(c.go));
+        EXPECT_FALSE(popup->buttonWithId(c.other));
+        EXPECT_EQ(layer->arrowShown, c.arrow);
+    }
+}
+
+TEST_F(LaunchPopupTest, GoPulsesBelowTheNetGunsLevelAndUpgradesWaitForLevelFour)
+{
+    struct Case {
+        int32_t level;
+        bool pulses, upgrades;
+    };
+    for (const Case c : {Case{3, true, false}, Case{4, true, true}, Case{5, true, true}, Case{6, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        setLevel(c.level);
+        auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+        ASSERT_TRUE(popup);
+        ASSERT_FALSE(popup->secondaryDragTutorial) << "the drag tutorial alone would stop the pulse";
+        const auto go = popup->buttonWithId(PopupDroid::ButtonGo);
+        ASSERT_TRUE(go);
+        EXPECT_EQ(go->isHighlighted(), c.pulses);
+        for (const auto& roll : {popup->primaryRoll, popup->secondaryRoll, popup->specialRoll, popup->accessoryRoll}) {
+            ASSERT_TRUE(roll);
+            EXPECT_EQ(roll->upgradeHiddenForTutorial, !c.upgrades);
+        }
+    }
+}
+
+TEST_F(LaunchPopupTest, EachLaterAreaOpensToSwapsAtItsOwnUnlockLevel)
+{
+    drone->hasFoundZombies = false;
+    const int32_t snow = GameData::levelWhenSnowUnlocks();
+    const int32_t city = GameData::levelWhenCityUnlocks();
+    const int32_t lagoon = GameData::levelWhenLagoonUnlocks();
+    struct Case {
+        int32_t level;
+        int areasOpen; // swamp and beach are always open
+        float width;
+    };
+    for (const Case c : {Case{snow - 1, 2, 730}, Case{snow, 3, 960}, Case{city - 1, 3, 960}, Case{city, 4, 1190},
+                         Case{lagoon - 1, 4, 1190}, Case{lagoon, 5, 1420}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        setLevel(c.level);
+        auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(popup->currentView, PopupDroid::ViewAreas);
+        EXPECT_FLOAT_EQ(popup->areaContentWidth, c.width);
+        for (int32_t area = 0; area < 5; ++area) {
+            const bool open = area < c.areasOpen;
+            // The drone's own area (the beach) has no button; the first closed one shows its locked text.
+            EXPECT_EQ(static_cast<bool>(popup->buttonWithId(PopupDroid::ButtonFirstArea + area)), open && area != 1) << "area " << area;
+            const auto& item = popup->areaItems[static_cast<std::size_t>(area)];
+            EXPECT_EQ(item->unlocked, open) << "area " << area;
+            EXPECT_EQ(item->isVisible(), area <= c.areasOpen) << "area " << area;
+        }
+    }
+}

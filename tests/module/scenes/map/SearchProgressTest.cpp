@@ -190,3 +190,28 @@ TEST_F(SearchProgressTest, TheBossClockHalvesItsPriceWhileTheDailyDiscountIsOpen
     EXPECT_TRUE(boss.front()->hasFoundZombies);
     EXPECT_TRUE(bar->allBossDronesFound);
 }
+
+TEST_F(SearchProgressTest, AFindNowOrderForAnAreaOutsideTheFiveFinishesNothing)
+{
+    // A recovered order names its area, and a damaged save can put a drone anywhere: only the five areas have
+    // clocks, and slot 5 is the swamp's boss clock.
+    const auto drone = data->getDroidData(DroidTypeNormal).front();
+    struct Case {
+        int32_t area;
+        bool finishes;
+    };
+    for (const Case c : {Case{-1, false}, Case{0, true}, Case{4, true}, Case{5, false}}) {
+        SCOPED_TRACE(testing::Message() << "area " << c.area);
+        drone->theme = c.area;
+        drone->hasFoundZombies = false;
+        for (auto& clock : data->getGeneralInfo()->droidTimers)
+            clock = DroidSearchTimer{now, 7};
+        EXPECT_EQ(WorldMapSearchProgress::finishSearchNow(c.area, DroidTypeNormal), c.finishes);
+        for (std::size_t slot = 0; slot < 10; ++slot) {
+            const auto& clock = data->getGeneralInfo()->droidTimers[slot];
+            if (!c.finishes || static_cast<int32_t>(slot) != c.area) {
+                EXPECT_EQ(clock.searchAdvance, 7) << "slot " << slot;
+            }
+        }
+    }
+}
