@@ -14,6 +14,7 @@
 #include "module/util/TimerController.h"
 #include "UiFixture.h"
 #include "tests/support/FakeServer.h"
+#include "tests/support/SavedSections.h"
 
 #include <cmath>
 #include <limits>
@@ -397,6 +398,21 @@ TEST_F(HudWidgetsTest, TheChallengeTimerTurnsRedForTheLastMinute)
         const engine::Color3B shown = bar->timeLabel->label()->getColor();
         EXPECT_EQ(std::tuple(shown.r, shown.g, shown.b), std::tuple(c.colour.r, c.colour.g, c.colour.b));
     }
+}
+
+TEST_F(HudWidgetsTest, TheClockUpdateThatFailsAChallengeSavesTheRecordAndARunningOneDoesNot)
+{
+    auto item = challengeWithStatus(4, now);
+    auto bar = GameplayProgressBar::createWithChallengeData(item, 1, false);
+    ASSERT_TRUE(bar);
+    scene->addChild(bar.get());
+    support::SavedSections::mark();
+    bar->updateTimeLabel();
+    EXPECT_FALSE(support::SavedSections::has(GameData::kCompetitionInfoKey)) << "12 s left: nothing changed to save";
+    now += 13;
+    bar->updateTimeLabel();
+    EXPECT_EQ(item->status, 3) << "the clock failed it";
+    EXPECT_TRUE(support::SavedSections::has(GameData::kCompetitionInfoKey));
 }
 
 TEST_F(HudWidgetsTest, EachChallengeBarSizeHasItsWidthAndMargin)

@@ -417,6 +417,7 @@ TEST_F(LaunchPopupTest, EachLaterAreaOpensToSwapsAtItsOwnUnlockLevel)
         ASSERT_TRUE(popup);
         ASSERT_EQ(popup->currentView, PopupDroid::ViewAreas);
         EXPECT_FLOAT_EQ(popup->areaContentWidth, c.width);
+        ASSERT_EQ(popup->areaItems.size(), c.areasOpen == 5 ? 6u : 5u) << "an item per area, and the spacer after the lagoon";
         for (int32_t area = 0; area < 5; ++area) {
             const bool open = area < c.areasOpen;
             // The drone's own area (the beach) has no button; the first closed one shows its locked text.
