@@ -428,3 +428,16 @@ TEST_F(LaunchPopupTest, EachLaterAreaOpensToSwapsAtItsOwnUnlockLevel)
         }
     }
 }
+
+TEST_F(LaunchPopupTest, TheSwapViewOpensScrolledToTheDronesArea)
+{
+    setLevel(GameData::levelWhenLagoonUnlocks());
+    drone->hasFoundZombies = false;
+    const float start[] = {20, 20, -255, -485, -550};
+    for (int32_t area = 0; area < 5; ++area) {
+        drone->updateCurrentTheme(area);
+        auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+        ASSERT_TRUE(popup && popup->areaContent);
+        EXPECT_FLOAT_EQ(popup->areaContent->getPositionX(), start[area]) << "area " << area;
+    }
+}

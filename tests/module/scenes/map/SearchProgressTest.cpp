@@ -6,6 +6,9 @@
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventListenerCustom.h"
 #include "module/data/tables/DroidInfo.h"
+#include "module/ui/ButtonData.h"
+#include "module/ui/ButtonGraphics.h"
+#include "tests/support/VideoAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -213,5 +216,46 @@ TEST_F(SearchProgressTest, AFindNowOrderForAnAreaOutsideTheFiveFinishesNothing)
                 EXPECT_EQ(clock.searchAdvance, 7) << "slot " << slot;
             }
         }
+    }
+}
+
+TEST_F(SearchProgressTest, TheVideoFindNeedsThirtySecondsLeftAndTheVideoLevel)
+{
+    support::AnsweredVideos videos;
+    bar->addFindNowButton2(ButtonGraphics::create(128), ButtonData::create());
+    ASSERT_TRUE(bar->videoButton);
+    const int32_t videoLevel = GameData::levelWhenCanWatchVideos();
+    struct Case {
+        int32_t level;
+        double left;
+        bool offered;
+    };
+    for (const Case c : {Case{videoLevel, 31, true}, Case{videoLevel, 30, true}, Case{videoLevel, 29, false},
+                         Case{videoLevel - 1, 600, false}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.left << " s left");
+        setLevel(c.level);
+        bar->videoButton->setVisible(true);
+        timer().searchStart = now;
+        timer().searchAdvance = interval - c.left;
+        bar->updateStatus();
+        EXPECT_EQ(GameState::sharedState()->videoSpeedUpOffered[kBeach], c.offered);
+        if (c.level >= videoLevel) {
+            EXPECT_EQ(bar->videoUnavailable, !c.offered);
+        }
+        EXPECT_EQ(bar->videoButton->isVisible(), c.level >= videoLevel) << "below the video level it is hidden";
+    }
+}
+
+TEST_F(SearchProgressTest, TheFindTitleShowsWhileADroneOfTheAreaStillSearches)
+{
+    auto drones = data->getDroidData(DroidTypeNormal);
+    ASSERT_EQ(drones.size(), 3u);
+    for (const int found : {0, 2, 3}) {
+        for (int i = 0; i < 3; ++i)
+            drones[static_cast<std::size_t>(i)]->hasFoundZombies = i < found;
+        timer().searchStart = now;
+        timer().searchAdvance = 0;
+        bar->updateStatus();
+        EXPECT_EQ(bar->findZombiesTitle->isVisible(), found < 3) << found << " of 3 found";
     }
 }
