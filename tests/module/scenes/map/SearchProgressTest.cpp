@@ -259,3 +259,34 @@ TEST_F(SearchProgressTest, TheFindTitleShowsWhileADroneOfTheAreaStillSearches)
         EXPECT_EQ(bar->findZombiesTitle->isVisible(), found < 3) << found << " of 3 found";
     }
 }
+
+TEST_F(SearchProgressTest, TheBossPriceIsHalvedOnlyUntilTheDaysDiscountIsTaken)
+{
+    data->droidBoughtWithType(DroidTypeBoss, false);
+    const auto boss = data->getDroidData(DroidTypeBoss);
+    ASSERT_FALSE(boss.empty());
+    boss.front()->updateCurrentTheme(kBeach);
+    auto& clock = data->getGeneralInfo()->droidTimers[5 + kBeach];
+    const double bossInterval = DroidInfo::zombieFindIntervalWithDroidType(DroidTypeBoss, static_cast<WorldThemes>(kBeach));
+    data->getMiscData()->specialBossStamp.clear();
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "discount open" : "discount taken");
+        if (!open)
+            data->updateLastSpecialBossCDTime();
+        ASSERT_EQ(data->checkSpecialBossCD() != 0, open);
+        clock.searchStart = now;
+        clock.searchAdvance = bossInterval - 3600;
+        bar->updateStatusBoss();
+        EXPECT_EQ(bar->bossFindNowPrice(), open ? 5 : 10) << "an hour left: 10, or 5 on the day's discount";
+    }
+}
+
+TEST_F(SearchProgressTest, AnAreaWithoutBossDronesHoldsItsBossClock)
+{
+    auto& clock = data->getGeneralInfo()->droidTimers[5 + kBeach];
+    clock.searchStart = now;
+    clock.searchAdvance = 50;
+    now += 30000;
+    bar->updateStatusBoss();
+    EXPECT_EQ(clock.searchAdvance, 50) << "longer than a boss find, yet no boss drone searched";
+}
