@@ -290,3 +290,24 @@ TEST_F(SearchProgressTest, AnAreaWithoutBossDronesHoldsItsBossClock)
     bar->updateStatusBoss();
     EXPECT_EQ(clock.searchAdvance, 50) << "longer than a boss find, yet no boss drone searched";
 }
+
+TEST_F(SearchProgressTest, TheBossClockCarriesItsRemainderAndFindNowMarksAtOnce)
+{
+    data->droidBoughtWithType(DroidTypeBoss, false);
+    data->droidBoughtWithType(DroidTypeBoss, false);
+    const auto boss = data->getDroidData(DroidTypeBoss);
+    ASSERT_EQ(boss.size(), 2u);
+    for (const auto& drone : boss) {
+        drone->updateCurrentTheme(kBeach);
+        drone->hasFoundZombies = false;
+    }
+    auto& clock = data->getGeneralInfo()->droidTimers[5 + kBeach];
+    const double bossInterval = DroidInfo::zombieFindIntervalWithDroidType(DroidTypeBoss, static_cast<WorldThemes>(kBeach));
+    clock.searchStart = now;
+    clock.searchAdvance = bossInterval + 400;
+    bar->updateStatusBoss();
+    EXPECT_EQ(boss[0]->hasFoundZombies + boss[1]->hasFoundZombies, 1);
+    EXPECT_EQ(clock.searchAdvance, 400) << "the rest goes on for the other boss drone";
+    bar->findZombiesNowboss();
+    EXPECT_TRUE(boss[0]->hasFoundZombies && boss[1]->hasFoundZombies) << "a paid find lands at once, not a refresh later";
+}
