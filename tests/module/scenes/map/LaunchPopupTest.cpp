@@ -11,6 +11,7 @@
 #include "module/scenes/map/WorldMapRules.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
+#include "module/ui/MachineBuildButton.h"
 #include "module/ui/ScrollController.h"
 
 #include <gtest/gtest.h>
@@ -439,5 +440,30 @@ TEST_F(LaunchPopupTest, TheSwapViewOpensScrolledToTheDronesArea)
         auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
         ASSERT_TRUE(popup && popup->areaContent);
         EXPECT_FLOAT_EQ(popup->areaContent->getPositionX(), start[area]) << "area " << area;
+    }
+}
+
+TEST_F(LaunchPopupTest, EachRollsUpgradeButtonCarriesItsOwnRequestAndTheAccessoriesCountTheirs)
+{
+    auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+    ASSERT_TRUE(popup);
+    const struct {
+        std::shared_ptr<WeaponSelectionRoll> roll;
+        int32_t id;
+        ButtonGraphicTypes look;
+        std::size_t stars;
+    } cases[] = {{popup->primaryRoll, PopupDroid::ButtonUpgradePrimary, 17, 8},
+                 {popup->secondaryRoll, PopupDroid::ButtonUpgradeSecondary, 17, 8},
+                 {popup->specialRoll, PopupDroid::ButtonUpgradeSpecial, 17, 8},
+                 {popup->accessoryRoll, PopupDroid::ButtonUpgradeAccessory, 18,
+                  static_cast<std::size_t>(data->totalNumberOfAccessories())}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "button " << c.id);
+        ASSERT_TRUE(c.roll && c.roll->upgradeButton);
+        const auto button = popup->buttonWithId(c.id);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->getContainerNode().get(), static_cast<engine::Node*>(c.roll->upgradeButton.get()));
+        EXPECT_EQ(c.roll->upgradeButton->buildLook, c.look);
+        EXPECT_EQ(c.roll->upgradeButton->emptyStars.size(), c.stars);
     }
 }
