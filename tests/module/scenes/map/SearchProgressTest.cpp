@@ -8,6 +8,7 @@
 #include "module/data/tables/DroidInfo.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
+#include "module/ui/BuyButton.h"
 #include "tests/support/VideoAnswer.h"
 
 #include <gtest/gtest.h>
@@ -310,4 +311,36 @@ TEST_F(SearchProgressTest, TheBossClockCarriesItsRemainderAndFindNowMarksAtOnce)
     EXPECT_EQ(clock.searchAdvance, 400) << "the rest goes on for the other boss drone";
     bar->findZombiesNowboss();
     EXPECT_TRUE(boss[0]->hasFoundZombies && boss[1]->hasFoundZombies) << "a paid find lands at once, not a refresh later";
+}
+
+TEST_F(SearchProgressTest, AnAreaWithoutDronesEndsBothRefreshesOnTheNoDronesView)
+{
+    auto swamp = WorldMapSearchProgress::createWithTheme(0);
+    ASSERT_TRUE(swamp);
+    swamp->updateStatus();
+    swamp->updateStatusBoss();
+    EXPECT_EQ(swamp->currentView, WorldMapSearchProgress::kViewNoDroids);
+    EXPECT_TRUE(swamp->noDroidsView->isVisible());
+    EXPECT_FALSE(swamp->findNowView->isVisible());
+}
+
+TEST_F(SearchProgressTest, TheBossTitleShowsWhileABossDroneOfTheAreaStillSearches)
+{
+    data->droidBoughtWithType(DroidTypeBoss, false);
+    data->droidBoughtWithType(DroidTypeBoss, false);
+    const auto boss = data->getDroidData(DroidTypeBoss);
+    ASSERT_EQ(boss.size(), 2u);
+    for (const auto& drone : boss)
+        drone->updateCurrentTheme(kBeach);
+    bar->addFindNowButton(BuyButton::createWithBuyButtonType(65, 20), ButtonData::create(), BuyButton::createWithBuyButtonType(65, 20),
+                          ButtonData::create(), ButtonGraphics::create(132), ButtonData::create());
+    ASSERT_TRUE(bar->bossFindNowButton && bar->bossFindNowButton->isVisible());
+    for (const int found : {0, 1, 2}) {
+        for (int i = 0; i < 2; ++i)
+            boss[static_cast<std::size_t>(i)]->hasFoundZombies = i < found;
+        data->getGeneralInfo()->droidTimers[5 + kBeach] = DroidSearchTimer{now, 0};
+        bar->updateStatusBoss();
+        EXPECT_EQ(bar->findBossTitle->isVisible(), found < 2) << found << " of 2 found";
+        EXPECT_EQ(bar->allBossDronesFound, found == 2) << found << " of 2 found";
+    }
 }
