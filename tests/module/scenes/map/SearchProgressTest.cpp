@@ -344,3 +344,53 @@ TEST_F(SearchProgressTest, TheBossTitleShowsWhileABossDroneOfTheAreaStillSearche
         EXPECT_EQ(bar->allBossDronesFound, found == 2) << found << " of 2 found";
     }
 }
+
+TEST_F(SearchProgressTest, TheVideoWaitShowsDownToItsLastSecond)
+{
+    support::AnsweredVideos videos;
+    bar->addFindNowButton2(ButtonGraphics::create(128), ButtonData::create());
+    ASSERT_TRUE(bar->videoWaitText);
+    const auto helper = FyberHelper::sharedHelper();
+    helper->playAdWithPlacementId(VideoPlacementFindNow, [](qv::FyberEndType) {});
+    support::AnsweredVideos::end(1);
+    const double watched = now;
+    const auto frequency = static_cast<int32_t>(helper->frequencyMap);
+    for (const int32_t wait : {2, 1, 0}) {
+        now = watched + frequency - wait;
+        timer().searchStart = now;
+        timer().searchAdvance = 0;
+        bar->updateStatus();
+        EXPECT_EQ(bar->videoWaitText->isVisible(), wait > 0) << wait << " s to wait";
+    }
+}
+
+TEST_F(SearchProgressTest, ADroneArrivingTurnsTheNoDronesViewIntoTheFindNowView)
+{
+    auto swamp = WorldMapSearchProgress::createWithTheme(0);
+    ASSERT_TRUE(swamp);
+    swamp->updateStatus();
+    ASSERT_EQ(swamp->currentView, WorldMapSearchProgress::kViewNoDroids);
+    data->getDroidData(DroidTypeNormal).front()->updateCurrentTheme(0);
+    swamp->droidPositionsUpdated();
+    EXPECT_TRUE(swamp->findNowView->isVisible());
+    EXPECT_FALSE(swamp->noDroidsView->isVisible());
+}
+
+TEST_F(SearchProgressTest, TheBossDiscountMarkerShowsOnlyWhileTheDaysDiscountIsOpen)
+{
+    data->droidBoughtWithType(DroidTypeBoss, false);
+    data->getDroidData(DroidTypeBoss).front()->updateCurrentTheme(kBeach);
+    bar->addFindNowButton(BuyButton::createWithBuyButtonType(65, 20), ButtonData::create(), BuyButton::createWithBuyButtonType(65, 20),
+                          ButtonData::create(), ButtonGraphics::create(132), ButtonData::create());
+    ASSERT_TRUE(bar->bossDiscountMarker);
+    data->getMiscData()->specialBossStamp.clear();
+    for (const bool open : {true, false}) {
+        if (!open)
+            data->updateLastSpecialBossCDTime();
+        ASSERT_EQ(data->checkSpecialBossCD() != 0, open);
+        bar->droidBought(DroidTypeBoss);
+        EXPECT_EQ(bar->bossDiscountMarker->isVisible(), open) << (open ? "open" : "taken");
+        bar->updateStatusBoss();
+        EXPECT_EQ(bar->bossDiscountMarker->isVisible(), open) << (open ? "open" : "taken") << ", after a refresh";
+    }
+}
