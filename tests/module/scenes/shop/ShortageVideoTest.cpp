@@ -1,10 +1,13 @@
-// The shortage popup's coins for a watched video: paid once for a video watched to the end, nothing for one
-// closed early, sent to the server with the answer, and offered only while the day's views last.
+// The shortage popup's way out for each shortage, and its coins for a watched video: paid once for a video
+// watched to the end, nothing for one closed early, sent to the server with the answer, and offered only while
+// the day's views last.
 
 #include "tests/module/scenes/shop/ShopFixture.h"
 
+#include "module/net/GameDataNew.h"
 #include "module/net/IAPHelper.h"
 #include "module/scenes/shop/PopupNotEnoughResources.h"
+#include "module/ui/BuyButton.h"
 #include "tests/support/SavedSections.h"
 #include "tests/support/VideoAnswer.h"
 
@@ -21,6 +24,45 @@ protected:
         return popup;
     }
 };
+
+TEST_F(ShortageVideoTest, EachShortageOffersItsOwnWayOut)
+{
+    // No video to offer here: the coin shortage's picture stands centred when the exchange cannot be paid either.
+    const int32_t price = data->currentCashAmount() + 250;
+    const struct {
+        int32_t currency, premium;
+        ButtonGraphicTypes look; // 0: no main button
+        bool shown, centred;
+        std::size_t extra; // nodes beyond those of the plain resource shortage
+    } cases[] = {{0, 3, 37, true, false, 0}, {0, 2, 37, false, true, 0}, {1, 0, 0, false, true, 0},
+                 {2, 0, 177, true, false, 0}, {4, 0, 177, true, false, 1}};
+    const auto plainShortage = PopupNotEnoughResources::createWithPrice(price, 2, false);
+    ASSERT_TRUE(plainShortage);
+    const std::size_t plain = plainShortage->backgroundNode->getChildrenCount();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "currency " << c.currency << ", premium " << c.premium);
+        GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(c.premium);
+        auto popup = PopupNotEnoughResources::createWithPrice(price, c.currency, false);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->mainButton ? popup->mainButton->lookType : 0, c.look);
+        if (popup->mainButton) {
+            EXPECT_EQ(popup->mainButton->isVisible(), c.shown) << "the exchange of 3 is paid with a balance of 3";
+            ASSERT_TRUE(popup->buttonWithId(PopupNotEnoughResources::kMainButton));
+            EXPECT_EQ(popup->buttonWithId(PopupNotEnoughResources::kMainButton)->isDisabled(), !c.shown);
+        }
+        if (c.currency == 0) {
+            ASSERT_TRUE(popup->exchangeButton);
+            EXPECT_EQ(popup->exchangeButton->price, 3) << "250 coins lacking: 3 premium";
+        }
+        int centred = 0;
+        for (engine::Node* node : popup->backgroundNode->getChildren())
+            centred += node->getPosition() == engine::Vec2(0, -30) ? 1 : 0;
+        EXPECT_EQ(centred, c.centred ? 2 : 0) << "the glow and the picture";
+        if (c.currency != 1 && c.currency != 0) {
+            EXPECT_EQ(popup->backgroundNode->getChildrenCount(), plain + c.extra) << "the factory's face on the fourth";
+        }
+    }
+}
 
 TEST_F(ShortageVideoTest, TheVideosCoinsArePaidOnceForAWatchedVideoAndSentAtOnce)
 {
