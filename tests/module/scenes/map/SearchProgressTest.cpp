@@ -394,3 +394,37 @@ TEST_F(SearchProgressTest, TheBossDiscountMarkerShowsOnlyWhileTheDaysDiscountIsO
         EXPECT_EQ(bar->bossDiscountMarker->isVisible(), open) << (open ? "open" : "taken") << ", after a refresh";
     }
 }
+
+TEST_F(SearchProgressTest, TheAreasDroneKindsChooseItsFindButtonsAndTheShopWaitsForRoom)
+{
+    data->droidBoughtWithType(DroidTypeBoss, false);
+    const auto boss = data->getDroidData(DroidTypeBoss).front();
+    bar->addFindNowButton(BuyButton::createWithBuyButtonType(65, 20), ButtonData::create(), BuyButton::createWithBuyButtonType(65, 20),
+                          ButtonData::create(), ButtonGraphics::create(132), ButtonData::create());
+    ASSERT_TRUE(bar->findNowButton && bar->bossFindNowButton && bar->shopButton);
+    struct Case {
+        bool normal, boss;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << (c.normal ? "normal drones " : "") << (c.boss ? "a boss drone" : ""));
+        for (const auto& drone : data->getDroidData(DroidTypeNormal))
+            drone->theme = c.normal ? kBeach : 0;
+        boss->theme = c.boss ? kBeach : 0;
+        bar->droidBought(DroidTypeNormal);
+        EXPECT_EQ(bar->findNowButton->isVisible(), c.normal);
+        EXPECT_EQ(bar->bossFindNowButton->isVisible(), c.boss);
+        if (c.normal != c.boss) {
+            EXPECT_FLOAT_EQ((c.normal ? bar->findNowButton : bar->bossFindNowButton)->getPositionX(), 0) << "alone: centred";
+        }
+    }
+    // The shop button stays while either kind has room for one more drone.
+    while (data->currentDroidCountForDroidType(DroidTypeNormal) < DroidInfo::maxDroidCountWithDroidType(DroidTypeNormal))
+        data->droidBoughtWithType(DroidTypeNormal, false);
+    ASSERT_LT(data->currentDroidCountForDroidType(DroidTypeBoss), DroidInfo::maxDroidCountWithDroidType(DroidTypeBoss));
+    bar->droidBought(DroidTypeNormal);
+    EXPECT_TRUE(bar->shopButton->isVisible()) << "room for a boss drone";
+    while (data->currentDroidCountForDroidType(DroidTypeBoss) < DroidInfo::maxDroidCountWithDroidType(DroidTypeBoss))
+        data->droidBoughtWithType(DroidTypeBoss, false);
+    bar->droidBought(DroidTypeBoss);
+    EXPECT_FALSE(bar->shopButton->isVisible()) << "no room for either kind";
+}
