@@ -13,6 +13,7 @@
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/MachineBuildButton.h"
 #include "module/ui/ScrollController.h"
+#include "module/ui/UiTags.h"
 
 #include <gtest/gtest.h>
 
@@ -465,5 +466,24 @@ TEST_F(LaunchPopupTest, EachRollsUpgradeButtonCarriesItsOwnRequestAndTheAccessor
         EXPECT_EQ(button->getContainerNode().get(), static_cast<engine::Node*>(c.roll->upgradeButton.get()));
         EXPECT_EQ(c.roll->upgradeButton->buildLook, c.look);
         EXPECT_EQ(c.roll->upgradeButton->emptyStars.size(), c.stars);
+    }
+}
+
+TEST_F(LaunchPopupTest, AStorageOfTenThousandAndTwoOrMoreShowsADialog)
+{
+    engine::Scene* scene = director().getRunningScene();
+    ASSERT_TRUE(scene);
+    struct Case {
+        int32_t stored;
+        bool dialog;
+    };
+    for (const Case c : {Case{10001, false}, Case{10002, true}, Case{15001, true}, Case{15002, true}}) {
+        storeZombies(c.stored, 20000);
+        std::shared_ptr<PopupDroid> popup;
+        pressGo(popup);
+        engine::Node* dialog = scene->getChildByTag(uitags::kDialogTag);
+        EXPECT_EQ(dialog != nullptr, c.dialog) << c.stored << " stored";
+        if (dialog)
+            dialog->removeFromParent();
     }
 }
