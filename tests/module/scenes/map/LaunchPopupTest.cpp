@@ -3,6 +3,8 @@
 
 #include "tests/module/scenes/map/LaunchPopupFixture.h"
 
+#include "engine/events/EventCustom.h"
+
 #include "module/data/tables/EquipmentIds.h"
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/LevelInfo.h"
@@ -485,5 +487,34 @@ TEST_F(LaunchPopupTest, AStorageOfTenThousandAndTwoOrMoreShowsADialog)
         EXPECT_EQ(dialog != nullptr, c.dialog) << c.stored << " stored";
         if (dialog)
             dialog->removeFromParent();
+    }
+}
+
+TEST_F(LaunchPopupTest, EachUpgradeButtonAsksForItsOwnRollsItem)
+{
+    for (int32_t id : {1, 5, 4, 20, 18})
+        data->buyEquipmentWithId(id);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->specialRoll);
+    for (std::size_t i = 0; i < popup->specialRoll->items.size(); ++i)
+        if (popup->specialRoll->items[i]->equipmentId == 18)
+            snapRoll(popup->specialRoll, -static_cast<int>(i));
+    step(40);
+    std::vector<int32_t> asked;
+    auto listener = QVUtils::addCustomEventListenerCallWithEventCustom("WANTS_TO_UPGRADE_EQUIPMENT_26", [&asked](engine::EventCustom* event) {
+        asked.push_back(static_cast<QVUtils::IntIdInfo*>(event->getUserData())->id);
+    });
+    const struct {
+        int32_t button;
+        std::shared_ptr<WeaponSelectionRoll> roll;
+    } cases[] = {{PopupDroid::ButtonUpgradePrimary, popup->primaryRoll},
+                 {PopupDroid::ButtonUpgradeSecondary, popup->secondaryRoll},
+                 {PopupDroid::ButtonUpgradeSpecial, popup->specialRoll}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "button " << c.button);
+        ASSERT_TRUE(c.roll && c.roll->selectedEquipmentData);
+        asked.clear();
+        press(popup, c.button);
+        EXPECT_EQ(asked, std::vector<int32_t>{c.roll->selectedEquipmentData->equipmentId});
     }
 }
