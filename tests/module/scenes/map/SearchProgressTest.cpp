@@ -380,18 +380,22 @@ TEST_F(SearchProgressTest, TheBossDiscountMarkerShowsOnlyWhileTheDaysDiscountIsO
 {
     data->droidBoughtWithType(DroidTypeBoss, false);
     data->getDroidData(DroidTypeBoss).front()->updateCurrentTheme(kBeach);
-    bar->addFindNowButton(BuyButton::createWithBuyButtonType(65, 20), ButtonData::create(), BuyButton::createWithBuyButtonType(65, 20),
-                          ButtonData::create(), ButtonGraphics::create(132), ButtonData::create());
-    ASSERT_TRUE(bar->bossDiscountMarker);
     data->getMiscData()->specialBossStamp.clear();
     for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "discount open" : "discount taken");
         if (!open)
             data->updateLastSpecialBossCDTime();
         ASSERT_EQ(data->checkSpecialBossCD() != 0, open);
-        bar->droidBought(DroidTypeBoss);
-        EXPECT_EQ(bar->bossDiscountMarker->isVisible(), open) << (open ? "open" : "taken");
-        bar->updateStatusBoss();
-        EXPECT_EQ(bar->bossDiscountMarker->isVisible(), open) << (open ? "open" : "taken") << ", after a refresh";
+        auto beach = WorldMapSearchProgress::createWithTheme(kBeach);
+        ASSERT_TRUE(beach);
+        beach->addFindNowButton(BuyButton::createWithBuyButtonType(65, 20), ButtonData::create(), BuyButton::createWithBuyButtonType(65, 20),
+                                ButtonData::create(), ButtonGraphics::create(132), ButtonData::create());
+        ASSERT_TRUE(beach->bossDiscountMarker);
+        EXPECT_EQ(beach->bossDiscountMarker->isVisible(), open) << "as the buttons come";
+        beach->droidBought(DroidTypeBoss);
+        EXPECT_EQ(beach->bossDiscountMarker->isVisible(), open) << "after a drone was bought";
+        beach->updateStatusBoss();
+        EXPECT_EQ(beach->bossDiscountMarker->isVisible(), open) << "after a refresh";
     }
 }
 
@@ -399,9 +403,11 @@ TEST_F(SearchProgressTest, TheAreasDroneKindsChooseItsFindButtonsAndTheShopWaits
 {
     data->droidBoughtWithType(DroidTypeBoss, false);
     const auto boss = data->getDroidData(DroidTypeBoss).front();
+    boss->theme = 0;
     bar->addFindNowButton(BuyButton::createWithBuyButtonType(65, 20), ButtonData::create(), BuyButton::createWithBuyButtonType(65, 20),
                           ButtonData::create(), ButtonGraphics::create(132), ButtonData::create());
     ASSERT_TRUE(bar->findNowButton && bar->bossFindNowButton && bar->shopButton);
+    EXPECT_FALSE(bar->bossFindNowButton->isVisible()) << "no boss drone here as the buttons come";
     struct Case {
         bool normal, boss;
     };
