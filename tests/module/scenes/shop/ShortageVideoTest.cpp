@@ -64,6 +64,45 @@ TEST_F(ShortageVideoTest, EachShortageOffersItsOwnWayOut)
     }
 }
 
+TEST_F(ShortageVideoTest, APaidWayOutIsAskedOnlyWithABalanceOfItsPrice)
+{
+    const int32_t cash = data->currentCashAmount();
+    const struct {
+        int32_t price, currency, premium;
+        const char* request; // empty: nothing sent
+    } cases[] = {{cash + 100, 0, 1, "account/jewelConsume"}, {cash + 101, 0, 1, ""}, {cash, 0, 5, ""},
+                 {0, 9, 12, "product/buy"}, {0, 9, 11, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "currency " << c.currency << ", " << c.price - (c.currency == 0 ? cash : 0)
+                                        << " lacking, premium " << c.premium);
+        GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(c.premium);
+        auto popup = PopupNotEnoughResources::createWithPrice(c.price, c.currency, false);
+        ASSERT_TRUE(popup);
+        open(popup);
+        const std::size_t from = server->count();
+        popup->buttonClicked(c.currency == 0 ? PopupNotEnoughResources::kMainButton : PopupNotEnoughResources::kCapacityForPremium);
+        ASSERT_EQ(server->count() - from, *c.request ? 1u : 0u);
+        if (*c.request) {
+            EXPECT_EQ(server->path(from), c.request);
+        }
+    }
+}
+
+TEST_F(ShortageVideoTest, ThePlantShortageLeadsToTheFactoryAndTheOthersJustClose)
+{
+    for (const int32_t currency : {4, 2}) {
+        SCOPED_TRACE(testing::Message() << "currency " << currency);
+        auto popup = PopupNotEnoughResources::createWithPrice(10, currency, false);
+        ASSERT_TRUE(popup);
+        open(popup);
+        int toFactory = 0;
+        auto listener = QVUtils::addCustomEventListenerCallWithVoid(popup->eventName("ANIMATED_OUT_and_go_to_fac"), [&toFactory] { ++toFactory; });
+        popup->buttonClicked(PopupNotEnoughResources::kMainButton);
+        EXPECT_EQ(toFactory, currency == 4 ? 1 : 0);
+        EXPECT_EQ(popup->closing, currency != 4);
+    }
+}
+
 TEST_F(ShortageVideoTest, TheVideosCoinsArePaidOnceForAWatchedVideoAndSentAtOnce)
 {
     if (!IAPHelper::isShowAd())
