@@ -3,6 +3,7 @@
 
 #include "tests/module/scenes/map/LaunchPopupFixture.h"
 
+#include "module/data/tables/AccessoryIds.h"
 #include "module/data/tables/EquipmentIds.h"
 #include "module/popups/rewards/PopupVideos.h"
 #include "module/scenes/map/WeaponSelectionRoll.h"
@@ -170,6 +171,19 @@ TEST_F(DroneTrialVideoTest, EachRollOffersTheVideoOfItsOwnPlacementForEachDroneK
             EXPECT_EQ(placement, open);
         }
     }
+}
+
+TEST_F(DroneTrialVideoTest, TheFirstAccessoryGoesOnTrialLikeAnyOther)
+{
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->accessoryRoll);
+    const auto first = data->accessoryDataWithId(AccessoryIdFirst);
+    ASSERT_TRUE(first && !first->bought);
+    select(popup->accessoryRoll, AccessoryIdFirst, false);
+    ASSERT_TRUE(popup->accessoryRoll->selectedItem);
+    ASSERT_EQ(popup->accessoryRoll->selectedItem->accessoryId, AccessoryIdFirst);
+    popup->VideoBought(EquipmentTypeAccessory);
+    EXPECT_TRUE(first->probation);
 }
 
 TEST_F(DroneTrialVideoTest, EachPlacementKeepsItsDaysAllowanceWatchedOrSkipped)

@@ -518,3 +518,32 @@ TEST_F(LaunchPopupTest, EachUpgradeButtonAsksForItsOwnRollsItem)
         EXPECT_EQ(asked, std::vector<int32_t>{c.roll->selectedEquipmentData->equipmentId});
     }
 }
+
+TEST_F(LaunchPopupTest, TheSwapViewPointsAtTheBeachUntilItsTutorialIsDone)
+{
+    data->removeCompletedTutorial('O');
+    const auto layer = map()->tutorialLayer;
+    ASSERT_TRUE(layer);
+    for (const bool found : {false, true}) {
+        SCOPED_TRACE(found ? "the loadout" : "the swap view");
+        layer->hideUiArrow();
+        drone->updateCurrentTheme(0);
+        drone->hasFoundZombies = found;
+        auto popup = PopupDroid::createWithDroidData(drone, 0, layer);
+        ASSERT_TRUE(popup);
+        popup->animateInComplete();
+        const auto beach = popup->buttonWithId(PopupDroid::ButtonFirstArea + 1);
+        EXPECT_EQ(beach && beach->isHighlighted(), !found);
+        EXPECT_EQ(layer->arrowShown, !found);
+    }
+}
+
+TEST_F(LaunchPopupTest, TheZombieWavesLoadoutIsStoredOnCloseToo)
+{
+    const auto misc = data->getMiscData();
+    misc->secondaryWeaponId = 999;
+    auto wave = PopupDroid::createWithoutDroidData(nullptr);
+    ASSERT_TRUE(wave && wave->secondaryRoll);
+    wave->animateOut();
+    EXPECT_NE(misc->secondaryWeaponId, 999) << "the roll's usable item, or none";
+}
