@@ -252,4 +252,23 @@ TEST(ProductOrderIds, IdsOfOneSecondDifferAndCarryAStrongPart)
     EXPECT_EQ(first.orderId.find(','), std::string::npos) << "the order file separates fields by commas";
 }
 
+TEST_F(SummonTest, ABoughtHarpoonIsCarriedAndABoughtJetpackLeavesTheHarpoonAlone)
+{
+    data->setPlayerLevel(60);
+    const auto bought = [](int32_t view, int32_t item) {
+        auto order = std::make_shared<ProductOrderData>();
+        order->screenCode = shoporder::kShop;
+        order->viewId = view;
+        order->itemId = item;
+        order->buttonId = shopbutton::kBuy;
+        ShopScreen::orderBoughtSucceed(order);
+    };
+    bought(SHOP_SUBVIEW_HARPOONS, 2);
+    EXPECT_TRUE(equipment(2)->bought);
+    EXPECT_EQ(data->getMiscData()->primaryWeaponId, 2);
+    bought(SHOP_SUBVIEW_JETPACKS, 22);
+    EXPECT_TRUE(equipment(22)->bought);
+    EXPECT_EQ(data->getMiscData()->primaryWeaponId, 2) << "a jetpack is no weapon";
+}
+
 } // namespace
