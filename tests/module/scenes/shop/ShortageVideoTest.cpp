@@ -4,10 +4,12 @@
 
 #include "tests/module/scenes/shop/ShopFixture.h"
 
+#include "engine/render/Label.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/IAPHelper.h"
 #include "module/scenes/shop/PopupNotEnoughResources.h"
 #include "module/ui/BuyButton.h"
+#include "module/util/TextContainer.h"
 #include "tests/support/SavedSections.h"
 #include "tests/support/VideoAnswer.h"
 
@@ -85,6 +87,48 @@ TEST_F(ShortageVideoTest, APaidWayOutIsAskedOnlyWithABalanceOfItsPrice)
         if (*c.request) {
             EXPECT_EQ(server->path(from), c.request);
         }
+    }
+}
+
+TEST_F(ShortageVideoTest, APaidWayOutDeliversOnlyWhenTheServerAgrees)
+{
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(50);
+    const int32_t cash = data->currentCashAmount();
+    const int32_t capacity = data->currentzombieMaxLimit();
+    for (const bool agreed : {false, true}) {
+        SCOPED_TRACE(agreed ? "agreed" : "refused");
+        const std::string answer = agreed ? R"({"jewel_nums":48,"cum_consume":2})" : R"({"error":{"code":"1004"},"jewel_nums":50})";
+        auto exchange = PopupNotEnoughResources::createWithPrice(data->currentCashAmount() + 200, 0, false);
+        ASSERT_TRUE(exchange);
+        open(exchange);
+        exchange->buttonClicked(PopupNotEnoughResources::kMainButton);
+        server->reply(server->count() - 1, answer);
+        EXPECT_EQ(data->currentCashAmount(), cash + (agreed ? 200 : 0)) << "an exchange of 2";
+        EXPECT_EQ(exchange->closing, agreed);
+
+        auto room = PopupNotEnoughResources::createWithPrice(0, 9, false);
+        ASSERT_TRUE(room);
+        open(room);
+        room->buttonClicked(PopupNotEnoughResources::kCapacityForPremium);
+        server->reply(server->count() - 1, answer);
+        EXPECT_EQ(data->currentzombieMaxLimit(), capacity + (agreed ? 200 : 0));
+    }
+}
+
+TEST_F(ShortageVideoTest, TheStorageCountTurnsRedOnceTheStorageIsFull)
+{
+    const int32_t capacity = data->currentzombieMaxLimit();
+    for (const int32_t stored : {capacity - 1, capacity}) {
+        std::vector<std::shared_ptr<StoredZombiesDataObject>> zombies;
+        for (int32_t i = 0; i < stored; ++i) {
+            zombies.push_back(std::make_shared<StoredZombiesDataObject>());
+            zombies.back()->zombieId = 1;
+        }
+        data->replaceStoredZombiesWithArray(zombies);
+        auto popup = PopupNotEnoughResources::createWithPrice(0, 9, false);
+        ASSERT_TRUE(popup && popup->capacityText && popup->capacityText->label());
+        const engine::Color3B shown = popup->capacityText->label()->getColor();
+        EXPECT_EQ(shown.r == 255 && shown.g == 0, stored == capacity) << stored << " of " << capacity;
     }
 }
 
