@@ -5,6 +5,7 @@
 #include "tests/module/scenes/shop/ShopFixture.h"
 
 #include "engine/render/Label.h"
+#include "module/data/ProductOrderData.h"
 #include "module/net/GameDataNew.h"
 #include "module/net/IAPHelper.h"
 #include "module/scenes/shop/PopupNotEnoughResources.h"
@@ -112,6 +113,48 @@ TEST_F(ShortageVideoTest, APaidWayOutDeliversOnlyWhenTheServerAgrees)
         room->buttonClicked(PopupNotEnoughResources::kCapacityForPremium);
         server->reply(server->count() - 1, answer);
         EXPECT_EQ(data->currentzombieMaxLimit(), capacity + (agreed ? 200 : 0));
+    }
+}
+
+TEST_F(ShortageVideoTest, AnExchangeLeavesThePendingListOnAnyAnswerAndStaysWhenTheAnswerIsLost)
+{
+    struct Case {
+        const char* what;
+        int answer; // 0 agreed, 1 refused, 2 lost
+        std::size_t pending;
+    };
+    for (const Case c : {Case{"agreed", 0, 0}, Case{"refused", 1, 0}, Case{"lost", 2, 1}}) {
+        SCOPED_TRACE(c.what);
+        data->clearOrderData();
+        GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(50);
+        auto exchange = PopupNotEnoughResources::createWithPrice(data->currentCashAmount() + 200, 0, false);
+        ASSERT_TRUE(exchange);
+        open(exchange);
+        exchange->buttonClicked(PopupNotEnoughResources::kMainButton);
+        ASSERT_EQ(data->pendingOrders().size(), 1u) << "on file before it leaves";
+        const std::size_t last = server->count() - 1;
+        if (c.answer == 2)
+            server->lose(last);
+        else
+            server->reply(last, c.answer == 0 ? R"({"jewel_nums":48,"cum_consume":2})" : R"({"error":{"code":"1004"},"jewel_nums":50})");
+        EXPECT_EQ(data->pendingOrders().size(), c.pending);
+    }
+}
+
+TEST_F(ShortageVideoTest, ARecoveredExchangeGrantsWhatTheServerCharged)
+{
+    struct Case {
+        int32_t charged;
+        int32_t coins;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 100}, Case{3, 300}}) {
+        auto order = std::make_shared<ProductOrderData>();
+        order->buttonId = PopupNotEnoughResources::kMainButton;
+        order->itemId = 3;
+        order->chargedAmount = c.charged;
+        const int32_t cash = data->currentCashAmount();
+        PopupNotEnoughResources::orderBoughtSucceed(order);
+        EXPECT_EQ(data->currentCashAmount(), cash + c.coins) << c.charged << " charged";
     }
 }
 
