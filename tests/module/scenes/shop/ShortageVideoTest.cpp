@@ -158,6 +158,46 @@ TEST_F(ShortageVideoTest, ARecoveredExchangeGrantsWhatTheServerCharged)
     }
 }
 
+TEST_F(ShortageVideoTest, TheLastRaiseToTheMostCapacityClosesTheOffer)
+{
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(50);
+    const int32_t most = GameData::kMostZombieCapacity;
+    for (const int32_t before : {most - 2 * PopupNotEnoughResources::kCapacityStep, most - PopupNotEnoughResources::kCapacityStep}) {
+        SCOPED_TRACE(testing::Message() << "from " << before);
+        data->getGeneralInfo()->zombieCapacity = before;
+        ASSERT_EQ(data->currentzombieMaxLimit(), before);
+        auto room = PopupNotEnoughResources::createWithPrice(0, 9, false);
+        ASSERT_TRUE(room);
+        open(room);
+        room->buttonClicked(PopupNotEnoughResources::kCapacityForPremium);
+        server->reply(server->count() - 1, R"({"jewel_nums":38,"cum_consume":12})");
+        ASSERT_EQ(data->currentzombieMaxLimit(), before + PopupNotEnoughResources::kCapacityStep);
+        const auto button = room->buttonWithId(PopupNotEnoughResources::kCapacityForPremium);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->isDisabled(), before + PopupNotEnoughResources::kCapacityStep == most);
+    }
+}
+
+TEST_F(ShortageVideoTest, TheStorageVideoRaisesTheCapacityOnlyWhenWatched)
+{
+    if (!IAPHelper::isShowAd())
+        GTEST_SKIP() << "this platform offers no videos";
+    support::AnsweredVideos videos;
+    const int32_t capacity = data->currentzombieMaxLimit();
+    auto room = PopupNotEnoughResources::createWithPrice(0, 9, false);
+    ASSERT_TRUE(room && room->buttonWithId(PopupNotEnoughResources::kCapacityForVideo));
+    open(room);
+    room->buttonClicked(PopupNotEnoughResources::kCapacityForVideo);
+    ASSERT_EQ(videos.shown, 1);
+    support::AnsweredVideos::end(3);
+    EXPECT_EQ(data->currentzombieMaxLimit(), capacity) << "closed early: nothing";
+    now += 3600;
+    room->buttonClicked(PopupNotEnoughResources::kCapacityForVideo);
+    ASSERT_EQ(videos.shown, 2);
+    support::AnsweredVideos::end(1);
+    EXPECT_EQ(data->currentzombieMaxLimit(), capacity + PopupNotEnoughResources::kCapacityStep);
+}
+
 TEST_F(ShortageVideoTest, TheStorageCountTurnsRedOnceTheStorageIsFull)
 {
     const int32_t capacity = data->currentzombieMaxLimit();
