@@ -547,3 +547,28 @@ TEST_F(LaunchPopupTest, TheZombieWavesLoadoutIsStoredOnCloseToo)
     wave->animateOut();
     EXPECT_NE(misc->secondaryWeaponId, 999) << "the roll's usable item, or none";
 }
+
+TEST_F(LaunchPopupTest, ASpecialItemsRefillIsReportedAtItsPriceAndAHarpoonsAtOne)
+{
+    for (int32_t id : {1, 18})
+        data->buyEquipmentWithId(id);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->specialRoll && popup->primaryRoll);
+    for (std::size_t i = 0; i < popup->specialRoll->items.size(); ++i)
+        if (popup->specialRoll->items[i]->equipmentId == 18)
+            snapRoll(popup->specialRoll, -static_cast<int>(i));
+    step(25);
+    const struct {
+        std::shared_ptr<WeaponSelectionRoll> roll;
+        int32_t type, reported;
+    } cases[] = {{popup->specialRoll, EquipmentTypeSpecialItem, 7}, {popup->primaryRoll, EquipmentTypeHarpoonGun, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "roll " << c.type);
+        ASSERT_TRUE(c.roll->selectedEquipmentData);
+        c.roll->refillPrice = 7;
+        popup->itemBought(c.type);
+        const auto info = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(c.roll->selectedEquipmentData->equipmentId));
+        ASSERT_TRUE(info);
+        EXPECT_EQ(popup->stockedAmmo[info->codeName], c.reported);
+    }
+}
