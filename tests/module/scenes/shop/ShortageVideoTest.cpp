@@ -93,11 +93,11 @@ TEST_F(ShortageVideoTest, APaidWayOutIsAskedOnlyWithABalanceOfItsPrice)
 
 TEST_F(ShortageVideoTest, APaidWayOutDeliversOnlyWhenTheServerAgrees)
 {
-    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(50);
-    const int32_t cash = data->currentCashAmount();
-    const int32_t capacity = data->currentzombieMaxLimit();
     for (const bool agreed : {true, false}) {
         SCOPED_TRACE(agreed ? "agreed" : "refused");
+        GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(50);
+        const int32_t cash = data->currentCashAmount();
+        const int32_t capacity = data->currentzombieMaxLimit();
         const std::string answer = agreed ? R"({"jewel_nums":48,"cum_consume":2})" : R"({"error":{"code":"1004"},"jewel_nums":50})";
         auto exchange = PopupNotEnoughResources::createWithPrice(data->currentCashAmount() + 200, 0, false);
         ASSERT_TRUE(exchange);
@@ -112,7 +112,7 @@ TEST_F(ShortageVideoTest, APaidWayOutDeliversOnlyWhenTheServerAgrees)
         open(room);
         room->buttonClicked(PopupNotEnoughResources::kCapacityForPremium);
         server->reply(server->count() - 1, answer);
-        EXPECT_EQ(data->currentzombieMaxLimit(), capacity + 200);
+        EXPECT_EQ(data->currentzombieMaxLimit(), capacity + (agreed ? 200 : 0));
     }
 }
 
