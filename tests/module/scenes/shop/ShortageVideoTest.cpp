@@ -198,6 +198,19 @@ TEST_F(ShortageVideoTest, TheStorageVideoRaisesTheCapacityOnlyWhenWatched)
     EXPECT_EQ(data->currentzombieMaxLimit(), capacity + PopupNotEnoughResources::kCapacityStep);
 }
 
+TEST_F(ShortageVideoTest, OnlyCoinsFlyToTheCounter)
+{
+    auto popup = PopupNotEnoughResources::createWithPrice(data->currentCashAmount() + 200, 0, false);
+    ASSERT_TRUE(popup);
+    const std::size_t children = popup->getChildrenCount();
+    for (const int32_t kind : {1, 3}) {
+        popup->couldGatherRes(kind);
+        EXPECT_EQ(popup->getChildrenCount(), children) << "kind " << kind;
+    }
+    popup->couldGatherRes(2);
+    EXPECT_EQ(popup->getChildrenCount(), children + 1) << "the coin on its way";
+}
+
 TEST_F(ShortageVideoTest, TheStorageCountTurnsRedOnceTheStorageIsFull)
 {
     const int32_t capacity = data->currentzombieMaxLimit();
