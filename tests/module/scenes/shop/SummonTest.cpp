@@ -11,6 +11,7 @@
 #include "module/data/tables/DroidInfo.h"
 #include "module/data/tables/DroidTypes.h"
 #include "module/data/tables/ItemsInfo.h"
+#include "module/net/GameCenterHelper.h"
 #include "module/net/GameDataNew.h"
 #include "module/scenes/shop/PopupZombieConjure.h"
 #include "module/scenes/shop/ShopRegistration.h"
@@ -269,6 +270,25 @@ TEST_F(SummonTest, ABoughtHarpoonIsCarriedAndABoughtJetpackLeavesTheHarpoonAlone
     bought(SHOP_SUBVIEW_JETPACKS, 22);
     EXPECT_TRUE(equipment(22)->bought);
     EXPECT_EQ(data->getMiscData()->primaryWeaponId, 2) << "a jetpack is no weapon";
+}
+
+TEST_F(SummonTest, EachDroneBeyondTheFirstRaisesTheDroneAchievement)
+{
+    data->setPlayerLevel(60);
+    while (data->currentDroidCountForDroidType(DroidTypeNormal) < 1)
+        data->droidBoughtWithType(DroidTypeNormal, false);
+    const auto achievement = GameCenterHelper::sharedHelper()->achievementDataWithAchievementId(1);
+    ASSERT_TRUE(achievement);
+    for (int i = 0; i < 2; ++i) {
+        auto order = std::make_shared<ProductOrderData>();
+        order->screenCode = shoporder::kShop;
+        order->viewId = SHOP_SUBVIEW_DRONES;
+        order->itemId = -1;
+        order->buttonId = shopbutton::kBuy;
+        ShopScreen::orderBoughtSucceed(order);
+        const int32_t owned = data->currentDroidCountForDroidType(DroidTypeNormal);
+        EXPECT_EQ(achievement->progress, owned - 1) << owned << " drones";
+    }
 }
 
 } // namespace
