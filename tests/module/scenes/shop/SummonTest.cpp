@@ -291,4 +291,30 @@ TEST_F(SummonTest, EachDroneBeyondTheFirstRaisesTheDroneAchievement)
     }
 }
 
+TEST_F(SummonTest, ARecoveredGunUpgradeRaisesItsOwnTrackAndARecoveredConsumableIsStockedAndCarried)
+{
+    data->setPlayerLevel(60);
+    const auto deliver = [](int32_t view, int32_t item, int32_t button) {
+        auto order = std::make_shared<ProductOrderData>();
+        order->screenCode = shoporder::kShop;
+        order->viewId = view;
+        order->itemId = item;
+        order->buttonId = button;
+        ShopScreen::orderBoughtSucceed(order);
+    };
+    data->buyEquipmentWithId(7);
+    deliver(SHOP_SUBVIEW_GUNS, 7, shopbutton::kUpgradeTrack1);
+    EXPECT_EQ(equipment(7)->upgradeLevel1, 1);
+    EXPECT_EQ(equipment(7)->upgradeLevel2, 0);
+    deliver(SHOP_SUBVIEW_GUNS, 7, shopbutton::kUpgradeTrack2);
+    EXPECT_EQ(equipment(7)->upgradeLevel1, 1);
+    EXPECT_EQ(equipment(7)->upgradeLevel2, 1);
+    const int32_t stock = equipment(18)->amount;
+    deliver(SHOP_SUBVIEW_CONSUMABLES, 18, shopbutton::kBuy);
+    EXPECT_EQ(equipment(18)->amount, stock + 1);
+    EXPECT_EQ(data->getMiscData()->specialEquipmentId, 18);
+    deliver(SHOP_SUBVIEW_CONSUMABLES, 18, shopbutton::kUpgradeTrack1);
+    EXPECT_EQ(equipment(18)->amount, stock + 1) << "a consumable has no upgrade to deliver";
+}
+
 } // namespace
