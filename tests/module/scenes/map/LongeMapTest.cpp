@@ -11,6 +11,7 @@
 #include "module/platform/HardwareDetection.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
+#include "module/ui/ScalableBgSprite.h"
 #include "module/ui/TouchPointInfo.h"
 #include "module/util/DebugVariables.h"
 #include "module/util/TextContainer.h"
@@ -324,6 +325,13 @@ TEST_F(LongeMapTest, ATapOnATabShowsItsKindAndADragOrAMissChangesNothing)
     popup->enableButtons();
     touch(tabPoint(4, 10), tabPoint(4, 0));
     EXPECT_EQ(popup->currentKind, popup->tabButtons[4]->upgradeType);
+    // Just under 30 is still a tap; and only the chosen tab has its shine off.
+    touch(tabPoint(1, 0), tabPoint(1, 29));
+    EXPECT_EQ(popup->currentKind, popup->tabButtons[1]->upgradeType);
+    for (const auto& tab : popup->tabButtons) {
+        ASSERT_TRUE(tab->shine);
+        EXPECT_EQ(tab->shine->isVisible(), tab != popup->tabButtons[1]) << "kind " << tab->upgradeType;
+    }
 }
 
 TEST_F(LongeMapTest, EachIntroductionShowsOnceAndTheSecondOnlyFromStageTwo)
