@@ -651,6 +651,22 @@ TEST_F(ShopTutorialPurchaseTest, TheFirstJetpackPointsAtTheCloseButton)
     EXPECT_FALSE(TutorialLayer::isCurrentTutorial('n'));
 }
 
+TEST_F(ShopTutorialPurchaseTest, TheBossDroneTutorialSellsTheBossDroneAlone)
+{
+    data->setPlayerLevel(20);
+    openShop(SHOP_VIEW_DRONES);
+    TutorialLayer::setCurrentTutorial('q');
+    const int32_t normal = data->currentDroidCountForDroidType(DroidTypeNormal);
+    const int32_t boss = data->currentDroidCountForDroidType(DroidTypeBoss);
+    shop->itemBought(shopbutton::kBuy);
+    EXPECT_EQ(data->currentDroidCountForDroidType(DroidTypeNormal), normal) << "no normal drone while it runs";
+    EXPECT_FALSE(shop->closing);
+    shop->itemBought(shopbutton::kBossDrone);
+    EXPECT_EQ(data->currentDroidCountForDroidType(DroidTypeBoss), boss + 1);
+    EXPECT_TRUE(data->isTutorialCompleted('q'));
+    EXPECT_TRUE(shop->closing);
+}
+
 TEST_F(ShopScreenTest, TheStrengtheningTutorialHoldsTheMenuButtonFromItsSecondStep)
 {
     for (const int step : {1, 2}) {
