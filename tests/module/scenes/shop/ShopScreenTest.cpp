@@ -667,6 +667,25 @@ TEST_F(ShopTutorialPurchaseTest, TheBossDroneTutorialSellsTheBossDroneAlone)
     EXPECT_TRUE(shop->closing);
 }
 
+TEST_F(ShopTutorialPurchaseTest, AFullStorageFirstShowsItsTutorialThenItsShortagePopup)
+{
+    for (const bool seen : {false, true}) {
+        SCOPED_TRACE(seen ? "tutorial seen" : "tutorial not seen");
+        if (seen)
+            data->updateTutorialAsCompleted('2');
+        else
+            data->removeCompletedTutorial('2');
+        TutorialLayer::setCurrentTutorial(0);
+        openShop(SHOP_VIEW_EXTRAS);
+        PopupController::NotEnoughResourcesInfo full;
+        full.currencyType = 9;
+        shop->notEnoughResources(full);
+        EXPECT_EQ(TutorialLayer::isCurrentTutorial('2'), !seen);
+        EXPECT_EQ(shop->closing, !seen);
+        EXPECT_EQ(static_cast<bool>(shop->shortagePopup), seen);
+    }
+}
+
 TEST_F(ShopScreenTest, TheStrengtheningTutorialHoldsTheMenuButtonFromItsSecondStep)
 {
     for (const int step : {1, 2}) {

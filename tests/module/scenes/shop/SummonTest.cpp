@@ -317,4 +317,21 @@ TEST_F(SummonTest, ARecoveredGunUpgradeRaisesItsOwnTrackAndARecoveredConsumableI
     EXPECT_EQ(equipment(18)->amount, stock + 1) << "a consumable has no upgrade to deliver";
 }
 
+TEST_F(SummonTest, ARecoveredFirstBossDroneEndsTheBossDroneTutorialAndALaterOneDoesNot)
+{
+    data->setPlayerLevel(60);
+    ASSERT_EQ(data->currentDroidCountForDroidType(DroidTypeBoss), 0);
+    for (const int32_t owned : {1, 2}) {
+        data->removeCompletedTutorial('q');
+        auto order = std::make_shared<ProductOrderData>();
+        order->screenCode = shoporder::kShop;
+        order->viewId = SHOP_SUBVIEW_DRONES;
+        order->itemId = -1;
+        order->buttonId = shopbutton::kBossDrone;
+        ShopScreen::orderBoughtSucceed(order);
+        ASSERT_EQ(data->currentDroidCountForDroidType(DroidTypeBoss), owned);
+        EXPECT_EQ(data->isTutorialCompleted('q'), owned == 1) << owned << " boss drones";
+    }
+}
+
 } // namespace
