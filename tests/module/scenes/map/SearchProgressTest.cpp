@@ -48,6 +48,29 @@ protected:
         WorldMapTest::TearDown();
     }
     DroidSearchTimer& timer() { return data->getGeneralInfo()->droidTimers[kBeach]; }
+    DroidSearchTimer& bossTimer() { return data->getGeneralInfo()->droidTimers[5 + kBeach]; }
+    static double bossInterval()
+    {
+        return DroidInfo::zombieFindIntervalWithDroidType(DroidTypeBoss, static_cast<WorldThemes>(kBeach));
+    }
+    /// Buys boss drones until there are this many, all searching the beach.
+    std::vector<std::shared_ptr<GameDataForDroids>> bossDronesInTheBeach(std::size_t count)
+    {
+        while (data->getDroidData(DroidTypeBoss).size() < count)
+            data->droidBoughtWithType(DroidTypeBoss, false);
+        const auto boss = data->getDroidData(DroidTypeBoss);
+        for (const auto& drone : boss) {
+            drone->updateCurrentTheme(kBeach);
+            drone->hasFoundZombies = false;
+        }
+        return boss;
+    }
+    /// The find-now, boss find-now and shop buttons the map hands a bar.
+    static void giveButtons(WorldMapSearchProgress& to)
+    {
+        to.addFindNowButton(BuyButton::createWithBuyButtonType(65, 20), ButtonData::create(), BuyButton::createWithBuyButtonType(65, 20),
+                            ButtonData::create(), ButtonGraphics::create(132), ButtonData::create());
+    }
     int32_t foundCount() const
     {
         int32_t count = 0;
@@ -179,14 +202,11 @@ TEST_F(SearchProgressTest, AnAreaWithoutDronesHoldsItsClock)
 
 TEST_F(SearchProgressTest, TheBossClockHalvesItsPriceWhileTheDailyDiscountIsOpen)
 {
-    data->droidBoughtWithType(DroidTypeBoss, false);
-    const auto boss = data->getDroidData(DroidTypeBoss);
+    const auto boss = bossDronesInTheBeach(1);
     ASSERT_FALSE(boss.empty());
-    boss.front()->updateCurrentTheme(kBeach);
-    auto& clock = data->getGeneralInfo()->droidTimers[5 + kBeach];
-    const double bossInterval = DroidInfo::zombieFindIntervalWithDroidType(DroidTypeBoss, static_cast<WorldThemes>(kBeach));
+    auto& clock = bossTimer();
     clock.searchStart = now;
-    clock.searchAdvance = bossInterval - 361;
+    clock.searchAdvance = bossInterval() - 361;
     bar->updateStatusBoss();
     EXPECT_EQ(bar->bossFindNowPrice(), data->checkSpecialBossCD() ? 1 : 2);
     now += 400;
@@ -263,12 +283,8 @@ TEST_F(SearchProgressTest, TheFindTitleShowsWhileADroneOfTheAreaStillSearches)
 
 TEST_F(SearchProgressTest, TheBossPriceIsHalvedOnlyUntilTheDaysDiscountIsTaken)
 {
-    data->droidBoughtWithType(DroidTypeBoss, false);
-    const auto boss = data->getDroidData(DroidTypeBoss);
-    ASSERT_FALSE(boss.empty());
-    boss.front()->updateCurrentTheme(kBeach);
-    auto& clock = data->getGeneralInfo()->droidTimers[5 + kBeach];
-    const double bossInterval = DroidInfo::zombieFindIntervalWithDroidType(DroidTypeBoss, static_cast<WorldThemes>(kBeach));
+    ASSERT_FALSE(bossDronesInTheBeach(1).empty());
+    auto& clock = bossTimer();
     data->getMiscData()->specialBossStamp.clear();
     for (const bool open : {true, false}) {
         SCOPED_TRACE(open ? "discount open" : "discount taken");
@@ -276,7 +292,7 @@ TEST_F(SearchProgressTest, TheBossPriceIsHalvedOnlyUntilTheDaysDiscountIsTaken)
             data->updateLastSpecialBossCDTime();
         ASSERT_EQ(data->checkSpecialBossCD() != 0, open);
         clock.searchStart = now;
-        clock.searchAdvance = bossInterval - 3600;
+        clock.searchAdvance = bossInterval() - 3600;
         bar->updateStatusBoss();
         EXPECT_EQ(bar->bossFindNowPrice(), open ? 5 : 10) << "an hour left: 10, or 5 on the day's discount";
     }
@@ -284,7 +300,7 @@ TEST_F(SearchProgressTest, TheBossPriceIsHalvedOnlyUntilTheDaysDiscountIsTaken)
 
 TEST_F(SearchProgressTest, AnAreaWithoutBossDronesHoldsItsBossClock)
 {
-    auto& clock = data->getGeneralInfo()->droidTimers[5 + kBeach];
+    auto& clock = bossTimer();
     clock.searchStart = now;
     clock.searchAdvance = 50;
     now += 30000;
@@ -294,18 +310,11 @@ TEST_F(SearchProgressTest, AnAreaWithoutBossDronesHoldsItsBossClock)
 
 TEST_F(SearchProgressTest, TheBossClockCarriesItsRemainderAndFindNowMarksAtOnce)
 {
-    data->droidBoughtWithType(DroidTypeBoss, false);
-    data->droidBoughtWithType(DroidTypeBoss, false);
-    const auto boss = data->getDroidData(DroidTypeBoss);
+    const auto boss = bossDronesInTheBeach(2);
     ASSERT_EQ(boss.size(), 2u);
-    for (const auto& drone : boss) {
-        drone->updateCurrentTheme(kBeach);
-        drone->hasFoundZombies = false;
-    }
-    auto& clock = data->getGeneralInfo()->droidTimers[5 + kBeach];
-    const double bossInterval = DroidInfo::zombieFindIntervalWithDroidType(DroidTypeBoss, static_cast<WorldThemes>(kBeach));
+    auto& clock = bossTimer();
     clock.searchStart = now;
-    clock.searchAdvance = bossInterval + 400;
+    clock.searchAdvance = bossInterval() + 400;
     bar->updateStatusBoss();
     EXPECT_EQ(boss[0]->hasFoundZombies + boss[1]->hasFoundZombies, 1);
     EXPECT_EQ(clock.searchAdvance, 400) << "the rest goes on for the other boss drone";
@@ -326,19 +335,14 @@ TEST_F(SearchProgressTest, AnAreaWithoutDronesEndsBothRefreshesOnTheNoDronesView
 
 TEST_F(SearchProgressTest, TheBossTitleShowsWhileABossDroneOfTheAreaStillSearches)
 {
-    data->droidBoughtWithType(DroidTypeBoss, false);
-    data->droidBoughtWithType(DroidTypeBoss, false);
-    const auto boss = data->getDroidData(DroidTypeBoss);
+    const auto boss = bossDronesInTheBeach(2);
     ASSERT_EQ(boss.size(), 2u);
-    for (const auto& drone : boss)
-        drone->updateCurrentTheme(kBeach);
-    bar->addFindNowButton(BuyButton::createWithBuyButtonType(65, 20), ButtonData::create(), BuyButton::createWithBuyButtonType(65, 20),
-                          ButtonData::create(), ButtonGraphics::create(132), ButtonData::create());
+    giveButtons(*bar);
     ASSERT_TRUE(bar->bossFindNowButton && bar->bossFindNowButton->isVisible());
     for (const int found : {0, 1, 2}) {
         for (int i = 0; i < 2; ++i)
             boss[static_cast<std::size_t>(i)]->hasFoundZombies = i < found;
-        data->getGeneralInfo()->droidTimers[5 + kBeach] = DroidSearchTimer{now, 0};
+        bossTimer() = DroidSearchTimer{now, 0};
         bar->updateStatusBoss();
         EXPECT_EQ(bar->findBossTitle->isVisible(), found < 2) << found << " of 2 found";
         EXPECT_EQ(bar->allBossDronesFound, found == 2) << found << " of 2 found";
@@ -378,8 +382,7 @@ TEST_F(SearchProgressTest, ADroneArrivingTurnsTheNoDronesViewIntoTheFindNowView)
 
 TEST_F(SearchProgressTest, TheBossDiscountMarkerShowsOnlyWhileTheDaysDiscountIsOpen)
 {
-    data->droidBoughtWithType(DroidTypeBoss, false);
-    data->getDroidData(DroidTypeBoss).front()->updateCurrentTheme(kBeach);
+    bossDronesInTheBeach(1);
     data->getMiscData()->specialBossStamp.clear();
     for (const bool open : {true, false}) {
         SCOPED_TRACE(open ? "discount open" : "discount taken");
@@ -388,8 +391,7 @@ TEST_F(SearchProgressTest, TheBossDiscountMarkerShowsOnlyWhileTheDaysDiscountIsO
         ASSERT_EQ(data->checkSpecialBossCD() != 0, open);
         auto beach = WorldMapSearchProgress::createWithTheme(kBeach);
         ASSERT_TRUE(beach);
-        beach->addFindNowButton(BuyButton::createWithBuyButtonType(65, 20), ButtonData::create(), BuyButton::createWithBuyButtonType(65, 20),
-                                ButtonData::create(), ButtonGraphics::create(132), ButtonData::create());
+        giveButtons(*beach);
         ASSERT_TRUE(beach->bossDiscountMarker);
         EXPECT_EQ(beach->bossDiscountMarker->isVisible(), open) << "as the buttons come";
         beach->droidBought(DroidTypeBoss);
@@ -401,11 +403,9 @@ TEST_F(SearchProgressTest, TheBossDiscountMarkerShowsOnlyWhileTheDaysDiscountIsO
 
 TEST_F(SearchProgressTest, TheAreasDroneKindsChooseItsFindButtonsAndTheShopWaitsForRoom)
 {
-    data->droidBoughtWithType(DroidTypeBoss, false);
-    const auto boss = data->getDroidData(DroidTypeBoss).front();
+    const auto boss = bossDronesInTheBeach(1).front();
     boss->theme = 0;
-    bar->addFindNowButton(BuyButton::createWithBuyButtonType(65, 20), ButtonData::create(), BuyButton::createWithBuyButtonType(65, 20),
-                          ButtonData::create(), ButtonGraphics::create(132), ButtonData::create());
+    giveButtons(*bar);
     ASSERT_TRUE(bar->findNowButton && bar->bossFindNowButton && bar->shopButton);
     EXPECT_FALSE(bar->bossFindNowButton->isVisible()) << "no boss drone here as the buttons come";
     struct Case {
