@@ -281,23 +281,6 @@ TEST_F(SearchProgressTest, TheFindTitleShowsWhileADroneOfTheAreaStillSearches)
     }
 }
 
-TEST_F(SearchProgressTest, TheBossPriceIsHalvedOnlyUntilTheDaysDiscountIsTaken)
-{
-    ASSERT_FALSE(bossDronesInTheBeach(1).empty());
-    auto& clock = bossTimer();
-    data->getMiscData()->specialBossStamp.clear();
-    for (const bool open : {true, false}) {
-        SCOPED_TRACE(open ? "discount open" : "discount taken");
-        if (!open)
-            data->updateLastSpecialBossCDTime();
-        ASSERT_EQ(data->checkSpecialBossCD() != 0, open);
-        clock.searchStart = now;
-        clock.searchAdvance = bossInterval() - 3600;
-        bar->updateStatusBoss();
-        EXPECT_EQ(bar->bossFindNowPrice(), open ? 5 : 10) << "an hour left: 10, or 5 on the day's discount";
-    }
-}
-
 TEST_F(SearchProgressTest, AnAreaWithoutBossDronesHoldsItsBossClock)
 {
     auto& clock = bossTimer();
@@ -380,7 +363,7 @@ TEST_F(SearchProgressTest, ADroneArrivingTurnsTheNoDronesViewIntoTheFindNowView)
     EXPECT_FALSE(swamp->noDroidsView->isVisible());
 }
 
-TEST_F(SearchProgressTest, TheBossDiscountMarkerShowsOnlyWhileTheDaysDiscountIsOpen)
+TEST_F(SearchProgressTest, TheBossDiscountHalvesThePriceAndShowsItsMarkerOnlyUntilTaken)
 {
     bossDronesInTheBeach(1);
     data->getMiscData()->specialBossStamp.clear();
@@ -396,8 +379,10 @@ TEST_F(SearchProgressTest, TheBossDiscountMarkerShowsOnlyWhileTheDaysDiscountIsO
         EXPECT_EQ(beach->bossDiscountMarker->isVisible(), open) << "as the buttons come";
         beach->droidBought(DroidTypeBoss);
         EXPECT_EQ(beach->bossDiscountMarker->isVisible(), open) << "after a drone was bought";
+        bossTimer() = DroidSearchTimer{now, bossInterval() - 3600};
         beach->updateStatusBoss();
         EXPECT_EQ(beach->bossDiscountMarker->isVisible(), open) << "after a refresh";
+        EXPECT_EQ(beach->bossFindNowPrice(), open ? 5 : 10) << "an hour left: 10, or 5 on the day's discount";
     }
 }
 
