@@ -262,6 +262,7 @@ TEST_F(SearchProgressTest, TheVideoFindNeedsThirtySecondsLeftAndTheVideoLevel)
         EXPECT_EQ(GameState::sharedState()->videoSpeedUpOffered[kBeach], c.offered);
         if (c.level >= videoLevel) {
             EXPECT_EQ(bar->videoUnavailable, !c.offered);
+            EXPECT_FALSE(bar->videoWaitText->isVisible()) << "no video watched yet: no wait to show";
         }
         EXPECT_EQ(bar->videoButton->isVisible(), c.level >= videoLevel) << "below the video level it is hidden";
     }
