@@ -467,6 +467,7 @@ def main():
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--boundaries", action="store_true")
     parser.add_argument("--area-only", action="store_true")
+    parser.add_argument("--only", default="")
     parser.add_argument("--root", required=True)
     parser.add_argument("--build", required=True)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
@@ -509,15 +510,25 @@ def main():
         return 0
     # The boundary slips are tried every one, in the files' order; the others are a sample.
     chosen = sorted(every) if args.boundaries else pick(every, args.count, args.seed)
+    # Each pick keeps the number --list gives it, so a survivor is named alike in the run that tries it again.
+    numbered = list(enumerate(chosen, 1))
+    if args.only:
+        wanted = sorted({int(n) for n in args.only.split(",")})
+        past = [n for n in wanted if not 1 <= n <= len(chosen)]
+        if past:
+            print(f"{NAME}: --only {past[0]} is not a pick: these options give picks 1 to {len(chosen)}", file=sys.stderr)
+            return 2
+        numbered = [numbered[n - 1] for n in wanted]
+        say(f"{NAME}: {len(numbered)} of the {len(chosen)} picks (--only)")
     texts = {}
-    for path in {m[0] for m in chosen}:
+    for path in {m[0] for _, m in numbered}:
         with open(os.path.join(root, path), "rb") as source:
             texts[path] = source.read()
     lines_of = {p: t.decode("utf-8", "surrogateescape").split("\n") for p, t in texts.items()}
     if not args.boundaries:
         say(f"{NAME}: {len(chosen)} picked with seed {args.seed} (--seed {args.seed} picks them again)")
     if args.list:
-        for index, mutant in enumerate(chosen, 1):
+        for index, mutant in numbered:
             say(f"mutant {index:>2}/{len(chosen)} {describe(mutant, lines_of[mutant[0]])}")
         return 0
 
@@ -543,7 +554,7 @@ def main():
     say(f"{NAME}: baseline took {time.monotonic() - started:.0f} s")
 
     outcome = []
-    for index, mutant in enumerate(chosen, 1):
+    for index, mutant in numbered:
         path, number, start, end, replacement, kind = mutant
         label = f"mutant {index:>2}/{len(chosen)} {describe(mutant, lines_of[path])}"
         if time.monotonic() > deadline:

@@ -5,7 +5,7 @@
 # one line at a time, put back right after its build; the survivors are printed with file and line, the kill
 # rate last. The work is tools/mutants.py's.
 set -euo pipefail
-zh_usage="tools/mutants.sh [BASE] [--file PATH]... [--count N] [--seed S] [--boundaries] [--area-only] [--budget MINUTES] [--list]
+zh_usage="tools/mutants.sh [BASE] [--file PATH]... [--count N] [--seed S] [--boundaries] [--area-only] [--only N,N...] [--budget MINUTES] [--list]
 Puts small slips into the product lines changed since the commit BASE, one at a time, and runs the test
 programs that link each (built in Release without sanitizers, preset \"release\"); prints each mutant's fate,
 the survivors with their file and line, and the kill rate last.
@@ -19,6 +19,8 @@ the survivors with their file and line, and the kill rate last.
                     the file's named constant, one less and one more; no --count or --seed with it
   --area-only       only the test programs of the file's own area (module/ui/... -> ui_*): quicker; a slip
                     that only the layers above would notice then counts as a survivor
+  --only N,N...     only these of the picks, by the numbers --list prints for the same options (the
+                    survivors of a run tried again against new tests)
   --budget MINUTES  no new mutant starts after this (default 60); those left are counted as not tried
   --list            prints the picks and stops (nothing is built or changed)
 The slips: a comparison flipped or moved by one, && and || swapped, a constant changed, an assignment or a
@@ -37,9 +39,10 @@ extra=()
 boundaries=0
 sampled=""
 files=()
+only=""
 while [ $# -gt 0 ]; do
     case "$1" in
-        --count | --seed | --budget | --file)
+        --count | --seed | --budget | --file | --only)
             [ $# -ge 2 ] || zh_refuse "$1 needs a value"
             case "$1" in
                 --file)
@@ -53,6 +56,9 @@ while [ $# -gt 0 ]; do
                 --count) zh_number --count "$2" 1; count="$((10#$2))"; sampled="--count" ;;
                 --seed) zh_number --seed "$2" 0; seed="$((10#$2))"; sampled="--seed" ;;
                 --budget) zh_number --budget "$2" 1; budget="$((10#$2))" ;;
+                --only)
+                    [[ "$2" =~ ^[0-9]{1,9}(,[0-9]{1,9})*$ ]] || zh_refuse "--only needs pick numbers separated by commas (3,17,40), not \"$2\""
+                    only="$2" ;;
             esac
             shift 2 ;;
         --list)
@@ -78,6 +84,7 @@ done
 
 build="$(zh_build_dir BUILD_DIR build/release)"
 [ "$boundaries" -eq 0 ] || extra+=(--boundaries)
+[ -z "$only" ] || extra+=(--only "$only")
 if [ "$list" -eq 1 ]; then
     extra+=(--list)
 else
@@ -89,5 +96,5 @@ fi
 status=0
 python3 "$zh_root/tools/mutants.py" ${base:+--base "$base"} ${files[@]+"${files[@]}"} --count "$count" --seed "$seed" --budget "$budget" --root "$zh_root" \
     --build "$build" --jobs "$(zh_jobs)" ${extra[@]+"${extra[@]}"} || status=$?
-# Its own line has said why.
-[ "$status" -eq 0 ] || exit 1
+# Its own line has said why; a pick number past the picks is a wrong argument.
+[ "$status" -eq 0 ] || exit "$([ "$status" -eq 2 ] && echo 2 || echo 1)"

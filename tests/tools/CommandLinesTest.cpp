@@ -165,6 +165,7 @@ TEST_F(CommandLines, AWrongArgumentIsOneLineNamingItAndStatusTwo)
         {scripted(script("mutants.sh") + " HEAD --count 0"), "--count"},
         {scripted(script("mutants.sh") + " HEAD --budget soon"), "--budget"},
         {scripted(script("mutants.sh") + " HEAD --boundaries --seed 2"), "--boundaries tries every boundary slip: no --seed"},
+        {scripted(script("mutants.sh") + " HEAD --only 3,,4"), "--only needs pick numbers separated by commas"},
         {scripted(script("playthrough.sh") + " --kill-at 0"), "--kill-at"},
         {scripted(script("playthrough.sh") + " --script no-such-script.txt"), "no-such-script.txt"},
         {scripted(script("playthrough.sh") + " --outage"), "unknown argument \"--outage\""},

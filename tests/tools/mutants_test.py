@@ -158,6 +158,23 @@ class Change(unittest.TestCase):
         self.assertEqual(sorted((m[1], m[4]) for m in every),
                          [(1, "119"), (1, "121"), (5, "1"), (5, "3"), (5, "<"), (5, "<="), (5, ">"), (5, ">=")])
 
+    def test_only_the_chosen_picks_keep_the_numbers_the_whole_list_gives_them(self):
+        with open(self.source, "w") as out:
+            out.write("bool near(int d)\n{\n    return d < 2;\n}\n")
+
+        def listed(*extra):
+            return subprocess.run([sys.executable, os.path.join(ROOT, "tools", "mutants.py"), "--root", self.root,
+                                   "--build", os.path.join(self.root, "build"), "--file", "module/hunt/Trap.cpp",
+                                   "--boundaries", "--list", *extra], capture_output=True, text=True)
+
+        every = [row for row in listed().stdout.splitlines() if row.startswith("mutant ")]
+        self.assertEqual(len(every), 4)
+        chosen = [row for row in listed("--only", "4,2,4").stdout.splitlines() if row.startswith("mutant ")]
+        self.assertEqual(chosen, [every[1], every[3]])
+        past = listed("--only", "5")
+        self.assertEqual(past.returncode, 2)
+        self.assertIn("--only 5 is not a pick: these options give picks 1 to 4", past.stderr)
+
     def test_an_interrupted_run_is_put_back_on_the_next_start(self):
         build = os.path.join(self.root, "build")
         with open(self.source, "rb") as source:

@@ -9,12 +9,14 @@
 #include "module/ui/ChallengeIndicator.h"
 #include "module/ui/GameplayProgressBar.h"
 #include "module/ui/GlobalRankMeter.h"
+#include "module/ui/NumberBackground.h"
 #include "module/ui/KioskScrollBar.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/TextContainer.h"
 #include "module/util/TimerController.h"
 #include "UiFixture.h"
 #include "tests/support/FakeServer.h"
+#include "tests/support/SavedSections.h"
 
 #include <cmath>
 #include <limits>
@@ -426,6 +428,63 @@ TEST_F(HudWidgetsTest, TheChallengeTimerTurnsRedForTheLastMinute)
         const engine::Color3B shown = bar->timeLabel->label()->getColor();
         EXPECT_EQ(std::tuple(shown.r, shown.g, shown.b), std::tuple(c.colour.r, c.colour.g, c.colour.b));
     }
+}
+
+TEST_F(HudWidgetsTest, TheClockUpdateThatFailsAChallengeSavesTheRecordAndARunningOneDoesNot)
+{
+    auto item = challengeWithStatus(4, now);
+    auto bar = GameplayProgressBar::createWithChallengeData(item, 1, false);
+    ASSERT_TRUE(bar);
+    scene->addChild(bar.get());
+    support::SavedSections::mark();
+    bar->updateTimeLabel();
+    EXPECT_FALSE(support::SavedSections::has(GameData::kCompetitionInfoKey)) << "12 s left: nothing changed to save";
+    now += 13;
+    bar->updateTimeLabel();
+    EXPECT_EQ(item->status, 3) << "the clock failed it";
+    EXPECT_TRUE(support::SavedSections::has(GameData::kCompetitionInfoKey));
+}
+
+TEST_F(HudWidgetsTest, TheTimePlateFollowsTheClockOnlyWhenItsSecondsChange)
+{
+    auto item = challengeWithStatus(4, now);
+    item->timeLimit = 100;
+    auto bar = GameplayProgressBar::createWithChallengeData(item, 1, false);
+    ASSERT_TRUE(bar && bar->timeBackground && bar->timeLabel);
+    scene->addChild(bar.get());
+    const auto fitted = [&bar] {
+        return (bar->timeLabel->getContentSize().width * bar->timeLabel->getScaleX() - 8) / bar->timeBackground->getScaleX();
+    };
+    bar->updateTimeLabel();
+    // A plate set wide by hand stays so while the seconds stand, and fits the label again once they move.
+    bar->timeBackground->updateWidth(300);
+    const float wide = bar->timeBackground->currentWidth();
+    bar->updateTimeLabel();
+    EXPECT_FLOAT_EQ(bar->timeBackground->currentWidth(), wide) << "the same second: no new layout";
+    now += 1;
+    bar->updateTimeLabel();
+    EXPECT_LT(bar->timeBackground->currentWidth(), wide);
+    bar->timeBackground->updateWidth(fitted());
+    const float expected = bar->timeBackground->currentWidth();
+    bar->timeBackground->updateWidth(300);
+    now += 1;
+    bar->updateTimeLabel();
+    EXPECT_FLOAT_EQ(bar->timeBackground->currentWidth(), expected);
+}
+
+TEST_F(HudWidgetsTest, TheBadgesIconShakesThirteenTimesOnTwoDrawsEach)
+{
+    auto bar = GameplayProgressBar::createZombieProgressbarWithMaxAmount(3);
+    ASSERT_TRUE(bar && bar->barIcon);
+    scene->addChild(bar.get());
+    // The shake's draws come from the hunt's shared generator: a draw more or less moves every later one.
+    engine::setRandomSeed(41);
+    bar->showPerfectHuntAnimationWithEndPosition(Vec2(800, 600), nullptr);
+    const double next = engine::random01();
+    engine::setRandomSeed(41);
+    for (int i = 0; i < 26; ++i)
+        engine::random01();
+    EXPECT_EQ(engine::random01(), next);
 }
 
 TEST_F(HudWidgetsTest, EachChallengeBarSizeHasItsWidthAndMargin)

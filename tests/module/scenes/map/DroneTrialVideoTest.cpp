@@ -3,6 +3,7 @@
 
 #include "tests/module/scenes/map/LaunchPopupFixture.h"
 
+#include "module/data/tables/AccessoryIds.h"
 #include "module/data/tables/EquipmentIds.h"
 #include "module/popups/rewards/PopupVideos.h"
 #include "module/scenes/map/WeaponSelectionRoll.h"
@@ -128,6 +129,61 @@ TEST_F(DroneTrialVideoTest, AWatchedVideoPutsTheShownAccessoryOnTrialAndAnOwnedO
 
     shown->bought = true;
     EXPECT_FALSE(offer(popup, EquipmentTypeAccessory)) << "an owned accessory needs no trial";
+}
+
+TEST_F(DroneTrialVideoTest, EachRollOffersTheVideoOfItsOwnPlacementForEachDroneKind)
+{
+    const auto helper = FyberHelper::sharedHelper();
+    int32_t* limits[] = {&helper->NormalStageWeaponLimit, &helper->NormalStageItemLimit, &helper->NormalStageAccessoryLimit,
+                         &helper->BossStageWeaponLimit,   &helper->BossStageItemLimit,   &helper->BossStageAccessoryLimit};
+    struct Kept {
+        int32_t* (&limits)[6];
+        int32_t values[6];
+        ~Kept()
+        {
+            for (int i = 0; i < 6; ++i)
+                *limits[i] = values[i];
+        }
+    } kept{limits, {*limits[0], *limits[1], *limits[2], *limits[3], *limits[4], *limits[5]}};
+    data->droidBoughtWithType(DroidTypeBoss, false);
+    const auto boss = data->getDroidData(DroidTypeBoss).front();
+    boss->updateCurrentTheme(1);
+    boss->hasFoundZombies = true;
+    const int32_t rolls[] = {EquipmentTypeSecondaryGun, EquipmentTypeSpecialItem, EquipmentTypeAccessory};
+    // Only one placement of the six has videos left today: only its roll, of its drone kind, shows a video button.
+    for (int32_t open = 7; open <= 12; ++open) {
+        SCOPED_TRACE(testing::Message() << "placement " << open << " alone");
+        for (int i = 0; i < 6; ++i)
+            *limits[i] = 7 + i == open ? 3 : 0;
+        const bool bossRoll = open >= 10;
+        auto popup = PopupDroid::createWithDroidData(bossRoll ? boss : drone, 0, nullptr);
+        ASSERT_TRUE(popup && popup->primaryRoll);
+        EXPECT_FALSE(popup->primaryRoll->videoButton) << "the primary roll has no trial";
+        for (int r = 0; r < 3; ++r) {
+            const auto roll = popup->rollOfType(rolls[r]);
+            ASSERT_TRUE(roll);
+            EXPECT_EQ(static_cast<bool>(roll->videoButton), open == (bossRoll ? 10 : 7) + r) << "roll " << rolls[r];
+        }
+        if (open % 3 != 0) {
+            // The press asks the same placement as the button did.
+            trial.reset();
+            ASSERT_TRUE(offer(popup, rolls[(open - 7) % 3]));
+            EXPECT_EQ(placement, open);
+        }
+    }
+}
+
+TEST_F(DroneTrialVideoTest, TheFirstAccessoryGoesOnTrialLikeAnyOther)
+{
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->accessoryRoll);
+    const auto first = data->accessoryDataWithId(AccessoryIdFirst);
+    ASSERT_TRUE(first && !first->bought);
+    select(popup->accessoryRoll, AccessoryIdFirst, false);
+    ASSERT_TRUE(popup->accessoryRoll->selectedItem);
+    ASSERT_EQ(popup->accessoryRoll->selectedItem->accessoryId, AccessoryIdFirst);
+    popup->VideoBought(EquipmentTypeAccessory);
+    EXPECT_TRUE(first->probation);
 }
 
 TEST_F(DroneTrialVideoTest, EachPlacementKeepsItsDaysAllowanceWatchedOrSkipped)

@@ -3,6 +3,8 @@
 
 #include "tests/module/scenes/map/LaunchPopupFixture.h"
 
+#include "engine/events/EventCustom.h"
+
 #include "module/data/tables/EquipmentIds.h"
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/LevelInfo.h"
@@ -11,7 +13,9 @@
 #include "module/scenes/map/WorldMapRules.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
+#include "module/ui/MachineBuildButton.h"
 #include "module/ui/ScrollController.h"
+#include "module/ui/UiTags.h"
 
 #include <gtest/gtest.h>
 
@@ -352,4 +356,219 @@ TEST_F(LaunchPopupTest, AFindClosesTheDronesOpenPopup)
     step(30);
     map()->droidFoundZombies(drone->droidId);
     EXPECT_TRUE(popup->closing);
+}
+
+TEST_F(LaunchPopupTest, EachLoadoutHasItsOwnGoButtonAndOnlyTheDronesTakesTheFirstHuntArrow)
+{
+    TutorialLayer::setCurrentTutorial('r');
+    const auto layer = map()->tutorialLayer;
+    ASSERT_TRUE(layer);
+    struct Case {
+        bool wave;
+        int32_t go, other;
+        bool arrow;
+    };
+    for (const Case c : {Case{false, PopupDroid::ButtonGo, PopupDroid::ButtonGoWave, true},
+                         Case{true, PopupDroid::ButtonGoWave, PopupDroid::ButtonGo, false}}) {
+        SCOPED_TRACE(c.wave ? "the zombie wave" : "a drone's hunt");
+        layer->hideUiArrow();
+        auto popup = c.wave ? PopupDroid::createWithoutDroidData(layer) : PopupDroid::createWithDroidData(drone, 0, layer);
+        ASSERT_TRUE(popup);
+        EXPECT_TRUE(popup->buttonWithId(c.go));
+        EXPECT_FALSE(popup->buttonWithId(c.other));
+        EXPECT_EQ(layer->arrowShown, c.arrow);
+    }
+}
+
+TEST_F(LaunchPopupTest, GoPulsesBelowTheNetGunsLevelAndUpgradesWaitForLevelFour)
+{
+    struct Case {
+        int32_t level;
+        bool pulses, upgrades;
+    };
+    for (const Case c : {Case{3, true, false}, Case{4, true, true}, Case{5, true, true}, Case{6, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        setLevel(c.level);
+        auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+        ASSERT_TRUE(popup);
+        ASSERT_FALSE(popup->secondaryDragTutorial) << "the drag tutorial alone would stop the pulse";
+        const auto go = popup->buttonWithId(PopupDroid::ButtonGo);
+        ASSERT_TRUE(go);
+        EXPECT_EQ(go->isHighlighted(), c.pulses);
+        for (const auto& roll : {popup->primaryRoll, popup->secondaryRoll, popup->specialRoll, popup->accessoryRoll}) {
+            ASSERT_TRUE(roll);
+            EXPECT_EQ(roll->upgradeHiddenForTutorial, !c.upgrades);
+        }
+    }
+}
+
+TEST_F(LaunchPopupTest, EachLaterAreaOpensToSwapsAtItsOwnUnlockLevel)
+{
+    drone->hasFoundZombies = false;
+    const int32_t snow = GameData::levelWhenSnowUnlocks();
+    const int32_t city = GameData::levelWhenCityUnlocks();
+    const int32_t lagoon = GameData::levelWhenLagoonUnlocks();
+    struct Case {
+        int32_t level;
+        int areasOpen; // swamp and beach are always open
+        float width;
+    };
+    for (const Case c : {Case{snow - 1, 2, 730}, Case{snow, 3, 960}, Case{city - 1, 3, 960}, Case{city, 4, 1190},
+                         Case{lagoon - 1, 4, 1190}, Case{lagoon, 5, 1420}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        setLevel(c.level);
+        auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(popup->currentView, PopupDroid::ViewAreas);
+        EXPECT_FLOAT_EQ(popup->areaContentWidth, c.width);
+        ASSERT_EQ(popup->areaItems.size(), c.areasOpen == 5 ? 6u : 5u) << "an item per area, and the spacer after the lagoon";
+        for (int32_t area = 0; area < 5; ++area) {
+            const bool open = area < c.areasOpen;
+            // The drone's own area (the beach) has no button; the first closed one shows its locked text.
+            EXPECT_EQ(static_cast<bool>(popup->buttonWithId(PopupDroid::ButtonFirstArea + area)), open && area != 1) << "area " << area;
+            const auto& item = popup->areaItems[static_cast<std::size_t>(area)];
+            EXPECT_EQ(item->unlocked, open) << "area " << area;
+            EXPECT_EQ(item->isVisible(), area <= c.areasOpen) << "area " << area;
+        }
+    }
+}
+
+TEST_F(LaunchPopupTest, TheSwapViewOpensScrolledToTheDronesArea)
+{
+    setLevel(GameData::levelWhenLagoonUnlocks());
+    drone->hasFoundZombies = false;
+    const float start[] = {20, 20, -255, -485, -550};
+    for (int32_t area = 0; area < 5; ++area) {
+        drone->updateCurrentTheme(area);
+        auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+        ASSERT_TRUE(popup && popup->areaContent);
+        EXPECT_FLOAT_EQ(popup->areaContent->getPositionX(), start[area]) << "area " << area;
+    }
+}
+
+TEST_F(LaunchPopupTest, EachRollsUpgradeButtonCarriesItsOwnRequestAndTheAccessoriesCountTheirs)
+{
+    auto popup = PopupDroid::createWithDroidData(drone, 0, nullptr);
+    ASSERT_TRUE(popup);
+    const struct {
+        std::shared_ptr<WeaponSelectionRoll> roll;
+        int32_t id;
+        ButtonGraphicTypes look;
+        std::size_t stars;
+    } cases[] = {{popup->primaryRoll, PopupDroid::ButtonUpgradePrimary, 17, 8},
+                 {popup->secondaryRoll, PopupDroid::ButtonUpgradeSecondary, 17, 8},
+                 {popup->specialRoll, PopupDroid::ButtonUpgradeSpecial, 17, 8},
+                 {popup->accessoryRoll, PopupDroid::ButtonUpgradeAccessory, 18,
+                  static_cast<std::size_t>(data->totalNumberOfAccessories())}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "button " << c.id);
+        ASSERT_TRUE(c.roll && c.roll->upgradeButton);
+        const auto button = popup->buttonWithId(c.id);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->getContainerNode().get(), static_cast<engine::Node*>(c.roll->upgradeButton.get()));
+        EXPECT_EQ(c.roll->upgradeButton->buildLook, c.look);
+        EXPECT_EQ(c.roll->upgradeButton->emptyStars.size(), c.stars);
+    }
+}
+
+TEST_F(LaunchPopupTest, AStorageOfTenThousandAndTwoOrMoreShowsADialog)
+{
+    engine::Scene* scene = director().getRunningScene();
+    ASSERT_TRUE(scene);
+    struct Case {
+        int32_t stored;
+        bool dialog;
+    };
+    for (const Case c : {Case{10001, false}, Case{10002, true}, Case{15001, true}, Case{15002, true}}) {
+        storeZombies(c.stored, 20000);
+        std::shared_ptr<PopupDroid> popup;
+        pressGo(popup);
+        engine::Node* dialog = scene->getChildByTag(uitags::kDialogTag);
+        EXPECT_EQ(dialog != nullptr, c.dialog) << c.stored << " stored";
+        if (dialog)
+            dialog->removeFromParent();
+    }
+}
+
+TEST_F(LaunchPopupTest, EachUpgradeButtonAsksForItsOwnRollsItem)
+{
+    for (int32_t id : {1, 5, 4, 20, 18})
+        data->buyEquipmentWithId(id);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->specialRoll);
+    for (std::size_t i = 0; i < popup->specialRoll->items.size(); ++i)
+        if (popup->specialRoll->items[i]->equipmentId == 18)
+            snapRoll(popup->specialRoll, -static_cast<int>(i));
+    step(40);
+    std::vector<int32_t> asked;
+    auto listener = QVUtils::addCustomEventListenerCallWithEventCustom("WANTS_TO_UPGRADE_EQUIPMENT_26", [&asked](engine::EventCustom* event) {
+        asked.push_back(static_cast<QVUtils::IntIdInfo*>(event->getUserData())->id);
+    });
+    const struct {
+        int32_t button;
+        std::shared_ptr<WeaponSelectionRoll> roll;
+    } cases[] = {{PopupDroid::ButtonUpgradePrimary, popup->primaryRoll},
+                 {PopupDroid::ButtonUpgradeSecondary, popup->secondaryRoll},
+                 {PopupDroid::ButtonUpgradeSpecial, popup->specialRoll}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "button " << c.button);
+        ASSERT_TRUE(c.roll && c.roll->selectedEquipmentData);
+        asked.clear();
+        press(popup, c.button);
+        EXPECT_EQ(asked, std::vector<int32_t>{c.roll->selectedEquipmentData->equipmentId});
+    }
+}
+
+TEST_F(LaunchPopupTest, TheSwapViewPointsAtTheBeachUntilItsTutorialIsDone)
+{
+    data->removeCompletedTutorial('O');
+    const auto layer = map()->tutorialLayer;
+    ASSERT_TRUE(layer);
+    for (const bool found : {false, true}) {
+        SCOPED_TRACE(found ? "the loadout" : "the swap view");
+        layer->hideUiArrow();
+        drone->updateCurrentTheme(0);
+        drone->hasFoundZombies = found;
+        auto popup = PopupDroid::createWithDroidData(drone, 0, layer);
+        ASSERT_TRUE(popup);
+        popup->animateInComplete();
+        const auto beach = popup->buttonWithId(PopupDroid::ButtonFirstArea + 1);
+        EXPECT_EQ(beach && beach->isHighlighted(), !found);
+        EXPECT_EQ(layer->arrowShown, !found);
+    }
+}
+
+TEST_F(LaunchPopupTest, TheZombieWavesLoadoutIsStoredOnCloseToo)
+{
+    const auto misc = data->getMiscData();
+    misc->secondaryWeaponId = 999;
+    auto wave = PopupDroid::createWithoutDroidData(nullptr);
+    ASSERT_TRUE(wave && wave->secondaryRoll);
+    wave->animateOut();
+    EXPECT_NE(misc->secondaryWeaponId, 999) << "the roll's usable item, or none";
+}
+
+TEST_F(LaunchPopupTest, ASpecialItemsRefillIsReportedAtItsPriceAndAHarpoonsAtOne)
+{
+    for (int32_t id : {1, 18})
+        data->buyEquipmentWithId(id);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->specialRoll && popup->primaryRoll);
+    for (std::size_t i = 0; i < popup->specialRoll->items.size(); ++i)
+        if (popup->specialRoll->items[i]->equipmentId == 18)
+            snapRoll(popup->specialRoll, -static_cast<int>(i));
+    step(25);
+    const struct {
+        std::shared_ptr<WeaponSelectionRoll> roll;
+        int32_t type, reported;
+    } cases[] = {{popup->specialRoll, EquipmentTypeSpecialItem, 7}, {popup->primaryRoll, EquipmentTypeHarpoonGun, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "roll " << c.type);
+        ASSERT_TRUE(c.roll->selectedEquipmentData);
+        c.roll->refillPrice = 7;
+        popup->itemBought(c.type);
+        const auto info = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(c.roll->selectedEquipmentData->equipmentId));
+        ASSERT_TRUE(info);
+        EXPECT_EQ(popup->stockedAmmo[info->codeName], c.reported);
+    }
 }

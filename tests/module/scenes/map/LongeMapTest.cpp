@@ -11,8 +11,13 @@
 #include "module/platform/HardwareDetection.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
+#include "module/ui/ScalableBgSprite.h"
 #include "module/ui/TouchPointInfo.h"
 #include "module/util/DebugVariables.h"
+#include "module/util/TextContainer.h"
+#include "module/util/TextManager.h"
+#include "module/net/IAPHelper.h"
+#include "tests/support/VideoAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -320,6 +325,13 @@ TEST_F(LongeMapTest, ATapOnATabShowsItsKindAndADragOrAMissChangesNothing)
     popup->enableButtons();
     touch(tabPoint(4, 10), tabPoint(4, 0));
     EXPECT_EQ(popup->currentKind, popup->tabButtons[4]->upgradeType);
+    // Just under 30 is still a tap; and only the chosen tab has its shine off.
+    touch(tabPoint(1, 0), tabPoint(1, 29));
+    EXPECT_EQ(popup->currentKind, popup->tabButtons[1]->upgradeType);
+    for (const auto& tab : popup->tabButtons) {
+        ASSERT_TRUE(tab->shine);
+        EXPECT_EQ(tab->shine->isVisible(), tab != popup->tabButtons[1]) << "kind " << tab->upgradeType;
+    }
 }
 
 TEST_F(LongeMapTest, EachIntroductionShowsOnceAndTheSecondOnlyFromStageTwo)
@@ -408,4 +420,73 @@ TEST_F(LongeMapTest, TheUpgradeButtonIsTheOneNodeAScriptFindsByItsControlName)
     ASSERT_EQ(named.size(), 1u);
     EXPECT_EQ(named[0], built->upgradeButtonGraphics.get());
     EXPECT_TRUE(named[0]->isVisible());
+}
+
+TEST_F(LongeMapTest, EachUnlockStateExplainsItself)
+{
+    const char* keys[] = {"TEXT_LONGE_ABOUT_1", "TEXT_LONGE_ABOUT_2", "TEXT_LONGE_ABOUT_3"};
+    struct Case {
+        int32_t battery;
+        double date;
+        int32_t state;
+    };
+    for (const Case c : {Case{0, 0, 1}, Case{1, 50, 2}, Case{3, 100, 3}}) {
+        longe->battery = c.battery;
+        longe->date = c.date;
+        longe->today = 100;
+        auto popup = UnlockLonge::create(nullptr);
+        ASSERT_TRUE(popup);
+        const std::string expected = TextManager::sharedManager()->localizedStringForKey(keys[c.state - 1]);
+        int shown = 0;
+        for (engine::Node* child : popup->contentRoot->getChildren())
+            if (const auto* text = dynamic_cast<const TextContainer*>(child))
+                shown += text->text() == expected ? 1 : 0;
+        EXPECT_EQ(shown, 1) << "state " << c.state;
+    }
+}
+
+TEST_F(LongeMapTest, TheLastBatteryStillStartsAHunt)
+{
+    longe->battery = 1;
+    longe->date = 0;
+    longe->today = 100;
+    auto popup = UnlockLonge::create(nullptr);
+    ASSERT_TRUE(popup);
+    int hunts = 0;
+    auto listener = QVUtils::addCustomEventListenerCallWithVoid(popup->eventName("PLAYER_WENT_TO_DROID_LEVEL"), [&hunts] { ++hunts; });
+    popup->buttonClicked(UnlockLonge::ButtonSpend);
+    EXPECT_EQ(longe->battery, 0);
+    EXPECT_EQ(hunts, 1);
+}
+
+TEST_F(LongeMapTest, OnlyAVideoWatchedToItsEndOpensTheHunt)
+{
+    if (!IAPHelper::isShowAd())
+        GTEST_SKIP() << "this platform offers no videos";
+    support::AnsweredVideos videos;
+    longe->battery = 1;
+    longe->date = 50;
+    longe->today = 100;
+    for (const int end : {3, 1}) {
+        auto popup = UnlockLonge::create(nullptr);
+        ASSERT_TRUE(popup && popup->buttonWithId(UnlockLonge::ButtonVideo));
+        int hunts = 0;
+        auto listener = QVUtils::addCustomEventListenerCallWithVoid(popup->eventName("PLAYER_WENT_TO_DROID_LEVEL"), [&hunts] { ++hunts; });
+        const int shown = videos.shown;
+        popup->buttonClicked(UnlockLonge::ButtonVideo);
+        ASSERT_EQ(videos.shown, shown + 1);
+        support::AnsweredVideos::end(end);
+        EXPECT_EQ(hunts, end == 1 ? 1 : 0) << "video end " << end;
+        EXPECT_EQ(longe->battery, 1) << "a video takes no battery";
+        FyberHelper::sharedHelper()->forgetViewTimes();
+    }
+}
+
+TEST_F(LongeMapTest, EveryUpgradeKindsTabShowsItsIcon)
+{
+    for (int32_t kind = -1; kind <= 6; ++kind) {
+        auto tab = EquipTabButton::createWithItemId(kind);
+        ASSERT_TRUE(tab);
+        EXPECT_EQ(static_cast<bool>(tab->iconShadow), kind >= 0 && kind < 6) << "kind " << kind << ": none past the six kinds";
+    }
 }

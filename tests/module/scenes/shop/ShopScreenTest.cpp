@@ -679,3 +679,103 @@ TEST_F(ShopScreenTest, TheDroneSalesmanPopsUpLaterWhileTheShopIsStillOpening)
 }
 
 } // namespace
+
+class ShopTutorialPurchaseTest : public ShopScreenTest {
+protected:
+    void TearDown() override
+    {
+        TutorialLayer::setCurrentTutorial(0);
+        ShopScreenTest::TearDown();
+    }
+    /// Buys the item from its tab of the equipment view with plenty of coins.
+    void buy(int32_t item)
+    {
+        data->setPlayerLevel(60);
+        data->updateCurrentCashAmount(1000000);
+        openShop(SHOP_VIEW_EQUIPMENT);
+        for (int32_t t = 0; t < 40; ++t) {
+            const auto tab = shop->tabButtonWithId(shop->currentTab);
+            if (tab && tab->equipmentId == item)
+                break;
+            shop->changeSubView(t);
+            frames(2);
+        }
+        const auto tab = shop->tabButtonWithId(shop->currentTab);
+        ASSERT_TRUE(tab && tab->equipmentId == item);
+        press(shopbutton::kBuy);
+        EXPECT_TRUE(equipment(item)->bought);
+    }
+};
+
+TEST_F(ShopTutorialPurchaseTest, TheNetGunStartsItsTutorialOutsideTheShop)
+{
+    data->removeCompletedTutorial('n');
+    buy(4);
+    EXPECT_TRUE(TutorialLayer::isCurrentTutorial('n'));
+    EXPECT_TRUE(shop->closing);
+    EXPECT_FALSE(shop->closeButtonGuidance);
+}
+
+TEST_F(ShopTutorialPurchaseTest, TheNetGunBoughtAfterItsTutorialKeepsTheShopOpen)
+{
+    data->updateTutorialAsCompleted('n');
+    buy(4);
+    EXPECT_FALSE(TutorialLayer::isCurrentTutorial('n'));
+    EXPECT_FALSE(shop->closing);
+}
+
+TEST_F(ShopTutorialPurchaseTest, TheFirstJetpackPointsAtTheCloseButton)
+{
+    buy(22);
+    EXPECT_TRUE(shop->closeButtonGuidance);
+    EXPECT_FALSE(TutorialLayer::isCurrentTutorial('n'));
+}
+
+TEST_F(ShopTutorialPurchaseTest, TheBossDroneTutorialSellsTheBossDroneAlone)
+{
+    data->setPlayerLevel(20);
+    openShop(SHOP_VIEW_DRONES);
+    TutorialLayer::setCurrentTutorial('q');
+    const int32_t normal = data->currentDroidCountForDroidType(DroidTypeNormal);
+    const int32_t boss = data->currentDroidCountForDroidType(DroidTypeBoss);
+    shop->itemBought(shopbutton::kBuy);
+    EXPECT_EQ(data->currentDroidCountForDroidType(DroidTypeNormal), normal) << "no normal drone while it runs";
+    EXPECT_FALSE(shop->closing);
+    shop->itemBought(shopbutton::kBossDrone);
+    EXPECT_EQ(data->currentDroidCountForDroidType(DroidTypeBoss), boss + 1);
+    EXPECT_TRUE(data->isTutorialCompleted('q'));
+    EXPECT_TRUE(shop->closing);
+}
+
+TEST_F(ShopTutorialPurchaseTest, AFullStorageFirstShowsItsTutorialThenItsShortagePopup)
+{
+    for (const bool seen : {false, true}) {
+        SCOPED_TRACE(seen ? "tutorial seen" : "tutorial not seen");
+        if (seen)
+            data->updateTutorialAsCompleted('2');
+        else
+            data->removeCompletedTutorial('2');
+        TutorialLayer::setCurrentTutorial(0);
+        openShop(SHOP_VIEW_EXTRAS);
+        PopupController::NotEnoughResourcesInfo full;
+        full.currencyType = 9;
+        shop->notEnoughResources(full);
+        EXPECT_EQ(TutorialLayer::isCurrentTutorial('2'), !seen);
+        EXPECT_EQ(shop->closing, !seen);
+        EXPECT_EQ(static_cast<bool>(shop->shortagePopup), seen);
+    }
+}
+
+TEST_F(ShopScreenTest, TheStrengtheningTutorialHoldsTheMenuButtonFromItsSecondStep)
+{
+    for (const int step : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        openShop(SHOP_VIEW_EXTRAS);
+        TutorialLayer::setCurrentTutorial('p');
+        TutorialLayer::tuStep = step;
+        shop->buttonClicked(shopbutton::kMenu);
+        EXPECT_EQ(shop->currentView, step > 1 ? SHOP_VIEW_EXTRAS : SHOP_VIEW_MAIN_MENU);
+        TutorialLayer::setCurrentTutorial(0);
+        TutorialLayer::tuStep = 0;
+    }
+}

@@ -11,6 +11,7 @@
 #include "module/data/tables/DroidInfo.h"
 #include "module/data/tables/DroidTypes.h"
 #include "module/data/tables/ItemsInfo.h"
+#include "module/net/GameCenterHelper.h"
 #include "module/net/GameDataNew.h"
 #include "module/scenes/shop/PopupZombieConjure.h"
 #include "module/scenes/shop/ShopRegistration.h"
@@ -21,6 +22,16 @@ namespace {
 
 class SummonTest : public ShopTest {
 protected:
+    /// Delivers a shop order as the order recovery of a later start does.
+    static void deliverRecovered(int32_t view, int32_t item, int32_t button)
+    {
+        auto order = std::make_shared<ProductOrderData>();
+        order->screenCode = shoporder::kShop;
+        order->viewId = view;
+        order->itemId = item;
+        order->buttonId = button;
+        ShopScreen::orderBoughtSucceed(order);
+    }
     /// Every server product the shop sells: the items and accessories of its own strips, each upgrade level a
     /// gun's rows can offer, the drones and the summons, so a product the shop takes on later is covered too.
     std::set<std::string> productsTheShopSells()
@@ -151,31 +162,23 @@ TEST_F(SummonTest, ASummonOrderIsRefusedOnlyWhenTheStorageIsOverCapacity)
 TEST_F(SummonTest, TheRecoveryDeliversEachShopPurchaseOnItsOwn)
 {
     data->setPlayerLevel(60);
-    const auto order = [](int32_t view, int32_t item, int32_t button) {
-        auto made = std::make_shared<ProductOrderData>();
-        made->screenCode = shoporder::kShop;
-        made->viewId = view;
-        made->itemId = item;
-        made->buttonId = button;
-        return made;
-    };
-    ShopScreen::orderBoughtSucceed(order(SHOP_SUBVIEW_GUNS, 5, shopbutton::kBuy));
+    deliverRecovered(SHOP_SUBVIEW_GUNS, 5, shopbutton::kBuy);
     EXPECT_TRUE(equipment(5)->bought);
     EXPECT_NE(data->getMiscData()->secondaryWeaponId, 5) << "the tranquilizer gun is not carried";
-    ShopScreen::orderBoughtSucceed(order(SHOP_SUBVIEW_HARPOONS, 1, shopbutton::kUpgradeTrack2));
+    deliverRecovered(SHOP_SUBVIEW_HARPOONS, 1, shopbutton::kUpgradeTrack2);
     EXPECT_EQ(equipment(1)->upgradeLevel2, 1);
-    ShopScreen::orderBoughtSucceed(order(SHOP_SUBVIEW_ACCESSORIES, 7, shopbutton::kBuy));
+    deliverRecovered(SHOP_SUBVIEW_ACCESSORIES, 7, shopbutton::kBuy);
     EXPECT_TRUE(data->accessoryDataWithId(7)->bought);
     EXPECT_EQ(data->getMiscData()->selectedAccessoryId, 7);
     const int32_t drones = data->currentDroidCountForDroidType(DroidTypeBoss);
-    ShopScreen::orderBoughtSucceed(order(SHOP_SUBVIEW_DRONES, -1, shopbutton::kBossDrone));
+    deliverRecovered(SHOP_SUBVIEW_DRONES, -1, shopbutton::kBossDrone);
     EXPECT_EQ(data->currentDroidCountForDroidType(DroidTypeBoss), drones + 1);
     const std::size_t stored = data->getStoredZombies().size();
-    ShopScreen::orderBoughtSucceed(order(SHOP_SUBVIEW_SUMMON, -1, shopbutton::kSummonOnce));
+    deliverRecovered(SHOP_SUBVIEW_SUMMON, -1, shopbutton::kSummonOnce);
     EXPECT_EQ(data->getStoredZombies().size(), stored + 1);
-    ShopScreen::orderBoughtSucceed(order(SHOP_SUBVIEW_SQUEEZERS, 2, shopbutton::kBuy));
+    deliverRecovered(SHOP_SUBVIEW_SQUEEZERS, 2, shopbutton::kBuy);
     EXPECT_FALSE(data->machineDataWithIdNumber(2)->bought) << "squeezer orders are not delivered by the recovery";
-    ShopScreen::orderBoughtSucceed(order(42, 1, shopbutton::kBuy));
+    deliverRecovered(42, 1, shopbutton::kBuy);
 }
 
 TEST_F(SummonTest, TheRecoveryDeliversEveryProductTheShopSellsThroughTheShop)
@@ -257,6 +260,61 @@ TEST(ProductOrderIds, IdsOfOneSecondDifferAndCarryAStrongPart)
     EXPECT_NE(first.orderId, second.orderId);
     EXPECT_TRUE(std::regex_match(first.orderId, std::regex(".*-[0-9]{14}-[0-9]{4}-[0-9a-f]{16}"))) << first.orderId;
     EXPECT_EQ(first.orderId.find(','), std::string::npos) << "the order file separates fields by commas";
+}
+
+TEST_F(SummonTest, ABoughtHarpoonIsCarriedAndABoughtJetpackLeavesTheHarpoonAlone)
+{
+    data->setPlayerLevel(60);
+    deliverRecovered(SHOP_SUBVIEW_HARPOONS, 2, shopbutton::kBuy);
+    EXPECT_TRUE(equipment(2)->bought);
+    EXPECT_EQ(data->getMiscData()->primaryWeaponId, 2);
+    deliverRecovered(SHOP_SUBVIEW_JETPACKS, 22, shopbutton::kBuy);
+    EXPECT_TRUE(equipment(22)->bought);
+    EXPECT_EQ(data->getMiscData()->primaryWeaponId, 2) << "a jetpack is no weapon";
+}
+
+TEST_F(SummonTest, EachDroneBeyondTheFirstRaisesTheDroneAchievement)
+{
+    data->setPlayerLevel(60);
+    while (data->currentDroidCountForDroidType(DroidTypeNormal) < 1)
+        data->droidBoughtWithType(DroidTypeNormal, false);
+    const auto achievement = GameCenterHelper::sharedHelper()->achievementDataWithAchievementId(1);
+    ASSERT_TRUE(achievement);
+    for (int i = 0; i < 2; ++i) {
+        deliverRecovered(SHOP_SUBVIEW_DRONES, -1, shopbutton::kBuy);
+        const int32_t owned = data->currentDroidCountForDroidType(DroidTypeNormal);
+        EXPECT_EQ(achievement->progress, owned - 1) << owned << " drones";
+    }
+}
+
+TEST_F(SummonTest, ARecoveredGunUpgradeRaisesItsOwnTrackAndARecoveredConsumableIsStockedAndCarried)
+{
+    data->setPlayerLevel(60);
+    data->buyEquipmentWithId(7);
+    deliverRecovered(SHOP_SUBVIEW_GUNS, 7, shopbutton::kUpgradeTrack1);
+    EXPECT_EQ(equipment(7)->upgradeLevel1, 1);
+    EXPECT_EQ(equipment(7)->upgradeLevel2, 0);
+    deliverRecovered(SHOP_SUBVIEW_GUNS, 7, shopbutton::kUpgradeTrack2);
+    EXPECT_EQ(equipment(7)->upgradeLevel1, 1);
+    EXPECT_EQ(equipment(7)->upgradeLevel2, 1);
+    const int32_t stock = equipment(18)->amount;
+    deliverRecovered(SHOP_SUBVIEW_CONSUMABLES, 18, shopbutton::kBuy);
+    EXPECT_EQ(equipment(18)->amount, stock + 1);
+    EXPECT_EQ(data->getMiscData()->specialEquipmentId, 18);
+    deliverRecovered(SHOP_SUBVIEW_CONSUMABLES, 18, shopbutton::kUpgradeTrack1);
+    EXPECT_EQ(equipment(18)->amount, stock + 1) << "a consumable has no upgrade to deliver";
+}
+
+TEST_F(SummonTest, ARecoveredFirstBossDroneEndsTheBossDroneTutorialAndALaterOneDoesNot)
+{
+    data->setPlayerLevel(60);
+    ASSERT_EQ(data->currentDroidCountForDroidType(DroidTypeBoss), 0);
+    for (const int32_t owned : {1, 2}) {
+        data->removeCompletedTutorial('q');
+        deliverRecovered(SHOP_SUBVIEW_DRONES, -1, shopbutton::kBossDrone);
+        ASSERT_EQ(data->currentDroidCountForDroidType(DroidTypeBoss), owned);
+        EXPECT_EQ(data->isTutorialCompleted('q'), owned == 1) << owned << " boss drones";
+    }
 }
 
 } // namespace
