@@ -39,9 +39,10 @@ constexpr int kMysteriousRider = 105;
 /// The zombie of a spawn that names none.
 constexpr ActorTemplates kDefaultZombieTemplate = static_cast<ActorTemplates>(11);
 
+/// Elites run the boss behaviour and send its hit event, so the scene wires them as bosses.
 bool isBossInfo(const ZombieInfoForGameplay& info)
 {
-    return info.isBoss;
+    return info.isBoss || info.isElite;
 }
 
 float randomUnit()

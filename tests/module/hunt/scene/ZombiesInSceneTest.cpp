@@ -65,6 +65,26 @@ TEST_F(ZombiesInSceneTest, AnOrdinaryZombieKeepsEightListenersAndTheSceneFourAnd
     EXPECT_EQ(boss->attachedListeners.size(), 8u + 2u + 3u);
 }
 
+// An elite sends the boss hit event as a boss does; the scene must hear it, or the wave's boss display never
+// shows the elite's health.
+TEST_F(ZombiesInSceneTest, AnEliteIsWiredAsABossAndItsHitsReachTheBossDisplay)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto elite = bossWithId(80);
+    ASSERT_NE(elite, nullptr);
+    ASSERT_TRUE(elite->info->isElite);
+    ASSERT_FALSE(elite->info->isBoss);
+    EXPECT_EQ(elite->attachedListeners.size(), 8u + 2u + 3u);
+    // Made: the display shows the new elite at once.
+    ASSERT_GE(elite->hitPoints, 2);
+    EXPECT_EQ(scene->level->bossHealth, elite->hitPoints);
+    EXPECT_EQ(scene->level->bossMaxHealth, elite->maxHitPoints);
+    elite->damageDone(1);
+    EXPECT_EQ(scene->level->bossHealth, elite->hitPoints);
+    EXPECT_EQ(scene->level->bossHealth, elite->maxHitPoints - 1);
+}
+
 TEST_F(ZombiesInSceneTest, ABossSplitsIntoItsOwnSmallZombieBesideIt)
 {
     ASSERT_NE(start(), nullptr);
