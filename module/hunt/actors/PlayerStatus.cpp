@@ -511,23 +511,20 @@ void Player::updateTweenAction(float value, const std::string& key)
 
 // --- the challenge icon ---
 
-void Player::showActiveChallengeIcon(bool flag)
+void Player::showChallengeIcon(bool active, bool instant)
 {
     if (!challengeIndicator)
         return;
     challengeIndicator->setVisible(true);
     challengeIndicator->animateIn();
-    challengeIndicator->activateIcon(flag);
+    if (active)
+        challengeIndicator->activateIcon(instant);
+    else
+        challengeIndicator->deactivateIcon(instant);
 }
 
-void Player::showDeactiveChallengeIcon(bool flag)
-{
-    if (!challengeIndicator)
-        return;
-    challengeIndicator->setVisible(true);
-    challengeIndicator->animateIn();
-    challengeIndicator->deactivateIcon(flag);
-}
+void Player::showActiveChallengeIcon(bool flag) { showChallengeIcon(true, flag); }
+void Player::showDeactiveChallengeIcon(bool flag) { showChallengeIcon(false, flag); }
 
 void Player::removeChallengeIndicator()
 {
