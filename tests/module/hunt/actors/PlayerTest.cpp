@@ -599,6 +599,16 @@ TEST_F(PlayerTest, AStunInALongRangeLevelKeepsTheHealthLeftInTheRecord)
         hunter->armorPoints = 1;
         hunter->stunActor(StunReasonDefault);
         EXPECT_EQ(longe.health, levelKind == 6 ? 0 : 7) << "the last point lost";
+
+        // A stun the actor refuses (here in its cooldown) costs nothing, yet the record takes the health shown.
+        hunter->stunEnded();
+        hunter->isStunInvincible = false;
+        hunter->stunCooldownFrames = 30.0f;
+        hunter->armorPoints = 5; // healed since
+        hunter->stunActor(StunReasonDefault);
+        EXPECT_FALSE(hunter->isStunned);
+        EXPECT_EQ(hunter->armorPoints, 5);
+        EXPECT_EQ(longe.health, levelKind == 6 ? 5 : 7) << "a refused stun";
     }
     state->levelKind = kind;
 }
@@ -1361,27 +1371,4 @@ TEST_F(PlayerTest, TheChallengePointerPopsInAndShrinksForTheHudCopy)
     frames(10);
     EXPECT_TRUE(pointer->isVisible());
     EXPECT_FLOAT_EQ(pointer->pointerNode->getScale(), 0.0f);
-}
-
-TEST_F(PlayerTest, ARefusedStunInALongRangeLevelStillKeepsTheHealthInTheRecord)
-{
-    auto state = GameState::sharedState();
-    const int kind = state->levelKind;
-    GameData::sharedData()->loadLongData();
-    ASSERT_TRUE(GameData::sharedData()->longData());
-    auto& longe = *GameData::sharedData()->longData();
-    for (const int levelKind : {6, 0}) {
-        SCOPED_TRACE(levelKind);
-        state->levelKind = levelKind;
-        longe.health = 2;
-        auto hunter = player();
-        hunter->maxArmorPoints = 5;
-        hunter->armorPoints = 5; // healed since the last stun
-        hunter->stunCooldownFrames = 30.0f; // the actor refuses the stun
-        hunter->stunActor(StunReasonDefault);
-        EXPECT_FALSE(hunter->isStunned);
-        EXPECT_EQ(hunter->armorPoints, 5) << "a refused stun costs nothing";
-        EXPECT_EQ(longe.health, levelKind == 6 ? 5 : 2);
-    }
-    state->levelKind = kind;
 }
