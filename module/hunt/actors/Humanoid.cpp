@@ -320,7 +320,7 @@ bool Humanoid::init()
     };
     upperBodyNode = makeLayer(2, torsoBaseOffsetY);
     backNode = makeLayer(-10, torsoBaseOffsetY);
-    lightningNode = makeLayer(2, 0.0f);
+    lightningNode = makeLayer(2, torsoBaseOffsetY);
     if (stunContainer && upperBodyNode) {
         stunContainer->removeFromParentAndCleanup(false);
         upperBodyNode->addChild(stunContainer.get(), 100);

@@ -301,6 +301,10 @@ private:
     void updateThrowArc(float aim, bool canCharge);
     /// The stun's armour cost and the health bar; the long-range record follows.
     void loseArmorForStun(StunReasons reason);
+    /// The long-range mode carries the health left from stage to stage in its record.
+    void keepLongeHealth();
+    /// Shown, grown in once, then coloured or grey.
+    void showChallengeIcon(bool active, bool instant);
     /// The HUD's counter of the gun in hand follows its magazine.
     void showAmmoOfCurrentWeapon();
 };

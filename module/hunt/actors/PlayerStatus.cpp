@@ -248,12 +248,17 @@ void Player::loseArmorForStun(StunReasons reason)
     if (armorPoints < 0)
         armorPoints = 0;
     armorDamageDone(armorPoints);
-    if (GameState::sharedState()->levelKind == kLongeLevelKind) {
-        // The long-range record keeps the player's health across its stages.
-        if (auto longe = GameData::sharedData()->longData()) {
-            longe->health = armorPoints;
-            NetDataMgr::getInstance()->longeUpload();
-        }
+    keepLongeHealth();
+}
+
+void Player::keepLongeHealth()
+{
+    if (GameState::sharedState()->levelKind != kLongeLevelKind)
+        return;
+    // The long-range record keeps the player's health across its stages.
+    if (auto longe = GameData::sharedData()->longData()) {
+        longe->health = armorPoints;
+        NetDataMgr::getInstance()->longeUpload();
     }
 }
 
@@ -271,8 +276,8 @@ void Player::stunActor(StunReasons reason)
     }
     HumanoidWithGuns::stunActor(reason);
     if (!isStunned) {
-        if (armorPoints < 0)
-            armorPoints = 0;
+        // A refused stun costs nothing, but the long-range record still takes the health the bar shows.
+        keepLongeHealth();
         return;
     }
     auto data = GameData::sharedData();
@@ -296,7 +301,7 @@ void Player::stunActor(StunReasons reason)
 void Player::stunEnded()
 {
     if (GameData::sharedData()->shouldAddChallengeIconForStunnedByZombie() && challengeIndicator)
-        challengeIndicator->setVisible(true);
+        challengeIndicator->showIcon();
     HumanoidWithGuns::stunEnded();
 }
 
@@ -506,19 +511,20 @@ void Player::updateTweenAction(float value, const std::string& key)
 
 // --- the challenge icon ---
 
-void Player::showActiveChallengeIcon(bool flag)
+void Player::showChallengeIcon(bool active, bool instant)
 {
     if (!challengeIndicator)
         return;
     challengeIndicator->setVisible(true);
-    challengeIndicator->activateIcon(flag);
+    challengeIndicator->animateIn();
+    if (active)
+        challengeIndicator->activateIcon(instant);
+    else
+        challengeIndicator->deactivateIcon(instant);
 }
 
-void Player::showDeactiveChallengeIcon(bool)
-{
-    if (challengeIndicator)
-        challengeIndicator->setVisible(true);
-}
+void Player::showActiveChallengeIcon(bool flag) { showChallengeIcon(true, flag); }
+void Player::showDeactiveChallengeIcon(bool flag) { showChallengeIcon(false, flag); }
 
 void Player::removeChallengeIndicator()
 {
@@ -550,6 +556,7 @@ void Player::sendDuplicateChallengeIconToHud()
     copy->setPosition(challengeIndicator->getPosition());
     copy->activateIcon(true);
     front->addChallengeIndicatorForHud(copy);
-    challengeIndicator->setVisible(false);
+    // Shrunk rather than hidden, so that the end of the stun grows it back.
+    challengeIndicator->hideIcon();
 }
 

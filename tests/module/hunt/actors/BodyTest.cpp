@@ -68,6 +68,24 @@ TEST_F(BodyTest, FirstTemplateLegCircleAndOutline)
     EXPECT_EQ(actor->bodyParts[1]->bodyKind, ActorBodyKindTorso);
 }
 
+TEST_F(BodyTest, TheThreeLayersSitOnTheTorsoBase)
+{
+    // Template 10 is the one body whose torso starts above the origin (1 pixel); the lightning layer sits there too.
+    auto actor = humanoidAt({0.0f, 200.0f}, ActorKindZombie, static_cast<ActorTemplates>(10));
+    ASSERT_NE(actor, nullptr);
+    ASSERT_FLOAT_EQ(actor->torsoBaseOffsetY, 1.0f);
+    for (const auto& layer : {actor->upperBodyNode, actor->backNode, actor->lightningNode}) {
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getPosition(), (engine::Vec2{0.0f, 1.0f}));
+        EXPECT_EQ(layer->getAnchorPoint(), (engine::Vec2{0.0f, 0.0f}));
+    }
+    EXPECT_EQ(actor->upperBodyNode->getLocalZOrder(), 2);
+    EXPECT_EQ(actor->backNode->getLocalZOrder(), -10);
+    EXPECT_EQ(actor->lightningNode->getLocalZOrder(), 2);
+    EXPECT_EQ(actor->stunContainer->getParent(), actor->upperBodyNode.get());
+    EXPECT_EQ(actor->stunContainer->getPosition(), (engine::Vec2{0.0f, actor->torsoHeight + 25.0f}));
+}
+
 TEST_F(BodyTest, FiltersFollowTheKindAndTheOuterCircleMeetsNothing)
 {
     auto player = humanoidAt({0.0f, 200.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));

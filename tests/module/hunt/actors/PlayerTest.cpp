@@ -14,6 +14,7 @@
 #include "module/data/tables/LevelInfo.h"
 #include "module/data/tables/WeaponInfo.h"
 #include "module/hunt/actors/Player.h"
+#include "module/hunt/controls/ChallengeIndicator.h"
 #include "module/hunt/controls/CoinCollectIndicator.h"
 #include "module/hunt/controls/Controls.h"
 #include "module/hunt/controls/Crosshair.h"
@@ -598,6 +599,16 @@ TEST_F(PlayerTest, AStunInALongRangeLevelKeepsTheHealthLeftInTheRecord)
         hunter->armorPoints = 1;
         hunter->stunActor(StunReasonDefault);
         EXPECT_EQ(longe.health, levelKind == 6 ? 0 : 7) << "the last point lost";
+
+        // A stun the actor refuses (here in its cooldown) costs nothing, yet the record takes the health shown.
+        hunter->stunEnded();
+        hunter->isStunInvincible = false;
+        hunter->stunCooldownFrames = 30.0f;
+        hunter->armorPoints = 5; // healed since
+        hunter->stunActor(StunReasonDefault);
+        EXPECT_FALSE(hunter->isStunned);
+        EXPECT_EQ(hunter->armorPoints, 5);
+        EXPECT_EQ(longe.health, levelKind == 6 ? 5 : 7) << "a refused stun";
     }
     state->levelKind = kind;
 }
@@ -1327,3 +1338,37 @@ TEST_F(OneTouchTest, TheRocketPushesWithTheFingersHeightAboveThePlayer)
 }
 
 } // namespace
+
+TEST_F(PlayerTest, TheChallengePointerPopsInAndShrinksForTheHudCopy)
+{
+    auto front = FrontGraphicsHolder::sharedHolder();
+    if (!front->getParent())
+        scene->addChild(front.get()); // the pointer's scale actions run on the front layer
+    auto hunter = player();
+    hunter->tickEnabled = false; // no challenge runs here, and the player's tick would drop the pointer
+    const auto pointer = hunter->challengeIndicator;
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_FALSE(pointer->isVisible());
+
+    // Shown grey, it grows in once; shown coloured it stays grown; grey again turns it grey.
+    hunter->showDeactiveChallengeIcon(true);
+    EXPECT_TRUE(pointer->isVisible());
+    EXPECT_TRUE(pointer->animatedIn);
+    EXPECT_EQ(pointer->activeSprite->getScale(), 0.0f) << "grows from nothing";
+    EXPECT_FALSE(pointer->isActive);
+    hunter->showActiveChallengeIcon(true);
+    EXPECT_TRUE(pointer->isActive);
+    hunter->showDeactiveChallengeIcon(true);
+    EXPECT_FALSE(pointer->isActive) << "the grey call greys a coloured pointer";
+    frames(10);
+    EXPECT_FLOAT_EQ(pointer->activeSprite->getScale(), 1.0f);
+
+    // The stun's copy flies to the HUD; the pointer over the player shrinks instead of vanishing, so that the
+    // end of the stun can grow it back.
+    const std::size_t copies = front->hudChallengeIndicators.size();
+    hunter->sendDuplicateChallengeIconToHud();
+    EXPECT_EQ(front->hudChallengeIndicators.size(), copies + 1);
+    frames(10);
+    EXPECT_TRUE(pointer->isVisible());
+    EXPECT_FLOAT_EQ(pointer->pointerNode->getScale(), 0.0f);
+}
