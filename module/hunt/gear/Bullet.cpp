@@ -90,16 +90,19 @@ std::shared_ptr<engine::Sprite> emptyContainer()
     return container;
 }
 
-/// One lightning piece of the frame family, anchored at its start and mirrored at random.
+/// One lightning piece of the frame family, anchored at its start; the caller draws its mirror in its turn.
 std::shared_ptr<engine::Sprite> lightningPiece(const char* family)
 {
     auto piece = hunt_sprites::spriteOrEmpty(QVUtils::sprintf(family, wholeNumberFrom(1, 5)));
-    if (!piece)
-        return nullptr;
-    piece->setAnchorPoint({0.0f, 0.5f});
-    if (unit() < 0.5f)
-        piece->setScaleY(-1.0f);
+    if (piece)
+        piece->setAnchorPoint({0.0f, 0.5f});
     return piece;
+}
+
+void mirrorAtRandom(engine::Sprite& piece)
+{
+    if (unit() < 0.5f)
+        piece.setScaleY(-1.0f);
 }
 
 } // namespace
@@ -417,7 +420,9 @@ void Bullet::updateTeslaFlicker(float ratio)
         auto piece = lightningPiece("lighting_short_%d.png");
         if (!piece)
             continue;
+        // The draws go number, x scale, mirror, turn.
         piece->setScaleX(0.3f + 0.5f * unit());
+        mirrorAtRandom(*piece);
         piece->setPosition(0.0f, 0.0f);
         piece->setRotation(unit() * 360.0f);
         flickerContainer->addChild(piece.get());
@@ -465,6 +470,7 @@ void Bullet::drawChain(float ratio)
         auto piece = lightningPiece("lighting_long_%d.png");
         if (!piece)
             continue;
+        mirrorAtRandom(*piece);
         const engine::Vec2 step = points[i + 1] - points[i];
         piece->setScaleX(step.length() / 200.0f);
         piece->setPosition(points[i]);

@@ -11,6 +11,7 @@
 #include "module/hunt/scene/ContactListener.h"
 #include "module/hunt/scene/MiddleGraphicsHolder.h"
 #include "module/util/DebugVariables.h"
+#include "module/util/VorbelMathUtil.h"
 #include "tests/module/hunt/actors/ActorWorld.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
 
@@ -447,6 +448,33 @@ TEST_P(BulletTest, ATeslaBallGrowsInOverFiveFrameUnitsAndEndsAtItsFullSize)
     }
     EXPECT_TRUE(passedFive) << "an update passed age 5";
     EXPECT_FLOAT_EQ(ball->getScale(), 0.9f);
+}
+
+TEST_P(BulletTest, EachTeslaFlickerTakesItsNumberScaleMirrorAndTurnInThatOrder)
+{
+    // The four short flickers share the game's generator: each takes its picture number, then its x scale, then
+    // its mirror, then its turn, so a seeded road draws them alike on every build.
+    world->SetGravity(b2Vec2(0.0f, 0.0f));
+    auto ball = shoot(EquipmentIdTeslaGun, {0.0f, 1500.0f}, 1.0f);
+    ASSERT_TRUE(ball);
+    for (long seed : {4242L, 7L}) {
+        SCOPED_TRACE(seed);
+        ball->teslaFlickerTimer = 0.0f;
+        srand48(seed);
+        ball->update(0.0f);
+        const auto& pieces = ball->flickerContainer->getChildren();
+        ASSERT_EQ(pieces.size(), 4u);
+        srand48(seed);
+        for (const engine::Node* piece : pieces) {
+            VorbelMathUtil::randomNumberFrom(1, 5);
+            const float scaleX = 0.3f + 0.5f * static_cast<float>(VorbelMathUtil::lrand48Unit());
+            const bool mirrored = VorbelMathUtil::lrand48Unit() < 0.5;
+            const float turn = static_cast<float>(VorbelMathUtil::lrand48Unit()) * 360.0f;
+            EXPECT_FLOAT_EQ(piece->getScaleX(), scaleX);
+            EXPECT_EQ(piece->getScaleY() < 0.0f, mirrored);
+            EXPECT_FLOAT_EQ(piece->getRotation(), turn);
+        }
+    }
 }
 
 TEST_P(BulletTest, ATeslaBallStopsDeadOnItsFirstTargetAndDrawsTheChain)
