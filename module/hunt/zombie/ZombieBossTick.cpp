@@ -566,12 +566,15 @@ void Zombie::runBossFrame(float dt, bool christmas)
                 useBossSkill();
             if (bossSkillActive) {
                 attackActionTimer -= r;
-                if (attackActionTimer <= 0.0f)
+                // A skill that stops here starts its whole recovery; only a running one counts it down.
+                if (attackActionTimer <= 0.0f) {
                     endBossSkill(false);
-                bossSkillRecovery -= r;
-                if (bossSkillRecovery <= 0.0f) {
-                    attackActionChosen = false;
-                    attackAction = 0;
+                } else {
+                    bossSkillRecovery -= r;
+                    if (bossSkillRecovery <= 0.0f) {
+                        attackActionChosen = false;
+                        attackAction = 0;
+                    }
                 }
             }
         }

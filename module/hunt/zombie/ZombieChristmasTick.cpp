@@ -57,7 +57,8 @@ bool Zombie::runChristmasReactionCycle()
     attackActionChosen = true;
     switch (action) {
     case 0:
-        return chaseOrEnd();
+        // A fresh approach stays chosen: only running it next frame lets 114 and 115 draw anew.
+        return chaseOrEndReaction(chases);
     case 1:
         attackActionTimer = 30.0f;
         jumpRequested = true;

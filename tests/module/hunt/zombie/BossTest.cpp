@@ -399,6 +399,38 @@ TEST_F(BossTest, ChaseSpeedFollowsTheBossItsDifficultyAndTheDistance)
     }
 }
 
+// A riding boss near the player whose skill runs out stops it and starts its whole recovery: the recovery
+// counts down only while the skill still runs.
+TEST_F(BossTest, ARidingBossStartsItsFullRecoveryWhenItsSkillRunsOut)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    const auto boss = zombieAt(-1000.0f, 55);
+    frames(2);
+    ASSERT_NE(boss->animalMount, nullptr) << "boss 14 rides its wolf";
+    putPlayerAt(boss->getPositionX() + 200.0f);
+    struct Case {
+        const char* what;
+        float timeLeft;
+        bool stops;
+    };
+    for (const Case c : {Case{"running out", 0.5f, true}, Case{"time left", 500.0f, false}}) {
+        boss->mood = 1;
+        boss->inHidingPlace = true;
+        boss->bossSkillActive = true;
+        boss->bossSkillReady = false;
+        boss->bossSkillTimer = 10000.0f;
+        boss->attackActionTimer = c.timeLeft;
+        boss->bossSkillRecovery = 50.0f;
+        frames(1);
+        EXPECT_EQ(boss->bossSkillActive, !c.stops) << c.what;
+        if (c.stops)
+            EXPECT_FLOAT_EQ(boss->bossSkillRecovery, boss->info->skillRecoverySeconds * 60.0f) << c.what;
+        else
+            EXPECT_LT(boss->bossSkillRecovery, 50.0f) << c.what << ": a running skill's recovery counts down";
+    }
+}
+
 TEST_F(BossTest, ATailedBossSpacesItsTailPiecesFourteenEighteenAndFour)
 {
     ASSERT_NE(start(), nullptr);

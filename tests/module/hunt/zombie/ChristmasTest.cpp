@@ -72,6 +72,36 @@ TEST_F(ChristmasTest, TemplateOneSixteenKeepsItsChaseWhileTheOthersDrawAnew)
     }
 }
 
+// Drawing the approach goes for the player and keeps the approach chosen; only running it a frame later lets
+// 114 and 115 draw anew. Dropping it at once would make them draw one frame early, every other frame.
+TEST_F(ChristmasTest, AFreshlyDrawnApproachStaysChosenForItsFirstFrame)
+{
+    ASSERT_NE(start(), nullptr);
+    sendPlayerAway();
+    struct Case {
+        int templ;
+        bool chosenAfterSecondFrame;
+    };
+    for (const Case c : {Case{114, false}, Case{115, false}, Case{116, true}}) {
+        const auto zombie = zombieAt(-1000.0f, c.templ);
+        frames(2);
+        // The easiest zombies draw nothing but the approach.
+        zombie->info->updateDifficulty(static_cast<ZombieDifficyltyLevel>(1));
+        zombie->inHidingPlace = false;
+        zombie->attackCycleOn = true;
+        zombie->attackActionChosen = false;
+        frames(1);
+        EXPECT_TRUE(zombie->attackActionChosen) << c.templ << ": the new approach stays chosen";
+        EXPECT_EQ(zombie->attackAction, 0) << c.templ;
+        EXPECT_EQ(zombie->targetMode, 6) << c.templ << " goes for the player";
+        frames(1);
+        EXPECT_EQ(zombie->attackActionChosen, c.chosenAfterSecondFrame) << c.templ;
+        EXPECT_EQ(zombie->targetMode, 6) << c.templ;
+        scene->requestActorRemoval(zombie);
+        frames(2);
+    }
+}
+
 TEST_F(ChristmasTest, WarlikeChristmasZombiesRunWhereRegularOnesWalk)
 {
     ASSERT_NE(start(), nullptr);
