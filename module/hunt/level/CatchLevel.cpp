@@ -601,9 +601,10 @@ void CatchLevel::placeZombies()
     VorbelMathUtil::shuffleArray(breakablePositions);
     placeInBreakableObjects(working);
 
+    // Leftovers are cut to the hunt's count; when the pre-assigned zombies alone pass it, none are cut.
     if (levelInfo->levelMode == LevelInfo::kNormalLevel) {
         const int room = GameState::sharedState()->zombiesToCatch - totalZombieCount;
-        while (!working.empty() && static_cast<int>(working.size()) > std::max(room, 0))
+        while (room >= 0 && !working.empty() && static_cast<int>(working.size()) > room)
             working.erase(working.begin());
     }
 

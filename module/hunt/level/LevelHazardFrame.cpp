@@ -104,6 +104,7 @@ void LevelHazard::frameSteps(float dt)
         setPosition(Box2dHelper::toPixels(body->GetPosition()));
         setRotation(-body->GetAngle() * Box2dHelper::kDegreesPerRadian);
     }
+    // A front holder still inside the hazard moves with it already; only one the scene moved out follows here.
     if (frontHolder && frontHolder->getParent() != this) {
         frontHolder->setPosition(getPosition());
         frontHolder->setRotation(getRotation());

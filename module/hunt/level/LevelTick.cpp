@@ -221,6 +221,7 @@ void Level::removeFinishedBait(const std::shared_ptr<Bait>& bait)
     baitRemoved(bait);
 }
 
+// A zombie put to sleep keeps its panicking mood; only an awake one frightens the others.
 void Level::tickZombiePanicSight()
 {
     for (const auto& watcher : zombies) {
@@ -228,8 +229,8 @@ void Level::tickZombiePanicSight()
             continue;
         watcher->seesPanickingZombie = false;
         for (const auto& other : zombies) {
-            if (!other || other == watcher || other->mood != 2 || other->isLiftedToCage || other->hasFrozenLook ||
-                other->isHarpooned)
+            if (!other || other == watcher || other->mood != 2 || other->isAsleep || other->isLiftedToCage ||
+                other->hasFrozenLook || other->isHarpooned)
                 continue;
             if (other->getPosition().distance(watcher->getPosition()) > 600.0f)
                 continue;

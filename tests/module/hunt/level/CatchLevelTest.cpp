@@ -450,6 +450,44 @@ TEST_F(CatchLevelTest, PreAssignedZombiesTakeTheirHolesAndCapacityDropsHoles)
     EXPECT_TRUE(second) << "the listed zombie 1 waits in the position's first hole";
 }
 
+// The zombies left after the pre-assigned ones are cut to the hunt's count; when the pre-assigned ones alone
+// exceed it, nothing is cut.
+TEST_F(CatchLevelTest, LeftoverZombiesAreCutToTheHuntsCountUnlessThePreAssignedExceedIt)
+{
+    struct Case {
+        int zombiesToCatch;
+        int placed;
+    };
+    for (const Case& c : {Case{2, 2}, Case{1, 1}, Case{0, 3}}) {
+        SCOPED_TRACE(c.zombiesToCatch);
+        GameScene* scene = start(
+            2,
+            [](LevelInfo& info) {
+                info.spawnPositions.clear();
+                info.spawnPositions.push_back(
+                    SpawnPositionInfo::createWithSpawnPositionType(SpawnPositionTypeSwamp1, {-600.0f, 0.0f}, 0, 1, {0}));
+                info.spawnPositions.push_back(
+                    SpawnPositionInfo::createWithSpawnPositionType(SpawnPositionTypeSwamp4, {200.0f, 0.0f}));
+                info.levelZombies.clear();
+                for (int i = 0; i < 3; ++i)
+                    info.levelZombies.push_back(
+                        ZombieInfoForGameplay::createWithZombieTemplate(static_cast<ActorTemplates>(11)));
+                info.initialZombies.clear();
+                info.extraSpawnPositions.clear();
+                info.maxExtraZombies = 0;
+            },
+            c.zombiesToCatch);
+        ASSERT_NE(scene, nullptr);
+        const Level& level = *scene->level;
+        EXPECT_EQ(level.totalZombieCount, c.placed);
+        EXPECT_EQ(std::count_if(level.spawnPoints.begin(), level.spawnPoints.end(),
+                                [](const auto& point) { return point->active; }),
+                  c.placed);
+        engine::Director::instance().reset();
+        GameScene::setLevelFactory(nullptr);
+    }
+}
+
 TEST_F(CatchLevelTest, SpawnPositionsOutsideTheBordersAreSkippedWithALogLine)
 {
     support::LogCapture log;

@@ -122,6 +122,32 @@ TEST_F(SightTest, TheGunPassesOverANearerZombieThatIsHarpoonedFrozenDeadOrDying)
     }
 }
 
+TEST_F(SightTest, AZombieSeesAPanickingZombieOnlyWhenThatOneIsAwakeFreeAndNear)
+{
+    const auto watcher = addZombie({200.0f, 40.0f});
+    const auto panicking = addZombie({400.0f, 40.0f});
+    const auto tickOnTenthFrame = [&] {
+        auto state = GameState::sharedState();
+        state->resetFrameNumber();
+        while (!state->matchesFrameNumber(10))
+            state->advanceOneFrame();
+        level->levelTick(0.0f);
+    };
+    panicking->mood = 2;
+    tickOnTenthFrame();
+    EXPECT_TRUE(watcher->seesPanickingZombie);
+    // A sleeping zombie keeps its panicking mood but frightens nobody.
+    for (bool Actor::*state : {&Actor::isAsleep, &Actor::isHarpooned, &Actor::hasFrozenLook, &Actor::isLiftedToCage}) {
+        (*panicking).*state = true;
+        tickOnTenthFrame();
+        EXPECT_FALSE(watcher->seesPanickingZombie);
+        (*panicking).*state = false;
+    }
+    panicking->setPosition({801.0f, 40.0f});
+    tickOnTenthFrame();
+    EXPECT_FALSE(watcher->seesPanickingZombie) << "out of sight";
+}
+
 TEST_F(SightTest, ATeslaChainSkipsCaughtFrozenAndRisingZombies)
 {
     const auto near = addZombie({100.0f, 40.0f});
