@@ -50,6 +50,27 @@ float randomUnit()
     return static_cast<float>(static_cast<double>(lrand48()) / 2147483648.0);
 }
 
+/// The kinds with a throw of their own; every other kind is thrown as dynamite.
+bool throwsDynamite(int kind)
+{
+    switch (kind) {
+    case ThrownWeaponHammer:
+    case ThrownWeaponSnowball:
+    case ThrownWeaponSilverware:
+    case ThrownWeaponMine:
+    case ThrownWeaponJellyfish:
+    case ThrownWeaponBubble:
+    case ThrownWeaponThunder:
+    case ThrownWeaponSoundWave:
+    case ThrownWeaponSoundWaveSecond:
+    case ThrownWeaponMissile:
+    case ThrownWeaponMineSecond:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 std::shared_ptr<Zombie> GameScene::addZombieWithCoords(const engine::Vec2& position,
@@ -260,8 +281,9 @@ void GameScene::zombieThrewWeapon(void* thrownData)
     const int kind = thrown->throwInfo->intValue();
     const float torso = player ? player->torsoHeight : 0.0f;
     const engine::Vec2 target{thrower.nearestEnemyPosition.x, thrower.nearestEnemyPosition.y + torso};
+    // Only dynamite flies by a throw type; the other kinds must not take its draw from the shared generator.
     int throwType = 0;
-    if (!thrower.fixedDynamiteThrow && player) {
+    if (throwsDynamite(kind) && !thrower.fixedDynamiteThrow && player) {
         const float d = thrower.getPosition().distance(player->getPosition());
         throwType = d > 250.0f ? 1 : d < 100.0f ? 4 : (randomUnit() < 0.5f ? 2 : 3);
     }

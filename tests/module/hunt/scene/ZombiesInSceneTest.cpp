@@ -9,12 +9,15 @@
 #include "module/hunt/level/LevelHazard.h"
 #include "module/hunt/level/SpawnPoint.h"
 #include "module/hunt/scene/HuntTrace.h"
+#include "module/hunt/zombie/ThrownWeaponTypes.h"
+#include "module/util/DataNode.h"
 #include "module/util/QVUtils.h"
 #include "tests/module/hunt/zombie/ZombieWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -444,6 +447,40 @@ TEST_F(ZombiesInSceneTest, AZombieCaughtInPlayTakesOffItsChristmasHelmetAndDrops
         if (mask) {
             EXPECT_EQ(mask->getParent(), nullptr) << "the helmet comes off the head";
         }
+    }
+}
+
+// Only a dynamite throw needs its throw type, so only it may take the shared generator's draw for types 2 and 3;
+// a hammer or a snowball thrown from the same distance leaves the generator where it was.
+TEST_F(ZombiesInSceneTest, OnlyADynamiteThrowFromMiddleDistanceDrawsItsThrowType)
+{
+    ASSERT_NE(start(), nullptr);
+    putPlayerAt(400.0f);
+    struct Case {
+        int kind;
+        float distance;
+        int draws;
+    };
+    const Case cases[] = {
+        {ThrownWeaponHammer, 150.0f, 0},   {ThrownWeaponSnowball, 150.0f, 0}, {ThrownWeaponSilverware, 150.0f, 0},
+        {ThrownWeaponDynamite, 150.0f, 1}, {ThrownWeaponDynamite, 400.0f, 0}, {ThrownWeaponDynamite, 60.0f, 0},
+    };
+    for (const Case& row : cases) {
+        const auto thrower = zombieAt(playerAt().x + row.distance, kOrdinaryZombieTemplate);
+        ASSERT_NE(thrower, nullptr);
+        thrower->setPosition(playerAt().x + row.distance, playerAt().y);
+        auto info = DataNode::create();
+        info->setPoint(0, thrower->getPosition());
+        info->setIntValue(row.kind);
+        Zombie::ThrownData thrown{nullptr, info, thrower};
+        srand48(4242);
+        std::vector<long> expected;
+        for (int i = 0; i < 3; ++i)
+            expected.push_back(lrand48());
+        srand48(4242);
+        scene->zombieThrewWeapon(&thrown);
+        EXPECT_EQ(lrand48(), expected[static_cast<std::size_t>(row.draws)])
+            << "kind " << row.kind << " from " << row.distance << " pixels";
     }
 }
 
