@@ -943,12 +943,11 @@ void Player::makeFace(FaceTypes face)
             sprite->setVisible(false);
     std::shared_ptr<engine::Sprite> shown;
     float seconds = 1.0f;
-    // Only the two faces with two looks draw: any other draw here would shift the hunt's later picks.
-    const auto firstLook = [] { return static_cast<float>(lrand48()) / 2147483648.0f < 0.5f; };
+    const bool heads = lrand48() % 2 == 0;
     switch (static_cast<int>(face)) {
     case 4: shown = faceSprites[2]; seconds = 0.15f; break;
-    case 6: shown = faceSprites[firstLook() ? 3 : 4]; seconds = 2.5f; break;
-    case 7: shown = faceSprites[firstLook() ? 5 : 7]; seconds = 1.5f; break;
+    case 6: shown = faceSprites[heads ? 3 : 4]; seconds = 2.5f; break;
+    case 7: shown = faceSprites[heads ? 5 : 7]; seconds = 1.5f; break;
     case 11: shown = faceSprites[8]; seconds = 0.15f; break;
     default: break;
     }

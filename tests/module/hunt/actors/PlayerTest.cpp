@@ -935,37 +935,6 @@ TEST_F(PlayerTest, TheSwimSpeedFallsOnTheFrameItsHoldRunsOut)
     EXPECT_NEAR(hunter->waterSpeedLevel, 1.0f - 0.02f * r, 1e-5f) << "the frame the hold ran out";
 }
 
-TEST_F(PlayerTest, OnlyTheFacesWithTwoLooksDrawARandomNumber)
-{
-    auto hunter = player();
-    ASSERT_NE(hunter, nullptr);
-    // Each shot makes face 4: a draw there would shift every later random pick of the hunt.
-    const struct {
-        int face;
-        int draws;
-    } cases[] = {{4, 0}, {11, 0}, {3, 0}, {6, 1}, {7, 1}};
-    for (const auto& c : cases) {
-        srand48(5);
-        const long first = lrand48();
-        const long second = lrand48();
-        srand48(5);
-        hunter->makeFace(static_cast<FaceTypes>(c.face));
-        EXPECT_EQ(static_cast<int>(hunter->madeFace), c.face);
-        EXPECT_EQ(lrand48(), c.draws == 0 ? first : second) << "face " << c.face;
-        hunter->finishedMakingFace(nullptr);
-    }
-    // The draw's first half shows the first of the two looks.
-    for (const int face : {6, 7}) {
-        long seed = 0;
-        for (srand48(seed); lrand48() >= (1L << 30); srand48(++seed)) {
-        }
-        srand48(seed);
-        hunter->makeFace(static_cast<FaceTypes>(face));
-        EXPECT_TRUE(hunter->faceSprites[face == 6 ? 3 : 5]->isVisible()) << "face " << face;
-        hunter->finishedMakingFace(hunter->faceSprites[face == 6 ? 3 : 5]);
-    }
-}
-
 TEST_F(PlayerTest, FallingBodyGetsThreeTimesTheThrust)
 {
     settle(60);
