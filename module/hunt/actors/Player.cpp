@@ -304,9 +304,10 @@ void Player::updateJetpack(const std::shared_ptr<Controls>& input)
             jetpackEffects(r, capacity, true);
         }
     }
+    // The hold counts down first, so the speed starts falling on the frame the hold runs out.
     if (waterSpeedHold > 0.0f)
         waterSpeedHold -= r;
-    else
+    if (waterSpeedHold <= 0.0f)
         waterSpeedLevel = std::max(waterSpeedLevel - 0.02f * r, 0.0f);
     if (!isInWater) {
         flightLean = std::max(flightLean - 0.3f, 0.0f);

@@ -913,6 +913,28 @@ TEST_F(PlayerTest, CityJetpackFlameBurnsOnWhileItHovers)
     EXPECT_FLOAT_EQ(hunter->jetpackFlameIntensity, 0.0f) << "the flame dies after the hover";
 }
 
+TEST_F(PlayerTest, TheSwimSpeedFallsOnTheFrameItsHoldRunsOut)
+{
+    settle(60);
+    auto hunter = player(9, 0, {0.0f, 300.0f});
+    hunter->addJetPack();
+    // As the last burning frame leaves it; then nothing burns.
+    hunter->waterSpeedLevel = 1.0f;
+    hunter->waterSpeedHold = 30.0f;
+    int frame = 0;
+    while (hunter->waterSpeedHold > 0.0f && frame < 100) {
+        ++frame;
+        const float before = hunter->waterSpeedLevel;
+        hunter->updatePlayerBeforeSolve(1.0f, false, false, nullptr);
+        ASSERT_FALSE(hunter->isRocketBurning);
+        if (hunter->waterSpeedHold > 0.0f) {
+            ASSERT_FLOAT_EQ(hunter->waterSpeedLevel, before) << "held at frame " << frame;
+        }
+    }
+    const float r = FPSManager::sharedManager()->FPSRatio();
+    EXPECT_NEAR(hunter->waterSpeedLevel, 1.0f - 0.02f * r, 1e-5f) << "the frame the hold ran out";
+}
+
 TEST_F(PlayerTest, FallingBodyGetsThreeTimesTheThrust)
 {
     settle(60);
