@@ -159,6 +159,7 @@ bool PickableCoin::initWithWorld(b2World* physicsWorld, const std::shared_ptr<Pi
 {
     if (!initHoveringDrop(physicsWorld, info, position, velocity, landsAtDrop) || !graphic)
         return false;
+    // One draw sets the coin's height, frame time and hover time together.
     const float r = unitDraw();
     auto holder = child(*graphic, "empty.png", {0.0f, 25.0f + 10.0f * r});
     holder->setAnchorPoint({0.0f, 0.0f});
