@@ -2,12 +2,16 @@
 
 #include "tests/module/platform/HostJvm.h"
 
+#include "engine/scene/Director.h"
 #include "module/platform/FyberWrapper.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/platform/HardwareDetectionWrapper.h"
 #include "module/platform/InertWrappers.h"
 #include "module/platform/MiscWrapper.h"
 #include "module/platform/SDKHelper.h"
 #include "module/platform/TalkingDataHelper.h"
+
+#include "tests/support/FreshProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +98,30 @@ TEST_F(PlatformWrappers, DeviceFactsFallBackWhenTheHostAnswersNothing)
     EXPECT_TRUE(qv::HardwareDetectionWrapper::isPhoneInterface());
     EXPECT_FALSE(qv::HardwareDetectionWrapper::isTabletInterface());
     EXPECT_EQ(qv::HardwareDetectionWrapper::getScreenBounds().size.width, 960.0f);
+}
+
+// The margin is worked out once, so each screen is asked in a process of its own.
+TEST_F(PlatformWrappers, AVeryWideScreenKeepsTheStatusBarClearInDesignPoints)
+{
+    struct Case {
+        float width, height;
+        float margin;
+    };
+    // 96 px of status bar at a factor of 2: 48 points on 2400 x 1080 (0.45), none on 1920 x 1080 (0.5625)
+    // nor on exactly one half.
+    const Case cases[] = {{2400.0f, 1080.0f, 48.0f}, {1920.0f, 1080.0f, 0.0f}, {2160.0f, 1080.0f, 0.0f}};
+    for (const Case& c : cases) {
+        support::expectInAFreshProcess([&] {
+            hosttest::scriptAnswer(activity, "getStatusBarHeight", "96");
+            HardwareDetection::setScreenScaleFactorSource([] { return 2.0f; });
+            engine::GLView* view = engine::Director::instance().getOpenGLView();
+            view->setFrameSize(c.width, c.height);
+            EXPECT_FLOAT_EQ(HardwareDetection::ipXmatching(), c.margin) << c.width;
+            hosttest::scriptAnswer(activity, "getStatusBarHeight", "200");
+            view->setFrameSize(1920.0f, 1080.0f);
+            EXPECT_FLOAT_EQ(HardwareDetection::ipXmatching(), c.margin) << "worked out at the first call only";
+        });
+    }
 }
 
 TEST(InertWrappers, AnswerNeutralValuesAndNeverCallBack)
