@@ -255,6 +255,23 @@ TEST_F(AccountRecords, PlayTimeCountsFromServerTimesAndFramesOnlyWhileLimited)
     record().playTimeLimited = false;
 }
 
+TEST_F(AccountRecords, LeavingForTheBackgroundSavesTheCountsOfThatMoment)
+{
+    AntiIndulgence::resetAntiIndulgenceData();
+    AntiIndulgence* limiter = AntiIndulgence::GetInstance();
+    record().playTimeLimited = true;
+    limiter->SetCurrentSystime(1000);
+    limiter->SetCurrentSystime(1300);
+    limiter->update(100.0f);
+    ASSERT_EQ(data->getMiscData()->playTimeFrames, 0) << "frames alone copy nothing below the limit";
+
+    // A run killed in the background restarts from the misc record: it must hold the counts of now.
+    limiter->enteredBackground();
+    EXPECT_EQ(data->getMiscData()->playTimeWall, 300);
+    EXPECT_EQ(data->getMiscData()->playTimeFrames, 100);
+    record().playTimeLimited = false;
+}
+
 TEST_F(AccountRecords, ChannelsWithoutAdsAreNamedInFull)
 {
     for (const auto& [code, ads] : std::vector<std::pair<std::string, bool>>{
