@@ -268,8 +268,13 @@ bool LevelHazard::initJellyFishHazardWithWorld(b2World* physics, const engine::V
     littleBoss = boss;
     world = physics;
     waterLevel = finiteOr(water, 0.0f);
-    maxSpeed = boss ? 8.0f : 0.8f + random01() * 0.3f;
-    acceleration = boss ? 1.0f : 0.02f;
+    // A little boss draws the plain speed too before taking its own, so the draws after it stay the same.
+    maxSpeed = 0.8f + random01() * 0.3f;
+    acceleration = 0.02f;
+    if (boss) {
+        maxSpeed = 8.0f;
+        acceleration = 1.0f;
+    }
     mainSprite = childSprite(*this, "empty.png", {0.0f, 0.0f}, {0.0f, 0.0f});
     jellyTailSprite = childSprite(*mainSprite, "level_hazard_lagoon_jellyfish_tail.png", {0.5f, 0.86f}, {0.0f, 0.0f});
     const engine::Vec2 holderAt[4] = {{-9.0f, 0.0f}, {-3.0f, 0.0f}, {4.0f, 0.0f}, {9.0f, 0.0f}};

@@ -141,6 +141,26 @@ TEST_F(HazardTest, AStarfishOfAnUnknownColourHasNoPictureAndATimedOneEndsWithAHi
     EXPECT_TRUE(timed->finished);
 }
 
+// A little boss takes its own speed, but its factory draws the plain speed first, so whatever follows in the
+// hunt draws the same numbers whichever jellyfish came.
+TEST_F(HazardTest, ALittleBossJellyfishDrawsAsManyNumbersAsAPlainOne)
+{
+    long next[2] = {};
+    for (bool boss : {false, true}) {
+        srand48(11);
+        const auto jelly = LevelHazard::createJellyFishHazardWithWorld(world.get(), {0.0f, 200.0f}, WorldThemeLagoon,
+                                                                      kWater, boss);
+        ASSERT_TRUE(jelly);
+        if (boss)
+            EXPECT_FLOAT_EQ(jelly->maxSpeed, 8.0f);
+        else
+            EXPECT_TRUE(jelly->maxSpeed >= 0.8f && jelly->maxSpeed < 1.1f) << jelly->maxSpeed;
+        next[boss] = lrand48();
+        jelly->removeFromWorld();
+    }
+    EXPECT_EQ(next[0], next[1]);
+}
+
 TEST_F(HazardTest, RemovingTwiceDestroysTheBodiesOnce)
 {
     const auto flyer = listed(LevelHazard::createFlyingHazardWithWorld(world.get(), {0.0f, 200.0f}, WorldThemeSwamp));
