@@ -161,6 +161,26 @@ TEST_F(HazardTest, ALittleBossJellyfishDrawsAsManyNumbersAsAPlainOne)
     EXPECT_EQ(next[0], next[1]);
 }
 
+// The owl boss draws its speed before it picks its side.
+TEST_F(HazardTest, TheOwlBossDrawsItsSpeedBeforeItsSide)
+{
+    const LevelHazard::CliffAreas none;
+    // The first owl boss of a run seeds from the clock; the ones after it draw on.
+    ASSERT_TRUE(LevelHazard::createCirclingFlyingHazardBoss(world.get(), {0.0f, 200.0f}, WorldThemeSnow, none, true));
+    for (long seed : {3L, 4L, 9L, 12L}) {
+        SCOPED_TRACE(seed);
+        srand48(seed);
+        const long speedDraw = lrand48();
+        const long sideDraw = lrand48();
+        srand48(seed);
+        const auto owl = LevelHazard::createCirclingFlyingHazardBoss(world.get(), {0.0f, 200.0f}, WorldThemeSnow, none, true);
+        ASSERT_TRUE(owl);
+        EXPECT_FLOAT_EQ(owl->maxSpeed, 3.5f + static_cast<float>(speedDraw) / 2147483648.0f);
+        EXPECT_EQ(owl->flightTarget.x, sideDraw % 2 == 1 ? -10000.0f : 10000.0f);
+        owl->removeFromWorld();
+    }
+}
+
 TEST_F(HazardTest, RemovingTwiceDestroysTheBodiesOnce)
 {
     const auto flyer = listed(LevelHazard::createFlyingHazardWithWorld(world.get(), {0.0f, 200.0f}, WorldThemeSwamp));
