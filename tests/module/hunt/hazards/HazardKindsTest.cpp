@@ -166,7 +166,9 @@ TEST_F(HazardTest, TheOwlBossDrawsItsSpeedBeforeItsSide)
 {
     const LevelHazard::CliffAreas none;
     // The first owl boss of a run seeds from the clock; the ones after it draw on.
-    ASSERT_TRUE(LevelHazard::createCirclingFlyingHazardBoss(world.get(), {0.0f, 200.0f}, WorldThemeSnow, none, true));
+    const auto first = LevelHazard::createCirclingFlyingHazardBoss(world.get(), {0.0f, 200.0f}, WorldThemeSnow, none, true);
+    ASSERT_TRUE(first);
+    first->removeFromWorld();
     for (long seed : {3L, 4L, 9L, 12L}) {
         SCOPED_TRACE(seed);
         srand48(seed);
