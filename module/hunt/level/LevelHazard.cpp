@@ -268,8 +268,13 @@ bool LevelHazard::initJellyFishHazardWithWorld(b2World* physics, const engine::V
     littleBoss = boss;
     world = physics;
     waterLevel = finiteOr(water, 0.0f);
-    maxSpeed = boss ? 8.0f : 0.8f + random01() * 0.3f;
-    acceleration = boss ? 1.0f : 0.02f;
+    // A little boss draws the plain speed too before taking its own, so the draws after it stay the same.
+    maxSpeed = 0.8f + random01() * 0.3f;
+    acceleration = 0.02f;
+    if (boss) {
+        maxSpeed = 8.0f;
+        acceleration = 1.0f;
+    }
     mainSprite = childSprite(*this, "empty.png", {0.0f, 0.0f}, {0.0f, 0.0f});
     jellyTailSprite = childSprite(*mainSprite, "level_hazard_lagoon_jellyfish_tail.png", {0.5f, 0.86f}, {0.0f, 0.0f});
     const engine::Vec2 holderAt[4] = {{-9.0f, 0.0f}, {-3.0f, 0.0f}, {4.0f, 0.0f}, {9.0f, 0.0f}};
@@ -446,7 +451,7 @@ void LevelHazard::addFlyerPictures(bool boss)
     }
 }
 
-void LevelHazard::finishFlyerSetUp(const engine::Vec2& position, WorldThemes theme, bool boss)
+void LevelHazard::finishFlyerSetUp(const engine::Vec2& position, WorldThemes theme, bool boss, float speed)
 {
     switch (theme) {
     case WorldThemeSwamp: kind = HazardKindBat; break;
@@ -455,7 +460,7 @@ void LevelHazard::finishFlyerSetUp(const engine::Vec2& position, WorldThemes the
     case WorldThemeChristmas: kind = HazardKindChristmasFlyer; break;
     default: kind = HazardKindPigeon; break;
     }
-    maxSpeed = 3.5f + random01();
+    maxSpeed = speed;
     acceleration = 0.05f;
     addFlyerPictures(boss);
     body = makeBody(position, 0.0f);
@@ -470,7 +475,7 @@ void LevelHazard::finishFlyerSetUp(const engine::Vec2& position, WorldThemes the
 bool LevelHazard::initFlyingHazardWithWorld(b2World* physics, const engine::Vec2& position, WorldThemes theme)
 {
     world = physics;
-    finishFlyerSetUp(finitePoint(position), theme, false);
+    finishFlyerSetUp(finitePoint(position), theme, false, 3.5f + random01());
     return true;
 }
 
@@ -499,6 +504,8 @@ bool LevelHazard::initPassingByFlyingHazardBoss(b2World* physics, const engine::
     engine::Vec2 position = finitePoint(rawPosition);
     littleBoss = boss;
     world = physics;
+    // The speed is drawn before the clock seed and the side.
+    const float speed = 3.5f + random01();
     if (!owlSeeded) {
         srand48(static_cast<long>(qv::clockSeconds()));
         owlSeeded = true;
@@ -512,7 +519,7 @@ bool LevelHazard::initPassingByFlyingHazardBoss(b2World* physics, const engine::
         position.x += position.x <= -3500.0f ? 100.0f : -visibleWidth;
     }
     movementType = HazardMovementCirclingFlyer;
-    finishFlyerSetUp(position, theme, true);
+    finishFlyerSetUp(position, theme, true, speed);
     facingRight = false;
     setScaleX(-1.0f);
     return true;

@@ -298,7 +298,7 @@ private:
     void addCircle(b2Body* target, float radius, const b2Vec2& centre, float friction, float density);
     /// Shows the challenge pointer when a hazard challenge wants one, else drops it.
     void offerChallengeIcon();
-    void finishFlyerSetUp(const engine::Vec2& position, WorldThemes theme, bool boss);
+    void finishFlyerSetUp(const engine::Vec2& position, WorldThemes theme, bool boss, float speed);
     void addFlyerPictures(bool boss);
     bool prepareSwimmer();
 

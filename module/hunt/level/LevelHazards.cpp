@@ -55,6 +55,8 @@ void Level::hazardPass()
             continue;
         if (player->isStunned || player->stunInvincibleFrames > 0 || !hazard->playerTouchedHazard())
             continue;
+        if (FrontGraphicsHolder::hasSharedHolder())
+            FrontGraphicsHolder::sharedHolder()->addPlayerHitAnimationToPosition(player->getPosition(), player);
         hazardTouchedPlayer(*hazard, *player);
     }
 }

@@ -141,6 +141,48 @@ TEST_F(HazardTest, AStarfishOfAnUnknownColourHasNoPictureAndATimedOneEndsWithAHi
     EXPECT_TRUE(timed->finished);
 }
 
+// A little boss takes its own speed, but its factory draws the plain speed first, so whatever follows in the
+// hunt draws the same numbers whichever jellyfish came.
+TEST_F(HazardTest, ALittleBossJellyfishDrawsAsManyNumbersAsAPlainOne)
+{
+    long next[2] = {};
+    for (bool boss : {false, true}) {
+        srand48(11);
+        const auto jelly = LevelHazard::createJellyFishHazardWithWorld(world.get(), {0.0f, 200.0f}, WorldThemeLagoon,
+                                                                      kWater, boss);
+        ASSERT_TRUE(jelly);
+        if (boss)
+            EXPECT_FLOAT_EQ(jelly->maxSpeed, 8.0f);
+        else
+            EXPECT_TRUE(jelly->maxSpeed >= 0.8f && jelly->maxSpeed < 1.1f) << jelly->maxSpeed;
+        next[boss] = lrand48();
+        jelly->removeFromWorld();
+    }
+    EXPECT_EQ(next[0], next[1]);
+}
+
+// The owl boss draws its speed before it picks its side.
+TEST_F(HazardTest, TheOwlBossDrawsItsSpeedBeforeItsSide)
+{
+    const LevelHazard::CliffAreas none;
+    // The first owl boss of a run seeds from the clock; the ones after it draw on.
+    const auto first = LevelHazard::createCirclingFlyingHazardBoss(world.get(), {0.0f, 200.0f}, WorldThemeSnow, none, true);
+    ASSERT_TRUE(first);
+    first->removeFromWorld();
+    for (long seed : {3L, 4L, 9L, 12L}) {
+        SCOPED_TRACE(seed);
+        srand48(seed);
+        const long speedDraw = lrand48();
+        const long sideDraw = lrand48();
+        srand48(seed);
+        const auto owl = LevelHazard::createCirclingFlyingHazardBoss(world.get(), {0.0f, 200.0f}, WorldThemeSnow, none, true);
+        ASSERT_TRUE(owl);
+        EXPECT_FLOAT_EQ(owl->maxSpeed, 3.5f + static_cast<float>(speedDraw) / 2147483648.0f);
+        EXPECT_EQ(owl->flightTarget.x, sideDraw % 2 == 1 ? -10000.0f : 10000.0f);
+        owl->removeFromWorld();
+    }
+}
+
 TEST_F(HazardTest, RemovingTwiceDestroysTheBodiesOnce)
 {
     const auto flyer = listed(LevelHazard::createFlyingHazardWithWorld(world.get(), {0.0f, 200.0f}, WorldThemeSwamp));

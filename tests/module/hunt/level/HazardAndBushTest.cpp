@@ -1,3 +1,4 @@
+#include "module/hunt/effects/HitAnimation.h"
 #include "module/hunt/gear/GraphicItem.h"
 #include "module/hunt/gear/PickableItemsInfo.h"
 #include "module/hunt/level/LevelHazard.h"
@@ -43,6 +44,27 @@ TEST_F(HazardTest, ATouchStunsThePlayerAndThrowsItAwayFromTheHazard)
     EXPECT_FLOAT_EQ(player->mainBody->GetLinearVelocity().y, 10.0f);
     EXPECT_LT(player->mainBody->GetLinearVelocity().x, 0.0f) << "thrown away from a hazard on its right";
     EXPECT_EQ(player->jumpFrames, 10);
+}
+
+// Every counted touch flashes on the player, once.
+TEST_F(HazardTest, ACountedTouchFlashesOnThePlayer)
+{
+    auto flashes = [this] {
+        std::vector<HitAnimation*> found;
+        for (engine::Node* child : front->frontBatchNode->getChildren())
+            if (auto* flash = dynamic_cast<HitAnimation*>(child))
+                found.push_back(flash);
+        return found;
+    };
+    const auto animal = addHazard({player->getPositionX() + 10.0f, player->getPositionY()});
+    level->levelTick(0.0f);
+    ASSERT_TRUE(player->isStunned);
+    auto made = flashes();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->getLinkedActor(), player) << "the flash rides on the player";
+
+    level->levelTick(0.0f);
+    EXPECT_EQ(flashes().size(), 1u) << "a stunned player is not touched again";
 }
 
 TEST_F(HazardTest, ALittleBossStarfishHurtsOnceAndLeavesInTheSameTick)
