@@ -323,8 +323,14 @@ void Catch_snow::levelTick(float dt)
         snowflakePruneCountdown -= ratio;
     } else {
         snowflakePruneCountdown = 30.0f;
-        // A finished particle has already left its parent; the list lets it go.
-        std::erase_if(snowflakes, [](const auto& flake) { return !flake || flake->isFinished; });
+        // A landed flake only hides itself and stays in the front holder; the level takes it out.
+        std::erase_if(snowflakes, [](const auto& flake) {
+            if (flake && !flake->isFinished)
+                return false;
+            if (flake)
+                flake->removeFromParent();
+            return true;
+        });
     }
 }
 

@@ -302,10 +302,13 @@ TEST_F(BeachAndSnowTest, AGustPushesWhatLiesInItsBandTowardItsSideOnlyWhileItBlo
     EXPECT_FALSE(behind->hasWind);
     EXPECT_FALSE(snow->windGustActive);
 
-    // Finished flakes leave the list at the next pruning.
+    // Finished flakes leave the list and the front holder at the next pruning; a flake still falling stays.
     inBand->particleStopped();
     runFrames(31);
     EXPECT_EQ(std::count(snow->snowflakes.begin(), snow->snowflakes.end(), inBand), 0);
+    EXPECT_EQ(inBand->getParent(), nullptr);
+    for (const auto& flake : snow->snowflakes)
+        EXPECT_TRUE(flake->isFinished || flake->getParent() != nullptr);
 }
 
 TEST_F(BeachAndSnowTest, GustsStartInsideTheBordersAndFourInFiveBlowRight)
