@@ -251,6 +251,7 @@ def city_entries(entries, spawns):
     made = {level: fitted_city_entry(level, entries, spawns) for level in sorted(CITY) if level in entries}
     city_takeoffs_inside(made)
     city_jump_widths(made)
+    city_totals(made)
     return made
 
 
@@ -267,6 +268,65 @@ def fitted_city_entry(level, entries, spawns):
             if all(sum(1 for c in out if c.startswith(name + '(')) == count for name, count in wanted.items()):
                 return entry
     return city_entry(level, entries, spawns, 0, 0)
+
+
+# The design's totals over the authored entries (the typed-in ones hold 130's three kind-2 and two kind-3 spans,
+# and the elements 1, 6 and 1 of 130 and 7, 5, 6 and 1 of 190): roof spans by kind, elements by class, and the
+# escape places that stand above the street.
+CITY_ROOF_KINDS = {2: 116, 3: 56, 0: 2, 1: 1}
+CITY_CLASSES = {1: 70, 7: 23, 6: 19, 8: 19}
+# Of the billboards (class 8), this many stand in a street gap at height 0; a gap at least this wide holds one.
+BILLBOARDS_IN_GAPS, BILLBOARD_GAP = 12, 500
+CITY_RAISED_ESCAPES = {80: 24, 160: 1}
+
+
+def city_totals(made):
+    """Brings the authored entries to the design's totals, each place kept: kind-2 roof spans turned into the
+    kinds short of their count, elements of the classes over their count turned into billboards (the first of
+    them moved into the widest free street gap of their entry, at height 0), and escape places raised. One draw
+    seeded with 180 picks them."""
+    rng = random.Random(180)
+    entries = [entry for _, entry in sorted(made.items())]
+    spans = [(entry, i) for entry in entries for i, c in enumerate(entry.head) if c.startswith('roof(')]
+    kind_of = lambda item: int(item[0].head[item[1]][5:].split(',')[0])
+    have = {k: sum(1 for s in spans if kind_of(s) == k) for k in CITY_ROOF_KINDS}
+    short = [k for k, want in sorted(CITY_ROOF_KINDS.items()) for _ in range(max(0, want - have[k])) if k != 2]
+    for (entry, i), kind in zip(rng.sample([s for s in spans if kind_of(s) == 2], len(short)), short):
+        entry.head[i] = 'roof(%d,%s' % (kind, entry.head[i][5:].split(',', 1)[1])
+
+    def gaps(entry):
+        bounds = sorted(tuple(int(v) for v in c[9:-1].split(', ')) for c in entry.head if c.startswith('building('))
+        return sorted(((b[0] - (a[0] + a[1]), a[0] + a[1]) for a, b in zip(bounds, bounds[1:])), reverse=True)
+
+    elements = [(entry, i) for entry in entries for i, a in enumerate(entry.areas) if a[0] == 'type']
+    excess = {k: sum(1 for e, i in elements if e.areas[i][1] == k) - want for k, want in CITY_CLASSES.items()}
+
+    def turn(entry, i, x, h):
+        excess[entry.areas[i][1]] -= 1
+        entry.areas[i] = ('type', 8, x, h, entry.areas[i][4])
+
+    def spare(item):
+        return item[0].areas[item[1]][1] != 8 and excess[item[0].areas[item[1]][1]] > 0
+
+    # First the billboards in the street gaps: the widest gap of each picked entry, one of its elements moved there.
+    hosts = [entry for entry in entries if gaps(entry) and gaps(entry)[0][0] >= BILLBOARD_GAP
+             and any(spare((entry, i)) for e, i in elements if e is entry)]
+    if len(hosts) < BILLBOARDS_IN_GAPS:
+        raise SystemExit('city_lagoon.py: too few street gaps for the design\'s billboards')
+    for entry in rng.sample(hosts, BILLBOARDS_IN_GAPS):
+        width, start = gaps(entry)[0]
+        entry_i = rng.choice([i for e, i in elements if e is entry and spare((e, i))])
+        turn(entry, entry_i, start + (width - entry.areas[entry_i][4]) // 2, 0)
+    # Then the rest where they stand.
+    for entry, i in rng.sample(elements, len(elements)):
+        if spare((entry, i)) and sum(1 for e, j in elements if e.areas[j][1] == 8) < CITY_CLASSES[8]:
+            turn(entry, i, entry.areas[i][2], entry.areas[i][3])
+
+    escapes = [(entry, i) for entry in entries for i, a in enumerate(entry.areas) if a[0] == 'escape']
+    raised = [h for h, count in sorted(CITY_RAISED_ESCAPES.items()) for _ in range(count)]
+    for (entry, i), h in zip(rng.sample(escapes, len(raised)), raised):
+        _, x, _, precise = entry.areas[i]
+        entry.areas[i] = ('escape', x, h, precise)
 
 
 # Of the regular levels' jump areas (130 to 154, the typed-in level 130's nine all at an end), this many take off

@@ -239,6 +239,44 @@ TEST(CityLagoonLayoutTableTest, CityJumpAreasOverAllEntriesHaveTheDesignsWidths)
     EXPECT_EQ(restricted99, 22) << "roof jumpers' areas 99 wide";
 }
 
+TEST(CityLagoonLayoutTableTest, CityFixedEntriesHaveTheDesignsRoofKindsElementClassesAndEscapeHeights)
+{
+    std::vector<const Layout*> layouts = {&theme_layouts::cityDefault()};
+    for (const LayoutTable* table : {&theme_layouts::city(), &theme_layouts::authoredCity()})
+        for (const auto& [number, layout] : *table)
+            layouts.push_back(&layout);
+    std::map<int, int> kinds, classes;
+    std::map<float, int> escapeHeights;
+    int billboardsInGaps = 0;
+    for (const Layout* layout : layouts) {
+        std::vector<std::pair<float, float>> buildings;
+        for (const LayoutCommand& c : *layout)
+            if (c.op == LayoutOp::Building)
+                buildings.emplace_back(c.x, c.x + c.a);
+        auto inGap = [&](float x) {
+            const bool pastFirst = std::any_of(buildings.begin(), buildings.end(), [&](auto b) { return b.second <= x; });
+            const bool beforeLast = std::any_of(buildings.begin(), buildings.end(), [&](auto b) { return b.first > x; });
+            const bool onRoof = std::any_of(buildings.begin(), buildings.end(),
+                                            [&](auto b) { return b.first <= x && x < b.second; });
+            return pastFirst && beforeLast && !onRoof;
+        };
+        for (const LayoutCommand& c : *layout) {
+            if (c.op == LayoutOp::Roof)
+                ++kinds[c.id];
+            if (c.op == LayoutOp::ElementType) {
+                ++classes[c.id];
+                billboardsInGaps += c.id == 8 && c.y == 0.0f && inGap(c.x) ? 1 : 0;
+            }
+            if (c.op == LayoutOp::RoofEscape)
+                ++escapeHeights[c.y];
+        }
+    }
+    EXPECT_EQ(kinds, (std::map<int, int>{{0, 2}, {1, 1}, {2, 119}, {3, 58}})) << "roof spans by kind";
+    EXPECT_EQ(classes, (std::map<int, int>{{1, 73}, {5, 1}, {6, 21}, {7, 24}, {8, 19}})) << "elements by class";
+    EXPECT_EQ(billboardsInGaps, 12) << "billboards in a street gap at height 0";
+    EXPECT_EQ(escapeHeights, (std::map<float, int>{{0.0f, 44}, {80.0f, 24}, {160.0f, 1}})) << "escape places by height";
+}
+
 // Where a zombie takes off: a right-facing area's right end, a left-facing one's left end.
 float takeOff(const LayoutCommand& jump) { return jump.flag ? jump.x + jump.a : jump.x; }
 
