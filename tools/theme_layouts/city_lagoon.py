@@ -661,9 +661,21 @@ LAGOON_DRY = {160: [(1250, 2500)], 161: [(-3550, -2800), (2850, 3950)],
               163: [(-3550, -2800), (-1700, -1200), (650, 1100), (2850, 3950)],
               164: [(-3550, -2800), (-1100, -50), (2950, 4050)], 165: [(-3550, -2800), (2850, 3950)],
               166: [(-3550, -2800), (2850, 3950)]}
+# Of the regular levels' 86 hazard areas, 54 are 280 wide (71's three among them); the others are shared out
+# by each authored level's hazard count.
+def lagoon_narrow_hazards(narrow=86 - 54):
+    levels = [level for level in sorted(LAGOON) if 72 <= level <= 95]
+    total = sum(LAGOON[level][2] for level in levels)
+    share = {level: LAGOON[level][2] * narrow // total for level in levels}
+    for level in sorted(levels, key=lambda l: (-(LAGOON[l][2] * narrow % total), l))[:narrow - sum(share.values())]:
+        share[level] += 1
+    return share
+
+
 LAGOON_SINGLES = {160: (4, 2), 168: (3, 1)}
 LAGOON_FLYING = {161: 1, 166: 1}
 LAGOON_END_OFF = {156, 157, 158}
+LAGOON_NARROW_HAZARDS = lagoon_narrow_hazards()
 
 # Lagoon blocks by rise: (id, width).
 LAGOON_UP = {100: [(0, 100), (1, 200), (2, 200), (4, 300), (5, 300), (6, 300), (9, 400), (10, 400)],
@@ -922,6 +934,14 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
         if not water:
             break
         hazard_area('waterHazard', lambda y: min(500, max(300, y + 200)))
+    # Some of the regular levels' hazard areas are narrower than 280, each within its span; a draw of its own
+    # picks them, so the rest of the level is as before.
+    narrow_rng = random.Random(level * 1000 + 86)
+    hazard_areas = [i for i, (_, c) in enumerate(areas) if c.startswith('waterHazard(')]
+    for i in narrow_rng.sample(hazard_areas, min(len(hazard_areas), LAGOON_NARROW_HAZARDS.get(level, 0))):
+        at, made = areas[i]
+        x, y, _ = made[len('waterHazard('):-1].split(', ')
+        areas[i] = (at, base.cmd('waterHazard', int(x), int(y), narrow_rng.randint(160, 249)))
     singles = LAGOON_SINGLES.get(level)
     if singles:
         for kind, count in (('jellyFishArea', singles[0]), ('sharkArea', singles[1])):
@@ -960,9 +980,15 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     for element_id, x, y in by_id:
         areas.append((x, base.cmd('element', element_id, x, y)))
     for _ in range(fish):
-        spot = take(spots_on(under, 200), 200) or take(spots_on(under, 120), 120)
+        room = 200
+        spot = take(spots_on(under, room), room)
+        if not spot:
+            room = 120
+            spot = take(spots_on(under, room), room)
         if spot:
-            areas.append((spot[0], base.cmd('bottomFishArea', spot[0], spot[1], 200)))
+            # The design's fish areas are 8 wide (0 in 160 and 168): the fish starts in the middle of its spot.
+            width = 0 if level in (160, 168) else 8
+            areas.append((spot[0], base.cmd('bottomFishArea', spot[0] + (room - width) // 2, spot[1], width)))
     for _ in range(decos):
         width = rng.choice([100, 100, 200, 300])
         spot = take(spots_on(under, width), width)

@@ -453,6 +453,41 @@ TEST(CityLagoonLayoutTableTest, EveryLagoonEntryKeepsTheDesignsCountsPerCommandK
     }
 }
 
+TEST(CityLagoonLayoutTableTest, LagoonHazardAndBottomFishAreasHaveTheDesignsWidths)
+{
+    int hazards = 0, wide = 0;
+    for (int level = 71; level <= 95; ++level) {
+        SCOPED_TRACE(level);
+        const Layout* layout = lagoonEntry(level);
+        ASSERT_NE(layout, nullptr);
+        for (const LayoutCommand& c : *layout) {
+            if (c.op == LayoutOp::WaterHazard) {
+                ++hazards;
+                wide += c.a == 280.0f ? 1 : 0;
+                if (c.a != 280.0f) {
+                    EXPECT_GE(c.a, 160.0f);
+                    EXPECT_LE(c.a, 249.0f);
+                }
+            }
+            if (c.op == LayoutOp::BottomFishArea) {
+                EXPECT_EQ(c.a, 8.0f) << "bottom-fish area at " << c.x;
+            }
+        }
+    }
+    EXPECT_EQ(hazards, 86);
+    EXPECT_EQ(wide, 54) << "hazard areas 280 wide";
+    for (const int level : {160, 168}) {
+        const Layout* layout = lagoonEntry(level);
+        ASSERT_NE(layout, nullptr);
+        ASSERT_EQ(count(*layout, LayoutOp::BottomFishArea), 1) << level;
+        EXPECT_EQ(std::find_if(layout->begin(), layout->end(), [](const LayoutCommand& c) {
+                      return c.op == LayoutOp::BottomFishArea;
+                  })->a,
+                  0.0f)
+            << level;
+    }
+}
+
 TEST(CityLagoonLayoutTableTest, AuthoredLagoonGroundIsOneChainWithoutOverlaps)
 {
     // Block id: width and rise (a flipped block falls by its rise).
