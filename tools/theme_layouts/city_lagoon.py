@@ -938,6 +938,19 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     # picks them, so the rest of the level is as before.
     narrow_rng = random.Random(level * 1000 + 86)
     hazard_areas = [i for i, (_, c) in enumerate(areas) if c.startswith('waterHazard(')]
+    # The regular levels' hazard areas swim at 300 or 400, at least 100 over a floor of 200 or less, wherever
+    # the level has one: that draw is a level's own too.
+    deep = [f for f in water if f[1] <= 200 and f[2] >= 280]
+    if 72 <= level <= 95 and deep:
+        depth_rng = random.Random(level * 1000 + 400)
+        for i in hazard_areas:
+            for _ in range(20):
+                x, y, w = depth_rng.choice(deep)
+                at = min(x + depth_rng.randrange(0, max(1, w - 280)), right - 280)
+                made = base.cmd('waterHazard', at, max(300, y + 200), 280)
+                if all(c != made for _, c in areas):
+                    break
+            areas[i] = (at, made)
     for i in narrow_rng.sample(hazard_areas, min(len(hazard_areas), LAGOON_NARROW_HAZARDS.get(level, 0))):
         at, made = areas[i]
         x, y, _ = made[len('waterHazard('):-1].split(', ')

@@ -453,16 +453,23 @@ TEST(CityLagoonLayoutTableTest, EveryLagoonEntryKeepsTheDesignsCountsPerCommandK
     }
 }
 
-TEST(CityLagoonLayoutTableTest, LagoonHazardAndBottomFishAreasHaveTheDesignsWidths)
+TEST(CityLagoonLayoutTableTest, LagoonHazardAndBottomFishAreasHaveTheDesignsWidthsAndHeights)
 {
     int hazards = 0, wide = 0;
     for (int level = 71; level <= 95; ++level) {
         SCOPED_TRACE(level);
         const Layout* layout = lagoonEntry(level);
         ASSERT_NE(layout, nullptr);
+        // Over a floor of 200 or less the hazards swim at 300 or 400; only a level without one keeps them higher.
+        const bool deepFloor = std::any_of(layout->begin(), layout->end(), [](const LayoutCommand& c) {
+            return c.op == LayoutOp::Flat && c.y <= 200.0f && c.a >= 280.0f;
+        });
         for (const LayoutCommand& c : *layout) {
             if (c.op == LayoutOp::WaterHazard) {
                 ++hazards;
+                if (deepFloor) {
+                    EXPECT_TRUE(c.y == 300.0f || c.y == 400.0f) << "hazard area at " << c.x << " height " << c.y;
+                }
                 wide += c.a == 280.0f ? 1 : 0;
                 if (c.a != 280.0f) {
                     EXPECT_GE(c.a, 160.0f);
