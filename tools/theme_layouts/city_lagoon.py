@@ -251,6 +251,7 @@ def city_entries(entries, spawns):
     made = {level: fitted_city_entry(level, entries, spawns) for level in sorted(CITY) if level in entries}
     city_takeoffs_inside(made)
     city_jump_widths(made)
+    city_totals(made)
     return made
 
 
@@ -267,6 +268,65 @@ def fitted_city_entry(level, entries, spawns):
             if all(sum(1 for c in out if c.startswith(name + '(')) == count for name, count in wanted.items()):
                 return entry
     return city_entry(level, entries, spawns, 0, 0)
+
+
+# The design's totals over the authored entries (the typed-in ones hold 130's three kind-2 and two kind-3 spans,
+# and the elements 1, 6 and 1 of 130 and 7, 5, 6 and 1 of 190): roof spans by kind, elements by class, and the
+# escape places that stand above the street.
+CITY_ROOF_KINDS = {2: 116, 3: 56, 0: 2, 1: 1}
+CITY_CLASSES = {1: 70, 7: 23, 6: 19, 8: 19}
+# Of the billboards (class 8), this many stand in a street gap at height 0; a gap at least this wide holds one.
+BILLBOARDS_IN_GAPS, BILLBOARD_GAP = 12, 500
+CITY_RAISED_ESCAPES = {80: 24, 160: 1}
+
+
+def city_totals(made):
+    """Brings the authored entries to the design's totals, each place kept: kind-2 roof spans turned into the
+    kinds short of their count, elements of the classes over their count turned into billboards (the first of
+    them moved into the widest free street gap of their entry, at height 0), and escape places raised. One draw
+    seeded with 180 picks them."""
+    rng = random.Random(180)
+    entries = [entry for _, entry in sorted(made.items())]
+    spans = [(entry, i) for entry in entries for i, c in enumerate(entry.head) if c.startswith('roof(')]
+    kind_of = lambda item: int(item[0].head[item[1]][5:].split(',')[0])
+    have = {k: sum(1 for s in spans if kind_of(s) == k) for k in CITY_ROOF_KINDS}
+    short = [k for k, want in sorted(CITY_ROOF_KINDS.items()) for _ in range(max(0, want - have[k])) if k != 2]
+    for (entry, i), kind in zip(rng.sample([s for s in spans if kind_of(s) == 2], len(short)), short):
+        entry.head[i] = 'roof(%d,%s' % (kind, entry.head[i][5:].split(',', 1)[1])
+
+    def gaps(entry):
+        bounds = sorted(tuple(int(v) for v in c[9:-1].split(', ')) for c in entry.head if c.startswith('building('))
+        return sorted(((b[0] - (a[0] + a[1]), a[0] + a[1]) for a, b in zip(bounds, bounds[1:])), reverse=True)
+
+    elements = [(entry, i) for entry in entries for i, a in enumerate(entry.areas) if a[0] == 'type']
+    excess = {k: sum(1 for e, i in elements if e.areas[i][1] == k) - want for k, want in CITY_CLASSES.items()}
+
+    def turn(entry, i, x, h):
+        excess[entry.areas[i][1]] -= 1
+        entry.areas[i] = ('type', 8, x, h, entry.areas[i][4])
+
+    def spare(item):
+        return item[0].areas[item[1]][1] != 8 and excess[item[0].areas[item[1]][1]] > 0
+
+    # First the billboards in the street gaps: the widest gap of each picked entry, one of its elements moved there.
+    hosts = [entry for entry in entries if gaps(entry) and gaps(entry)[0][0] >= BILLBOARD_GAP
+             and any(spare((entry, i)) for e, i in elements if e is entry)]
+    if len(hosts) < BILLBOARDS_IN_GAPS:
+        raise SystemExit('city_lagoon.py: too few street gaps for the design\'s billboards')
+    for entry in rng.sample(hosts, BILLBOARDS_IN_GAPS):
+        width, start = gaps(entry)[0]
+        entry_i = rng.choice([i for e, i in elements if e is entry and spare((e, i))])
+        turn(entry, entry_i, start + (width - entry.areas[entry_i][4]) // 2, 0)
+    # Then the rest where they stand.
+    for entry, i in rng.sample(elements, len(elements)):
+        if spare((entry, i)) and sum(1 for e, j in elements if e.areas[j][1] == 8) < CITY_CLASSES[8]:
+            turn(entry, i, entry.areas[i][2], entry.areas[i][3])
+
+    escapes = [(entry, i) for entry in entries for i, a in enumerate(entry.areas) if a[0] == 'escape']
+    raised = [h for h, count in sorted(CITY_RAISED_ESCAPES.items()) for _ in range(count)]
+    for (entry, i), h in zip(rng.sample(escapes, len(raised)), raised):
+        _, x, _, precise = entry.areas[i]
+        entry.areas[i] = ('escape', x, h, precise)
 
 
 # Of the regular levels' jump areas (130 to 154, the typed-in level 130's nine all at an end), this many take off
@@ -601,9 +661,21 @@ LAGOON_DRY = {160: [(1250, 2500)], 161: [(-3550, -2800), (2850, 3950)],
               163: [(-3550, -2800), (-1700, -1200), (650, 1100), (2850, 3950)],
               164: [(-3550, -2800), (-1100, -50), (2950, 4050)], 165: [(-3550, -2800), (2850, 3950)],
               166: [(-3550, -2800), (2850, 3950)]}
+# Of the regular levels' 86 hazard areas, 54 are 280 wide (71's three among them); the others are shared out
+# by each authored level's hazard count.
+def lagoon_narrow_hazards(narrow=86 - 54):
+    levels = [level for level in sorted(LAGOON) if 72 <= level <= 95]
+    total = sum(LAGOON[level][2] for level in levels)
+    share = {level: LAGOON[level][2] * narrow // total for level in levels}
+    for level in sorted(levels, key=lambda l: (-(LAGOON[l][2] * narrow % total), l))[:narrow - sum(share.values())]:
+        share[level] += 1
+    return share
+
+
 LAGOON_SINGLES = {160: (4, 2), 168: (3, 1)}
 LAGOON_FLYING = {161: 1, 166: 1}
 LAGOON_END_OFF = {156, 157, 158}
+LAGOON_NARROW_HAZARDS = lagoon_narrow_hazards()
 
 # Lagoon blocks by rise: (id, width).
 LAGOON_UP = {100: [(0, 100), (1, 200), (2, 200), (4, 300), (5, 300), (6, 300), (9, 400), (10, 400)],
@@ -862,6 +934,27 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
         if not water:
             break
         hazard_area('waterHazard', lambda y: min(500, max(300, y + 200)))
+    # Some of the regular levels' hazard areas are narrower than 280, each within its span; a draw of its own
+    # picks them, so the rest of the level is as before.
+    narrow_rng = random.Random(level * 1000 + 86)
+    hazard_areas = [i for i, (_, c) in enumerate(areas) if c.startswith('waterHazard(')]
+    # The regular levels' hazard areas swim at 300 or 400, at least 100 over a floor of 200 or less, wherever
+    # the level has one: that draw is a level's own too.
+    deep = [f for f in water if f[1] <= 200 and f[2] >= 280]
+    if 72 <= level <= 95 and deep:
+        depth_rng = random.Random(level * 1000 + 400)
+        for i in hazard_areas:
+            for _ in range(20):
+                x, y, w = depth_rng.choice(deep)
+                at = min(x + depth_rng.randrange(0, max(1, w - 280)), right - 280)
+                made = base.cmd('waterHazard', at, max(300, y + 200), 280)
+                if all(c != made for _, c in areas):
+                    break
+            areas[i] = (at, made)
+    for i in narrow_rng.sample(hazard_areas, min(len(hazard_areas), LAGOON_NARROW_HAZARDS.get(level, 0))):
+        at, made = areas[i]
+        x, y, _ = made[len('waterHazard('):-1].split(', ')
+        areas[i] = (at, base.cmd('waterHazard', int(x), int(y), narrow_rng.randint(160, 249)))
     singles = LAGOON_SINGLES.get(level)
     if singles:
         for kind, count in (('jellyFishArea', singles[0]), ('sharkArea', singles[1])):
@@ -900,9 +993,15 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     for element_id, x, y in by_id:
         areas.append((x, base.cmd('element', element_id, x, y)))
     for _ in range(fish):
-        spot = take(spots_on(under, 200), 200) or take(spots_on(under, 120), 120)
+        room = 200
+        spot = take(spots_on(under, room), room)
+        if not spot:
+            room = 120
+            spot = take(spots_on(under, room), room)
         if spot:
-            areas.append((spot[0], base.cmd('bottomFishArea', spot[0], spot[1], 200)))
+            # The design's fish areas are 8 wide (0 in 160 and 168): the fish starts in the middle of its spot.
+            width = 0 if level in (160, 168) else 8
+            areas.append((spot[0], base.cmd('bottomFishArea', spot[0] + (room - width) // 2, spot[1], width)))
     for _ in range(decos):
         width = rng.choice([100, 100, 200, 300])
         spot = take(spots_on(under, width), width)

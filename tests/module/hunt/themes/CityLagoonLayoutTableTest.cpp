@@ -239,6 +239,44 @@ TEST(CityLagoonLayoutTableTest, CityJumpAreasOverAllEntriesHaveTheDesignsWidths)
     EXPECT_EQ(restricted99, 22) << "roof jumpers' areas 99 wide";
 }
 
+TEST(CityLagoonLayoutTableTest, CityFixedEntriesHaveTheDesignsRoofKindsElementClassesAndEscapeHeights)
+{
+    std::vector<const Layout*> layouts = {&theme_layouts::cityDefault()};
+    for (const LayoutTable* table : {&theme_layouts::city(), &theme_layouts::authoredCity()})
+        for (const auto& [number, layout] : *table)
+            layouts.push_back(&layout);
+    std::map<int, int> kinds, classes;
+    std::map<float, int> escapeHeights;
+    int billboardsInGaps = 0;
+    for (const Layout* layout : layouts) {
+        std::vector<std::pair<float, float>> buildings;
+        for (const LayoutCommand& c : *layout)
+            if (c.op == LayoutOp::Building)
+                buildings.emplace_back(c.x, c.x + c.a);
+        auto inGap = [&](float x) {
+            const bool pastFirst = std::any_of(buildings.begin(), buildings.end(), [&](auto b) { return b.second <= x; });
+            const bool beforeLast = std::any_of(buildings.begin(), buildings.end(), [&](auto b) { return b.first > x; });
+            const bool onRoof = std::any_of(buildings.begin(), buildings.end(),
+                                            [&](auto b) { return b.first <= x && x < b.second; });
+            return pastFirst && beforeLast && !onRoof;
+        };
+        for (const LayoutCommand& c : *layout) {
+            if (c.op == LayoutOp::Roof)
+                ++kinds[c.id];
+            if (c.op == LayoutOp::ElementType) {
+                ++classes[c.id];
+                billboardsInGaps += c.id == 8 && c.y == 0.0f && inGap(c.x) ? 1 : 0;
+            }
+            if (c.op == LayoutOp::RoofEscape)
+                ++escapeHeights[c.y];
+        }
+    }
+    EXPECT_EQ(kinds, (std::map<int, int>{{0, 2}, {1, 1}, {2, 119}, {3, 58}})) << "roof spans by kind";
+    EXPECT_EQ(classes, (std::map<int, int>{{1, 73}, {5, 1}, {6, 21}, {7, 24}, {8, 19}})) << "elements by class";
+    EXPECT_EQ(billboardsInGaps, 12) << "billboards in a street gap at height 0";
+    EXPECT_EQ(escapeHeights, (std::map<float, int>{{0.0f, 44}, {80.0f, 24}, {160.0f, 1}})) << "escape places by height";
+}
+
 // Where a zombie takes off: a right-facing area's right end, a left-facing one's left end.
 float takeOff(const LayoutCommand& jump) { return jump.flag ? jump.x + jump.a : jump.x; }
 
@@ -412,6 +450,48 @@ TEST(CityLagoonLayoutTableTest, EveryLagoonEntryKeepsTheDesignsCountsPerCommandK
             if (c.op == LayoutOp::Flat)
                 flatTo = std::max(flatTo, c.x + c.a);
         EXPECT_FLOAT_EQ(flatTo, design.flatGroundTo);
+    }
+}
+
+TEST(CityLagoonLayoutTableTest, LagoonHazardAndBottomFishAreasHaveTheDesignsWidthsAndHeights)
+{
+    int hazards = 0, wide = 0;
+    for (int level = 71; level <= 95; ++level) {
+        SCOPED_TRACE(level);
+        const Layout* layout = lagoonEntry(level);
+        ASSERT_NE(layout, nullptr);
+        // Over a floor of 200 or less the hazards swim at 300 or 400; only a level without one keeps them higher.
+        const bool deepFloor = std::any_of(layout->begin(), layout->end(), [](const LayoutCommand& c) {
+            return c.op == LayoutOp::Flat && c.y <= 200.0f && c.a >= 280.0f;
+        });
+        for (const LayoutCommand& c : *layout) {
+            if (c.op == LayoutOp::WaterHazard) {
+                ++hazards;
+                if (deepFloor) {
+                    EXPECT_TRUE(c.y == 300.0f || c.y == 400.0f) << "hazard area at " << c.x << " height " << c.y;
+                }
+                wide += c.a == 280.0f ? 1 : 0;
+                if (c.a != 280.0f) {
+                    EXPECT_GE(c.a, 160.0f);
+                    EXPECT_LE(c.a, 249.0f);
+                }
+            }
+            if (c.op == LayoutOp::BottomFishArea) {
+                EXPECT_EQ(c.a, 8.0f) << "bottom-fish area at " << c.x;
+            }
+        }
+    }
+    EXPECT_EQ(hazards, 86);
+    EXPECT_EQ(wide, 54) << "hazard areas 280 wide";
+    for (const int level : {160, 168}) {
+        const Layout* layout = lagoonEntry(level);
+        ASSERT_NE(layout, nullptr);
+        ASSERT_EQ(count(*layout, LayoutOp::BottomFishArea), 1) << level;
+        EXPECT_EQ(std::find_if(layout->begin(), layout->end(), [](const LayoutCommand& c) {
+                      return c.op == LayoutOp::BottomFishArea;
+                  })->a,
+                  0.0f)
+            << level;
     }
 }
 
