@@ -72,6 +72,13 @@ bool flag(const json11::Json& command, const std::string& key)
     return value.is_bool() && value.bool_value();
 }
 
+bool numberFlag(const json11::Json& command, const std::string& key)
+{
+    // Tested before any narrowing: a value too small for a float is still not 0.
+    const json11::Json& value = command[key];
+    return value.is_number() && std::isfinite(value.number_value()) && value.number_value() != 0.0;
+}
+
 } // namespace layout_document
 
 namespace {
@@ -107,11 +114,11 @@ const std::map<std::string, Handler>& commands()
          }},
         {"addRoofJumpAreaToPosition",
          [](Catch_lagoon& level, const json11::Json& c) {
-             level.addRoofJumpAreaToPosition(pointOf(c), size(c, "width"), number(c, "areaFacingRight") != 0.0f, false);
+             level.addRoofJumpAreaToPosition(pointOf(c), size(c, "width"), numberFlag(c, "areaFacingRight"), false);
          }},
         {"addRoofLandingAreaToPosition",
          [](Catch_lagoon& level, const json11::Json& c) {
-             level.addRoofLandingAreaToPosition(pointOf(c), size(c, "width"), number(c, "canAlwaysLandHere") != 0.0f);
+             level.addRoofLandingAreaToPosition(pointOf(c), size(c, "width"), numberFlag(c, "canAlwaysLandHere"));
          }},
         {"addRoofEscapePointToPosition",
          [](Catch_lagoon& level, const json11::Json& c) {

@@ -22,5 +22,7 @@ float size(const json11::Json& command, const std::string& key);
 int whole(const json11::Json& command, const std::string& key);
 /// A boolean key: false when missing or of another type.
 bool flag(const json11::Json& command, const std::string& key);
+/// A flag written as a number: true when it is a finite number other than 0 (a JSON true reads as false).
+bool numberFlag(const json11::Json& command, const std::string& key);
 
 } // namespace layout_document

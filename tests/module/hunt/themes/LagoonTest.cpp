@@ -243,8 +243,10 @@ TEST_F(LagoonTest, MalformedDocumentsAreSkippedWhereTheyAreMalformed)
     const std::size_t areas = level.actionAreas.size();
     apply(level, R"([{"type": "addRoofJumpAreaToPosition", "position": {"x": 10, "y": 20}, "width": 300, "areaFacingRight": true},
                      {"type": "addRoofJumpAreaToPosition", "position": {"x": 10, "y": 20}, "width": 300, "areaFacingRight": 1},
-                     {"type": "addRoofLandingAreaToPosition", "position": "here", "width": "wide", "canAlwaysLandHere": 2}])");
-    ASSERT_EQ(level.actionAreas.size(), areas + 3);
+                     {"type": "addRoofLandingAreaToPosition", "position": "here", "width": "wide", "canAlwaysLandHere": 2},
+                     {"type": "addRoofJumpAreaToPosition", "position": {"x": 10, "y": 20}, "width": 300, "areaFacingRight": 1e-300},
+                     {"type": "addRoofLandingAreaToPosition", "position": {"x": 10, "y": 20}, "width": 300, "canAlwaysLandHere": -1e-60}])");
+    ASSERT_EQ(level.actionAreas.size(), areas + 5);
     auto roof = [&](std::size_t i) { return std::dynamic_pointer_cast<ActionAreaRoofArea>(level.actionAreas[areas + i]); };
     ASSERT_TRUE(roof(0) && roof(1) && roof(2));
     EXPECT_FALSE(roof(0)->facingRight);
@@ -254,6 +256,10 @@ TEST_F(LagoonTest, MalformedDocumentsAreSkippedWhereTheyAreMalformed)
     EXPECT_TRUE(roof(2)->preciseLanding);
     EXPECT_FLOAT_EQ(roof(2)->actionRect.origin.x, 0.0f) << "a position that is not an object reads as (0, 0)";
     EXPECT_FLOAT_EQ(roof(2)->areaWidth, 0.0f);
+    // A flag is tested as the number it is, not as a float: a tiny non-zero value still counts as true.
+    ASSERT_TRUE(roof(3) && roof(4));
+    EXPECT_TRUE(roof(3)->facingRight);
+    EXPECT_TRUE(roof(4)->preciseLanding);
 
     // A block id is cut towards zero; a number is no boolean, so "flipped": 1 leaves the block unflipped.
     level.waterBorders.clear();
