@@ -145,6 +145,8 @@ TEST_F(HazardTest, AStarfishOfAnUnknownColourHasNoPictureAndATimedOneEndsWithAHi
 // hunt draws the same numbers whichever jellyfish came.
 TEST_F(HazardTest, ALittleBossJellyfishDrawsAsManyNumbersAsAPlainOne)
 {
+    // The first hazard of a program makes the player data, which seeds the generator: make it before the seeds.
+    LevelHazard::createJellyFishHazardWithWorld(world.get(), {0.0f, 200.0f}, WorldThemeLagoon, kWater, false)->removeFromWorld();
     long next[2] = {};
     for (bool boss : {false, true}) {
         srand48(11);
