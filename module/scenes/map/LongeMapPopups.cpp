@@ -508,7 +508,7 @@ void PopupLongeUp::createSubViewWithType(int32_t kind)
     const int32_t level = levelOfKind(*longe, kind);
     const auto config = GameConfig::sharedData();
     const auto entry = config->LongCfg(kind, level);
-    for (int i = 0; i <= 5; ++i) {
+    for (int i = 0; i < 5; ++i) {
         if (auto stars = MachineBuildButton::createWithUpgradeButtonType(18, 5)) {
             stars->updateAsNormal();
             stars->updateMaxStarsCount(5);

@@ -4,6 +4,7 @@
 
 #include "engine/render/Label.h"
 #include "module/data/tables/ItemsInfo.h"
+#include "module/data/tables/WeaponInfo.h"
 #include "module/data/tables/AccessoryInfo.h"
 #include "module/data/tables/DroidTypes.h"
 #include "module/data/tables/MachineInfo.h"
@@ -777,5 +778,73 @@ TEST_F(ShopScreenTest, TheStrengtheningTutorialHoldsTheMenuButtonFromItsSecondSt
         EXPECT_EQ(shop->currentView, step > 1 ? SHOP_VIEW_EXTRAS : SHOP_VIEW_MAIN_MENU);
         TutorialLayer::setCurrentTutorial(0);
         TutorialLayer::tuStep = 0;
+    }
+}
+
+TEST_F(ShopScreenTest, EachUpgradeRowIsPricedByItsOwnTrackAndTheGunsByTheirAmmoAndRefill)
+{
+    data->setPlayerLevel(60);
+    struct Case {
+        TabButtons tab;
+        EquipmentIds item;
+        bool gun; // a secondary gun: ammo and refill prices
+    };
+    for (const Case c : {Case{2, EquipmentIdHarpoon2, false}, Case{6, EquipmentIdTeslaGun, true}}) {
+        SCOPED_TRACE(testing::Message() << "item " << c.item);
+        data->buyEquipmentWithId(c.item);
+        equipment(c.item)->upgradeLevel1 = 1;
+        equipment(c.item)->upgradeLevel2 = 2;
+        const int32_t first = c.gun ? ItemsInfo::ammoUpgradePriceForItemId(c.item, 1) : ItemsInfo::generalUpgrade1PriceForItemId(c.item, 1);
+        const int32_t second = c.gun ? ItemsInfo::refillTimeUpgradePriceForItemId(c.item, 2) : ItemsInfo::generalUpgrade2PriceForItemId(c.item, 2);
+        ASSERT_NE(first, second) << "the tracks must be told apart";
+        openShop(SHOP_VIEW_EQUIPMENT, c.tab);
+        ASSERT_EQ(shop->upgradeBlocks.size(), 2u);
+        EXPECT_EQ(shop->upgradeBlocks[0]->buyButton->price, first);
+        EXPECT_EQ(shop->upgradeBlocks[1]->buyButton->price, second);
+    }
+}
+
+TEST_F(ShopScreenTest, EachJetpackShowsThePowerAndFlyTimeOfItsOwnTable)
+{
+    data->setPlayerLevel(60);
+    // Shown in percent of the table's base, the gain as the next level's minus the present.
+    const auto rows = [](const std::shared_ptr<JetpackInfo>& now, const std::shared_ptr<JetpackInfo>& next) {
+        const auto percent = [](float value, float base) { return std::to_string(std::lround(value / base * 100)); };
+        const auto gain = [](float value, float nextValue, float base) {
+            return "+" + std::to_string(std::lround(nextValue / base * 100) - std::lround(value / base * 100));
+        };
+        return std::array<std::string, 3>{percent(now->thrust, now->baseThrust), percent(now->fuel, now->baseFuel),
+                                          gain(now->thrust, next->thrust, now->baseThrust)};
+    };
+    const auto plain = rows(ItemsInfo::jetpackInfoWithGeneralLevel1(0, 0), ItemsInfo::jetpackInfoWithGeneralLevel1(1, 1));
+    const auto city = rows(ItemsInfo::jetpackCityInfoWithGeneralLevel1(0, 0), ItemsInfo::jetpackCityInfoWithGeneralLevel1(1, 1));
+    ASSERT_NE(plain, city) << "the two tables must be told apart";
+    for (const auto& [tab, item, shown] : {std::make_tuple(TabButtons{16}, EquipmentIdJetpack, plain), std::make_tuple(TabButtons{17}, EquipmentIdCityJetpack, city)}) {
+        SCOPED_TRACE(testing::Message() << "item " << item);
+        data->buyEquipmentWithId(item);
+        openShop(SHOP_VIEW_EQUIPMENT, tab);
+        ASSERT_EQ(shop->upgradeBlocks.size(), 2u);
+        EXPECT_EQ(shop->upgradeBlocks[0]->currentNameLabel->text(), shown[0]);
+        EXPECT_EQ(shop->upgradeBlocks[1]->currentNameLabel->text(), shown[1]);
+        EXPECT_EQ(shop->upgradeBlocks[0]->addedNameLabel->text(), shown[2]);
+    }
+}
+
+TEST_F(ShopScreenTest, TheGunsStandOnALowFlatShadowAndTheJetpacksOnAHigherRoundOne)
+{
+    data->setPlayerLevel(60);
+    openShop(SHOP_VIEW_EQUIPMENT, 1);
+    for (const TabButtons tab : {1, 2, 3, 4, 5, 6, 7, 16, 17}) {
+        SCOPED_TRACE(testing::Message() << "tab " << tab);
+        const bool gun = tab <= 7;
+        shop->changeSubView(tab);
+        int shadows = 0;
+        for (engine::Node* node : shop->overlayNode->getChildren())
+            if (node->getPositionX() == -240 && node->getPositionY() != 30) {
+                ++shadows;
+                EXPECT_EQ(node->getPositionY(), gun ? -50 : -30);
+                EXPECT_FLOAT_EQ(node->getScaleY(), gun ? 0.25f : 0.95f);
+            }
+        EXPECT_EQ(shadows, 1);
     }
 }
