@@ -574,3 +574,54 @@ TEST_F(BlackMarketTest, APremiumOrderTakesOneDrawOfThePlayerDataWhetherOrNotOneI
             data->removeOrderDaataById(data->pendingOrders().front()->orderId);
     }
 }
+
+namespace {
+
+TEST_F(BlackMarketTest, EachSlotShowsTheIconOfItsOwnKindOfOffer)
+{
+    auto market = openMarket();
+    ASSERT_GE(offers().size(), 6u);
+    // The two resource slots by their resource, the part offers by their part, the rest by their own icon.
+    struct Slot {
+        int32_t type, subType;
+        const char* icon; // the offer's own
+        const char* shown;
+        float scale;
+    };
+    const Slot slots[] = {{4, 0, "own_0.png", "resPowerIcons.png", 0.7f},
+                          {4, 3, "own_1.png", "resWaterIcons.png", 0.7f},
+                          {4, 0, "own_2.png", "own_2.png", 0.6f},
+                          {6, 1, "own_3.png", "activity_icon_special_zombie_part_1.png", 0.8f},
+                          {6, 4, "own_4.png", "activity_icon_special_zombie_part_3.png", 0.8f},
+                          {4, 1, "own_5.png", "own_5.png", 0.7f}};
+    for (std::size_t slot = 0; slot < 6; ++slot) {
+        offers()[slot]->type = slots[slot].type;
+        offers()[slot]->subType = slots[slot].subType;
+        offers()[slot]->icon = slots[slot].icon;
+    }
+    market->createOneProductUI();
+    std::vector<std::pair<std::string, float>> shown, expected;
+    for (const Slot& slot : slots)
+        expected.emplace_back(slot.shown, slot.scale);
+    for (engine::Node* node : market->offersLayer->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->getDrawName() != "exp_star_shine.png" &&
+                                                                (node->getPositionY() == 150 || node->getPositionY() == -40))
+            shown.emplace_back(sprite->getDrawName(), node->getScale());
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(BlackMarketTest, FiveSavedOffersAreDrawnAgainIntoSix)
+{
+    auto market = openMarket();
+    offers().pop_back();
+    GameDataNew::sharedData()->saveBlackMaketData();
+    market->animateOut();
+    seconds(0.3);
+    offers().clear();
+
+    market = openMarket();
+    EXPECT_EQ(offers().size(), 6u) << "a short list from the file is not shown with an empty slot";
+    EXPECT_TRUE(market->buttonWithId(5));
+}
+
+} // namespace
