@@ -572,3 +572,55 @@ TEST_F(LaunchPopupTest, ASpecialItemsRefillIsReportedAtItsPriceAndAHarpoonsAtOne
         EXPECT_EQ(popup->stockedAmmo[info->codeName], c.reported);
     }
 }
+
+TEST_F(LaunchPopupTest, EachLoadoutItemShowsWhetherItIsReadyEmptyLockedOrNotBought)
+{
+    const TextManager* texts = TextManager::sharedManager();
+    const std::string none = texts->localizedStringForKey("TEXT_UI_EQUIPMENT_SELECTION_NONE");
+    const std::string notBought = texts->localizedStringForKey("TEXT_SELECT_EQUIPMENT_NOT_BOUGHT");
+    struct Case {
+        const char* what;
+        int32_t id, playerLevel;
+        bool bought;
+        int32_t amount;
+        bool usable, counter;
+        uint8_t opacity;
+        std::string label; // empty: not checked
+    };
+    const Case cases[] = {
+        {"no gun", WeaponSelectionRoll::kNone, 30, false, 0, true, false, 255, none},
+        {"a net gun with one shot", EquipmentIdNetGun, 30, true, 1, true, true, 255, ""},
+        {"an empty net gun", EquipmentIdNetGun, 30, true, 0, true, true, 102, ""},
+        {"a tesla gun a level short", EquipmentIdTeslaGun, 33, false, 0, false, false, 102,
+         texts->localizedStringWithNumber("TEXT_UI_EQUIPMENT_SELECTION_UNLOCKS_AT_LEVEL", 34)},
+        {"a tesla gun at its level", EquipmentIdTeslaGun, 34, false, 0, false, false, 102, notBought},
+        {"a trap not bought, past its level", 20, 30, false, 0, true, true, 255, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setLevel(c.playerLevel);
+        if (const auto record = data->equipmentDataWithId(c.id)) {
+            record->bought = c.bought;
+            record->fullAmmoBought = false;
+            record->amount = c.amount;
+        }
+        const auto item = WeaponSelectionItem::createWithEquipmentId(c.id);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->isUsable, c.usable);
+        EXPECT_EQ(item->showsCounter, c.counter);
+        EXPECT_EQ(item->iconOpacity(), c.opacity);
+        ASSERT_TRUE(item->nameLabel);
+        if (!c.label.empty()) {
+            EXPECT_EQ(item->nameLabel->text(), c.label);
+        }
+    }
+
+    const auto noAccessory = WeaponSelectionItem::createWithAccessoryId(0);
+    ASSERT_TRUE(noAccessory && noAccessory->nameLabel);
+    EXPECT_TRUE(noAccessory->isUsable);
+    EXPECT_EQ(noAccessory->nameLabel->text(), none);
+    const auto accessory = WeaponSelectionItem::createWithAccessoryId(1);
+    ASSERT_TRUE(accessory && accessory->nameLabel);
+    EXPECT_FALSE(accessory->isUsable) << "accessory 1 is not owned";
+    EXPECT_EQ(accessory->nameLabel->text(), notBought);
+}
