@@ -624,3 +624,50 @@ TEST_F(LaunchPopupTest, EachLoadoutItemShowsWhetherItIsReadyEmptyLockedOrNotBoug
     EXPECT_FALSE(accessory->isUsable) << "accessory 1 is not owned";
     EXPECT_EQ(accessory->nameLabel->text(), notBought);
 }
+
+TEST_F(LaunchPopupTest, ARollOffersARefillBelowAFullStockAtTheStocksOwnPremiumPrice)
+{
+    data->buyEquipmentWithId(EquipmentIdNetGun);
+    data->buyEquipmentWithId(20);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->secondaryRoll && popup->specialRoll);
+    const auto select = [](const std::shared_ptr<WeaponSelectionRoll>& roll, int32_t id) {
+        for (const auto& item : roll->items)
+            if (item->equipmentId == id) {
+                roll->updateSelectedItem(item);
+                return true;
+            }
+        return false;
+    };
+    // The net gun's refill is its ammunition's price; a special item's its own, bought or not.
+    const int32_t netAmmo = ItemsInfo::infoWithEquipmentId(ItemsInfo::infoWithEquipmentId(EquipmentIdNetGun)->ammoItemId)->premiumPrice;
+    const int32_t trap = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(20))->premiumPrice;
+    const int32_t otherTrap = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(21))->premiumPrice;
+    ASSERT_NE(netAmmo, trap);
+    struct Case {
+        const char* what;
+        std::shared_ptr<WeaponSelectionRoll> roll;
+        int32_t id, playerLevel, belowFull;
+        bool refill;
+        int32_t price;
+    };
+    const Case cases[] = {
+        {"a net gun one shot short", popup->secondaryRoll, EquipmentIdNetGun, 30, 1, true, netAmmo},
+        {"a full net gun", popup->secondaryRoll, EquipmentIdNetGun, 30, 0, false, netAmmo},
+        {"a bought trap one short", popup->specialRoll, 20, 30, 1, true, trap},
+        {"a full bought trap", popup->specialRoll, 20, 30, 0, false, trap},
+        {"a trap not bought at its level", popup->specialRoll, 21, 49, 1, true, otherTrap},
+        {"a trap not bought a level short", popup->specialRoll, 21, 48, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setLevel(c.playerLevel);
+        const auto record = data->equipmentDataWithId(c.id);
+        ASSERT_TRUE(record);
+        record->amount = data->getMaxAmmoForEquipmen(c.id) - c.belowFull;
+        c.roll->refillPrice = 0;
+        ASSERT_TRUE(select(c.roll, c.id));
+        EXPECT_EQ(c.roll->canRefill, c.refill);
+        EXPECT_EQ(c.roll->refillPrice, c.price);
+    }
+}
