@@ -852,31 +852,35 @@ TEST_F(ShopScreenTest, TheGunsStandOnALowFlatShadowAndTheJetpacksOnAHigherRoundO
 TEST_F(ShopScreenTest, TheUpgradeRowsStandInTrackOrderSendTheirOwnProductsAndAMissionPointsAtItsTrack)
 {
     data->setPlayerLevel(60);
-    data->updateCurrentCashAmount(1000000);
     data->buyEquipmentWithId(EquipmentIdTeslaGun);
     equipment(EquipmentIdTeslaGun)->upgradeLevel1 = 1;
     equipment(EquipmentIdTeslaGun)->upgradeLevel2 = 2;
     ASSERT_NE(ItemsInfo::ammoUpgradeJewelProductID(EquipmentIdTeslaGun, 1), ItemsInfo::refillTimeUpgradeJewelProductID(EquipmentIdTeslaGun, 2));
+    const int32_t prices[] = {ItemsInfo::ammoUpgradePriceForItemId(EquipmentIdTeslaGun, 1),
+                              ItemsInfo::refillTimeUpgradePriceForItemId(EquipmentIdTeslaGun, 2)};
     auto& missions = LevelProgressionInfo::sharedInfo()->missions;
-    for (const MissionUpgradeType track : {MissionUpgradeTypePower, MissionUpgradeTypeSecond}) {
-        SCOPED_TRACE(testing::Message() << "mission of track " << track);
-        auto upgrade = MissionData::missionDataForBuyingItemUpgrade(EquipmentIdTeslaGun, 1, track);
-        ASSERT_TRUE(upgrade);
-        missions = {upgrade};
-        openShop(SHOP_VIEW_EQUIPMENT, 6);
-        ASSERT_EQ(shop->upgradeBlocks.size(), 2u);
-        EXPECT_EQ(shop->upgradeBlocks[0]->getPosition(), engine::Vec2(180, 130));
-        EXPECT_EQ(shop->upgradeBlocks[1]->getPosition(), engine::Vec2(180, -30));
-        const auto first = shop->buttonWithId(shopbutton::kUpgradeTrack1);
-        const auto second = shop->buttonWithId(shopbutton::kUpgradeTrack2);
-        ASSERT_TRUE(first && second);
-        EXPECT_EQ(first->serverProductId, ItemsInfo::ammoUpgradeJewelProductID(EquipmentIdTeslaGun, 1));
-        EXPECT_EQ(second->serverProductId, ItemsInfo::refillTimeUpgradeJewelProductID(EquipmentIdTeslaGun, 2));
-        const bool secondTrack = track != MissionUpgradeTypePower;
-        for (std::size_t row = 0; row < 2; ++row) {
-            ASSERT_TRUE(shop->upgradeBlocks[row]->missionPointer);
-            EXPECT_EQ(shop->upgradeBlocks[row]->missionPointer->isVisible(), row == (secondTrack ? 1u : 0u)) << "row " << row;
+    for (const MissionUpgradeType track : {MissionUpgradeTypePower, MissionUpgradeTypeSecond})
+        for (const int32_t shortBy : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "mission of track " << track << ", " << shortBy << " coins short");
+            const std::size_t missionRow = track != MissionUpgradeTypePower ? 1 : 0;
+            data->updateCurrentCashAmount(prices[missionRow] - shortBy);
+            auto upgrade = MissionData::missionDataForBuyingItemUpgrade(EquipmentIdTeslaGun, 1, track);
+            ASSERT_TRUE(upgrade);
+            missions = {upgrade};
+            openShop(SHOP_VIEW_EQUIPMENT, 6);
+            ASSERT_EQ(shop->upgradeBlocks.size(), 2u);
+            EXPECT_EQ(shop->upgradeBlocks[0]->getPosition(), engine::Vec2(180, 130));
+            EXPECT_EQ(shop->upgradeBlocks[1]->getPosition(), engine::Vec2(180, -30));
+            const std::shared_ptr<ButtonData> buttons[] = {shop->buttonWithId(shopbutton::kUpgradeTrack1),
+                                                           shop->buttonWithId(shopbutton::kUpgradeTrack2)};
+            ASSERT_TRUE(buttons[0] && buttons[1]);
+            EXPECT_EQ(buttons[0]->serverProductId, ItemsInfo::ammoUpgradeJewelProductID(EquipmentIdTeslaGun, 1));
+            EXPECT_EQ(buttons[1]->serverProductId, ItemsInfo::refillTimeUpgradeJewelProductID(EquipmentIdTeslaGun, 2));
+            for (std::size_t row = 0; row < 2; ++row) {
+                ASSERT_TRUE(shop->upgradeBlocks[row]->missionPointer);
+                EXPECT_EQ(shop->upgradeBlocks[row]->missionPointer->isVisible(), row == missionRow) << "row " << row;
+                EXPECT_EQ(buttons[row]->isHighlighted(), row == missionRow && shortBy == 0) << "row " << row << ": highlighted at exactly its price";
+            }
+            missions.clear();
         }
-        missions.clear();
-    }
 }
