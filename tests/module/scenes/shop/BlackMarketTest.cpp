@@ -624,4 +624,36 @@ TEST_F(BlackMarketTest, FiveSavedOffersAreDrawnAgainIntoSix)
     EXPECT_TRUE(market->buttonWithId(5));
 }
 
+
+TEST_F(BlackMarketTest, AZombieOfferOfTheFirstTwoKindsWearsThreeOrFourStarsInPlaceOfItsName)
+{
+    auto market = openMarket();
+    ASSERT_GE(offers().size(), 6u);
+    struct Case {
+        int32_t subType;
+        std::size_t stars;
+    };
+    for (const Case c : {Case{0, 3}, Case{1, 4}, Case{2, 0}}) {
+        SCOPED_TRACE(testing::Message() << "zombie offer of kind " << c.subType);
+        offers()[3]->type = 1;
+        offers()[3]->subType = c.subType;
+        offers()[3]->icon = "zombie_offer.png";
+        offers()[3]->nameKey.clear();
+        offers()[3]->num = 7;
+        market->createOneProductUI();
+        std::size_t stars = 0;
+        bool named = false;
+        for (engine::Node* node : market->offersLayer->getChildren()) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->getDrawName() == "zombie_offer.png") {
+                EXPECT_FLOAT_EQ(node->getScale(), 0.8f);
+                stars = node->getChildrenCount();
+            }
+            if (node->getPositionX() == -0.3f * PopupBlackMarket::kWidth && node->getPositionY() == -90)
+                named = true;
+        }
+        EXPECT_EQ(stars, c.stars);
+        EXPECT_EQ(named, c.stars == 0) << "the stars take the name's place";
+    }
+}
+
 } // namespace
