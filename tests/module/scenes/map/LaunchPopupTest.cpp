@@ -671,3 +671,43 @@ TEST_F(LaunchPopupTest, ARollOffersARefillBelowAFullStockAtTheStocksOwnPremiumPr
         EXPECT_EQ(c.roll->refillPrice, c.price);
     }
 }
+
+TEST_F(LaunchPopupTest, EachRollListsItsOwnKindAndOnlyTheSpecialAndAccessoryRollsEndWithNone)
+{
+    // Items 9 and 10 share the looks of other guns and are never offered.
+    for (int32_t id : {9, 10})
+        data->buyEquipmentWithId(id);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->primaryRoll && popup->secondaryRoll && popup->specialRoll && popup->accessoryRoll);
+    const TextManager* texts = TextManager::sharedManager();
+    struct Case {
+        std::shared_ptr<WeaponSelectionRoll> roll;
+        EquipmentTypes type;
+        const char* title;
+        bool endsWithNone, counterShown, infinity, upgradeShown;
+    };
+    const Case cases[] = {
+        {popup->primaryRoll, EquipmentTypeHarpoonGun, "TEXT_UI_EQUIPMENT_SELECTION_PRIMARY", false, false, true, true},
+        // The new player carries no secondary gun: nothing to upgrade.
+        {popup->secondaryRoll, EquipmentTypeSecondaryGun, "TEXT_UI_EQUIPMENT_SELECTION_SECONDARY", false, true, false, false},
+        {popup->specialRoll, EquipmentTypeSpecialItem, "TEXT_UI_EQUIPMENT_SELECTION_SPECIAL", true, true, false, false},
+        {popup->accessoryRoll, EquipmentTypeAccessory, "TEXT_UI_EQUIPMENT_SELECTION_ACCESSORY", true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "roll " << c.type);
+        ASSERT_FALSE(c.roll->items.empty());
+        for (const auto& item : c.roll->items) {
+            EXPECT_EQ(item->isEquipment, c.type != EquipmentTypeAccessory);
+            EXPECT_NE(item->equipmentId, 9);
+            EXPECT_NE(item->equipmentId, 10);
+        }
+        const auto& last = c.roll->items.back();
+        EXPECT_EQ(c.type == EquipmentTypeAccessory ? last->accessoryId == 0 : last->equipmentId == WeaponSelectionRoll::kNone, c.endsWithNone);
+        ASSERT_TRUE(c.roll->titleLabel && c.roll->counterNode && c.roll->infinitySprite);
+        EXPECT_EQ(c.roll->titleLabel->text(), texts->localizedStringForKey(c.title));
+        EXPECT_EQ(c.roll->counterNode->isVisible(), c.counterShown);
+        EXPECT_EQ(c.roll->infinitySprite->isVisible(), c.infinity) << "the harpoons never run out";
+        ASSERT_TRUE(c.roll->upgradeButton);
+        EXPECT_EQ(c.roll->upgradeButton->isVisible(), c.upgradeShown);
+    }
+}
