@@ -711,3 +711,42 @@ TEST_F(LaunchPopupTest, EachRollListsItsOwnKindAndOnlyTheSpecialAndAccessoryRoll
         EXPECT_EQ(c.roll->upgradeButton->isVisible(), c.upgradeShown);
     }
 }
+
+TEST_F(LaunchPopupTest, ARollAtRestShowsTheRefillPriceAndLeavesAnUnusableItemForAUsableOne)
+{
+    data->buyEquipmentWithId(EquipmentIdNetGun);
+    const auto record = data->equipmentDataWithId(EquipmentIdNetGun);
+    ASSERT_TRUE(record);
+    const int32_t full = data->getMaxAmmoForEquipmen(EquipmentIdNetGun);
+    record->amount = full - 1;
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->secondaryRoll);
+    const auto& roll = popup->secondaryRoll;
+    ASSERT_TRUE(roll->buyButton && roll->counterLabel);
+    ASSERT_FALSE(roll->videoButton) << "no video host here";
+    const auto indexOf = [&roll](int32_t id) {
+        for (std::size_t i = 0; i < roll->items.size(); ++i)
+            if (roll->items[i]->equipmentId == id)
+                return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(indexOf(EquipmentIdNetGun), 0);
+    snapRoll(roll, -indexOf(EquipmentIdNetGun));
+    step(25);
+    ASSERT_EQ(roll->selectedItem->equipmentId, EquipmentIdNetGun);
+    EXPECT_TRUE(roll->buyButton->isVisible()) << "one shot short of full";
+    EXPECT_EQ(roll->buyButton->price, ItemsInfo::infoWithEquipmentId(ItemsInfo::infoWithEquipmentId(EquipmentIdNetGun)->ammoItemId)->premiumPrice);
+    EXPECT_EQ(roll->counterLabel->text(), std::to_string(full - 1));
+    record->amount = full;
+    step(25);
+    EXPECT_FALSE(roll->buyButton->isVisible()) << "full: nothing to refill";
+
+    // The tesla gun is locked at level 30: the roll stays on it a while, then moves on to a usable item.
+    ASSERT_GE(indexOf(EquipmentIdTeslaGun), 0);
+    snapRoll(roll, -indexOf(EquipmentIdTeslaGun));
+    step(20);
+    ASSERT_EQ(roll->selectedItem->equipmentId, EquipmentIdTeslaGun);
+    EXPECT_FALSE(roll->selectedItem->isUsable);
+    step(90);
+    EXPECT_TRUE(roll->selectedItem->isUsable) << "now on item " << roll->selectedItem->equipmentId;
+}
