@@ -884,3 +884,28 @@ TEST_F(ShopScreenTest, TheUpgradeRowsStandInTrackOrderSendTheirOwnProductsAndAMi
             missions.clear();
         }
 }
+
+TEST_F(ShopScreenTest, ABuyMissionHighlightsItsItemsBuyButtonAtExactlyItsCoinPrice)
+{
+    data->setPlayerLevel(60);
+    const int32_t price = ItemsInfo::infoWithEquipmentId(EquipmentIdTeslaGun)->coinPrice;
+    auto& missions = LevelProgressionInfo::sharedInfo()->missions;
+    struct Case {
+        const char* what;
+        int32_t missionItem, cash;
+        bool highlighted;
+    };
+    const Case cases[] = {{"at its price", EquipmentIdTeslaGun, price, true},
+                          {"a coin short", EquipmentIdTeslaGun, price - 1, false},
+                          {"a mission for another gun", EquipmentIdNetGun, price, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data->updateCurrentCashAmount(c.cash);
+        missions = {mission(MissionTypeBuyItem, c.missionItem)};
+        openShop(SHOP_VIEW_EQUIPMENT, 6);
+        const auto buy = shop->buttonWithId(shopbutton::kBuy);
+        ASSERT_TRUE(buy);
+        EXPECT_EQ(buy->isHighlighted(), c.highlighted);
+        missions.clear();
+    }
+}
