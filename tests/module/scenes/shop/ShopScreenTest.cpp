@@ -909,3 +909,55 @@ TEST_F(ShopScreenTest, ABuyMissionHighlightsItsItemsBuyButtonAtExactlyItsCoinPri
         missions.clear();
     }
 }
+
+TEST_F(ShopScreenTest, AConsumableIsOfferedFromItsUnlockLevelAndAnAmmunitionWithoutItsGunNamesThatGun)
+{
+    const auto texts = TextManager::sharedManager();
+    const auto shows = [this](const std::string& shown) {
+        for (engine::Node* node : shop->overlayNode->getChildren())
+            if (auto* label = dynamic_cast<TextContainer*>(node); label && label->text() == shown)
+                return true;
+        return false;
+    };
+    // The trap (tab 8) unlocks at level 20.
+    for (const int32_t level : {19, 20}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        data->setPlayerLevel(level);
+        openShop(SHOP_VIEW_CONSUMABLES);
+        shop->changeSubView(8);
+        frames(2);
+        EXPECT_EQ(static_cast<bool>(shop->buttonWithId(shopbutton::kBuy)), level >= 20);
+        EXPECT_EQ(shows(texts->localizedStringWithNumber("TEXT_SHOP_UNLOCKS_AT_LEVEL", 20)), level < 20);
+    }
+    data->setPlayerLevel(80);
+    openShop(SHOP_VIEW_CONSUMABLES);
+    for (const auto& [tab, hint] : {std::pair<TabButtons, const char*>{10, "TEXT_CONSUMABLE_NET_UNLOCK"},
+                                    {11, "TEXT_CONSUMABLE_TRANQUILIZER_BULLET_UNLOCK"},
+                                    {12, "TEXT_CONSUMABLE_TESLA_BALL_UNLOCK"},
+                                    {15, "TEXT_CONSUMABLE_FREEZER_BULLET_UNLOCK"}}) {
+        SCOPED_TRACE(hint);
+        shop->changeSubView(tab);
+        frames(2);
+        EXPECT_FALSE(shop->buttonWithId(shopbutton::kBuy)) << "no gun, no ammunition";
+        EXPECT_TRUE(shows(texts->localizedStringForKey(hint)));
+    }
+}
+
+TEST_F(ShopScreenTest, AConsumablesBuyMissionHighlightsItsButtonAtExactlyItsPriceInCoins)
+{
+    data->setPlayerLevel(60);
+    const int32_t price = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(20))->premiumPrice;
+    auto& missions = LevelProgressionInfo::sharedInfo()->missions;
+    for (const int32_t shortBy : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << shortBy << " coins short");
+        data->updateCurrentCashAmount(price - shortBy);
+        missions = {mission(MissionTypeBuyItem, 20)};
+        openShop(SHOP_VIEW_CONSUMABLES);
+        shop->changeSubView(8);
+        frames(2);
+        const auto buy = shop->buttonWithId(shopbutton::kBuy);
+        ASSERT_TRUE(buy);
+        EXPECT_EQ(buy->isHighlighted(), shortBy == 0);
+        missions.clear();
+    }
+}
