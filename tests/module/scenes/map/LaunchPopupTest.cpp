@@ -750,3 +750,47 @@ TEST_F(LaunchPopupTest, ARollAtRestShowsTheRefillPriceAndLeavesAnUnusableItemFor
     step(90);
     EXPECT_TRUE(roll->selectedItem->isUsable) << "now on item " << roll->selectedItem->equipmentId;
 }
+
+TEST_F(LaunchPopupTest, ARollLeftOnAnUnusableItemMovesToTheNextOwnedOneOrElseToNone)
+{
+    struct Case {
+        const char* what;
+        EquipmentTypes type;
+        int32_t start; // an equipment id, or an accessory id on the accessory roll
+        std::vector<int32_t> bought;
+        int32_t settled;
+    };
+    const Case cases[] = {
+        {"the tesla gun, past the unowned tranquilizer gun to the net gun", EquipmentTypeSecondaryGun, EquipmentIdTeslaGun, {4}, 4},
+        {"the freezer gun, to the first owned gun after it", EquipmentTypeSecondaryGun, 8, {4, 5}, 5},
+        {"a locked trap: special items are not owned, so to none", EquipmentTypeSpecialItem, 21, {}, WeaponSelectionRoll::kNone},
+        {"an accessory not owned, to none", EquipmentTypeAccessory, 19, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int32_t id : c.bought)
+            data->buyEquipmentWithId(id);
+        auto popup = openPopup();
+        ASSERT_TRUE(popup);
+        const auto roll = c.type == EquipmentTypeSecondaryGun ? popup->secondaryRoll
+                          : c.type == EquipmentTypeSpecialItem ? popup->specialRoll
+                                                               : popup->accessoryRoll;
+        ASSERT_TRUE(roll);
+        const auto idOf = [&c](const std::shared_ptr<WeaponSelectionItem>& item) {
+            return c.type == EquipmentTypeAccessory ? item->accessoryId : item->equipmentId;
+        };
+        int start = -1;
+        for (std::size_t i = 0; i < roll->items.size(); ++i)
+            if (idOf(roll->items[i]) == c.start)
+                start = static_cast<int>(i);
+        ASSERT_GE(start, 0);
+        snapRoll(roll, -start);
+        step(20);
+        ASSERT_TRUE(roll->selectedItem);
+        EXPECT_EQ(idOf(roll->selectedItem), c.start) << "it waits at rest first";
+        step(90);
+        EXPECT_EQ(idOf(roll->selectedItem), c.settled);
+        popup->animateOut();
+        step(30);
+    }
+}
