@@ -9,6 +9,7 @@
 #include "module/scenes/shop/PopupBlackMarket.h"
 #include "module/util/SaveLoadWrapper.h"
 #include "module/data/PlayerDataTime.h"
+#include "tests/support/FloatingTip.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedSections.h"
 #include "tests/support/VideoAnswer.h"
@@ -654,6 +655,44 @@ TEST_F(BlackMarketTest, AZombieOfferOfTheFirstTwoKindsWearsThreeOrFourStarsInPla
         EXPECT_EQ(stars, c.stars);
         EXPECT_EQ(named, c.stars == 0) << "the stars take the name's place";
     }
+}
+
+TEST(BlackMarketRedraws, EachOfTheFiveRedrawProductsIsKnownAsOne)
+{
+    for (int32_t step = 0; step < 5; ++step)
+        EXPECT_TRUE(PopupBlackMarket::isRedrawProduct(PopupBlackMarket::refreshProductFor(step))) << "step " << step;
+    EXPECT_FALSE(PopupBlackMarket::isRedrawProduct("product0110"));
+    EXPECT_FALSE(PopupBlackMarket::isRedrawProduct("product0116"));
+}
+
+TEST_F(BlackMarketTest, APremiumOfferIsOrderedAtExactlyItsPriceAndARefusalShowsTheServersWords)
+{
+    auto market = openMarket();
+    const auto offer = offers()[2];
+    for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(2))
+        if (row->isDiamond)
+            offer->copydata(row);
+    offer->canPlayAd = false;
+    offer->isGet = false;
+    ASSERT_TRUE(offer->isDiamond) << "the third slot's pool has a premium-priced row";
+    ASSERT_GT(offer->cost, 0);
+    market->createOneProductUI();
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(offer->cost - 1);
+    const std::size_t sent = server->count();
+    market->buttonClicked(2, nullptr, market->buttonWithId(2));
+    EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 1) << "one short";
+    EXPECT_EQ(shortage.amount, offer->cost);
+    EXPECT_EQ(server->count(), sent);
+
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(offer->cost);
+    market->buttonClicked(2, nullptr, market->buttonWithId(2));
+    EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 1) << "exactly its price";
+    ASSERT_EQ(server->count(), sent + 1);
+    EXPECT_EQ(server->path(sent), "product/buy");
+    server->reply(sent, R"({"error":{"code":"1004"},"jewel_nums":0})");
+    frames(1);
+    EXPECT_EQ(floatingTip(), std::optional<std::string>("Not enough plutonium."));
+    EXPECT_FALSE(offer->isGet);
 }
 
 } // namespace
