@@ -794,3 +794,17 @@ TEST_F(LaunchPopupTest, ARollLeftOnAnUnusableItemMovesToTheNextOwnedOneOrElseToN
         step(30);
     }
 }
+
+TEST_F(LaunchPopupTest, TheRefillCountLeavesSixTenthsOfASecondAfterTheLastRefill)
+{
+    const auto indicator = RefillIndicator::create();
+    ASSERT_TRUE(indicator);
+    indicator->ammoStockedWithId(EquipmentIdNetGun);
+    ASSERT_TRUE(indicator->isActive);
+    indicator->update(0.5f);
+    indicator->increaseItemCount();
+    indicator->update(0.59f);
+    EXPECT_TRUE(indicator->isActive) << "a refill starts the wait again";
+    indicator->update(0.02f);
+    EXPECT_FALSE(indicator->isActive);
+}
