@@ -961,3 +961,39 @@ TEST_F(ShopScreenTest, AConsumablesBuyMissionHighlightsItsButtonAtExactlyItsPric
         missions.clear();
     }
 }
+
+TEST_F(ShopScreenTest, EachAccessoryTellsItsFirstBonus)
+{
+    data->setPlayerLevel(100);
+    const TextManager* texts = TextManager::sharedManager();
+    const auto number = [texts](const char* key, int value) { return texts->localizedStringWithNumber(key, value); };
+    struct Case {
+        TabButtons tab;
+        std::string bonus;
+    };
+    const Case cases[] = {
+        {53, number("TEXT_SHOP_HAT_PROPERTY_MORE_COINS", 10)},
+        {50, number("TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_ALL_LEVELS", 5)},
+        {54, number("TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_SWAMP", 5)},
+        {63, number("TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_BEACH", 5)},
+        {60, number("TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_SNOW", 5)},
+        {65, number("TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_CITY", 5)},
+        {55, number("TEXT_SHOP_HAT_PROPERTY_MORE_ZOMBIES", 100)},
+        {66, number("TEXT_SHOP_HAT_PROPERTY_BOSS_DROID_COOL_DOWN", 20)},
+        {68, number("TEXT_SHOP_HAT_PROPERTY_STUN_TIME_HALF", 50)},
+        {69, texts->localizedStringForKey("TEXT_SHOP_HAT_PROPERTY_BOSS_MORE_VIOLET_ZOMBIE")},
+        {72, number("TEXT_SHOP_HAT_EQUIP_JETPACK_POWER", 20)},
+    };
+    openShop(SHOP_VIEW_EXTRAS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tab " << c.tab);
+        ASSERT_TRUE(shop->tabButtonWithId(c.tab));
+        shop->changeSubView(c.tab);
+        frames(2);
+        std::vector<std::string> shown;
+        for (engine::Node* node : shop->subViewContainer->getChildren())
+            if (auto* label = dynamic_cast<TextContainer*>(node))
+                shown.push_back(label->text());
+        EXPECT_NE(std::find(shown.begin(), shown.end(), c.bonus), shown.end()) << ::testing::PrintToString(shown);
+    }
+}
