@@ -657,6 +657,7 @@ TEST_F(LaunchPopupTest, ARollOffersARefillBelowAFullStockAtTheStocksOwnPremiumPr
         {"a bought trap one short", popup->specialRoll, 20, 30, 1, true, trap},
         {"a full bought trap", popup->specialRoll, 20, 30, 0, false, trap},
         {"a trap not bought at its level", popup->specialRoll, 21, 49, 1, true, otherTrap},
+        {"a full trap not bought", popup->specialRoll, 21, 49, 0, false, otherTrap},
         {"a trap not bought a level short", popup->specialRoll, 21, 48, 1, false, 0},
     };
     for (const Case& c : cases) {
@@ -737,9 +738,14 @@ TEST_F(LaunchPopupTest, ARollAtRestShowsTheRefillPriceAndLeavesAnUnusableItemFor
     EXPECT_TRUE(roll->buyButton->isVisible()) << "one shot short of full";
     EXPECT_EQ(roll->buyButton->price, ItemsInfo::infoWithEquipmentId(ItemsInfo::infoWithEquipmentId(EquipmentIdNetGun)->ammoItemId)->premiumPrice);
     EXPECT_EQ(roll->counterLabel->text(), std::to_string(full - 1));
+    EXPECT_EQ(roll->selectedItem->iconOpacity(), 255);
     record->amount = full;
     step(25);
     EXPECT_FALSE(roll->buyButton->isVisible()) << "full: nothing to refill";
+    record->amount = 0;
+    step(25);
+    EXPECT_EQ(roll->selectedItem->iconOpacity(), 102) << "an empty gun is dimmed";
+    EXPECT_TRUE(roll->buyButton->isVisible());
 
     // The tesla gun is locked at level 30: the roll stays on it a while, then moves on to a usable item.
     ASSERT_GE(indexOf(EquipmentIdTeslaGun), 0);
