@@ -6,6 +6,7 @@
 #include "module/data/tables/ItemsInfo.h"
 #include "module/data/tables/WeaponInfo.h"
 #include "module/data/tables/AccessoryInfo.h"
+#include "module/data/tables/DroidInfo.h"
 #include "module/data/tables/DroidTypes.h"
 #include "module/data/tables/MachineInfo.h"
 #include "module/net/GameDataNew.h"
@@ -995,5 +996,37 @@ TEST_F(ShopScreenTest, EachAccessoryTellsItsFirstBonus)
             if (auto* label = dynamic_cast<TextContainer*>(node))
                 shown.push_back(label->text());
         EXPECT_NE(std::find(shown.begin(), shown.end(), c.bonus), shown.end()) << ::testing::PrintToString(shown);
+    }
+}
+
+TEST_F(ShopScreenTest, TheBossDroneIsSoldFromLevelTenAndADroneMissionHighlightsAtExactlyTheBalance)
+{
+    for (const int32_t level : {9, 10}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        data->setPlayerLevel(level);
+        openShop(SHOP_VIEW_DRONES);
+        const auto boss = shop->buttonWithId(shopbutton::kBossDrone);
+        ASSERT_TRUE(boss);
+        EXPECT_EQ(boss->isDisabled(), level < 10);
+    }
+
+    data->setPlayerLevel(30);
+    const int32_t owned = data->currentDroidCountForDroidType(DroidTypeNormal);
+    const int32_t price = DroidInfo::droidCostWithDroidType(DroidTypeNormal, owned);
+    const bool premium = DroidInfo::droidCostCurrencyTypeWithDroidType(DroidTypeNormal, owned) != CurrencyTypeCoins;
+    auto& missions = LevelProgressionInfo::sharedInfo()->missions;
+    for (const int32_t shortBy : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << shortBy << " short of " << price << (premium ? " premium" : " coins"));
+        if (premium)
+            GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(price - shortBy);
+        else
+            data->updateCurrentCashAmount(price - shortBy);
+        missions = {MissionData::missionDataForBuyingDroidWithCount(owned + 1)};
+        missions.front()->score = 0;
+        openShop(SHOP_VIEW_DRONES);
+        const auto buy = shop->buttonWithId(shopbutton::kBuy);
+        ASSERT_TRUE(buy);
+        EXPECT_EQ(buy->isHighlighted(), shortBy == 0);
+        missions.clear();
     }
 }
