@@ -162,3 +162,25 @@ TEST_F(SqueezerViewTest, TheButtonMovesBesideTheNeededPartsAndAtTheMaximumTheyGo
 }
 
 } // namespace
+
+TEST_F(SqueezerViewTest, AnUpgradeMissionHighlightsTheSqueezersButtonAtExactlyItsPrice)
+{
+    data->setPlayerLevel(60);
+    const auto machine = static_cast<MachineIds>(2);
+    const auto record = data->machineDataWithIdNumber(2);
+    ASSERT_TRUE(record);
+    record->bought = true;
+    record->productLevel = 1;
+    const int32_t price = MachineInfo::upgradeCostWithId(machine, 1);
+    auto& missions = LevelProgressionInfo::sharedInfo()->missions;
+    for (const int32_t shortBy : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << shortBy << " coins short");
+        data->updateCurrentCashAmount(price - shortBy);
+        missions = {mission(MissionTypeBuyMachineUpgrade, 2)};
+        openShop(SHOP_VIEW_SQUEEZERS, 95);
+        const auto buy = shop->buttonWithId(shopbutton::kBuy);
+        ASSERT_TRUE(buy);
+        EXPECT_EQ(buy->isHighlighted(), shortBy == 0);
+        missions.clear();
+    }
+}
