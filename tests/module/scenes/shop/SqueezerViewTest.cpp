@@ -184,3 +184,26 @@ TEST_F(SqueezerViewTest, AnUpgradeMissionHighlightsTheSqueezersButtonAtExactlyIt
         missions.clear();
     }
 }
+
+TEST_F(SqueezerViewTest, AMachineLooksUnlockedFromExactlyItsBuildLevel)
+{
+    data->setPlayerLevel(20);
+    openShop(SHOP_VIEW_SQUEEZERS);
+    const auto info = MachineInfo::infoWithMachineId(static_cast<MachineIds>(1));
+    ASSERT_TRUE(info);
+    const MachineInfo kept = *info;
+    info->zombieCapacity1 = 3;
+    info->zombieCapacity2 = 2;
+    const auto topScaleX = [](const std::shared_ptr<engine::Sprite>& picture) {
+        engine::Node* body = picture->getChildren().front();
+        for (engine::Node* part : body->getChildren())
+            if (part->getPositionY() == 134)
+                return part->getScaleX();
+        return 0.0f;
+    };
+    info->levelWhenCanBuild = 20;
+    EXPECT_FLOAT_EQ(topScaleX(shop->createMachineImageWithMachineInfo(info, nullptr)), 0.7f) << "at its level";
+    info->levelWhenCanBuild = 21;
+    EXPECT_FLOAT_EQ(topScaleX(shop->createMachineImageWithMachineInfo(info, nullptr)), 0.5f) << "a level short: locked";
+    *info = kept;
+}
