@@ -890,7 +890,6 @@ TEST_F(ShopScreenTest, ABuyMissionHighlightsItsItemsBuyButtonAtExactlyItsCoinPri
 {
     data->setPlayerLevel(60);
     const int32_t price = ItemsInfo::infoWithEquipmentId(EquipmentIdTeslaGun)->coinPrice;
-    auto& missions = LevelProgressionInfo::sharedInfo()->missions;
     struct Case {
         const char* what;
         int32_t missionItem, cash;
@@ -902,12 +901,9 @@ TEST_F(ShopScreenTest, ABuyMissionHighlightsItsItemsBuyButtonAtExactlyItsCoinPri
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         data->updateCurrentCashAmount(c.cash);
-        missions = {mission(MissionTypeBuyItem, c.missionItem)};
-        openShop(SHOP_VIEW_EQUIPMENT, 6);
-        const auto buy = shop->buttonWithId(shopbutton::kBuy);
-        ASSERT_TRUE(buy);
-        EXPECT_EQ(buy->isHighlighted(), c.highlighted);
-        missions.clear();
+        EXPECT_EQ(highlightedWithMission(mission(MissionTypeBuyItem, c.missionItem), [this] { openShop(SHOP_VIEW_EQUIPMENT, 6); },
+                                         shopbutton::kBuy),
+                  c.highlighted);
     }
 }
 
@@ -948,18 +944,15 @@ TEST_F(ShopScreenTest, AConsumablesBuyMissionHighlightsItsButtonAtExactlyItsPric
 {
     data->setPlayerLevel(60);
     const int32_t price = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(20))->premiumPrice;
-    auto& missions = LevelProgressionInfo::sharedInfo()->missions;
     for (const int32_t shortBy : {0, 1}) {
         SCOPED_TRACE(testing::Message() << shortBy << " coins short");
         data->updateCurrentCashAmount(price - shortBy);
-        missions = {mission(MissionTypeBuyItem, 20)};
-        openShop(SHOP_VIEW_CONSUMABLES);
-        shop->changeSubView(8);
-        frames(2);
-        const auto buy = shop->buttonWithId(shopbutton::kBuy);
-        ASSERT_TRUE(buy);
-        EXPECT_EQ(buy->isHighlighted(), shortBy == 0);
-        missions.clear();
+        const auto trapTab = [this] {
+            openShop(SHOP_VIEW_CONSUMABLES);
+            shop->changeSubView(8);
+            frames(2);
+        };
+        EXPECT_EQ(highlightedWithMission(mission(MissionTypeBuyItem, 20), trapTab, shopbutton::kBuy), shortBy == 0);
     }
 }
 
@@ -1014,19 +1007,15 @@ TEST_F(ShopScreenTest, TheBossDroneIsSoldFromLevelTenAndADroneMissionHighlightsA
     const int32_t owned = data->currentDroidCountForDroidType(DroidTypeNormal);
     const int32_t price = DroidInfo::droidCostWithDroidType(DroidTypeNormal, owned);
     const bool premium = DroidInfo::droidCostCurrencyTypeWithDroidType(DroidTypeNormal, owned) != CurrencyTypeCoins;
-    auto& missions = LevelProgressionInfo::sharedInfo()->missions;
     for (const int32_t shortBy : {0, 1}) {
         SCOPED_TRACE(testing::Message() << shortBy << " short of " << price << (premium ? " premium" : " coins"));
         if (premium)
             GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(price - shortBy);
         else
             data->updateCurrentCashAmount(price - shortBy);
-        missions = {MissionData::missionDataForBuyingDroidWithCount(owned + 1)};
-        missions.front()->score = 0;
-        openShop(SHOP_VIEW_DRONES);
-        const auto buy = shop->buttonWithId(shopbutton::kBuy);
-        ASSERT_TRUE(buy);
-        EXPECT_EQ(buy->isHighlighted(), shortBy == 0);
-        missions.clear();
+        const auto more = MissionData::missionDataForBuyingDroidWithCount(owned + 1);
+        ASSERT_TRUE(more);
+        more->score = 0;
+        EXPECT_EQ(highlightedWithMission(more, [this] { openShop(SHOP_VIEW_DRONES); }, shopbutton::kBuy), shortBy == 0);
     }
 }

@@ -172,16 +172,12 @@ TEST_F(SqueezerViewTest, AnUpgradeMissionHighlightsTheSqueezersButtonAtExactlyIt
     record->bought = true;
     record->productLevel = 1;
     const int32_t price = MachineInfo::upgradeCostWithId(machine, 1);
-    auto& missions = LevelProgressionInfo::sharedInfo()->missions;
     for (const int32_t shortBy : {0, 1}) {
         SCOPED_TRACE(testing::Message() << shortBy << " coins short");
         data->updateCurrentCashAmount(price - shortBy);
-        missions = {mission(MissionTypeBuyMachineUpgrade, 2)};
-        openShop(SHOP_VIEW_SQUEEZERS, 95);
-        const auto buy = shop->buttonWithId(shopbutton::kBuy);
-        ASSERT_TRUE(buy);
-        EXPECT_EQ(buy->isHighlighted(), shortBy == 0);
-        missions.clear();
+        EXPECT_EQ(highlightedWithMission(mission(MissionTypeBuyMachineUpgrade, 2), [this] { openShop(SHOP_VIEW_SQUEEZERS, 95); },
+                                         shopbutton::kBuy),
+                  shortBy == 0);
     }
 }
 
