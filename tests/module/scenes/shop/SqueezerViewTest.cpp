@@ -23,7 +23,20 @@ TEST(MachinePartsProgressText, AmountsShortenToThousandsFromTenThousand)
         EXPECT_EQ(MachinePartsProgress::amountText(c.current, c.needed), c.shown) << c.current << "/" << c.needed;
 }
 
-class SqueezerViewTest : public ShopTest {};
+class SqueezerViewTest : public ShopTest {
+protected:
+    /// Squeezer 2 owned at the product level by a level-60 player; empty when it has no record.
+    std::shared_ptr<GameDataForMachine> ownSqueezerTwo(int level)
+    {
+        data->setPlayerLevel(60);
+        auto record = data->machineDataWithIdNumber(2);
+        if (record) {
+            record->bought = true;
+            record->productLevel = static_cast<uint8_t>(level);
+        }
+        return record;
+    }
+};
 
 TEST_F(SqueezerViewTest, AnItemShowsTheBarUntilCompleteAndZeroOfZeroCountsAsComplete)
 {
@@ -119,11 +132,7 @@ TEST_F(SqueezerViewTest, TheStatBarsStartAtTheirRowsTextAndSpanTheBarsWidth)
 {
     // Price, batch size and batch time: each bar's left edge at x -190 under its title, its centre half the
     // bar's own width further right.
-    data->setPlayerLevel(60);
-    const auto record = data->machineDataWithIdNumber(2);
-    ASSERT_TRUE(record);
-    record->bought = true;
-    record->productLevel = 1;
+    ASSERT_TRUE(ownSqueezerTwo(1));
     openShop(SHOP_VIEW_SQUEEZERS, 95);
     std::vector<float> rows;
     for (engine::Node* child : shop->subViewContainer->getChildren())
@@ -136,14 +145,11 @@ TEST_F(SqueezerViewTest, TheStatBarsStartAtTheirRowsTextAndSpanTheBarsWidth)
 
 TEST_F(SqueezerViewTest, TheButtonMovesBesideTheNeededPartsAndAtTheMaximumTheyGo)
 {
-    data->setPlayerLevel(60);
     const auto machine = static_cast<MachineIds>(2);
-    const auto record = data->machineDataWithIdNumber(2);
+    const auto record = ownSqueezerTwo(1);
     ASSERT_TRUE(record);
-    record->bought = true;
     const int best = MachineInfo::infoWithMachineId(machine)->maxProductLevel;
     ASSERT_GT(best, 1);
-    record->productLevel = 1;
     ASSERT_GT(MachineInfo::partsNeededForUpgradeWithId(machine, 1, true)->machinePart1, 0) << "the fixture needs a step with parts";
     openShop(SHOP_VIEW_SQUEEZERS, 95);
     auto buy = shop->buyButtonWithButtonId(shopbutton::kBuy);
@@ -165,13 +171,8 @@ TEST_F(SqueezerViewTest, TheButtonMovesBesideTheNeededPartsAndAtTheMaximumTheyGo
 
 TEST_F(SqueezerViewTest, AnUpgradeMissionHighlightsTheSqueezersButtonAtExactlyItsPrice)
 {
-    data->setPlayerLevel(60);
-    const auto machine = static_cast<MachineIds>(2);
-    const auto record = data->machineDataWithIdNumber(2);
-    ASSERT_TRUE(record);
-    record->bought = true;
-    record->productLevel = 1;
-    const int32_t price = MachineInfo::upgradeCostWithId(machine, 1);
+    ASSERT_TRUE(ownSqueezerTwo(1));
+    const int32_t price = MachineInfo::upgradeCostWithId(static_cast<MachineIds>(2), 1);
     for (const int32_t shortBy : {0, 1}) {
         SCOPED_TRACE(testing::Message() << shortBy << " coins short");
         data->updateCurrentCashAmount(price - shortBy);
