@@ -36,6 +36,15 @@ protected:
         }
         return record;
     }
+    /// The scale of the machine picture's top part.
+    static std::pair<float, float> topScale(const std::shared_ptr<engine::Sprite>& picture)
+    {
+        engine::Node* body = picture->getChildren().front();
+        for (engine::Node* part : body->getChildren())
+            if (part->getPositionY() == 134)
+                return {part->getScaleX(), part->getScaleY()};
+        return {0.0f, 0.0f};
+    }
 };
 
 TEST_F(SqueezerViewTest, AnItemShowsTheBarUntilCompleteAndZeroOfZeroCountsAsComplete)
@@ -61,13 +70,6 @@ TEST_F(SqueezerViewTest, TheMachineGrowsWithItsZombiesAndALockedOneIsSmallest)
     info->zombieId2 = static_cast<ZombieIds>(2);
     info->zombieCapacity2 = 2;
     info->zombieCapacity3 = 0;
-    const auto topScale = [](const std::shared_ptr<engine::Sprite>& picture) {
-        engine::Node* body = picture->getChildren().front();
-        for (engine::Node* part : body->getChildren())
-            if (part->getPositionY() == 134)
-                return std::pair{part->getScaleX(), part->getScaleY()};
-        return std::pair{0.0f, 0.0f};
-    };
     const auto [w, v] = topScale(shop->createMachineImageWithMachineInfo(info, nullptr));
     EXPECT_FLOAT_EQ(w, 0.7f);
     EXPECT_FLOAT_EQ(v, 0.91f);
@@ -191,16 +193,9 @@ TEST_F(SqueezerViewTest, AMachineLooksUnlockedFromExactlyItsBuildLevel)
     const MachineInfo kept = *info;
     info->zombieCapacity1 = 3;
     info->zombieCapacity2 = 2;
-    const auto topScaleX = [](const std::shared_ptr<engine::Sprite>& picture) {
-        engine::Node* body = picture->getChildren().front();
-        for (engine::Node* part : body->getChildren())
-            if (part->getPositionY() == 134)
-                return part->getScaleX();
-        return 0.0f;
-    };
     info->levelWhenCanBuild = 20;
-    EXPECT_FLOAT_EQ(topScaleX(shop->createMachineImageWithMachineInfo(info, nullptr)), 0.7f) << "at its level";
+    EXPECT_FLOAT_EQ(topScale(shop->createMachineImageWithMachineInfo(info, nullptr)).first, 0.7f) << "at its level";
     info->levelWhenCanBuild = 21;
-    EXPECT_FLOAT_EQ(topScaleX(shop->createMachineImageWithMachineInfo(info, nullptr)), 0.5f) << "a level short: locked";
+    EXPECT_FLOAT_EQ(topScale(shop->createMachineImageWithMachineInfo(info, nullptr)).first, 0.5f) << "a level short: locked";
     *info = kept;
 }
