@@ -814,3 +814,44 @@ TEST_F(LaunchPopupTest, TheRefillCountLeavesSixTenthsOfASecondAfterTheLastRefill
     indicator->update(0.02f);
     EXPECT_FALSE(indicator->isActive);
 }
+
+TEST_F(LaunchPopupTest, TheHuntTakesTheChosenItemWhenUsableElseTheLastOwnedOneAndNothingForNone)
+{
+    data->buyEquipmentWithId(EquipmentIdNetGun);
+    data->buyEquipmentWithId(5);
+    data->buyAccessoryWithId(3, true);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->secondaryRoll && popup->specialRoll && popup->accessoryRoll);
+    const auto choose = [](const std::shared_ptr<WeaponSelectionRoll>& roll, bool equipment, int32_t id) {
+        for (const auto& item : roll->items)
+            if (item->isEquipment == equipment && (equipment ? item->equipmentId : item->accessoryId) == id) {
+                roll->updateSelectedItem(item);
+                return true;
+            }
+        return false;
+    };
+    const auto carried = [](const std::shared_ptr<WeaponSelectionRoll>& roll) {
+        const auto record = roll->gamedataForUsableItem();
+        return record ? record->equipmentId : -1;
+    };
+    // The secondary roll lists 8, 7, 5, 4: past an unowned choice the hunt takes the last owned, the net gun.
+    ASSERT_TRUE(choose(popup->secondaryRoll, true, 5));
+    EXPECT_EQ(carried(popup->secondaryRoll), 5);
+    ASSERT_TRUE(choose(popup->secondaryRoll, true, EquipmentIdTeslaGun));
+    EXPECT_EQ(carried(popup->secondaryRoll), EquipmentIdNetGun);
+    ASSERT_TRUE(choose(popup->specialRoll, true, WeaponSelectionRoll::kNone));
+    EXPECT_EQ(carried(popup->specialRoll), -1) << "none chosen: nothing taken";
+    ASSERT_TRUE(choose(popup->specialRoll, true, 19));
+    EXPECT_EQ(carried(popup->specialRoll), 19) << "a special item is taken unowned";
+
+    const auto wearing = [](const std::shared_ptr<WeaponSelectionRoll>& roll) {
+        const auto record = roll->accessoryDataForUsableItem();
+        return record ? record->accessoryId : -1;
+    };
+    ASSERT_TRUE(choose(popup->accessoryRoll, false, 3));
+    EXPECT_EQ(wearing(popup->accessoryRoll), 3);
+    ASSERT_TRUE(choose(popup->accessoryRoll, false, 19));
+    EXPECT_EQ(wearing(popup->accessoryRoll), 3) << "an accessory not owned: the one owned";
+    ASSERT_TRUE(choose(popup->accessoryRoll, false, 0));
+    EXPECT_EQ(wearing(popup->accessoryRoll), -1);
+}
