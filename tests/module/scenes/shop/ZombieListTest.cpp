@@ -511,4 +511,18 @@ TEST_F(ZombieListTest, ALevelOneArsenalUnlocksOnlyTheNetGunAmmunitionAndItsTabsA
     EXPECT_TRUE(dialog->buttonWithId(ZombieListDialog::kArsenalProduce)->isDisabled());
 }
 
+
+TEST_F(ZombieListTest, EachPlantsWorkerListCarriesThatPlantsTitle)
+{
+    for (const int32_t plant : {0, 4}) {
+        SCOPED_TRACE(testing::Message() << "plant " << plant);
+        openDialog(ZombieListDialog::createWithListViewType(ZOMBIE_LIST_PLANT_WORKERS, layer, ORDER_BY_STRENGTH, plant));
+        ASSERT_TRUE(dialog->titleImageHolder);
+        EXPECT_TRUE(dialog->titleImageHolder->isVisible());
+        EXPECT_GT(dialog->titleImageHolder->getChildrenCount(), 0u);
+        dialog->animateOut();
+        seconds(0.5);
+    }
+}
+
 } // namespace
