@@ -199,3 +199,30 @@ TEST_F(SqueezerViewTest, AMachineLooksUnlockedFromExactlyItsBuildLevel)
     EXPECT_FLOAT_EQ(topScale(shop->createMachineImageWithMachineInfo(info, nullptr)).first, 0.5f) << "a level short: locked";
     *info = kept;
 }
+
+TEST_F(SqueezerViewTest, ASqueezerIsSoldFromExactlyItsBuildLevel)
+{
+    const auto info = MachineInfo::infoWithMachineId(static_cast<MachineIds>(2));
+    ASSERT_TRUE(info);
+    const int32_t build = std::max(info->levelWhenCanBuild, 2);
+    const MachineInfo kept = *info;
+    info->levelWhenCanBuild = build;
+    const auto record = data->machineDataWithIdNumber(2);
+    ASSERT_TRUE(record);
+    struct Case {
+        const char* what;
+        int32_t playerLevel;
+        bool busy;
+    };
+    const Case cases[] = {{"a level short", build - 1, true}, {"at the build level", build, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data->setPlayerLevel(c.playerLevel);
+        record->bought = false;
+        openShop(SHOP_VIEW_SQUEEZERS, 95);
+        const auto buy = shop->buyButtonWithButtonId(shopbutton::kBuy);
+        ASSERT_TRUE(buy);
+        EXPECT_EQ(buy->busy, c.busy) << "busy: the unlock level shown, not pressable";
+    }
+    *info = kept;
+}
