@@ -525,4 +525,25 @@ TEST_F(ZombieListTest, EachPlantsWorkerListCarriesThatPlantsTitle)
     }
 }
 
+
+TEST_F(ZombieListTest, TheArsenalProducesAtExactlyItsSmeltingPrice)
+{
+    data->getHomeData()->plants[4]->plantLevel = 1;
+    openDialog(ZombieListDialog::createWithListViewType(ZOMBIE_LIST_PLANT_WORKERS, layer, ORDER_BY_MASTER, 4));
+    const auto found = ZombieListDialog::unlockedArsenalProducts().find(11);
+    ASSERT_NE(found, ZombieListDialog::unlockedArsenalProducts().end());
+    const int32_t price = found->second.smeltingPrice;
+    ASSERT_GT(price, 0);
+    int chosen = -2;
+    dialog->arsenalCallback = [&chosen](int32_t row) { chosen = row; };
+    data->equipmentDataWithId(11)->amount = 0;
+    data->addMachinekSmelting(price - 1 - data->currentMachinekSmelting());
+    dialog->WeaponsSubViewWithEquipmentIds(11);
+    dialog->buttonClicked(ZombieListDialog::kArsenalProduce);
+    EXPECT_EQ(chosen, -2) << "one smelting short: nothing made";
+    data->addMachinekSmelting(1);
+    dialog->buttonClicked(ZombieListDialog::kArsenalProduce);
+    EXPECT_GE(chosen, 0) << "exactly the price";
+}
+
 } // namespace
