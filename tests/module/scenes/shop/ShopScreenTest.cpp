@@ -1019,3 +1019,17 @@ TEST_F(ShopScreenTest, TheBossDroneIsSoldFromLevelTenAndADroneMissionHighlightsA
         EXPECT_EQ(highlightedWithMission(more, [this] { openShop(SHOP_VIEW_DRONES); }, shopbutton::kBuy), shortBy == 0);
     }
 }
+
+TEST_F(ShopScreenTest, AnItemIsSoldForCoinsFromExactlyItsUnlockLevel)
+{
+    const auto info = ItemsInfo::infoWithEquipmentId(EquipmentIdTeslaGun);
+    ASSERT_NE(info->coinPrice, info->premiumPrice);
+    for (const int32_t level : {info->unlockLevel - 1, info->unlockLevel}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        data->setPlayerLevel(level);
+        openShop(SHOP_VIEW_EQUIPMENT, 6);
+        const auto buy = shop->buyButtonWithButtonId(shopbutton::kBuy);
+        ASSERT_TRUE(buy);
+        EXPECT_EQ(buy->price, level < info->unlockLevel ? info->premiumPrice : info->coinPrice);
+    }
+}
