@@ -2,6 +2,7 @@
 // A new player on a 1366 x 768 window with the game's own assets, a fake game server, no scene history and
 // no account: the starting point of every front-end test.
 
+#include "tests/support/FloatingTip.h"
 #include "tests/support/PlayerDataFixture.h"
 
 #include "engine/events/InputInjector.h"
@@ -88,16 +89,7 @@ protected:
         return false;
     }
     /// The text of the floating tip on the running scene, or empty.
-    static std::string tip()
-    {
-        engine::Scene* scene = director().getRunningScene();
-        if (!scene)
-            return {};
-        for (engine::Node* child : scene->getChildren())
-            if (auto* toast = dynamic_cast<TextContainer*>(child); toast && child->getLocalZOrder() == 1000)
-                return toast->text();
-        return {};
-    }
+    static std::string tip() { return floatingTip().value_or(""); }
     /// A tap on a named control of the running main menu; false when it is not shown.
     static bool press(const std::string& control)
     {

@@ -572,3 +572,286 @@ TEST_F(LaunchPopupTest, ASpecialItemsRefillIsReportedAtItsPriceAndAHarpoonsAtOne
         EXPECT_EQ(popup->stockedAmmo[info->codeName], c.reported);
     }
 }
+
+TEST_F(LaunchPopupTest, EachLoadoutItemShowsWhetherItIsReadyEmptyLockedOrNotBought)
+{
+    const TextManager* texts = TextManager::sharedManager();
+    const std::string none = texts->localizedStringForKey("TEXT_UI_EQUIPMENT_SELECTION_NONE");
+    const std::string notBought = texts->localizedStringForKey("TEXT_SELECT_EQUIPMENT_NOT_BOUGHT");
+    struct Case {
+        const char* what;
+        int32_t id, playerLevel;
+        bool bought;
+        int32_t amount;
+        bool usable, counter;
+        uint8_t opacity;
+        std::string label; // empty: not checked
+    };
+    const Case cases[] = {
+        {"no gun", WeaponSelectionRoll::kNone, 30, false, 0, true, false, 255, none},
+        {"a net gun with one shot", EquipmentIdNetGun, 30, true, 1, true, true, 255, ""},
+        {"an empty net gun", EquipmentIdNetGun, 30, true, 0, true, true, 102, ""},
+        {"a tesla gun a level short", EquipmentIdTeslaGun, 33, false, 0, false, false, 102,
+         texts->localizedStringWithNumber("TEXT_UI_EQUIPMENT_SELECTION_UNLOCKS_AT_LEVEL", 34)},
+        {"a tesla gun at its level", EquipmentIdTeslaGun, 34, false, 0, false, false, 102, notBought},
+        {"a trap not bought, past its level", 20, 30, false, 0, true, true, 255, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setLevel(c.playerLevel);
+        if (const auto record = data->equipmentDataWithId(c.id)) {
+            record->bought = c.bought;
+            record->fullAmmoBought = false;
+            record->amount = c.amount;
+        }
+        const auto item = WeaponSelectionItem::createWithEquipmentId(c.id);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->isUsable, c.usable);
+        EXPECT_EQ(item->showsCounter, c.counter);
+        EXPECT_EQ(item->iconOpacity(), c.opacity);
+        ASSERT_TRUE(item->nameLabel);
+        if (!c.label.empty()) {
+            EXPECT_EQ(item->nameLabel->text(), c.label);
+        }
+    }
+
+    const auto noAccessory = WeaponSelectionItem::createWithAccessoryId(0);
+    ASSERT_TRUE(noAccessory && noAccessory->nameLabel);
+    EXPECT_TRUE(noAccessory->isUsable);
+    EXPECT_EQ(noAccessory->nameLabel->text(), none);
+    const auto accessory = WeaponSelectionItem::createWithAccessoryId(1);
+    ASSERT_TRUE(accessory && accessory->nameLabel);
+    EXPECT_FALSE(accessory->isUsable) << "accessory 1 is not owned";
+    EXPECT_EQ(accessory->nameLabel->text(), notBought);
+}
+
+TEST_F(LaunchPopupTest, ARollOffersARefillBelowAFullStockAtTheStocksOwnPremiumPrice)
+{
+    data->buyEquipmentWithId(EquipmentIdNetGun);
+    data->buyEquipmentWithId(20);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->secondaryRoll && popup->specialRoll);
+    const auto select = [](const std::shared_ptr<WeaponSelectionRoll>& roll, int32_t id) {
+        for (const auto& item : roll->items)
+            if (item->equipmentId == id) {
+                roll->updateSelectedItem(item);
+                return true;
+            }
+        return false;
+    };
+    // The net gun's refill is its ammunition's price; a special item's its own, bought or not.
+    const int32_t netAmmo = ItemsInfo::infoWithEquipmentId(ItemsInfo::infoWithEquipmentId(EquipmentIdNetGun)->ammoItemId)->premiumPrice;
+    const int32_t trap = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(20))->premiumPrice;
+    const int32_t otherTrap = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(21))->premiumPrice;
+    ASSERT_NE(netAmmo, trap);
+    struct Case {
+        const char* what;
+        std::shared_ptr<WeaponSelectionRoll> roll;
+        int32_t id, playerLevel, belowFull;
+        bool refill;
+        int32_t price;
+    };
+    const Case cases[] = {
+        {"a net gun one shot short", popup->secondaryRoll, EquipmentIdNetGun, 30, 1, true, netAmmo},
+        {"a full net gun", popup->secondaryRoll, EquipmentIdNetGun, 30, 0, false, netAmmo},
+        {"a bought trap one short", popup->specialRoll, 20, 30, 1, true, trap},
+        {"a full bought trap", popup->specialRoll, 20, 30, 0, false, trap},
+        {"a trap not bought at its level", popup->specialRoll, 21, 49, 1, true, otherTrap},
+        {"a full trap not bought", popup->specialRoll, 21, 49, 0, false, otherTrap},
+        {"a trap not bought a level short", popup->specialRoll, 21, 48, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setLevel(c.playerLevel);
+        const auto record = data->equipmentDataWithId(c.id);
+        ASSERT_TRUE(record);
+        record->amount = data->getMaxAmmoForEquipmen(c.id) - c.belowFull;
+        c.roll->refillPrice = 0;
+        ASSERT_TRUE(select(c.roll, c.id));
+        EXPECT_EQ(c.roll->canRefill, c.refill);
+        EXPECT_EQ(c.roll->refillPrice, c.price);
+    }
+}
+
+TEST_F(LaunchPopupTest, EachRollListsItsOwnKindAndOnlyTheSpecialAndAccessoryRollsEndWithNone)
+{
+    // Items 9 and 10 share the looks of other guns and are never offered.
+    for (int32_t id : {9, 10})
+        data->buyEquipmentWithId(id);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->primaryRoll && popup->secondaryRoll && popup->specialRoll && popup->accessoryRoll);
+    const TextManager* texts = TextManager::sharedManager();
+    struct Case {
+        std::shared_ptr<WeaponSelectionRoll> roll;
+        EquipmentTypes type;
+        const char* title;
+        bool endsWithNone, counterShown, infinity, upgradeShown;
+    };
+    const Case cases[] = {
+        {popup->primaryRoll, EquipmentTypeHarpoonGun, "TEXT_UI_EQUIPMENT_SELECTION_PRIMARY", false, false, true, true},
+        // The new player carries no secondary gun: nothing to upgrade.
+        {popup->secondaryRoll, EquipmentTypeSecondaryGun, "TEXT_UI_EQUIPMENT_SELECTION_SECONDARY", false, true, false, false},
+        {popup->specialRoll, EquipmentTypeSpecialItem, "TEXT_UI_EQUIPMENT_SELECTION_SPECIAL", true, true, false, false},
+        {popup->accessoryRoll, EquipmentTypeAccessory, "TEXT_UI_EQUIPMENT_SELECTION_ACCESSORY", true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "roll " << c.type);
+        ASSERT_FALSE(c.roll->items.empty());
+        for (const auto& item : c.roll->items) {
+            EXPECT_EQ(item->isEquipment, c.type != EquipmentTypeAccessory);
+            EXPECT_NE(item->equipmentId, 9);
+            EXPECT_NE(item->equipmentId, 10);
+        }
+        const auto& last = c.roll->items.back();
+        EXPECT_EQ(c.type == EquipmentTypeAccessory ? last->accessoryId == 0 : last->equipmentId == WeaponSelectionRoll::kNone, c.endsWithNone);
+        ASSERT_TRUE(c.roll->titleLabel && c.roll->counterNode && c.roll->infinitySprite);
+        EXPECT_EQ(c.roll->titleLabel->text(), texts->localizedStringForKey(c.title));
+        EXPECT_EQ(c.roll->counterNode->isVisible(), c.counterShown);
+        EXPECT_EQ(c.roll->infinitySprite->isVisible(), c.infinity) << "the harpoons never run out";
+        ASSERT_TRUE(c.roll->upgradeButton);
+        EXPECT_EQ(c.roll->upgradeButton->isVisible(), c.upgradeShown);
+    }
+}
+
+TEST_F(LaunchPopupTest, ARollAtRestShowsTheRefillPriceAndLeavesAnUnusableItemForAUsableOne)
+{
+    data->buyEquipmentWithId(EquipmentIdNetGun);
+    const auto record = data->equipmentDataWithId(EquipmentIdNetGun);
+    ASSERT_TRUE(record);
+    const int32_t full = data->getMaxAmmoForEquipmen(EquipmentIdNetGun);
+    record->amount = full - 1;
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->secondaryRoll);
+    const auto& roll = popup->secondaryRoll;
+    ASSERT_TRUE(roll->buyButton && roll->counterLabel);
+    ASSERT_FALSE(roll->videoButton) << "no video host here";
+    const auto indexOf = [&roll](int32_t id) {
+        for (std::size_t i = 0; i < roll->items.size(); ++i)
+            if (roll->items[i]->equipmentId == id)
+                return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(indexOf(EquipmentIdNetGun), 0);
+    snapRoll(roll, -indexOf(EquipmentIdNetGun));
+    step(25);
+    ASSERT_EQ(roll->selectedItem->equipmentId, EquipmentIdNetGun);
+    EXPECT_TRUE(roll->buyButton->isVisible()) << "one shot short of full";
+    EXPECT_EQ(roll->buyButton->price, ItemsInfo::infoWithEquipmentId(ItemsInfo::infoWithEquipmentId(EquipmentIdNetGun)->ammoItemId)->premiumPrice);
+    EXPECT_EQ(roll->counterLabel->text(), std::to_string(full - 1));
+    EXPECT_EQ(roll->selectedItem->iconOpacity(), 255);
+    record->amount = full;
+    step(25);
+    EXPECT_FALSE(roll->buyButton->isVisible()) << "full: nothing to refill";
+    record->amount = 0;
+    step(25);
+    EXPECT_EQ(roll->selectedItem->iconOpacity(), 102) << "an empty gun is dimmed";
+    EXPECT_TRUE(roll->buyButton->isVisible());
+
+    // The tesla gun is locked at level 30: the roll stays on it a while, then moves on to a usable item.
+    ASSERT_GE(indexOf(EquipmentIdTeslaGun), 0);
+    snapRoll(roll, -indexOf(EquipmentIdTeslaGun));
+    step(20);
+    ASSERT_EQ(roll->selectedItem->equipmentId, EquipmentIdTeslaGun);
+    EXPECT_FALSE(roll->selectedItem->isUsable);
+    step(90);
+    EXPECT_TRUE(roll->selectedItem->isUsable) << "now on item " << roll->selectedItem->equipmentId;
+}
+
+TEST_F(LaunchPopupTest, ARollLeftOnAnUnusableItemMovesToTheNextOwnedOneOrElseToNone)
+{
+    struct Case {
+        const char* what;
+        EquipmentTypes type;
+        int32_t start; // an equipment id, or an accessory id on the accessory roll
+        std::vector<int32_t> bought;
+        int32_t settled;
+    };
+    const Case cases[] = {
+        {"the tesla gun, past the unowned tranquilizer gun to the net gun", EquipmentTypeSecondaryGun, EquipmentIdTeslaGun, {4}, 4},
+        {"the freezer gun, to the first owned gun after it", EquipmentTypeSecondaryGun, 8, {4, 5}, 5},
+        {"a locked trap: special items are not owned, so to none", EquipmentTypeSpecialItem, 21, {}, WeaponSelectionRoll::kNone},
+        {"an accessory not owned, to none", EquipmentTypeAccessory, 19, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int32_t id : c.bought)
+            data->buyEquipmentWithId(id);
+        auto popup = openPopup();
+        ASSERT_TRUE(popup);
+        const auto roll = c.type == EquipmentTypeSecondaryGun ? popup->secondaryRoll
+                          : c.type == EquipmentTypeSpecialItem ? popup->specialRoll
+                                                               : popup->accessoryRoll;
+        ASSERT_TRUE(roll);
+        const auto idOf = [&c](const std::shared_ptr<WeaponSelectionItem>& item) {
+            return c.type == EquipmentTypeAccessory ? item->accessoryId : item->equipmentId;
+        };
+        int start = -1;
+        for (std::size_t i = 0; i < roll->items.size(); ++i)
+            if (idOf(roll->items[i]) == c.start)
+                start = static_cast<int>(i);
+        ASSERT_GE(start, 0);
+        snapRoll(roll, -start);
+        step(20);
+        ASSERT_TRUE(roll->selectedItem);
+        EXPECT_EQ(idOf(roll->selectedItem), c.start) << "it waits at rest first";
+        step(90);
+        EXPECT_EQ(idOf(roll->selectedItem), c.settled);
+        popup->animateOut();
+        step(30);
+    }
+}
+
+TEST_F(LaunchPopupTest, TheRefillCountLeavesSixTenthsOfASecondAfterTheLastRefill)
+{
+    const auto indicator = RefillIndicator::create();
+    ASSERT_TRUE(indicator);
+    indicator->ammoStockedWithId(EquipmentIdNetGun);
+    ASSERT_TRUE(indicator->isActive);
+    indicator->update(0.5f);
+    indicator->increaseItemCount();
+    indicator->update(0.59f);
+    EXPECT_TRUE(indicator->isActive) << "a refill starts the wait again";
+    indicator->update(0.02f);
+    EXPECT_FALSE(indicator->isActive);
+}
+
+TEST_F(LaunchPopupTest, TheHuntTakesTheChosenItemWhenUsableElseTheLastOwnedOneAndNothingForNone)
+{
+    data->buyEquipmentWithId(EquipmentIdNetGun);
+    data->buyEquipmentWithId(5);
+    data->buyAccessoryWithId(3, true);
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->secondaryRoll && popup->specialRoll && popup->accessoryRoll);
+    const auto choose = [](const std::shared_ptr<WeaponSelectionRoll>& roll, bool equipment, int32_t id) {
+        for (const auto& item : roll->items)
+            if (item->isEquipment == equipment && (equipment ? item->equipmentId : item->accessoryId) == id) {
+                roll->updateSelectedItem(item);
+                return true;
+            }
+        return false;
+    };
+    const auto carried = [](const std::shared_ptr<WeaponSelectionRoll>& roll) {
+        const auto record = roll->gamedataForUsableItem();
+        return record ? record->equipmentId : -1;
+    };
+    // The secondary roll lists 8, 7, 5, 4: past an unowned choice the hunt takes the last owned, the net gun.
+    ASSERT_TRUE(choose(popup->secondaryRoll, true, 5));
+    EXPECT_EQ(carried(popup->secondaryRoll), 5);
+    ASSERT_TRUE(choose(popup->secondaryRoll, true, EquipmentIdTeslaGun));
+    EXPECT_EQ(carried(popup->secondaryRoll), EquipmentIdNetGun);
+    ASSERT_TRUE(choose(popup->specialRoll, true, WeaponSelectionRoll::kNone));
+    EXPECT_EQ(carried(popup->specialRoll), -1) << "none chosen: nothing taken";
+    ASSERT_TRUE(choose(popup->specialRoll, true, 19));
+    EXPECT_EQ(carried(popup->specialRoll), 19) << "a special item is taken unowned";
+
+    const auto wearing = [](const std::shared_ptr<WeaponSelectionRoll>& roll) {
+        const auto record = roll->accessoryDataForUsableItem();
+        return record ? record->accessoryId : -1;
+    };
+    ASSERT_TRUE(choose(popup->accessoryRoll, false, 3));
+    EXPECT_EQ(wearing(popup->accessoryRoll), 3);
+    ASSERT_TRUE(choose(popup->accessoryRoll, false, 19));
+    EXPECT_EQ(wearing(popup->accessoryRoll), 3) << "an accessory not owned: the one owned";
+    ASSERT_TRUE(choose(popup->accessoryRoll, false, 0));
+    EXPECT_EQ(wearing(popup->accessoryRoll), -1);
+}

@@ -3,6 +3,8 @@
 
 #include "tests/module/scenes/map/LongeMapFixture.h"
 
+#include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
 #include "module/data/GameConfig.h"
 #include "module/data/GameDataLonge.h"
 #include "module/scenes/map/LongeMap.h"
@@ -11,6 +13,7 @@
 #include "module/platform/HardwareDetection.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/ButtonGraphics.h"
+#include "module/ui/MachineBuildButton.h"
 #include "module/ui/ScalableBgSprite.h"
 #include "module/ui/TouchPointInfo.h"
 #include "module/util/DebugVariables.h"
@@ -488,5 +491,130 @@ TEST_F(LongeMapTest, EveryUpgradeKindsTabShowsItsIcon)
         auto tab = EquipTabButton::createWithItemId(kind);
         ASSERT_TRUE(tab);
         EXPECT_EQ(static_cast<bool>(tab->iconShadow), kind >= 0 && kind < 6) << "kind " << kind << ": none past the six kinds";
+    }
+}
+
+// The upgrade table arrives from the server: these tests load their own rows and leave none behind.
+class LongeUpgradePricesTest : public LongeMapTest {
+protected:
+    void SetUp() override
+    {
+        LongeMapTest::SetUp();
+        GameConfig::sharedData()->resetForNewRun();
+    }
+    void TearDown() override
+    {
+        GameConfig::sharedData()->resetForNewRun();
+        LongeMapTest::TearDown();
+    }
+    /// Rows of kind, step, batteries, cash, power, smelting, laboratory, water, bonus.
+    static void loadRows(const std::string& csv) { GameConfig::sharedData()->parseConfig(json11::Json::object{{"longeAct", csv}}); }
+    void stock(int32_t power, int32_t smelting, int32_t laboratory, int32_t water)
+    {
+        const auto& home = data->getHomeData();
+        ASSERT_TRUE(home);
+        home->power = power;
+        home->smelting = smelting;
+        home->laboratory = laboratory;
+        home->water = water;
+    }
+};
+
+TEST_F(LongeUpgradePricesTest, AnUpgradeIsAffordableAtExactlyItsPricesAndTakesEachFromItsOwnStock)
+{
+    // Kind 0 at level 0: 2 batteries, 500 cash, 30 smelting and 1 water; kind 2: 7 laboratory alone.
+    loadRows("0,2,2,500,0,30,0,1,0\n2,2,0,0,0,0,7,0,0\n");
+    auto popup = PopupLongeUp::create();
+    ASSERT_TRUE(popup);
+    struct Case {
+        const char* shortOf;
+        int32_t battery, cash, smelting, water;
+        bool affordable;
+    };
+    const Case cases[] = {{"nothing", 2, 500, 30, 1, true},  {"a battery", 1, 500, 30, 1, false},
+                          {"a coin", 2, 499, 30, 1, false},  {"a smelting", 2, 500, 29, 1, false},
+                          {"a water", 2, 500, 30, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shortOf);
+        stock(9, c.smelting, 9, c.water);
+        longe->battery = c.battery;
+        data->getGeneralInfo()->cash = c.cash;
+        popup->createSubViewWithType(0);
+        EXPECT_EQ(popup->canAfford, c.affordable);
+        const int32_t level = longe->hPower;
+        popup->buttonClicked(PopupLongeUp::kUpgradeButton);
+        EXPECT_EQ(longe->hPower, level + (c.affordable ? 5 : 0));
+        if (c.affordable) {
+            const auto& home = data->getHomeData();
+            EXPECT_EQ(home->smelting, 0);
+            EXPECT_EQ(home->water, 0) << "a second price of 1 is taken too";
+            EXPECT_EQ(home->power, 9) << "the stocks the step does not ask for stay";
+            EXPECT_EQ(home->laboratory, 9);
+            EXPECT_EQ(longe->battery, 0);
+            EXPECT_EQ(data->currentCashAmount(), 0);
+            longe->hPower = 0;
+        }
+    }
+
+    stock(50, 50, 7, 50);
+    popup->createSubViewWithType(2);
+    EXPECT_EQ(popup->firstResourceKind, 2);
+    EXPECT_EQ(popup->secondResourceKind, 0);
+    EXPECT_EQ(popup->secondResourceCost, 0);
+    ASSERT_TRUE(popup->canAfford);
+    popup->buttonClicked(PopupLongeUp::kUpgradeButton);
+    EXPECT_EQ(longe->jPower, 5);
+    const auto& home = data->getHomeData();
+    EXPECT_EQ(home->laboratory, 0) << "a single price is the step's own resource";
+    EXPECT_EQ(home->power + home->smelting + home->water, 150);
+}
+
+TEST_F(LongeUpgradePricesTest, TheViewShowsTheLevelsStarsItsBonusesAndNoUpgradePastTheLast)
+{
+    std::string rows;
+    for (int kind = 0; kind < 5; ++kind)
+        for (int step = 2; step <= 6; ++step)
+            rows += engine::formatString("%d,%d,0,0,0,0,0,0,2.5\n", kind, step);
+    loadRows(rows);
+    auto popup = PopupLongeUp::create();
+    ASSERT_TRUE(popup);
+
+    longe->hPower = 12;
+    popup->createSubViewWithType(0);
+    std::vector<int> golden;
+    for (engine::Node* node : popup->viewNode->getChildren())
+        if (auto* stars = dynamic_cast<MachineBuildButton*>(node)) {
+            int shown = 0;
+            for (const auto& star : stars->goldenStars)
+                shown += star->isVisible() ? 1 : 0;
+            golden.push_back(shown);
+        }
+    EXPECT_EQ(golden, (std::vector<int>{5, 5, 2, 0, 0})) << "five rows of five stars for level 12";
+
+    // Harpoon range and health count in units; the others in percent.
+    const char* keys[] = {"TEXT_LONGE_T1", "TEXT_LONGE_T2", "TEXT_LONGE_T4", "TEXT_LONGE_T5", "TEXT_LONGE_T3"};
+    for (int32_t kind = 0; kind < 5; ++kind) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        const bool plain = kind == 1 || kind == 4;
+        longe->hPower = longe->hRange = longe->jPower = longe->jFlytime = longe->addHealth = 5;
+        popup->createSubViewWithType(kind);
+        EXPECT_EQ(popup->bonusText, TextManager::sharedManager()->localizedStringWithNumber(keys[kind], plain ? 2 : 250));
+        EXPECT_EQ(popup->nextText, plain ? "   (+2)" : "   (+250%)");
+        std::vector<float> scales;
+        for (engine::Node* node : popup->viewNode->getChildren())
+            if (dynamic_cast<engine::Sprite*>(node) && node->getPosition() == engine::Vec2(-300, 190))
+                scales.push_back(node->getScale());
+        EXPECT_EQ(scales, (std::vector<float>{1.5f, kind == 4 ? 0.9f : 0.6f})) << "the glow, then the kind's picture";
+    }
+
+    for (const int32_t level : {20, 25}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        longe->hPower = level;
+        popup->createSubViewWithType(0);
+        ASSERT_TRUE(popup->upgradeButtonGraphics);
+        EXPECT_EQ(popup->upgradeButtonGraphics->isVisible(), level < 25);
+        EXPECT_EQ(popup->nextText.empty(), level == 25);
+        EXPECT_EQ(popup->bonusText, TextManager::sharedManager()->localizedStringWithNumber("TEXT_LONGE_T1", 1000))
+            << "steps 1 to 4 summed";
     }
 }

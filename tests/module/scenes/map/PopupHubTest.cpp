@@ -7,6 +7,7 @@
 #include "module/scenes/map/PopupDroid.h"
 #include "module/scenes/menu/FrontPopups.h"
 #include "module/scenes/shop/ShopScreen.h"
+#include "module/scenes/shop/ShopTabButton.h"
 #include "module/scenes/shop/ShopTypes.h"
 #include "module/ui/ButtonData.h"
 #include "module/util/QVUtils.h"
@@ -188,4 +189,26 @@ TEST_F(PopupHubTest, TheDroneShopOpenedDuringNicosIntroductionHighlightsItsBuyBu
         std::static_pointer_cast<PopupController>(shop)->animateOut();
         step(60);
     }
+}
+
+TEST_F(PopupHubTest, TheLaunchPopupOpensTheShopOnTheTabItAsksForAndAnAccessoryOnTheViewsOwnFirst)
+{
+    drone->hasFoundZombies = true;
+    map()->openDroidPopupWithDroidData(drone, nullptr);
+    step(30);
+    ASSERT_TRUE(map()->droidPopup);
+    map()->wantsToUpgradeEquipment(4);
+    step(30);
+    ASSERT_TRUE(map()->shopScreen);
+    EXPECT_EQ(map()->shopScreen->currentView, SHOP_VIEW_EQUIPMENT);
+    EXPECT_EQ(map()->shopScreen->currentTab, ShopTabButton::tabButtonIdWithEquipmentId(4));
+    std::static_pointer_cast<PopupController>(map()->shopScreen)->animateOut();
+    step(60);
+    ASSERT_FALSE(map()->shopScreen);
+
+    map()->wantsToBuyAccessory();
+    step(30);
+    ASSERT_TRUE(map()->shopScreen);
+    EXPECT_EQ(map()->shopScreen->currentView, SHOP_VIEW_EXTRAS);
+    EXPECT_TRUE(map()->shopScreen->tabButtonWithId(map()->shopScreen->currentTab)) << "tab " << map()->shopScreen->currentTab;
 }

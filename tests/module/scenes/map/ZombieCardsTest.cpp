@@ -6,6 +6,7 @@
 #include "module/platform/HardwareDetection.h"
 #include "module/scenes/shop/ShopScreen.h"
 #include "module/ui/ButtonData.h"
+#include "module/ui/ScrollController.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,58 @@ TEST_F(ZombieCards, TheCardsSlideInFromTheTopMiddleOfTheWindow)
     const engine::Size win = HardwareDetection::realWinSize();
     EXPECT_EQ(built->shopScreen->slideStartPosition, engine::Vec2(win.width / 2, win.height))
         << "the scene's own size is (1, 1): the window's is meant";
+}
+
+TEST_F(ZombieCards, EveryAreasGlowGoesOutAndTheCardsOfEveryAreaCountAsSeen)
+{
+    settledPlayer(100);
+    data->getGeneralInfo()->openedCardCount = 0;
+    WorldMap* built = showMap();
+    ASSERT_TRUE(built);
+    step(10);
+    int32_t total = 0;
+    for (int32_t theme = 0; theme < 5; ++theme) {
+        const auto cards = data->arrayWithCurrentlyUnlockedZombiesWithTheme(static_cast<WorldThemes>(theme), true).size();
+        EXPECT_GE(cards, 1u) << "area " << theme << " has cards at level 100";
+        total += static_cast<int32_t>(cards);
+    }
+    ASSERT_EQ(built->numberOfUnopenedCards(), total);
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        ASSERT_TRUE(built->unopenedCardsGlows[slot] && built->unopenedCardsBadges[slot]);
+        EXPECT_TRUE(built->unopenedCardsGlows[slot]->isVisible()) << "area " << slot;
+    }
+
+    built->buttonReleased(built->buttonDataWithId(WorldMap::ButtonZombieCards + 2));
+    ASSERT_TRUE(built->shopScreen);
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        EXPECT_FALSE(built->unopenedCardsGlows[slot]->isVisible()) << "area " << slot;
+        EXPECT_FALSE(built->unopenedCardsBadges[slot]->isVisible()) << "area " << slot;
+    }
+    EXPECT_EQ(data->getGeneralInfo()->openedCardCount, total) << "the cards of the five areas, no more";
+}
+
+TEST_F(ZombieCards, TheCardsOpenScrolledToTheLastOnlyWhileOneOrMoreIsUnseen)
+{
+    settledPlayer(100);
+    for (const int32_t unseen : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << unseen << " unseen");
+        WorldMap* built = showMap();
+        ASSERT_TRUE(built);
+        step(10);
+        data->getGeneralInfo()->openedCardCount = 0;
+        data->getGeneralInfo()->openedCardCount = built->numberOfUnopenedCards() - unseen;
+        ASSERT_EQ(built->numberOfUnopenedCards(), unseen);
+        built->buttonReleased(built->buttonDataWithId(WorldMap::ButtonZombieCards + 0));
+        ASSERT_TRUE(built->shopScreen && built->shopScreen->itemAreaScroll);
+        const auto& scroll = built->shopScreen->itemAreaScroll;
+        ASSERT_GT(scroll->scrollRange.x, 0.0f) << "more cards than the view holds";
+        ASSERT_TRUE(scroll->contentNode);
+        const float x = scroll->contentNode->getPositionX();
+        EXPECT_EQ(x < scroll->defaultPosition.x, unseen > 0) << "x " << x << " from " << scroll->defaultPosition.x;
+        built->shopScreen->animateOut();
+        step(40);
+        mapHeld.reset();
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "module/scenes/shop/PopupBlackMarket.h"
 #include "module/util/SaveLoadWrapper.h"
 #include "module/data/PlayerDataTime.h"
+#include "tests/support/FloatingTip.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedSections.h"
 #include "tests/support/VideoAnswer.h"
@@ -574,3 +575,124 @@ TEST_F(BlackMarketTest, APremiumOrderTakesOneDrawOfThePlayerDataWhetherOrNotOneI
             data->removeOrderDaataById(data->pendingOrders().front()->orderId);
     }
 }
+
+namespace {
+
+TEST_F(BlackMarketTest, EachSlotShowsTheIconOfItsOwnKindOfOffer)
+{
+    auto market = openMarket();
+    ASSERT_GE(offers().size(), 6u);
+    // The two resource slots by their resource, the part offers by their part, the rest by their own icon.
+    struct Slot {
+        int32_t type, subType;
+        const char* icon; // the offer's own
+        const char* shown;
+        float scale;
+    };
+    const Slot slots[] = {{4, 0, "own_0.png", "resPowerIcons.png", 0.7f},
+                          {4, 3, "own_1.png", "resWaterIcons.png", 0.7f},
+                          {4, 0, "own_2.png", "own_2.png", 0.6f},
+                          {6, 1, "own_3.png", "activity_icon_special_zombie_part_1.png", 0.8f},
+                          {6, 4, "own_4.png", "activity_icon_special_zombie_part_3.png", 0.8f},
+                          {4, 1, "own_5.png", "own_5.png", 0.7f}};
+    for (std::size_t slot = 0; slot < 6; ++slot) {
+        offers()[slot]->type = slots[slot].type;
+        offers()[slot]->subType = slots[slot].subType;
+        offers()[slot]->icon = slots[slot].icon;
+    }
+    market->createOneProductUI();
+    std::vector<std::pair<std::string, float>> shown, expected;
+    for (const Slot& slot : slots)
+        expected.emplace_back(slot.shown, slot.scale);
+    for (engine::Node* node : market->offersLayer->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->getDrawName() != "exp_star_shine.png" &&
+                                                                (node->getPositionY() == 150 || node->getPositionY() == -40))
+            shown.emplace_back(sprite->getDrawName(), node->getScale());
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(BlackMarketTest, FiveSavedOffersAreDrawnAgainIntoSix)
+{
+    auto market = openMarket();
+    offers().pop_back();
+    GameDataNew::sharedData()->saveBlackMaketData();
+    market->animateOut();
+    seconds(0.3);
+    offers().clear();
+
+    market = openMarket();
+    EXPECT_EQ(offers().size(), 6u) << "a short list from the file is not shown with an empty slot";
+    EXPECT_TRUE(market->buttonWithId(5));
+}
+
+
+TEST_F(BlackMarketTest, AZombieOfferOfTheFirstTwoKindsWearsThreeOrFourStarsInPlaceOfItsName)
+{
+    auto market = openMarket();
+    ASSERT_GE(offers().size(), 6u);
+    struct Case {
+        int32_t subType;
+        std::size_t stars;
+    };
+    for (const Case c : {Case{0, 3}, Case{1, 4}, Case{2, 0}}) {
+        SCOPED_TRACE(testing::Message() << "zombie offer of kind " << c.subType);
+        offers()[3]->type = 1;
+        offers()[3]->subType = c.subType;
+        offers()[3]->icon = "zombie_offer.png";
+        offers()[3]->nameKey.clear();
+        offers()[3]->num = 7;
+        market->createOneProductUI();
+        std::size_t stars = 0;
+        bool named = false;
+        for (engine::Node* node : market->offersLayer->getChildren()) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->getDrawName() == "zombie_offer.png") {
+                EXPECT_FLOAT_EQ(node->getScale(), 0.8f);
+                stars = node->getChildrenCount();
+            }
+            if (node->getPositionX() == -0.3f * PopupBlackMarket::kWidth && node->getPositionY() == -90)
+                named = true;
+        }
+        EXPECT_EQ(stars, c.stars);
+        EXPECT_EQ(named, c.stars == 0) << "the stars take the name's place";
+    }
+}
+
+TEST(BlackMarketRedraws, EachOfTheFiveRedrawProductsIsKnownAsOne)
+{
+    for (int32_t step = 0; step < 5; ++step)
+        EXPECT_TRUE(PopupBlackMarket::isRedrawProduct(PopupBlackMarket::refreshProductFor(step))) << "step " << step;
+    EXPECT_FALSE(PopupBlackMarket::isRedrawProduct("product0110"));
+    EXPECT_FALSE(PopupBlackMarket::isRedrawProduct("product0116"));
+}
+
+TEST_F(BlackMarketTest, APremiumOfferIsOrderedAtExactlyItsPriceAndARefusalShowsTheServersWords)
+{
+    auto market = openMarket();
+    const auto offer = offers()[2];
+    for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(2))
+        if (row->isDiamond)
+            offer->copydata(row);
+    offer->canPlayAd = false;
+    offer->isGet = false;
+    ASSERT_TRUE(offer->isDiamond) << "the third slot's pool has a premium-priced row";
+    ASSERT_GT(offer->cost, 0);
+    market->createOneProductUI();
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(offer->cost - 1);
+    const std::size_t sent = server->count();
+    market->buttonClicked(2, nullptr, market->buttonWithId(2));
+    EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 1) << "one short";
+    EXPECT_EQ(shortage.amount, offer->cost);
+    EXPECT_EQ(server->count(), sent);
+
+    GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(offer->cost);
+    market->buttonClicked(2, nullptr, market->buttonWithId(2));
+    EXPECT_EQ(events["NOT_ENOUGH_RESOURCES"], 1) << "exactly its price";
+    ASSERT_EQ(server->count(), sent + 1);
+    EXPECT_EQ(server->path(sent), "product/buy");
+    server->reply(sent, R"({"error":{"code":"1004"},"jewel_nums":0})");
+    frames(1);
+    EXPECT_EQ(floatingTip(), std::optional<std::string>("Not enough plutonium."));
+    EXPECT_FALSE(offer->isGet);
+}
+
+} // namespace

@@ -8,6 +8,8 @@
 #include "module/scenes/shop/ShopTabButton.h"
 #include "tests/module/popups/PopupFixture.h"
 
+#include <functional>
+
 class ShopTest : public PopupTest {
 protected:
     void SetUp() override
@@ -102,6 +104,18 @@ protected:
             made->score = 0;
         }
         return made;
+    }
+
+    /// Whether the button is highlighted when `open` builds the shop with this one mission open.
+    bool highlightedWithMission(const std::shared_ptr<MissionData>& only, const std::function<void()>& open, int32_t buttonId)
+    {
+        auto& missions = LevelProgressionInfo::sharedInfo()->missions;
+        missions = {only};
+        open();
+        const auto button = shop ? shop->buttonWithId(buttonId) : nullptr;
+        missions.clear();
+        EXPECT_TRUE(button) << "no button " << buttonId;
+        return button && button->isHighlighted();
     }
 
     std::shared_ptr<TutorialLayer> layer;

@@ -4,7 +4,9 @@
 
 #include "engine/render/Label.h"
 #include "module/data/tables/ItemsInfo.h"
+#include "module/data/tables/WeaponInfo.h"
 #include "module/data/tables/AccessoryInfo.h"
+#include "module/data/tables/DroidInfo.h"
 #include "module/data/tables/DroidTypes.h"
 #include "module/data/tables/MachineInfo.h"
 #include "module/net/GameDataNew.h"
@@ -777,5 +779,257 @@ TEST_F(ShopScreenTest, TheStrengtheningTutorialHoldsTheMenuButtonFromItsSecondSt
         EXPECT_EQ(shop->currentView, step > 1 ? SHOP_VIEW_EXTRAS : SHOP_VIEW_MAIN_MENU);
         TutorialLayer::setCurrentTutorial(0);
         TutorialLayer::tuStep = 0;
+    }
+}
+
+TEST_F(ShopScreenTest, EachUpgradeRowIsPricedByItsOwnTrackAndTheGunsByTheirAmmoAndRefill)
+{
+    data->setPlayerLevel(60);
+    struct Case {
+        TabButtons tab;
+        EquipmentIds item;
+        bool gun; // a secondary gun: ammo and refill prices
+    };
+    for (const Case c : {Case{2, EquipmentIdHarpoon2, false}, Case{6, EquipmentIdTeslaGun, true}}) {
+        SCOPED_TRACE(testing::Message() << "item " << c.item);
+        data->buyEquipmentWithId(c.item);
+        equipment(c.item)->upgradeLevel1 = 1;
+        equipment(c.item)->upgradeLevel2 = 2;
+        const int32_t first = c.gun ? ItemsInfo::ammoUpgradePriceForItemId(c.item, 1) : ItemsInfo::generalUpgrade1PriceForItemId(c.item, 1);
+        const int32_t second = c.gun ? ItemsInfo::refillTimeUpgradePriceForItemId(c.item, 2) : ItemsInfo::generalUpgrade2PriceForItemId(c.item, 2);
+        ASSERT_NE(first, second) << "the tracks must be told apart";
+        openShop(SHOP_VIEW_EQUIPMENT, c.tab);
+        ASSERT_EQ(shop->upgradeBlocks.size(), 2u);
+        EXPECT_EQ(shop->upgradeBlocks[0]->buyButton->price, first);
+        EXPECT_EQ(shop->upgradeBlocks[1]->buyButton->price, second);
+    }
+}
+
+TEST_F(ShopScreenTest, EachJetpackShowsThePowerAndFlyTimeOfItsOwnTable)
+{
+    data->setPlayerLevel(60);
+    // Shown in percent of the table's base, the gain as the next level's minus the present.
+    const auto rows = [](const std::shared_ptr<JetpackInfo>& now, const std::shared_ptr<JetpackInfo>& next) {
+        const auto percent = [](float value, float base) { return std::to_string(std::lround(value / base * 100)); };
+        const auto gain = [](float value, float nextValue, float base) {
+            return "+" + std::to_string(std::lround(nextValue / base * 100) - std::lround(value / base * 100));
+        };
+        return std::array<std::string, 3>{percent(now->thrust, now->baseThrust), percent(now->fuel, now->baseFuel),
+                                          gain(now->thrust, next->thrust, now->baseThrust)};
+    };
+    const auto plain = rows(ItemsInfo::jetpackInfoWithGeneralLevel1(0, 0), ItemsInfo::jetpackInfoWithGeneralLevel1(1, 1));
+    const auto city = rows(ItemsInfo::jetpackCityInfoWithGeneralLevel1(0, 0), ItemsInfo::jetpackCityInfoWithGeneralLevel1(1, 1));
+    ASSERT_NE(plain, city) << "the two tables must be told apart";
+    for (const auto& [tab, item, shown] : {std::make_tuple(TabButtons{16}, EquipmentIdJetpack, plain), std::make_tuple(TabButtons{17}, EquipmentIdCityJetpack, city)}) {
+        SCOPED_TRACE(testing::Message() << "item " << item);
+        data->buyEquipmentWithId(item);
+        openShop(SHOP_VIEW_EQUIPMENT, tab);
+        ASSERT_EQ(shop->upgradeBlocks.size(), 2u);
+        EXPECT_EQ(shop->upgradeBlocks[0]->currentNameLabel->text(), shown[0]);
+        EXPECT_EQ(shop->upgradeBlocks[1]->currentNameLabel->text(), shown[1]);
+        EXPECT_EQ(shop->upgradeBlocks[0]->addedNameLabel->text(), shown[2]);
+    }
+}
+
+TEST_F(ShopScreenTest, TheGunsStandOnALowFlatShadowAndTheJetpacksOnAHigherRoundOne)
+{
+    data->setPlayerLevel(60);
+    openShop(SHOP_VIEW_EQUIPMENT, 1);
+    for (const TabButtons tab : {1, 2, 3, 4, 5, 6, 7, 16, 17}) {
+        SCOPED_TRACE(testing::Message() << "tab " << tab);
+        const bool gun = tab <= 7;
+        shop->changeSubView(tab);
+        int shadows = 0;
+        for (engine::Node* node : shop->overlayNode->getChildren())
+            if (node->getPositionX() == -240 && node->getPositionY() != 30) {
+                ++shadows;
+                EXPECT_EQ(node->getPositionY(), gun ? -50 : -30);
+                EXPECT_FLOAT_EQ(node->getScaleY(), gun ? 0.25f : 0.95f);
+            }
+        EXPECT_EQ(shadows, 1);
+    }
+}
+
+TEST_F(ShopScreenTest, TheUpgradeRowsStandInTrackOrderSendTheirOwnProductsAndAMissionPointsAtItsTrack)
+{
+    data->setPlayerLevel(60);
+    data->buyEquipmentWithId(EquipmentIdTeslaGun);
+    equipment(EquipmentIdTeslaGun)->upgradeLevel1 = 1;
+    equipment(EquipmentIdTeslaGun)->upgradeLevel2 = 2;
+    ASSERT_NE(ItemsInfo::ammoUpgradeJewelProductID(EquipmentIdTeslaGun, 1), ItemsInfo::refillTimeUpgradeJewelProductID(EquipmentIdTeslaGun, 2));
+    const int32_t prices[] = {ItemsInfo::ammoUpgradePriceForItemId(EquipmentIdTeslaGun, 1),
+                              ItemsInfo::refillTimeUpgradePriceForItemId(EquipmentIdTeslaGun, 2)};
+    auto& missions = LevelProgressionInfo::sharedInfo()->missions;
+    for (const MissionUpgradeType track : {MissionUpgradeTypePower, MissionUpgradeTypeSecond})
+        for (const int32_t shortBy : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "mission of track " << track << ", " << shortBy << " coins short");
+            const std::size_t missionRow = track != MissionUpgradeTypePower ? 1 : 0;
+            data->updateCurrentCashAmount(prices[missionRow] - shortBy);
+            auto upgrade = MissionData::missionDataForBuyingItemUpgrade(EquipmentIdTeslaGun, 1, track);
+            ASSERT_TRUE(upgrade);
+            missions = {upgrade};
+            openShop(SHOP_VIEW_EQUIPMENT, 6);
+            ASSERT_EQ(shop->upgradeBlocks.size(), 2u);
+            EXPECT_EQ(shop->upgradeBlocks[0]->getPosition(), engine::Vec2(180, 130));
+            EXPECT_EQ(shop->upgradeBlocks[1]->getPosition(), engine::Vec2(180, -30));
+            const std::shared_ptr<ButtonData> buttons[] = {shop->buttonWithId(shopbutton::kUpgradeTrack1),
+                                                           shop->buttonWithId(shopbutton::kUpgradeTrack2)};
+            ASSERT_TRUE(buttons[0] && buttons[1]);
+            EXPECT_EQ(buttons[0]->serverProductId, ItemsInfo::ammoUpgradeJewelProductID(EquipmentIdTeslaGun, 1));
+            EXPECT_EQ(buttons[1]->serverProductId, ItemsInfo::refillTimeUpgradeJewelProductID(EquipmentIdTeslaGun, 2));
+            for (std::size_t row = 0; row < 2; ++row) {
+                ASSERT_TRUE(shop->upgradeBlocks[row]->missionPointer);
+                EXPECT_EQ(shop->upgradeBlocks[row]->missionPointer->isVisible(), row == missionRow) << "row " << row;
+                EXPECT_EQ(buttons[row]->isHighlighted(), row == missionRow && shortBy == 0) << "row " << row << ": highlighted at exactly its price";
+            }
+            missions.clear();
+        }
+}
+
+TEST_F(ShopScreenTest, ABuyMissionHighlightsItsItemsBuyButtonAtExactlyItsCoinPrice)
+{
+    data->setPlayerLevel(60);
+    const int32_t price = ItemsInfo::infoWithEquipmentId(EquipmentIdTeslaGun)->coinPrice;
+    struct Case {
+        const char* what;
+        int32_t missionItem, cash;
+        bool highlighted;
+    };
+    const Case cases[] = {{"at its price", EquipmentIdTeslaGun, price, true},
+                          {"a coin short", EquipmentIdTeslaGun, price - 1, false},
+                          {"a mission for another gun", EquipmentIdNetGun, price, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data->updateCurrentCashAmount(c.cash);
+        EXPECT_EQ(highlightedWithMission(mission(MissionTypeBuyItem, c.missionItem), [this] { openShop(SHOP_VIEW_EQUIPMENT, 6); },
+                                         shopbutton::kBuy),
+                  c.highlighted);
+    }
+}
+
+TEST_F(ShopScreenTest, AConsumableIsOfferedFromItsUnlockLevelAndAnAmmunitionWithoutItsGunNamesThatGun)
+{
+    const auto texts = TextManager::sharedManager();
+    const auto shows = [this](const std::string& shown) {
+        for (engine::Node* node : shop->overlayNode->getChildren())
+            if (auto* label = dynamic_cast<TextContainer*>(node); label && label->text() == shown)
+                return true;
+        return false;
+    };
+    // The trap (tab 8) unlocks at level 20.
+    for (const int32_t level : {19, 20}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        data->setPlayerLevel(level);
+        openShop(SHOP_VIEW_CONSUMABLES);
+        shop->changeSubView(8);
+        frames(2);
+        EXPECT_EQ(static_cast<bool>(shop->buttonWithId(shopbutton::kBuy)), level >= 20);
+        EXPECT_EQ(shows(texts->localizedStringWithNumber("TEXT_SHOP_UNLOCKS_AT_LEVEL", 20)), level < 20);
+    }
+    data->setPlayerLevel(80);
+    openShop(SHOP_VIEW_CONSUMABLES);
+    for (const auto& [tab, hint] : {std::pair<TabButtons, const char*>{10, "TEXT_CONSUMABLE_NET_UNLOCK"},
+                                    {11, "TEXT_CONSUMABLE_TRANQUILIZER_BULLET_UNLOCK"},
+                                    {12, "TEXT_CONSUMABLE_TESLA_BALL_UNLOCK"},
+                                    {15, "TEXT_CONSUMABLE_FREEZER_BULLET_UNLOCK"}}) {
+        SCOPED_TRACE(hint);
+        shop->changeSubView(tab);
+        frames(2);
+        EXPECT_FALSE(shop->buttonWithId(shopbutton::kBuy)) << "no gun, no ammunition";
+        EXPECT_TRUE(shows(texts->localizedStringForKey(hint)));
+    }
+}
+
+TEST_F(ShopScreenTest, AConsumablesBuyMissionHighlightsItsButtonAtExactlyItsPriceInCoins)
+{
+    data->setPlayerLevel(60);
+    const int32_t price = ItemsInfo::infoWithEquipmentId(static_cast<EquipmentIds>(20))->premiumPrice;
+    for (const int32_t shortBy : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << shortBy << " coins short");
+        data->updateCurrentCashAmount(price - shortBy);
+        const auto trapTab = [this] {
+            openShop(SHOP_VIEW_CONSUMABLES);
+            shop->changeSubView(8);
+            frames(2);
+        };
+        EXPECT_EQ(highlightedWithMission(mission(MissionTypeBuyItem, 20), trapTab, shopbutton::kBuy), shortBy == 0);
+    }
+}
+
+TEST_F(ShopScreenTest, EachAccessoryTellsItsFirstBonus)
+{
+    data->setPlayerLevel(100);
+    const TextManager* texts = TextManager::sharedManager();
+    const auto number = [texts](const char* key, int value) { return texts->localizedStringWithNumber(key, value); };
+    struct Case {
+        TabButtons tab;
+        std::string bonus;
+    };
+    const Case cases[] = {
+        {53, number("TEXT_SHOP_HAT_PROPERTY_MORE_COINS", 10)},
+        {50, number("TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_ALL_LEVELS", 5)},
+        {54, number("TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_SWAMP", 5)},
+        {63, number("TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_BEACH", 5)},
+        {60, number("TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_SNOW", 5)},
+        {65, number("TEXT_SHOP_HAT_PROPERTY_MORE_PRODUCTS_CITY", 5)},
+        {55, number("TEXT_SHOP_HAT_PROPERTY_MORE_ZOMBIES", 100)},
+        {66, number("TEXT_SHOP_HAT_PROPERTY_BOSS_DROID_COOL_DOWN", 20)},
+        {68, number("TEXT_SHOP_HAT_PROPERTY_STUN_TIME_HALF", 50)},
+        {69, texts->localizedStringForKey("TEXT_SHOP_HAT_PROPERTY_BOSS_MORE_VIOLET_ZOMBIE")},
+        {72, number("TEXT_SHOP_HAT_EQUIP_JETPACK_POWER", 20)},
+    };
+    openShop(SHOP_VIEW_EXTRAS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tab " << c.tab);
+        ASSERT_TRUE(shop->tabButtonWithId(c.tab));
+        shop->changeSubView(c.tab);
+        frames(2);
+        std::vector<std::string> shown;
+        for (engine::Node* node : shop->subViewContainer->getChildren())
+            if (auto* label = dynamic_cast<TextContainer*>(node))
+                shown.push_back(label->text());
+        EXPECT_NE(std::find(shown.begin(), shown.end(), c.bonus), shown.end()) << ::testing::PrintToString(shown);
+    }
+}
+
+TEST_F(ShopScreenTest, TheBossDroneIsSoldFromLevelTenAndADroneMissionHighlightsAtExactlyTheBalance)
+{
+    for (const int32_t level : {9, 10}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        data->setPlayerLevel(level);
+        openShop(SHOP_VIEW_DRONES);
+        const auto boss = shop->buttonWithId(shopbutton::kBossDrone);
+        ASSERT_TRUE(boss);
+        EXPECT_EQ(boss->isDisabled(), level < 10);
+    }
+
+    data->setPlayerLevel(30);
+    const int32_t owned = data->currentDroidCountForDroidType(DroidTypeNormal);
+    const int32_t price = DroidInfo::droidCostWithDroidType(DroidTypeNormal, owned);
+    const bool premium = DroidInfo::droidCostCurrencyTypeWithDroidType(DroidTypeNormal, owned) != CurrencyTypeCoins;
+    for (const int32_t shortBy : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << shortBy << " short of " << price << (premium ? " premium" : " coins"));
+        if (premium)
+            GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(price - shortBy);
+        else
+            data->updateCurrentCashAmount(price - shortBy);
+        const auto more = MissionData::missionDataForBuyingDroidWithCount(owned + 1);
+        ASSERT_TRUE(more);
+        more->score = 0;
+        EXPECT_EQ(highlightedWithMission(more, [this] { openShop(SHOP_VIEW_DRONES); }, shopbutton::kBuy), shortBy == 0);
+    }
+}
+
+TEST_F(ShopScreenTest, AnItemIsSoldForCoinsFromExactlyItsUnlockLevel)
+{
+    const auto info = ItemsInfo::infoWithEquipmentId(EquipmentIdTeslaGun);
+    ASSERT_NE(info->coinPrice, info->premiumPrice);
+    for (const int32_t level : {info->unlockLevel - 1, info->unlockLevel}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        data->setPlayerLevel(level);
+        openShop(SHOP_VIEW_EQUIPMENT, 6);
+        const auto buy = shop->buyButtonWithButtonId(shopbutton::kBuy);
+        ASSERT_TRUE(buy);
+        EXPECT_EQ(buy->price, level < info->unlockLevel ? info->premiumPrice : info->coinPrice);
     }
 }

@@ -11,6 +11,7 @@
 #include "module/scenes/shop/PopupNotEnoughResources.h"
 #include "module/ui/BuyButton.h"
 #include "module/util/TextContainer.h"
+#include "tests/support/FloatingTip.h"
 #include "tests/support/SavedSections.h"
 #include "tests/support/VideoAnswer.h"
 
@@ -93,6 +94,7 @@ TEST_F(ShortageVideoTest, APaidWayOutIsAskedOnlyWithABalanceOfItsPrice)
 
 TEST_F(ShortageVideoTest, APaidWayOutDeliversOnlyWhenTheServerAgrees)
 {
+    const std::optional<std::string> refusal = "Not enough plutonium.";
     for (const bool agreed : {true, false}) {
         SCOPED_TRACE(agreed ? "agreed" : "refused");
         GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(50);
@@ -106,6 +108,8 @@ TEST_F(ShortageVideoTest, APaidWayOutDeliversOnlyWhenTheServerAgrees)
         server->reply(server->count() - 1, answer);
         EXPECT_EQ(data->currentCashAmount(), cash + (agreed ? 200 : 0)) << "an exchange of 2";
         EXPECT_EQ(exchange->closing, agreed);
+        EXPECT_EQ(floatingTip(), agreed ? std::nullopt : refusal) << "the server's own words on a refusal, no tip else";
+        seconds(3);
 
         auto room = PopupNotEnoughResources::createWithPrice(0, 9, false);
         ASSERT_TRUE(room);
@@ -113,6 +117,8 @@ TEST_F(ShortageVideoTest, APaidWayOutDeliversOnlyWhenTheServerAgrees)
         room->buttonClicked(PopupNotEnoughResources::kCapacityForPremium);
         server->reply(server->count() - 1, answer);
         EXPECT_EQ(data->currentzombieMaxLimit(), capacity + (agreed ? 200 : 0));
+        EXPECT_EQ(floatingTip(), agreed ? std::nullopt : refusal);
+        seconds(3);
     }
 }
 

@@ -23,7 +23,29 @@ TEST(MachinePartsProgressText, AmountsShortenToThousandsFromTenThousand)
         EXPECT_EQ(MachinePartsProgress::amountText(c.current, c.needed), c.shown) << c.current << "/" << c.needed;
 }
 
-class SqueezerViewTest : public ShopTest {};
+class SqueezerViewTest : public ShopTest {
+protected:
+    /// Squeezer 2 owned at the product level by a level-60 player; empty when it has no record.
+    std::shared_ptr<GameDataForMachine> ownSqueezerTwo(int level)
+    {
+        data->setPlayerLevel(60);
+        auto record = data->machineDataWithIdNumber(2);
+        if (record) {
+            record->bought = true;
+            record->productLevel = static_cast<uint8_t>(level);
+        }
+        return record;
+    }
+    /// The scale of the machine picture's top part.
+    static std::pair<float, float> topScale(const std::shared_ptr<engine::Sprite>& picture)
+    {
+        engine::Node* body = picture->getChildren().front();
+        for (engine::Node* part : body->getChildren())
+            if (part->getPositionY() == 134)
+                return {part->getScaleX(), part->getScaleY()};
+        return {0.0f, 0.0f};
+    }
+};
 
 TEST_F(SqueezerViewTest, AnItemShowsTheBarUntilCompleteAndZeroOfZeroCountsAsComplete)
 {
@@ -48,13 +70,6 @@ TEST_F(SqueezerViewTest, TheMachineGrowsWithItsZombiesAndALockedOneIsSmallest)
     info->zombieId2 = static_cast<ZombieIds>(2);
     info->zombieCapacity2 = 2;
     info->zombieCapacity3 = 0;
-    const auto topScale = [](const std::shared_ptr<engine::Sprite>& picture) {
-        engine::Node* body = picture->getChildren().front();
-        for (engine::Node* part : body->getChildren())
-            if (part->getPositionY() == 134)
-                return std::pair{part->getScaleX(), part->getScaleY()};
-        return std::pair{0.0f, 0.0f};
-    };
     const auto [w, v] = topScale(shop->createMachineImageWithMachineInfo(info, nullptr));
     EXPECT_FLOAT_EQ(w, 0.7f);
     EXPECT_FLOAT_EQ(v, 0.91f);
@@ -119,11 +134,7 @@ TEST_F(SqueezerViewTest, TheStatBarsStartAtTheirRowsTextAndSpanTheBarsWidth)
 {
     // Price, batch size and batch time: each bar's left edge at x -190 under its title, its centre half the
     // bar's own width further right.
-    data->setPlayerLevel(60);
-    const auto record = data->machineDataWithIdNumber(2);
-    ASSERT_TRUE(record);
-    record->bought = true;
-    record->productLevel = 1;
+    ASSERT_TRUE(ownSqueezerTwo(1));
     openShop(SHOP_VIEW_SQUEEZERS, 95);
     std::vector<float> rows;
     for (engine::Node* child : shop->subViewContainer->getChildren())
@@ -136,14 +147,11 @@ TEST_F(SqueezerViewTest, TheStatBarsStartAtTheirRowsTextAndSpanTheBarsWidth)
 
 TEST_F(SqueezerViewTest, TheButtonMovesBesideTheNeededPartsAndAtTheMaximumTheyGo)
 {
-    data->setPlayerLevel(60);
     const auto machine = static_cast<MachineIds>(2);
-    const auto record = data->machineDataWithIdNumber(2);
+    const auto record = ownSqueezerTwo(1);
     ASSERT_TRUE(record);
-    record->bought = true;
     const int best = MachineInfo::infoWithMachineId(machine)->maxProductLevel;
     ASSERT_GT(best, 1);
-    record->productLevel = 1;
     ASSERT_GT(MachineInfo::partsNeededForUpgradeWithId(machine, 1, true)->machinePart1, 0) << "the fixture needs a step with parts";
     openShop(SHOP_VIEW_SQUEEZERS, 95);
     auto buy = shop->buyButtonWithButtonId(shopbutton::kBuy);
@@ -162,3 +170,59 @@ TEST_F(SqueezerViewTest, TheButtonMovesBesideTheNeededPartsAndAtTheMaximumTheyGo
 }
 
 } // namespace
+
+TEST_F(SqueezerViewTest, AnUpgradeMissionHighlightsTheSqueezersButtonAtExactlyItsPrice)
+{
+    ASSERT_TRUE(ownSqueezerTwo(1));
+    const int32_t price = MachineInfo::upgradeCostWithId(static_cast<MachineIds>(2), 1);
+    for (const int32_t shortBy : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << shortBy << " coins short");
+        data->updateCurrentCashAmount(price - shortBy);
+        EXPECT_EQ(highlightedWithMission(mission(MissionTypeBuyMachineUpgrade, 2), [this] { openShop(SHOP_VIEW_SQUEEZERS, 95); },
+                                         shopbutton::kBuy),
+                  shortBy == 0);
+    }
+}
+
+TEST_F(SqueezerViewTest, AMachineLooksUnlockedFromExactlyItsBuildLevel)
+{
+    data->setPlayerLevel(20);
+    openShop(SHOP_VIEW_SQUEEZERS);
+    const auto info = MachineInfo::infoWithMachineId(static_cast<MachineIds>(1));
+    ASSERT_TRUE(info);
+    const MachineInfo kept = *info;
+    info->zombieCapacity1 = 3;
+    info->zombieCapacity2 = 2;
+    info->levelWhenCanBuild = 20;
+    EXPECT_FLOAT_EQ(topScale(shop->createMachineImageWithMachineInfo(info, nullptr)).first, 0.7f) << "at its level";
+    info->levelWhenCanBuild = 21;
+    EXPECT_FLOAT_EQ(topScale(shop->createMachineImageWithMachineInfo(info, nullptr)).first, 0.5f) << "a level short: locked";
+    *info = kept;
+}
+
+TEST_F(SqueezerViewTest, ASqueezerIsSoldFromExactlyItsBuildLevel)
+{
+    const auto info = MachineInfo::infoWithMachineId(static_cast<MachineIds>(2));
+    ASSERT_TRUE(info);
+    const int32_t build = std::max(info->levelWhenCanBuild, 2);
+    const MachineInfo kept = *info;
+    info->levelWhenCanBuild = build;
+    const auto record = data->machineDataWithIdNumber(2);
+    ASSERT_TRUE(record);
+    struct Case {
+        const char* what;
+        int32_t playerLevel;
+        bool busy;
+    };
+    const Case cases[] = {{"a level short", build - 1, true}, {"at the build level", build, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data->setPlayerLevel(c.playerLevel);
+        record->bought = false;
+        openShop(SHOP_VIEW_SQUEEZERS, 95);
+        const auto buy = shop->buyButtonWithButtonId(shopbutton::kBuy);
+        ASSERT_TRUE(buy);
+        EXPECT_EQ(buy->busy, c.busy) << "busy: the unlock level shown, not pressable";
+    }
+    *info = kept;
+}

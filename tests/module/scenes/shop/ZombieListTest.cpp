@@ -511,4 +511,39 @@ TEST_F(ZombieListTest, ALevelOneArsenalUnlocksOnlyTheNetGunAmmunitionAndItsTabsA
     EXPECT_TRUE(dialog->buttonWithId(ZombieListDialog::kArsenalProduce)->isDisabled());
 }
 
+
+TEST_F(ZombieListTest, EachPlantsWorkerListCarriesThatPlantsTitle)
+{
+    for (const int32_t plant : {0, 4}) {
+        SCOPED_TRACE(testing::Message() << "plant " << plant);
+        openDialog(ZombieListDialog::createWithListViewType(ZOMBIE_LIST_PLANT_WORKERS, layer, ORDER_BY_STRENGTH, plant));
+        ASSERT_TRUE(dialog->titleImageHolder);
+        EXPECT_TRUE(dialog->titleImageHolder->isVisible());
+        EXPECT_GT(dialog->titleImageHolder->getChildrenCount(), 0u);
+        dialog->animateOut();
+        seconds(0.5);
+    }
+}
+
+
+TEST_F(ZombieListTest, TheArsenalProducesAtExactlyItsSmeltingPrice)
+{
+    data->getHomeData()->plants[4]->plantLevel = 1;
+    openDialog(ZombieListDialog::createWithListViewType(ZOMBIE_LIST_PLANT_WORKERS, layer, ORDER_BY_MASTER, 4));
+    const auto found = ZombieListDialog::unlockedArsenalProducts().find(11);
+    ASSERT_NE(found, ZombieListDialog::unlockedArsenalProducts().end());
+    const int32_t price = found->second.smeltingPrice;
+    ASSERT_GT(price, 0);
+    int chosen = -2;
+    dialog->arsenalCallback = [&chosen](int32_t row) { chosen = row; };
+    data->equipmentDataWithId(11)->amount = 0;
+    data->addMachinekSmelting(price - 1 - data->currentMachinekSmelting());
+    dialog->WeaponsSubViewWithEquipmentIds(11);
+    dialog->buttonClicked(ZombieListDialog::kArsenalProduce);
+    EXPECT_EQ(chosen, -2) << "one smelting short: nothing made";
+    data->addMachinekSmelting(1);
+    dialog->buttonClicked(ZombieListDialog::kArsenalProduce);
+    EXPECT_GE(chosen, 0) << "exactly the price";
+}
+
 } // namespace
