@@ -1033,3 +1033,14 @@ TEST_F(ShopScreenTest, AnItemIsSoldForCoinsFromExactlyItsUnlockLevel)
         EXPECT_EQ(buy->price, level < info->unlockLevel ? info->premiumPrice : info->coinPrice);
     }
 }
+
+TEST_F(ShopScreenTest, ALockedItemWithoutAPremiumPriceOffersNoPurchase)
+{
+    // The city jetpack unlocks at level 46 and has no premium price: before then it is only locked.
+    const auto info = ItemsInfo::infoWithEquipmentId(EquipmentIdCityJetpack);
+    ASSERT_EQ(info->premiumPrice, 0);
+    data->setPlayerLevel(30);
+    ASSERT_LT(30, info->unlockLevel);
+    openShop(SHOP_VIEW_EQUIPMENT, 17);
+    EXPECT_FALSE(shop->buttonWithId(shopbutton::kBuy));
+}
