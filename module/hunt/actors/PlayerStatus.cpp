@@ -276,6 +276,8 @@ void Player::stunActor(StunReasons reason)
     }
     HumanoidWithGuns::stunActor(reason);
     if (!isStunned) {
+        if (armorPoints < 0)
+            armorPoints = 0;
         // A refused stun costs nothing, but the long-range record still takes the health the bar shows.
         keepLongeHealth();
         return;
