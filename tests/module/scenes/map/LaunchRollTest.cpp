@@ -173,36 +173,36 @@ TEST_F(LaunchRollTest, TheUpgradeButtonCountsTheChosenItemsOwnStars)
     }
 }
 
-TEST_F(LaunchRollTest, EachRollOpensOnTheSavedItemAndOnItsLastWhenTheSavedOneIsNotListed)
+TEST_F(LaunchRollTest, EachRollOpensOnTheSavedItemAndTheGunRollOnItsLastWhenTheSavedOneIsNotListed)
 {
     data->buyEquipmentWithId(EquipmentIdNetGun);
     data->buyEquipmentWithId(EquipmentIdTranquilizerGun);
+    // Two owned accessories: a roll left at its start would move by itself to the first, not to the saved second.
     data->buyAccessoryWithId(3, true);
+    data->buyAccessoryWithId(AccessoryIdFirst, true);
     const auto misc = data->getMiscData();
     ASSERT_TRUE(misc);
+    misc->selectedAccessoryId = AccessoryIdFirst;
     struct Case {
         const char* what;
-        int32_t gun, accessory;
-        int32_t gunShown, accessoryShown; // -1: the roll's last item
+        int32_t saved, shown; // -1: the roll's last item
     };
     const Case cases[] = {
-        {"both saved items listed", EquipmentIdTranquilizerGun, 3, EquipmentIdTranquilizerGun, 3},
-        {"a gun the roll does not list", 99, 3, -1, 3},
+        {"a saved gun the roll lists", EquipmentIdTranquilizerGun, EquipmentIdTranquilizerGun},
+        {"no gun saved: the roll has no none item", WeaponSelectionRoll::kNone, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        misc->secondaryWeaponId = c.gun;
-        misc->selectedAccessoryId = c.accessory;
+        misc->secondaryWeaponId = c.saved;
         auto popup = openPopup();
         ASSERT_TRUE(popup && popup->secondaryRoll && popup->accessoryRoll);
         const auto& gun = popup->secondaryRoll;
         const auto& accessory = popup->accessoryRoll;
         ASSERT_NE(indexOf(gun, EquipmentIdTranquilizerGun), static_cast<int>(gun->items.size()) - 1);
         ASSERT_GT(indexOf(accessory, 3), 0) << "not the first, so that a wrong match shows";
-        ASSERT_NE(indexOf(accessory, 3), static_cast<int>(accessory->items.size()) - 1);
-        step(5);
-        EXPECT_EQ(idOf(gun->selectedItem), c.gunShown >= 0 ? c.gunShown : idOf(gun->items.back()));
-        EXPECT_EQ(idOf(accessory->selectedItem), c.accessoryShown);
+        ASSERT_GT(indexOf(accessory, AccessoryIdFirst), indexOf(accessory, 3));
+        EXPECT_EQ(idOf(gun->selectedItem), c.shown >= 0 ? c.shown : idOf(gun->items.back()));
+        EXPECT_EQ(idOf(accessory->selectedItem), AccessoryIdFirst);
         popup->animateOut();
         step(30);
     }
@@ -256,9 +256,12 @@ protected:
     std::unique_ptr<support::AnsweredVideos> videos = std::make_unique<support::AnsweredVideos>();
 };
 
-TEST_F(LaunchRollVideoTest, AGunNotBoughtOffersItsTrialAndTheRollStaysOnIt)
+TEST_F(LaunchRollVideoTest, AGunShortOfShotsOrNotBoughtOffersItsTrialAndTheRollStaysOnIt)
 {
     data->buyEquipmentWithId(EquipmentIdNetGun);
+    const auto net = data->equipmentDataWithId(EquipmentIdNetGun);
+    ASSERT_TRUE(net);
+    net->amount = 3;
     auto popup = openPopup();
     ASSERT_TRUE(popup && popup->secondaryRoll);
     const auto& roll = popup->secondaryRoll;
@@ -274,6 +277,7 @@ TEST_F(LaunchRollVideoTest, AGunNotBoughtOffersItsTrialAndTheRollStaysOnIt)
         bool video;
     };
     const Case cases[] = {
+        {"an owned gun short of shots: the video, not the refill", EquipmentIdNetGun, true},
         {"a gun not bought, past its level", EquipmentIdTranquilizerGun, true},
         {"a gun still locked", EquipmentIdTeslaGun, false},
     };
@@ -283,6 +287,7 @@ TEST_F(LaunchRollVideoTest, AGunNotBoughtOffersItsTrialAndTheRollStaysOnIt)
         ASSERT_EQ(idOf(roll->selectedItem), c.id);
         EXPECT_EQ(roll->canRefill, c.video);
         EXPECT_EQ(roll->videoButton->isVisible(), c.video);
+        EXPECT_FALSE(roll->buyButton->isVisible());
         step(90);
         EXPECT_EQ(idOf(roll->selectedItem), c.id) << "the roll waits on it for the trial";
     }
