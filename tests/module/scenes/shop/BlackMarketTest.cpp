@@ -773,6 +773,7 @@ TEST_F(BlackMarketTest, AZombieOfferOpensTheSummonPopupOfItsKindAfterItsPurchase
         market->buttonClicked(5, nullptr, market->buttonWithId(5));
         ASSERT_TRUE(offer->isGet);
         PopupZombieConjure* summon = summonOver(*market);
+        EXPECT_EQ(summon != nullptr, c.conjureType != 0) << "a summon popup opens";
         EXPECT_EQ(summon ? summon->conjureType : 0, c.conjureType);
         if (summon)
             summon->removeFromParent();
