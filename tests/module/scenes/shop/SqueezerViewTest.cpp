@@ -40,6 +40,17 @@ protected:
         }
         return record;
     }
+    /// A mission of the kind about squeezer 2 highlights its button with exactly the price in coins, and not a
+    /// coin short.
+    void expectHighlightFromExactlyThePrice(MissionType type, int32_t price)
+    {
+        for (const int32_t shortBy : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << shortBy << " coins short");
+            data->updateCurrentCashAmount(price - shortBy);
+            EXPECT_EQ(highlightedWithMission(mission(type, 2), [this] { openShop(SHOP_VIEW_SQUEEZERS, 95); }, shopbutton::kBuy),
+                      shortBy == 0);
+        }
+    }
     /// The scale of the machine picture's top part.
     static std::pair<float, float> topScale(const std::shared_ptr<engine::Sprite>& picture)
     {
@@ -185,14 +196,7 @@ TEST_F(SqueezerViewTest, TheButtonMovesBesideTheNeededPartsAndAtTheMaximumTheyGo
 TEST_F(SqueezerViewTest, AnUpgradeMissionHighlightsTheSqueezersButtonAtExactlyItsPrice)
 {
     ASSERT_TRUE(ownSqueezerTwo(1));
-    const int32_t price = MachineInfo::upgradeCostWithId(static_cast<MachineIds>(2), 1);
-    for (const int32_t shortBy : {0, 1}) {
-        SCOPED_TRACE(testing::Message() << shortBy << " coins short");
-        data->updateCurrentCashAmount(price - shortBy);
-        EXPECT_EQ(highlightedWithMission(mission(MissionTypeBuyMachineUpgrade, 2), [this] { openShop(SHOP_VIEW_SQUEEZERS, 95); },
-                                         shopbutton::kBuy),
-                  shortBy == 0);
-    }
+    expectHighlightFromExactlyThePrice(MissionTypeBuyMachineUpgrade, MachineInfo::upgradeCostWithId(static_cast<MachineIds>(2), 1));
 }
 
 TEST_F(SqueezerViewTest, AMachineLooksUnlockedFromExactlyItsBuildLevel)
@@ -322,13 +326,7 @@ TEST_F(SqueezerViewTest, ABuyMissionHighlightsTheBuildButtonAtExactlyTheBuildPri
     data->setPlayerLevel(60);
     const int32_t price = MachineInfo::buildCostWithId(static_cast<MachineIds>(2));
     ASSERT_GT(price, 0);
-    for (const int32_t shortBy : {0, 1}) {
-        SCOPED_TRACE(testing::Message() << shortBy << " coins short");
-        data->updateCurrentCashAmount(price - shortBy);
-        EXPECT_EQ(highlightedWithMission(mission(MissionTypeBuyMachine, 2), [this] { openShop(SHOP_VIEW_SQUEEZERS, 95); },
-                                         shopbutton::kBuy),
-                  shortBy == 0);
-    }
+    expectHighlightFromExactlyThePrice(MissionTypeBuyMachine, price);
 }
 
 TEST_F(SqueezerViewTest, AStepOfNoPartsKeepsTheButtonCentredAndShowsNoPartItem)
