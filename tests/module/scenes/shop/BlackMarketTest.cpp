@@ -6,7 +6,9 @@
 #include "module/data/GameDOrder.h"
 #include "module/data/PlayerDataRandom.h"
 #include "module/net/GameDataNew.h"
+#include "module/platform/HardwareDetection.h"
 #include "module/scenes/shop/PopupBlackMarket.h"
+#include "module/scenes/shop/PopupZombieConjure.h"
 #include "module/util/SaveLoadWrapper.h"
 #include "module/data/PlayerDataTime.h"
 #include "tests/support/FloatingTip.h"
@@ -633,8 +635,9 @@ TEST_F(BlackMarketTest, AZombieOfferOfTheFirstTwoKindsWearsThreeOrFourStarsInPla
     struct Case {
         int32_t subType;
         std::size_t stars;
+        float firstStarX; // three stars start further right, so that either row is centred
     };
-    for (const Case c : {Case{0, 3}, Case{1, 4}, Case{2, 0}}) {
+    for (const Case c : {Case{0, 3, 29}, Case{1, 4, 19}, Case{2, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << "zombie offer of kind " << c.subType);
         offers()[3]->type = 1;
         offers()[3]->subType = c.subType;
@@ -648,6 +651,9 @@ TEST_F(BlackMarketTest, AZombieOfferOfTheFirstTwoKindsWearsThreeOrFourStarsInPla
             if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->getDrawName() == "zombie_offer.png") {
                 EXPECT_FLOAT_EQ(node->getScale(), 0.8f);
                 stars = node->getChildrenCount();
+                if (stars > 0) {
+                    EXPECT_FLOAT_EQ(node->getChildren().front()->getPositionX(), c.firstStarX);
+                }
             }
             if (node->getPositionX() == -0.3f * PopupBlackMarket::kWidth && node->getPositionY() == -90)
                 named = true;
@@ -693,6 +699,176 @@ TEST_F(BlackMarketTest, APremiumOfferIsOrderedAtExactlyItsPriceAndARefusalShowsT
     frames(1);
     EXPECT_EQ(floatingTip(), std::optional<std::string>("Not enough plutonium."));
     EXPECT_FALSE(offer->isGet);
+}
+
+} // namespace
+
+namespace {
+
+/// The summon popup the market has open over itself, or none.
+PopupZombieConjure* summonOver(const PopupBlackMarket& market)
+{
+    for (engine::Node* child : market.contentRoot->getChildren())
+        if (auto* summon = dynamic_cast<PopupZombieConjure*>(child))
+            return summon;
+    return nullptr;
+}
+
+TEST_F(BlackMarketTest, TheTitleGrowsToThePhonesScale)
+{
+    auto market = openMarket();
+    seconds(1);
+    const engine::Node* title = nullptr;
+    for (engine::Node* child : market->contentRoot->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            sprite && sprite->getDrawName() == "empty_popup.png" && child->getPositionY() == PopupBlackMarket::kHeight / 2 - 5)
+            title = child;
+    ASSERT_TRUE(title);
+    ASSERT_EQ(HardwareDetection::platformType(), HardwareDetection::kPlatformPhone) << "the tests run as a phone";
+    EXPECT_FLOAT_EQ(title->getScale(), 0.8f);
+}
+
+TEST_F(BlackMarketTest, TheCountdownShowsTheTimeLeftAlsoWithATextThatTakesNoNumbers)
+{
+    auto market = openMarket();
+    ASSERT_TRUE(market->timerText);
+    frames(1);
+    const auto shown = [&] {
+        return QVUtils::sprintf("%02d:%02d:%02d", market->timerHours, market->timerMinutes, market->timerSeconds);
+    };
+    EXPECT_EQ(market->timerText->text(), shown());
+    EXPECT_GT(market->timerHours * 3600 + market->timerMinutes * 60 + market->timerSeconds, 0);
+
+    // A text table without the countdown's text: its key is no format, and the time is shown as it is.
+    engine::FileUtils& files = engine::FileUtils::instance();
+    const auto paths = files.getSearchPaths();
+    files.setSearchPaths({ZH_SOURCE_DIR "/tests/module/util/fixtures/values"});
+    TextManager::sharedManager()->setLanguage("en");
+    ASSERT_EQ(TextManager::sharedManager()->localizedStringForKey("TEXT_BLACK_MARKET_UPDATE_2"), "TEXT_BLACK_MARKET_UPDATE_2");
+    frames(1);
+    EXPECT_EQ(market->timerText->text(), shown());
+    files.setSearchPaths(paths);
+    TextManager::sharedManager()->setLanguage("en");
+}
+
+TEST_F(BlackMarketTest, AZombieOfferOpensTheSummonPopupOfItsKindAfterItsPurchase)
+{
+    auto market = openMarket();
+    // Kinds 2 to 5 summon ten, 0, 1 and 7 one; the others open nothing.
+    struct Case {
+        int32_t subType;
+        int32_t conjureType;
+    };
+    const Case cases[] = {{-1, 0}, {0, ZOMBIE_CONJURE_ONCE}, {1, ZOMBIE_CONJURE_ONCE}, {2, ZOMBIE_CONJURE_TEN},
+                          {5, ZOMBIE_CONJURE_TEN}, {6, 0}, {7, ZOMBIE_CONJURE_ONCE}, {8, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zombie offer of kind " << c.subType);
+        auto offer = rowOf(2, 1, false);
+        ASSERT_EQ(offer->type, 1) << "the table has a coin-priced zombie row";
+        offer->subType = c.subType;
+        offer->canPlayAd = false;
+        offers()[5] = offer;
+        market->createOneProductUI();
+        data->updateCurrentCashAmount(offer->cost);
+        market->buttonClicked(5, nullptr, market->buttonWithId(5));
+        ASSERT_TRUE(offer->isGet);
+        PopupZombieConjure* summon = summonOver(*market);
+        EXPECT_EQ(summon != nullptr, c.conjureType != 0) << "a summon popup opens";
+        EXPECT_EQ(summon ? summon->conjureType : 0, c.conjureType);
+        if (summon)
+            summon->removeFromParent();
+        market->enableButtons();
+    }
+}
+
+TEST_F(BlackMarketTest, ARefusedPartGrantGivesBackEvenOneCoinAndLaterPurchasesGoThrough)
+{
+    auto market = openMarket();
+    auto part = rowOf(3, 6, false);
+    ASSERT_EQ(part->type, 6) << "the table has a coin-priced part row";
+    part->subType = 2;
+    part->cost = 1;
+    offers()[3] = part;
+    auto resource = rowOf(0, 0, false);
+    resource->subType = 1;
+    offers()[0] = resource;
+    auto video = rowOf(0, 0, false);
+    video->subType = 2;
+    video->canPlayAd = true;
+    offers()[1] = video;
+    market->createOneProductUI();
+    data->updateCurrentCashAmount(1);
+    market->buttonClicked(3, nullptr, market->buttonWithId(3));
+    EXPECT_EQ(data->currentCashAmount(), 0);
+    std::size_t grant = server->count();
+    for (std::size_t i = 0; i < server->count(); ++i)
+        if (server->path(i) == "piece/get")
+            grant = i;
+    ASSERT_LT(grant, server->count()) << "the parts are asked of the server";
+    server->reply(grant, R"({"error":{"code":"1010","message":"No."}})");
+    frames(1);
+    EXPECT_EQ(data->currentCashAmount(), 1) << "the one coin comes back";
+    ASSERT_TRUE(market->partGrantRefused);
+
+    // The refusal belongs to that part offer: a coin offer and a video offer bought next are marked bought.
+    data->updateCurrentCashAmount(resource->cost);
+    market->buttonClicked(0, nullptr, market->buttonWithId(0));
+    EXPECT_TRUE(resource->isGet);
+    EXPECT_FALSE(market->buttonWithId(0)) << "the coin offer's button gives way to the bought marker";
+    market->buttonGet(1);
+    EXPECT_TRUE(video->isGet);
+    EXPECT_FALSE(market->buttonWithId(1)) << "the video offer's button gives way to the bought marker";
+}
+
+TEST_F(BlackMarketTest, TheRecoveryRedrawsForARedrawOrderAndDeliversTheLastSlotButNoSlotOutside)
+{
+    auto market = openMarket();
+    market->animateOut();
+    seconds(0.3);
+
+    // A redraw is told by its product; a button other than the redraw's is logged as a damaged file.
+    for (const int32_t button : {PopupBlackMarket::kRefreshButton, 2}) {
+        SCOPED_TRACE(testing::Message() << "redraw order of button " << button);
+        auto order = GameDOrder::getProductOrderData(button, 13);
+        order->productId = PopupBlackMarket::refreshProductFor(0);
+        const int32_t left = data->getMiscData()->blackMarketBuysLeft;
+        const int32_t redraws = data->getUpdateNum();
+        support::LogCapture log;
+        PopupBlackMarket::orderBoughtSucceed(order);
+        EXPECT_EQ(data->getUpdateNum(), redraws + 1);
+        EXPECT_EQ(data->getMiscData()->blackMarketBuysLeft, std::max(left - 1, 0));
+        EXPECT_EQ(log.contains("damaged order file"), button != PopupBlackMarket::kRefreshButton);
+    }
+
+    auto premium = rowOf(3, 1, true);
+    ASSERT_EQ(premium->type, 1) << "the table has a premium zombie row";
+    struct Case {
+        int32_t button;
+        std::size_t saved;
+        bool delivered;
+    };
+    // The last slot's order is delivered; the redraw's button with an offer's product, and the last slot
+    // of a short list, deliver nothing.
+    for (const Case& c : {Case{5, 6, true}, Case{PopupBlackMarket::kRefreshButton, 6, false}, Case{5, 5, false}}) {
+        SCOPED_TRACE(testing::Message() << "order of button " << c.button << " with " << c.saved << " offers saved");
+        PlayerDataRandom::resetSeeding();
+        market->randomProduct();
+        offers()[5] = premium;
+        premium->isGet = false;
+        ASSERT_TRUE(PopupBlackMarket::offersMatchTable(offers()));
+        offers().resize(c.saved);
+        GameDataNew::sharedData()->saveBlackMaketData();
+        offers().clear();
+        auto order = GameDOrder::getProductOrderData(c.button, 13);
+        order->productId = premium->ProductId;
+        const std::size_t stored = data->getStoredZombies().size();
+        PopupBlackMarket::orderBoughtSucceed(order);
+        EXPECT_EQ(data->getStoredZombies().size() > stored, c.delivered);
+        if (c.button == 5 && c.saved == 6) {
+            ASSERT_EQ(offers().size(), 6u);
+            EXPECT_EQ(offers()[5]->isGet, c.delivered);
+        }
+    }
 }
 
 } // namespace

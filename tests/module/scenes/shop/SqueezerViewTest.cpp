@@ -2,12 +2,16 @@
 
 #include "tests/module/scenes/shop/ShopFixture.h"
 
+#include "engine/render/Label.h"
 #include "module/data/tables/MachineInfo.h"
 #include "module/data/tables/MachinePartsInfo.h"
+#include "module/data/tables/ProductsInfo.h"
 #include "module/popups/UpgradeBlock.h"
 #include "module/scenes/factory/KioskZombieGraphics.h"
 #include "module/scenes/shop/MachinePartsProgress.h"
 #include "module/ui/BuyButton.h"
+#include "module/ui/ProgressBarController.h"
+#include "module/util/TextContainer.h"
 
 namespace {
 
@@ -35,6 +39,17 @@ protected:
             record->productLevel = static_cast<uint8_t>(level);
         }
         return record;
+    }
+    /// A mission of the kind about squeezer 2 highlights its button with exactly the price in coins, and not a
+    /// coin short.
+    void expectHighlightFromExactlyThePrice(MissionType type, int32_t price)
+    {
+        for (const int32_t shortBy : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << shortBy << " coins short");
+            data->updateCurrentCashAmount(price - shortBy);
+            EXPECT_EQ(highlightedWithMission(mission(type, 2), [this] { openShop(SHOP_VIEW_SQUEEZERS, 95); }, shopbutton::kBuy),
+                      shortBy == 0);
+        }
     }
     /// The scale of the machine picture's top part.
     static std::pair<float, float> topScale(const std::shared_ptr<engine::Sprite>& picture)
@@ -100,6 +115,13 @@ TEST_F(SqueezerViewTest, FiguresStandCentredSpacedOrJitteredByTheirCount)
     EXPECT_EQ(figuresOf(1, 1), (std::vector<engine::Vec2>{{-21, 0}, {21, 0}}));
     const auto ten = figuresOf(6, 4);
     ASSERT_EQ(ten.size(), 10u);
+    // Three already stand in two rows: 20 apart (23 less their count), the middle one in front.
+    const auto three = figuresOf(3, 0);
+    ASSERT_EQ(three.size(), 3u);
+    for (std::size_t j = 0; j < three.size(); ++j) {
+        EXPECT_NEAR(three[j].x, 20.0f * static_cast<float>(j) - 20.0f, 3.0f) << j;
+        EXPECT_NEAR(three[j].y, j == 1 ? -5.0f : 5.0f, 1.0f) << j;
+    }
     for (std::size_t j = 0; j < ten.size(); ++j) {
         const float expectedX = 13.0f * static_cast<float>(j) - 59.0f;
         EXPECT_NEAR(ten[j].x, expectedX, 3.0f) << j;
@@ -174,14 +196,7 @@ TEST_F(SqueezerViewTest, TheButtonMovesBesideTheNeededPartsAndAtTheMaximumTheyGo
 TEST_F(SqueezerViewTest, AnUpgradeMissionHighlightsTheSqueezersButtonAtExactlyItsPrice)
 {
     ASSERT_TRUE(ownSqueezerTwo(1));
-    const int32_t price = MachineInfo::upgradeCostWithId(static_cast<MachineIds>(2), 1);
-    for (const int32_t shortBy : {0, 1}) {
-        SCOPED_TRACE(testing::Message() << shortBy << " coins short");
-        data->updateCurrentCashAmount(price - shortBy);
-        EXPECT_EQ(highlightedWithMission(mission(MissionTypeBuyMachineUpgrade, 2), [this] { openShop(SHOP_VIEW_SQUEEZERS, 95); },
-                                         shopbutton::kBuy),
-                  shortBy == 0);
-    }
+    expectHighlightFromExactlyThePrice(MissionTypeBuyMachineUpgrade, MachineInfo::upgradeCostWithId(static_cast<MachineIds>(2), 1));
 }
 
 TEST_F(SqueezerViewTest, AMachineLooksUnlockedFromExactlyItsBuildLevel)
@@ -225,4 +240,179 @@ TEST_F(SqueezerViewTest, ASqueezerIsSoldFromExactlyItsBuildLevel)
         EXPECT_EQ(buy->busy, c.busy) << "busy: the unlock level shown, not pressable";
     }
     *info = kept;
+}
+
+namespace {
+
+/// The product's coin price at a level of squeezer 2.
+int32_t squeezerTwoPrice(int level)
+{
+    return ProductsInfo::infoWithProductId(MachineInfo::productIdWithMachineId(static_cast<MachineIds>(2), level))->price;
+}
+
+/// Coins a batch of squeezer 2 earns at a level.
+int32_t squeezerTwoProfit(int level)
+{
+    return MachineInfo::infoWithMachineId(static_cast<MachineIds>(2), level, 0)->productAmount * squeezerTwoPrice(level);
+}
+
+/// The sub-view's bitmap-font labels in the order they were added: the profit, then the increase.
+std::vector<engine::Label*> labelsOf(const ShopScreen& shop)
+{
+    std::vector<engine::Label*> labels;
+    for (engine::Node* child : shop.subViewContainer->getChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(child))
+            labels.push_back(label);
+    return labels;
+}
+
+/// Whether a text of the sub-view reads the localized text of the key.
+bool showsText(const ShopScreen& shop, const char* key)
+{
+    const std::string wanted = TextManager::sharedManager()->localizedStringForKey(key);
+    for (engine::Node* child : shop.subViewContainer->getChildren())
+        if (const auto* text = dynamic_cast<TextContainer*>(child); text && text->text() == wanted)
+            return true;
+    return false;
+}
+
+/// The stat bar of the row at that height.
+StatsProgressBar* statBarAt(const ShopScreen& shop, float y)
+{
+    for (engine::Node* child : shop.subViewContainer->getChildren())
+        if (auto* bar = dynamic_cast<StatsProgressBar*>(child); bar && bar->getPositionY() == y)
+            return bar;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(SqueezerViewTest, UpgradesAreSoldFromExactlyTheUpgradeLevelWithWhatTheNextLevelAdds)
+{
+    // Squeezer 2 is upgraded from player level 6; at its level 5 it is at its maximum.
+    const auto record = ownSqueezerTwo(0);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(MachineInfo::infoWithMachineId(static_cast<MachineIds>(2), 0, 0)->levelWhenCanUpgrade, 6);
+    const int32_t increase = squeezerTwoProfit(1) - squeezerTwoProfit(0);
+    ASSERT_GT(increase, 0);
+    struct Case {
+        const char* what;
+        int productLevel;
+        int32_t playerLevel;
+        bool busy;
+        std::string increase;
+    };
+    const Case cases[] = {{"a level short of the upgrade level", 0, 5, true, ""},
+                          {"at the upgrade level", 0, 6, false, "+" + std::to_string(increase)},
+                          {"at the maximum", 5, 60, true, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        record->productLevel = static_cast<uint8_t>(c.productLevel);
+        data->setPlayerLevel(c.playerLevel);
+        openShop(SHOP_VIEW_SQUEEZERS, 95);
+        const auto buy = shop->buyButtonWithButtonId(shopbutton::kBuy);
+        ASSERT_TRUE(buy);
+        EXPECT_EQ(buy->busy, c.busy);
+        const auto labels = labelsOf(*shop);
+        ASSERT_GE(labels.size(), 2u);
+        EXPECT_EQ(labels[0]->getString(), std::to_string(squeezerTwoProfit(c.productLevel)));
+        EXPECT_EQ(labels[1]->getString(), c.increase);
+        EXPECT_EQ(showsText(*shop, "TEXT_SHOP_UPGRADE_ITEM"), c.productLevel < 5) << "the caption over the button";
+    }
+}
+
+TEST_F(SqueezerViewTest, ABuyMissionHighlightsTheBuildButtonAtExactlyTheBuildPrice)
+{
+    data->setPlayerLevel(60);
+    const int32_t price = MachineInfo::buildCostWithId(static_cast<MachineIds>(2));
+    ASSERT_GT(price, 0);
+    expectHighlightFromExactlyThePrice(MissionTypeBuyMachine, price);
+}
+
+TEST_F(SqueezerViewTest, AStepOfNoPartsKeepsTheButtonCentredAndShowsNoPartItem)
+{
+    const auto machine = static_cast<MachineIds>(2);
+    ASSERT_TRUE(ownSqueezerTwo(0));
+    ASSERT_EQ(MachineInfo::partsNeededForUpgradeWithId(machine, 0, true)->machinePart1, 0) << "its first upgrade takes no parts";
+    openShop(SHOP_VIEW_SQUEEZERS, 95);
+    const auto buy = shop->buyButtonWithButtonId(shopbutton::kBuy);
+    ASSERT_TRUE(buy);
+    EXPECT_FALSE(buy->busy) << "upgradable";
+    EXPECT_FLOAT_EQ(buy->getPositionX(), 219);
+    for (const auto& item : shop->partItems) {
+        ASSERT_TRUE(item);
+        EXPECT_FALSE(item->isVisible());
+    }
+}
+
+TEST_F(SqueezerViewTest, TheStatBarsRestAtTheLevelAgainstTheBestAndGrowOnceRightAfterAnUpgrade)
+{
+    // Batch times of squeezer 2: 120 s at level 1, 150 s at 2, 180 s at 3, 240 s at its best, 5.
+    ASSERT_TRUE(ownSqueezerTwo(2));
+    openShop(SHOP_VIEW_SQUEEZERS, 95);
+    const auto seconds = [](int level) {
+        return static_cast<float>(MachineInfo::infoWithMachineId(static_cast<MachineIds>(2), level, 0)->productionSeconds);
+    };
+    const float best = seconds(5);
+    ASSERT_GT(best, seconds(3));
+    struct Case {
+        const char* what;
+        bool justUpgraded;
+        float currentFrom, addedFrom;
+    };
+    for (const Case& c : {Case{"at rest", false, seconds(2) / best, seconds(3) / best},
+                          Case{"right after an upgrade", true, seconds(1) / best, seconds(2) / best}}) {
+        SCOPED_TRACE(c.what);
+        shop->productJustUpgraded = c.justUpgraded;
+        shop->changeSubView(95);
+        EXPECT_FALSE(shop->productJustUpgraded) << "the growth plays once";
+        const StatsProgressBar* bar = statBarAt(*shop, -90);
+        ASSERT_TRUE(bar);
+        EXPECT_FLOAT_EQ(bar->currentBar->currentRatio, c.currentFrom);
+        EXPECT_FLOAT_EQ(bar->currentBar->tweenTo, seconds(2) / best);
+        EXPECT_FLOAT_EQ(bar->addedBar->currentRatio, c.addedFrom);
+        EXPECT_FLOAT_EQ(bar->addedBar->tweenTo, seconds(3) / best);
+    }
+}
+
+TEST_F(SqueezerViewTest, ThePartsRefreshShowsEachKindsOwnStockAgainstTheNeed)
+{
+    ASSERT_TRUE(ownSqueezerTwo(1));
+    const int32_t need = MachineInfo::partsNeededForUpgradeWithId(static_cast<MachineIds>(2), 1, true)->machinePart1;
+    ASSERT_GT(need, 30);
+    openShop(SHOP_VIEW_SQUEEZERS, 95);
+    data->updateCurrentMachinePart1Amount(10);
+    data->updateCurrentMachinePart2Amount(20);
+    data->updateCurrentMachinePart3Amount(30);
+    data->updateCurrentMachinePart4Amount(need + 5);
+    ASSERT_EQ(data->currentMachinekSmelting(), need + 5);
+    shop->updetePartsProgress();
+    std::vector<std::string> shown;
+    for (const auto& item : shop->partItems)
+        shown.push_back(item && item->amountLabel ? item->amountLabel->text() : "");
+    const std::string of = "/" + std::to_string(need);
+    EXPECT_EQ(shown, (std::vector<std::string>{"10" + of, "20" + of, "30" + of, std::to_string(need) + of}));
+}
+
+TEST_F(SqueezerViewTest, AMachineOfNoZombiesIsTheSmallestAndPastMachine47TheProductIsSmaller)
+{
+    data->setPlayerLevel(120);
+    openShop(SHOP_VIEW_SQUEEZERS);
+    auto info = MachineInfo::infoWithMachineId(static_cast<MachineIds>(1));
+    info->zombieCapacity1 = 0;
+    info->zombieCapacity2 = 0;
+    info->zombieCapacity3 = 0;
+    const auto [w, v] = topScale(shop->createMachineImageWithMachineInfo(info, nullptr));
+    EXPECT_FLOAT_EQ(w, 0.5f);
+    EXPECT_FLOAT_EQ(v, 0.85f);
+
+    const auto productScale = [this](int32_t machine) {
+        const auto picture = shop->createMachineImageWithMachineInfo(MachineInfo::infoWithMachineId(static_cast<MachineIds>(machine)), nullptr);
+        for (engine::Node* child : picture->getChildren())
+            if (child->getPosition() == engine::Vec2(2, 88))
+                return child->getScale();
+        return 0.0f;
+    };
+    EXPECT_FLOAT_EQ(productScale(47), 1.0f);
+    EXPECT_FLOAT_EQ(productScale(48), 0.75f);
 }
