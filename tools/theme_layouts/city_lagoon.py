@@ -804,30 +804,66 @@ LAGOON_ATTEMPTS = 40
 def lagoon_layout(level, entries, spawns):
     """The level's layout nearest to the design's runs, blocks and elements: peaks elsewhere, or fewer of
     them, may leave the floor an element needs."""
-    want = LAGOON_GROUND[level] + (LAGOON[level][3], LAGOON[level][5], LAGOON[level][6])
-
-    def miss(out):
-        # Contents short weigh more than a block: they are what the player meets.
-        got = [sum(1 for c in out if c.startswith(name + '('))
-               for name in ('flat', 'block', 'type', 'bottomFishArea', 'deco')]
-        total = sum(abs(g - w) * weight for g, w, weight in zip(got, want, (1, 1, 3, 3, 3)))
-        # On a tie the placement that leaves out fewer contents.
-        return total, sum(abs(g - w) for g, w in zip(got[2:], want[2:]))
-
     best = None
     for fewer in range(9):
         for attempt in range(LAGOON_ATTEMPTS):
             out = lagoon_entry(level, entries, spawns, fewer, attempt)
-            if best is None or miss(out) < miss(best):
+            if best is None or lagoon_miss(level, out) < lagoon_miss(level, best):
                 best = out
     return best
 
 
-def lagoon_entry(level, entries, spawns, fewer, attempt):
-    rng = random.Random(level)
+def lagoon_miss(level, out):
+    """How far a layout is from the design's runs, blocks and contents."""
+    want = LAGOON_GROUND[level] + (LAGOON[level][3], LAGOON[level][5], LAGOON[level][6])
+    # Contents short weigh more than a block: they are what the player meets.
+    got = [sum(1 for c in out if c.startswith(name + '('))
+           for name in ('flat', 'block', 'type', 'bottomFishArea', 'deco')]
+    total = sum(abs(g - w) * weight for g, w, weight in zip(got, want, (1, 1, 3, 3, 3)))
+    # On a tie the placement that leaves out fewer contents.
+    return total, sum(abs(g - w) for g, w in zip(got[2:], want[2:]))
+
+
+# A regular level's hazard areas swim at 300 or 400 over a floor at least this much lower, this wide.
+LAGOON_SWIM_ROOM = (100, 280)
+
+
+def swim_floors(commands, left, right):
+    """The sea floor runs between left and right that a hazard area can swim over at 300 or 400."""
+    clearance, width = LAGOON_SWIM_ROOM
+    runs = [[int(v) for v in c[5:-1].split(', ')] for c in commands if c.startswith('flat(')]
+    runs = [(max(x, left), y, min(x + w, right) - max(x, left)) for x, y, w in runs]
+    return [(x, y, w) for x, y, w in runs if y <= 400 - clearance and w >= width]
+
+
+def valley_between(a, b, height, half):
+    """A stretch of floor at `height` in the middle between a and b."""
+    middle = (a + b) // 2 // 50 * 50
+    return (middle - half, middle + half, height)
+
+
+def water_gaps(level, entries, spawns):
+    """Where a regular level whose floor rises too high for its hazard areas may be dug down: the stretches
+    of water between two spawn positions (or a position and a bank), the banks' blocks left room; widest
+    first."""
     docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
-    left, right, left_height, right_height = entries[level]
-    # The land runs: between a border that closes the water and the next that opens it.
+    left, right = entries[level][0] + 200, entries[level][1] - 200
+    # Room for the narrowest block that climbs 300 beside a border or a position's stretch.
+    taken = [(x - 100, x + 300) for x, _ in borders]
+    taken += [(x - 150, x + base.SPAWN_ROOM.get(kind, 120) + 150) for kind, x, _ in spawns.get(level, [])]
+    edges = sorted([(x0, left)] + taken + [(right, x1)])
+    gaps, at = [], left
+    for a, b in edges:
+        if a > at:
+            gaps.append((a - at, at, a))
+        at = max(at, b)
+    water = [g for g in gaps if not any(l0 <= g[1] < l1 for l0, l1 in lagoon_land(level))]
+    return [g[1:] for g in sorted(water, reverse=True)]
+
+
+def lagoon_land(level):
+    """The land runs at 600: between a border that closes the water and the next that opens it."""
+    docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
     land = []
     open_from = x0 if borders and borders[0][1] else None
     for x, flipped in borders:
@@ -838,9 +874,38 @@ def lagoon_entry(level, entries, spawns, fewer, attempt):
             open_from = x + 200
     if open_from is not None:
         land.append((open_from, x1))
+    return land
+
+
+def lagoon_entry(level, entries, spawns, fewer, attempt):
+    out = lagoon_ground_and_contents(level, entries, spawns, fewer, attempt, None)
+    left, right = entries[level][0] + 200, entries[level][1] - 200
+    if 72 <= level <= 95 and not swim_floors(out, left, right):
+        # Dug down in the middle of a stretch of water or at one of its ends, whichever keeps the design's
+        # counts best.
+        dug = []
+        for a, b in water_gaps(level, entries, spawns):
+            for valley in (valley_between(a, b, 200, 150), (a, a + 300, 200), (b - 300, b, 200)):
+                if valley[1] - valley[0] == 300 and a <= valley[0] and valley[1] <= b:
+                    made = lagoon_ground_and_contents(level, entries, spawns, fewer, attempt, valley)
+                    if swim_floors(made, left, right):
+                        dug.append(made)
+        if dug:
+            out = min(dug, key=lambda made: lagoon_miss(level, made))
+    return out
+
+
+def lagoon_ground_and_contents(level, entries, spawns, fewer, attempt, valley):
+    rng = random.Random(level)
+    docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
+    left, right, left_height, right_height = entries[level]
+    land = lagoon_land(level)
     dry = sorted(LAGOON_DRY.get(level, []))
     targets = sorted((x - 20, x + base.SPAWN_ROOM.get(kind, 120) + 20, max(0, min(y, 500)))
                      for kind, x, y in spawns.get(level, []) if y < 600)
+    if valley:
+        # The floor there keeps its depth like a spawn position's stretch.
+        targets = sorted(targets + [valley])
     out = [base.cmd('dock', a, 600, b - a) for a, b in docks]
     pieces = []
     # Water stretches between the land runs, with the borders' blocks at their ends.
@@ -864,8 +929,7 @@ def lagoon_entry(level, entries, spawns, fewer, attempt):
         # Between two dry runs the floor lies under water, even where no spawn position asks for it.
         for (_, d1), (d2, _) in zip(dry, dry[1:]):
             if not any(d1 < t[0] and t[1] < d2 for t in inside):
-                middle = (d1 + d2) // 2 // 50 * 50
-                inside.append((middle - 100, middle + 100, 300))
+                inside.append(valley_between(d1, d2, 300, 100))
         inside.sort()
         if start is None:
             start = inside[0][2] if inside and inside[0][0] - s < 300 else max(0, min(left_height, 500)) // 100 * 100
@@ -938,16 +1002,19 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     # picks them, so the rest of the level is as before.
     narrow_rng = random.Random(level * 1000 + 86)
     hazard_areas = [i for i, (_, c) in enumerate(areas) if c.startswith('waterHazard(')]
-    # The regular levels' hazard areas swim at 300 or 400, at least 100 over a floor of 200 or less, wherever
-    # the level has one: that draw is a level's own too.
-    deep = [f for f in water if f[1] <= 200 and f[2] >= 280]
+    # The regular levels' hazard areas swim at 300 or 400, at least 100 over the floor: over one of 200 or less
+    # wherever the level has one, else over one of 300 (a level with neither was dug down to 200). That draw
+    # is a level's own too.
+    clearance, width = LAGOON_SWIM_ROOM
+    deep = [f for f in water if f[1] <= 200 and f[2] >= width]
+    deep = deep or [f for f in water if f[1] <= 400 - clearance and f[2] >= width]
     if 72 <= level <= 95 and deep:
         depth_rng = random.Random(level * 1000 + 400)
         for i in hazard_areas:
             for _ in range(20):
                 x, y, w = depth_rng.choice(deep)
                 at = min(x + depth_rng.randrange(0, max(1, w - 280)), right - 280)
-                made = base.cmd('waterHazard', at, max(300, y + 200), 280)
+                made = base.cmd('waterHazard', at, min(400, max(300, y + 200)), 280)
                 if all(c != made for _, c in areas):
                     break
             areas[i] = (at, made)

@@ -131,7 +131,7 @@ struct LagoonKept {
     int flats, blocks, elementsByClass;
 };
 const std::map<int, LagoonKept> kLagoonKept = {
-    {72, {7, 9, 5}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}},
+    {72, {7, 9, 5}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}}, {90, {9, 14, 6}},
     {157, {4, 3, 0}}, {164, {10, 13, 7}},
 };
 
@@ -460,16 +460,15 @@ TEST(CityLagoonLayoutTableTest, LagoonHazardAndBottomFishAreasHaveTheDesignsWidt
         SCOPED_TRACE(level);
         const Layout* layout = lagoonEntry(level);
         ASSERT_NE(layout, nullptr);
-        // Over a floor of 200 or less the hazards swim at 300 or 400; only a level without one keeps them higher.
-        const bool deepFloor = std::any_of(layout->begin(), layout->end(), [](const LayoutCommand& c) {
-            return c.op == LayoutOp::Flat && c.y <= 200.0f && c.a >= 280.0f;
-        });
         for (const LayoutCommand& c : *layout) {
             if (c.op == LayoutOp::WaterHazard) {
                 ++hazards;
-                if (deepFloor) {
-                    EXPECT_TRUE(c.y == 300.0f || c.y == 400.0f) << "hazard area at " << c.x << " height " << c.y;
-                }
+                // Every one swims at 300 or 400, starting over a floor at least 100 lower.
+                EXPECT_TRUE(c.y == 300.0f || c.y == 400.0f) << "hazard area at " << c.x << " height " << c.y;
+                const bool overFloor = std::any_of(layout->begin(), layout->end(), [&](const LayoutCommand& f) {
+                    return f.op == LayoutOp::Flat && f.x <= c.x && c.x < f.x + f.a && f.y <= c.y - 100.0f;
+                });
+                EXPECT_TRUE(overFloor) << "hazard area at " << c.x << " height " << c.y << " over no floor below it";
                 wide += c.a == 280.0f ? 1 : 0;
                 if (c.a != 280.0f) {
                     EXPECT_GE(c.a, 160.0f);
