@@ -655,6 +655,8 @@ LAGOON_PEAKS = {2: [(100, 100), (100, -100)], 3: [(100, 200), (100, -100), (100,
 # Block widths by id; the water border is 200 wide.
 LAGOON_WIDTH = {19: 200}
 
+# The height of land, above the water line.
+LAND = 600
 # Land runs at 600 of the levels without water borders.
 LAGOON_DRY = {160: [(1250, 2500)], 161: [(-3550, -2800), (2850, 3950)],
               162: [(-3550, -2800), (-800, -500), (150, 500), (2850, 3950)],
@@ -747,6 +749,11 @@ def lagoon_stretch(rng, s, e, start, end, targets, pieces):
         width = sum(b[1] for b in blocks)
         begin = max(x, by - width - rng.choice([0, 0, 50, 100]))
         begin = min(begin, by - width)
+        # Land keeps its design's ends: the bank climbs right up to it and falls away right where it ends.
+        if to == LAND:
+            begin = by - width
+        elif height == LAND:
+            begin = x
         runs.append((x, begin, height))
         at = begin
         level_now = height
@@ -922,10 +929,12 @@ def lagoon_ground_and_contents(level, entries, spawns, fewer, attempt, valley):
     if at < x1:
         stretches.append((at, x1, height, None))
     for s, e, start, end in stretches:
-        inside = [t for t in targets if s <= t[0] and t[1] <= e]
+        # Positions the catalogue puts on the design's land or its banks keep the design's ground.
+        inside = [t for t in targets if s <= t[0] and t[1] <= e
+                  and not any(t[0] < d1 + 300 and t[1] > d0 - 300 for d0, d1 in dry)]
         # Dry runs of a level without water borders stand at 600 inside its one water.
         for d0, d1 in dry:
-            inside.append((d0, d1, 600))
+            inside.append((d0, d1, LAND))
         # Between two dry runs the floor lies under water, even where no spawn position asks for it.
         for (_, d1), (d2, _) in zip(dry, dry[1:]):
             if not any(d1 < t[0] and t[1] < d2 for t in inside):

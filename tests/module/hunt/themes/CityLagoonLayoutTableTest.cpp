@@ -132,7 +132,7 @@ struct LagoonKept {
 };
 const std::map<int, LagoonKept> kLagoonKept = {
     {72, {7, 9, 5}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}}, {90, {9, 14, 6}},
-    {157, {4, 3, 0}}, {164, {10, 13, 7}},
+    {157, {4, 3, 0}}, {164, {10, 17, 7}},
 };
 
 int keptElementsByClass(int level, int design)
@@ -491,6 +491,37 @@ TEST(CityLagoonLayoutTableTest, LagoonHazardAndBottomFishAreasHaveTheDesignsWidt
                   })->a,
                   0.0f)
             << level;
+    }
+}
+
+TEST(CityLagoonLayoutTableTest, LagoonLevelsWithoutWaterBordersHaveTheDesignsLandRuns)
+{
+    // Runs at 600 stand above the water line inside the one water area; touching runs make one stretch of land.
+    const std::map<int, std::vector<std::pair<float, float>>> design = {
+        {160, {{1250, 2500}}},
+        {161, {{-3550, -2800}, {2850, 3950}}},
+        {162, {{-3550, -2800}, {-800, -500}, {150, 500}, {2850, 3950}}},
+        {163, {{-3550, -2800}, {-1700, -1200}, {650, 1100}, {2850, 3950}}},
+        {164, {{-3550, -2800}, {-1100, -50}, {2950, 4050}}},
+        {165, {{-3550, -2800}, {2850, 3950}}},
+        {166, {{-3550, -2800}, {2850, 3950}}},
+    };
+    for (const auto& [level, runs] : design) {
+        const Layout* layout = lagoonEntry(level);
+        ASSERT_NE(layout, nullptr) << level;
+        std::vector<std::pair<float, float>> flats;
+        for (const LayoutCommand& c : *layout)
+            if (c.op == LayoutOp::Flat && c.y == 600.0f)
+                flats.emplace_back(c.x, c.x + c.a);
+        std::sort(flats.begin(), flats.end());
+        std::vector<std::pair<float, float>> land;
+        for (const auto& run : flats) {
+            if (!land.empty() && land.back().second == run.first)
+                land.back().second = run.second;
+            else
+                land.push_back(run);
+        }
+        EXPECT_EQ(land, runs) << "land runs of level " << level;
     }
 }
 
