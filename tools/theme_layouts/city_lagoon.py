@@ -665,11 +665,13 @@ LAGOON_DRY = {160: [(1250, 2500)], 161: [(-3550, -2800), (2850, 3950)],
               166: [(-3550, -2800), (2850, 3950)]}
 # Of the regular levels' 86 hazard areas, 54 are 280 wide (71's three among them); the others are shared out
 # by each authored level's hazard count.
-def lagoon_narrow_hazards(narrow=86 - 54):
+def lagoon_share(field, count):
+    """`count` shared out over the authored regular levels by their design count in `field` (largest
+    remainders first)."""
     levels = [level for level in sorted(LAGOON) if 72 <= level <= 95]
-    total = sum(LAGOON[level][2] for level in levels)
-    share = {level: LAGOON[level][2] * narrow // total for level in levels}
-    for level in sorted(levels, key=lambda l: (-(LAGOON[l][2] * narrow % total), l))[:narrow - sum(share.values())]:
+    total = sum(LAGOON[level][field] for level in levels)
+    share = {level: LAGOON[level][field] * count // total for level in levels}
+    for level in sorted(levels, key=lambda l: (-(LAGOON[l][field] * count % total), l))[:count - sum(share.values())]:
         share[level] += 1
     return share
 
@@ -677,7 +679,14 @@ def lagoon_narrow_hazards(narrow=86 - 54):
 LAGOON_SINGLES = {160: (4, 2), 168: (3, 1)}
 LAGOON_FLYING = {161: 1, 166: 1}
 LAGOON_END_OFF = {156, 157, 158}
-LAGOON_NARROW_HAZARDS = lagoon_narrow_hazards()
+LAGOON_NARROW_HAZARDS = lagoon_share(2, 86 - 54)
+# Of the regular levels' 117 elements 76 stand at 600: floating boats and stilt houses over the water, chairs,
+# trash cans and umbrellas on land (71's three among them).
+LAGOON_SURFACE = lagoon_share(3, 76 - 3)
+# What a surface element takes from the spot where its room starts: (room, x from the start, floor height
+# under it or None). A boat (class 9) floats 280 right of its x and is up to 650 long; a stilt house stands
+# on its pillars, 200 (class 11) or 300 (class 12) down to the floor, and is up to 350 wide.
+LAGOON_SURFACE_ROOM = {9: (660, 50, None), 11: (360, 180, 400), 12: (360, 180, 300)}
 
 # Lagoon blocks by rise: (id, width).
 LAGOON_UP = {100: [(0, 100), (1, 200), (2, 200), (4, 300), (5, 300), (6, 300), (9, 400), (10, 400)],
@@ -803,9 +812,10 @@ def lagoon_stretch(rng, s, e, start, end, targets, pieces):
             pieces.append((r0, base.cmd('flat', r0, h, r1 - r0)))
 
 
-# Placements a lagoon level tries per number of peaks left out: level 164 finds room for all its elements
-# only past the tenth.
+# Placements a lagoon level tries per number of peaks left out. Level 164, whose elements keep clear of the
+# reach of the widest small one from its spawn positions, finds room for all of them only past the hundredth.
 LAGOON_ATTEMPTS = 40
+LAGOON_ATTEMPTS_OF = {164: 120}
 
 
 def lagoon_layout(level, entries, spawns):
@@ -813,7 +823,7 @@ def lagoon_layout(level, entries, spawns):
     them, may leave the floor an element needs."""
     best = None
     for fewer in range(9):
-        for attempt in range(LAGOON_ATTEMPTS):
+        for attempt in range(LAGOON_ATTEMPTS_OF.get(level, LAGOON_ATTEMPTS)):
             out = lagoon_entry(level, entries, spawns, fewer, attempt)
             if best is None or lagoon_miss(level, out) < lagoon_miss(level, best):
                 best = out
@@ -827,8 +837,11 @@ def lagoon_miss(level, out):
     got = [sum(1 for c in out if c.startswith(name + '('))
            for name in ('flat', 'block', 'type', 'bottomFishArea', 'deco')]
     total = sum(abs(g - w) * weight for g, w, weight in zip(got, want, (1, 1, 3, 3, 3)))
-    # On a tie the placement that leaves out fewer contents.
-    return total, sum(abs(g - w) for g, w in zip(got[2:], want[2:]))
+    # On a tie the placement that leaves out fewer contents, then the one with more of its elements at the
+    # surface.
+    surface = sum(1 for c in out if c.startswith('type(') and c.split(', ')[2] == str(LAND))
+    return (total, sum(abs(g - w) for g, w in zip(got[2:], want[2:])),
+            abs(surface - LAGOON_SURFACE.get(level, surface)))
 
 
 # A regular level's hazard areas swim at 300 or 400 over a floor at least this much lower, this wide.
@@ -951,6 +964,32 @@ def lagoon_ground_and_contents(level, entries, spawns, fewer, attempt, valley):
     return out + lagoon_contents(rng, level, out, entries, spawns)
 
 
+def surface_spans(commands, left, right):
+    """The stretches of water surface between left and right: over the sea floor's runs and blocks, not over
+    land or its banks."""
+    spans = []
+    for c in commands:
+        values = [int(v) for v in c[c.index('(') + 1:-1].split(', ')[:3] if v.lstrip('-').isdigit()]
+        if c.startswith('flat(') and values[1] < LAND:
+            spans.append((values[0], values[0] + values[2]))
+        elif c.startswith('block(') and values[0] != 19:
+            spans.append((values[1], values[1] + LAGOON_WIDTH[values[0]]))
+    merged = []
+    for a, b in sorted(spans):
+        a, b = max(a, left), min(b, right)
+        if b <= a:
+            continue
+        if merged and merged[-1][1] >= a:
+            merged[-1] = (merged[-1][0], max(merged[-1][1], b))
+        else:
+            merged.append((a, b))
+    return merged
+
+
+# How far right of its x the widest small element (class 1, a car, with its variation) reaches.
+SMALL_REACH = 190
+
+
 def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     """Hazard areas, elements, bottom-fish and decoration areas, left to right."""
     docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
@@ -977,7 +1016,11 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     def take(spots, room, gap=30):
         rng.shuffle(spots)
         for x, y in spots:
-            if all(x + room + gap <= u0 or x >= u1 + gap for u0, u1 in used):
+            # The widest small element (a car) reaches 180 right of its x: a small one's room may be less, but
+            # no element reaches into a spawn position's room.
+            if all(x + room + gap <= u0 or x >= u1 + gap for u0, u1 in used if (u0, u1) not in spawn_room) and \
+                    all(x + max(room + gap, SMALL_REACH) <= u0 or x >= u1 + gap
+                        for u0, u1 in used if (u0, u1) in spawn_room):
                 used.append((x, x + room))
                 return x, y
         return None
@@ -1039,8 +1082,9 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
                     hazard_area(kind, lambda y: 400 if y < 300 else 500)
     for _ in range(LAGOON_FLYING.get(level, 0)):
         areas.append((-700, base.cmd('fly', -700, 300, 1400)))
-    dry_classes = [10] if dry else []
-    for i in range(elements):
+    surface = LAGOON_SURFACE.get(level, 0)
+    dry_classes = [10] if dry and not surface else []
+    for i in range(elements - surface):
         element_class = dry_classes.pop() if dry_classes else rng.choice([1, 1, 2, 3, 4])
         # The element may move right by its variation: its room takes that in.
         variation = rng.choice([10, 10, 10, 50])
@@ -1083,6 +1127,46 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
         spot = take(spots_on(under, width), width)
         if spot:
             areas.append((spot[0], base.cmd('deco', spot[0], spot[1], width)))
+    # The surface elements come last, so what stands and swims on the floor keeps its room: a boat takes
+    # none of the floor, a house only where its pillars stand.
+    # They keep off the banks, the docks and the positions within 200 of the surface.
+    above = [(x - 40, x + base.SPAWN_ROOM.get(kind, 120) + 40) for kind, x, y in base_spawns.get(level, [])
+             if y >= LAND - 200]
+    above += [(x, x + 200) for x, _ in borders] + list(docks)
+    water_top = surface_spans(commands, left, right)
+    for i in range(surface):
+        variation = rng.choice([10, 10, 10, 50])
+        wanted = [10] if dry and i == 0 else []
+        wanted += [rng.choice([9, 11, 12])] + [11, 12, 9, 10]
+        spot = None
+        for element_class in wanted:
+            if element_class == 10:
+                if dry:
+                    spot = take(spots_on(dry, 150 + variation), 150 + variation)
+                    if spot:
+                        above.append((spot[0], spot[0] + 150 + variation))
+                        break
+                continue
+            room, shift, floor = LAGOON_SURFACE_ROOM[element_class]
+            room += variation
+            if floor is None:
+                spots = spots_on([(a, 600, b - a) for a, b in water_top], room)
+            else:
+                spots = [(x, 600) for x, _ in spots_on([f for f in under if f[1] == floor], room)]
+            rng.shuffle(spots)
+            clear = [(x, y) for x, y in spots if all(x + room + 30 <= u0 or x >= u1 + 30 for u0, u1 in above)]
+            spot = take(clear, room) if floor is not None else (clear[0] if clear else None)
+            if spot:
+                above.append((spot[0], spot[0] + room))
+                spot = (spot[0] + shift, 600)
+                break
+        if not spot:
+            # No room at the surface: a small one on the sea floor, nearer a border if need be.
+            element_class, variation = 1, 10
+            spot = take(spots_on([f for f in floors if f[1] < 600], 110), 110, 0)
+            spot = spot or take(spots_on(near, 110), 110, 0)
+        if spot:
+            areas.append((spot[0], base.cmd('type', element_class, spot[0], spot[1], variation)))
     areas.sort(key=lambda a: a[0])
     out = [c for _, c in areas]
     if level in LAGOON_END_OFF:

@@ -132,7 +132,7 @@ struct LagoonKept {
 };
 const std::map<int, LagoonKept> kLagoonKept = {
     {72, {7, 9, 5}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}}, {90, {9, 14, 6}},
-    {157, {4, 3, 0}}, {164, {10, 17, 7}},
+    {157, {4, 3, 0}}, {164, {10, 16, 7}},
 };
 
 int keptElementsByClass(int level, int design)
@@ -492,6 +492,53 @@ TEST(CityLagoonLayoutTableTest, LagoonHazardAndBottomFishAreasHaveTheDesignsWidt
                   0.0f)
             << level;
     }
+}
+
+TEST(CityLagoonLayoutTableTest, RegularLagoonElementsFloatStandOnLandOrLieOnTheFloor)
+{
+    // Boats (9) and stilt houses (11, 12) at 600 over water, a house's pillars (200 or 300) down to a floor;
+    // chairs and umbrellas (10) at 600 on land; the rest under water on a floor run at its height.
+    int elements = 0, atSurface = 0;
+    for (int level = 71; level <= 95; ++level) {
+        SCOPED_TRACE(level);
+        const Layout* layout = lagoonEntry(level);
+        ASSERT_NE(layout, nullptr);
+        auto floorAt = [&](float x, float y) {
+            return std::any_of(layout->begin(), layout->end(), [&](const LayoutCommand& f) {
+                return f.op == LayoutOp::Flat && f.y == y && f.x <= x && x <= f.x + f.a;
+            });
+        };
+        auto landOrBankOver = [&](float from, float to) {
+            return std::any_of(layout->begin(), layout->end(), [&](const LayoutCommand& f) {
+                const bool land = f.op == LayoutOp::Flat && f.y == 600.0f;
+                const bool bank = f.op == LayoutOp::Block && f.id == 19;
+                const float end = land ? f.x + f.a : f.x + 200.0f;
+                return (land || bank) && f.x < to && end > from;
+            });
+        };
+        for (const LayoutCommand& c : *layout) {
+            if (c.op != LayoutOp::ElementType)
+                continue;
+            ++elements;
+            if (c.id == 9 || c.id == 11 || c.id == 12 || c.id == 10)
+                ++atSurface;
+            if (c.id == 9) {
+                // The boat floats 280 right of its x and reaches 325 either side of that.
+                EXPECT_EQ(c.y, 600.0f) << "boat at " << c.x;
+                EXPECT_FALSE(landOrBankOver(c.x - 45.0f, c.x + 605.0f + c.a)) << "boat at " << c.x << " over land";
+            } else if (c.id == 11 || c.id == 12) {
+                EXPECT_EQ(c.y, 600.0f) << "house at " << c.x;
+                EXPECT_FALSE(landOrBankOver(c.x - 180.0f, c.x + 180.0f + c.a)) << "house at " << c.x << " over land";
+                EXPECT_TRUE(floorAt(c.x, c.id == 11 ? 400.0f : 300.0f)) << "house at " << c.x << " off its pillars' floor";
+            } else if (c.id == 10) {
+                EXPECT_TRUE(c.y == 600.0f && floorAt(c.x, 600.0f)) << "chair at " << c.x << " off the land";
+            } else {
+                EXPECT_TRUE(c.y < 600.0f && floorAt(c.x, c.y)) << "element " << c.id << " at " << c.x << ", " << c.y;
+            }
+        }
+    }
+    EXPECT_EQ(elements, 117);
+    EXPECT_EQ(atSurface, 76) << "elements at the surface or on land";
 }
 
 TEST(CityLagoonLayoutTableTest, LagoonLevelsWithoutWaterBordersHaveTheDesignsLandRuns)
