@@ -252,6 +252,7 @@ def city_entries(entries, spawns):
     city_takeoffs_inside(made)
     city_jump_widths(made)
     city_totals(made)
+    city_variations(made)
     return made
 
 
@@ -278,6 +279,28 @@ CITY_CLASSES = {1: 70, 7: 23, 6: 19, 8: 19}
 # Of the billboards (class 8), this many stand in a street gap at height 0; a gap at least this wide holds one.
 BILLBOARDS_IN_GAPS, BILLBOARD_GAP = 12, 500
 CITY_RAISED_ESCAPES = {80: 24, 160: 1}
+
+
+# The design's element variation widths over the authored entries (the typed-in ones hold 5, 4 and 5 in 130 and
+# 5, 10, 10 and 5 in 190).
+CITY_VARIATIONS = {5: 89, 4: 40, 3: 2}
+
+
+def city_variations(made):
+    """Brings the authored entries' element variation widths to the design's totals, each element kept where it
+    stands: one draw seeded with 93 picks which elements of a width over its count take a width short of one."""
+    rng = random.Random(93)
+    elements = [(entry, i) for _, entry in sorted(made.items()) for i, a in enumerate(entry.areas) if a[0] == 'type']
+    width_of = lambda item: item[0].areas[item[1]][4]
+    over = [item for width, want in sorted(CITY_VARIATIONS.items())
+            for item in rng.sample([e for e in elements if width_of(e) == width],
+                                   max(0, sum(1 for e in elements if width_of(e) == width) - want))]
+    short = [width for width, want in sorted(CITY_VARIATIONS.items())
+             for _ in range(max(0, want - sum(1 for e in elements if width_of(e) == width)))]
+    if len(short) != len(over):
+        raise SystemExit('city_lagoon.py: the city entries cannot meet the design\'s variation widths')
+    for (entry, i), width in zip(over, short):
+        entry.areas[i] = entry.areas[i][:4] + (width,)
 
 
 def city_totals(made):

@@ -239,14 +239,14 @@ TEST(CityLagoonLayoutTableTest, CityJumpAreasOverAllEntriesHaveTheDesignsWidths)
     EXPECT_EQ(restricted99, 22) << "roof jumpers' areas 99 wide";
 }
 
-TEST(CityLagoonLayoutTableTest, CityFixedEntriesHaveTheDesignsRoofKindsElementClassesAndEscapeHeights)
+TEST(CityLagoonLayoutTableTest, CityFixedEntriesHaveTheDesignsRoofKindsElementsAndEscapeHeights)
 {
     std::vector<const Layout*> layouts = {&theme_layouts::cityDefault()};
     for (const LayoutTable* table : {&theme_layouts::city(), &theme_layouts::authoredCity()})
         for (const auto& [number, layout] : *table)
             layouts.push_back(&layout);
     std::map<int, int> kinds, classes;
-    std::map<float, int> escapeHeights;
+    std::map<float, int> escapeHeights, variations;
     int billboardsInGaps = 0;
     for (const Layout* layout : layouts) {
         std::vector<std::pair<float, float>> buildings;
@@ -265,6 +265,7 @@ TEST(CityLagoonLayoutTableTest, CityFixedEntriesHaveTheDesignsRoofKindsElementCl
                 ++kinds[c.id];
             if (c.op == LayoutOp::ElementType) {
                 ++classes[c.id];
+                ++variations[c.a];
                 billboardsInGaps += c.id == 8 && c.y == 0.0f && inGap(c.x) ? 1 : 0;
             }
             if (c.op == LayoutOp::RoofEscape)
@@ -274,6 +275,8 @@ TEST(CityLagoonLayoutTableTest, CityFixedEntriesHaveTheDesignsRoofKindsElementCl
     EXPECT_EQ(kinds, (std::map<int, int>{{0, 2}, {1, 1}, {2, 119}, {3, 58}})) << "roof spans by kind";
     EXPECT_EQ(classes, (std::map<int, int>{{1, 73}, {5, 1}, {6, 21}, {7, 24}, {8, 19}})) << "elements by class";
     EXPECT_EQ(billboardsInGaps, 12) << "billboards in a street gap at height 0";
+    EXPECT_EQ(variations, (std::map<float, int>{{3.0f, 2}, {4.0f, 41}, {5.0f, 93}, {10.0f, 2}}))
+        << "elements by variation width";
     EXPECT_EQ(escapeHeights, (std::map<float, int>{{0.0f, 44}, {80.0f, 24}, {160.0f, 1}})) << "escape places by height";
 }
 
