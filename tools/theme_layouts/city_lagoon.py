@@ -248,11 +248,15 @@ CITY_ENTRIES = {}
 
 
 def city_entries(entries, spawns):
-    made = {level: fitted_city_entry(level, entries, spawns) for level in sorted(CITY) if level in entries}
+    made = {level: fitted_city_entry(level, entries, spawns) for level in sorted(CITY)
+            if level in entries and level not in CITY_WAVE}
     city_takeoffs_inside(made)
     city_jump_widths(made)
     city_totals(made)
     city_variations(made)
+    # The zombie wave's entries take no part in the passes: their counts were taken off the totals.
+    made.update({level: CityEntry(list(commands), [], [], []) for level, commands in CITY_WAVE.items()
+                 if level in entries})
     return made
 
 
@@ -284,6 +288,79 @@ CITY_RAISED_ESCAPES = {80: 24, 160: 1}
 # The design's element variation widths over the authored entries (the typed-in ones hold 5, 4 and 5 in 130 and
 # 5, 10, 10 and 5 in 190).
 CITY_VARIATIONS = {5: 89, 4: 40, 3: 2}
+
+
+def city_wave(lowered):
+    """Level 36, the zombie wave, in the design's order: nine buildings at most 45 apart, so no street gap and
+    no escape place; the pieces of the buildings at -195 and 1475 and the first ones at 3165 come before every
+    building area and roof span, so those roofs are brick in the fallback colour and hang no wall; then the
+    areas, a jump area at (2050, 0) and a landing area at (1950, 160) first. Level 169 is the same with the
+    building from 2000 to 3120 and its five pieces 70 lower, at 0 and 80 (where its spawn positions stand)."""
+    drop = 0 if lowered else 70
+
+    def edge(x, h, flipped=False):
+        return base.cmd('block', 2, x, h, flipped)
+
+    early = [edge(-195, 160), base.cmd('flat', -195, 160, 640), edge(445, 160, True),
+             edge(1475, 160), base.cmd('flat', 1475, 160, 480), edge(1955, 160, True),
+             edge(3165, 80), base.cmd('flat', 3165, 80, 295)]
+    spans = [(-3890, 880, [2]), (-3010, 800, [3]), (-2210, 800, [2]), (-1410, 1170, [(2, 320), (3, 850)]),
+             (-195, 640, [2]), (490, 940, [3]), (1475, 480, [2]), (2000, 1120, [2]), (3165, 480, [3])]
+    areas = []
+    for x, width, kinds in spans:
+        areas.append(base.cmd('building', x, width))
+        at = x
+        for kind in kinds:
+            kind, part = kind if isinstance(kind, tuple) else (kind, width)
+            areas.append(base.cmd('roof', kind, at, part))
+            at += part
+    late = [edge(-3890, 80), base.cmd('flat', -3890, 80, 880), edge(-3010, 80, True),
+            edge(-3010, 80), base.cmd('flat', -3010, 80, 800), edge(-2210, 80, True),
+            edge(-2210, 80), base.cmd('block', 3, -2210, 80, False), base.cmd('flat', -2130, 160, 640),
+            base.cmd('block', 3, -1490, 80, True), edge(-1410, 80, True),
+            edge(-1410, 160), base.cmd('flat', -1410, 160, 160), base.cmd('block', 5, -1250, 160, False),
+            base.cmd('flat', -1090, 320, 850), edge(-240, 320, True),
+            edge(490, 80), base.cmd('flat', 490, 80, 480), base.cmd('block', 5, 970, 80, False),
+            base.cmd('flat', 1130, 240, 300), edge(1430, 240, True),
+            edge(2000, drop), base.cmd('flat', 2000, drop, 160), base.cmd('block', 6, 2160, drop, False),
+            base.cmd('flat', 2400, 80 + drop, 720), edge(3120, 80 + drop, True),
+            base.cmd('block', 1, 3460, 80, True), base.cmd('flat', 3460, 0, 185), edge(3645, 0, True)]
+    lead = [base.cmd('jump', 2050, 0, 180, True, False), base.cmd('landing', 1950, 160, 180, False)]
+    rest = [base.cmd('jump', -3892, 80, 180, False, False), base.cmd('landing', -3500, 80, 180, False),
+            base.cmd('type', 1, -2700, 80, 5), base.cmd('jump', -2392, 80, 180, True, False),
+            base.cmd('landing', -1900, 160, 180, False), base.cmd('jump', -1090, 320, 100, False, False),
+            base.cmd('landing', -800, 320, 180, False), base.cmd('jump', -340, 320, 100, True, False),
+            base.cmd('landing', -295, 320, 41, True), base.cmd('jump', -195, 160, 180, False, False),
+            base.cmd('landing', 100, 160, 180, False), base.cmd('type', 7, 200, 160, 4),
+            base.cmd('jump', 345, 160, 100, True, False), base.cmd('landing', 700, 80, 180, False),
+            base.cmd('jump', 1130, 240, 100, False, False), base.cmd('jump', 1775, 160, 180, True, False),
+            base.cmd('landing', 2560, 80, 180, False), base.cmd('jump', 3465, 0, 180, True, False)]
+    return early + areas + late + lead + rest
+
+
+CITY_WAVE = {36: city_wave(False), 169: city_wave(True)}
+
+
+def take_off_wave_counts():
+    """What the zombie wave's entries hold comes off the totals the passes bring the other entries to."""
+    for commands in CITY_WAVE.values():
+        for c in commands:
+            values = c[c.index('(') + 1:-1].split(', ')
+            if c.startswith('roof('):
+                CITY_ROOF_KINDS[int(values[0])] -= 1
+            elif c.startswith('type('):
+                CITY_CLASSES[int(values[0])] -= 1
+                CITY_VARIATIONS[int(values[3])] -= 1
+            elif c.startswith('jump('):
+                width = int(values[2])
+                if width in TYPED_WIDTHS:
+                    TYPED_WIDTHS[width] += 1
+                else:
+                    global TYPED_OTHER
+                    TYPED_OTHER += 1
+
+
+take_off_wave_counts()
 
 
 def city_variations(made):

@@ -205,6 +205,59 @@ TEST(CityLagoonLayoutTableTest, CityEntriesMeetTheDesignCountsWithEdgesAtEveryBu
     }
 }
 
+TEST(CityLagoonLayoutTableTest, ZombieWaveLevelIsInTheDesignsOrderAnd169IsItWithOneBuildingLower)
+{
+    const Layout* wave = cityEntry(36);
+    const Layout* boss = cityEntry(169);
+    ASSERT_NE(wave, nullptr);
+    ASSERT_NE(boss, nullptr);
+    // The pieces from -195 to 445, from 1475 to 1955 and at 3165 come before the areas and spans that cover
+    // them (they fall back to brick); every other piece comes after.
+    for (std::size_t i = 0; i < wave->size(); ++i) {
+        const LayoutCommand& piece = (*wave)[i];
+        if (piece.op != LayoutOp::Flat && piece.op != LayoutOp::Block)
+            continue;
+        const bool early = (piece.x >= -195.0f && piece.x <= 445.0f) || (piece.x >= 1475.0f && piece.x <= 1955.0f)
+                           || piece.x == 3165.0f;
+        // The point a piece looks its roof up at: 20 inside it.
+        const float at = piece.op == LayoutOp::Block && piece.flag && piece.id <= 2 ? piece.x - 20.0f : piece.x + 20.0f;
+        for (std::size_t j = 0; j < wave->size(); ++j) {
+            const LayoutCommand& span = (*wave)[j];
+            if ((span.op == LayoutOp::Building || span.op == LayoutOp::Roof) && span.x <= at && at < span.x + span.a) {
+                EXPECT_EQ(j > i, early) << "piece " << static_cast<int>(piece.op) << " at " << piece.x;
+            }
+        }
+    }
+    const auto firstArea = std::find_if(wave->begin(), wave->end(), [](const LayoutCommand& c) {
+        return c.op == LayoutOp::RoofJump || c.op == LayoutOp::RoofLanding || c.op == LayoutOp::ElementType;
+    });
+    ASSERT_LT(std::distance(wave->begin(), firstArea) + 1, static_cast<long>(wave->size()));
+    EXPECT_TRUE(firstArea->op == LayoutOp::RoofJump && firstArea->x == 2050.0f && firstArea->y == 0.0f
+                && firstArea->a == 180.0f && firstArea->flag);
+    const LayoutCommand& landing = *(firstArea + 1);
+    EXPECT_TRUE(landing.op == LayoutOp::RoofLanding && landing.x == 1950.0f && landing.y == 160.0f && landing.a == 180.0f);
+
+    // 169: the same commands but the five pieces of the building from 2000 to 3120, which stand 70 lower.
+    ASSERT_EQ(boss->size(), wave->size());
+    EXPECT_TRUE(std::any_of(wave->begin(), wave->end(), [](const LayoutCommand& c) {
+        return c.op == LayoutOp::Building && c.x == 2000.0f && c.a == 1120.0f;
+    }));
+    int lowered = 0;
+    for (std::size_t i = 0; i < wave->size(); ++i) {
+        const LayoutCommand& a = (*wave)[i];
+        const LayoutCommand& b = (*boss)[i];
+        const bool same = a.op == b.op && a.id == b.id && a.x == b.x && a.y == b.y && a.a == b.a && a.flag == b.flag
+                          && a.flag2 == b.flag2;
+        if (same)
+            continue;
+        ++lowered;
+        EXPECT_TRUE((a.op == LayoutOp::Flat || a.op == LayoutOp::Block) && a.x >= 2000.0f && a.x <= 3120.0f
+                    && b.y == a.y - 70.0f && (b.y == 0.0f || b.y == 80.0f))
+            << "command " << i << " differs";
+    }
+    EXPECT_EQ(lowered, 5);
+}
+
 TEST(CityLagoonLayoutTableTest, CityJumpAreasOverAllEntriesHaveTheDesignsWidths)
 {
     // Every fixed entry: the typed-in levels, the authored ones and the default (not level 231's segments).
