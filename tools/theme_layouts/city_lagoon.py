@@ -1134,6 +1134,12 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
                 at += 40
         return found
 
+    def small_on_floor():
+        """A small element (class 1, variation 10) on the sea floor, nearer a border if need be: class,
+        variation and spot (None when even that finds no room)."""
+        spot = take(spots_on([f for f in floors if f[1] < 600], 110), 110, 0)
+        return 1, 10, spot or take(spots_on(near, 110), 110, 0)
+
     water = [(x, y, w) for x, y, w in floors if y <= 500]
 
     def hazard_area(kind, height):
@@ -1203,10 +1209,8 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
             room = 150 + variation
             spot = take(spots_on(dry, room), room)
         if not spot:
-            # Full land and floor: a small one on the sea floor, nearer a border if need be.
-            element_class, variation = 1, 10
-            spot = take(spots_on([f for f in floors if f[1] < 600], 110), 110, 0)
-            spot = spot or take(spots_on(near, 110), 110, 0)
+            # Full land and floor.
+            element_class, variation, spot = small_on_floor()
         if spot:
             areas.append((spot[0], base.cmd('type', element_class, spot[0], spot[1], variation)))
     used = [u for u in used if u not in spawn_room]
@@ -1261,10 +1265,8 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
                 spot = (spot[0] + shift, 600)
                 break
         if not spot:
-            # No room at the surface: a small one on the sea floor, nearer a border if need be.
-            element_class, variation = 1, 10
-            spot = take(spots_on([f for f in floors if f[1] < 600], 110), 110, 0)
-            spot = spot or take(spots_on(near, 110), 110, 0)
+            # No room at the surface.
+            element_class, variation, spot = small_on_floor()
         if spot:
             areas.append((spot[0], base.cmd('type', element_class, spot[0], spot[1], variation)))
     areas.sort(key=lambda a: a[0])
