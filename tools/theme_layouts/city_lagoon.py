@@ -248,10 +248,15 @@ CITY_ENTRIES = {}
 
 
 def city_entries(entries, spawns):
-    made = {level: fitted_city_entry(level, entries, spawns) for level in sorted(CITY) if level in entries}
+    made = {level: fitted_city_entry(level, entries, spawns) for level in sorted(CITY)
+            if level in entries and level not in CITY_WAVE}
     city_takeoffs_inside(made)
     city_jump_widths(made)
     city_totals(made)
+    city_variations(made)
+    # The zombie wave's entries take no part in the passes: their counts were taken off the totals.
+    made.update({level: CityEntry(list(commands), [], [], []) for level, commands in CITY_WAVE.items()
+                 if level in entries})
     return made
 
 
@@ -278,6 +283,101 @@ CITY_CLASSES = {1: 70, 7: 23, 6: 19, 8: 19}
 # Of the billboards (class 8), this many stand in a street gap at height 0; a gap at least this wide holds one.
 BILLBOARDS_IN_GAPS, BILLBOARD_GAP = 12, 500
 CITY_RAISED_ESCAPES = {80: 24, 160: 1}
+
+
+# The design's element variation widths over the authored entries (the typed-in ones hold 5, 4 and 5 in 130 and
+# 5, 10, 10 and 5 in 190).
+CITY_VARIATIONS = {5: 89, 4: 40, 3: 2}
+
+
+def city_wave(lowered):
+    """Level 36, the zombie wave, in the design's order: nine buildings at most 45 apart, so no street gap and
+    no escape place; the pieces of the buildings at -195 and 1475 and the first ones at 3165 come before every
+    building area and roof span, so those roofs are brick in the fallback colour and hang no wall; then the
+    areas, a jump area at (2050, 0) and a landing area at (1950, 160) first. Level 169 is the same with the
+    building from 2000 to 3120 and its five pieces 70 lower, at 0 and 80 (where its spawn positions stand)."""
+    drop = 0 if lowered else 70
+
+    def edge(x, h, flipped=False):
+        return base.cmd('block', 2, x, h, flipped)
+
+    early = [edge(-195, 160), base.cmd('flat', -195, 160, 640), edge(445, 160, True),
+             edge(1475, 160), base.cmd('flat', 1475, 160, 480), edge(1955, 160, True),
+             edge(3165, 80), base.cmd('flat', 3165, 80, 295)]
+    spans = [(-3890, 880, [2]), (-3010, 800, [3]), (-2210, 800, [2]), (-1410, 1170, [(2, 320), (3, 850)]),
+             (-195, 640, [2]), (490, 940, [3]), (1475, 480, [2]), (2000, 1120, [2]), (3165, 480, [3])]
+    areas = []
+    for x, width, kinds in spans:
+        areas.append(base.cmd('building', x, width))
+        at = x
+        for kind in kinds:
+            kind, part = kind if isinstance(kind, tuple) else (kind, width)
+            areas.append(base.cmd('roof', kind, at, part))
+            at += part
+    late = [edge(-3890, 80), base.cmd('flat', -3890, 80, 880), edge(-3010, 80, True),
+            edge(-3010, 80), base.cmd('flat', -3010, 80, 800), edge(-2210, 80, True),
+            edge(-2210, 80), base.cmd('block', 3, -2210, 80, False), base.cmd('flat', -2130, 160, 640),
+            base.cmd('block', 3, -1490, 80, True), edge(-1410, 80, True),
+            edge(-1410, 160), base.cmd('flat', -1410, 160, 160), base.cmd('block', 5, -1250, 160, False),
+            base.cmd('flat', -1090, 320, 850), edge(-240, 320, True),
+            edge(490, 80), base.cmd('flat', 490, 80, 480), base.cmd('block', 5, 970, 80, False),
+            base.cmd('flat', 1130, 240, 300), edge(1430, 240, True),
+            edge(2000, drop), base.cmd('flat', 2000, drop, 160), base.cmd('block', 6, 2160, drop, False),
+            base.cmd('flat', 2400, 80 + drop, 720), edge(3120, 80 + drop, True),
+            base.cmd('block', 1, 3460, 80, True), base.cmd('flat', 3460, 0, 185), edge(3645, 0, True)]
+    lead = [base.cmd('jump', 2050, 0, 180, True, False), base.cmd('landing', 1950, 160, 180, False)]
+    rest = [base.cmd('jump', -3892, 80, 180, False, False), base.cmd('landing', -3500, 80, 180, False),
+            base.cmd('type', 1, -2700, 80, 5), base.cmd('jump', -2392, 80, 180, True, False),
+            base.cmd('landing', -1900, 160, 180, False), base.cmd('jump', -1090, 320, 100, False, False),
+            base.cmd('landing', -800, 320, 180, False), base.cmd('jump', -340, 320, 100, True, False),
+            base.cmd('landing', -295, 320, 41, True), base.cmd('jump', -195, 160, 180, False, False),
+            base.cmd('landing', 100, 160, 180, False), base.cmd('type', 7, 200, 160, 4),
+            base.cmd('jump', 345, 160, 100, True, False), base.cmd('landing', 700, 80, 180, False),
+            base.cmd('jump', 1130, 240, 100, False, False), base.cmd('jump', 1775, 160, 180, True, False),
+            base.cmd('landing', 2560, 80, 180, False), base.cmd('jump', 3465, 0, 180, True, False)]
+    return early + areas + late + lead + rest
+
+
+CITY_WAVE = {36: city_wave(False), 169: city_wave(True)}
+
+
+def take_off_wave_counts():
+    """What the zombie wave's entries hold comes off the totals the passes bring the other entries to."""
+    for commands in CITY_WAVE.values():
+        for c in commands:
+            values = c[c.index('(') + 1:-1].split(', ')
+            if c.startswith('roof('):
+                CITY_ROOF_KINDS[int(values[0])] -= 1
+            elif c.startswith('type('):
+                CITY_CLASSES[int(values[0])] -= 1
+                CITY_VARIATIONS[int(values[3])] -= 1
+            elif c.startswith('jump('):
+                width = int(values[2])
+                if width in TYPED_WIDTHS:
+                    TYPED_WIDTHS[width] += 1
+                else:
+                    global TYPED_OTHER
+                    TYPED_OTHER += 1
+
+
+take_off_wave_counts()
+
+
+def city_variations(made):
+    """Brings the authored entries' element variation widths to the design's totals, each element kept where it
+    stands: one draw seeded with 93 picks which elements of a width over its count take a width short of one."""
+    rng = random.Random(93)
+    elements = [(entry, i) for _, entry in sorted(made.items()) for i, a in enumerate(entry.areas) if a[0] == 'type']
+    width_of = lambda item: item[0].areas[item[1]][4]
+    over = [item for width, want in sorted(CITY_VARIATIONS.items())
+            for item in rng.sample([e for e in elements if width_of(e) == width],
+                                   max(0, sum(1 for e in elements if width_of(e) == width) - want))]
+    short = [width for width, want in sorted(CITY_VARIATIONS.items())
+             for _ in range(max(0, want - sum(1 for e in elements if width_of(e) == width)))]
+    if len(short) != len(over):
+        raise SystemExit('city_lagoon.py: the city entries cannot meet the design\'s variation widths')
+    for (entry, i), width in zip(over, short):
+        entry.areas[i] = entry.areas[i][:4] + (width,)
 
 
 def city_totals(made):
@@ -655,6 +755,8 @@ LAGOON_PEAKS = {2: [(100, 100), (100, -100)], 3: [(100, 200), (100, -100), (100,
 # Block widths by id; the water border is 200 wide.
 LAGOON_WIDTH = {19: 200}
 
+# The height of land, above the water line.
+LAND = 600
 # Land runs at 600 of the levels without water borders.
 LAGOON_DRY = {160: [(1250, 2500)], 161: [(-3550, -2800), (2850, 3950)],
               162: [(-3550, -2800), (-800, -500), (150, 500), (2850, 3950)],
@@ -663,11 +765,13 @@ LAGOON_DRY = {160: [(1250, 2500)], 161: [(-3550, -2800), (2850, 3950)],
               166: [(-3550, -2800), (2850, 3950)]}
 # Of the regular levels' 86 hazard areas, 54 are 280 wide (71's three among them); the others are shared out
 # by each authored level's hazard count.
-def lagoon_narrow_hazards(narrow=86 - 54):
+def lagoon_share(field, count):
+    """`count` shared out over the authored regular levels by their design count in `field` (largest
+    remainders first)."""
     levels = [level for level in sorted(LAGOON) if 72 <= level <= 95]
-    total = sum(LAGOON[level][2] for level in levels)
-    share = {level: LAGOON[level][2] * narrow // total for level in levels}
-    for level in sorted(levels, key=lambda l: (-(LAGOON[l][2] * narrow % total), l))[:narrow - sum(share.values())]:
+    total = sum(LAGOON[level][field] for level in levels)
+    share = {level: LAGOON[level][field] * count // total for level in levels}
+    for level in sorted(levels, key=lambda l: (-(LAGOON[l][field] * count % total), l))[:count - sum(share.values())]:
         share[level] += 1
     return share
 
@@ -675,7 +779,14 @@ def lagoon_narrow_hazards(narrow=86 - 54):
 LAGOON_SINGLES = {160: (4, 2), 168: (3, 1)}
 LAGOON_FLYING = {161: 1, 166: 1}
 LAGOON_END_OFF = {156, 157, 158}
-LAGOON_NARROW_HAZARDS = lagoon_narrow_hazards()
+LAGOON_NARROW_HAZARDS = lagoon_share(2, 86 - 54)
+# Of the regular levels' 117 elements 76 stand at 600: floating boats and stilt houses over the water, chairs,
+# trash cans and umbrellas on land (71's three among them).
+LAGOON_SURFACE = lagoon_share(3, 76 - 3)
+# What a surface element takes from the spot where its room starts: (room, x from the start, floor height
+# under it or None). A boat (class 9) floats 280 right of its x and is up to 650 long; a stilt house stands
+# on its pillars, 200 (class 11) or 300 (class 12) down to the floor, and is up to 350 wide.
+LAGOON_SURFACE_ROOM = {9: (660, 50, None), 11: (360, 180, 400), 12: (360, 180, 300)}
 
 # Lagoon blocks by rise: (id, width).
 LAGOON_UP = {100: [(0, 100), (1, 200), (2, 200), (4, 300), (5, 300), (6, 300), (9, 400), (10, 400)],
@@ -747,6 +858,11 @@ def lagoon_stretch(rng, s, e, start, end, targets, pieces):
         width = sum(b[1] for b in blocks)
         begin = max(x, by - width - rng.choice([0, 0, 50, 100]))
         begin = min(begin, by - width)
+        # Land keeps its design's ends: the bank climbs right up to it and falls away right where it ends.
+        if to == LAND:
+            begin = by - width
+        elif height == LAND:
+            begin = x
         runs.append((x, begin, height))
         at = begin
         level_now = height
@@ -796,38 +912,78 @@ def lagoon_stretch(rng, s, e, start, end, targets, pieces):
             pieces.append((r0, base.cmd('flat', r0, h, r1 - r0)))
 
 
-# Placements a lagoon level tries per number of peaks left out: level 164 finds room for all its elements
-# only past the tenth.
+# Placements a lagoon level tries per number of peaks left out. Level 164, whose elements keep clear of the
+# reach of the widest small one from its spawn positions, finds room for all of them only past the hundredth.
 LAGOON_ATTEMPTS = 40
+LAGOON_ATTEMPTS_OF = {164: 120}
 
 
 def lagoon_layout(level, entries, spawns):
     """The level's layout nearest to the design's runs, blocks and elements: peaks elsewhere, or fewer of
     them, may leave the floor an element needs."""
-    want = LAGOON_GROUND[level] + (LAGOON[level][3], LAGOON[level][5], LAGOON[level][6])
-
-    def miss(out):
-        # Contents short weigh more than a block: they are what the player meets.
-        got = [sum(1 for c in out if c.startswith(name + '('))
-               for name in ('flat', 'block', 'type', 'bottomFishArea', 'deco')]
-        total = sum(abs(g - w) * weight for g, w, weight in zip(got, want, (1, 1, 3, 3, 3)))
-        # On a tie the placement that leaves out fewer contents.
-        return total, sum(abs(g - w) for g, w in zip(got[2:], want[2:]))
-
     best = None
     for fewer in range(9):
-        for attempt in range(LAGOON_ATTEMPTS):
+        for attempt in range(LAGOON_ATTEMPTS_OF.get(level, LAGOON_ATTEMPTS)):
             out = lagoon_entry(level, entries, spawns, fewer, attempt)
-            if best is None or miss(out) < miss(best):
+            if best is None or lagoon_miss(level, out) < lagoon_miss(level, best):
                 best = out
     return best
 
 
-def lagoon_entry(level, entries, spawns, fewer, attempt):
-    rng = random.Random(level)
+def lagoon_miss(level, out):
+    """How far a layout is from the design's runs, blocks and contents."""
+    want = LAGOON_GROUND[level] + (LAGOON[level][3], LAGOON[level][5], LAGOON[level][6])
+    # Contents short weigh more than a block: they are what the player meets.
+    got = [sum(1 for c in out if c.startswith(name + '('))
+           for name in ('flat', 'block', 'type', 'bottomFishArea', 'deco')]
+    total = sum(abs(g - w) * weight for g, w, weight in zip(got, want, (1, 1, 3, 3, 3)))
+    # On a tie the placement that leaves out fewer contents, then the one with more of its elements at the
+    # surface.
+    surface = sum(1 for c in out if c.startswith('type(') and c.split(', ')[2] == str(LAND))
+    return (total, sum(abs(g - w) for g, w in zip(got[2:], want[2:])),
+            abs(surface - LAGOON_SURFACE.get(level, surface)))
+
+
+# A regular level's hazard areas swim at 300 or 400 over a floor at least this much lower, this wide.
+LAGOON_SWIM_ROOM = (100, 280)
+
+
+def swim_floors(commands, left, right):
+    """The sea floor runs between left and right that a hazard area can swim over at 300 or 400."""
+    clearance, width = LAGOON_SWIM_ROOM
+    runs = [[int(v) for v in c[5:-1].split(', ')] for c in commands if c.startswith('flat(')]
+    runs = [(max(x, left), y, min(x + w, right) - max(x, left)) for x, y, w in runs]
+    return [(x, y, w) for x, y, w in runs if y <= 400 - clearance and w >= width]
+
+
+def valley_between(a, b, height, half):
+    """A stretch of floor at `height` in the middle between a and b."""
+    middle = (a + b) // 2 // 50 * 50
+    return (middle - half, middle + half, height)
+
+
+def water_gaps(level, entries, spawns):
+    """Where a regular level whose floor rises too high for its hazard areas may be dug down: the stretches
+    of water between two spawn positions (or a position and a bank), the banks' blocks left room; widest
+    first."""
     docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
-    left, right, left_height, right_height = entries[level]
-    # The land runs: between a border that closes the water and the next that opens it.
+    left, right = entries[level][0] + 200, entries[level][1] - 200
+    # Room for the narrowest block that climbs 300 beside a border or a position's stretch.
+    taken = [(x - 100, x + 300) for x, _ in borders]
+    taken += [(x - 150, x + base.SPAWN_ROOM.get(kind, 120) + 150) for kind, x, _ in spawns.get(level, [])]
+    edges = sorted([(x0, left)] + taken + [(right, x1)])
+    gaps, at = [], left
+    for a, b in edges:
+        if a > at:
+            gaps.append((a - at, at, a))
+        at = max(at, b)
+    water = [g for g in gaps if not any(l0 <= g[1] < l1 for l0, l1 in lagoon_land(level))]
+    return [g[1:] for g in sorted(water, reverse=True)]
+
+
+def lagoon_land(level):
+    """The land runs at 600: between a border that closes the water and the next that opens it."""
+    docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
     land = []
     open_from = x0 if borders and borders[0][1] else None
     for x, flipped in borders:
@@ -838,9 +994,38 @@ def lagoon_entry(level, entries, spawns, fewer, attempt):
             open_from = x + 200
     if open_from is not None:
         land.append((open_from, x1))
+    return land
+
+
+def lagoon_entry(level, entries, spawns, fewer, attempt):
+    out = lagoon_ground_and_contents(level, entries, spawns, fewer, attempt, None)
+    left, right = entries[level][0] + 200, entries[level][1] - 200
+    if 72 <= level <= 95 and not swim_floors(out, left, right):
+        # Dug down in the middle of a stretch of water or at one of its ends, whichever keeps the design's
+        # counts best.
+        dug = []
+        for a, b in water_gaps(level, entries, spawns):
+            for valley in (valley_between(a, b, 200, 150), (a, a + 300, 200), (b - 300, b, 200)):
+                if valley[1] - valley[0] == 300 and a <= valley[0] and valley[1] <= b:
+                    made = lagoon_ground_and_contents(level, entries, spawns, fewer, attempt, valley)
+                    if swim_floors(made, left, right):
+                        dug.append(made)
+        if dug:
+            out = min(dug, key=lambda made: lagoon_miss(level, made))
+    return out
+
+
+def lagoon_ground_and_contents(level, entries, spawns, fewer, attempt, valley):
+    rng = random.Random(level)
+    docks, borders, hazards, elements, by_id, fish, decos, x0, x1 = LAGOON[level]
+    left, right, left_height, right_height = entries[level]
+    land = lagoon_land(level)
     dry = sorted(LAGOON_DRY.get(level, []))
     targets = sorted((x - 20, x + base.SPAWN_ROOM.get(kind, 120) + 20, max(0, min(y, 500)))
                      for kind, x, y in spawns.get(level, []) if y < 600)
+    if valley:
+        # The floor there keeps its depth like a spawn position's stretch.
+        targets = sorted(targets + [valley])
     out = [base.cmd('dock', a, 600, b - a) for a, b in docks]
     pieces = []
     # Water stretches between the land runs, with the borders' blocks at their ends.
@@ -857,15 +1042,16 @@ def lagoon_entry(level, entries, spawns, fewer, attempt):
     if at < x1:
         stretches.append((at, x1, height, None))
     for s, e, start, end in stretches:
-        inside = [t for t in targets if s <= t[0] and t[1] <= e]
+        # Positions the catalogue puts on the design's land or its banks keep the design's ground.
+        inside = [t for t in targets if s <= t[0] and t[1] <= e
+                  and not any(t[0] < d1 + 300 and t[1] > d0 - 300 for d0, d1 in dry)]
         # Dry runs of a level without water borders stand at 600 inside its one water.
         for d0, d1 in dry:
-            inside.append((d0, d1, 600))
+            inside.append((d0, d1, LAND))
         # Between two dry runs the floor lies under water, even where no spawn position asks for it.
         for (_, d1), (d2, _) in zip(dry, dry[1:]):
             if not any(d1 < t[0] and t[1] < d2 for t in inside):
-                middle = (d1 + d2) // 2 // 50 * 50
-                inside.append((middle - 100, middle + 100, 300))
+                inside.append(valley_between(d1, d2, 300, 100))
         inside.sort()
         if start is None:
             start = inside[0][2] if inside and inside[0][0] - s < 300 else max(0, min(left_height, 500)) // 100 * 100
@@ -876,6 +1062,32 @@ def lagoon_entry(level, entries, spawns, fewer, attempt):
     pieces.sort(key=lambda p: p[0])
     out += [c for _, c in pieces]
     return out + lagoon_contents(rng, level, out, entries, spawns)
+
+
+def surface_spans(commands, left, right):
+    """The stretches of water surface between left and right: over the sea floor's runs and blocks, not over
+    land or its banks."""
+    spans = []
+    for c in commands:
+        values = [int(v) for v in c[c.index('(') + 1:-1].split(', ')[:3] if v.lstrip('-').isdigit()]
+        if c.startswith('flat(') and values[1] < LAND:
+            spans.append((values[0], values[0] + values[2]))
+        elif c.startswith('block(') and values[0] != 19:
+            spans.append((values[1], values[1] + LAGOON_WIDTH[values[0]]))
+    merged = []
+    for a, b in sorted(spans):
+        a, b = max(a, left), min(b, right)
+        if b <= a:
+            continue
+        if merged and merged[-1][1] >= a:
+            merged[-1] = (merged[-1][0], max(merged[-1][1], b))
+        else:
+            merged.append((a, b))
+    return merged
+
+
+# How far right of its x the widest small element (class 1, a car, with its variation) reaches.
+SMALL_REACH = 190
 
 
 def lagoon_contents(rng, level, commands, base_entries, base_spawns):
@@ -904,7 +1116,11 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     def take(spots, room, gap=30):
         rng.shuffle(spots)
         for x, y in spots:
-            if all(x + room + gap <= u0 or x >= u1 + gap for u0, u1 in used):
+            # The widest small element (a car) reaches 180 right of its x: a small one's room may be less, but
+            # no element reaches into a spawn position's room.
+            if all(x + room + gap <= u0 or x >= u1 + gap for u0, u1 in used if (u0, u1) not in spawn_room) and \
+                    all(x + max(room + gap, SMALL_REACH) <= u0 or x >= u1 + gap
+                        for u0, u1 in used if (u0, u1) in spawn_room):
                 used.append((x, x + room))
                 return x, y
         return None
@@ -917,6 +1133,12 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
                 found.append((at, y))
                 at += 40
         return found
+
+    def small_on_floor():
+        """A small element (class 1, variation 10) on the sea floor, nearer a border if need be: class,
+        variation and spot (None when even that finds no room)."""
+        spot = take(spots_on([f for f in floors if f[1] < 600], 110), 110, 0)
+        return 1, 10, spot or take(spots_on(near, 110), 110, 0)
 
     water = [(x, y, w) for x, y, w in floors if y <= 500]
 
@@ -938,16 +1160,19 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     # picks them, so the rest of the level is as before.
     narrow_rng = random.Random(level * 1000 + 86)
     hazard_areas = [i for i, (_, c) in enumerate(areas) if c.startswith('waterHazard(')]
-    # The regular levels' hazard areas swim at 300 or 400, at least 100 over a floor of 200 or less, wherever
-    # the level has one: that draw is a level's own too.
-    deep = [f for f in water if f[1] <= 200 and f[2] >= 280]
+    # The regular levels' hazard areas swim at 300 or 400, at least 100 over the floor: over one of 200 or less
+    # wherever the level has one, else over one of 300 (a level with neither was dug down to 200). That draw
+    # is a level's own too.
+    clearance, width = LAGOON_SWIM_ROOM
+    deep = [f for f in water if f[1] <= 200 and f[2] >= width]
+    deep = deep or [f for f in water if f[1] <= 400 - clearance and f[2] >= width]
     if 72 <= level <= 95 and deep:
         depth_rng = random.Random(level * 1000 + 400)
         for i in hazard_areas:
             for _ in range(20):
                 x, y, w = depth_rng.choice(deep)
                 at = min(x + depth_rng.randrange(0, max(1, w - 280)), right - 280)
-                made = base.cmd('waterHazard', at, max(300, y + 200), 280)
+                made = base.cmd('waterHazard', at, min(400, max(300, y + 200)), 280)
                 if all(c != made for _, c in areas):
                     break
             areas[i] = (at, made)
@@ -963,8 +1188,9 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
                     hazard_area(kind, lambda y: 400 if y < 300 else 500)
     for _ in range(LAGOON_FLYING.get(level, 0)):
         areas.append((-700, base.cmd('fly', -700, 300, 1400)))
-    dry_classes = [10] if dry else []
-    for i in range(elements):
+    surface = LAGOON_SURFACE.get(level, 0)
+    dry_classes = [10] if dry and not surface else []
+    for i in range(elements - surface):
         element_class = dry_classes.pop() if dry_classes else rng.choice([1, 1, 2, 3, 4])
         # The element may move right by its variation: its room takes that in.
         variation = rng.choice([10, 10, 10, 50])
@@ -983,10 +1209,8 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
             room = 150 + variation
             spot = take(spots_on(dry, room), room)
         if not spot:
-            # Full land and floor: a small one on the sea floor, nearer a border if need be.
-            element_class, variation = 1, 10
-            spot = take(spots_on([f for f in floors if f[1] < 600], 110), 110, 0)
-            spot = spot or take(spots_on(near, 110), 110, 0)
+            # Full land and floor.
+            element_class, variation, spot = small_on_floor()
         if spot:
             areas.append((spot[0], base.cmd('type', element_class, spot[0], spot[1], variation)))
     used = [u for u in used if u not in spawn_room]
@@ -1007,6 +1231,44 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
         spot = take(spots_on(under, width), width)
         if spot:
             areas.append((spot[0], base.cmd('deco', spot[0], spot[1], width)))
+    # The surface elements come last, so what stands and swims on the floor keeps its room: a boat takes
+    # none of the floor, a house only where its pillars stand.
+    # They keep off the banks, the docks and the positions within 200 of the surface.
+    above = [(x - 40, x + base.SPAWN_ROOM.get(kind, 120) + 40) for kind, x, y in base_spawns.get(level, [])
+             if y >= LAND - 200]
+    above += [(x, x + 200) for x, _ in borders] + list(docks)
+    water_top = surface_spans(commands, left, right)
+    for i in range(surface):
+        variation = rng.choice([10, 10, 10, 50])
+        wanted = [10] if dry and i == 0 else []
+        wanted += [rng.choice([9, 11, 12])] + [11, 12, 9, 10]
+        spot = None
+        for element_class in wanted:
+            if element_class == 10:
+                if dry:
+                    spot = take(spots_on(dry, 150 + variation), 150 + variation)
+                    if spot:
+                        above.append((spot[0], spot[0] + 150 + variation))
+                        break
+                continue
+            room, shift, floor = LAGOON_SURFACE_ROOM[element_class]
+            room += variation
+            if floor is None:
+                spots = spots_on([(a, 600, b - a) for a, b in water_top], room)
+            else:
+                spots = [(x, 600) for x, _ in spots_on([f for f in under if f[1] == floor], room)]
+            rng.shuffle(spots)
+            clear = [(x, y) for x, y in spots if all(x + room + 30 <= u0 or x >= u1 + 30 for u0, u1 in above)]
+            spot = take(clear, room) if floor is not None else (clear[0] if clear else None)
+            if spot:
+                above.append((spot[0], spot[0] + room))
+                spot = (spot[0] + shift, 600)
+                break
+        if not spot:
+            # No room at the surface.
+            element_class, variation, spot = small_on_floor()
+        if spot:
+            areas.append((spot[0], base.cmd('type', element_class, spot[0], spot[1], variation)))
     areas.sort(key=lambda a: a[0])
     out = [c for _, c in areas]
     if level in LAGOON_END_OFF:

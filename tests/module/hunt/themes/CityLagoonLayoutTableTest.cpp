@@ -131,8 +131,8 @@ struct LagoonKept {
     int flats, blocks, elementsByClass;
 };
 const std::map<int, LagoonKept> kLagoonKept = {
-    {72, {7, 9, 5}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}},
-    {157, {4, 3, 0}}, {164, {10, 13, 7}},
+    {72, {7, 9, 5}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}}, {90, {9, 14, 6}},
+    {157, {4, 3, 0}}, {164, {10, 16, 7}},
 };
 
 int keptElementsByClass(int level, int design)
@@ -205,6 +205,59 @@ TEST(CityLagoonLayoutTableTest, CityEntriesMeetTheDesignCountsWithEdgesAtEveryBu
     }
 }
 
+TEST(CityLagoonLayoutTableTest, ZombieWaveLevelIsInTheDesignsOrderAnd169IsItWithOneBuildingLower)
+{
+    const Layout* wave = cityEntry(36);
+    const Layout* boss = cityEntry(169);
+    ASSERT_NE(wave, nullptr);
+    ASSERT_NE(boss, nullptr);
+    // The pieces from -195 to 445, from 1475 to 1955 and at 3165 come before the areas and spans that cover
+    // them (they fall back to brick); every other piece comes after.
+    for (std::size_t i = 0; i < wave->size(); ++i) {
+        const LayoutCommand& piece = (*wave)[i];
+        if (piece.op != LayoutOp::Flat && piece.op != LayoutOp::Block)
+            continue;
+        const bool early = (piece.x >= -195.0f && piece.x <= 445.0f) || (piece.x >= 1475.0f && piece.x <= 1955.0f)
+                           || piece.x == 3165.0f;
+        // The point a piece looks its roof up at: 20 inside it.
+        const float at = piece.op == LayoutOp::Block && piece.flag && piece.id <= 2 ? piece.x - 20.0f : piece.x + 20.0f;
+        for (std::size_t j = 0; j < wave->size(); ++j) {
+            const LayoutCommand& span = (*wave)[j];
+            if ((span.op == LayoutOp::Building || span.op == LayoutOp::Roof) && span.x <= at && at < span.x + span.a) {
+                EXPECT_EQ(j > i, early) << "piece " << static_cast<int>(piece.op) << " at " << piece.x;
+            }
+        }
+    }
+    const auto firstArea = std::find_if(wave->begin(), wave->end(), [](const LayoutCommand& c) {
+        return c.op == LayoutOp::RoofJump || c.op == LayoutOp::RoofLanding || c.op == LayoutOp::ElementType;
+    });
+    ASSERT_LT(std::distance(wave->begin(), firstArea) + 1, static_cast<long>(wave->size()));
+    EXPECT_TRUE(firstArea->op == LayoutOp::RoofJump && firstArea->x == 2050.0f && firstArea->y == 0.0f
+                && firstArea->a == 180.0f && firstArea->flag);
+    const LayoutCommand& landing = *(firstArea + 1);
+    EXPECT_TRUE(landing.op == LayoutOp::RoofLanding && landing.x == 1950.0f && landing.y == 160.0f && landing.a == 180.0f);
+
+    // 169: the same commands but the five pieces of the building from 2000 to 3120, which stand 70 lower.
+    ASSERT_EQ(boss->size(), wave->size());
+    EXPECT_TRUE(std::any_of(wave->begin(), wave->end(), [](const LayoutCommand& c) {
+        return c.op == LayoutOp::Building && c.x == 2000.0f && c.a == 1120.0f;
+    }));
+    int lowered = 0;
+    for (std::size_t i = 0; i < wave->size(); ++i) {
+        const LayoutCommand& a = (*wave)[i];
+        const LayoutCommand& b = (*boss)[i];
+        const bool same = a.op == b.op && a.id == b.id && a.x == b.x && a.y == b.y && a.a == b.a && a.flag == b.flag
+                          && a.flag2 == b.flag2;
+        if (same)
+            continue;
+        ++lowered;
+        EXPECT_TRUE((a.op == LayoutOp::Flat || a.op == LayoutOp::Block) && a.x >= 2000.0f && a.x <= 3120.0f
+                    && b.y == a.y - 70.0f && (b.y == 0.0f || b.y == 80.0f))
+            << "command " << i << " differs";
+    }
+    EXPECT_EQ(lowered, 5);
+}
+
 TEST(CityLagoonLayoutTableTest, CityJumpAreasOverAllEntriesHaveTheDesignsWidths)
 {
     // Every fixed entry: the typed-in levels, the authored ones and the default (not level 231's segments).
@@ -239,14 +292,14 @@ TEST(CityLagoonLayoutTableTest, CityJumpAreasOverAllEntriesHaveTheDesignsWidths)
     EXPECT_EQ(restricted99, 22) << "roof jumpers' areas 99 wide";
 }
 
-TEST(CityLagoonLayoutTableTest, CityFixedEntriesHaveTheDesignsRoofKindsElementClassesAndEscapeHeights)
+TEST(CityLagoonLayoutTableTest, CityFixedEntriesHaveTheDesignsRoofKindsElementsAndEscapeHeights)
 {
     std::vector<const Layout*> layouts = {&theme_layouts::cityDefault()};
     for (const LayoutTable* table : {&theme_layouts::city(), &theme_layouts::authoredCity()})
         for (const auto& [number, layout] : *table)
             layouts.push_back(&layout);
     std::map<int, int> kinds, classes;
-    std::map<float, int> escapeHeights;
+    std::map<float, int> escapeHeights, variations;
     int billboardsInGaps = 0;
     for (const Layout* layout : layouts) {
         std::vector<std::pair<float, float>> buildings;
@@ -265,6 +318,7 @@ TEST(CityLagoonLayoutTableTest, CityFixedEntriesHaveTheDesignsRoofKindsElementCl
                 ++kinds[c.id];
             if (c.op == LayoutOp::ElementType) {
                 ++classes[c.id];
+                ++variations[c.a];
                 billboardsInGaps += c.id == 8 && c.y == 0.0f && inGap(c.x) ? 1 : 0;
             }
             if (c.op == LayoutOp::RoofEscape)
@@ -274,6 +328,8 @@ TEST(CityLagoonLayoutTableTest, CityFixedEntriesHaveTheDesignsRoofKindsElementCl
     EXPECT_EQ(kinds, (std::map<int, int>{{0, 2}, {1, 1}, {2, 119}, {3, 58}})) << "roof spans by kind";
     EXPECT_EQ(classes, (std::map<int, int>{{1, 73}, {5, 1}, {6, 21}, {7, 24}, {8, 19}})) << "elements by class";
     EXPECT_EQ(billboardsInGaps, 12) << "billboards in a street gap at height 0";
+    EXPECT_EQ(variations, (std::map<float, int>{{3.0f, 2}, {4.0f, 41}, {5.0f, 93}, {10.0f, 2}}))
+        << "elements by variation width";
     EXPECT_EQ(escapeHeights, (std::map<float, int>{{0.0f, 44}, {80.0f, 24}, {160.0f, 1}})) << "escape places by height";
 }
 
@@ -460,16 +516,15 @@ TEST(CityLagoonLayoutTableTest, LagoonHazardAndBottomFishAreasHaveTheDesignsWidt
         SCOPED_TRACE(level);
         const Layout* layout = lagoonEntry(level);
         ASSERT_NE(layout, nullptr);
-        // Over a floor of 200 or less the hazards swim at 300 or 400; only a level without one keeps them higher.
-        const bool deepFloor = std::any_of(layout->begin(), layout->end(), [](const LayoutCommand& c) {
-            return c.op == LayoutOp::Flat && c.y <= 200.0f && c.a >= 280.0f;
-        });
         for (const LayoutCommand& c : *layout) {
             if (c.op == LayoutOp::WaterHazard) {
                 ++hazards;
-                if (deepFloor) {
-                    EXPECT_TRUE(c.y == 300.0f || c.y == 400.0f) << "hazard area at " << c.x << " height " << c.y;
-                }
+                // Every one swims at 300 or 400, starting over a floor at least 100 lower.
+                EXPECT_TRUE(c.y == 300.0f || c.y == 400.0f) << "hazard area at " << c.x << " height " << c.y;
+                const bool overFloor = std::any_of(layout->begin(), layout->end(), [&](const LayoutCommand& f) {
+                    return f.op == LayoutOp::Flat && f.x <= c.x && c.x < f.x + f.a && f.y <= c.y - 100.0f;
+                });
+                EXPECT_TRUE(overFloor) << "hazard area at " << c.x << " height " << c.y << " over no floor below it";
                 wide += c.a == 280.0f ? 1 : 0;
                 if (c.a != 280.0f) {
                     EXPECT_GE(c.a, 160.0f);
@@ -492,6 +547,84 @@ TEST(CityLagoonLayoutTableTest, LagoonHazardAndBottomFishAreasHaveTheDesignsWidt
                   })->a,
                   0.0f)
             << level;
+    }
+}
+
+TEST(CityLagoonLayoutTableTest, RegularLagoonElementsFloatStandOnLandOrLieOnTheFloor)
+{
+    // Boats (9) and stilt houses (11, 12) at 600 over water, a house's pillars (200 or 300) down to a floor;
+    // chairs and umbrellas (10) at 600 on land; the rest under water on a floor run at its height.
+    int elements = 0, atSurface = 0;
+    for (int level = 71; level <= 95; ++level) {
+        SCOPED_TRACE(level);
+        const Layout* layout = lagoonEntry(level);
+        ASSERT_NE(layout, nullptr);
+        auto floorAt = [&](float x, float y) {
+            return std::any_of(layout->begin(), layout->end(), [&](const LayoutCommand& f) {
+                return f.op == LayoutOp::Flat && f.y == y && f.x <= x && x <= f.x + f.a;
+            });
+        };
+        auto landOrBankOver = [&](float from, float to) {
+            return std::any_of(layout->begin(), layout->end(), [&](const LayoutCommand& f) {
+                const bool land = f.op == LayoutOp::Flat && f.y == 600.0f;
+                const bool bank = f.op == LayoutOp::Block && f.id == 19;
+                const float end = land ? f.x + f.a : f.x + 200.0f;
+                return (land || bank) && f.x < to && end > from;
+            });
+        };
+        for (const LayoutCommand& c : *layout) {
+            if (c.op != LayoutOp::ElementType)
+                continue;
+            ++elements;
+            if (c.id == 9 || c.id == 11 || c.id == 12 || c.id == 10)
+                ++atSurface;
+            if (c.id == 9) {
+                // The boat floats 280 right of its x and reaches 325 either side of that.
+                EXPECT_EQ(c.y, 600.0f) << "boat at " << c.x;
+                EXPECT_FALSE(landOrBankOver(c.x - 45.0f, c.x + 605.0f + c.a)) << "boat at " << c.x << " over land";
+            } else if (c.id == 11 || c.id == 12) {
+                EXPECT_EQ(c.y, 600.0f) << "house at " << c.x;
+                EXPECT_FALSE(landOrBankOver(c.x - 180.0f, c.x + 180.0f + c.a)) << "house at " << c.x << " over land";
+                EXPECT_TRUE(floorAt(c.x, c.id == 11 ? 400.0f : 300.0f)) << "house at " << c.x << " off its pillars' floor";
+            } else if (c.id == 10) {
+                EXPECT_TRUE(c.y == 600.0f && floorAt(c.x, 600.0f)) << "chair at " << c.x << " off the land";
+            } else {
+                EXPECT_TRUE(c.y < 600.0f && floorAt(c.x, c.y)) << "element " << c.id << " at " << c.x << ", " << c.y;
+            }
+        }
+    }
+    EXPECT_EQ(elements, 117);
+    EXPECT_EQ(atSurface, 76) << "elements at the surface or on land";
+}
+
+TEST(CityLagoonLayoutTableTest, LagoonLevelsWithoutWaterBordersHaveTheDesignsLandRuns)
+{
+    // Runs at 600 stand above the water line inside the one water area; touching runs make one stretch of land.
+    const std::map<int, std::vector<std::pair<float, float>>> design = {
+        {160, {{1250, 2500}}},
+        {161, {{-3550, -2800}, {2850, 3950}}},
+        {162, {{-3550, -2800}, {-800, -500}, {150, 500}, {2850, 3950}}},
+        {163, {{-3550, -2800}, {-1700, -1200}, {650, 1100}, {2850, 3950}}},
+        {164, {{-3550, -2800}, {-1100, -50}, {2950, 4050}}},
+        {165, {{-3550, -2800}, {2850, 3950}}},
+        {166, {{-3550, -2800}, {2850, 3950}}},
+    };
+    for (const auto& [level, runs] : design) {
+        const Layout* layout = lagoonEntry(level);
+        ASSERT_NE(layout, nullptr) << level;
+        std::vector<std::pair<float, float>> flats;
+        for (const LayoutCommand& c : *layout)
+            if (c.op == LayoutOp::Flat && c.y == 600.0f)
+                flats.emplace_back(c.x, c.x + c.a);
+        std::sort(flats.begin(), flats.end());
+        std::vector<std::pair<float, float>> land;
+        for (const auto& run : flats) {
+            if (!land.empty() && land.back().second == run.first)
+                land.back().second = run.second;
+            else
+                land.push_back(run);
+        }
+        EXPECT_EQ(land, runs) << "land runs of level " << level;
     }
 }
 
