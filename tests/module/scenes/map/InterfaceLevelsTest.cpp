@@ -7,6 +7,7 @@
 
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "module/scenes/shop/ShopScreen.h"
 #include "module/ui/ButtonGraphics.h"
 #include "module/ui/GameplayProgressBar.h"
 #include "module/util/SoundWrapper.h"
@@ -200,6 +201,45 @@ TEST_F(InterfaceLevels, TheHomeButtonPlaysItsSoundOnlyForACountAboveZero)
         EXPECT_TRUE(built->homeButtonHighlighted);
         EXPECT_EQ(qv::SoundWrapper::isCached("zombies_found_01.aifc"), count > 0);
         SoundPlayer::sharedPlayer()->stopAllSounds();
+        mapHeld.reset();
+    }
+}
+
+TEST_F(InterfaceLevels, TheDroneShopButtonOpensTheDronesAndTheShopButtonTheShopsMenu)
+{
+    settledPlayer(30);
+    struct Case {
+        int32_t id;
+        int view;
+    };
+    for (const Case c : {Case{WorldMap::ButtonDroidShop, SHOP_VIEW_DRONES}, Case{WorldMap::ButtonShop, SHOP_VIEW_MAIN_MENU}}) {
+        SCOPED_TRACE("button " + std::to_string(c.id));
+        WorldMap* built = showMap();
+        ASSERT_TRUE(built);
+        step(10);
+        built->buttonReleased(built->buttonDataWithId(c.id));
+        ASSERT_TRUE(built->shopScreen);
+        EXPECT_EQ(built->shopScreen->currentView, c.view);
+        mapHeld.reset();
+    }
+}
+
+TEST_F(InterfaceLevels, AMysteriousZombieOfTheFirstOrLastAreaScrollsTheMapThere)
+{
+    settledPlayer(100);
+    for (const int32_t area : {0, 4}) {
+        SCOPED_TRACE("area " + std::to_string(area));
+        WorldMap::lastWorldTheme = 2;
+        WorldMap* built = showMap();
+        ASSERT_TRUE(built);
+        step(10);
+        ASSERT_EQ(built->currentAreaIndex, 2);
+        ASSERT_EQ(built->lastAreaIndex, 4);
+        built->openMysteriousZombiePopupWithTheme(area, nullptr);
+        EXPECT_EQ(built->currentAreaIndex, area);
+        step(60);
+        EXPECT_FLOAT_EQ(built->areasNode->getPositionX(), built->mapStartX - static_cast<float>(area) * built->areaWidth);
+        EXPECT_TRUE(built->mysteriousZombiesPopup);
         mapHeld.reset();
     }
 }
