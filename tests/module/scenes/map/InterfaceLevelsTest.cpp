@@ -55,7 +55,10 @@ TEST_F(InterfaceLevels, TheBossButtonChallengeBarAndBeachBarOpenAtTheirLevels)
 
 TEST_F(InterfaceLevels, HidingAndShowingAgainKeepsEachElementToItsLevel)
 {
-    for (const int level : {10, 11, 12, 16, 17, 18}) {
+    const int32_t opens[5] = {0, GameData::levelWhenBeachUnlocks(), GameData::levelWhenSnowUnlocks(),
+                              GameData::levelWhenCityUnlocks(), GameData::levelWhenLagoonUnlocks()};
+    // 67 and 68: the lagoon's bar, the last, comes at 68.
+    for (const int level : {10, 11, 12, 16, 17, 18, 67, 68}) {
         SCOPED_TRACE("level " + std::to_string(level));
         settledPlayer(level);
         WorldMap* built = showMap();
@@ -67,7 +70,7 @@ TEST_F(InterfaceLevels, HidingAndShowingAgainKeepsEachElementToItsLevel)
         built->hideAllUIElements();
         EXPECT_FALSE(built->bossChallengeButton->isVisible());
         EXPECT_FALSE(built->challengeProgressBar->isVisible());
-        for (std::size_t area = 0; area < 2; ++area)
+        for (std::size_t area = 0; area < 5; ++area)
             EXPECT_FALSE(built->searchProgressBars[area]->isVisible()) << "area " << area << " hidden";
 
         built->showAllUIElements();
@@ -75,8 +78,8 @@ TEST_F(InterfaceLevels, HidingAndShowingAgainKeepsEachElementToItsLevel)
         EXPECT_EQ(containerShown(WorldMap::ButtonZombieWave), level > 16);
         EXPECT_EQ(built->challengeProgressBar->isVisible(), level >= 12);
         EXPECT_EQ(disabled(WorldMap::ButtonChallenges), level < 12) << "the bar answers taps from level 12";
-        EXPECT_TRUE(built->searchProgressBars[0]->isVisible());
-        EXPECT_EQ(built->searchProgressBars[1]->isVisible(), level >= 18) << "the beach's bar";
+        for (std::size_t area = 0; area < 5; ++area)
+            EXPECT_EQ(built->searchProgressBars[area]->isVisible(), level >= opens[area]) << "area " << area << " shown again";
         mapHeld.reset();
     }
 }
