@@ -57,8 +57,8 @@ TEST_F(InterfaceLevels, HidingAndShowingAgainKeepsEachElementToItsLevel)
 {
     const int32_t opens[5] = {0, GameData::levelWhenBeachUnlocks(), GameData::levelWhenSnowUnlocks(),
                               GameData::levelWhenCityUnlocks(), GameData::levelWhenLagoonUnlocks()};
-    // 67 and 68: the lagoon's bar, the last, comes at 68.
-    for (const int level : {10, 11, 12, 16, 17, 18, 67, 68}) {
+    // 0: a new player's level, where only the swamp's bar is had; 67 and 68: the lagoon's bar, the last, comes at 68.
+    for (const int level : {0, 10, 11, 12, 16, 17, 18, 67, 68}) {
         SCOPED_TRACE("level " + std::to_string(level));
         settledPlayer(level);
         WorldMap* built = showMap();
