@@ -30,19 +30,27 @@ protected:
         const auto button = map()->buttonDataWithId(id);
         return !button || button->isDisabled();
     }
+    /// A settled player's map at the level, run for a moment, with its boss button, challenge bar, five search
+    /// bars and five zombie rows; empty when any is missing.
+    WorldMap* settledMapAt(int32_t level)
+    {
+        settledPlayer(level);
+        WorldMap* built = showMap();
+        if (!built)
+            return nullptr;
+        step(10);
+        const bool whole = built->bossChallengeButton && built->challengeProgressBar && built->searchProgressBars.size() == 5
+                           && built->availableZombieIcons.size() == 5;
+        return whole ? built : nullptr;
+    }
 };
 
 TEST_F(InterfaceLevels, TheBossButtonChallengeBarAndBeachBarOpenAtTheirLevels)
 {
     for (const int level : {9, 10, 11, 12, 17, 18}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        settledPlayer(level);
-        WorldMap* built = showMap();
-        ASSERT_TRUE(built);
-        step(10);
-        ASSERT_TRUE(built->bossChallengeButton && built->challengeProgressBar);
-        ASSERT_EQ(built->searchProgressBars.size(), 5u) << "one bar per area";
-        ASSERT_EQ(built->availableZombieIcons.size(), 5u) << "one zombie row per area";
+        WorldMap* built = settledMapAt(level);
+        ASSERT_TRUE(built) << "one search bar and one zombie row per area, the boss button and the challenge bar";
         EXPECT_EQ(built->bossChallengeButton->isVisible(), level >= 10);
         EXPECT_EQ(disabled(WorldMap::ButtonBossChallenge), level <= 9);
         EXPECT_EQ(built->challengeProgressBar->isVisible(), level >= 12);
@@ -60,12 +68,8 @@ TEST_F(InterfaceLevels, HidingAndShowingAgainKeepsEachElementToItsLevel)
     // 0: a new player's level, where only the swamp's bar is had; 67 and 68: the lagoon's bar, the last, comes at 68.
     for (const int level : {0, 10, 11, 12, 16, 17, 18, 67, 68}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        settledPlayer(level);
-        WorldMap* built = showMap();
-        ASSERT_TRUE(built);
-        step(10);
-        ASSERT_TRUE(built->bossChallengeButton && built->challengeProgressBar);
-        ASSERT_EQ(built->searchProgressBars.size(), 5u);
+        WorldMap* built = settledMapAt(level);
+        ASSERT_TRUE(built) << "one search bar and one zombie row per area, the boss button and the challenge bar";
 
         built->hideAllUIElements();
         EXPECT_FALSE(built->bossChallengeButton->isVisible());
