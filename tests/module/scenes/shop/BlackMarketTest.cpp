@@ -871,4 +871,41 @@ TEST_F(BlackMarketTest, TheRecoveryRedrawsForARedrawOrderAndDeliversTheLastSlotB
     }
 }
 
+TEST_F(BlackMarketTest, AnAgreedPremiumOfferIsDeliveredInPlaceOfItsButtonWithNoTip)
+{
+    auto market = openMarket();
+    const auto offer = offers()[2];
+    for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(2))
+        if (row->isDiamond)
+            offer->copydata(row);
+    offer->canPlayAd = false;
+    offer->isGet = false;
+    ASSERT_TRUE(offer->isDiamond) << "the third slot's pool has a premium-priced row";
+    market->createOneProductUI();
+    const engine::Vec2 buyAt = market->offersLayer->getChildByTag(2)->getPosition();
+    setPremium(offer->cost);
+    const std::size_t sent = server->count();
+    market->buttonClicked(2, nullptr, market->buttonWithId(2));
+    EXPECT_FALSE(summonOver(*market)) << "nothing is shown before the server agrees";
+    ASSERT_EQ(server->count(), sent + 1);
+    ASSERT_EQ(server->path(sent), "product/buy");
+    server->reply(sent, R"({"jewel_nums":0,"cum_consume":50})");
+    frames(1);
+
+    // The server took the price: the player sees what was paid for, bought, and no error.
+    EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 0);
+    EXPECT_TRUE(offer->isGet);
+    EXPECT_TRUE(summonOver(*market)) << "the zombies paid for are summoned";
+    EXPECT_FALSE(market->buttonWithId(2));
+    const engine::Node* marker = market->offersLayer->getChildByTag(2);
+    ASSERT_TRUE(marker);
+    EXPECT_FLOAT_EQ(marker->getPositionX(), buyAt.x);
+    EXPECT_FLOAT_EQ(marker->getPositionY(), buyAt.y);
+    EXPECT_EQ(floatingTip(), std::nullopt);
+    offers().clear();
+    GameDataNew::sharedData()->BlackMarketDataloadTest();
+    ASSERT_EQ(offers().size(), 6u);
+    EXPECT_TRUE(offers()[2]->isGet) << "the offers' file keeps it bought";
+}
+
 } // namespace
