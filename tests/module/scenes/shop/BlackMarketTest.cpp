@@ -738,6 +738,12 @@ TEST_F(BlackMarketTest, TheCountdownShowsTheTimeLeftAlsoWithATextThatTakesNoNumb
     };
     EXPECT_EQ(market->timerText->text(), shown());
     EXPECT_GT(market->timerHours * 3600 + market->timerMinutes * 60 + market->timerSeconds, 0);
+    // What the player reads an hour, two minutes and three seconds before the redraw, by the clock alone.
+    const auto next = timeFromDayStamp(data->getMiscData()->blackMarketStamp);
+    ASSERT_TRUE(next);
+    now = static_cast<double>(*next) - 3722.5;
+    frames(1);
+    EXPECT_EQ(market->timerText->text(), "01:02:03");
 
     // A text table without the countdown's text: its key is no format, and the time is shown as it is.
     engine::FileUtils& files = engine::FileUtils::instance();
@@ -745,8 +751,9 @@ TEST_F(BlackMarketTest, TheCountdownShowsTheTimeLeftAlsoWithATextThatTakesNoNumb
     files.setSearchPaths({ZH_SOURCE_DIR "/tests/module/util/fixtures/values"});
     TextManager::sharedManager()->setLanguage("en");
     ASSERT_EQ(TextManager::sharedManager()->localizedStringForKey("TEXT_BLACK_MARKET_UPDATE_2"), "TEXT_BLACK_MARKET_UPDATE_2");
+    now += 1;
     frames(1);
-    EXPECT_EQ(market->timerText->text(), shown());
+    EXPECT_EQ(market->timerText->text(), "01:02:02");
     files.setSearchPaths(paths);
     TextManager::sharedManager()->setLanguage("en");
 }
