@@ -45,6 +45,19 @@ protected:
         return rows;
     }
     std::vector<BlackMarkePtr>& offers() { return GameDataNew::sharedData()->blackMarketOffers(); }
+    /// The third slot made its pool's last premium-priced row, unbought and for sale, and shown; empty when the
+    /// pool has no such row.
+    BlackMarkePtr premiumOfferInTheThirdSlot(PopupBlackMarket& market)
+    {
+        const auto offer = offers()[2];
+        for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(2))
+            if (row->isDiamond)
+                offer->copydata(row);
+        offer->canPlayAd = false;
+        offer->isGet = false;
+        market.createOneProductUI();
+        return offer->isDiamond ? offer : nullptr;
+    }
     /// A coin offer of the weighted list with its weight and cost.
     static BlackMarkePtr weightedRow(float weight, int32_t cost)
     {
@@ -674,15 +687,9 @@ TEST(BlackMarketRedraws, EachOfTheFiveRedrawProductsIsKnownAsOne)
 TEST_F(BlackMarketTest, APremiumOfferIsOrderedAtExactlyItsPriceAndARefusalShowsTheServersWords)
 {
     auto market = openMarket();
-    const auto offer = offers()[2];
-    for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(2))
-        if (row->isDiamond)
-            offer->copydata(row);
-    offer->canPlayAd = false;
-    offer->isGet = false;
-    ASSERT_TRUE(offer->isDiamond) << "the third slot's pool has a premium-priced row";
+    const auto offer = premiumOfferInTheThirdSlot(*market);
+    ASSERT_TRUE(offer) << "the third slot's pool has a premium-priced row";
     ASSERT_GT(offer->cost, 0);
-    market->createOneProductUI();
     GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(offer->cost - 1);
     const std::size_t sent = server->count();
     market->buttonClicked(2, nullptr, market->buttonWithId(2));
@@ -881,14 +888,8 @@ TEST_F(BlackMarketTest, TheRecoveryRedrawsForARedrawOrderAndDeliversTheLastSlotB
 TEST_F(BlackMarketTest, AnAgreedPremiumOfferIsDeliveredInPlaceOfItsButtonWithNoTip)
 {
     auto market = openMarket();
-    const auto offer = offers()[2];
-    for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(2))
-        if (row->isDiamond)
-            offer->copydata(row);
-    offer->canPlayAd = false;
-    offer->isGet = false;
-    ASSERT_TRUE(offer->isDiamond) << "the third slot's pool has a premium-priced row";
-    market->createOneProductUI();
+    const auto offer = premiumOfferInTheThirdSlot(*market);
+    ASSERT_TRUE(offer) << "the third slot's pool has a premium-priced row";
     const engine::Vec2 buyAt = market->offersLayer->getChildByTag(2)->getPosition();
     setPremium(offer->cost);
     const std::size_t sent = server->count();
