@@ -45,6 +45,19 @@ protected:
         return rows;
     }
     std::vector<BlackMarkePtr>& offers() { return GameDataNew::sharedData()->blackMarketOffers(); }
+    /// The third slot made its pool's last premium-priced row, unbought and for sale, and shown; empty when the
+    /// pool has no such row.
+    BlackMarkePtr premiumOfferInTheThirdSlot(PopupBlackMarket& market)
+    {
+        const auto offer = offers()[2];
+        for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(2))
+            if (row->isDiamond)
+                offer->copydata(row);
+        offer->canPlayAd = false;
+        offer->isGet = false;
+        market.createOneProductUI();
+        return offer->isDiamond ? offer : nullptr;
+    }
     /// A coin offer of the weighted list with its weight and cost.
     static BlackMarkePtr weightedRow(float weight, int32_t cost)
     {
@@ -674,15 +687,9 @@ TEST(BlackMarketRedraws, EachOfTheFiveRedrawProductsIsKnownAsOne)
 TEST_F(BlackMarketTest, APremiumOfferIsOrderedAtExactlyItsPriceAndARefusalShowsTheServersWords)
 {
     auto market = openMarket();
-    const auto offer = offers()[2];
-    for (const auto& row : GameDataNew::sharedData()->blackMarketPools().at(2))
-        if (row->isDiamond)
-            offer->copydata(row);
-    offer->canPlayAd = false;
-    offer->isGet = false;
-    ASSERT_TRUE(offer->isDiamond) << "the third slot's pool has a premium-priced row";
+    const auto offer = premiumOfferInTheThirdSlot(*market);
+    ASSERT_TRUE(offer) << "the third slot's pool has a premium-priced row";
     ASSERT_GT(offer->cost, 0);
-    market->createOneProductUI();
     GameDataNew::sharedData()->updateCurrentPremiumCurrencyAmount(offer->cost - 1);
     const std::size_t sent = server->count();
     market->buttonClicked(2, nullptr, market->buttonWithId(2));
@@ -738,6 +745,12 @@ TEST_F(BlackMarketTest, TheCountdownShowsTheTimeLeftAlsoWithATextThatTakesNoNumb
     };
     EXPECT_EQ(market->timerText->text(), shown());
     EXPECT_GT(market->timerHours * 3600 + market->timerMinutes * 60 + market->timerSeconds, 0);
+    // What the player reads an hour, two minutes and three seconds before the redraw, by the clock alone.
+    const auto next = timeFromDayStamp(data->getMiscData()->blackMarketStamp);
+    ASSERT_TRUE(next);
+    now = static_cast<double>(*next) - 3722.5;
+    frames(1);
+    EXPECT_EQ(market->timerText->text(), "01:02:03");
 
     // A text table without the countdown's text: its key is no format, and the time is shown as it is.
     engine::FileUtils& files = engine::FileUtils::instance();
@@ -745,8 +758,9 @@ TEST_F(BlackMarketTest, TheCountdownShowsTheTimeLeftAlsoWithATextThatTakesNoNumb
     files.setSearchPaths({ZH_SOURCE_DIR "/tests/module/util/fixtures/values"});
     TextManager::sharedManager()->setLanguage("en");
     ASSERT_EQ(TextManager::sharedManager()->localizedStringForKey("TEXT_BLACK_MARKET_UPDATE_2"), "TEXT_BLACK_MARKET_UPDATE_2");
+    now += 1;
     frames(1);
-    EXPECT_EQ(market->timerText->text(), shown());
+    EXPECT_EQ(market->timerText->text(), "01:02:02");
     files.setSearchPaths(paths);
     TextManager::sharedManager()->setLanguage("en");
 }
@@ -869,6 +883,37 @@ TEST_F(BlackMarketTest, TheRecoveryRedrawsForARedrawOrderAndDeliversTheLastSlotB
             EXPECT_EQ(offers()[5]->isGet, c.delivered);
         }
     }
+}
+
+TEST_F(BlackMarketTest, AnAgreedPremiumOfferIsDeliveredInPlaceOfItsButtonWithNoTip)
+{
+    auto market = openMarket();
+    const auto offer = premiumOfferInTheThirdSlot(*market);
+    ASSERT_TRUE(offer) << "the third slot's pool has a premium-priced row";
+    const engine::Vec2 buyAt = market->offersLayer->getChildByTag(2)->getPosition();
+    setPremium(offer->cost);
+    const std::size_t sent = server->count();
+    market->buttonClicked(2, nullptr, market->buttonWithId(2));
+    EXPECT_FALSE(summonOver(*market)) << "nothing is shown before the server agrees";
+    ASSERT_EQ(server->count(), sent + 1);
+    ASSERT_EQ(server->path(sent), "product/buy");
+    server->reply(sent, R"({"jewel_nums":0,"cum_consume":50})");
+    frames(1);
+
+    // The server took the price: the player sees what was paid for, bought, and no error.
+    EXPECT_EQ(GameDataNew::sharedData()->currentPremiumCurrencyAmount(), 0);
+    EXPECT_TRUE(offer->isGet);
+    EXPECT_TRUE(summonOver(*market)) << "the zombies paid for are summoned";
+    EXPECT_FALSE(market->buttonWithId(2));
+    const engine::Node* marker = market->offersLayer->getChildByTag(2);
+    ASSERT_TRUE(marker);
+    EXPECT_FLOAT_EQ(marker->getPositionX(), buyAt.x);
+    EXPECT_FLOAT_EQ(marker->getPositionY(), buyAt.y);
+    EXPECT_EQ(floatingTip(), std::nullopt);
+    offers().clear();
+    GameDataNew::sharedData()->BlackMarketDataloadTest();
+    ASSERT_EQ(offers().size(), 6u);
+    EXPECT_TRUE(offers()[2]->isGet) << "the offers' file keeps it bought";
 }
 
 } // namespace
