@@ -246,6 +246,38 @@ TEST_F(LaunchRollTest, AnAccessoryNotOwnedGivesWayToTheNextOwnedOneAndTheHuntWea
     EXPECT_EQ(worn->accessoryId, AccessoryIdFirst);
 }
 
+TEST_F(LaunchRollTest, AnOwnedRecordOfAnUnknownAccessoryIsNotWhatTheHuntWears)
+{
+    // A save naming an accessory this version does not know reads it as id 0, the none item's id, and keeps
+    // its bought flag; the hunt must still wear the owned accessory, not that record.
+    data->buyAccessoryWithId(AccessoryIdFirst, true);
+    auto probe = openPopup();
+    ASSERT_TRUE(probe && probe->accessoryRoll);
+    std::vector<int32_t> listed;
+    for (const auto& item : probe->accessoryRoll->items)
+        if (item->accessoryId != 0 && item->accessoryId != AccessoryIdFirst)
+            listed.push_back(item->accessoryId);
+    probe->animateOut();
+    step(30);
+    ASSERT_GE(listed.size(), 2u);
+    const int32_t unowned = listed[1];
+    const auto unknown = data->accessoryDataWithId(listed[0]);
+    ASSERT_TRUE(unknown);
+    unknown->accessoryId = 0;
+    unknown->bought = true;
+
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->accessoryRoll);
+    const auto& roll = popup->accessoryRoll;
+    ASSERT_EQ(idOf(roll->items.back()), 0) << "the none item stands last";
+    const int index = indexOf(roll, unowned);
+    ASSERT_GE(index, 0);
+    roll->updateSelectedItem(roll->items[static_cast<std::size_t>(index)]);
+    const auto worn = roll->accessoryDataForUsableItem();
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->accessoryId, AccessoryIdFirst);
+}
+
 class LaunchRollVideoTest : public LaunchRollTest {
 protected:
     void TearDown() override
