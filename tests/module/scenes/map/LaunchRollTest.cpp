@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -52,6 +53,20 @@ protected:
         roll->scrollController->stopPossibleTween();
         roll->scrollController->scrollToSnapPosition(-index);
         step(25);
+    }
+    /// The accessories the accessory roll lists, in its order, but the none item and the first accessory.
+    std::vector<int32_t> listedAccessories()
+    {
+        std::vector<int32_t> listed;
+        auto probe = openPopup();
+        if (!probe || !probe->accessoryRoll)
+            return listed;
+        for (const auto& item : probe->accessoryRoll->items)
+            if (item->accessoryId != 0 && item->accessoryId != AccessoryIdFirst)
+                listed.push_back(item->accessoryId);
+        probe->animateOut();
+        step(30);
+        return listed;
     }
 };
 
@@ -210,15 +225,8 @@ TEST_F(LaunchRollTest, EachRollOpensOnTheSavedItemAndTheGunRollOnItsLastWhenTheS
 
 TEST_F(LaunchRollTest, AnAccessoryNotOwnedGivesWayToTheNextOwnedOneAndTheHuntWearsTheOwnedOne)
 {
-    auto probe = openPopup();
-    ASSERT_TRUE(probe && probe->accessoryRoll);
     // Three accessories in a row: the first and the last owned, the middle one not.
-    std::vector<int32_t> listed;
-    for (const auto& item : probe->accessoryRoll->items)
-        if (item->accessoryId != 0 && item->accessoryId != AccessoryIdFirst)
-            listed.push_back(item->accessoryId);
-    probe->animateOut();
-    step(30);
+    const auto listed = listedAccessories();
     ASSERT_GE(listed.size(), 3u);
     data->buyAccessoryWithId(listed[0], true);
     data->buyAccessoryWithId(listed[2], true);
@@ -242,6 +250,31 @@ TEST_F(LaunchRollTest, AnAccessoryNotOwnedGivesWayToTheNextOwnedOneAndTheHuntWea
     ASSERT_GE(unowned, 0);
     popup->accessoryRoll->updateSelectedItem(popup->accessoryRoll->items[static_cast<std::size_t>(unowned)]);
     const auto worn = popup->accessoryRoll->accessoryDataForUsableItem();
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->accessoryId, AccessoryIdFirst);
+}
+
+TEST_F(LaunchRollTest, AnOwnedRecordOfAnUnknownAccessoryIsNotWhatTheHuntWears)
+{
+    // A save naming an accessory this version does not know reads it as id 0, the none item's id, and keeps
+    // its bought flag; the hunt must still wear the owned accessory, not that record.
+    data->buyAccessoryWithId(AccessoryIdFirst, true);
+    const auto listed = listedAccessories();
+    ASSERT_GE(listed.size(), 2u);
+    const int32_t unowned = listed[1];
+    const auto unknown = data->accessoryDataWithId(listed[0]);
+    ASSERT_TRUE(unknown);
+    unknown->accessoryId = 0;
+    unknown->bought = true;
+
+    auto popup = openPopup();
+    ASSERT_TRUE(popup && popup->accessoryRoll);
+    const auto& roll = popup->accessoryRoll;
+    ASSERT_EQ(idOf(roll->items.back()), 0) << "the none item stands last";
+    const int index = indexOf(roll, unowned);
+    ASSERT_GE(index, 0);
+    roll->updateSelectedItem(roll->items[static_cast<std::size_t>(index)]);
+    const auto worn = roll->accessoryDataForUsableItem();
     ASSERT_TRUE(worn);
     EXPECT_EQ(worn->accessoryId, AccessoryIdFirst);
 }
