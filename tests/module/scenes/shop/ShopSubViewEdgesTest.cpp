@@ -5,6 +5,8 @@
 #include "tests/module/scenes/shop/ShopFixture.h"
 
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "module/data/tables/AccessoryInfo.h"
 #include "module/data/tables/DroidInfo.h"
 #include "module/data/tables/DroidTypes.h"
@@ -83,18 +85,23 @@ TEST_F(ShopSubViewEdgesTest, AJetpackMissionLeavesOnlyTheJetpackForSale)
 {
     SceneInfo::sharedInfo()->currentScene = SCENE_FACTORY;
     data->setPlayerLevel(100);
-    LevelProgressionInfo::sharedInfo()->missions = {mission(MissionTypeBuyItem, EquipmentIdJetpack)};
-    openShop(SHOP_VIEW_MAIN_MENU);
-    ASSERT_TRUE(shop->jetpackMissionOpen);
-    shop->changeView(SHOP_VIEW_EQUIPMENT);
-    // Tab 16 sells the jetpack, tab 4 the net gun: during the mission only the jetpack can be bought.
-    for (const TabButtons tab : {16, 4, 16}) {
-        SCOPED_TRACE(testing::Message() << "tab " << tab);
-        shop->changeSubView(tab);
-        ASSERT_FALSE(equipment(shop->tabButtonWithId(tab)->equipmentId)->bought);
-        const auto buy = shop->buttonWithId(shopbutton::kBuy);
-        ASSERT_TRUE(buy);
-        EXPECT_EQ(buy->isDisabled(), tab != 16);
+    // Tab 16 sells the jetpack, tab 4 the net gun: during the mission only the jetpack can be bought, and
+    // without it both can.
+    for (const bool missionOpen : {true, false}) {
+        LevelProgressionInfo::sharedInfo()->missions.clear();
+        if (missionOpen)
+            LevelProgressionInfo::sharedInfo()->missions = {mission(MissionTypeBuyItem, EquipmentIdJetpack)};
+        openShop(SHOP_VIEW_MAIN_MENU);
+        ASSERT_EQ(shop->jetpackMissionOpen, missionOpen);
+        shop->changeView(SHOP_VIEW_EQUIPMENT);
+        for (const TabButtons tab : {16, 4, 16}) {
+            SCOPED_TRACE(testing::Message() << "tab " << tab << (missionOpen ? ", mission open" : ", no mission"));
+            shop->changeSubView(tab);
+            ASSERT_FALSE(equipment(shop->tabButtonWithId(tab)->equipmentId)->bought);
+            const auto buy = shop->buttonWithId(shopbutton::kBuy);
+            ASSERT_TRUE(buy);
+            EXPECT_EQ(buy->isDisabled(), missionOpen && tab != 16);
+        }
     }
     SceneInfo::sharedInfo()->currentScene = 0;
 }
@@ -242,6 +249,14 @@ TEST_F(ShopSubViewEdgesTest, ADronePanelAtItsFullCountShowsTheMarkAndNoButton)
             if (auto* label = dynamic_cast<engine::Label*>(node))
                 counted = counted || label->getString() == count;
         EXPECT_TRUE(counted) << count;
+        // The normal panel's check mark stands where its buy button would, at (-220, -190).
+        bool marked = false;
+        for (engine::Node* node : shop->subViewContainer->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
+                if (sprite->getPosition() == engine::Vec2(-220, -190) && sprite->getSpriteFrame() &&
+                    sprite->getSpriteFrame()->getName() == "popup_check_icon.png")
+                    marked = marked || sprite->isVisible();
+        EXPECT_EQ(marked, owned >= most);
     }
 }
 

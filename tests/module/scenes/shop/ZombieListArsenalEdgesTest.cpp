@@ -1,5 +1,6 @@
 // The arsenal's product view at its edges: the produce button at the stock limit and at the price, a tap on
-// a tab, the guided production's top-up, and the worker texts the arsenal and the other plants show.
+// a tab, the guided production's top-up, the worker texts the arsenal and the other plants show, and the
+// worker places by plant level.
 
 #include "tests/module/scenes/shop/ShopFixture.h"
 
@@ -162,6 +163,27 @@ TEST_F(ZombieListArsenalEdgesTest, TheArsenalsWorkerViewTellsTimesAndThePlantsTe
     EXPECT_EQ(dialog->plantSkillText->text(), QVUtils::sprintf("%s +%d%%", key("TEXT_PLANT_SKILL_UP").c_str(), plant.bonus));
     EXPECT_EQ(dialog->plantOthersText->getPosition(), engine::Vec2(25, -220));
     EXPECT_EQ(dialog->plantDurationText->getPosition(), engine::Vec2(25, -270));
+}
+
+// The power plant is plant 0, the lowest the level reader takes: its places follow its level like any plant's.
+TEST_F(ZombieListArsenalEdgesTest, EachPlantOffersTheWorkerPlacesOfItsOwnLevel)
+{
+    struct Case {
+        int32_t plant;
+        uint8_t level;
+        int32_t places;
+    };
+    for (const Case& c : {Case{0, 1, 2}, Case{0, 3, 4}, Case{0, 9, 10}, Case{3, 4, 5}}) {
+        SCOPED_TRACE(testing::Message() << "plant " << c.plant << " at level " << int{c.level});
+        data->getHomeData()->plants[static_cast<std::size_t>(c.plant)]->plantLevel = c.level;
+        dialog = ZombieListDialog::createWithListViewType(ZOMBIE_LIST_PLANT_WORKERS, layer, ORDER_BY_STRENGTH, c.plant);
+        ASSERT_TRUE(dialog);
+        open(dialog);
+        EXPECT_EQ(dialog->maxSelectCount, c.places);
+        ASSERT_TRUE(dialog->countText);
+        EXPECT_EQ(dialog->countText->text(), QVUtils::sprintf("0 / %d", c.places));
+        dialog->removeFromParentAndCleanup(true);
+    }
 }
 
 } // namespace
