@@ -780,13 +780,17 @@ LAGOON_SINGLES = {160: (4, 2), 168: (3, 1)}
 LAGOON_FLYING = {161: 1, 166: 1}
 LAGOON_END_OFF = {156, 157, 158}
 LAGOON_NARROW_HAZARDS = lagoon_share(2, 86 - 54)
+# The regular levels' hazard areas that swim lower than 300 (71's are at 300 and 400): level, heights.
+LAGOON_LOW_HAZARDS = {85: [100], 91: [200], 93: [200]}
 # Of the regular levels' 117 elements 76 stand at 600: floating boats and stilt houses over the water, chairs,
 # trash cans and umbrellas on land (71's three among them).
 LAGOON_SURFACE = lagoon_share(3, 76 - 3)
-# What a surface element takes from the spot where its room starts: (room, x from the start, floor height
+# What a surface element takes from the spot where its room starts: (room, x from the start, floor heights
 # under it or None). A boat (class 9) floats 280 right of its x and is up to 650 long; a stilt house stands
-# on its pillars, 200 (class 11) or 300 (class 12) down to the floor, and is up to 350 wide.
-LAGOON_SURFACE_ROOM = {9: (660, 50, None), 11: (360, 180, 400), 12: (360, 180, 300)}
+# on its pillars, 200 (class 11) or 300 (class 12) long, and is up to 350 wide. The pillars reach the floor
+# or stand up to 100 deep in it: held to the floor at their exact foot, no level found room for a house on
+# 200-point pillars.
+LAGOON_SURFACE_ROOM = {9: (660, 50, None), 11: (360, 180, (400, 500)), 12: (360, 180, (300, 400))}
 
 # Lagoon blocks by rise: (id, width).
 LAGOON_UP = {100: [(0, 100), (1, 200), (2, 200), (4, 300), (5, 300), (6, 300), (9, 400), (10, 400)],
@@ -1160,22 +1164,34 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     # picks them, so the rest of the level is as before.
     narrow_rng = random.Random(level * 1000 + 86)
     hazard_areas = [i for i, (_, c) in enumerate(areas) if c.startswith('waterHazard(')]
-    # The regular levels' hazard areas swim at 300 or 400, at least 100 over the floor: over one of 200 or less
-    # wherever the level has one, else over one of 300 (a level with neither was dug down to 200). That draw
-    # is a level's own too.
+    # The regular levels' hazard areas swim at 300 or 400, at least 100 over the floor: over one of 300 or
+    # less (a level with none was dug down to 200). Each keeps clear of the level's others where a draw finds
+    # room, so a level's hazards do not crowd into one stretch of water. That draw is a level's own too.
     clearance, width = LAGOON_SWIM_ROOM
-    deep = [f for f in water if f[1] <= 200 and f[2] >= width]
-    deep = deep or [f for f in water if f[1] <= 400 - clearance and f[2] >= width]
+    deep = [f for f in water if f[1] <= 400 - clearance and f[2] >= width]
     if 72 <= level <= 95 and deep:
         depth_rng = random.Random(level * 1000 + 400)
+        spots = sorted({(min(x + d, right - 280), min(400, max(300, y + 200)))
+                        for x, y, w in deep for d in range(0, max(1, w - 280), 10)})
+        placed = []
         for i in hazard_areas:
-            for _ in range(20):
-                x, y, w = depth_rng.choice(deep)
-                at = min(x + depth_rng.randrange(0, max(1, w - 280)), right - 280)
-                made = base.cmd('waterHazard', at, min(400, max(300, y + 200)), 280)
-                if all(c != made for _, c in areas):
+            # Among the spots farthest from the areas placed so far (all of them once none overlaps), one at
+            # random.
+            def gap(spot):
+                return min([abs(spot[0] - p) for p in placed] + [280])
+            widest = max(gap(spot) for spot in spots)
+            at, height = depth_rng.choice([spot for spot in spots if gap(spot) == widest])
+            areas[i] = (at, base.cmd('waterHazard', at, height, 280))
+            placed.append(at)
+        # A few swim lower, over a floor at least 100 below them.
+        for height in LAGOON_LOW_HAZARDS.get(level, []):
+            for i in hazard_areas:
+                at, made = areas[i]
+                y = int(made[len('waterHazard('):-1].split(', ')[1])
+                floor = [f[1] for f in floors if f[0] <= at < f[0] + f[2]]
+                if y > height and floor and floor[0] <= height - clearance:
+                    areas[i] = (at, base.cmd('waterHazard', at, height, 280))
                     break
-            areas[i] = (at, made)
     for i in narrow_rng.sample(hazard_areas, min(len(hazard_areas), LAGOON_NARROW_HAZARDS.get(level, 0))):
         at, made = areas[i]
         x, y, _ = made[len('waterHazard('):-1].split(', ')
@@ -1256,7 +1272,7 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
             if floor is None:
                 spots = spots_on([(a, 600, b - a) for a, b in water_top], room)
             else:
-                spots = [(x, 600) for x, _ in spots_on([f for f in under if f[1] == floor], room)]
+                spots = [(x, 600) for x, _ in spots_on([f for f in under if f[1] in floor], room)]
             rng.shuffle(spots)
             clear = [(x, y) for x, y in spots if all(x + room + 30 <= u0 or x >= u1 + 30 for u0, u1 in above)]
             spot = take(clear, room) if floor is not None else (clear[0] if clear else None)
