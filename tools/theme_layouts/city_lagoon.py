@@ -801,7 +801,7 @@ LAGOON_UP = {100: [(0, 100), (1, 200), (2, 200), (4, 300), (5, 300), (6, 300), (
 LAGOON_WIDTH.update({block_id: width for blocks in LAGOON_UP.values() for block_id, width in blocks})
 
 
-def fit_lagoon_ground(rng, level, pieces, targets, fewer):
+def fit_lagoon_ground(rng, level, pieces, targets, fewer, borders):
     """The design's flat runs and blocks on the sea floor; peaks stay under water and clear of the spawn
     positions."""
     blocks, flats = [], []
@@ -811,11 +811,15 @@ def fit_lagoon_ground(rng, level, pieces, targets, fewer):
             blocks.append((int(values[0]), int(values[1])))
         else:
             flats.append((int(values[0]), int(values[0]) + int(values[2]), int(values[1])))
-    joins = [(a, b, h, any(i != 19 and x + LAGOON_WIDTH[i] == a for i, x in blocks),
-              any(i != 19 and x == b for i, x in blocks)) for a, b, h in flats]
+    # A peak goes against a block at a run's end, which adds no run; beside a water border only in the levels
+    # whose runs are otherwise one too many.
+    beside = (lambda i: True) if level in LAGOON_PEAKS_AT_BORDERS else (lambda i: i != 19)
+    joins = [(a, b, h, any(beside(i) and x + LAGOON_WIDTH[i] == a for i, x in blocks),
+              any(beside(i) and x == b for i, x in blocks)) for a, b, h in flats]
 
     def clear(x0, x1):
-        return all(x1 <= t0 or x0 >= t1 for t0, t1, _ in targets)
+        outside = level not in LAGOON_PEAKS_OUTSIDE or x1 <= borders[0] + 200 or x0 >= borders[1] - 200
+        return outside and all(x1 <= t0 or x0 >= t1 for t0, t1, _ in targets)
 
     want_flats, want_blocks = LAGOON_GROUND[level]
     want_blocks -= fewer
@@ -920,6 +924,10 @@ def lagoon_stretch(rng, s, e, start, end, targets, pieces):
 # reach of the widest small one from its spawn positions, finds room for all of them only past the hundredth.
 LAGOON_ATTEMPTS = 40
 LAGOON_ATTEMPTS_OF = {164: 120}
+# Levels whose floor between the borders has no room for the design's blocks beside its elements: their peaks
+# stand outside the borders, on ground no element uses.
+LAGOON_PEAKS_OUTSIDE = {164}
+LAGOON_PEAKS_AT_BORDERS = {90}
 
 
 def lagoon_layout(level, entries, spawns):
@@ -1062,7 +1070,7 @@ def lagoon_ground_and_contents(level, entries, spawns, fewer, attempt, valley):
         if end is None:
             end = inside[-1][2] if inside and e - inside[-1][1] < 300 else max(0, min(right_height, 500)) // 100 * 100
         lagoon_stretch(rng, s, e, start, end, [t for t in inside if t[2] <= 600], pieces)
-    fit_lagoon_ground(random.Random(level * 100 + attempt), level, pieces, targets, fewer)
+    fit_lagoon_ground(random.Random(level * 100 + attempt), level, pieces, targets, fewer, (left, right))
     pieces.sort(key=lambda p: p[0])
     out += [c for _, c in pieces]
     return out + lagoon_contents(rng, level, out, entries, spawns)
@@ -1165,24 +1173,22 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     narrow_rng = random.Random(level * 1000 + 86)
     hazard_areas = [i for i, (_, c) in enumerate(areas) if c.startswith('waterHazard(')]
     # The regular levels' hazard areas swim at 300 or 400, at least 100 over the floor: over one of 300 or
-    # less (a level with none was dug down to 200). Each keeps clear of the level's others where a draw finds
-    # room, so a level's hazards do not crowd into one stretch of water. That draw is a level's own too.
+    # less (a level with none was dug down to 200), spread over all of them so a level's hazards do not crowd
+    # into one stretch of water. That draw is a level's own too.
     clearance, width = LAGOON_SWIM_ROOM
     deep = [f for f in water if f[1] <= 400 - clearance and f[2] >= width]
     if 72 <= level <= 95 and deep:
         depth_rng = random.Random(level * 1000 + 400)
         spots = sorted({(min(x + d, right - 280), min(400, max(300, y + 200)))
                         for x, y, w in deep for d in range(0, max(1, w - 280), 10)})
-        placed = []
-        for i in hazard_areas:
-            # Among the spots farthest from the areas placed so far (all of them once none overlaps), one at
-            # random.
-            def gap(spot):
-                return min([abs(spot[0] - p) for p in placed] + [280])
-            widest = max(gap(spot) for spot in spots)
-            at, height = depth_rng.choice([spot for spot in spots if gap(spot) == widest])
+        # One spot in each of as many equal shares of the spots as there are areas, at the same place in each
+        # share: the areas spread over the deep water as far as it allows.
+        share = len(spots) / max(1, len(hazard_areas))
+        offset = depth_rng.random()
+        picks = [spots[int((j + offset) * share)] for j in range(len(hazard_areas))]
+        depth_rng.shuffle(picks)
+        for i, (at, height) in zip(hazard_areas, picks):
             areas[i] = (at, base.cmd('waterHazard', at, height, 280))
-            placed.append(at)
         # A few swim lower, over a floor at least 100 below them.
         for height in LAGOON_LOW_HAZARDS.get(level, []):
             for i in hazard_areas:

@@ -131,8 +131,7 @@ struct LagoonKept {
     int flats, blocks, elementsByClass;
 };
 const std::map<int, LagoonKept> kLagoonKept = {
-    {72, {7, 9, 5}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}}, {90, {9, 14, 6}},
-    {157, {4, 3, 0}}, {164, {10, 16, 7}},
+    {72, {7, 9, 5}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}}, {157, {4, 3, 0}},
 };
 
 int keptElementsByClass(int level, int design)
@@ -538,10 +537,11 @@ TEST(CityLagoonLayoutTableTest, LagoonHazardAndBottomFishAreasHaveTheDesignsWidt
                 EXPECT_EQ(c.a, 8.0f) << "bottom-fish area at " << c.x;
             }
         }
-        // A level's hazards spread over its deep water instead of crowding onto one spot.
+        // A level's hazards spread over its deep water instead of crowding onto one spot (level 90's three
+        // share a floor of 350).
         std::sort(starts.begin(), starts.end());
         for (std::size_t i = 1; i < starts.size(); ++i)
-            EXPECT_GE(starts[i] - starts[i - 1], 40.0f) << "hazard areas at " << starts[i - 1] << " and " << starts[i];
+            EXPECT_GE(starts[i] - starts[i - 1], 20.0f) << "hazard areas at " << starts[i - 1] << " and " << starts[i];
     }
     EXPECT_EQ(hazards, 86);
     EXPECT_EQ(heights, (std::map<float, int>{{100.0f, 1}, {200.0f, 2}, {300.0f, 83}})) << "300 and 400 counted as one";
