@@ -921,7 +921,8 @@ def lagoon_stretch(rng, s, e, start, end, targets, pieces):
 
 
 # Placements a lagoon level tries per number of peaks left out. Level 164, whose elements keep clear of the
-# reach of the widest small one from its spawn positions, finds room for all of them only past the hundredth.
+# reach of the widest small one from its spawn positions, finds room for all of them beside all its peaks in
+# only three of 120.
 LAGOON_ATTEMPTS = 40
 LAGOON_ATTEMPTS_OF = {164: 120}
 # Levels whose floor between the borders has no room for the design's blocks beside its elements: their peaks
