@@ -780,13 +780,17 @@ LAGOON_SINGLES = {160: (4, 2), 168: (3, 1)}
 LAGOON_FLYING = {161: 1, 166: 1}
 LAGOON_END_OFF = {156, 157, 158}
 LAGOON_NARROW_HAZARDS = lagoon_share(2, 86 - 54)
+# The regular levels' hazard areas that swim lower than 300 (71's are at 300 and 400): level, heights.
+LAGOON_LOW_HAZARDS = {85: [100], 91: [200], 93: [200]}
 # Of the regular levels' 117 elements 76 stand at 600: floating boats and stilt houses over the water, chairs,
 # trash cans and umbrellas on land (71's three among them).
 LAGOON_SURFACE = lagoon_share(3, 76 - 3)
-# What a surface element takes from the spot where its room starts: (room, x from the start, floor height
+# What a surface element takes from the spot where its room starts: (room, x from the start, floor heights
 # under it or None). A boat (class 9) floats 280 right of its x and is up to 650 long; a stilt house stands
-# on its pillars, 200 (class 11) or 300 (class 12) down to the floor, and is up to 350 wide.
-LAGOON_SURFACE_ROOM = {9: (660, 50, None), 11: (360, 180, 400), 12: (360, 180, 300)}
+# on its pillars, 200 (class 11) or 300 (class 12) long, and is up to 350 wide. The pillars reach the floor
+# or stand up to 100 deep in it: held to the floor at their exact foot, no level found room for a house on
+# 200-point pillars.
+LAGOON_SURFACE_ROOM = {9: (660, 50, None), 11: (360, 180, (400, 500)), 12: (360, 180, (300, 400))}
 
 # Lagoon blocks by rise: (id, width).
 LAGOON_UP = {100: [(0, 100), (1, 200), (2, 200), (4, 300), (5, 300), (6, 300), (9, 400), (10, 400)],
@@ -797,7 +801,7 @@ LAGOON_UP = {100: [(0, 100), (1, 200), (2, 200), (4, 300), (5, 300), (6, 300), (
 LAGOON_WIDTH.update({block_id: width for blocks in LAGOON_UP.values() for block_id, width in blocks})
 
 
-def fit_lagoon_ground(rng, level, pieces, targets, fewer):
+def fit_lagoon_ground(rng, level, pieces, targets, fewer, borders):
     """The design's flat runs and blocks on the sea floor; peaks stay under water and clear of the spawn
     positions."""
     blocks, flats = [], []
@@ -807,11 +811,15 @@ def fit_lagoon_ground(rng, level, pieces, targets, fewer):
             blocks.append((int(values[0]), int(values[1])))
         else:
             flats.append((int(values[0]), int(values[0]) + int(values[2]), int(values[1])))
-    joins = [(a, b, h, any(i != 19 and x + LAGOON_WIDTH[i] == a for i, x in blocks),
-              any(i != 19 and x == b for i, x in blocks)) for a, b, h in flats]
+    # A peak goes against a block at a run's end, which adds no run; beside a water border only in the levels
+    # whose runs are otherwise one too many.
+    beside = (lambda i: True) if level in LAGOON_PEAKS_AT_BORDERS else (lambda i: i != 19)
+    joins = [(a, b, h, any(beside(i) and x + LAGOON_WIDTH[i] == a for i, x in blocks),
+              any(beside(i) and x == b for i, x in blocks)) for a, b, h in flats]
 
     def clear(x0, x1):
-        return all(x1 <= t0 or x0 >= t1 for t0, t1, _ in targets)
+        outside = level not in LAGOON_PEAKS_OUTSIDE or x1 <= borders[0] + 200 or x0 >= borders[1] - 200
+        return outside and all(x1 <= t0 or x0 >= t1 for t0, t1, _ in targets)
 
     want_flats, want_blocks = LAGOON_GROUND[level]
     want_blocks -= fewer
@@ -913,9 +921,14 @@ def lagoon_stretch(rng, s, e, start, end, targets, pieces):
 
 
 # Placements a lagoon level tries per number of peaks left out. Level 164, whose elements keep clear of the
-# reach of the widest small one from its spawn positions, finds room for all of them only past the hundredth.
+# reach of the widest small one from its spawn positions, finds room for all of them beside all its peaks in
+# only three of 120.
 LAGOON_ATTEMPTS = 40
 LAGOON_ATTEMPTS_OF = {164: 120}
+# Levels whose floor between the borders has no room for the design's blocks beside its elements: their peaks
+# stand outside the borders, on ground no element uses.
+LAGOON_PEAKS_OUTSIDE = {164}
+LAGOON_PEAKS_AT_BORDERS = {90}
 
 
 def lagoon_layout(level, entries, spawns):
@@ -1058,7 +1071,7 @@ def lagoon_ground_and_contents(level, entries, spawns, fewer, attempt, valley):
         if end is None:
             end = inside[-1][2] if inside and e - inside[-1][1] < 300 else max(0, min(right_height, 500)) // 100 * 100
         lagoon_stretch(rng, s, e, start, end, [t for t in inside if t[2] <= 600], pieces)
-    fit_lagoon_ground(random.Random(level * 100 + attempt), level, pieces, targets, fewer)
+    fit_lagoon_ground(random.Random(level * 100 + attempt), level, pieces, targets, fewer, (left, right))
     pieces.sort(key=lambda p: p[0])
     out += [c for _, c in pieces]
     return out + lagoon_contents(rng, level, out, entries, spawns)
@@ -1160,22 +1173,32 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
     # picks them, so the rest of the level is as before.
     narrow_rng = random.Random(level * 1000 + 86)
     hazard_areas = [i for i, (_, c) in enumerate(areas) if c.startswith('waterHazard(')]
-    # The regular levels' hazard areas swim at 300 or 400, at least 100 over the floor: over one of 200 or less
-    # wherever the level has one, else over one of 300 (a level with neither was dug down to 200). That draw
-    # is a level's own too.
+    # The regular levels' hazard areas swim at 300 or 400, at least 100 over the floor: over one of 300 or
+    # less (a level with none was dug down to 200), spread over all of them so a level's hazards do not crowd
+    # into one stretch of water. That draw is a level's own too.
     clearance, width = LAGOON_SWIM_ROOM
-    deep = [f for f in water if f[1] <= 200 and f[2] >= width]
-    deep = deep or [f for f in water if f[1] <= 400 - clearance and f[2] >= width]
+    deep = [f for f in water if f[1] <= 400 - clearance and f[2] >= width]
     if 72 <= level <= 95 and deep:
         depth_rng = random.Random(level * 1000 + 400)
-        for i in hazard_areas:
-            for _ in range(20):
-                x, y, w = depth_rng.choice(deep)
-                at = min(x + depth_rng.randrange(0, max(1, w - 280)), right - 280)
-                made = base.cmd('waterHazard', at, min(400, max(300, y + 200)), 280)
-                if all(c != made for _, c in areas):
+        spots = sorted({(min(x + d, right - 280), min(400, max(300, y + 200)))
+                        for x, y, w in deep for d in range(0, max(1, w - 280), 10)})
+        # One spot in each of as many equal shares of the spots as there are areas, at the same place in each
+        # share: the areas spread over the deep water as far as it allows.
+        share = len(spots) / max(1, len(hazard_areas))
+        offset = depth_rng.random()
+        picks = [spots[int((j + offset) * share)] for j in range(len(hazard_areas))]
+        depth_rng.shuffle(picks)
+        for i, (at, height) in zip(hazard_areas, picks):
+            areas[i] = (at, base.cmd('waterHazard', at, height, 280))
+        # A few swim lower, over a floor at least 100 below them.
+        for height in LAGOON_LOW_HAZARDS.get(level, []):
+            for i in hazard_areas:
+                at, made = areas[i]
+                y = int(made[len('waterHazard('):-1].split(', ')[1])
+                floor = [f[1] for f in floors if f[0] <= at < f[0] + f[2]]
+                if y > height and floor and floor[0] <= height - clearance:
+                    areas[i] = (at, base.cmd('waterHazard', at, height, 280))
                     break
-            areas[i] = (at, made)
     for i in narrow_rng.sample(hazard_areas, min(len(hazard_areas), LAGOON_NARROW_HAZARDS.get(level, 0))):
         at, made = areas[i]
         x, y, _ = made[len('waterHazard('):-1].split(', ')
@@ -1256,7 +1279,7 @@ def lagoon_contents(rng, level, commands, base_entries, base_spawns):
             if floor is None:
                 spots = spots_on([(a, 600, b - a) for a, b in water_top], room)
             else:
-                spots = [(x, 600) for x, _ in spots_on([f for f in under if f[1] == floor], room)]
+                spots = [(x, 600) for x, _ in spots_on([f for f in under if f[1] in floor], room)]
             rng.shuffle(spots)
             clear = [(x, y) for x, y in spots if all(x + room + 30 <= u0 or x >= u1 + 30 for u0, u1 in above)]
             spot = take(clear, room) if floor is not None else (clear[0] if clear else None)

@@ -131,8 +131,7 @@ struct LagoonKept {
     int flats, blocks, elementsByClass;
 };
 const std::map<int, LagoonKept> kLagoonKept = {
-    {72, {7, 9, 5}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}}, {90, {9, 14, 6}},
-    {157, {4, 3, 0}}, {164, {10, 16, 7}},
+    {72, {7, 9, 5}}, {74, {9, 9, 5}}, {77, {9, 13, 5}}, {84, {7, 7, 5}}, {85, {7, 10, 4}}, {157, {4, 3, 0}},
 };
 
 int keptElementsByClass(int level, int design)
@@ -512,15 +511,18 @@ TEST(CityLagoonLayoutTableTest, EveryLagoonEntryKeepsTheDesignsCountsPerCommandK
 TEST(CityLagoonLayoutTableTest, LagoonHazardAndBottomFishAreasHaveTheDesignsWidthsAndHeights)
 {
     int hazards = 0, wide = 0;
+    std::map<float, int> heights;
     for (int level = 71; level <= 95; ++level) {
         SCOPED_TRACE(level);
         const Layout* layout = lagoonEntry(level);
         ASSERT_NE(layout, nullptr);
+        std::vector<float> starts;
         for (const LayoutCommand& c : *layout) {
             if (c.op == LayoutOp::WaterHazard) {
                 ++hazards;
-                // Every one swims at 300 or 400, starting over a floor at least 100 lower.
-                EXPECT_TRUE(c.y == 300.0f || c.y == 400.0f) << "hazard area at " << c.x << " height " << c.y;
+                // At 300 or 400 but for three lower ones, each starting over a floor at least 100 lower.
+                ++heights[c.y == 400.0f ? 300.0f : c.y];
+                starts.push_back(c.x);
                 const bool overFloor = std::any_of(layout->begin(), layout->end(), [&](const LayoutCommand& f) {
                     return f.op == LayoutOp::Flat && f.x <= c.x && c.x < f.x + f.a && f.y <= c.y - 100.0f;
                 });
@@ -535,8 +537,14 @@ TEST(CityLagoonLayoutTableTest, LagoonHazardAndBottomFishAreasHaveTheDesignsWidt
                 EXPECT_EQ(c.a, 8.0f) << "bottom-fish area at " << c.x;
             }
         }
+        // A level's hazards spread over its deep water instead of crowding onto one spot (level 90's three
+        // share a floor of 350).
+        std::sort(starts.begin(), starts.end());
+        for (std::size_t i = 1; i < starts.size(); ++i)
+            EXPECT_GE(starts[i] - starts[i - 1], 20.0f) << "hazard areas at " << starts[i - 1] << " and " << starts[i];
     }
     EXPECT_EQ(hazards, 86);
+    EXPECT_EQ(heights, (std::map<float, int>{{100.0f, 1}, {200.0f, 2}, {300.0f, 83}})) << "300 and 400 counted as one";
     EXPECT_EQ(wide, 54) << "hazard areas 280 wide";
     for (const int level : {160, 168}) {
         const Layout* layout = lagoonEntry(level);
@@ -585,7 +593,9 @@ TEST(CityLagoonLayoutTableTest, RegularLagoonElementsFloatStandOnLandOrLieOnTheF
             } else if (c.id == 11 || c.id == 12) {
                 EXPECT_EQ(c.y, 600.0f) << "house at " << c.x;
                 EXPECT_FALSE(landOrBankOver(c.x - 180.0f, c.x + 180.0f + c.a)) << "house at " << c.x << " over land";
-                EXPECT_TRUE(floorAt(c.x, c.id == 11 ? 400.0f : 300.0f)) << "house at " << c.x << " off its pillars' floor";
+                // The pillars' foot (400 or 300) reaches the floor, standing at most 100 deep in it.
+                const float foot = c.id == 11 ? 400.0f : 300.0f;
+                EXPECT_TRUE(floorAt(c.x, foot) || floorAt(c.x, foot + 100.0f)) << "house at " << c.x << " off its pillars' floor";
             } else if (c.id == 10) {
                 EXPECT_TRUE(c.y == 600.0f && floorAt(c.x, 600.0f)) << "chair at " << c.x << " off the land";
             } else {
@@ -595,6 +605,21 @@ TEST(CityLagoonLayoutTableTest, RegularLagoonElementsFloatStandOnLandOrLieOnTheF
     }
     EXPECT_EQ(elements, 117);
     EXPECT_EQ(atSurface, 76) << "elements at the surface or on land";
+}
+
+TEST(CityLagoonLayoutTableTest, LagoonLayoutsUseEveryElementClassOfTheDesign)
+{
+    // Houses on 200-point pillars (11) as well as on 300 (12): the design's layouts use both.
+    std::map<int, int> classes;
+    for (const LayoutTable* table : {&theme_layouts::lagoon(), &theme_layouts::authoredLagoon()})
+        for (const auto& [level, layout] : *table)
+            for (const LayoutCommand& c : layout)
+                if (c.op == LayoutOp::ElementType)
+                    ++classes[c.id];
+    std::vector<int> used;
+    for (const auto& [elementClass, uses] : classes)
+        used.push_back(elementClass);
+    EXPECT_EQ(used, (std::vector<int>{1, 2, 3, 4, 9, 10, 11, 12}));
 }
 
 TEST(CityLagoonLayoutTableTest, LagoonLevelsWithoutWaterBordersHaveTheDesignsLandRuns)
