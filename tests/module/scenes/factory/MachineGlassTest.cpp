@@ -5,6 +5,7 @@
 
 #include "module/data/StoredZombiesDataObject.h"
 #include "module/data/tables/ZombieInfoForProducts.h"
+#include "module/util/SoundWrapper.h"
 
 namespace {
 
@@ -212,6 +213,65 @@ TEST_F(MachineGlass, TheMysteriousIconShowsFromExactlyItsUnlockLevel)
         EXPECT_EQ(first->isMysteriousZombieUnlocked(), shown);
         ASSERT_TRUE(first->mysteriousIcon);
         EXPECT_EQ(first->mysteriousIcon->isVisible(), shown);
+    }
+}
+
+// Taps on a machine that has just started are ignored for 30 frames, and only those.
+TEST_F(MachineGlass, TheStartGuardRunsOutOnTheThirtiethFrame)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    auto first = machine(1);
+    fill(*first);
+    ASSERT_TRUE(first->isMachineRunning());
+    EXPECT_FLOAT_EQ(first->startGuard, ZombieMachine::kStartGuardFrames);
+    frames(29);
+    EXPECT_GT(first->startGuard, 0.0f);
+    frames(1);
+    EXPECT_LE(first->startGuard, 0.0f) << "taps reach the machine again";
+    frames(30);
+    EXPECT_LE(first->startGuard, 0.0f);
+}
+
+// One squeeze sound as the presser goes down past the middle and one as it comes back up past it; each is
+// armed again only once the presser has moved clear of the middle the other way.
+TEST_F(MachineGlass, EachPressAndEachReleaseSoundsOnceAtTheMiddle)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    auto first = runningMachineInView();
+    ASSERT_LT(std::fabs(first->scrollOffset), 0.8f) << "within hearing";
+    const auto played = [](const char* take) {
+        for (int n = 1; n <= 4; ++n)
+            if (qv::SoundWrapper::isCached("juice_squeeze_0" + std::to_string(n) + "-" + take + ".aifc"))
+                return true;
+        return false;
+    };
+    struct Step {
+        float phase;
+        bool press, release; // played at this step
+        bool pressArmed, releaseArmed; // after it
+    };
+    first->pressSoundArmed = true;
+    first->releaseSoundArmed = false;
+    const Step steps[] = {
+        {0.30f, false, false, true, false}, {0.50f, false, false, true, false}, // at the middle: not past it
+        {0.55f, true, false, false, false},  {0.55f, false, false, false, false}, // once
+        {0.56f, false, false, false, true},  {0.70f, false, false, false, true},  // the release armed above 0.55
+        {0.50f, false, false, false, true},  {0.45f, false, true, false, false},  // played below the middle
+        {0.45f, false, false, false, false}, {0.44f, false, false, true, false},  // the press armed below 0.45
+        {0.30f, false, false, true, false},  {0.51f, true, false, false, false},
+    };
+    int i = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "step " << i++ << " at " << step.phase);
+        SoundPlayer::sharedPlayer()->stopAllSounds();
+        first->pumpPhase = step.phase;
+        first->update(0.0f);
+        EXPECT_EQ(played("1"), step.press);
+        EXPECT_EQ(played("2"), step.release);
+        EXPECT_EQ(first->pressSoundArmed, step.pressArmed);
+        EXPECT_EQ(first->releaseSoundArmed, step.releaseArmed);
     }
 }
 

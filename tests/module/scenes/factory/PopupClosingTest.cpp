@@ -1,0 +1,40 @@
+// What the factory does as each of its popups closes: the popup it tracked is let go (and only that one), and
+// what it covered comes back.
+
+#include "tests/module/scenes/factory/FactoryFixture.h"
+
+#include "module/scenes/menu/FrontPopups.h"
+#include "module/scenes/shop/ShopScreen.h"
+
+namespace {
+
+class PopupClosing : public FactoryTest {};
+
+TEST_F(PopupClosing, EachAccountPopupLetsGoOfItselfOnlyAndTheShopComesBack)
+{
+    ASSERT_TRUE(enter());
+    factory->openShop();
+    seconds(0.5);
+    const auto shop = std::static_pointer_cast<PopupController>(factory->shopScreen);
+    ASSERT_TRUE(shop);
+    const auto ask = [&shop](const char* word) { QVUtils::dispatchCustomEvent(shop->eventName(word), shop.get()); };
+    ask("EVENT_ProfilePopupBind");
+    ask("EVENT__NicknameSet");
+    seconds(0.5);
+    const auto bind = factory->profileBindPopup;
+    const auto nickname = factory->nicknamePopup;
+    ASSERT_TRUE(std::dynamic_pointer_cast<ProfilePopupBind>(bind));
+    ASSERT_TRUE(std::dynamic_pointer_cast<PopupNicknameSet>(nickname));
+    closePopup(nickname);
+    EXPECT_FALSE(factory->nicknamePopup);
+    EXPECT_EQ(factory->profileBindPopup, bind) << "the other one stays";
+    closePopup(bind);
+    EXPECT_FALSE(factory->profileBindPopup);
+    EXPECT_TRUE(factory->shopScreen);
+    closePopup(shop);
+    EXPECT_FALSE(factory->shopScreen);
+    EXPECT_TRUE(factory->uiTouchEnabled);
+    EXPECT_TRUE(factory->bgTouchEnabled);
+}
+
+} // namespace
