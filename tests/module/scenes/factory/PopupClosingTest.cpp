@@ -37,4 +37,34 @@ TEST_F(PopupClosing, EachAccountPopupLetsGoOfItselfOnlyAndTheShopComesBack)
     EXPECT_TRUE(factory->bgTouchEnabled);
 }
 
+// The first shortage of storage room met in the shop starts the storage tutorial instead of the shortage
+// popup; any other shortage, or one after that tutorial, opens the popup.
+TEST_F(PopupClosing, AStorageShortageInTheShopStartsTheStorageTutorialOnce)
+{
+    const struct {
+        int32_t currency;
+        bool tutorialDone;
+        bool tutorial;
+    } cases[] = {{9, false, true}, {0, false, false}, {1, false, false}, {9, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "currency " << c.currency << ", tutorial done " << c.tutorialDone);
+        if (c.tutorialDone)
+            data->updateTutorialAsCompleted('2');
+        else
+            data->removeCompletedTutorial('2');
+        ASSERT_TRUE(enter());
+        factory->openShop();
+        seconds(0.5);
+        ASSERT_TRUE(factory->shopScreen);
+        PopupController::NotEnoughResourcesInfo info;
+        info.currencyType = c.currency;
+        info.amount = 50;
+        factory->notEnoughResources(info);
+        EXPECT_EQ(TutorialLayer::isCurrentTutorial('2'), c.tutorial);
+        EXPECT_EQ(static_cast<bool>(factory->notEnoughResourcesPopup), !c.tutorial);
+        factory.reset();
+        TutorialLayer::setCurrentTutorial(0);
+    }
+}
+
 } // namespace
