@@ -63,15 +63,16 @@ TEST_F(LevelUpReveals, TheLastMachinesBuildButtonOpensOnItsLevel)
     EXPECT_FLOAT_EQ(factory->buildButtonHomes[button->buttonId].y - locked.y, 200.0f) << "from under the machine to above it";
 }
 
-// A bought machine's button (its upgrade) shows from the machine's upgrade level; one not bought is locked
-// below its build level, and offered from it.
+// A bought machine's button (its upgrade) shows from the machine's upgrade level, 112 under the machine; one
+// not bought is locked 100 under it below its build level, and offered 100 above it from that level.
 TEST_F(LevelUpReveals, ABuildButtonFollowsTheBuildAndUpgradeLevels)
 {
     ASSERT_TRUE(enter());
     const struct {
         int machineId;
         bool bought;
-    } cases[] = {{1, true}, {2, false}};
+        float shortY, atY; // from the machine, one level short and at the level
+    } cases[] = {{1, true, -112.0f, -112.0f}, {2, false, -100.0f, 100.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.machineId);
         const auto id = static_cast<MachineIds>(c.machineId);
@@ -79,22 +80,19 @@ TEST_F(LevelUpReveals, ABuildButtonFollowsTheBuildAndUpgradeLevels)
         ASSERT_EQ(shownMachine->isBought(), c.bought);
         const auto button = factory->buttonDataWithId(factory->machineBuildButtonIdWithMachineId(id));
         ASSERT_TRUE(button && button->ownerNode);
+        const engine::Vec2 base =
+            factory->scrollNode->convertToNodeSpace(factory->contentNode->convertToWorldSpace(shownMachine->getPosition()));
         const int edge = c.bought ? shownMachine->getMachineInfo()->levelWhenCanUpgrade : shownMachine->levelWhenCanBuild();
         data->setPlayerLevel(edge - 1);
         factory->updateBuildButtonWithMachineId(id);
-        const bool lockedShown = button->ownerNode->isVisible();
         EXPECT_TRUE(button->isDisabled()) << "one level short";
-        EXPECT_EQ(lockedShown, !c.bought) << "a locked machine tells its level; an upgrade waits hidden";
-        const engine::Vec2 before = factory->buildButtonHomes[button->buttonId];
+        EXPECT_EQ(button->ownerNode->isVisible(), !c.bought) << "a locked machine tells its level; an upgrade waits hidden";
+        EXPECT_EQ(factory->buildButtonHomes[button->buttonId], (engine::Vec2{std::round(base.x), std::round(base.y + c.shortY)}));
         data->setPlayerLevel(edge);
         factory->updateBuildButtonWithMachineId(id);
         EXPECT_FALSE(button->isDisabled());
         EXPECT_TRUE(button->ownerNode->isVisible());
-        const engine::Vec2 after = factory->buildButtonHomes[button->buttonId];
-        if (c.bought)
-            EXPECT_FLOAT_EQ(before.y - after.y, 0.0f) << "under the machine either way";
-        else
-            EXPECT_FLOAT_EQ(after.y - before.y, 200.0f);
+        EXPECT_EQ(factory->buildButtonHomes[button->buttonId], (engine::Vec2{std::round(base.x), std::round(base.y + c.atY)}));
     }
 }
 
