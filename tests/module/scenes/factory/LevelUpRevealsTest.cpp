@@ -4,6 +4,7 @@
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
+#include "module/net/IAPHelper.h"
 #include "module/popups/challenge/PopupConfirmNewChallenge.h"
 
 namespace {
@@ -93,6 +94,28 @@ TEST_F(LevelUpReveals, ABuildButtonFollowsTheBuildAndUpgradeLevels)
         EXPECT_FALSE(button->isDisabled());
         EXPECT_TRUE(button->ownerNode->isVisible());
         EXPECT_EQ(factory->buildButtonHomes[button->buttonId], (engine::Vec2{std::round(base.x), std::round(base.y + c.atY)}));
+    }
+}
+
+// Level 9 talks about the videos where the channel shows them, and scrolls to the first row.
+TEST_F(LevelUpReveals, TheVideoConversationComesOnLevelNineWhereVideosShow)
+{
+    const std::shared_ptr<void> platform(nullptr, [](void*) { IAPHelper::keepPlatform(""); });
+    const struct {
+        int level;
+        const char* channel;
+        bool talks;
+    } cases[] = {{9, "", true}, {8, "", false}, {9, "HW", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " on '" << c.channel << "'");
+        IAPHelper::keepPlatform(c.channel);
+        data->setPlayerLevel(c.level);
+        ASSERT_TRUE(enter());
+        factory->levelTutorials();
+        EXPECT_EQ(TutorialLayer::isCurrentTutorial('z'), c.talks);
+        EXPECT_EQ(factory->tutorialLayer->conversationRunning && factory->tutorialLayer->conversationId == 122, c.talks);
+        factory.reset();
+        TutorialLayer::setCurrentTutorial(0);
     }
 }
 
