@@ -127,6 +127,10 @@ TEST_F(MachineGlass, AThreeKindMachineTakesItsThirdKindUpToItsCapacity)
     const auto& info = third->getMachineInfo();
     ASSERT_NE(info->zombieId3, ZombieIdNone);
     ASSERT_EQ(info->zombieCapacity3, 3);
+    int foreign = 1;
+    while (foreign == info->zombieId1 || foreign == info->zombieId2 || foreign == info->zombieId3)
+        ++foreign;
+    EXPECT_FALSE(third->addZombieWithId(static_cast<ZombieIds>(foreign))) << "a kind it does not take";
     load(*third, 0, info->zombieCapacity1);
     load(*third, 1, info->zombieCapacity2);
     third->updateZombieSprites();
