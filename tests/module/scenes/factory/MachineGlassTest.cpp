@@ -145,6 +145,25 @@ TEST_F(MachineGlass, AThreeKindMachineTakesItsThirdKindUpToItsCapacity)
     EXPECT_EQ(third->record->zombieSlots[2].size(), 3u);
 }
 
+// Machine 4 takes two kinds of two each: a kind at its capacity refuses one more while the other has room.
+TEST_F(MachineGlass, AKindAtItsCapacityRefusesOneMoreWhileTheOtherHasRoom)
+{
+    ASSERT_TRUE(enter());
+    auto two = boughtMachine(4);
+    ASSERT_TRUE(two);
+    const auto& info = two->getMachineInfo();
+    ASSERT_EQ(info->zombieCapacity1, 2);
+    ASSERT_EQ(info->zombieCapacity2, 2);
+    ASSERT_TRUE(two->addZombieWithId(info->zombieId2));
+    ASSERT_TRUE(two->addZombieWithId(info->zombieId2));
+    EXPECT_FALSE(two->addZombieWithId(info->zombieId2)) << "the second kind is at its capacity";
+    ASSERT_TRUE(two->addZombieWithId(info->zombieId1));
+    EXPECT_EQ(two->record->zombieSlots[1].size(), 2u);
+    EXPECT_FALSE(two->isMachineRunning());
+    ASSERT_TRUE(two->addZombieWithId(info->zombieId1));
+    EXPECT_TRUE(two->isMachineRunning());
+}
+
 TEST_F(MachineGlass, TheMysteriousZombieSendsTheThirdKindBackToStorageToo)
 {
     ASSERT_TRUE(enter());
