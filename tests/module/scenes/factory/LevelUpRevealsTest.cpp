@@ -4,6 +4,7 @@
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
+#include "module/guide/MissionData.h"
 #include "module/net/IAPHelper.h"
 #include "module/popups/challenge/PopupConfirmNewChallenge.h"
 
@@ -117,6 +118,30 @@ TEST_F(LevelUpReveals, TheVideoConversationComesOnLevelNineWhereVideosShow)
         factory.reset();
         TutorialLayer::setCurrentTutorial(0);
     }
+}
+
+// A plant level's mission takes the plant's level as the level-up ends: at level 8 a plant of level 2 meets it.
+TEST_F(LevelUpReveals, APlantLevelsMissionTakesThePlantsLevelAtTheLevelUp)
+{
+    data->setPlayerLevel(8);
+    ASSERT_TRUE(enter());
+    const auto missions = LevelProgressionInfo::sharedInfo();
+    missions->updateCurrentMissions();
+    MissionDataPtr plant;
+    for (const auto& mission : missions->missions)
+        if (mission->missionType == MissionTypeUpgradePlant)
+            plant = mission;
+    ASSERT_TRUE(plant);
+    const auto first = data->plantData(0);
+    ASSERT_TRUE(first);
+    first->plantLevel = 2;
+    ASSERT_EQ(data->getGameDataForHomeAnyLeve(), 2);
+    // As a new level's list starts: nothing scored yet.
+    plant->score = 0;
+    plant->isCompleted = false;
+    factory->playLevelTask();
+    EXPECT_EQ(plant->score, 2);
+    EXPECT_TRUE(plant->isCompleted);
 }
 
 TEST_F(LevelUpReveals, AnUpgradeBurstIsThirtyParticles)
