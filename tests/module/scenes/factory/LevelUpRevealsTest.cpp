@@ -120,28 +120,38 @@ TEST_F(LevelUpReveals, TheVideoConversationComesOnLevelNineWhereVideosShow)
     }
 }
 
-// A plant level's mission takes the plant's level as the level-up ends: at level 8 a plant of level 2 meets it.
+// A plant level's mission takes the plant's level as the level-up ends, up to level 20: at level 8 the best
+// resource plant of level 2 meets it, at level 20 the arsenal of level 4.
 TEST_F(LevelUpReveals, APlantLevelsMissionTakesThePlantsLevelAtTheLevelUp)
 {
-    data->setPlayerLevel(8);
-    ASSERT_TRUE(enter());
-    const auto missions = LevelProgressionInfo::sharedInfo();
-    missions->updateCurrentMissions();
-    MissionDataPtr plant;
-    for (const auto& mission : missions->missions)
-        if (mission->missionType == MissionTypeUpgradePlant)
-            plant = mission;
-    ASSERT_TRUE(plant);
-    const auto first = data->plantData(0);
-    ASSERT_TRUE(first);
-    first->plantLevel = 2;
-    ASSERT_EQ(data->getGameDataForHomeAnyLeve(), 2);
-    // As a new level's list starts: nothing scored yet.
-    plant->score = 0;
-    plant->isCompleted = false;
-    factory->playLevelTask();
-    EXPECT_EQ(plant->score, 2);
-    EXPECT_TRUE(plant->isCompleted);
+    const struct {
+        int level;
+        int plant;
+        int plantLevel;
+    } cases[] = {{8, 0, 2}, {20, 4, 4}}; // plant 4 is the arsenal
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        data->setPlayerLevel(c.level);
+        ASSERT_TRUE(enter());
+        const auto missions = LevelProgressionInfo::sharedInfo();
+        missions->updateCurrentMissions();
+        MissionDataPtr plant;
+        for (const auto& mission : missions->missions)
+            if (mission->missionType == MissionTypeUpgradePlant)
+                plant = mission;
+        ASSERT_TRUE(plant);
+        const auto built = data->plantData(c.plant);
+        ASSERT_TRUE(built);
+        built->plantLevel = c.plantLevel;
+        // As a new level's list starts: nothing scored yet.
+        plant->score = 0;
+        plant->isCompleted = false;
+        factory->playLevelTask();
+        EXPECT_EQ(plant->score, c.plantLevel);
+        EXPECT_TRUE(plant->isCompleted);
+        factory.reset();
+        TutorialLayer::setCurrentTutorial(0);
+    }
 }
 
 TEST_F(LevelUpReveals, AnUpgradeBurstIsThirtyParticles)
