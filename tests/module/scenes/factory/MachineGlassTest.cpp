@@ -19,27 +19,6 @@ protected:
         counter = QVUtils::addCustomEventListenerCallWithVoid(ZombieMachine::kProductReadyEvent + std::to_string(machineId),
                                                              [this] { ++released; });
     }
-    /// A bought, idle machine of the id, its record as the test sets it.
-    std::shared_ptr<ZombieMachine> boughtMachine(int id)
-    {
-        auto found = machine(id);
-        if (found) {
-            found->record->bought = true;
-            found->machineBought();
-        }
-        return found;
-    }
-    static void load(ZombieMachine& machine, int kind, int count)
-    {
-        auto& slot = machine.record->zombieSlots[kind];
-        slot.clear();
-        for (int i = 0; i < count; ++i) {
-            auto entry = std::make_shared<ZombieDataObject>();
-            entry->zombieId = kind == 0 ? machine.getMachineInfo()->zombieId1
-                              : kind == 1 ? machine.getMachineInfo()->zombieId2 : machine.getMachineInfo()->zombieId3;
-            slot.push_back(entry);
-        }
-    }
     static std::vector<StoredZombiePtr> stored(std::initializer_list<int> kinds)
     {
         std::vector<StoredZombiePtr> list;
@@ -131,8 +110,8 @@ TEST_F(MachineGlass, AThreeKindMachineTakesItsThirdKindUpToItsCapacity)
     while (foreign == info->zombieId1 || foreign == info->zombieId2 || foreign == info->zombieId3)
         ++foreign;
     EXPECT_FALSE(third->addZombieWithId(static_cast<ZombieIds>(foreign))) << "a kind it does not take";
-    load(*third, 0, info->zombieCapacity1);
-    load(*third, 1, info->zombieCapacity2);
+    loadSlot(*third, 0, info->zombieCapacity1);
+    loadSlot(*third, 1, info->zombieCapacity2);
     third->updateZombieSprites();
     EXPECT_FALSE(third->isMachineFull()) << "the third kind is still empty";
     ASSERT_TRUE(third->addZombieWithId(info->zombieId3));
@@ -215,7 +194,7 @@ TEST_F(MachineGlass, AllNeededZombiesMeanEachKindFullOrOneShortWithOneStored)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (int k = 0; k < 3; ++k)
-            load(*c.machine, k, c.loaded[k]);
+            loadSlot(*c.machine, k, c.loaded[k]);
         EXPECT_EQ(c.machine->hasAllNeededZombies(c.stored), c.all);
     }
 }

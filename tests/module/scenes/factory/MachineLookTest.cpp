@@ -12,33 +12,11 @@ namespace {
 
 class MachineLook : public FactoryTest {
 protected:
-    /// A bought, idle machine of the id.
-    std::shared_ptr<ZombieMachine> boughtMachine(int id)
-    {
-        auto found = machine(id);
-        if (found) {
-            found->record->bought = true;
-            found->machineBought();
-        }
-        return found;
-    }
-    static ZombieIds kindOf(const ZombieMachine& machine, int k)
-    {
-        const auto& info = machine.getMachineInfo();
-        return k == 0 ? info->zombieId1 : k == 1 ? info->zombieId2 : info->zombieId3;
-    }
     /// Puts the counts into the record as loaded zombies and lays the figures out.
     static void load(ZombieMachine& machine, std::array<int, 3> counts)
     {
-        for (int k = 0; k < 3; ++k) {
-            auto& slot = machine.record->zombieSlots[k];
-            slot.clear();
-            for (int i = 0; i < counts[k]; ++i) {
-                auto entry = std::make_shared<ZombieDataObject>();
-                entry->zombieId = kindOf(machine, k);
-                slot.push_back(entry);
-            }
-        }
+        for (int k = 0; k < 3; ++k)
+            loadSlot(machine, k, counts[k]);
         machine.updateZombieSprites();
     }
     static bool shown(const std::shared_ptr<engine::Sprite>& node) { return node && node->isVisible(); }
@@ -88,7 +66,7 @@ TEST_F(MachineLook, TheMysteriousZombieStandsAloneAndHidesEveryFace)
     ASSERT_TRUE(enter());
     auto three = boughtMachine(29);
     ASSERT_TRUE(three);
-    ASSERT_TRUE(three->addZombieWithId(kindOf(*three, 1)));
+    ASSERT_TRUE(three->addZombieWithId(machineKind(*three, 1)));
     ASSERT_TRUE(three->addZombieWithId(three->getMachineInfo()->mysteriousZombieId));
     ASSERT_TRUE(three->mysteriousInside);
     ASSERT_EQ(three->allFigures.size(), 1u) << "the mysterious zombie is drawn";
@@ -195,7 +173,7 @@ TEST_F(MachineLook, ADraggedZombieOfItsKindMakesTheMachineBigger)
 {
     ASSERT_TRUE(enter());
     auto two = boughtMachine(4);
-    const ZombieIds first = kindOf(*two, 0), second = kindOf(*two, 1);
+    const ZombieIds first = machineKind(*two, 0), second = machineKind(*two, 1);
     const auto other = static_cast<ZombieIds>(2);
     ASSERT_TRUE(first != other && second != other);
     for (const ZombieIds kind : {first, second}) {
