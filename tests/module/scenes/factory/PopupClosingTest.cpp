@@ -1,5 +1,5 @@
-// What the factory does as each of its popups closes: the popup it tracked is let go (and only that one), and
-// what it covered comes back.
+// What the factory does as its popups close or a shortage is met: the popup it tracked is let go (and only that
+// one), and a first storage shortage in the shop starts the storage tutorial.
 
 #include "tests/module/scenes/factory/FactoryFixture.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 class PopupClosing : public FactoryTest {};
 
-TEST_F(PopupClosing, EachAccountPopupLetsGoOfItselfOnlyAndTheShopComesBack)
+TEST_F(PopupClosing, EachAccountPopupLetsGoOfItselfOnlyOverTheShop)
 {
     ASSERT_TRUE(enter());
     factory->openShop();
