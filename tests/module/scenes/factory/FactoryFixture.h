@@ -68,6 +68,33 @@ protected:
     }
 
     std::shared_ptr<ZombieMachine> machine(int id) const { return factory->machineWithId(static_cast<MachineIds>(id)); }
+    /// The machine of the id made bought, idle, as a purchase leaves it.
+    std::shared_ptr<ZombieMachine> boughtMachine(int id) const
+    {
+        auto found = machine(id);
+        if (found) {
+            found->record->bought = true;
+            found->machineBought();
+        }
+        return found;
+    }
+    /// The machine's zombie kind in slot `kind` (0 to 2).
+    static ZombieIds machineKind(const ZombieMachine& machine, int kind)
+    {
+        const auto& info = machine.getMachineInfo();
+        return kind == 0 ? info->zombieId1 : kind == 1 ? info->zombieId2 : info->zombieId3;
+    }
+    /// Puts `count` zombies of the machine's kind `kind` (0 to 2) into its record in place of those there.
+    static void loadSlot(ZombieMachine& machine, int kind, int count)
+    {
+        auto& slot = machine.record->zombieSlots[kind];
+        slot.clear();
+        for (int i = 0; i < count; ++i) {
+            auto entry = std::make_shared<ZombieDataObject>();
+            entry->zombieId = machineKind(machine, kind);
+            slot.push_back(entry);
+        }
+    }
     /// Loads a bought, idle machine to its capacity; the last zombie starts the batch.
     static void fill(ZombieMachine& machine)
     {

@@ -174,6 +174,19 @@ TEST_F(FactoryLongeButton, LevelFourteenRevealsItWithTheArrowForThreeSecondsUnti
     }
 }
 
+TEST_F(FactoryLongeButton, ALevelUpToThirteenKeepsItHidden)
+{
+    data->setPlayerLevel(12);
+    ASSERT_TRUE(enter());
+    ASSERT_FALSE(longe()->isVisible());
+    data->setPlayerLevel(13);
+    factory->levelUpFollowUp();
+    EXPECT_FALSE(longe()->isVisible()) << "a level short";
+    data->setPlayerLevel(14);
+    factory->levelUpFollowUp();
+    EXPECT_TRUE(longe()->isVisible());
+}
+
 TEST_F(FactoryLongeButton, WithoutTheModeLevelFourteenPointsAtNothing)
 {
     openMode(false);
