@@ -133,6 +133,11 @@ TEST_F(InterfaceLevels, OneUnseenCardLightsTheCardButtonsNoneLeavesThemDark)
         ASSERT_TRUE(built->unopenedCardsGlows[0] && built->unopenedCardsBadges[0]);
         EXPECT_EQ(built->unopenedCardsGlows[0]->isVisible(), unseen >= 1);
         EXPECT_EQ(built->unopenedCardsBadges[0]->isVisible(), unseen >= 1);
+        std::string shown;
+        for (engine::Node* child : built->unopenedCardsBadges[0]->getChildren())
+            if (const auto* label = dynamic_cast<engine::Label*>(child))
+                shown = label->getString();
+        EXPECT_EQ(shown, std::to_string(unseen)) << "the badge counts the unseen cards";
         mapHeld.reset();
     }
 }

@@ -57,6 +57,11 @@ TEST_P(IntroByLevel, StartsOnlyOnItsLevelsAndDroneCounts)
     EXPECT_EQ(built->secondDroneIntro, c.intro == SecondDrone);
     EXPECT_EQ(built->nicoIntro1Pending, c.intro == Nico1);
     EXPECT_EQ(built->nicoIntro2Pending, c.intro == Nico2);
+    // What the player meets: the introduction's conversation, or none on the other side of its edge.
+    step(30);
+    ASSERT_TRUE(built->tutorialLayer);
+    const int conversation[] = {ConversationIdNone, 10, 22, 18, 19};
+    EXPECT_EQ(built->tutorialLayer->conversationId, conversation[c.intro]);
 }
 
 INSTANTIATE_TEST_SUITE_P(MapTutorials, IntroByLevel,
