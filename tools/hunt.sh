@@ -8,7 +8,7 @@ Builds zh_runner (preset \"run\", or the build folder BUILD_DIR as it is configu
   --level N       a first-world level with an entry (default 3)
   --zombies N     the hunt's zombie count (default 3)
   --seed S        the run's seed (default 1)
-  --frames F      frames to play at 60 per second (default 3200)
+  --frames F      frames to play at 60 per second (default 3500)
   --script FILE   the script to play (default tools/scripts/hunt_three_catches.txt; the one-zombie hunt,
                   tools/scripts/hunt_first_world.txt, goes with --zombies 1 --frames 1600)
   --equip ID      a secondary gun (4, 5, 7, 8 or 9) or the jetpack (22) for the player (default the net gun 4 and the
@@ -21,7 +21,7 @@ zh_help "$@"
 
 level=3
 seed=1
-frames=3200
+frames=3500
 zombies=3
 script="$zh_root/tools/scripts/hunt_three_catches.txt"
 equip=(--equip 4 --equip 22)

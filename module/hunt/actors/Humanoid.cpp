@@ -612,9 +612,13 @@ void Humanoid::walk()
             footstepDone[i] = false;
             continue;
         }
-        if (footstepDone[i] || !isGroundUnderLegs())
+        // The flag is set on the window's first frame, ground or not: a foot that lands later within it waits
+        // for its next step.
+        if (footstepDone[i])
             continue;
         footstepDone[i] = true;
+        if (!isGroundUnderLegs())
+            continue;
         if (FrontGraphicsHolder::hasSharedHolder() && mainBody)
             FrontGraphicsHolder::sharedHolder()->addWalkSplashToPosition(
                 engine::Vec2{getPositionX(), mainBody->GetPosition().y * 32.0f + lowestPointY + 3.0f},

@@ -943,11 +943,12 @@ void Player::makeFace(FaceTypes face)
             sprite->setVisible(false);
     std::shared_ptr<engine::Sprite> shown;
     float seconds = 1.0f;
-    const bool heads = lrand48() % 2 == 0;
+    // Only the faces with two looks draw; a shot's or a stun's face leaves the hunt's draws alone.
+    const auto heads = [] { return lrand48() % 2 == 0; };
     switch (static_cast<int>(face)) {
     case 4: shown = faceSprites[2]; seconds = 0.15f; break;
-    case 6: shown = faceSprites[heads ? 3 : 4]; seconds = 2.5f; break;
-    case 7: shown = faceSprites[heads ? 5 : 7]; seconds = 1.5f; break;
+    case 6: shown = faceSprites[heads() ? 3 : 4]; seconds = 2.5f; break;
+    case 7: shown = faceSprites[heads() ? 5 : 7]; seconds = 1.5f; break;
     case 11: shown = faceSprites[8]; seconds = 0.15f; break;
     default: break;
     }

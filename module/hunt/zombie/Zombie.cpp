@@ -53,7 +53,8 @@ bool Zombie::initWithWorld(b2World* world, const engine::Vec2& position,
         info->updateDifficulty(static_cast<ZombieDifficyltyLevel>(4));
     if (static_cast<int>(info->difficulty) < debug->difficultyFloor)
         info->updateDifficulty(static_cast<ZombieDifficyltyLevel>(debug->difficultyFloor));
-    if (!info->canHaveSpecialFeature) {
+    // The armour flag covers the special feature too; the feature flag of the record is read by no rule.
+    if (!info->canHaveArmor) {
         info->updateSpecialFeature(ZombieSpecialFeatures{});
         info->updateArmor(ArmorTypes{});
     }

@@ -90,7 +90,7 @@ TEST_F(RunnerTest, AHarpoonHitOnAZombieReplaysTheSameWayInALaterSecond)
 TEST_F(RunnerTest, TheFirstWorldHuntLiftsAHarpoonANetAndATrapCatchIntoTheCageAndStoresThemOnce)
 {
     // Three catches by harpoon, net and trap, each lifted.
-    const RunnerOutput run = runHunt("--level 3 --seed 1 --frames 3200 --zombies 3 --still-zombies --equip 4 --equip 22 "
+    const RunnerOutput run = runHunt("--level 3 --seed 1 --frames 3500 --zombies 3 --still-zombies --equip 4 --equip 22 "
                                      "--script " ZH_SOURCE_DIR "/tools/scripts/hunt_three_catches.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string log = eventLogOf(run);
@@ -133,7 +133,7 @@ TEST_F(RunnerTest, TheOneZombieScriptsPlayTheirHuntsToTheirEnds)
     const Case cases[] = {
         {"--level 3 --kind 521 --frames 3000 --seed 1", "hunt_boss.txt", "] popup: 1 (lost)", " skill@"},
         {"--level 3 --kind 521 --frames 3700 --seed 1 --still-zombies", "hunt_boss_won.txt",
-         "] end: popup 3 (level ended), caught 1, escaped 0", " skill@2900 "},
+         "] end: popup 3 (level ended), caught 1, escaped 0", " skill@2910 "},
         {"--level 234 --kind 5000 --frames 2700 --seed 1", "hunt_christmas.txt",
          "] end: popup 3 (level ended), caught 1, escaped 0", " chase@"},
         // As tools/hunt.sh plays it: the zombie has to come out of its hole for the bait.

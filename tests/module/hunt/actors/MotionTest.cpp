@@ -303,6 +303,51 @@ TEST_F(MotionTest, EachLegSplashesOncePerStepAndOnlyOnTheGround)
     EXPECT_EQ(flierSplashes, 0) << "no ground under the legs";
 }
 
+// The footstep flag is set on the first frame of the window, ground or not: a foot that finds ground only
+// later within the window splashes on its next step.
+TEST_F(MotionTest, AStepBegunInTheAirSplashesOnlyOnTheNextStep)
+{
+    settle(60);
+    auto zombie = humanoidAt({0.0f, 500.0f});
+    const float headTop = 500.0f + zombie->torsoHeight + zombie->torsoBaseOffsetY + zombie->halfWidth;
+    auto player = humanoidAt({0.0f, headTop + 20.0f}, ActorKindPlayer, static_cast<ActorTemplates>(9));
+    zombie->isDead = true; // no ground under the player until it lives again
+    // One leg only, so that each flip of the front layer's foot is its splash.
+    player->legPoints[0] = AnimationPoint::createWithDefaultPosition(player->defaultFootTargets[0], false, 0.0f);
+    player->addChild(player->legPoints[0]);
+    player->updateMaxSpeed(3.0f);
+    auto front = FrontGraphicsHolder::sharedHolder();
+    auto inWindow = [&player] {
+        const float phase = player->legPoints[0]->phase;
+        return phase > 0.45f && phase < 0.55f;
+    };
+    // Walks until the leg enters the window and then while it stays in it; counts the splashes meanwhile.
+    auto pass = [&](const std::function<void()>& onEntering) {
+        int splashes = 0;
+        bool foot = front->leftFootStep;
+        auto step = [&] {
+            player->updateMovementSpeed(3.0f);
+            splashes += front->leftFootStep != foot ? 1 : 0;
+            foot = front->leftFootStep;
+        };
+        int frame = 0;
+        for (; frame < 400 && !inWindow(); ++frame)
+            step();
+        if (onEntering)
+            onEntering();
+        for (; frame < 400 && inWindow(); ++frame)
+            step();
+        EXPECT_LT(frame, 400) << "the leg passes the window";
+        return splashes;
+    };
+    player->updateMovementSpeed(3.0f);
+    player->updateMovementSpeed(3.0f);
+    ASSERT_FALSE(inWindow());
+    EXPECT_EQ(pass([&zombie] { zombie->isDead = false; }), 0) << "the ground came within the window";
+    ASSERT_TRUE(player->isGroundUnderLegs());
+    EXPECT_EQ(pass(nullptr), 1) << "the next step finds ground on entering";
+}
+
 TEST_F(MotionTest, GroundPosesFollowTheHoleDepth)
 {
     settle(60);

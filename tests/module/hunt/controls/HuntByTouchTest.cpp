@@ -58,11 +58,18 @@ protected:
         hud.addWeaponWithId(EquipmentIdHarpoon1);
         hud.switchToWeaponWithId(EquipmentIdHarpoon1);
     }
-    /// Holds the right move button for 400 frames, then lets go.
+    /// Holds the right move button for 320 frames, then lets go; the jump button, tapped twice from the 240th,
+    /// takes the player over the hill on his way, where the zombie walks.
     void walkRight(const Controls& hud)
     {
         fingers().touchBegan(1, centre(hud.rightMoveRect));
-        runFrames(400);
+        runFrames(240);
+        for (int jump = 0; jump < 2; ++jump) {
+            fingers().touchBegan(3, centre(hud.jumpRect));
+            runFrames(15);
+            fingers().touchEnded(3, centre(hud.jumpRect));
+            runFrames(25);
+        }
         fingers().touchEnded(1, centre(hud.rightMoveRect));
         runFrames(30);
     }

@@ -352,6 +352,34 @@ TEST_F(ParticleTest, EveryTypeTakesItsScaleSpinFadeColourAndFlags)
     }
 }
 
+// The set-up's draws decide every later draw of a hunt: a look with a spin range of 0 still draws its start
+// rotation and spin (both stay 0); only the two jetpack rings draw neither.
+TEST_F(ParticleTest, EveryLookButTheJetpackRingsDrawsItsRotationAndSpin)
+{
+    constexpr long kSeed = 91;
+    struct Case {
+        int type;
+        int draws; // r0, the look's own draws, then the rotation and the spin
+    };
+    for (const Case& c : {Case{2, 5}, Case{5, 3}, Case{6, 1}, Case{7, 1}, Case{8, 4}, Case{19, 4}, Case{77, 3}}) {
+        SCOPED_TRACE(c.type);
+        srand48(kSeed);
+        auto made = Box2dParticle::createWithWorld(world.get(), c.type, {0.0f, 300.0f}, {1.0f, 0.0f},
+                                                   {0.0f, -0.2f}, 1.0f, 0.5f, 0.0f, false, 0.0f);
+        ASSERT_NE(made, nullptr);
+        const long next = lrand48();
+        srand48(kSeed);
+        int used = 0;
+        while (used < 20 && lrand48() != next)
+            ++used;
+        EXPECT_EQ(used, c.draws);
+        if (made->spinRange == 0.0f) {
+            EXPECT_FLOAT_EQ(made->getRotation(), 0.0f);
+            EXPECT_FLOAT_EQ(made->spin, 0.0f);
+        }
+    }
+}
+
 TEST_F(ParticleTest, ValuesThatAreNotNumbersOrNoLifeAreRefused)
 {
     const engine::Vec2 at{0.0f, 100.0f};

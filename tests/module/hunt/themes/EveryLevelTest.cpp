@@ -5,6 +5,8 @@
 #include "module/data/tables/WorldThemes.h"
 #include "module/hunt/actors/Player.h"
 #include "module/hunt/gear/CageShip.h"
+#include "module/hunt/gear/Surfboard.h"
+#include "module/hunt/zombie/Zombie.h"
 #include "tests/module/hunt/themes/ThemeFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -81,6 +83,10 @@ TEST_F(EveryLevelTest, EveryLevelBuildsItsGroundFromBorderToBorderAndKeepsItsBod
                 for (const b2Body* body : connectedBodies(level.cageShip->shipBody))
                     skipped.insert(body);
         }
+        // A board a zombie holds is placed by its holder's frame, which physics alone does not run.
+        for (const auto& zombie : level.zombies)
+            if (zombie && zombie->surfboard && zombie->surfboard->body)
+                skipped.insert(zombie->surfboard->body);
         std::string where;
         EXPECT_TRUE(bodiesInsideTheWorld(level, &where, skipped)) << "a body at " << where;
     }

@@ -169,7 +169,7 @@ TEST_F(CreationTest, TheChristmasHelmetRaisesTheBodyAndABareHeadLeavesIt)
         auto record = ZombieInfoForGameplay::createWithZombieTemplate(
             static_cast<ActorTemplates>(c.templ), ZombieSpecialFeatures{}, ZombieSecondSpecialFeatures{},
             static_cast<ArmorTypes>(c.armour), static_cast<ZombieDifficyltyLevel>(3), static_cast<ZombieHealthLevel>(1));
-        record->canHaveSpecialFeature = true;
+        record->canHaveArmor = true;
         record->updateHalloweenMask(c.mask);
         x += 150.0f;
         const auto zombie = scene->addZombieWithCoords({x, groundY() + 40.0f}, record);

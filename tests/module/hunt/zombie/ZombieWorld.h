@@ -83,7 +83,8 @@ protected:
             static_cast<ActorTemplates>(templ), static_cast<ZombieSpecialFeatures>(feature),
             static_cast<ZombieSecondSpecialFeatures>(second), static_cast<ArmorTypes>(armour),
             static_cast<ZombieDifficyltyLevel>(3), static_cast<ZombieHealthLevel>(1));
-        info->canHaveSpecialFeature = true;
+        // The test's armour and feature stay, whatever the kind allows.
+        info->canHaveArmor = true;
         return scene->addZombieWithCoords({x, groundY() + 40.0f}, info);
     }
     /// True for a zombie riding a walking animal (a wolf or the mysterious beast: it neither stands nor walks

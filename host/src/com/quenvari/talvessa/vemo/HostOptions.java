@@ -31,7 +31,7 @@ public final class HostOptions {
             "  --background-at N   the activity goes to the background for 60 frames at frame N; the script's input",
             "                      waits as long and a fixed clock stands still; back in a hunt, its pause screen",
             "                      is left (the back key) and both wait until the hunt runs again; the built-in",
-            "                      run refuses frames 2111 to 2179, 2293 to 2301 and 2612 to 3363, which it",
+            "                      run refuses frames 2111 to 2179, 2293 to 2301 and 2612 to 3468, which it",
             "                      cannot go on from",
             "  --png FRAME=PATH    writes that frame's picture (repeatable)",
             "  --png-dir DIR       writes a picture of each scene and popup the run passes through into DIR",
@@ -151,13 +151,13 @@ public final class HostOptions {
      * The frames a background of the built-in road is refused at, the road having failed there: tried frame by frame
      * through the map and the hunt. Back in the world map's first second, the map is built again, as its return to the
      * foreground asks, with a coin offer over its drone. Gone while the hunt is set up, its weapon stays sealed once
-     * the pause screen is left. Back in the hunt from the first bait to the road's last walk, the bait's smell puffs
+     * the pause screen is left. Back in the hunt from the first bait until the last shot is held, the bait's smell puffs
      * have drawn from the shared generator while the pause screen was up, so the holes' zombies come out on other
      * frames than the road's timed walks and shots expect; some frames between still play, but not as a span.
      */
-    static final int[][] BUILT_IN_BACKGROUND_REFUSED = {{2111, 2179}, {2293, 2301}, {2612, 3363}};
+    static final int[][] BUILT_IN_BACKGROUND_REFUSED = {{2111, 2179}, {2293, 2301}, {2612, 3468}};
     private static final String[] BUILT_IN_BACKGROUND_WHERE = {"the world map's first second",
-            "the hunt being set up", "the hunt from its first bait until the road's last walk"};
+            "the hunt being set up", "the hunt from its first bait until its last shot is held"};
 
     private static String absolute(String path) {
         return Path.of(path).toAbsolutePath().normalize().toString();
