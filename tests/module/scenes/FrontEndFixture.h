@@ -1,6 +1,6 @@
 #pragma once
-// A new player on a 1366 x 768 window with the game's own assets, a fake game server, no scene history and
-// no account: the starting point of every front-end test.
+// A new player on a 1366 x 768 window with the game's own assets, a fake game server, no scene history, no
+// account and the frame-rate tracker at 60 fps: the starting point of every front-end test.
 
 #include "tests/support/FloatingTip.h"
 #include "tests/support/PlayerDataFixture.h"
@@ -22,6 +22,7 @@
 #include "module/scenes/SceneStandIns.h"
 #include "module/scenes/factory/KioskScene.h"
 #include "module/ui/BuyButton.h"
+#include "module/util/FPSManager.h"
 #include "module/util/QVAllocator.h"
 #include "module/util/GameSettings.h"
 #include "module/util/SoundPlayer.h"
@@ -38,6 +39,7 @@ protected:
         NewPlayerTest::SetUp();
         engine::Director& director = engine::Director::instance();
         director.reset();
+        restartFrameRateTracker();
         engine::GLView* view = director.getOpenGLView();
         view->setFrameSize(1366, 768);
         view->setDesignResolutionSize(1366, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
@@ -68,6 +70,21 @@ protected:
         held.reset();
         engine::Director::instance().reset();
         NewPlayerTest::TearDown();
+    }
+
+    /// The frame-rate tracker is made once a process and schedules itself then: a director reset drops its
+    /// update, and it would keep the ratio of the test that made it (2 after one at 30 fps) for every later one.
+    /// It starts each test at 60 fps and runs every frame, as in the game.
+    static void restartFrameRateTracker()
+    {
+        FPSManager* tracker = FPSManager::sharedManager().get();
+        if (!tracker)
+            return;
+        for (int i = 0; i < 120; ++i)
+            tracker->update(1.0f / 60.0f);
+        tracker->setTargetFPS(60);
+        // Ahead of every other update, at the priority the tracker takes for itself.
+        director().getScheduler()->scheduleUpdate(tracker, -10, false, [tracker](float dt) { tracker->update(dt); });
     }
 
     static QVStorageCloud::userData& record() { return QVStorageCloud::sharedUtil()->userInfo; }

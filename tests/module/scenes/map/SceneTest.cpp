@@ -12,6 +12,7 @@
 #include "module/scenes/map/WorldMapMarkers.h"
 #include "module/ui/ButtonData.h"
 #include "module/ui/TouchPointInfo.h"
+#include "module/util/FPSManager.h"
 #include "module/util/TextManager.h"
 #include "module/util/VorbelMathUtil.h"
 
@@ -123,6 +124,22 @@ TEST_P(WorldMapDragTest, ADragSnapsToTheNearestArea)
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, WorldMapDragTest, ::testing::Values(60, 30));
+
+// The frame-rate tracker is made once a process, by whichever test reads it first: every test finds it at
+// 60 fps and following the frames, also when an earlier one ran at 30 and the director was reset since.
+TEST_F(WorldMapTest, EveryTestStartsTheFrameRateTrackerAtSixtyAndRunsIt)
+{
+    FPSManager& tracker = *FPSManager::sharedManager();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_NEAR(tracker.FPSRatio(), 1.0f, 1e-3) << "round " << round;
+        director().setAnimationInterval(1.0 / 30);
+        step(120);
+        EXPECT_NEAR(tracker.FPSRatio(), 2.0f, 2e-3) << "round " << round;
+        // What the next test's start does.
+        director().reset();
+        restartFrameRateTracker();
+    }
+}
 
 TEST_F(WorldMapTest, ADragWithinTheDeadZoneMovesNothing)
 {
@@ -252,6 +269,8 @@ TEST_F(WorldMapTest, ASmokePuffDrawsItsFlightTimeBeforeItsEndPoint)
         u = VorbelMathUtil::lrand48Unit();
     srand48(kSeed);
     droid->update(0);
+    // The end point takes the drone's height at the puff's start; the drone flies on meanwhile.
+    const float endY = droid->getPositionY();
     engine::Node* puff = nullptr;
     for (engine::Node* child : layer->getChildren())
         if (std::find(before.begin(), before.end(), child) == before.end())
@@ -264,7 +283,6 @@ TEST_F(WorldMapTest, ASmokePuffDrawsItsFlightTimeBeforeItsEndPoint)
     // Both control points sit at (start x, drone y): with e the eased share of the way, y has gone
     // 1 - (1 - e)^3 of its way and x e^3 of its own, so the y reached gives e and x tells the end point.
     const float endX = start.x + 10 * static_cast<float>(2 * r[4] - 1);
-    const float endY = droid->getPositionY();
     const engine::Vec2 now = puff->getPosition();
     const float e = 1 - std::cbrt(1 - (now.y - start.y) / (endY - start.y));
     ASSERT_GT(e, 0.05f);
