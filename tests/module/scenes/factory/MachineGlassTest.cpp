@@ -159,6 +159,31 @@ TEST_F(MachineGlass, TheMysteriousZombieSendsTheThirdKindBackToStorageToo)
     EXPECT_TRUE(third->isMachineRunning());
 }
 
+// A machine that has finished batches keeps its count when the mysterious zombie empties it, and only the
+// zombies it held go back to storage.
+TEST_F(MachineGlass, TheMysteriousZombieReturnsOnlyTheLoadedZombiesOfAMachineWithFinishedBatches)
+{
+    ASSERT_TRUE(enter());
+    auto third = boughtMachine(29);
+    ASSERT_TRUE(third);
+    const auto& info = third->getMachineInfo();
+    third->record->productCount = 12;
+    ASSERT_TRUE(third->addZombieWithId(info->zombieId1));
+    ASSERT_TRUE(third->addZombieWithId(info->zombieId3));
+    ASSERT_TRUE(third->addZombieWithId(info->zombieId3));
+    const int before1 = storedOfKind(info->zombieId1), before2 = storedOfKind(info->zombieId2);
+    const int before3 = storedOfKind(info->zombieId3);
+    const size_t storedBefore = data->getStoredZombies().size();
+    ASSERT_TRUE(third->addZombieWithId(info->mysteriousZombieId));
+    EXPECT_EQ(storedOfKind(info->zombieId1), before1 + 1);
+    EXPECT_EQ(storedOfKind(info->zombieId2), before2);
+    EXPECT_EQ(storedOfKind(info->zombieId3), before3 + 2);
+    EXPECT_EQ(data->getStoredZombies().size(), storedBefore + 3);
+    EXPECT_EQ(third->record->productCount, 12);
+    EXPECT_EQ(third->record->zombieSlots[0].size(), 1u) << "the mysterious zombie alone";
+    EXPECT_TRUE(third->isMachineRunning());
+}
+
 // A stored zombie counts once (its mark is 1): it makes up a kind one short, not two short.
 TEST_F(MachineGlass, AllNeededZombiesMeanEachKindFullOrOneShortWithOneStored)
 {
@@ -169,8 +194,11 @@ TEST_F(MachineGlass, AllNeededZombiesMeanEachKindFullOrOneShortWithOneStored)
     ASSERT_TRUE(first && two && three);
     const int a = first->getMachineInfo()->zombieId1;
     const int b1 = two->getMachineInfo()->zombieId1, b2 = two->getMachineInfo()->zombieId2;
-    const int c2 = three->getMachineInfo()->zombieId2, c3 = three->getMachineInfo()->zombieId3;
+    const int c1 = three->getMachineInfo()->zombieId1, c2 = three->getMachineInfo()->zombieId2, c3 = three->getMachineInfo()->zombieId3;
     const int other = a == 2 ? 3 : 2;
+    int notThree = 1;
+    while (notThree == c1 || notThree == c2 || notThree == c3)
+        ++notThree;
     struct Case {
         const char* what;
         std::shared_ptr<ZombieMachine> machine;
@@ -190,6 +218,8 @@ TEST_F(MachineGlass, AllNeededZombiesMeanEachKindFullOrOneShortWithOneStored)
         {"both kinds one short, one of each stored", two, {1, 1, 0}, stored({b1, b2}), true},
         {"third kind one short, one stored", three, {3, 3, 2}, stored({c2, c3}), true},
         {"third kind empty", three, {3, 3, 0}, stored({c2}), false},
+        // The storage holds every kind the player caught: one this machine does not take is passed over.
+        {"third kind one short, another kind stored first", three, {3, 3, 2}, stored({notThree, c2, c3}), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,6 +304,48 @@ TEST_F(MachineGlass, EachPressAndEachReleaseSoundsOnceAtTheMiddle)
         EXPECT_EQ(played("2"), step.release);
         EXPECT_EQ(first->pressSoundArmed, step.pressArmed);
         EXPECT_EQ(first->releaseSoundArmed, step.releaseArmed);
+    }
+}
+
+// Each press picks one of the four takes by a uniform draw, so over many presses every take is heard about
+// as often as the others, on the way down and on the way back up.
+TEST_F(MachineGlass, EveryOneOfTheFourSqueezeTakesIsHeardAboutAQuarterOfTheTime)
+{
+    data->setPlayerLevel(5);
+    ASSERT_TRUE(enter());
+    auto first = runningMachineInView();
+    ASSERT_LT(std::fabs(first->scrollOffset), 0.8f) << "within hearing";
+    const auto take = [](const char* way) {
+        int heard = 0;
+        for (int n = 1; n <= 4; ++n)
+            if (qv::SoundWrapper::isCached("juice_squeeze_0" + std::to_string(n) + "-" + way + ".aifc"))
+                heard = heard == 0 ? n : -1;
+        return heard;
+    };
+    constexpr int kPresses = 400;
+    std::array<int, 5> presses{}, releases{};
+    first->pressSoundArmed = true;
+    first->releaseSoundArmed = false;
+    for (int i = 0; i < kPresses; ++i) {
+        SoundPlayer::sharedPlayer()->stopAllSounds();
+        first->pumpPhase = 0.7f;
+        first->update(0.0f);
+        const int down = take("1");
+        ASSERT_GE(down, 1) << "one take a press";
+        ++presses[down];
+        SoundPlayer::sharedPlayer()->stopAllSounds();
+        first->pumpPhase = 0.3f;
+        first->update(0.0f);
+        const int up = take("2");
+        ASSERT_GE(up, 1) << "one take a release";
+        ++releases[up];
+    }
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_GT(presses[n], kPresses / 8);
+        EXPECT_LT(presses[n], kPresses * 3 / 8);
+        EXPECT_GT(releases[n], kPresses / 8);
+        EXPECT_LT(releases[n], kPresses * 3 / 8);
     }
 }
 
