@@ -259,8 +259,12 @@ TEST_F(MachineGlass, TheStartGuardRunsOutOnTheThirtiethFrame)
     EXPECT_FLOAT_EQ(first->startGuard, ZombieMachine::kStartGuardFrames);
     frames(29);
     EXPECT_GT(first->startGuard, 0.0f);
+    factory->machineClicked(first);
+    EXPECT_FALSE(factory->machinePopup) << "a tap on the twenty-ninth frame is ignored";
     frames(1);
     EXPECT_LE(first->startGuard, 0.0f) << "taps reach the machine again";
+    factory->machineClicked(first);
+    EXPECT_TRUE(factory->machinePopup) << "the turbo offer opens on the thirtieth";
     frames(30);
     EXPECT_LE(first->startGuard, 0.0f);
 }
