@@ -29,6 +29,26 @@ protected:
         }
         return list;
     }
+    /// Machine 1 running in view, within hearing of its squeezes.
+    std::shared_ptr<ZombieMachine> runningMachineInHearing()
+    {
+        data->setPlayerLevel(5);
+        if (!enter())
+            return nullptr;
+        auto first = runningMachineInView();
+        EXPECT_LT(std::fabs(first->scrollOffset), 0.8f) << "within hearing";
+        return first;
+    }
+    /// The squeeze take (1 to 4) played since the sounds were last stopped on the way down ("1") or up ("2"):
+    /// 0 for none, -1 for more than one.
+    static int squeezeTakeHeard(const char* way)
+    {
+        int heard = 0;
+        for (int n = 1; n <= 4; ++n)
+            if (qv::SoundWrapper::isCached("juice_squeeze_0" + std::to_string(n) + "-" + way + ".aifc"))
+                heard = heard == 0 ? n : -1;
+        return heard;
+    }
     static int storedOfKind(int kind)
     {
         int count = 0;
@@ -273,16 +293,9 @@ TEST_F(MachineGlass, TheStartGuardRunsOutOnTheThirtiethFrame)
 // armed again only once the presser has moved clear of the middle the other way.
 TEST_F(MachineGlass, EachPressAndEachReleaseSoundsOnceAtTheMiddle)
 {
-    data->setPlayerLevel(5);
-    ASSERT_TRUE(enter());
-    auto first = runningMachineInView();
-    ASSERT_LT(std::fabs(first->scrollOffset), 0.8f) << "within hearing";
-    const auto played = [](const char* take) {
-        for (int n = 1; n <= 4; ++n)
-            if (qv::SoundWrapper::isCached("juice_squeeze_0" + std::to_string(n) + "-" + take + ".aifc"))
-                return true;
-        return false;
-    };
+    auto first = runningMachineInHearing();
+    ASSERT_TRUE(first);
+    const auto played = [](const char* take) { return squeezeTakeHeard(take) != 0; };
     struct Step {
         float phase;
         bool press, release; // played at this step
@@ -315,35 +328,25 @@ TEST_F(MachineGlass, EachPressAndEachReleaseSoundsOnceAtTheMiddle)
 // as often as the others, on the way down and on the way back up.
 TEST_F(MachineGlass, EveryOneOfTheFourSqueezeTakesIsHeardAboutAQuarterOfTheTime)
 {
-    data->setPlayerLevel(5);
-    ASSERT_TRUE(enter());
-    auto first = runningMachineInView();
-    ASSERT_LT(std::fabs(first->scrollOffset), 0.8f) << "within hearing";
-    const auto take = [](const char* way) {
-        int heard = 0;
-        for (int n = 1; n <= 4; ++n)
-            if (qv::SoundWrapper::isCached("juice_squeeze_0" + std::to_string(n) + "-" + way + ".aifc"))
-                heard = heard == 0 ? n : -1;
-        return heard;
-    };
+    auto first = runningMachineInHearing();
+    ASSERT_TRUE(first);
     constexpr int kPresses = 400;
     std::array<int, 5> presses{}, releases{};
     first->pressSoundArmed = true;
     first->releaseSoundArmed = false;
+    // The presser moved to the phase for one frame: the take heard, or 0 when not exactly one.
+    const auto squeezeAt = [&first](float phase, const char* way) {
+        SoundPlayer::sharedPlayer()->stopAllSounds();
+        first->pumpPhase = phase;
+        first->update(0.0f);
+        return std::max(squeezeTakeHeard(way), 0);
+    };
     for (int i = 0; i < kPresses; ++i) {
-        SoundPlayer::sharedPlayer()->stopAllSounds();
-        first->pumpPhase = 0.7f;
-        first->update(0.0f);
-        const int down = take("1");
-        ASSERT_GE(down, 1) << "one take a press";
-        ++presses[down];
-        SoundPlayer::sharedPlayer()->stopAllSounds();
-        first->pumpPhase = 0.3f;
-        first->update(0.0f);
-        const int up = take("2");
-        ASSERT_GE(up, 1) << "one take a release";
-        ++releases[up];
+        ++presses[squeezeAt(0.7f, "1")];
+        ++releases[squeezeAt(0.3f, "2")];
     }
+    EXPECT_EQ(presses[0], 0) << "one take a press";
+    EXPECT_EQ(releases[0], 0) << "one take a release";
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
         EXPECT_GT(presses[n], kPresses / 8);
