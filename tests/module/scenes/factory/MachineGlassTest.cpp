@@ -29,6 +29,26 @@ protected:
         }
         return list;
     }
+    /// Machine 1 running in view, within hearing of its squeezes.
+    std::shared_ptr<ZombieMachine> runningMachineInHearing()
+    {
+        data->setPlayerLevel(5);
+        if (!enter())
+            return nullptr;
+        auto first = runningMachineInView();
+        EXPECT_LT(std::fabs(first->scrollOffset), 0.8f) << "within hearing";
+        return first;
+    }
+    /// The squeeze take (1 to 4) played since the sounds were last stopped on the way down ("1") or up ("2"):
+    /// 0 for none, -1 for more than one.
+    static int squeezeTakeHeard(const char* way)
+    {
+        int heard = 0;
+        for (int n = 1; n <= 4; ++n)
+            if (qv::SoundWrapper::isCached("juice_squeeze_0" + std::to_string(n) + "-" + way + ".aifc"))
+                heard = heard == 0 ? n : -1;
+        return heard;
+    }
     static int storedOfKind(int kind)
     {
         int count = 0;
@@ -159,6 +179,31 @@ TEST_F(MachineGlass, TheMysteriousZombieSendsTheThirdKindBackToStorageToo)
     EXPECT_TRUE(third->isMachineRunning());
 }
 
+// A machine that has finished batches keeps its count when the mysterious zombie empties it, and only the
+// zombies it held go back to storage.
+TEST_F(MachineGlass, TheMysteriousZombieReturnsOnlyTheLoadedZombiesOfAMachineWithFinishedBatches)
+{
+    ASSERT_TRUE(enter());
+    auto third = boughtMachine(29);
+    ASSERT_TRUE(third);
+    const auto& info = third->getMachineInfo();
+    third->record->productCount = 12;
+    ASSERT_TRUE(third->addZombieWithId(info->zombieId1));
+    ASSERT_TRUE(third->addZombieWithId(info->zombieId3));
+    ASSERT_TRUE(third->addZombieWithId(info->zombieId3));
+    const int before1 = storedOfKind(info->zombieId1), before2 = storedOfKind(info->zombieId2);
+    const int before3 = storedOfKind(info->zombieId3);
+    const size_t storedBefore = data->getStoredZombies().size();
+    ASSERT_TRUE(third->addZombieWithId(info->mysteriousZombieId));
+    EXPECT_EQ(storedOfKind(info->zombieId1), before1 + 1);
+    EXPECT_EQ(storedOfKind(info->zombieId2), before2);
+    EXPECT_EQ(storedOfKind(info->zombieId3), before3 + 2);
+    EXPECT_EQ(data->getStoredZombies().size(), storedBefore + 3);
+    EXPECT_EQ(third->record->productCount, 12);
+    EXPECT_EQ(third->record->zombieSlots[0].size(), 1u) << "the mysterious zombie alone";
+    EXPECT_TRUE(third->isMachineRunning());
+}
+
 // A stored zombie counts once (its mark is 1): it makes up a kind one short, not two short.
 TEST_F(MachineGlass, AllNeededZombiesMeanEachKindFullOrOneShortWithOneStored)
 {
@@ -169,8 +214,11 @@ TEST_F(MachineGlass, AllNeededZombiesMeanEachKindFullOrOneShortWithOneStored)
     ASSERT_TRUE(first && two && three);
     const int a = first->getMachineInfo()->zombieId1;
     const int b1 = two->getMachineInfo()->zombieId1, b2 = two->getMachineInfo()->zombieId2;
-    const int c2 = three->getMachineInfo()->zombieId2, c3 = three->getMachineInfo()->zombieId3;
+    const int c1 = three->getMachineInfo()->zombieId1, c2 = three->getMachineInfo()->zombieId2, c3 = three->getMachineInfo()->zombieId3;
     const int other = a == 2 ? 3 : 2;
+    int notThree = 1;
+    while (notThree == c1 || notThree == c2 || notThree == c3)
+        ++notThree;
     struct Case {
         const char* what;
         std::shared_ptr<ZombieMachine> machine;
@@ -190,6 +238,8 @@ TEST_F(MachineGlass, AllNeededZombiesMeanEachKindFullOrOneShortWithOneStored)
         {"both kinds one short, one of each stored", two, {1, 1, 0}, stored({b1, b2}), true},
         {"third kind one short, one stored", three, {3, 3, 2}, stored({c2, c3}), true},
         {"third kind empty", three, {3, 3, 0}, stored({c2}), false},
+        // The storage holds every kind the player caught: one this machine does not take is passed over.
+        {"third kind one short, another kind stored first", three, {3, 3, 2}, stored({notThree, c2, c3}), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,8 +279,12 @@ TEST_F(MachineGlass, TheStartGuardRunsOutOnTheThirtiethFrame)
     EXPECT_FLOAT_EQ(first->startGuard, ZombieMachine::kStartGuardFrames);
     frames(29);
     EXPECT_GT(first->startGuard, 0.0f);
+    factory->machineClicked(first);
+    EXPECT_FALSE(factory->machinePopup) << "a tap on the twenty-ninth frame is ignored";
     frames(1);
     EXPECT_LE(first->startGuard, 0.0f) << "taps reach the machine again";
+    factory->machineClicked(first);
+    EXPECT_TRUE(factory->machinePopup) << "the turbo offer opens on the thirtieth";
     frames(30);
     EXPECT_LE(first->startGuard, 0.0f);
 }
@@ -239,16 +293,9 @@ TEST_F(MachineGlass, TheStartGuardRunsOutOnTheThirtiethFrame)
 // armed again only once the presser has moved clear of the middle the other way.
 TEST_F(MachineGlass, EachPressAndEachReleaseSoundsOnceAtTheMiddle)
 {
-    data->setPlayerLevel(5);
-    ASSERT_TRUE(enter());
-    auto first = runningMachineInView();
-    ASSERT_LT(std::fabs(first->scrollOffset), 0.8f) << "within hearing";
-    const auto played = [](const char* take) {
-        for (int n = 1; n <= 4; ++n)
-            if (qv::SoundWrapper::isCached("juice_squeeze_0" + std::to_string(n) + "-" + take + ".aifc"))
-                return true;
-        return false;
-    };
+    auto first = runningMachineInHearing();
+    ASSERT_TRUE(first);
+    const auto played = [](const char* take) { return squeezeTakeHeard(take) != 0; };
     struct Step {
         float phase;
         bool press, release; // played at this step
@@ -274,6 +321,38 @@ TEST_F(MachineGlass, EachPressAndEachReleaseSoundsOnceAtTheMiddle)
         EXPECT_EQ(played("2"), step.release);
         EXPECT_EQ(first->pressSoundArmed, step.pressArmed);
         EXPECT_EQ(first->releaseSoundArmed, step.releaseArmed);
+    }
+}
+
+// Each press picks one of the four takes by a uniform draw, so over many presses every take is heard about
+// as often as the others, on the way down and on the way back up.
+TEST_F(MachineGlass, EveryOneOfTheFourSqueezeTakesIsHeardAboutAQuarterOfTheTime)
+{
+    auto first = runningMachineInHearing();
+    ASSERT_TRUE(first);
+    constexpr int kPresses = 400;
+    std::array<int, 5> presses{}, releases{};
+    first->pressSoundArmed = true;
+    first->releaseSoundArmed = false;
+    // The presser moved to the phase for one frame: the take heard, or 0 when not exactly one.
+    const auto squeezeAt = [&first](float phase, const char* way) {
+        SoundPlayer::sharedPlayer()->stopAllSounds();
+        first->pumpPhase = phase;
+        first->update(0.0f);
+        return std::max(squeezeTakeHeard(way), 0);
+    };
+    for (int i = 0; i < kPresses; ++i) {
+        ++presses[squeezeAt(0.7f, "1")];
+        ++releases[squeezeAt(0.3f, "2")];
+    }
+    EXPECT_EQ(presses[0], 0) << "one take a press";
+    EXPECT_EQ(releases[0], 0) << "one take a release";
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_GT(presses[n], kPresses / 8);
+        EXPECT_LT(presses[n], kPresses * 3 / 8);
+        EXPECT_GT(releases[n], kPresses / 8);
+        EXPECT_LT(releases[n], kPresses * 3 / 8);
     }
 }
 

@@ -185,6 +185,25 @@ TEST_F(MachineLook, ADraggedZombieOfItsKindMakesTheMachineBigger)
     }
     two->draggedZombieOverWithId(other);
     EXPECT_FALSE(two->draggedOver) << "a kind it does not take";
+    // What the player sees: the machine grows by an eighth of a size step and shrinks back.
+    seconds(0.5);
+    const float rest = two->sizeRatio;
+    const float restWidth = two->bottom->getScaleX();
+    two->draggedZombieOverWithId(first);
+    seconds(0.5);
+    EXPECT_NEAR(two->sizeRatio, rest + 0.12f, 1e-4f);
+    EXPECT_GT(two->bottom->getScaleX(), restWidth);
+    two->draggedZombieOutWithId(first);
+    seconds(0.5);
+    EXPECT_NEAR(two->sizeRatio, rest, 1e-4f);
+    // A machine with no room left does not grow.
+    loadSlot(*two, 0, 2);
+    loadSlot(*two, 1, 2);
+    ASSERT_TRUE(two->isMachineFull());
+    two->draggedZombieOverWithId(first);
+    seconds(0.5);
+    EXPECT_FALSE(two->draggedOver);
+    EXPECT_NEAR(two->sizeRatio, rest, 1e-4f);
 }
 
 // The machine shows from 1.2 rows above to 1.2 rows below and plays its sounds only less than 0.8 rows away.
