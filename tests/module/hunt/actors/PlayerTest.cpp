@@ -108,22 +108,34 @@ TEST_F(PlayerTest, RobotRigWearsNoAccessory)
     EXPECT_FLOAT_EQ(robot->defaultFootTargets[0].y, robot->thighSprites[0]->getPositionY() - 40.0f);
 }
 
-// Only the faces with two looks (6 and 7) draw to pick one; the shot's face 4, the stun's face 11 and the
-// faces without a look draw nothing, so a shot or a stun leaves the hunt's later draws as they were.
+// Only the faces with two looks (6 and 7) draw, once, to pick one; the shot's face 4, the stun's face 11, the
+// faces without a look and an ignored call (the face already being made) draw nothing, so a shot or a stun
+// leaves the hunt's later draws as they were.
 TEST_F(PlayerTest, OnlyTheFacesWithTwoLooksDraw)
 {
     auto hunter = player();
     ASSERT_NE(hunter, nullptr);
     constexpr long kSeed = 17;
+    // The draws a call makes: the generator's next number after it is the one that many draws from the seed.
+    const auto expectDraws = [](int draws) {
+        const long next = lrand48();
+        srand48(kSeed);
+        for (int i = 0; i < draws; ++i)
+            lrand48();
+        EXPECT_EQ(lrand48(), next) << "not " << draws << " draws";
+    };
     for (const auto& [face, draws] : {std::pair{4, 0}, std::pair{6, 1}, std::pair{7, 1}, std::pair{11, 0},
                                      std::pair{2, 0}}) {
         SCOPED_TRACE(face);
         srand48(kSeed);
         hunter->makeFace(static_cast<FaceTypes>(face));
         EXPECT_EQ(static_cast<int>(hunter->madeFace), face);
-        const long next = lrand48();
-        srand48(kSeed);
-        EXPECT_EQ(lrand48() == next ? 0 : 1, draws);
+        expectDraws(draws);
+        if (draws > 0) {
+            srand48(kSeed);
+            hunter->makeFace(static_cast<FaceTypes>(face));
+            expectDraws(0);
+        }
         hunter->finishedMakingFace(nullptr);
     }
 }
