@@ -88,6 +88,17 @@ TEST_F(RewardGrants, BuoyRowsUpToTheEighthAreScaledByLevelAndNotPaid)
     }
 }
 
+TEST_F(RewardGrants, CellsPastTheHeadersEndBelongToNoColumn)
+{
+    // The header names no store type, and the rows run past it: the column looked for in vain is searched
+    // within the header only, so no row is premium. The second table's header ends before its rows' amount.
+    for (const char* table : {"ID,num\n1,5,9\n2,7,9,9\n", "ID,StoreType\n1,9,5\n"}) {
+        openWithTable("luckyPackage.csv", table);
+        for (const int amount : {5, 7, 9})
+            EXPECT_EQ(errorCode(grant("lucky", amount)), "1013") << amount << " from " << table;
+    }
+}
+
 TEST_F(RewardGrants, ALongRangeTableHasThreeHeaderRowsTenLevelsAndThreeSlots)
 {
     // The third header row would pay 60, level 10 and slot 3 pay 90 and 80, and rows of one cell and of no amount
