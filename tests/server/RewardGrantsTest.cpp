@@ -94,10 +94,16 @@ TEST_F(RewardGrants, CellsPastTheHeadersEndBelongToNoColumn)
 {
     // The header names no store type, and the rows run past it: the column looked for in vain is searched
     // within the header only, so no row is premium. The second table's header ends before its rows' amount.
-    for (const char* table : {"ID,num\n1,5,9\n2,7,9,9\n", "ID,StoreType\n1,9,5\n"}) {
-        openWithTable("luckyPackage.csv", table);
+    // The third names both: its row pays its amount, and the cell past the header's end is no amount.
+    const struct {
+        const char* table;
+        int paid;
+    } cases[] = {{"ID,num\n1,5,9\n2,7,9,9\n", 0}, {"ID,StoreType\n1,9,5\n", 0}, {"ID,StoreType,num\n1,9,7,5\n", 7}};
+    for (const auto& c : cases) {
+        openWithTable("luckyPackage.csv", c.table);
         for (const int amount : {5, 7, 9})
-            EXPECT_EQ(errorCode(grant("lucky", amount)), "1013") << amount << " from " << table;
+            EXPECT_EQ(errorCode(grant("lucky", amount)), amount == c.paid ? "" : "1013")
+                << amount << " from " << c.table;
     }
 }
 
