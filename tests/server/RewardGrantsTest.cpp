@@ -53,10 +53,12 @@ TEST_F(RewardGrants, OnlyAmountsOfTheKindsRewardsArePaid)
     };
     // The amounts of the shipped tables: lucky 5 and 10, online 10 (doubled 20), level packages 10, 20, 30 and
     // doubled (60 the most), sign-in 100 and 150 (doubled 200, 300), the free video 10, a long-range award at most 1.
+    // Four shipped level packages hold no premium: they make no grant of 0 allowed.
     const std::vector<Case> cases{
         {"lucky", 5, true},          {"lucky", 10, true},        {"lucky", 20, false},      {"lucky", 9999, false},
         {"videoAward", 50, true},    {"videoAward", 100, false}, {"buoy", 5, true},         {"buoy", 10, false},
         {"online", 10, true},        {"online", 20, true},       {"online", 40, false},     {"levelPackage", 20, true},
+        {"levelPackage", 10, true},  {"levelPackage", 0, false},
         {"levelPackage", 60, true},  {"levelPackage", 80, false}, {"signIn", 100, true},    {"signIn", 300, true},
         {"signIn", 101, false},      {"freePremium", 10, true},  {"freePremium", 20, false}, {"unknownKind", 10, false},
         {"machinePart", 1, true},    {"machinePart", 2, false},  {"longRange", 1, true},    {"longRange", 2, false},
@@ -92,10 +94,16 @@ TEST_F(RewardGrants, CellsPastTheHeadersEndBelongToNoColumn)
 {
     // The header names no store type, and the rows run past it: the column looked for in vain is searched
     // within the header only, so no row is premium. The second table's header ends before its rows' amount.
-    for (const char* table : {"ID,num\n1,5,9\n2,7,9,9\n", "ID,StoreType\n1,9,5\n"}) {
-        openWithTable("luckyPackage.csv", table);
+    // The third names both: its row pays its amount, and the cell past the header's end is no amount.
+    const struct {
+        const char* table;
+        int paid;
+    } cases[] = {{"ID,num\n1,5,9\n2,7,9,9\n", 0}, {"ID,StoreType\n1,9,5\n", 0}, {"ID,StoreType,num\n1,9,7,5\n", 7}};
+    for (const auto& c : cases) {
+        openWithTable("luckyPackage.csv", c.table);
         for (const int amount : {5, 7, 9})
-            EXPECT_EQ(errorCode(grant("lucky", amount)), "1013") << amount << " from " << table;
+            EXPECT_EQ(errorCode(grant("lucky", amount)), amount == c.paid ? "" : "1013")
+                << amount << " from " << c.table;
     }
 }
 
@@ -103,7 +111,9 @@ TEST_F(RewardGrants, ALongRangeTableHasThreeHeaderRowsTenLevelsAndThreeSlots)
 {
     // The third header row would pay 60, level 10 and slot 3 pay 90 and 80, and rows of one cell and of no amount
     // are read within their ends: none of them is an award. The first table's most is level 9's two last slots
-    // (50), the second's level 0's first slot (45), a row of a single stage.
+    // (50), the second's level 0's first slot (45), a row of a single stage. A later row of level and slot only
+    // takes that slot's place as the client indexes it, and pays nothing (the third, 5); a negative amount, however
+    // small, is left out of the sum as the client leaves it (the fourth, 12).
     const std::string header = "0,0,0,1,9\n0,0,0,0,0\n0,1,4,10,60\n";
     const std::string outside = "10,0,4,10,90\n0,3,4,10,80\n5\n3,0,4,10\n";
     const struct {
@@ -112,6 +122,8 @@ TEST_F(RewardGrants, ALongRangeTableHasThreeHeaderRowsTenLevelsAndThreeSlots)
     } cases[] = {
         {header + "9,2,4,10,40\n9,1,4,10,10\n0,0,4,10,45\n" + outside, 50},
         {header + "9,2,4,10,40\n0,0,1,10,45\n" + outside, 45},
+        {header + "0,0,4,10,30\n0,1,4,10,5\n0,0\n" + outside, 5},
+        {header + "4,0,4,10,12\n4,1,4,10,-0.5\n" + outside, 12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "the most " << c.most);
@@ -126,7 +138,7 @@ TEST_F(RewardGrants, ALevelPackageTablePaysItsNumberedRowsAndNothingWithoutThem)
     // Header row 1; the row numbered 0 is no package. A package pays its premium entries' sum, or twice it.
     const std::string packages = "Level packages\nID,reward,requireLv\n"
                                  "0,\"{\"\"type\"\":9,\"\"num\"\":7}\",1\n1,\"{\"\"type\"\":9,\"\"num\"\":11}\",2\n"
-                                 "2,\"{\"\"type\"\":9,\"\"num\"\":1}\",3\n";
+                                 "2,\"{\"\"type\"\":9,\"\"num\"\":1}\",3\n3,\"{\"\"type\"\":1,\"\"num\"\":50}\",4\n";
     const struct {
         std::string table;
         int amount;
@@ -138,6 +150,9 @@ TEST_F(RewardGrants, ALevelPackageTablePaysItsNumberedRowsAndNothingWithoutThem)
         // The smallest package, of one premium, is as paid as any.
         {packages, 1, true},
         {packages, 2, true},
+        // A package of coins only pays no premium: neither 0 nor its coins are a grant.
+        {packages, 0, false},
+        {packages, 50, false},
         // Only the first line: the header row is missing, and with it every package.
         {"Level packages\n", 10, false},
     };
