@@ -295,7 +295,6 @@ bool Box2dParticle::initWithWorld(b2World* physicsWorld, int type, const engine:
     // Every look but the jetpack rings draws both, also at a range of 0, so the draws after it do not hang on
     // the look.
     if (particleType == ParticleTypeJetpackRing || particleType == ParticleTypeJetpackRingFaint) {
-        spinRange = 0.0f;
         spin = 0.0f;
     } else {
         setRotation(uniform() * 360.0f * spinRange);
