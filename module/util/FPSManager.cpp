@@ -20,14 +20,19 @@ const std::shared_ptr<FPSManager>& FPSManager::makeShared()
     static std::shared_ptr<FPSManager> shared;
     if (!shared) {
         shared = qv_managed_allocator<FPSManager>::alloc();
-        FPSManager* tracker = shared.get();
-        // Scheduled on the scheduler directly: the tracker never joins a running scene.
-        engine::Director::instance().getScheduler()->scheduleUpdate(tracker, kUpdatePriority, false,
-                                                                    [tracker](float dt) { tracker->update(dt); });
+        if (shared)
+            shared->scheduleUpdates();
     }
     if (shared)
         made.store(&shared, std::memory_order_release);
     return shared;
+}
+
+void FPSManager::scheduleUpdates()
+{
+    // On the scheduler directly: the tracker never joins a running scene.
+    engine::Director::instance().getScheduler()->scheduleUpdate(this, kUpdatePriority, false,
+                                                                [this](float dt) { update(dt); });
 }
 
 float FPSManager::medianOfRecent() const

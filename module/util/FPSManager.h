@@ -19,6 +19,9 @@ public:
         return makeShared();
     }
 
+    /// Schedules the update ahead of every other; done when the tracker is made, and again by whoever reset
+    /// the director's scheduler (test fixtures between tests).
+    void scheduleUpdates();
     /// Takes the frame's time step and publishes the new frame time and ratio.
     void update(float dt) override;
     /// The ratio of the last update: 60 divided by the frames per second, between 1.00002 and 1.99998.

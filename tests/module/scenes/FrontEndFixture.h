@@ -83,8 +83,7 @@ protected:
         for (int i = 0; i < 120; ++i)
             tracker->update(1.0f / 60.0f);
         tracker->setTargetFPS(60);
-        // Ahead of every other update, at the priority the tracker takes for itself.
-        director().getScheduler()->scheduleUpdate(tracker, -10, false, [tracker](float dt) { tracker->update(dt); });
+        tracker->scheduleUpdates();
     }
 
     static QVStorageCloud::userData& record() { return QVStorageCloud::sharedUtil()->userInfo; }
